@@ -1,0 +1,27 @@
+# Every library comes from Debian 12; scripts/packages.txt names the packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(require_modules name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+endfunction()
+
+require_modules(fmt fmt)
+require_modules(luajit luajit)
+require_modules(protobuf protobuf)
+require_modules(curl libcurl)
+require_modules(archives libzip zlib)
+require_modules(crypto libcrypto)
+require_modules(re2 re2)
+require_modules(sdl sdl2)
+require_modules(gles glesv2 egl)
+require_modules(freetype freetype2)
+require_modules(imgui imgui)
+require_modules(stb stb)
+require_modules(bullet bullet)
+require_modules(openal openal)
+require_modules(codecs libavformat libavcodec libavutil libswresample libswscale)
+
+# The static archive, since the shared one is tied to the reference interpreter rather than to LuaJIT.
+find_library(CJSON_LIBRARY liblua5.1-cjson.a REQUIRED)
+find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)

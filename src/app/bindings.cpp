@@ -1,0 +1,7 @@
+#include "app/bindings.h"
+
+namespace Bindings {
+
+void App(Engine::Registry&) {}
+
+}  // namespace Bindings

@@ -1,0 +1,7 @@
+#include "content/bindings.h"
+
+namespace Bindings {
+
+void Content(Engine::Registry&) {}
+
+}  // namespace Bindings

@@ -1,0 +1,7 @@
+#include "core/bindings.h"
+
+namespace Bindings {
+
+void Core(Engine::Registry&) {}
+
+}  // namespace Bindings

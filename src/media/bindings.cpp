@@ -1,0 +1,7 @@
+#include "media/bindings.h"
+
+namespace Bindings {
+
+void Media(Engine::Registry&) {}
+
+}  // namespace Bindings

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Registry;
+}
+
+namespace Bindings {
+
+/// Declares the classes of this layer and of the layers below it.
+void Media(Engine::Registry& registry);
+
+}  // namespace Bindings

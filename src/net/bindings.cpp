@@ -1,0 +1,7 @@
+#include "net/bindings.h"
+
+namespace Bindings {
+
+void Net(Engine::Registry&) {}
+
+}  // namespace Bindings

@@ -1,0 +1,7 @@
+#include "platform/bindings.h"
+
+namespace Bindings {
+
+void Platform(Engine::Registry&) {}
+
+}  // namespace Bindings

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Engine {
+
+/// A text file that the build compiled into the program (see cmake/embed.cmake).
+struct EmbeddedFile {
+    std::string_view path;  ///< Relative to the embedded folder.
+    std::string_view text;
+};
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "ui/bindings.h"
+
+namespace Bindings {
+
+void Ui(Engine::Registry&) {}
+
+}  // namespace Bindings

@@ -1,0 +1,7 @@
+#include "world/bindings.h"
+
+namespace Bindings {
+
+void World(Engine::Registry&) {}
+
+}  // namespace Bindings
