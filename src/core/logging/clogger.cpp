@@ -1,0 +1,165 @@
+#include "core/logging/clogger.h"
+
+#include <chrono>
+#include <optional>
+
+#include "core/logging/file_log_recorder.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
+#include "platform/text/strings.h"
+
+namespace Framework {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using RecorderGetter = std::shared_ptr<FileLogRecorder> (*)();
+using LineWriter = void (FileLogRecorder::*)(std::string_view);
+
+constexpr float kUploadTimeoutSeconds = 10;
+
+struct LoggerState {
+    LogSwitches switches;
+
+    std::mutex mutex;  ///< Guards all that follows.
+    std::shared_ptr<FileLogRecorder> general, resource, time, hotUpdate;
+    std::optional<Clock::time_point> initTime;
+    std::string webLogUrl;
+    std::function<void(const LogUpload&)> uploader;
+};
+
+LoggerState& State() {
+    return Engine::Local<LoggerState>();
+}
+
+template <class T>
+T Read(T LoggerState::*field) {
+    const std::lock_guard lock(State().mutex);
+    return State().*field;
+}
+
+template <class T>
+void Store(T LoggerState::*field, std::type_identity_t<T> value) {
+    const std::lock_guard lock(State().mutex);
+    State().*field = std::move(value);
+}
+
+std::shared_ptr<FileLogRecorder> OpenOnce(std::shared_ptr<FileLogRecorder>& recorder, std::string_view name) {
+    const std::lock_guard lock(State().mutex);
+    if (!recorder) recorder = std::make_shared<FileLogRecorder>(name);
+    return recorder;
+}
+
+bool CallerCanTakeAnError() {
+    return !std::current_exception() && std::uncaught_exceptions() == 0;
+}
+
+void WriteLine(RecorderGetter recorder, LineWriter write, std::string_view message,
+               bool raise = CallerCanTakeAnError()) {
+    try {
+        ((*recorder()).*write)(message);
+    } catch (const Engine::Error&) {
+        if (raise) throw;
+    }
+}
+
+void WriteGeneralLine(LineWriter write, std::string_view message, bool raise = CallerCanTakeAnError()) {
+    if (CLogger::Switches().enableWriteToFile) WriteLine(CLogger::GeneralRecorder, write, message, raise);
+}
+
+void Upload(std::string field, RecorderGetter recorder) {
+    const std::string url = Read(&LoggerState::webLogUrl);
+    const auto uploader = Read(&LoggerState::uploader);
+    if (url.empty() || !uploader) return;
+    uploader({url, std::move(field), recorder()->GetContent(), kUploadTimeoutSeconds});
+}
+
+}  // namespace
+
+void CLogger::Init() {
+    Store(&LoggerState::initTime, Clock::now());
+}
+
+LogSwitches& CLogger::Switches() {
+    return State().switches;
+}
+
+void CLogger::Log(std::string_view message, std::string_view color) {
+    if (Switches().enableLog) ForceLog(message, color);
+}
+
+void CLogger::ForceLog(std::string_view message, std::string_view color) {
+    if (Engine::Strings::IsBlank(color)) {
+        Engine::Debug::Log(message);
+    } else {
+        Engine::Debug::Log(fmt::format("<color={}>{}</color>", color, message));
+    }
+    WriteGeneralLine(&FileLogRecorder::Log, message);
+}
+
+void CLogger::LogWarn(std::string_view message) {
+    if (!Switches().enableWarnLog) return;
+    Engine::Debug::LogWarning(message);
+    WriteGeneralLine(&FileLogRecorder::LogWarn, message);
+}
+
+void CLogger::LogError(std::string_view message) {
+    if (Switches().enableErrorLog) Engine::Debug::LogError(message);
+}
+
+void CLogger::LogException(const std::exception& error) {
+    LogError(fmt::format("{}\n{}", error.what(), Engine::StackOf(error)));
+}
+
+void CLogger::LogResource(std::string_view message) {
+    if (Switches().enableLog) WriteLine(ResRecorder, &FileLogRecorder::Log, message);
+}
+
+void CLogger::LogTimeStamp(std::string_view key) {
+    if (!Switches().enableLog) return;
+    const auto initTime = Read(&LoggerState::initTime);
+    const auto elapsedMs = initTime ? (Clock::now() - *initTime) / std::chrono::milliseconds(1) : 0;
+    WriteLine(TimeRecorder, &FileLogRecorder::Log, fmt::format("{}[elapsedMs={}]", key, elapsedMs));
+}
+
+std::shared_ptr<FileLogRecorder> CLogger::GeneralRecorder() {
+    return OpenOnce(State().general, "nimcorax");
+}
+
+std::shared_ptr<FileLogRecorder> CLogger::ResRecorder() {
+    return OpenOnce(State().resource, "resource");
+}
+
+std::shared_ptr<FileLogRecorder> CLogger::TimeRecorder() {
+    return OpenOnce(State().time, "time");
+}
+
+std::shared_ptr<FileLogRecorder> CLogger::HotUpdateRecorder() {
+    return OpenOnce(State().hotUpdate, "hotupdate");
+}
+
+void CLogger::SetUploader(std::function<void(const LogUpload&)> uploader) {
+    Store(&LoggerState::uploader, std::move(uploader));
+}
+
+void CLogger::SetWebLogUrl(std::string url) {
+    Store(&LoggerState::webLogUrl, std::move(url));
+}
+
+void CLogger::SendGeneralLogToWeb() {
+    Upload("log", GeneralRecorder);
+}
+
+void CLogger::SendTimeLogToWeb() {
+    if (Switches().enableLog) Upload("time", TimeRecorder);
+}
+
+void CLogger::SendResourceLogToWeb() {
+    if (Switches().enableLog) Upload("resource", ResRecorder);
+}
+
+void CLogger::SendHotUpdateLogToWeb() {
+    if (Switches().enableLog) Upload("hotupdate", HotUpdateRecorder);
+}
+
+}  // namespace Framework

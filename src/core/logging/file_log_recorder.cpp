@@ -1,0 +1,59 @@
+#include "core/logging/file_log_recorder.h"
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+#include "platform/diagnostics/error.h"
+#include "platform/text/utf8.h"
+
+namespace Framework {
+
+namespace {
+
+std::string LogFolder() {
+    return {};
+}
+
+std::string LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts)};
+}
+
+[[noreturn]] void RaiseFileError(std::string_view action, const std::string& path) {
+    throw Engine::Error("cannot {} {}: {}", action, path, std::generic_category().message(errno));
+}
+
+}  // namespace
+
+FileLogRecorder::FileLogRecorder(std::string_view name) {
+    const std::string folder = LogFolder();
+    if (folder.empty()) return;
+    path_ = fmt::format("{}/{}.log", folder, name);
+    file_.reset(std::fopen(path_.c_str(), "w+be"));
+    if (!file_) RaiseFileError("create", path_);
+}
+
+void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
+    if (!file_) return;
+    const std::string line = fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(message));
+    const std::lock_guard lock(mutex_);
+    if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
+        RaiseFileError("write to", path_);
+    }
+}
+
+std::string FileLogRecorder::GetContent() const {
+    if (!file_) return {};
+    const std::lock_guard lock(mutex_);
+    std::string content(std::max(std::ftell(file_.get()), 0L), '\0');
+    std::rewind(file_.get());
+    content.resize(std::fread(content.data(), 1, content.size(), file_.get()));
+    std::fseek(file_.get(), 0, SEEK_END);
+    return content;
+}
+
+}  // namespace Framework

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace Framework {
+
+/// One log file. Each entry is flushed as it is written. Any thread may use it; failures are raised.
+class FileLogRecorder {
+public:
+    /// Starts "<name>.log" empty. A host without a data folder keeps no logs: then nothing is recorded.
+    explicit FileLogRecorder(std::string_view name);
+
+    void Log(std::string_view message) { Write("INFO", message); }
+    void LogWarn(std::string_view message) { Write("WARN", message); }
+    void LogError(std::string_view message) { Write("ERROR", message); }
+
+    std::string GetContent() const;
+    const std::string& LogFilePath() const { return path_; }
+
+private:
+    void Write(std::string_view tag, std::string_view message);
+
+    std::string path_;
+    mutable std::mutex mutex_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+};
+
+}  // namespace Framework
