@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class ZipReader;
+
+/// Whether the address starts with "file://" or "jar:file://".
+bool IsLocalAddress(std::string_view address);
+
+/// The bytes at "file://PATH", "jar:file://ARCHIVE!/ENTRY" or a bare path; an Error when there are none. The path is
+/// taken as it stands, without percent-decoding. Any thread.
+std::string ReadLocalAddress(std::string_view address);
+
+/// The archive at `path`, which stays open for the client's life so that its directory is read once. It is opened
+/// anew when the file has changed.
+std::shared_ptr<const ZipReader> SharedArchive(const std::string& path);
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "platform/files/file.h"
+
+#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/files.h"
+#include "platform/files/system_call.h"
+
+namespace Engine {
+
+using Detail::SystemCall;
+
+namespace {
+
+constexpr std::size_t kPieceSize = 64 * 1024;
+
+File CreateBeside(const std::string& path) {
+    Files::CreateFoldersAbove(path);
+    // Always the same name, so that the next try takes over what a killed process left.
+    return File::Create(path + ".replacement~");
+}
+
+}  // namespace
+
+File::File(std::string path, std::string_view operation, int flags) : path_(std::move(path)) {
+    descriptor_ = SystemCall(operation, path_, [&] { return open(path_.c_str(), flags | O_CLOEXEC, 0666); });
+}
+
+File File::OpenToRead(std::string path) {
+    return {std::move(path), "open", O_RDONLY};
+}
+
+File File::Create(std::string path) {
+    return {std::move(path), "create", O_WRONLY | O_CREAT | O_TRUNC};
+}
+
+File File::OpenToAppend(std::string path) {
+    return {std::move(path), "create", O_WRONLY | O_CREAT | O_APPEND};
+}
+
+File::File(File&& other) noexcept : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(path_, other.path_);
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+File::~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::int64_t File::Size() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) < 0) throw FileError("measure", path_, errno);
+    return status.st_size;
+}
+
+void File::ReadToEnd(const ByteSink& sink) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPieceSize);
+    while (const auto count = SystemCall("read", path_, [&] { return read(descriptor_, buffer.get(), kPieceSize); })) {
+        sink({buffer.get(), static_cast<std::size_t>(count)});
+    }
+}
+
+void File::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = SystemCall("write", path_, [&] { return write(descriptor_, bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void File::Truncate(std::int64_t size) {
+    SystemCall("truncate", path_, [&] { return ftruncate(descriptor_, size); });
+}
+
+void File::Sync() {
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    SystemCall("sync", path_, [&] { return fsync(descriptor_) < 0 && errno != EINVAL ? -1 : 0; });
+}
+
+void File::Close() {
+    if (descriptor_ < 0) return;
+    // An interrupted close has still released the descriptor, and must not be repeated.
+    SystemCall("close", path_, [&] { return close(std::exchange(descriptor_, -1)) < 0 && errno != EINTR ? -1 : 0; });
+}
+
+ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path)), file_(CreateBeside(path_)) {}
+
+ReplacementFile::~ReplacementFile() {
+    if (!committed_) unlink(file_.Path().c_str());
+}
+
+void ReplacementFile::Commit() {
+    file_.Sync();
+    file_.Close();
+    Files::Rename(file_.Path(), path_);
+    committed_ = true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Takes the pieces of a stream in order. A piece is valid during the call only; throwing ends the stream.
+using ByteSink = std::function<void(std::string_view piece)>;
+
+/// An open file, unbuffered. Every failure is a FileError. None of the openers creates folders.
+class File {
+public:
+    static File OpenToRead(std::string path);
+    /// Creates the file, or empties it.
+    static File Create(std::string path);
+    /// Creates the file, or keeps its content. Writes go to the end.
+    static File OpenToAppend(std::string path);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    /// Closes silently: a writer that must know whether its bytes arrived calls `Close`.
+    ~File();
+
+    const std::string& Path() const { return path_; }
+    std::int64_t Size() const;
+
+    void ReadToEnd(const ByteSink& sink);
+    void Write(std::string_view bytes);
+    void Truncate(std::int64_t size);
+    /// Returns once the content is on the storage device.
+    void Sync();
+    void Close();
+
+private:
+    File(std::string path, std::string_view operation, int flags);
+
+    std::string path_;
+    int descriptor_ = -1;
+};
+
+/// New content for a file, written beside it. Whatever happens, the path holds all of the old or all of the new.
+/// One writer for each path at a time.
+class ReplacementFile {
+public:
+    /// Creates the folders above `path`.
+    explicit ReplacementFile(std::string path);
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    /// Discards the content unless it was committed.
+    ~ReplacementFile();
+
+    void Write(std::string_view bytes) { file_.Write(bytes); }
+    /// Syncs the content and renames it into place. `Files::SyncFolder` then makes the rename outlast a power cut.
+    void Commit();
+
+private:
+    std::string path_;
+    File file_;
+    bool committed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,182 @@
+#include "platform/files/files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "platform/files/file.h"
+#include "platform/files/paths.h"
+#include "platform/files/system_call.h"
+
+namespace Engine::Files {
+
+using Detail::SystemCall;
+
+namespace {
+
+using Stat = struct stat;
+
+std::optional<Stat> Examine(const std::string& path, int (*examine)(const char*, Stat*) = stat) {
+    Stat status{};
+    if (Detail::HoldsNul(path) || examine(path.c_str(), &status) < 0) return std::nullopt;
+    return status;
+}
+
+bool IsFolderAndNoLink(const std::string& path) {
+    const auto status = Examine(path, lstat);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+void WriteAndClose(File file, std::string_view bytes) {
+    file.Write(bytes);
+    file.Close();
+}
+
+void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
+    for (const std::string& name : List(folder)) {
+        const std::string path = Paths::Join(folder, name);
+        if (IsFolderAndNoLink(path)) {
+            CollectFiles(path, prefix + name + "/", files);
+        } else if (IsFile(path)) {
+            files.push_back(prefix + name);
+        }
+    }
+}
+
+}  // namespace
+
+bool IsFile(const std::string& path) {
+    return StatusOf(path).has_value();
+}
+
+bool IsFolder(const std::string& path) {
+    const auto status = Examine(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<Status> StatusOf(const std::string& path) {
+    const auto status = Examine(path);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    const std::int64_t seconds = status->st_mtim.tv_sec;
+    return Status{status->st_size, seconds * 1'000'000'000 + status->st_mtim.tv_nsec, status->st_ino};
+}
+
+std::optional<std::int64_t> SizeOf(const std::string& path) {
+    const auto status = StatusOf(path);
+    return status ? std::optional(status->size) : std::nullopt;
+}
+
+std::string Read(const std::string& path) {
+    File file = File::OpenToRead(path);
+    std::string bytes;
+    if (IsFile(path)) bytes.reserve(static_cast<std::size_t>(file.Size()));
+    file.ReadToEnd([&](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+std::optional<std::string> ReadIfPresent(const std::string& path) {
+    if (!IsFile(path)) return std::nullopt;
+    return Read(path);
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+    CreateFoldersAbove(path);
+    WriteAndClose(File::Create(path), bytes);
+}
+
+void Append(const std::string& path, std::string_view bytes) {
+    CreateFoldersAbove(path);
+    WriteAndClose(File::OpenToAppend(path), bytes);
+}
+
+void Replace(const std::string& path, std::string_view bytes) {
+    ReplacementFile file(path);
+    file.Write(bytes);
+    file.Commit();
+    SyncFolder(Paths::FolderOf(path));
+}
+
+void Copy(const std::string& from, const std::string& to) {
+    File source = File::OpenToRead(from);
+    ReplacementFile target(to);
+    source.ReadToEnd([&](std::string_view piece) { target.Write(piece); });
+    target.Commit();
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    if (Detail::HoldsNul(from)) throw FileError("rename", from.c_str(), EINVAL);
+    SystemCall("rename", to, [&] { return std::rename(from.c_str(), to.c_str()); });
+}
+
+void Delete(const std::string& path) {
+    SystemCall("delete", path,
+               [&] { return unlink(path.c_str()) < 0 && errno != ENOENT && errno != ENOTDIR ? -1 : 0; });
+}
+
+void DeleteTree(const std::string& folder) {
+    // With a trailing slash the system would follow a link.
+    const std::string path = WithoutTrailingSlashes(folder);
+    if (!IsFolderAndNoLink(path)) return Delete(path);
+    for (const std::string& name : List(path)) DeleteTree(Paths::Join(path, name));
+    SystemCall("delete", path, [&] { return rmdir(path.c_str()); });
+}
+
+void CreateFolders(const std::string& folder) {
+    if (folder.empty() || IsFolder(folder)) return;
+    const std::string path = WithoutTrailingSlashes(folder);
+    for (std::size_t end = 0; end != std::string::npos;) {
+        end = path.find('/', end + 1);
+        const std::string step = path.substr(0, end);
+        if (IsFolder(step)) continue;
+        // Another thread may be creating the same folder.
+        SystemCall("create folder", step, [&] { return mkdir(step.c_str(), 0777) < 0 && !IsFolder(step) ? -1 : 0; });
+    }
+}
+
+void CreateFoldersAbove(const std::string& file) {
+    CreateFolders(Paths::FolderOf(file));
+}
+
+void SyncFolder(const std::string& folder) {
+    File::OpenToRead(folder.empty() ? "." : folder).Sync();
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!IsFolder(folder)) return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing) throw FileError("list", folder, errno);
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ListTree(const std::string& folder) {
+    std::vector<std::string> files;
+    CollectFiles(folder, "", files);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::int64_t FreeSpace(const std::string& path) {
+    std::string folder = path;
+    while (!folder.empty() && !IsFolder(folder)) folder = Paths::FolderOf(folder);
+    struct statvfs volume {};
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &volume) < 0) return -1;
+    return static_cast<std::int64_t>(volume.f_bavail) * static_cast<std::int64_t>(volume.f_frsize);
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/file_error.h"
+
+/// Whole files and folders, from any thread. Every failure is a FileError. Writers create the folders above a file.
+namespace Engine::Files {
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+
+struct Status {
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;  ///< Since 1970.
+    std::uint64_t identity = 0;            ///< Changes when another file takes the path.
+
+    bool operator==(const Status&) const = default;
+};
+
+/// None unless a file is at `path`.
+std::optional<Status> StatusOf(const std::string& path);
+std::optional<std::int64_t> SizeOf(const std::string& path);
+
+std::string Read(const std::string& path);
+/// None when there is no such file.
+std::optional<std::string> ReadIfPresent(const std::string& path);
+
+/// Writes in place: quick, but a kill can leave half a file. Stored records use `Replace`.
+void Write(const std::string& path, std::string_view bytes);
+void Append(const std::string& path, std::string_view bytes);
+/// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new.
+void Replace(const std::string& path, std::string_view bytes);
+/// Puts a copy at `to` in one step, over any file there.
+void Copy(const std::string& from, const std::string& to);
+/// Takes the place of any file at `to`.
+void Rename(const std::string& from, const std::string& to);
+
+/// Deletes a file or a link, if there is one.
+void Delete(const std::string& path);
+/// Deletes a folder with all that it holds, if there is one. Links are deleted, never followed.
+void DeleteTree(const std::string& folder);
+
+void CreateFolders(const std::string& folder);
+void CreateFoldersAbove(const std::string& file);
+/// Makes the creations, renames and deletions in a folder outlast a power cut.
+void SyncFolder(const std::string& folder);
+
+/// The sorted names of what a folder holds; empty when there is no such folder.
+std::vector<std::string> List(const std::string& folder);
+/// The sorted relative paths of the files at every depth. Links to folders are not entered.
+std::vector<std::string> ListTree(const std::string& folder);
+
+/// The bytes that this process may still write on the volume of `path`, which need not exist yet; -1 if unknown.
+std::int64_t FreeSpace(const std::string& path);
+
+}  // namespace Engine::Files

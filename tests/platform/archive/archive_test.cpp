@@ -1,0 +1,105 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <gmock/gmock.h>
+
+#include "platform/archive/gzip.h"
+#include "platform/archive/local_address.h"
+#include "platform/archive/zip_reader.h"
+#include "platform/archive/zip_writer.h"
+#include "platform/files/files.h"
+#include "platform/runtime/local.h"
+#include "support/temp_folder.h"
+
+namespace Engine {
+namespace {
+
+std::string LongText() {
+    std::string text;
+    for (int i = 0; i < 40'000; ++i) text += std::to_string(i * 7919);
+    return text;
+}
+
+int RunIn(const Testing::TempFolder& folder, std::string_view command) {
+    return std::system(fmt::format("cd {} && {}", folder.Path(), command).c_str());
+}
+
+TEST(Zip, WhatIsWrittenOpensWithUnzipAndWithTheReader) {
+    const std::vector<ZipInput> inputs = {{"z/文本.txt", LongText()}, {"a", "stored", false}, {"empty", ""}};
+    const Testing::TempFolder folder;
+    const ZipReader reader = ZipReader::FromFile(folder.Write("a.zip", WriteZip(inputs)));
+
+    EXPECT_EQ(RunIn(folder, "unzip -tqq a.zip"), 0);
+    ASSERT_EQ(reader.Entries().size(), inputs.size());
+    for (const ZipEntry& entry : reader.Entries()) {
+        EXPECT_EQ(entry.name, inputs[entry.index].name);
+        EXPECT_EQ(reader.Read(entry), inputs[entry.index].bytes);
+    }
+    EXPECT_TRUE(ZipReader::FromMemory(WriteZip({})).Entries().empty());
+    EXPECT_THROW(WriteZip({{"twice", ""}, {"twice", ""}}), Error);
+}
+
+TEST(Zip, TheBytesDoNotDependOnTheTimeZone) {
+    const auto writeIn = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+        return WriteZip({{"a", "text"}});
+    };
+    EXPECT_EQ(writeIn("EAST-8"), writeIn("WEST+7"));
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(Zip, DamageIsAnErrorAndNeverGivesMoreThanDeclared) {
+    const std::string good = WriteZip({{"a", std::string(1000, 'x')}});
+    const std::size_t directory = good.rfind("PK\x01\x02");
+    const auto changed = [&](std::size_t offset, char value) { return std::string(good).replace(offset, 1, 1, value); };
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut", good.substr(0, good.size() - 10)},
+        {"checksum", changed(directory + 16, 0x55)},
+        {"declared shorter", changed(directory + 25, 0)},
+        {"declared longer", changed(directory + 27, 0x70)},
+        {"offset", changed(directory + 44, 0x70)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const auto extract = [&] {
+            const ZipReader reader = ZipReader::FromMemory(bytes);
+            const ZipEntry& entry = reader.Entries().at(0);
+            reader.Extract(entry, [&](std::string_view piece) { EXPECT_LE(piece.size(), entry.size); });
+        };
+        EXPECT_THROW(extract(), Error) << what;
+    }
+}
+
+TEST(Gzip, AgreesWithTheGzipCommandBothWays) {
+    const Testing::TempFolder folder;
+    const std::string text = LongText();
+    folder.Write("ours.gz", Gzip(text));
+    ASSERT_EQ(RunIn(folder, "gzip -d ours.gz && gzip -c ours > theirs.gz"), 0);
+    const std::string theirs = folder.Read("theirs.gz");
+
+    EXPECT_EQ(folder.Read("ours"), text);
+    EXPECT_EQ(Gunzip(theirs + Gzip("") + Gzip("more")), text + "more");
+    for (const std::string& bad : {theirs.substr(0, theirs.size() - 1), std::string(), text}) {
+        EXPECT_THROW(Gunzip(bad), Error);
+    }
+}
+
+TEST(LocalAddress, ReadsFilesAndArchiveEntriesAndNoticesANewArchive) {
+    const Testing::TempFolder folder;
+    const std::string package = folder.Write("fun!/game.zip", WriteZip({{"assets/a", "first"}}));
+
+    EXPECT_EQ(ReadLocalAddress("file://" + folder.Write("50% plain", "text")), "text");
+    EXPECT_EQ(ReadLocalAddress("jar:file://" + package + "!/assets/a"), "first");
+    Files::Replace(package, WriteZip({{"assets/a", "second"}}));
+    EXPECT_EQ(ReadLocalAddress("jar:file://" + package + "!/assets/a"), "second");
+    for (const std::string& bad : {"jar:file://" + package + "!/b", "jar:file://" + package, "file://" + package + "x",
+                                   std::string("file:///dev/zero")}) {
+        EXPECT_THROW(ReadLocalAddress(bad), Error) << bad;
+    }
+    DestroyLocals();
+}
+
+}  // namespace
+}  // namespace Engine
