@@ -1,0 +1,154 @@
+#include "platform/web/http_exchange.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "platform/web/url.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 16;
+constexpr long kReceiveBufferSize = 128 * 1024;
+constexpr int kFirstErrorStatus = 400;
+
+std::int64_t RangeStart(CURL* handle) {
+    curl_header* header = nullptr;
+    if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return -1;
+    std::string_view text = header->value;
+    text.remove_prefix(std::min(text.find_first_of("0123456789*"), text.size()));
+    std::int64_t start = -1;
+    std::from_chars(text.data(), text.data() + text.size(), start);
+    return start;
+}
+
+}  // namespace
+
+HttpExchange::HttpExchange(HttpRequest request, HttpReceiver receiver)
+    : request_(std::move(request)), receiver_(std::move(receiver)), handle_(curl_easy_init(), curl_easy_cleanup) {
+    if (!handle_) throw HttpError(HttpFailure::Other, "cannot start a request");
+    // Without this, a large upload would first wait for a "100 Continue" that many servers never send.
+    request_.headers.emplace_back("Expect:");
+    for (const std::string& header : request_.headers) {
+        curl_slist* list = curl_slist_append(headers_.get(), header.c_str());
+        if (!list) throw std::bad_alloc();
+        if (!headers_) headers_.reset(list);
+    }
+    Configure();
+}
+
+void HttpExchange::Configure() {
+    const auto set = [&](CURLoption option, auto value) {
+        const CURLcode result = curl_easy_setopt(Handle(), option, value);
+        if (result != CURLE_OK) throw HttpError(HttpFailure::Other, curl_easy_strerror(result));
+    };
+    set(CURLOPT_URL, Url::EscapeIllegal(request_.url).c_str());
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_HTTPHEADER, headers_.get());
+    set(CURLOPT_USERAGENT, "nimcorax");
+    set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    set(CURLOPT_TIMEOUT_MS,
+        static_cast<long>(std::clamp<std::int64_t>(request_.timeout.count(), 0, std::numeric_limits<int>::max())));
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name look-up that hangs.
+    set(CURLOPT_ERRORBUFFER, errorText_);
+
+    set(CURLOPT_HEADERFUNCTION, OnHeader);
+    set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_WRITEFUNCTION, OnBody);
+    set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+    set(CURLOPT_XFERINFODATA, this);
+    set(CURLOPT_NOPROGRESS, 0L);
+
+    if (request_.method == HttpMethod::Head) set(CURLOPT_NOBODY, 1L);
+    if (request_.method == HttpMethod::Post) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        set(CURLOPT_POSTFIELDS, request_.body.data());
+    }
+}
+
+void HttpExchange::CheckStall() const {
+    const auto limit = request_.stallTimeout;
+    if (limit.count() > 0 && Clock::now() - lastActivity_ > limit) {
+        throw HttpError(HttpFailure::Timeout, fmt::format("time out: the server was silent for {} ms", limit.count()));
+    }
+}
+
+void HttpExchange::Finish(CURLcode result) {
+    if (receiverError_) std::rethrow_exception(receiverError_);
+    if (result != CURLE_OK && Status() < kFirstErrorStatus) {
+        throw HttpError(Classify(result), errorText_[0] ? errorText_ : curl_easy_strerror(result));
+    }
+    DeliverHead();
+}
+
+std::size_t HttpExchange::OnHeader(char*, std::size_t, std::size_t count, void* self) {
+    static_cast<HttpExchange*>(self)->lastActivity_ = Clock::now();
+    return count;
+}
+
+std::size_t HttpExchange::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    try {
+        exchange.DeliverHead();
+        if (exchange.receiver_.onBody) exchange.receiver_.onBody({bytes, count});
+    } catch (const std::exception&) {
+        // It cannot travel through libcurl's frames.
+        exchange.receiverError_ = std::current_exception();
+        return CURL_WRITEFUNC_ERROR;
+    }
+    exchange.lastActivity_ = Clock::now();
+    return count;
+}
+
+int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    if (sent != exchange.bytesSent_) exchange.lastActivity_ = Clock::now();
+    exchange.bytesSent_ = sent;
+    return 0;
+}
+
+void HttpExchange::DeliverHead() {
+    if (headDelivered_) return;
+    headDelivered_ = true;
+    const int status = Status();
+    if (status >= kFirstErrorStatus)
+        throw HttpError(HttpFailure::Status, fmt::format("HTTP status {}", status), status);
+
+    curl_off_t length = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (receiver_.onHead) receiver_.onHead({status, length, RangeStart(Handle())});
+}
+
+int HttpExchange::Status() const {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+HttpFailure HttpExchange::Classify(CURLcode result) const {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT: return HttpFailure::Unreachable;
+        case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
+        case CURLE_PARTIAL_FILE: return HttpFailure::CutShort;
+        case CURLE_GOT_NOTHING:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM: return headDelivered_ ? HttpFailure::CutShort : HttpFailure::BrokenResponse;
+        default: return HttpFailure::Other;
+    }
+}
+
+}  // namespace Engine

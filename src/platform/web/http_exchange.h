@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+
+#include <curl/curl.h>
+
+#include "platform/web/http.h"
+
+namespace Engine {
+
+/// One request and its response on a libcurl handle, which an HttpSession drives.
+class HttpExchange {
+public:
+    HttpExchange(HttpRequest request, HttpReceiver receiver);
+    HttpExchange(const HttpExchange&) = delete;
+    HttpExchange& operator=(const HttpExchange&) = delete;
+
+    CURL* Handle() const { return handle_.get(); }
+    /// Throws once no byte has moved for the request's stall time-out.
+    void CheckStall() const;
+    /// Throws whatever made the exchange fail, given libcurl's verdict.
+    void Finish(CURLcode result);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent);
+
+    void Configure();
+    void DeliverHead();
+    int Status() const;
+    HttpFailure Classify(CURLcode result) const;
+
+    HttpRequest request_;
+    HttpReceiver receiver_;
+    char errorText_[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_;
+    Clock::time_point lastActivity_ = Clock::now();
+    curl_off_t bytesSent_ = 0;
+    bool headDelivered_ = false;
+    std::exception_ptr receiverError_;
+};
+
+}  // namespace Engine

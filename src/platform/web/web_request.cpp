@@ -1,0 +1,115 @@
+#include "platform/web/web_request.h"
+
+#include <algorithm>
+
+#include "platform/archive/local_address.h"
+#include "platform/runtime/local.h"
+#include "platform/web/web_form.h"
+#include "platform/web/web_service.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr float kLongestWaitSeconds = 1'000'000;
+
+std::chrono::milliseconds ToLimit(float seconds) {
+    if (!(seconds > 0)) return {};
+    return std::chrono::ceil<std::chrono::milliseconds>(
+        std::chrono::duration<float>(std::min(seconds, kLongestWaitSeconds)));
+}
+
+HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
+    HttpRequest request{
+        .url = url, .timeout = ToLimit(options.timeoutSeconds), .stallTimeout = ToLimit(options.stallSeconds)};
+    if (!options.headerName.empty()) request.headers.push_back(options.headerName + ": " + options.headerValue);
+    if (options.form) {
+        WebForm::Encoded form = options.form->Encode();
+        request.method = HttpMethod::Post;
+        request.headers.push_back("Content-Type: " + form.contentType);
+        request.body = std::move(form.body);
+    }
+    return request;
+}
+
+void ReadLocal(const std::string& address, WebJob& job) {
+    try {
+        job.body = ReadLocalAddress(address);
+    } catch (const std::exception& error) {
+        job.error = error.what();
+    }
+    job.done = true;
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Send(std::string url, const WebOptions& options) {
+    return std::make_shared<WebRequest>(std::move(url), options);
+}
+
+WebRequest::WebRequest(std::string url, const WebOptions& options)
+    : url_(std::move(url)), job_(std::make_shared<WebJob>()) {
+    if (IsLocalAddress(url_)) {
+        ReadLocal(url_, *job_);
+    } else {
+        job_->request = ToHttp(url_, options);
+        Local<WebService>().Submit(job_);
+    }
+}
+
+WebRequest::~WebRequest() {
+    Dispose();
+}
+
+bool WebRequest::IsDone() const {
+    return !job_ || job_->done;
+}
+
+float WebRequest::Progress() const {
+    const float progress = Job().progress;
+    return IsDone() ? 1 : std::min(progress, 1.0f);
+}
+
+int WebRequest::StatusCode() const {
+    return Job().status;
+}
+
+std::string_view WebRequest::ErrorText() const {
+    return IsDone() ? Job().error : std::string_view();
+}
+
+std::string_view WebRequest::Bytes() const {
+    return IsDone() ? Job().body : std::string_view();
+}
+
+std::string_view WebRequest::Text() const {
+    std::string_view text = Bytes();
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+std::string WebRequest::TakeBytes() {
+    return IsDone() ? std::move(Job().body) : std::string();
+}
+
+void WebRequest::Abort() {
+    if (IsDone()) return;
+    // The fetcher may still be writing to the old job.
+    Dispose();
+    job_ = std::make_shared<WebJob>();
+    job_->error = "Request aborted";
+    job_->done = true;
+}
+
+void WebRequest::Dispose() {
+    if (job_) job_->abort.request_stop();
+    job_.reset();
+}
+
+WebJob& WebRequest::Job() const {
+    if (!job_) throw Error("the web request for \"{}\" has been disposed", url_);
+    return *job_;
+}
+
+}  // namespace Engine

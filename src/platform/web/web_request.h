@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class WebForm;
+struct WebJob;
+
+struct WebOptions {
+    const WebForm* form = nullptr;  ///< Makes the request a POST.
+    std::string headerName;         ///< One more header, unless empty.
+    std::string headerValue;
+    float timeoutSeconds = 0;  ///< Real time for the whole request; 0 for none.
+    float stallSeconds = 30;   ///< The longest spell of real time without a byte; 0 for none.
+};
+
+/// A request that runs in the background while the main thread polls it, or awaits it in a routine. It speaks http,
+/// https, "file://PATH" and "jar:file://ARCHIVE!/ENTRY". Failures, a status of 400 and up among them, are never
+/// thrown: they show in `ErrorText`. Dropping the request aborts it. Main thread only.
+class WebRequest {
+public:
+    static std::shared_ptr<WebRequest> Send(std::string url, const WebOptions& options = {});
+
+    WebRequest(std::string url, const WebOptions& options);
+    ~WebRequest();
+
+    const std::string& Url() const { return url_; }
+    bool IsDone() const;
+    /// From 0 to 1; stays 0 until the end when the server gives no length.
+    float Progress() const;
+    /// 0 until the server has answered.
+    int StatusCode() const;
+    /// Empty while the request runs, and after a success.
+    std::string_view ErrorText() const;
+
+    /// The response; empty until the request has succeeded.
+    std::string_view Bytes() const;
+    /// The same without a byte-order mark.
+    std::string_view Text() const;
+    /// Moves the response out, to spare a copy.
+    std::string TakeBytes();
+
+    /// Ends a running request with an error.
+    void Abort();
+    /// Aborts the request and frees its response. It then counts as done, and any other use is an error.
+    void Dispose();
+
+private:
+    WebJob& Job() const;
+
+    std::string url_;
+    std::shared_ptr<WebJob> job_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "platform/archive/gzip.h"
+#include "platform/runtime/local.h"
+#include "platform/web/http_session.h"
+#include "platform/web/web_form.h"
+#include "platform/web/web_request.h"
+#include "support/http_server.h"
+#include "support/temp_folder.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Testing::Reply;
+
+class WebTest : public testing::Test {
+protected:
+    void TearDown() override { DestroyLocals(); }
+
+    void Perform(HttpRequest request, std::stop_token stop = {}) {
+        body.clear();
+        session.Perform(std::move(request),
+                        {.onHead = [&](const HttpResponseHead& received) { head = received; },
+                         .onBody = [&](std::string_view piece) { body += piece; }},
+                        std::move(stop));
+    }
+
+    std::optional<HttpFailure> FailureOf(HttpRequest request, std::stop_token stop = {}) {
+        try {
+            Perform(std::move(request), std::move(stop));
+            return std::nullopt;
+        } catch (const HttpError& error) {
+            return error.Failure();
+        }
+    }
+
+    static std::shared_ptr<WebRequest> Finished(std::shared_ptr<WebRequest> request) {
+        while (!request->IsDone()) std::this_thread::yield();
+        return request;
+    }
+
+    Testing::HttpServer server;
+    HttpSession session;
+    HttpResponseHead head;
+    std::string body;
+};
+
+TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothing) {
+    server.Serve("/a file", "0123456789");
+    server.Serve("/moved", Reply{.body = "gone", .status = 302, .headers = {"Location: /a%20file"}});
+    server.Serve("/packed", Reply{.body = Gzip("text"), .headers = {"Content-Encoding: gzip"}});
+
+    Perform({.url = server.Url("/a file"), .method = HttpMethod::Head});
+    EXPECT_EQ(head.contentLength, 10);
+    Perform({.url = server.Url("/moved"), .headers = {"Range: bytes=4-10"}});
+    EXPECT_EQ(std::tuple(head.status, head.rangeStart, body), std::tuple(206, 4, "456789"));
+    Perform({.url = server.Url("/packed")});
+    EXPECT_EQ(body, Gzip("text"));
+    EXPECT_EQ(server.Requests().back().connection, 1);
+}
+
+TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
+    server.Serve("/cut", Reply{.body = "0123456789", .cutAfter = 0});
+    server.Serve("/silent", Reply{.held = true});
+    server.Serve("/stalls", Reply{.body = "0123456789", .holdAfter = 0});
+    server.Serve("/to-file", Reply{.status = 302, .headers = {"Location: file:///etc/passwd"}});
+    const std::pair<HttpRequest, HttpFailure> cases[] = {
+        {{.url = server.Url("/missing")}, HttpFailure::Status},
+        {{.url = server.RefusingUrl()}, HttpFailure::Unreachable},
+        {{.url = server.Url("/cut")}, HttpFailure::CutShort},
+        {{.url = server.Url("/silent"), .timeout = 30ms}, HttpFailure::Timeout},
+        {{.url = server.Url("/stalls"), .stallTimeout = 30ms}, HttpFailure::Timeout},
+        {{.url = "file:///etc/passwd"}, HttpFailure::Other},
+        {{.url = server.Url("/to-file")}, HttpFailure::Other},
+    };
+    for (const auto& [request, failure] : cases) {
+        EXPECT_EQ(FailureOf(request), failure) << request.url;
+        EXPECT_EQ(body, "") << request.url;
+    }
+}
+
+TEST_F(WebTest, AStopRequestEndsABlockedExchange) {
+    server.Serve("/silent", Reply{.held = true});
+    std::stop_source source;
+    const std::jthread stopper([&] {
+        server.AwaitRequests("/silent");
+        source.request_stop();
+    });
+    EXPECT_EQ(FailureOf({.url = server.Url("/silent")}, source.get_token()), HttpFailure::Cancelled);
+}
+
+TEST_F(WebTest, RequestsRunSideBySideAndCanBeAborted) {
+    server.Serve("/slow", Reply{.body = "slow", .held = true});
+    server.Serve("/quick", "\xEF\xBB\xBFquick");
+    const auto slow = WebRequest::Send(server.Url("/slow"));
+    const auto aborted = WebRequest::Send(server.Url("/slow"));
+
+    EXPECT_EQ(Finished(WebRequest::Send(server.Url("/quick")))->Text(), "quick");
+    EXPECT_EQ(Finished(WebRequest::Send(server.Url("/missing")))->StatusCode(), 404);
+    EXPECT_NE(Finished(WebRequest::Send(server.Url("/slow"), {.stallSeconds = 0.03f}))->ErrorText(), "");
+    EXPECT_FALSE(slow->IsDone());
+    aborted->Abort();
+    server.Release("/slow");
+    EXPECT_EQ(Finished(slow)->Bytes(), "slow");
+    EXPECT_EQ(aborted->ErrorText(), "Request aborted");
+    slow->Dispose();
+    EXPECT_THROW(slow->Bytes(), Error);
+}
+
+TEST_F(WebTest, FormsTravelUrlEncodedOrAsMultipart) {
+    server.Serve("/post", "ok");
+    WebForm form;
+    form.AddField("a b", "1&2=é");
+    Finished(WebRequest::Send(server.Url("/post"), {.form = &form}));
+    form.AddBinaryData("file", "--nimcorax-form-boundary-00000000");
+    Finished(WebRequest::Send(server.Url("/post"), {.form = &form}));
+
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests.at(0).body, "a%20b=1%262%3D%C3%A9");
+    EXPECT_EQ(requests.at(1).Header("content-type"), "multipart/form-data; boundary=nimcorax-form-boundary-00000001");
+    EXPECT_THAT(requests.at(1).body, HasSubstr("name=\"file\"; filename=\"file.dat\"\r\n"
+                                               "Content-Type: application/octet-stream\r\n\r\n"
+                                               "--nimcorax-form-boundary-00000000\r\n"
+                                               "--nimcorax-form-boundary-00000001--\r\n"));
+}
+
+}  // namespace
+}  // namespace Engine
