@@ -1,0 +1,52 @@
+#include "net/kcp/kcp_connector.h"
+
+#include "platform/runtime/local.h"
+#include "platform/sockets/utc_clock.h"
+
+namespace Framework {
+
+namespace {
+
+constexpr int kTimeLimitMs = 10000;
+
+}  // namespace
+
+KcpConnector::KcpConnector(int socketType, std::string host, int port)
+    : host_(std::move(host)),
+      port_(port),
+      deadline_(Engine::Local<Engine::UtcClock>().Now() + kTimeLimitMs),
+      link_(UdpManager::Instance().GetUdpClient(socketType), kHandshakeConv, *this) {
+    if (!link_.Connect(host_, port_)) {
+        state_ = KcpConnectState::ERROR;
+        return;
+    }
+    link_.Send(ByteBuf(Bytes{KcpConnectCmd::KCP_CMD_REQ}));
+    state_ = KcpConnectState::REQ;
+    thread_.Start([this] { Cycle(); }, [this] { state_ = outcome_.load(); });
+}
+
+void KcpConnector::Cycle() {
+    if (state_ == KcpConnectState::REQ_ACK_ACK && link_.WaitSnd() == 0) return Finish(KcpConnectState::CONNECTED);
+    if (const int refusal = link_.KcpUpdate()) return Finish(refusal);
+    if (Engine::Local<Engine::UtcClock>().Now() >= deadline_) OnTimeout();
+}
+
+void KcpConnector::OnReceived(ByteBuf message) {
+    if (message.ReadByte() != KcpConnectCmd::KCP_CMD_REQ_ACK) return;
+    state_ = KcpConnectState::REQ_ACK;
+    if (message.ReadableBytes() < static_cast<int>(sizeof conv_)) return Finish(KcpConnectState::ERROR);
+
+    conv_ = message.ReadInt();
+    link_.IgnoreConversation(conv_);
+    link_.Send(ByteBuf(Bytes{KcpConnectCmd::KCP_CMD_REQ_ACK_ACK}));
+    state_ = KcpConnectState::REQ_ACK_ACK;
+}
+
+// The first outcome counts.
+void KcpConnector::Finish(int outcome) {
+    int none = KcpConnectState::IDLE;
+    outcome_.compare_exchange_strong(none, outcome);
+    thread_.RequestStop();
+}
+
+}  // namespace Framework

@@ -1,0 +1,90 @@
+#include "net/kcp/udp_handle.h"
+
+#include "net/kcp/kcp_logger.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
+#include "platform/sockets/udp_socket.h"
+
+namespace Framework {
+
+UdpHandle::UdpHandle(int key) : key_(key) {}
+
+UdpHandle::~UdpHandle() {
+    Close();
+}
+
+void UdpHandle::Connect(const std::string& host, int port) {
+    const auto server = Engine::EndPoint::Parse(host, port);
+    if (!server) throw Engine::Error("'{}' is not a numeric address", host);
+
+    if (!socket_ || socket_->Family() != server->Family()) {
+        if (server->Family() == Engine::AddressFamily::IPv6) {
+            KcpLogger::LogFormat("UdpHandle.Connect", KcpLogger::Level::Info, "AddressFamily.InterNetworkV6 => {}",
+                                 server->AddressText());
+        }
+        Close();
+        const std::lock_guard lock(socketMutex_);
+        socket_ = std::make_unique<Engine::UdpSocket>(server->Family());
+    }
+    socket_->Connect(*server);
+}
+
+void UdpHandle::Start() {
+    if (!socket_) throw Engine::Error("UDP handle {} is not connected", key_);
+    if (isStarted_) return;
+    if (receiver_.joinable()) receiver_.join();
+    isStarted_ = true;
+    receiver_ = std::thread([this, &socket = *socket_] {
+        Engine::Guard([&] { Receive(socket); });
+        isStarted_ = false;
+    });
+}
+
+void UdpHandle::Receive(Engine::UdpSocket& socket) {
+    while (const auto datagram = socket.Receive()) {
+        const std::lock_guard lock(listenerMutex_);
+        if (listener_) listener_->UdpReceived(*datagram);
+    }
+}
+
+void UdpHandle::Close() {
+    if (socket_) socket_->StopReceiving();
+    if (receiver_.joinable()) receiver_.join();
+    const std::lock_guard lock(socketMutex_);
+    socket_.reset();
+}
+
+void UdpHandle::SetListener(IUdpListener& listener) {
+    const std::lock_guard lock(listenerMutex_);
+    listener_ = &listener;
+}
+
+void UdpHandle::RemoveListener(const IUdpListener& listener) {
+    const std::lock_guard lock(listenerMutex_);
+    if (listener_ == &listener) listener_ = nullptr;
+}
+
+void UdpHandle::Send(ByteView bytes) {
+    const std::lock_guard lock(socketMutex_);
+    if (socket_) socket_->Send(bytes);
+}
+
+UdpManager& UdpManager::Instance() {
+    return Engine::Local<UdpManager>();
+}
+
+std::shared_ptr<UdpHandle> UdpManager::GetUdpClient(int key) {
+    std::shared_ptr<UdpHandle>& handle = udpClients_[key];
+    if (!handle) handle = std::make_shared<UdpHandle>(key);
+    return handle;
+}
+
+void UdpManager::Close(int key) {
+    if (const auto entry = udpClients_.extract(key)) entry.mapped()->Close();
+}
+
+void UdpManager::Close() {
+    while (!udpClients_.empty()) Close(udpClients_.begin()->first);
+}
+
+}  // namespace Framework

@@ -1,0 +1,71 @@
+#include "platform/sockets/udp_socket.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/sockets/socket_error.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t kLargestDatagram = 64 * 1024;
+
+// What the network says about an earlier datagram. It is reported once and the socket stays usable.
+bool IsDeliveryReport(int error) {
+    static constexpr int kReports[] = {ECONNREFUSED, EHOSTUNREACH, ENETUNREACH, EHOSTDOWN, ENETDOWN,
+                                       ENONET,       ENOPROTOOPT,  EMSGSIZE,    EACCES,    EPROTO};
+    return std::ranges::find(kReports, error) != std::end(kReports);
+}
+
+}  // namespace
+
+UdpSocket::UdpSocket(AddressFamily family)
+    : family_(family),
+      socket_(::socket(static_cast<int>(family), SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), "socket"),
+      buffer_(kLargestDatagram) {
+    PinLocalPort();
+}
+
+// Only a port that was asked for by number outlasts a disconnect, so take one from the system and ask for it again.
+// Should that fail, the first connect picks a port.
+void UdpSocket::PinLocalPort() {
+    sockaddr_storage local{.ss_family = static_cast<sa_family_t>(family_)};
+    auto* address = reinterpret_cast<sockaddr*>(&local);
+    socklen_t size = sizeof local;
+    if (::bind(socket_.Get(), address, size) != 0 || ::getsockname(socket_.Get(), address, &size) != 0) return;
+    Disconnect();
+    static_cast<void>(::bind(socket_.Get(), address, size));
+}
+
+void UdpSocket::Disconnect() {
+    const sockaddr nobody{.sa_family = AF_UNSPEC};
+    static_cast<void>(::connect(socket_.Get(), &nobody, sizeof nobody));
+}
+
+void UdpSocket::Connect(const EndPoint& server) {
+    // Otherwise the socket keeps the source address of its first route, which a phone loses with its Wi-Fi.
+    Disconnect();
+    if (::connect(socket_.Get(), server.Native(), server.NativeSize()) != 0) throw SocketError("connect", errno);
+}
+
+bool UdpSocket::Send(std::span<const std::uint8_t> datagram) {
+    return ::send(socket_.Get(), datagram.data(), datagram.size(), MSG_NOSIGNAL) >= 0;
+}
+
+std::optional<std::span<const std::uint8_t>> UdpSocket::Receive() {
+    while (!stopped_) {
+        const ssize_t count = ::recv(socket_.Get(), buffer_.data(), buffer_.size(), 0);
+        if (count >= 0) return std::span(buffer_).first(static_cast<std::size_t>(count));
+        if (errno != EAGAIN && errno != EINTR && !IsDeliveryReport(errno)) throw SocketError("receive", errno);
+        wakeUp_.Wait(socket_, Readiness::Readable);
+    }
+    return std::nullopt;
+}
+
+void UdpSocket::StopReceiving() {
+    stopped_ = true;
+    wakeUp_.Signal();
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/sockets/descriptor.h"
+#include "platform/sockets/end_point.h"
+
+namespace Engine {
+
+/// A UDP socket that exchanges datagrams with one server at a time. One thread may receive while others send.
+class UdpSocket {
+public:
+    explicit UdpSocket(AddressFamily family);
+
+    AddressFamily Family() const { return family_; }
+
+    /// May be called again, for any server of the socket's family; the local port stays. Raises SocketError.
+    void Connect(const EndPoint& server);
+
+    /// Never blocks. Returns whether the system took the datagram.
+    bool Send(std::span<const std::uint8_t> datagram);
+
+    /// Blocks until a datagram arrives, which may be empty and stays valid until the next call; none after
+    /// `StopReceiving`. Waits on when the network reports the server unreachable; other failures raise SocketError.
+    std::optional<std::span<const std::uint8_t>> Receive();
+    void StopReceiving();
+
+private:
+    void PinLocalPort();
+    void Disconnect();
+
+    AddressFamily family_;
+    Descriptor socket_;
+    WakeUp wakeUp_;
+    std::vector<std::uint8_t> buffer_;
+    std::atomic<bool> stopped_ = false;
+};
+
+}  // namespace Engine
