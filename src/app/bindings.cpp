@@ -1,7 +1,10 @@
 #include "app/bindings.h"
 
-namespace Bindings {
+#include "media/bindings.h"
+#include "platform/binding/registry.h"
+#include "world/bindings.h"
 
-void App(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::App(Engine::Registry& registry) {
+    registry.Include(World);
+    registry.Include(Media);
+}

@@ -1,7 +1,8 @@
 #include "content/bindings.h"
 
-namespace Bindings {
+#include "core/bindings.h"
+#include "platform/binding/registry.h"
 
-void Content(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::Content(Engine::Registry& registry) {
+    registry.Include(Core);
+}

@@ -1,7 +1,8 @@
 #include "core/bindings.h"
 
-namespace Bindings {
+#include "platform/binding/registry.h"
+#include "platform/bindings.h"
 
-void Core(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::Core(Engine::Registry& registry) {
+    registry.Include(Platform);
+}

@@ -1,7 +1,8 @@
 #include "media/bindings.h"
 
-namespace Bindings {
+#include "content/bindings.h"
+#include "platform/binding/registry.h"
 
-void Media(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::Media(Engine::Registry& registry) {
+    registry.Include(Content);
+}

@@ -1,7 +1,8 @@
 #include "net/bindings.h"
 
-namespace Bindings {
+#include "core/bindings.h"
+#include "platform/binding/registry.h"
 
-void Net(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::Net(Engine::Registry& registry) {
+    registry.Include(Core);
+}

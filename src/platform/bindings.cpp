@@ -1,7 +1,13 @@
 #include "platform/bindings.h"
 
-namespace Bindings {
+#include "platform/binding/bindings.h"
+#include "platform/math/bindings.h"
+#include "platform/runtime/bindings.h"
+#include "platform/scene/bindings.h"
 
-void Platform(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::Platform(Engine::Registry& registry) {
+    Engine::BindViews(registry);
+    Engine::BindMath(registry);
+    Engine::BindRuntime(registry);
+    Engine::BindScene(registry);
+}

@@ -1,7 +1,8 @@
 #include "ui/bindings.h"
 
-namespace Bindings {
+#include "content/bindings.h"
+#include "platform/binding/registry.h"
 
-void Ui(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::Ui(Engine::Registry& registry) {
+    registry.Include(Content);
+}

@@ -1,7 +1,10 @@
 #include "world/bindings.h"
 
-namespace Bindings {
+#include "net/bindings.h"
+#include "platform/binding/registry.h"
+#include "ui/bindings.h"
 
-void World(Engine::Registry&) {}
-
-}  // namespace Bindings
+void Bindings::World(Engine::Registry& registry) {
+    registry.Include(Ui);
+    registry.Include(Net);
+}

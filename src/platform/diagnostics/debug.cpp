@@ -2,10 +2,39 @@
 
 #include <cstdio>
 
+#include "platform/diagnostics/log_listeners.h"
+#include "platform/runtime/host.h"
+#include "platform/runtime/local.h"
+
 namespace Engine::Debug {
 
-void Write(LogKind, std::string_view message, std::string_view stack) {
-    fmt::print(stderr, "{}\n{}", message, stack);
+namespace {
+
+thread_local bool delivering = false;
+
+void Print(LogKind kind, std::string_view message, std::string_view stack) {
+    constexpr const char* kLabels[] = {"error: ", "assert: ", "warning: ", "", "exception: "};
+    const std::string line =
+        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], message, stack, stack.empty() ? "" : "\n");
+    std::FILE* stream = kind == LogKind::Log ? stdout : stderr;
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fflush(stream);
+}
+
+void Deliver(const LogListeners& listeners, LogKind kind, const std::string& message, const std::string& stack) {
+    const auto snapshot = listeners.messageLogged.Snapshot();
+    delivering = true;
+    for (const auto& listener : *snapshot) Guard([&] { listener(message, stack, kind); });
+    delivering = false;
+}
+
+}  // namespace
+
+void Write(LogKind kind, std::string_view message, std::string_view stack) {
+    LogListeners& listeners = Local<LogListeners>();
+    if (kind == LogKind::Exception) ++listeners.exceptionCount;
+    if (listeners.printToConsole) Print(kind, message, stack);
+    if (IsMainThread() && !delivering) Deliver(listeners, kind, std::string(message), std::string(stack));
 }
 
 void Log(std::string_view message) {
@@ -22,6 +51,7 @@ void LogError(std::string_view message) {
 
 void LogException(const std::exception& error) {
     Write(LogKind::Exception, error.what(), StackOf(error));
+    if (!IsMainThread()) Local<LogListeners>().uncaughtError(error);
 }
 
 }  // namespace Engine::Debug

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/binding/type_info.h"
+#include "platform/binding/value.h"
+
+namespace Engine {
+
+/// Who may use a member. Clones copy what content may set.
+enum Access { kScripts = 1, kContent = 2, kScriptsAndContent = 3 };
+
+/// Receives what a bound function returns.
+class Results {
+public:
+    virtual void Add(const Value& result) = 0;
+
+protected:
+    ~Results() = default;
+};
+
+/// One form of a bound function. For an instance member, the first parameter is the instance.
+struct Overload {
+    static constexpr size_t kMaxParameters = 16;
+    using Arguments = std::span<const Value* const>;
+
+    std::span<const TypeInfo* const> parameters;
+    void (*thunk)(const void* callable, const Value* const* arguments, Results& results) = nullptr;
+    alignas(void*) std::byte callable[2 * sizeof(void*)] = {};
+    std::vector<Value> defaults;  ///< For the last parameters, used in place of nil.
+
+    bool Fits(Arguments arguments) const;
+    /// The arguments must fit.
+    void Invoke(Arguments arguments, Results& results) const;
+    /// Raises unless the arguments fit; gives the first result.
+    Value Call(std::initializer_list<const Value*> arguments) const;
+    /// What is wrong with arguments that do not fit. The first `hidden` are not counted: the instance.
+    std::string Mismatch(Arguments arguments, size_t hidden) const;
+
+    const Value& ArgumentAt(Arguments arguments, size_t index) const;
+    explicit operator bool() const { return thunk != nullptr; }
+};
+
+struct MethodInfo {
+    std::string name;
+    const ClassInfo* owner;
+    bool isStatic;
+    std::vector<Overload> overloads;  ///< Tried in the order declared.
+
+    /// The first form that the arguments fit; raises an error that says what was expected when there is none.
+    const Overload& Resolve(Overload::Arguments arguments) const;
+    /// Calls this as a named message: the argument is dropped if no form takes one.
+    void Receive(const Value& self, const Value& argument) const;
+};
+
+struct PropertyInfo {
+    std::string name;
+    const ClassInfo* owner;
+    Access access;
+    bool isStatic;
+    Overload getter;
+    Overload setter;  ///< Empty when the property is read-only.
+
+    const TypeInfo& Type() const { return *setter.parameters.back(); }
+};
+
+/// The one declaration of a class or an enumeration. The look-ups also search the base classes.
+struct ClassInfo {
+    std::string name;                ///< With its namespace: "Engine.Transform".
+    const TypeInfo* type = nullptr;  ///< Null for a class of static members only.
+    const ClassInfo* base = nullptr;
+    Access access = kScriptsAndContent;
+
+    std::vector<MethodInfo> methods, messages;
+    std::vector<PropertyInfo> properties;
+    std::vector<std::pair<std::string, int>> enumerators;
+
+    /// Makes a default record or Shared, for content to fill in; null when there is no such thing.
+    Value (*create)() = nullptr;
+    /// How to add this component; null for other classes and abstract ones.
+    const struct ComponentType* component = nullptr;
+
+    const MethodInfo* FindMethod(std::string_view member) const;
+    const MethodInfo* FindMessage(std::string_view message) const;
+    const PropertyInfo* FindProperty(std::string_view member, Access user) const;
+    /// The base's first, each class's in the order declared.
+    std::vector<const PropertyInfo*> ContentProperties() const;
+
+    /// Whether a clone must copy an instance field by field, rather than share it or take it as it is.
+    bool NeedsDeepCopy() const;
+    bool DerivesFrom(const ClassInfo& other) const;
+    bool IsInstance(Object& object) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstring>
+#include <tuple>
+
+#include "platform/binding/class_info.h"
+#include "platform/binding/convert.h"
+
+// Turns any C++ function into an Overload. The code is instantiated for each signature, not for each member.
+namespace Engine::Detail {
+
+template <class T>
+void AddResults(Results& results, const T& result) {
+    if constexpr (requires { std::tuple_size<T>::value; }) {
+        std::apply([&](const auto&... parts) { (results.Add(ToValue(parts)), ...); }, result);
+    } else {
+        results.Add(ToValue(result));
+    }
+}
+
+template <class Callable, class First, class... Rest>
+requires std::is_member_function_pointer_v<Callable>
+decltype(auto) Apply(Callable method, First&& self, Rest&&... rest) {
+    return (self.*method)(std::forward<Rest>(rest)...);
+}
+
+template <class Callable, class... All>
+requires(!std::is_member_function_pointer_v<Callable>) decltype(auto) Apply(const Callable& function, All&&... all) {
+    return function(std::forward<All>(all)...);
+}
+
+template <class... Parameters>
+struct Signature {
+    static_assert(sizeof...(Parameters) <= Overload::kMaxParameters);
+    static constexpr const TypeInfo* kTypes[] = {&kTypeOf<Parameters>..., nullptr};
+
+    template <class Callable, size_t... I>
+    static void Thunk(const void* stored, [[maybe_unused]] const Value* const* arguments, Results& results) {
+        const auto call = [&]() -> decltype(auto) {
+            return Apply(*static_cast<const Callable*>(stored),
+                         Convert<std::remove_cvref_t<Parameters>>::From(*arguments[I])...);
+        };
+        if constexpr (std::is_void_v<decltype(call())>) {
+            call();
+        } else {
+            AddResults(results, call());
+        }
+    }
+
+    template <class Callable, size_t... I>
+    static Overload Make(Callable callable, std::index_sequence<I...>) {
+        static_assert(std::is_trivially_copyable_v<Callable> && sizeof(Callable) <= sizeof(Overload::callable),
+                      "a bound lambda may capture two pointers at most");
+        Overload overload{{kTypes, sizeof...(Parameters)}, Thunk<Callable, I...>};
+        new (overload.callable) Callable(callable);
+        return overload;
+    }
+
+    template <class Callable>
+    static Overload Make(Callable callable) {
+        return Make(callable, std::index_sequence_for<Parameters...>());
+    }
+};
+
+// Declared only: they take a function's type apart.
+template <class... Before, class R, class... P>
+Signature<Before..., P...> SignatureOf(R (*)(P...));
+template <class... Before, class R, class C, class... P>
+Signature<Before..., P...> SignatureOf(R (C::*)(P...));
+template <class... Before, class R, class C, class... P>
+Signature<Before..., P...> SignatureOf(R (C::*)(P...) const);
+
+/// A member function is called on a Self; a function or lambda takes its parameters as they are.
+template <class Self, class Callable>
+Overload MakeOverload(Callable callable) {
+    if constexpr (std::is_member_function_pointer_v<Callable>) {
+        return decltype(SignatureOf<Self>(callable))::Make(callable);
+    } else if constexpr (std::is_pointer_v<Callable>) {
+        return decltype(SignatureOf(callable))::Make(callable);
+    } else if constexpr (requires { +callable; }) {
+        return MakeOverload<Self>(+callable);
+    } else {
+        return decltype(SignatureOf(&Callable::operator()))::Make(callable);
+    }
+}
+
+}  // namespace Engine::Detail

@@ -1,0 +1,88 @@
+#include "platform/binding/registry.h"
+
+#include <algorithm>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Engine {
+
+namespace {
+
+MethodInfo& MethodNamed(std::vector<MethodInfo>& methods, std::string_view name, const ClassInfo& owner) {
+    const auto found = std::ranges::find(methods, name, &MethodInfo::name);
+    return found != methods.end() ? *found : methods.emplace_back(MethodInfo{std::string(name), &owner, true});
+}
+
+}  // namespace
+
+void Detail::Declaration::AddMethod(std::string_view name, bool isStatic, Overload overload,
+                                    std::vector<Value> defaults) {
+    overload.defaults = std::move(defaults);
+    MethodInfo& method = MethodNamed(info_.methods, name, info_);
+    method.isStatic &= isStatic;
+    method.overloads.push_back(std::move(overload));
+}
+
+void Detail::Declaration::AddMessage(std::string_view name, Overload overload) {
+    MethodInfo& message = MethodNamed(info_.messages, name, info_);
+    message.isStatic = false;
+    message.overloads.push_back(std::move(overload));
+}
+
+void Detail::Declaration::AddProperty(std::string_view name, Access access, bool isStatic, Overload getter,
+                                      Overload setter) {
+    info_.properties.push_back({std::string(name), &info_, access, isStatic, std::move(getter), std::move(setter)});
+}
+
+struct Registry::Index {
+    std::unordered_set<void (*)(Registry&)> included;
+    std::unordered_map<std::string_view, const ClassInfo*> byName;
+    std::unordered_map<std::type_index, const ClassInfo*> byType;
+    /// Keyed by address, which is quicker to hash than the type's name.
+    std::unordered_map<const std::type_info*, const ClassInfo*> nearest;
+};
+
+Registry::Registry() : index_(std::make_unique<Index>()) {}
+Registry::~Registry() = default;
+
+void Registry::Include(void (*declare)(Registry&)) {
+    if (index_->included.insert(declare).second) declare(*this);
+}
+
+ClassInfo& Registry::Add(std::string_view name, const TypeInfo* type, const ClassInfo* base, Access access) {
+    if (Find(name) || (type && Find(*type->native))) throw Error("{} is declared twice", name);
+    ClassInfo& info = classes_.emplace_back(ClassInfo{std::string(name), type, base, access});
+    index_->byName[info.name] = &info;
+    if (type) index_->byType[*type->native] = &info;
+    index_->nearest.clear();
+    return info;
+}
+
+const ClassInfo* Registry::Find(std::string_view name) const {
+    const auto found = index_->byName.find(name);
+    return found == index_->byName.end() ? nullptr : found->second;
+}
+
+const ClassInfo* Registry::Find(const std::type_info& type) const {
+    const auto found = index_->byType.find(type);
+    return found == index_->byType.end() ? nullptr : found->second;
+}
+
+const ClassInfo& Registry::Require(const std::type_info& type) const {
+    const ClassInfo* info = Find(type);
+    if (!info) throw Error("{} is not declared", TypeName(type));
+    return *info;
+}
+
+const ClassInfo* Registry::FindNearest(const std::type_info& type, const Value& instance) const {
+    const ClassInfo*& nearest = index_->nearest[&type];
+    if (nearest || (nearest = Find(type))) return nearest;
+    // Bases are declared before what derives from them, so the last match is the nearest.
+    for (const ClassInfo& info : classes_) {
+        if (info.type && info.type->isInstance && info.type->isInstance(instance)) nearest = &info;
+    }
+    return nearest;
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#include "platform/runtime/bindings.h"
+
+#include "platform/binding/registry.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/time.h"
+
+namespace Engine {
+
+void BindRuntime(Registry& registry) {
+    registry.StaticClass("Engine.Time")
+        .StaticProperty("frameCount", &Time::FrameCount)
+        .StaticProperty("time", &Time::GameTime)
+        .StaticProperty("deltaTime", &Time::DeltaTime)
+        .StaticProperty("unscaledTime", &Time::UnscaledTime)
+        .StaticProperty("unscaledDeltaTime", &Time::UnscaledDeltaTime)
+        .StaticProperty("realTime", &Time::PreciseRealTime)
+        .StaticProperty("timeSinceSceneLoad", &Time::TimeSinceSceneLoad)
+        .StaticProperty("timeScale", &Time::TimeScale, &Time::SetTimeScale)
+        .Constant("fixedDeltaTime", Time::kFixedDeltaTime);
+
+    registry.StaticClass("Engine.Application")
+        .Static(
+            "Quit", [](int code) { Application::Get().Quit(code); }, Defaults(0))
+        .StaticField("targetFrameRate", &Application::targetFrameRate)
+        .StaticField("keepAwake", &Application::keepAwake)
+        .StaticProperty("dataPath", [] { return Host().dataPath; })
+        .StaticProperty("persistentDataPath", [] { return Host().persistentDataPath; })
+        .StaticProperty("isDebugBuild", [] { return Host().debugBuild; });
+
+    registry.StaticClass("Engine.Debug")
+        .Static("Log", [](const Value& message) { Debug::Log(message.ToText()); })
+        .Static("LogWarning", [](const Value& message) { Debug::LogWarning(message.ToText()); })
+        .Static("LogError", [](const Value& message) { Debug::LogError(message.ToText()); });
+
+    registry.Class<AsyncOperation>("Engine.AsyncOperation")
+        .ReadOnly("isDone", &AsyncOperation::IsDone)
+        .ReadOnly("progress", &AsyncOperation::Progress);
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include "platform/runtime/runtime.h"
+
+#include <thread>
+
+#include "platform/binding/registry.h"
+#include "platform/diagnostics/log_listeners.h"
+#include "platform/object/object_store.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/routine_runner.h"
+#include "platform/runtime/time.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/update_lists.h"
+
+namespace Engine {
+
+namespace {
+
+HostSettings hostSettings;
+std::atomic<std::thread::id> mainThread;
+
+}  // namespace
+
+const HostSettings& Host() {
+    return hostSettings;
+}
+
+bool IsMainThread() {
+    return std::this_thread::get_id() == mainThread;
+}
+
+Runtime::Runtime(HostSettings settings, void (*declare)(Registry&)) {
+    if (mainThread != std::thread::id()) throw Error("a client is running already");
+    DestroyLocals();
+    hostSettings = std::move(settings);
+    mainThread = std::this_thread::get_id();
+
+    // Made first so that they go last: the other locals use them up to their end.
+    Local<LogListeners>();
+    Registry::Get().Include(declare);
+    Local<ObjectStore>();
+    Time::PreciseRealTime();
+}
+
+Runtime::~Runtime() {
+    Quit();
+    ShutDownLocals();
+    ObjectStore& objects = Local<ObjectStore>();
+    objects.DestroyAll();
+    objects.FreeDestroyed();
+    Local<LogListeners>().messageLogged.Clear();
+    DestroyLocals();
+    mainThread = std::thread::id();
+    hostSettings = {};
+}
+
+void Runtime::RunFrame(float deltaTime) {
+    UpdateLists& components = Local<UpdateLists>();
+    RoutineRunner& routines = Local<RoutineRunner>();
+    ObjectStore& objects = Local<ObjectStore>();
+
+    Time::BeginFrame(deltaTime);
+    Application::Get().RunPosted();
+
+    components.Start();
+    while (Time::NextFixedStep()) {
+        components.FixedUpdate();
+    }
+    components.Update();
+    routines.ResumeAfterUpdate();
+    components.LateUpdate();
+
+    components.Gui();
+    routines.ResumeAtEndOfFrame();
+
+    objects.DestroyDue();
+    components.ForgetDestroyed();
+    objects.FreeDestroyed();
+    objects.SweepIfAsked();
+}
+
+void Runtime::Quit() {
+    if (std::exchange(hasQuit_, true)) return;
+    Application::Get().NotifyQuit();
+    Scene::Get().DestroyAll();
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+#include "platform/runtime/local.h"
+#include "platform/runtime/time.h"
+
+namespace Engine {
+
+Scene& Scene::Get() {
+    return Local<Scene>();
+}
+
+bool Scene::IsLoaded(std::string_view name) const {
+    return std::ranges::find(loadedNames_, name) != loadedNames_.end();
+}
+
+template <class Predicate>
+void Scene::DestroyRoots(Predicate doomed) {
+    for (Transform* root : std::vector(roots_)) {
+        SceneObject& object = root->GetSceneObject();
+        if (doomed(object.SceneName())) DestroyImmediate(&object);
+    }
+}
+
+void Scene::Place(SceneObject& object, const std::string& sceneName) {
+    object.GetTransform().Unlink();
+    object.isTemplate_ = false;
+    object.sceneName_ = sceneName;
+    object.GetTransform().Link(nullptr);
+}
+
+void Scene::Load(const std::string& name, SceneObject& contents, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        DestroyRoots([](const std::string& scene) { return !scene.empty(); });
+        loadedNames_.clear();
+        activeName_ = name;
+        Time::MarkSceneLoad();
+    }
+    if (!IsLoaded(name)) loadedNames_.push_back(name);
+
+    // Every root is in place before any wakes, since they look for each other.
+    std::vector<Component*> waking;
+    for (Transform* root : std::vector(contents.GetTransform().Children())) {
+        Place(root->GetSceneObject(), name);
+        root->GetSceneObject().UpdateActivity(waking);
+    }
+    DestroyImmediate(&contents);
+    SceneObject::Refresh(waking);
+
+    const auto listeners = sceneLoaded.Snapshot();
+    for (const auto& listener : *listeners) Guard([&] { listener(name); });
+}
+
+bool Scene::Unload(std::string name) {
+    if (!std::erase(loadedNames_, name)) return false;
+    if (activeName_ == name) activeName_ = loadedNames_.empty() ? "Untitled" : loadedNames_.front();
+    DestroyRoots([&](const std::string& scene) { return scene == name; });
+    return true;
+}
+
+void Scene::DestroyAll() {
+    DestroyRoots([](const std::string&) { return true; });
+}
+
+void Scene::Enter(SceneObject& templateRoot, Transform* parent, bool keepWorldPose) {
+    if (parent) return templateRoot.GetTransform().SetParent(parent, keepWorldPose);
+    Place(templateRoot, activeName_);
+    templateRoot.RefreshActivity();
+}
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/script/lua_host.h"
+
+// Makes the registry's classes usable from Lua. Members are looked up on first use, so binding costs little.
+namespace Engine::Detail {
+
+/// Puts the class's table at its dotted name, making the namespaces on the way.
+void PublishClass(LuaHost& host, const ClassInfo& info);
+
+void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info);
+
+}  // namespace Engine::Detail

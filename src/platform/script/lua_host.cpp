@@ -1,0 +1,246 @@
+#include "platform/script/lua_host.h"
+
+#include "platform/binding/class_info.h"
+#include "platform/script/lua_binder.h"
+
+namespace Engine::Detail {
+
+namespace {
+
+/// Lua does not count C frames, so scripts and native code calling each other could overflow the real stack.
+constexpr int kMaxNesting = 160;
+
+/// The userdata of a native value. The mark tells it from the userdata of other libraries.
+struct Box {
+    const void* mark;
+    Value value;
+};
+
+const char kBoxMark = 0;
+
+int CollectBox(lua_State* lua) {
+    if (const Value* value = LuaHost::Unbox(lua, 1)) *const_cast<Value*>(value) = Value();
+    return 0;
+}
+
+}  // namespace
+
+ScriptAnchor::~ScriptAnchor() {
+    host->Release(reference);
+}
+
+LuaHost::LuaHost() : main_(luaL_newstate()) {
+    if (!main_) throw Error("there is no memory for a script state");
+    luaL_openlibs(main_);
+
+    lua_pushlightuserdata(main_, this);
+    lua_pushcclosure(main_, HandleError, 1);
+    errorHandler_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+
+    // From each native object to its one Lua value, for as long as scripts hold that.
+    lua_newtable(main_);
+    lua_newtable(main_);
+    lua_pushliteral(main_, "v");
+    lua_setfield(main_, -2, "__mode");
+    lua_setmetatable(main_, -2);
+    boxes_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+}
+
+void LuaHost::Close() {
+    open_ = false;
+    if (depth_ > 0) {
+        closing_ = shared_from_this();
+    } else if (main_) {
+        lua_close(std::exchange(main_, nullptr));
+    }
+}
+
+int LuaHost::Enter() {
+    if (depth_ >= kMaxNesting || !lua_checkstack(main_, LUA_MINSTACK))
+        throw Error("stack overflow: calls are nested too deeply");
+    ++depth_;
+    if (hasOrphans_.load(std::memory_order_relaxed)) ReleaseOrphans();
+    return lua_gettop(main_);
+}
+
+void LuaHost::Leave(int top) {
+    lua_settop(main_, top);
+    if (--depth_ == 0 && closing_) std::exchange(closing_, nullptr)->Close();
+}
+
+void LuaHost::Release(int reference) {
+    if (std::this_thread::get_id() != thread_) {
+        const std::lock_guard lock(orphanMutex_);
+        orphans_.push_back(reference);
+        hasOrphans_ = true;
+    } else if (open_) {
+        luaL_unref(main_, LUA_REGISTRYINDEX, reference);
+    }
+}
+
+void LuaHost::ReleaseOrphans() {
+    const std::lock_guard lock(orphanMutex_);
+    for (const int reference : std::exchange(orphans_, {})) luaL_unref(main_, LUA_REGISTRYINDEX, reference);
+    hasOrphans_ = false;
+}
+
+std::shared_ptr<const ScriptAnchor> LuaHost::Pin(lua_State* lua, int index) {
+    const void* identity = lua_topointer(lua, index);
+    lua_pushvalue(lua, index);
+    return std::make_shared<const ScriptAnchor>(shared_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX), identity);
+}
+
+const Value* LuaHost::Unbox(lua_State* lua, int index) {
+    const auto* box = static_cast<const Box*>(lua_touserdata(lua, index));
+    return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == &kBoxMark ? &box->value : nullptr;
+}
+
+Value LuaHost::Read(lua_State* lua, int index) {
+    switch (lua_type(lua, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL: return {};
+        case LUA_TBOOLEAN: return Value::Of(lua_toboolean(lua, index) != 0);
+        case LUA_TNUMBER: return Value::Of(lua_tonumber(lua, index));
+        case LUA_TSTRING: return Value::Of(std::string(lua_tostring(lua, index), lua_objlen(lua, index)));
+        case LUA_TFUNCTION: return Value::Of(ScriptFunction(Pin(lua, index)));
+        case LUA_TTABLE: {
+            const auto named = classOfTable_.find(lua_topointer(lua, index));
+            return named != classOfTable_.end() ? Value::Of(named->second) : Value::Of(ScriptTable(Pin(lua, index)));
+        }
+        default: const Value* boxed = Unbox(lua, index); return boxed ? *boxed : Value::Of(ScriptRef(Pin(lua, index)));
+    }
+}
+
+void LuaHost::Push(lua_State* lua, const ScriptRef& reference) {
+    const ScriptAnchor* anchor = reference.Anchor();
+    if (!anchor || anchor->host.get() != this) return lua_pushnil(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor->reference);
+}
+
+void LuaHost::Push(lua_State* lua, const Value& value) {
+    if (const auto* number = value.If<double>()) {
+        lua_pushnumber(lua, *number);
+    } else if (const auto* flag = value.If<bool>()) {
+        lua_pushboolean(lua, *flag);
+    } else if (const auto* text = value.If<std::string>()) {
+        lua_pushlstring(lua, text->data(), text->size());
+    } else if (value.AsObject()) {
+        PushIdentified(lua, value, value.If<Handle<Object>>()->Identity());
+    } else if (const Shared* shared = value.AsShared()) {
+        PushIdentified(lua, value, shared);
+    } else if (value.If<Record>()) {
+        PushBox(lua, value);
+    } else if (const auto* function = value.If<ScriptFunction>()) {
+        Push(lua, *function);
+    } else if (const auto* table = value.If<ScriptTable>()) {
+        Push(lua, *table);
+    } else if (const auto* other = value.If<ScriptRef>()) {
+        Push(lua, *other);
+    } else if (const auto* list = value.If<Value::List>()) {
+        PushList(lua, *list);
+    } else if (const auto* map = value.If<Value::Map>()) {
+        PushMap(lua, *map);
+    } else if (const auto* info = value.If<const ClassInfo*>(); info && classTables_.contains(*info)) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, classTables_[*info]);
+    } else {
+        lua_pushnil(lua);
+    }
+}
+
+void LuaHost::PushList(lua_State* lua, const Value::List& list) {
+    lua_createtable(lua, static_cast<int>(list.size()), 0);
+    for (int index = 1; const Value& element : list) {
+        Push(lua, element);
+        lua_rawseti(lua, -2, index++);
+    }
+}
+
+void LuaHost::PushMap(lua_State* lua, const Value::Map& map) {
+    lua_newtable(lua);
+    for (const auto& [key, element] : map) {
+        Push(lua, key);
+        Push(lua, element);
+        const bool usableKey = !lua_isnil(lua, -2) && lua_rawequal(lua, -2, -2);
+        usableKey ? lua_rawset(lua, -3) : lua_pop(lua, 2);
+    }
+}
+
+void LuaHost::PushBox(lua_State* lua, const Value& value) {
+    PushMetatable(lua, value);
+    new (lua_newuserdata(lua, sizeof(Box))) Box{&kBoxMark, value};
+    lua_insert(lua, -2);
+    lua_setmetatable(lua, -2);
+}
+
+void LuaHost::PushIdentified(lua_State* lua, const Value& value, const void* identity) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes_);
+    lua_pushlightuserdata(lua, const_cast<void*>(identity));
+    lua_rawget(lua, -2);
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        PushBox(lua, value);
+        lua_pushlightuserdata(lua, const_cast<void*>(identity));
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+}
+
+void LuaHost::PushMetatable(lua_State* lua, const Value& value) {
+    const ClassInfo* info = value.Class();
+    if (!info) throw Error("scripts cannot be given {} of an undeclared class", value.Describe());
+    if (const auto known = metatables_.find(info); known != metatables_.end()) {
+        return lua_rawgeti(lua, LUA_REGISTRYINDEX, known->second);
+    }
+    PushInstanceMetatable(*this, lua, *info);
+    lua_pushcfunction(lua, CollectBox);
+    lua_setfield(lua, -2, "__gc");
+    lua_pushvalue(lua, -1);
+    metatables_[info] = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+void LuaHost::AddClassTable(const ClassInfo& info, lua_State* lua, int index) {
+    classOfTable_[lua_topointer(lua, index)] = &info;
+    lua_pushvalue(lua, index);
+    classTables_[&info] = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+int LuaHost::HandleError(lua_State* lua) {
+    auto& host = *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    if (!lua_isstring(lua, 1)) {
+        if (!luaL_callmeta(lua, 1, "__tostring") || !lua_isstring(lua, -1))
+            lua_pushfstring(lua, "(the error is a %s)", luaL_typename(lua, 1));
+        lua_replace(lua, 1);
+    }
+    // An error that has come up through native code keeps the stack of where it began.
+    if (std::exchange(host.passingMessage_, {}) != lua_tostring(lua, 1) || host.lastStack_.empty()) {
+        luaL_traceback(lua, lua, nullptr, 1);
+        host.lastStack_ = lua_tostring(lua, -1);
+    }
+    lua_settop(lua, 1);
+    return 1;
+}
+
+void LuaHost::PushErrorHandler() {
+    lua_rawgeti(main_, LUA_REGISTRYINDEX, errorHandler_);
+}
+
+void LuaHost::Call(int handlerIndex, int resultCount) {
+    if (lua_pcall(main_, lua_gettop(main_) - handlerIndex - 1, resultCount, handlerIndex) == 0) return;
+    size_t length = 0;
+    const char* message = lua_tolstring(main_, -1, &length);
+    throw ScriptError(message ? std::string(message, length) : "unknown script error", std::exchange(lastStack_, {}));
+}
+
+void LuaHost::PushError(lua_State* lua, const std::exception& error, std::string_view context) {
+    if (const auto* fromScript = dynamic_cast<const ScriptError*>(&error)) {
+        passingMessage_ = error.what();
+        lastStack_ = fromScript->Stack();
+        return lua_pushstring(lua, error.what());
+    }
+    luaL_where(lua, 1);
+    lua_pushstring(lua, fmt::format("{}: {}", context, error.what()).c_str());
+    lua_concat(lua, 2);
+}
+
+}  // namespace Engine::Detail

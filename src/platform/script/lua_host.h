@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "platform/binding/value.h"
+
+// The inside of a ScriptState. Only this folder includes it, or Lua.
+namespace Engine::Detail {
+
+class LuaHost;
+
+/// Pins one Lua value in the registry table for as long as any ScriptRef holds it.
+struct ScriptAnchor {
+    ~ScriptAnchor();
+
+    std::shared_ptr<LuaHost> host;
+    int reference;
+    const void* identity;
+};
+
+class LuaHost : public std::enable_shared_from_this<LuaHost> {
+public:
+    /// Native code holds one while it uses the main Lua thread. It restores the stack, bounds the nesting of native
+    /// and script calls, and puts off a close until the outermost use has ended.
+    class Scope {
+    public:
+        explicit Scope(LuaHost& host) : host_(host), top_(host.Enter()) {}
+        ~Scope() { host_.Leave(top_); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        LuaHost& host_;
+        int top_;
+    };
+
+    LuaHost();
+    void Close();
+    bool IsOpen() const { return open_; }
+    /// Null once the state is being freed.
+    lua_State* Main() const { return main_; }
+
+    /// What Scope does; `Enter` gives the stack's height.
+    int Enter();
+    void Leave(int top);
+
+    void Push(lua_State* lua, const Value& value);
+    void Push(lua_State* lua, const ScriptRef& reference);
+    Value Read(lua_State* lua, int index);
+    /// The native value inside one of our userdata, without a copy; null for anything else.
+    static const Value* Unbox(lua_State* lua, int index);
+
+    /// A protected call on the main thread: push the handler, the function and its arguments, then call. Errors come
+    /// back as ScriptError.
+    void PushErrorHandler();
+    void Call(int handlerIndex, int resultCount);
+
+    /// Pushes the Lua form of a native error.
+    void PushError(lua_State* lua, const std::exception& error, std::string_view context);
+
+    void AddClassTable(const ClassInfo& info, lua_State* lua, int index);
+    void Release(int reference);
+
+private:
+    static int HandleError(lua_State* lua);
+
+    std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
+    void PushBox(lua_State* lua, const Value& value);
+    void PushIdentified(lua_State* lua, const Value& value, const void* identity);
+    void PushList(lua_State* lua, const Value::List& list);
+    void PushMap(lua_State* lua, const Value::Map& map);
+    void PushMetatable(lua_State* lua, const Value& value);
+    void ReleaseOrphans();
+
+    lua_State* main_;
+    const std::thread::id thread_ = std::this_thread::get_id();
+    bool open_ = true;
+    int depth_ = 0;
+    std::shared_ptr<LuaHost> closing_;  ///< Itself, between a Close and the end of the last Scope.
+
+    int errorHandler_, boxes_;
+    std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
+    std::unordered_map<const void*, const ClassInfo*> classOfTable_;
+
+    std::string lastStack_;
+    std::string passingMessage_;  ///< Of a script's error on its way back up through native code.
+
+    std::mutex orphanMutex_;
+    std::atomic<bool> hasOrphans_ = false;
+    std::vector<int> orphans_;  ///< References that other threads dropped.
+};
+
+/// Runs `body` as a Lua C function: a C++ error becomes a Lua error whose text starts with `context()`.
+template <class Body, class Context>
+int Translated(LuaHost& host, lua_State* lua, Body&& body, Context&& context) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        host.PushError(lua, error, context());
+    }
+    return lua_error(lua);
+}
+
+}  // namespace Engine::Detail

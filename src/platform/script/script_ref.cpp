@@ -1,0 +1,145 @@
+#include "platform/script/script_ref.h"
+
+#include "platform/binding/convert.h"
+#include "platform/script/lua_host.h"
+
+namespace Engine {
+
+using Detail::LuaHost;
+
+namespace {
+
+int GetField(lua_State* lua) {
+    lua_gettable(lua, 1);
+    return 1;
+}
+
+int SetField(lua_State* lua) {
+    lua_settable(lua, 1);
+    return 0;
+}
+
+/// Runs `use(host, lua)` with the table on top of the stack; gives an empty result once the state is closed.
+template <class Use>
+auto WithTable(const ScriptTable& table, Use use) -> decltype(use(std::declval<LuaHost&>(), nullptr)) {
+    if (!table.Anchor()) throw Error("expected a table, got nil");
+    if (!table) return {};
+    LuaHost& host = *table.Anchor()->host;
+    const LuaHost::Scope scope(host);
+    host.Push(host.Main(), table);
+    return use(host, host.Main());
+}
+
+/// Metamethods may raise, so an access that could reach them is a protected call.
+Value AccessField(const ScriptTable& table, lua_CFunction access, std::initializer_list<const Value*> arguments) {
+    return WithTable(table, [&](LuaHost& host, lua_State* lua) {
+        host.PushErrorHandler();
+        const int handler = lua_gettop(lua);
+        lua_pushcfunction(lua, access);
+        lua_pushvalue(lua, handler - 1);
+        for (const Value* argument : arguments) host.Push(lua, *argument);
+        host.Call(handler, 1);
+        return host.Read(lua, -1);
+    });
+}
+
+template <class Kind>
+Kind OrEmpty(const Value& value) {
+    return value.If<Kind>() ? *value.If<Kind>() : Kind();
+}
+
+}  // namespace
+
+ScriptRef::operator bool() const {
+    return anchor_ && anchor_->host->IsOpen();
+}
+
+const void* ScriptRef::Identity() const {
+    return anchor_ ? anchor_->identity : nullptr;
+}
+
+Value::List ScriptFunction::CallForAllResults(const Value::List& args) const {
+    if (!*this) return {};
+    Detail::ScriptCall call(*this);
+    for (const Value& argument : args) call.PushValue(argument);
+    return call.RunForResults();
+}
+
+Value ScriptTable::At(const Value& key) const {
+    return AccessField(*this, GetField, {&key});
+}
+
+void ScriptTable::Put(const Value& key, const Value& value) const {
+    AccessField(*this, SetField, {&key, &value});
+}
+
+ScriptFunction ScriptTable::FindFunction(std::string_view key) const {
+    return OrEmpty<ScriptFunction>(At(ToValue(key)));
+}
+
+ScriptTable ScriptTable::FindTable(std::string_view key) const {
+    return OrEmpty<ScriptTable>(At(ToValue(key)));
+}
+
+Value::List ScriptTable::Sequence() const {
+    return WithTable(*this, [](LuaHost& host, lua_State* lua) {
+        Value::List elements;
+        for (int index = 1; lua_rawgeti(lua, -1, index), !lua_isnil(lua, -1); ++index) {
+            elements.push_back(host.Read(lua, -1));
+            lua_pop(lua, 1);
+        }
+        return elements;
+    });
+}
+
+Value::Map ScriptTable::Pairs() const {
+    return WithTable(*this, [](LuaHost& host, lua_State* lua) {
+        Value::Map pairs;
+        for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1))
+            pairs.emplace_back(host.Read(lua, -2), host.Read(lua, -1));
+        return pairs;
+    });
+}
+
+namespace Detail {
+
+ScriptCall::ScriptCall(const ScriptFunction& function) : host_(*function.Anchor()->host), base_(host_.Enter()) {
+    host_.PushErrorHandler();
+    PushReference(function);
+}
+
+ScriptCall::~ScriptCall() {
+    host_.Leave(base_);
+}
+
+void ScriptCall::PushNumber(double number) {
+    lua_pushnumber(host_.Main(), number);
+}
+
+void ScriptCall::PushText(std::string_view text) {
+    lua_pushlstring(host_.Main(), text.empty() ? "" : text.data(), text.size());
+}
+
+void ScriptCall::PushReference(const ScriptRef& reference) {
+    host_.Push(host_.Main(), reference);
+}
+
+void ScriptCall::PushValue(const Value& value) {
+    host_.Push(host_.Main(), value);
+}
+
+void ScriptCall::Run() {
+    host_.Call(base_ + 1, 0);
+}
+
+Value::List ScriptCall::RunForResults() {
+    host_.Call(base_ + 1, LUA_MULTRET);
+    Value::List results;
+    for (int index = base_ + 2; index <= lua_gettop(host_.Main()); ++index)
+        results.push_back(host_.Read(host_.Main(), index));
+    return results;
+}
+
+}  // namespace Detail
+
+}  // namespace Engine

@@ -1,0 +1,219 @@
+#include <map>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/binding/registry.h"
+#include "platform/math/color.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/object_reader.h"
+#include "support/client_test.h"
+
+namespace Engine {
+namespace {
+
+enum class Mood { Calm = 1, Angry = 4 };
+
+struct Stop {
+    Handle<Transform> at;
+    float pause = 0;
+};
+
+struct Probe : Component {
+    void Hear(const std::string& word) { heard += word; }
+
+    Mood mood = Mood::Calm;
+    Color tint;
+    LayerMask mask;
+    Handle<Probe> partner;
+    std::vector<Stop> route;
+    std::vector<int> numbers;
+    std::map<std::string, int> scores;
+    CallbackList<int> changed;
+    Callback<int> callback;
+    std::string heard;
+};
+
+struct Ticket : Shared {
+    explicit Ticket(int value) : number(value) {}
+    int number;
+};
+
+struct RoundTransform : Transform {
+    float radius = 2;
+};
+
+void Declare(Registry& registry) {
+    registry.Include(Bindings::Platform);
+    registry.Enum<Mood>("Test.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+    registry.Class<Stop>("Test.Stop").Field("at", &Stop::at, kContent).Field("pause", &Stop::pause, kContent);
+    registry.Class<Ticket>("Test.Ticket").Constructor<int>(Defaults(7)).ReadOnly("number", &Ticket::number);
+    registry.Class<RoundTransform, Transform>("Test.RoundTransform").Field("radius", &RoundTransform::radius, kScripts);
+    registry.Class<Probe, Component>("Test.Probe")
+        .Field("mood", &Probe::mood, kScriptsAndContent)
+        .Field("tint", &Probe::tint, kScriptsAndContent)
+        .Field("mask", &Probe::mask, kScriptsAndContent)
+        .Field("partner", &Probe::partner, kScriptsAndContent)
+        .Field("route", &Probe::route, kContent)
+        .Field("callback", &Probe::callback, kScripts)
+        .LiveField("numbers", &Probe::numbers, kScriptsAndContent)
+        .LiveField("scores", &Probe::scores, kScriptsAndContent)
+        .Event("changed", &Probe::changed, kScriptsAndContent)
+        .ReadOnly("heard", &Probe::heard)
+        .Message("Hear", &Probe::Hear)
+        .Method("Raise", [](Probe& self, int number) { self.changed(number), self.callback(number); })
+        .Static("Kind", [](float) { return "number"; })
+        .Static("Kind", [](const std::vector<std::string>&) { return "texts"; })
+        .Static("Kind", [](const Ticket&) { return "ticket"; })
+        .Static("Narrow",
+                [](uint8_t byte, int16_t half, int whole, int64_t wide) { return std::tuple(byte, half, whole, wide); })
+        .Static("Echo", [](const Value& value) { return value; })
+        .Static("Run", [](const ScriptFunction& function) { return function.Call(); });
+}
+
+struct BindingTest : Testing::ClientTest {
+    BindingTest() : ClientTest(Declare) {
+        Lua("go = Engine.SceneObject.New('Hero'); probe = go:AddComponent(Test.Probe)");
+    }
+
+    static SceneObject& Read(const char* json) { return ReadTemplate(nlohmann::json::parse(json), {}); }
+};
+
+TEST_F(BindingTest, ValuesCrossBothWays) {
+    Lua(R"lua(
+        local Probe = Test.Probe
+        equal({Probe.Kind(1), Probe.Kind{"a"}, Probe.Kind(Test.Ticket())}, {"number", "texts", "ticket"})
+        equal({Probe.Narrow(257, 40000, 1e30, "-9223372036854775807")}, {1, -25536, 2^31 - 1, "-9223372036854775807"})
+        equal({Probe.Narrow(-1.9, 0/0, -2.9, 2^53)}, {255, 0, -2, 2^53})
+        equal(Test.Ticket.New().number, 7)
+        for _, value in ipairs{"a\0b", {}, print, go, Test.Ticket(), Probe, io.stdout, coroutine.running()} do
+            assert(rawequal(Probe.Echo(value), value), tostring(value))
+        end
+        assert(rawequal(probe.gameObject, go) and go:GetComponent(Engine.Component) == go.transform)
+        equal(tostring(2 * -Engine.Vector3(1, 2.5)), "(-2, -5, -0)")
+        Engine.Vector3.up.y = 5
+        equal(Engine.Vector3.up.y, 1)
+    )lua");
+}
+
+TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
+    Lua(R"lua(
+        fails("Engine.SceneObject.SetActive: argument 1: expected boolean, got nil", go.SetActive, go)
+        fails("self: expected Engine.SceneObject, got a boolean", go.SetActive, true)
+        fails("expected at most 1 arguments, got 2", go.SetActive, go, true, 1)
+        fails("expected (number) or (list of string) or (Test.Ticket), got (a table)", Test.Probe.Kind, {1})
+        fails("Test.Probe has no member 'route'", function() return probe.route end)
+        fails("Test.Probe.heard: it can only be read", function() probe.heard = "" end)
+        fails("expected Test.Mood, got the number 2", function() probe.mood = 2 end)
+        fails("Engine.SceneObject.layer: a layer must be from 0 to 31", function() go.layer = 32 end)
+        local function recurse() Test.Probe.Run(recurse) end
+        fails("stack overflow", recurse)
+
+        local numbers = probe.numbers
+        Engine.Object.Destroy(go)
+        equal(go.name, "Hero")
+        wait()
+        fails("got a destroyed object", function() return probe.mood end)
+        fails("has been destroyed", function() return #numbers end)
+        assert(not go:IsAlive() and not Engine.Object.IsAlive(nil))
+    )lua");
+}
+
+TEST_F(BindingTest, ViewsAndEventsAreLive) {
+    Lua(R"lua(
+        probe.numbers = {4, 5}
+        probe.numbers[3] = 6
+        probe.scores.ann = 2
+        local seen = {}
+        for _, n in ipairs(probe.numbers) do seen[#seen + 1] = n end
+        for name, n in pairs(probe.scores) do seen[name] = n end
+        equal(seen, {4, 5, 6, ann = 2})
+        fails("outside a list of 3", function() probe.numbers[5] = 1 end)
+
+        local trace, receiver = {}, {}
+        local function second(self, n) trace[#trace + 1] = self == receiver and -n end
+        local function first(n)
+            trace[#trace + 1] = n
+            probe.changed:Remove(second, receiver)
+        end
+        probe.changed = probe.changed + first
+        probe.changed:Add(second, receiver)
+        probe.callback = function() probe.callback = nil; collectgarbage(); trace[#trace + 1] = "once" end
+        probe:Raise(1)
+        probe:Raise(2)
+        equal(trace, {1, -1, "once", 2})
+    )lua");
+}
+
+TEST_F(BindingTest, ErrorsKeepTheirStackThroughNativeCode) {
+    Lua("function inner() error('boom') end; function outer() Test.Probe.Run(function() inner() end) end");
+    Guard([&] { Eval<ScriptFunction>("outer")(); });
+    EXPECT_TRUE(TakeError("in function 'inner'"));
+    EXPECT_THROW(Eval<ScriptTable>("setmetatable({}, {__index = inner})").Get("x"), ScriptError);
+}
+
+TEST_F(BindingTest, ReferencesOutliveTheStateEvenWhenItClosesUnderThem) {
+    const auto table = Eval<ScriptTable>("{}");
+    const auto raise = Eval<ScriptFunction>("function() probe:Raise(1); collectgarbage(); return 5 end");
+    std::jthread([dropped = Eval<ScriptTable>("{}")] {}).join();
+    Eval<Probe*>("probe")->callback = [this](int) { state.reset(); };
+    EXPECT_EQ(raise.Call<int>(), 5);
+    EXPECT_FALSE(raise);
+    EXPECT_TRUE(raise.Call().IsNil());
+    EXPECT_TRUE(table.Get("x").IsNil());
+}
+
+TEST_F(BindingTest, ADerivedTransformTakesOverHandlesAndHierarchy) {
+    Lua(R"lua(
+        local old, child = go.transform, Engine.SceneObject.New("Child", go.transform)
+        old.position = Engine.Vector3(1, 2, 3)
+        assert(rawequal(go:AddComponent(Test.RoundTransform), old))
+        wait()
+        equal({old.radius, child.transform.parent, child.transform.position}, {2, old, Engine.Vector3(1, 2, 3)})
+    )lua");
+}
+
+TEST_F(BindingTest, TemplatesAreReadAndClonedWithTheirReferences) {
+    SceneObject& original = Read(R"({"name": "A", "layer": "UI", "components": [
+        {"type": "Test.Probe", "mood": "Angry", "tint": "#ff0000", "mask": ["UI", 0], "partner": {"object": "B"},
+         "route": [[{"object": "B"}, 2]], "scores": {"x": 1},
+         "changed": [{"target": {"object": "B"}, "message": "Hear", "argument": "hi"}]}],
+        "children": [{"name": "B", "components": [
+            {"type": "Engine.Transform", "localPosition": [1, 2, 3]}, {"type": "Test.Probe", "enabled": false}]}]})");
+    SetGlobal("original", original);
+    Lua(R"lua(
+        assert(not Engine.SceneObject.Find("A"))
+        copy = Engine.Object.Instantiate(original):GetComponent(Test.Probe)
+        equal({copy.name, copy.mood, copy.tint.r, copy.mask, copy.scores.x}, {"A(Clone)", 4, 1, 33, 1})
+        equal(copy.partner.gameObject, Engine.SceneObject.Find("A(Clone)/B"))
+        equal({copy.partner.enabled, copy.partner.transform.position.z}, {false, 3})
+        copy:Raise(0)
+        equal(copy.partner.heard, "hi")
+    )lua");
+    const Probe& copy = *Eval<Probe*>("copy");
+    EXPECT_TRUE(copy.route.at(0).at == &copy.partner->GetTransform());
+    EXPECT_TRUE(original.GetComponent<Probe>()->route.at(0).at->GetSceneObject().IsTemplate());
+}
+
+TEST_F(BindingTest, BadContentNamesTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([])", "expected an object, found array"},
+        {R"({"children": [{"size": 1}]})", "children[0].size: a scene object has no such field"},
+        {R"({"components": [{"type": "Test.Nope"}]})", "components[0]: unknown class 'Test.Nope'"},
+        {R"({"components": [{"type": "Test.Ticket"}]})",
+         "components[0]: 'Test.Ticket' is not a component that can be added"},
+        {R"({"components": [{"type": "Test.Probe", "heard": ""}]})",
+         "components[0].heard: a Test.Probe has no such field"},
+        {R"({"children": [{"components": [{"type": "Test.Probe", "route": [{"pause": "x"}]}]}]})",
+         "children[0].components[0].route.0.pause: the value: expected number, got a string"},
+        {R"({"components": [{"type": "Test.Probe", "partner": {"asset": "x"}}]})",
+         "components[0].partner: there is no asset 'x'"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_FALSE(Guard([&] { Read(json); }));
+        EXPECT_TRUE(TakeError(message)) << message;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
