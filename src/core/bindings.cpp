@@ -1,8 +1,20 @@
 #include "core/bindings.h"
 
+#include "core/logging/bindings.h"
+#include "core/native/bindings.h"
+#include "core/scene/bindings.h"
+#include "core/settings/bindings.h"
+#include "core/text/bindings.h"
+#include "core/word_filter/bindings.h"
 #include "platform/binding/registry.h"
 #include "platform/bindings.h"
 
 void Bindings::Core(Engine::Registry& registry) {
     registry.Include(Platform);
+    Logging(registry);
+    Settings(registry);
+    TextHelpers(registry);
+    WordFilter(registry);
+    Native(registry);
+    SceneHelpers(registry);
 }

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "core/logging/file_log_recorder.h"
-#include "platform/diagnostics/debug.h"
+#include "platform/diagnostics/log_listeners.h"
+#include "platform/runtime/host.h"
 #include "platform/runtime/local.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
 namespace Framework {
@@ -18,7 +20,11 @@ using LineWriter = void (FileLogRecorder::*)(std::string_view);
 
 constexpr float kUploadTimeoutSeconds = 10;
 
-struct LoggerState {
+// Shared, so that the engine's hooks fall silent when it goes instead of opening the general file anew.
+struct LoggerState : Engine::Shared {
+    void OnEngineLog(const std::string& message, const std::string& stack, Engine::LogKind kind);
+    void OnUncaughtError(const std::exception& error);
+
     LogSwitches switches;
 
     std::mutex mutex;  ///< Guards all that follows.
@@ -51,7 +57,7 @@ std::shared_ptr<FileLogRecorder> OpenOnce(std::shared_ptr<FileLogRecorder>& reco
 }
 
 bool CallerCanTakeAnError() {
-    return !std::current_exception() && std::uncaught_exceptions() == 0;
+    return Engine::IsMainThread() && !std::current_exception() && std::uncaught_exceptions() == 0;
 }
 
 void WriteLine(RecorderGetter recorder, LineWriter write, std::string_view message,
@@ -67,6 +73,17 @@ void WriteGeneralLine(LineWriter write, std::string_view message, bool raise = C
     if (CLogger::Switches().enableWriteToFile) WriteLine(CLogger::GeneralRecorder, write, message, raise);
 }
 
+void LoggerState::OnEngineLog(const std::string& message, const std::string& stack, Engine::LogKind kind) {
+    if (kind != Engine::LogKind::Error && kind != Engine::LogKind::Exception) return;
+    WriteGeneralLine(&FileLogRecorder::LogError, message + "\n" + stack, false);
+}
+
+void LoggerState::OnUncaughtError(const std::exception& error) {
+    if (switches.enableErrorLog && typeid(error) == typeid(Engine::Error)) {
+        OnEngineLog(error.what(), Engine::StackOf(error), Engine::LogKind::Exception);
+    }
+}
+
 void Upload(std::string field, RecorderGetter recorder) {
     const std::string url = Read(&LoggerState::webLogUrl);
     const auto uploader = Read(&LoggerState::uploader);
@@ -77,7 +94,22 @@ void Upload(std::string field, RecorderGetter recorder) {
 }  // namespace
 
 void CLogger::Init() {
+    using Engine::Numbers::ToText;
+    const Engine::HostSettings& host = Engine::Host();
+    const bool isInit = Read(&LoggerState::initTime).has_value();
+    ForceLog(fmt::format("CLogger Init: isInit={}, isDebugBuild={}, isEditor={}", ToText(isInit),
+                         ToText(host.debugBuild), ToText(host.IsEditor())),
+             "#ffffff");
+    if (isInit) return;
+
+    LogSwitches& switches = Switches();
+    switches.isDebugBuild = host.debugBuild || host.IsEditor();
+    if (!switches.isDebugBuild) switches.enableLog = switches.enableWarnLog = false;
     Store(&LoggerState::initTime, Clock::now());
+
+    auto& listeners = Engine::Local<Engine::LogListeners>();
+    listeners.messageLogged.Add({&State(), &LoggerState::OnEngineLog});
+    listeners.uncaughtError = {&State(), &LoggerState::OnUncaughtError};
 }
 
 LogSwitches& CLogger::Switches() {

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "platform/diagnostics/error.h"
+#include "platform/files/files.h"
+#include "platform/runtime/host.h"
 #include "platform/text/utf8.h"
 
 namespace Framework {
@@ -12,7 +14,12 @@ namespace Framework {
 namespace {
 
 std::string LogFolder() {
-    return {};
+    using Engine::HostPlatform;
+    const Engine::HostSettings& host = Engine::Host();
+    const bool isDesktop =
+        host.IsEditor() || host.platform == HostPlatform::WindowsPlayer || host.platform == HostPlatform::MacPlayer;
+    if (!isDesktop) return host.persistentDataPath;
+    return host.dataPath.empty() ? "" : host.dataPath + "/..";
 }
 
 std::string LocalTime() {
@@ -32,6 +39,7 @@ std::string LocalTime() {
 FileLogRecorder::FileLogRecorder(std::string_view name) {
     const std::string folder = LogFolder();
     if (folder.empty()) return;
+    Engine::Files::CreateFolders(folder);
     path_ = fmt::format("{}/{}.log", folder, name);
     file_.reset(std::fopen(path_.c_str(), "w+be"));
     if (!file_) RaiseFileError("create", path_);

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/object/shared.h"
+
 namespace Framework {
 
 /// One log file. Each entry is flushed as it is written. Any thread may use it; failures are raised.
-class FileLogRecorder {
+class FileLogRecorder : public Engine::Shared {
 public:
     /// Starts "<name>.log" empty. A host without a data folder keeps no logs: then nothing is recorded.
     explicit FileLogRecorder(std::string_view name);

@@ -1,0 +1,102 @@
+#include "core/scene/bindings.h"
+
+#include "core/scene/dont_destroy_on_load.h"
+#include "core/scene/scene_object_util.h"
+#include "platform/binding/registry.h"
+#include "platform/scene/layers.h"
+
+namespace Bindings {
+
+using namespace Engine;
+using Framework::SceneObjectUtil;
+
+namespace {
+
+void DeclareSceneObjectUtil(Registry& registry) {
+    using Root = SceneObjectUtil::Root;
+    registry.StaticClass("Framework.SceneObjectUtil")
+        .Static("Clone", &SceneObjectUtil::Clone)
+        .Static("AddChildToParent", &SceneObjectUtil::AddChildToParent)
+        .Static("AddNewChildToParent", &SceneObjectUtil::AddNewChildToParent)
+        .Static("AddTemplateChildToParent", &SceneObjectUtil::AddTemplateChildToParent)
+        .Static("ClearChildren", &SceneObjectUtil::ClearChildren)
+        .Static("Destroy", &SceneObjectUtil::Destroy)
+        .Static("Reset", &SceneObjectUtil::Reset)
+        .Static(
+            "AddComponentOnce",
+            [](const Root& object, const ClassInfo& type) { return SceneObjectUtil::AddComponentOnce(object, type); })
+        .Static("FindChild", &SceneObjectUtil::FindChild)
+        .Static("FindOffspring", &SceneObjectUtil::FindOffspring)
+        .Static("FindOffspringComponent",
+                [](const Root& root, const ClassInfo& type, std::string_view path) {
+                    return SceneObjectUtil::FindOffspringComponent(root, type, path);
+                })
+        .Static("GetChildren", &SceneObjectUtil::GetChildren)
+        .Static("SetLayerRecursively", &SceneObjectUtil::SetLayerRecursively)
+        .Static("SetTagRecursively", &SceneObjectUtil::SetTagRecursively);
+}
+
+template <void (Transform::*kSetter)(Vector3)>
+void SetFromNumbers(Transform& transform, float x, float y, float z) {
+    (transform.*kSetter)({x, y, z});
+}
+
+template <Vector3 (Transform::*kGetter)() const>
+std::tuple<float, float, float> GetAsNumbers(Transform& transform) {
+    const Vector3 vector = (transform.*kGetter)();
+    return {vector.x, vector.y, vector.z};
+}
+
+// Separate numbers in and out, so that a script which moves things every frame makes no garbage.
+void DeclareTransformUtil(Registry& registry) {
+    registry.StaticClass("Framework.TransformUtil")
+        .Static("SetPos", &SetFromNumbers<&Transform::SetPosition>)
+        .Static("GetPos", &GetAsNumbers<&Transform::Position>)
+        .Static("SetLocalPos", &SetFromNumbers<&Transform::SetLocalPosition>)
+        .Static("GetLocalPos", &GetAsNumbers<&Transform::LocalPosition>)
+        .Static("SetLocalScale", &SetFromNumbers<&Transform::SetLocalScale>)
+        .Static("GetLocalScale", &GetAsNumbers<&Transform::LocalScale>)
+        .Static("SetLocalRotation", &SetFromNumbers<&Transform::SetLocalEulerAngles>)
+        .Static("GetLocalRotation", &GetAsNumbers<&Transform::LocalEulerAngles>)
+        .Static("SetRotation", &SetFromNumbers<&Transform::SetEulerAngles>)
+        .Static("SetRotation",
+                [](Transform& transform, float x, float y, float z, float w) {
+                    transform.SetRotation({x, y, z, w});
+                })
+        .Static("SetForward",
+                [](Transform& transform, float x, float y, float z) {
+                    transform.SetRotation(Quaternion::LookRotation({x, y, z}));
+                })
+        .Static("GetForward", &GetAsNumbers<&Transform::Forward>);
+}
+
+int MaskOfLayers(const std::vector<int>& layers) {
+    int mask = 0;
+    for (const int layer : layers) mask |= LayerMask::Of(layer & (kLayerCount - 1)).bits;
+    return mask;
+}
+
+int UnionOfMasks(const std::vector<int>& masks) {
+    int all = 0;
+    for (const int mask : masks) all |= mask;
+    return all;
+}
+
+void DeclareLayerUtil(Registry& registry) {
+    registry.StaticClass("Framework.LayerUtil")
+        .Static("GetLayerMask", [](const std::vector<std::string>& names) { return Layers::Get().MaskOf(names).bits; })
+        .Static("GetLayerMask", &MaskOfLayers)
+        .Static("GetLayerMaskUnion", &UnionOfMasks)
+        .Static("NameToLayer", [](std::string_view name) { return Layers::Get().NameToLayer(name); });
+}
+
+}  // namespace
+
+void SceneHelpers(Registry& registry) {
+    registry.Class<Velk::DontDestroyOnLoad, Component>("Velk.DontDestroyOnLoad");
+    DeclareSceneObjectUtil(registry);
+    DeclareTransformUtil(registry);
+    DeclareLayerUtil(registry);
+}
+
+}  // namespace Bindings

@@ -1,0 +1,59 @@
+#include "platform/storage/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files/files.h"
+#include "support/temp_folder.h"
+
+namespace Engine {
+namespace {
+
+TEST(Preferences, AnyBytesAndExactFloatsComeBack) {
+    const Testing::TempFolder folder;
+    const std::string bytes("1:\n\0\xFF", 5);
+    Preferences first(folder / "store");
+    first.SetString(bytes, bytes);
+    first.SetInt("level", -3);
+    first.SetFloat("volume", 1.f / 3);
+    first.SetInt("gone", 1);
+    first.DeleteKey("gone");
+    first.Save();
+
+    const Preferences second(folder / "store");
+    EXPECT_EQ(second.GetString(bytes), bytes);
+    EXPECT_EQ(second.GetInt("level"), -3);
+    EXPECT_EQ(second.GetFloat("volume"), 1.f / 3);
+    EXPECT_EQ(second.GetInt("volume", 7), 7);
+    EXPECT_FALSE(second.HasKey("gone"));
+}
+
+TEST(Preferences, ACutFileKeepsItsWholeEntries) {
+    const Testing::TempFolder folder;
+    Preferences whole(folder / "store");
+    whole.SetInt("a", 12);
+    whole.Save();
+    const size_t firstEntry = folder.Read("store").size();
+    whole.SetString("b", "text");
+    whole.Save();
+
+    const std::string file = folder.Read("store");
+    for (size_t size = 0; size < file.size(); ++size) {
+        const Preferences cut(folder.Write("cut", file.substr(0, size)));
+        EXPECT_EQ(cut.GetInt("a"), size >= firstEntry ? 12 : 0);
+        EXPECT_FALSE(cut.HasKey("b"));
+    }
+}
+
+TEST(Preferences, AFailedSaveIsMadeGoodByTheNext) {
+    const Testing::TempFolder folder;
+    Preferences store(folder / "data/store");
+    store.SetInt("a", 1);
+    folder.Write("data", "a file where the folder belongs");
+    EXPECT_THROW(store.Save(), Error);
+    Files::Delete(folder / "data");
+    store.Save();
+    EXPECT_EQ(Preferences(folder / "data/store").GetInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace Engine
