@@ -4,10 +4,12 @@
 #include "platform/math/bindings.h"
 #include "platform/runtime/bindings.h"
 #include "platform/scene/bindings.h"
+#include "platform/script/script_environment.h"
 
 void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindViews(registry);
     Engine::BindMath(registry);
     Engine::BindRuntime(registry);
     Engine::BindScene(registry);
+    Engine::BindScriptServices(registry);
 }

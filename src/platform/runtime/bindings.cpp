@@ -26,6 +26,7 @@ void BindRuntime(Registry& registry) {
         .StaticField("keepAwake", &Application::keepAwake)
         .StaticProperty("dataPath", [] { return Host().dataPath; })
         .StaticProperty("persistentDataPath", [] { return Host().persistentDataPath; })
+        .StaticProperty("isHeadless", [] { return Host().headless; })
         .StaticProperty("isDebugBuild", [] { return Host().debugBuild; });
 
     registry.StaticClass("Engine.Debug")

@@ -11,4 +11,7 @@ struct EmbeddedFile {
     std::string_view text;
 };
 
+/// The binding layer's own scripts: the folder lua/.
+std::span<const EmbeddedFile> BindingScripts();
+
 }  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+
+namespace Engine::Protobuf {
+
+namespace pb = google::protobuf;
+
+/// The message types that one script state has loaded.
+class Schema {
+public:
+    /// Adds the files of a serialized FileDescriptorSet, in any order. A file that is known already must not differ.
+    void Load(std::string_view descriptorSet);
+
+    /// An empty message of the type with that full name; raises when there is no such type.
+    std::unique_ptr<pb::Message> NewMessage(std::string_view typeName);
+
+private:
+    pb::DescriptorPool pool_;
+    pb::DynamicMessageFactory factory_{&pool_};
+};
+
+/// Reads `bytes` into `message`; raises when they are malformed or a required field is missing.
+void Parse(std::string_view bytes, pb::Message& message);
+/// Equal messages give equal bytes. Raises when a required field is missing.
+std::string Serialize(const pb::Message& message);
+
+}  // namespace Engine::Protobuf

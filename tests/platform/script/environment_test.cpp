@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/scene_object.h"
+#include "platform/script/script_environment.h"
+#include "platform/script/script_loader.h"
+#include "support/client_test.h"
+#include "support/process.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Environment : public Testing::ClientTest {
+protected:
+    Value Run(std::string_view chunk) { return scripts.State().Run(chunk, "test"); }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        for (const LogLine& line : log) messages.push_back(line.message);
+        return messages;
+    }
+
+    ScriptEnvironment scripts{SceneObject::New("Scripts").GetTransform()};
+};
+
+TEST_F(Environment, SearchFoldersAreTriedInOrderAndAByteOrderMarkIsDropped) {
+    folder.Write("first/ui/login.lua", "\xEF\xBB\xBFreturn 'first'");
+    folder.Write("second/ui/login.lua", "return 'second'");
+    folder.Write("second/blank.lua", "\xEF\xBB\xBF");
+    ScriptLoader::Current().AddSearchFolder(folder / "first");
+    ScriptLoader::Current().AddSearchFolder(folder / "second");
+
+    EXPECT_EQ(Run("return require 'ui.login'").ToText(), "first");
+    EXPECT_TRUE(scripts.RunFile("blank.lua").IsNil());
+    EXPECT_THAT([&] { scripts.RunFile("absent"); }, ThrowsMessage<Error>(HasSubstr(folder / "second/absent.lua")));
+    EXPECT_THAT([] { ScriptLoader::Current().AddSearchFolder("lua"); },
+                ThrowsMessage<Error>(HasSubstr("lua is not a full path")));
+}
+
+TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
+    Run(R"(
+        local event, receiver = Engine.Event.New(), setmetatable({}, {__tostring = function() return "receiver" end})
+        local function overflow() return 1 + overflow() end
+        local function removed() print("removed") end
+        event:Add(function() event:Remove(removed) event:Add(function() print("added") end) end)
+        event:Add(removed)
+        event:Add(overflow)
+        event:Add(error, setmetatable({}, {__tostring = error}))
+        event:Add(print, receiver)
+        event:Remove(print)
+        event(1, nil))");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow"), "an error without a text", "receiver\t1\tnil"));
+    EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
+}
+
+TEST_F(Environment, TheLooperRaisesTheFrameEventsInOrder) {
+    Run("for _, name in ipairs {'LateUpdate', 'Update', 'FixedUpdate'} do Engine[name .. 'Event']:Add(print, name) "
+        "end");
+    RunFrames(1, 0.05f);
+    EXPECT_THAT(Messages(), ElementsAre("FixedUpdate", "FixedUpdate", "Update", "LateUpdate"));
+}
+
+TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
+    Run(R"(
+        local Routine = Engine.Routine
+        local stopped = Routine.Start(function() Routine.WaitFrames(2) print("stopped") end)
+        Routine.Start(function() Routine.WaitFrames() Routine.Stop(stopped) error("failed", 0) end)
+        Routine.Start(function(name)
+            Routine.WaitSeconds(0.05)
+            print(name, Engine.Time.frameCount)
+            print(Routine.Await(function(done) finish = done end))
+        end, "waited")
+        assert(not pcall(Routine.WaitFrames)))");
+    RunFrames(5);
+    Run("finish(nil, 'awaited')");
+    RunFrames(1);
+    EXPECT_THAT(Messages(), ElementsAre("failed", "waited\t3", "nil\tawaited"));
+    EXPECT_TRUE(TakeError("failed"));
+}
+
+/// protoc is the judge of what the bytes mean.
+class Protobuf : public Environment {
+protected:
+    Protobuf() {
+        folder.Write("item.proto", R"(syntax = "proto2"; package game;
+            message Item { required int32 id = 1; optional int32 count = 2 [default = 1]; optional string note = 3; })");
+        folder.Write("hero.proto", R"(syntax = "proto3"; package game; import "item.proto";
+            enum Class { NONE = 0; MAGE = 2; }
+            message Hero {
+                string name = 1; Class class = 2; int64 low = 3; uint64 high = 4; sint64 exact = 5; repeated float path = 6;
+                repeated Item bag = 7; map<int64, string> titles = 8; Hero pet = 9; bytes blob = 10; bool alive = 11;
+                oneof goal { uint32 quest = 12; string place = 13; }
+            })");
+        Protoc({"--include_imports", "-o", folder / "set"});
+        scripts.State().Globals().Set("descriptors", folder.Read("set"));
+        Run("assert(pb.load(descriptors)) assert(pb.load(descriptors))");
+    }
+
+    std::string Protoc(std::vector<std::string> arguments, std::string_view input = {}) {
+        arguments.insert(arguments.begin(), {"protoc", "-I", folder.Path(), "hero.proto"});
+        const Testing::ProcessResult result = Testing::Process(arguments, input).Finish();
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
+};
+
+TEST_F(Protobuf, AgreesWithProtocBothWays) {
+    const std::string bytes = Protoc({"--encode=game.Hero"}, R"(
+        name: "李" class: MAGE low: -9223372036854775808 high: 18446744073709551615 exact: -9007199254740992 path: [1.5, -2]
+        bag { id: 1 count: 5 } bag { id: 2 count: 1 } titles { key: 7 value: "a" } titles { key: 9007199254740993 value: "b" }
+        pet { alive: true } blob: "\000\377" quest: 0)");
+    scripts.State().Globals().Set("bytes", bytes);
+    Run(R"(
+        local hero = pb.decode("game.Hero", bytes)
+        assert(hero.name == "李" and hero.class == 2 and hero.path[2] == -2 and hero.bag[1].count == 5 and hero.blob == "\0\255")
+        assert(hero.low == "-9223372036854775808" and hero.high == "18446744073709551615" and hero.exact == -2^53)
+        assert(hero.titles[7] == "a" and hero.titles["9007199254740993"] == "b" and hero.quest == 0 and hero.place == nil)
+        assert(hero.pet.alive and hero.pet.name == "" and #hero.pet.bag == 0 and hero.pet.pet == nil)
+        assert(pb.encode("game.Hero", hero) == bytes)
+        hero.class = "MAGE"
+        assert(pb.encode("game.Hero", hero) == bytes)
+        local item = pb.decode("game.Item", "\8\1")
+        assert(item.count == 1 and item.note == nil))");
+}
+
+TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pb.load('\\255')", "pb.load: the bytes are not a valid"},
+        {"pb.encode('game.Nobody', {})", "no message type 'game.Nobody'"},
+        {"pb.encode('game.Hero')", "argument 2: expected a table"},
+        {"pb.encode('game.Hero', {name = 1})", "game.Hero.name: expected a string, got number"},
+        {"pb.encode('game.Hero', {name = '\\255'})", "game.Hero.name: the text is not UTF-8"},
+        {"pb.encode('game.Hero', {low = 2^63})", "game.Hero.low"},
+        {"pb.encode('game.Hero', {high = 0/0})", "game.Hero.high"},
+        {"pb.encode('game.Hero', {high = '-1'})", "game.Hero.high"},
+        {"pb.encode('game.Hero', {class = 'BARD'})", "game.Hero.class"},
+        {"pb.encode('game.Hero', {quest = 1, place = 'x'})", "game.Hero.goal"},
+        {"pb.encode('game.Hero', {bag = {{}}})", "bag[0].id"},
+        {"local hero = {} hero.pet = hero pb.encode('game.Hero', hero)", "nested too deeply"},
+        {"pb.decode('game.Hero', '\\10\\5a')", "not a valid game.Hero"},
+    };
+    for (const auto& [chunk, complaint] : cases) {
+        EXPECT_THAT([&] { Run(chunk); }, ThrowsMessage<ScriptError>(HasSubstr(complaint))) << chunk;
+    }
+}
+
+}  // namespace
