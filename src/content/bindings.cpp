@@ -1,8 +1,10 @@
 #include "content/bindings.h"
 
+#include "content/http/bindings.h"
 #include "core/bindings.h"
 #include "platform/binding/registry.h"
 
 void Bindings::Content(Engine::Registry& registry) {
     registry.Include(Core);
+    Framework::BindHttpHelpers(registry);
 }

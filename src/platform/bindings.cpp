@@ -5,6 +5,7 @@
 #include "platform/runtime/bindings.h"
 #include "platform/scene/bindings.h"
 #include "platform/script/script_environment.h"
+#include "platform/web/bindings.h"
 
 void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindViews(registry);
@@ -12,4 +13,5 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindRuntime(registry);
     Engine::BindScene(registry);
     Engine::BindScriptServices(registry);
+    Engine::BindWeb(registry);
 }

@@ -20,6 +20,8 @@ namespace Strings = Engine::Strings;
 
 int BindLoopback() {
     const int bound = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(bound, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (bind(bound, reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0) {
         throw std::runtime_error("cannot bind a loopback port");

@@ -23,6 +23,11 @@ public:
         EnqueueWithArgument(std::move(name), [action, argument = std::move(argument)] { action(argument); });
     }
 
+    /// Starts a routine on the runner's object; it is dropped once the application is quitting. Main thread only.
+    static void Run(Engine::Routine routine) {
+        if (MainThreadRunner* runner = Instance()) runner->StartRoutine(std::move(routine));
+    }
+
     /// Drains both queues, including what is queued meanwhile.
     void RunPending();
 

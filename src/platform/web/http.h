@@ -40,7 +40,7 @@ enum class HttpFailure {
     Status,          ///< The status is 400 or above.
     Timeout,         ///< Too slow as a whole, or stalled.
     BrokenResponse,  ///< The connection broke, or spoke nonsense, before the head was complete.
-    CutShort,        ///< The connection ended inside the body.
+    WrongLength,     ///< The body ended early, or is not as long as it had to be.
     Cancelled,
     Other,
 };

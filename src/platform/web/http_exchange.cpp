@@ -140,13 +140,13 @@ HttpFailure HttpExchange::Classify(CURLcode result) const {
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT: return HttpFailure::Unreachable;
         case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
-        case CURLE_PARTIAL_FILE: return HttpFailure::CutShort;
+        case CURLE_PARTIAL_FILE: return HttpFailure::WrongLength;
         case CURLE_GOT_NOTHING:
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_HTTP2:
-        case CURLE_HTTP2_STREAM: return headDelivered_ ? HttpFailure::CutShort : HttpFailure::BrokenResponse;
+        case CURLE_HTTP2_STREAM: return headDelivered_ ? HttpFailure::WrongLength : HttpFailure::BrokenResponse;
         default: return HttpFailure::Other;
     }
 }

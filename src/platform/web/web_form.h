@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/shared.h"
+
 namespace Engine {
 
 /// The fields of a POST, in order. It travels as "multipart/form-data" once it has a byte field, else URL-encoded.
-class WebForm {
+class WebForm : public Shared {
 public:
     struct Encoded {
         std::string contentType;

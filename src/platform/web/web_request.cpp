@@ -4,6 +4,7 @@
 
 #include "platform/archive/local_address.h"
 #include "platform/runtime/local.h"
+#include "platform/runtime/time.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_service.h"
 
@@ -23,7 +24,7 @@ std::chrono::milliseconds ToLimit(float seconds) {
 HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
     HttpRequest request{
         .url = url, .timeout = ToLimit(options.timeoutSeconds), .stallTimeout = ToLimit(options.stallSeconds)};
-    if (!options.headerName.empty()) request.headers.push_back(options.headerName + ": " + options.headerValue);
+    request.headers = options.headers;
     if (options.form) {
         WebForm::Encoded form = options.form->Encode();
         request.method = HttpMethod::Post;
@@ -49,7 +50,7 @@ std::shared_ptr<WebRequest> WebRequest::Send(std::string url, const WebOptions& 
 }
 
 WebRequest::WebRequest(std::string url, const WebOptions& options)
-    : url_(std::move(url)), job_(std::make_shared<WebJob>()) {
+    : url_(std::move(url)), sentInFrame_(Time::FrameCount()), job_(std::make_shared<WebJob>()) {
     if (IsLocalAddress(url_)) {
         ReadLocal(url_, *job_);
     } else {
@@ -62,11 +63,11 @@ WebRequest::~WebRequest() {
     Dispose();
 }
 
-bool WebRequest::IsDone() const {
-    return !job_ || job_->done;
+bool WebRequest::IsDone() {
+    return !job_ || (job_->done && Time::FrameCount() != sentInFrame_);
 }
 
-float WebRequest::Progress() const {
+float WebRequest::Progress() {
     const float progress = Job().progress;
     return IsDone() ? 1 : std::min(progress, 1.0f);
 }
@@ -75,15 +76,15 @@ int WebRequest::StatusCode() const {
     return Job().status;
 }
 
-std::string_view WebRequest::ErrorText() const {
+std::string_view WebRequest::ErrorText() {
     return IsDone() ? Job().error : std::string_view();
 }
 
-std::string_view WebRequest::Bytes() const {
+std::string_view WebRequest::Bytes() {
     return IsDone() ? Job().body : std::string_view();
 }
 
-std::string_view WebRequest::Text() const {
+std::string_view WebRequest::Text() {
     std::string_view text = Bytes();
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return text;
@@ -100,6 +101,7 @@ void WebRequest::Abort() {
     job_ = std::make_shared<WebJob>();
     job_->error = "Request aborted";
     job_->done = true;
+    sentInFrame_ = -1;
 }
 
 void WebRequest::Dispose() {

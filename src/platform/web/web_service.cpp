@@ -1,8 +1,10 @@
 #include "platform/web/web_service.h"
 
+#include "platform/diagnostics/debug.h"
+
 namespace Engine {
 
-WebService::WebService() : thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+WebService::WebService() : thread_([this](const std::stop_token& stop) { Guard([&] { Run(stop); }); }) {}
 
 void WebService::Shutdown() {
     thread_.request_stop();

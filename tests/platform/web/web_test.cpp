@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/archive/gzip.h"
-#include "platform/runtime/local.h"
 #include "platform/web/http_session.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_request.h"
+#include "support/client_test.h"
 #include "support/http_server.h"
-#include "support/temp_folder.h"
 
 namespace Engine {
 namespace {
@@ -15,10 +14,8 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using Testing::Reply;
 
-class WebTest : public testing::Test {
+class WebTest : public Testing::ClientTest {
 protected:
-    void TearDown() override { DestroyLocals(); }
-
     void Perform(HttpRequest request, std::stop_token stop = {}) {
         body.clear();
         session.Perform(std::move(request),
@@ -36,8 +33,8 @@ protected:
         }
     }
 
-    static std::shared_ptr<WebRequest> Finished(std::shared_ptr<WebRequest> request) {
-        while (!request->IsDone()) std::this_thread::yield();
+    std::shared_ptr<WebRequest> Finished(std::shared_ptr<WebRequest> request) {
+        RunUntil([&] { return request->IsDone(); });
         return request;
     }
 
@@ -69,7 +66,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     const std::pair<HttpRequest, HttpFailure> cases[] = {
         {{.url = server.Url("/missing")}, HttpFailure::Status},
         {{.url = server.RefusingUrl()}, HttpFailure::Unreachable},
-        {{.url = server.Url("/cut")}, HttpFailure::CutShort},
+        {{.url = server.Url("/cut")}, HttpFailure::WrongLength},
         {{.url = server.Url("/silent"), .timeout = 30ms}, HttpFailure::Timeout},
         {{.url = server.Url("/stalls"), .stallTimeout = 30ms}, HttpFailure::Timeout},
         {{.url = "file:///etc/passwd"}, HttpFailure::Other},

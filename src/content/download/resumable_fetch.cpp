@@ -1,0 +1,88 @@
+#include "content/download/resumable_fetch.h"
+
+#include "platform/files/file.h"
+#include "platform/files/files.h"
+#include "platform/web/http_session.h"
+
+namespace Framework::Download {
+
+using Engine::HttpError;
+using Engine::HttpFailure;
+
+namespace {
+
+constexpr int kWholeContent = 200;
+constexpr int kPartialContent = 206;
+
+/// Writes a response into the file at the place where it belongs.
+class FileReceiver {
+public:
+    FileReceiver(const ResumableFetch& fetch, std::int64_t start) : fetch_(fetch), size_(start) {}
+
+    void Begin(const Engine::HttpResponseHead& head) {
+        const bool partial = head.status == kPartialContent;
+        if (head.status == kWholeContent || (partial && head.rangeStart == 0)) {
+            size_ = 0;
+        } else if (!partial || head.rangeStart != size_) {
+            throw HttpError(HttpFailure::Other,
+                            fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
+        }
+        Engine::Files::CreateFoldersAbove(fetch_.path);
+        file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
+        fetch_.onProgress(size_);
+    }
+
+    void Write(std::string_view piece) {
+        size_ += std::ssize(piece);
+        if (fetch_.length && size_ > *fetch_.length) {
+            // The server has another file than the expected one, so none of it is worth resuming.
+            file_->Truncate(0);
+            fetch_.onProgress(0);
+            throw WrongLength();
+        }
+        file_->Write(piece);
+        fetch_.onProgress(size_);
+    }
+
+    void End() {
+        file_->Close();
+        if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
+    }
+
+    HttpError WrongLength() const {
+        return {HttpFailure::WrongLength,
+                fmt::format("Download length not fit Error:{}/{}", size_, fetch_.length.value_or(-1))};
+    }
+
+private:
+    const ResumableFetch& fetch_;
+    std::int64_t size_;
+    std::optional<Engine::File> file_;
+};
+
+}  // namespace
+
+void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {
+    const std::int64_t onDisk = Engine::Files::SizeOf(fetch.path).value_or(0);
+    const std::int64_t start = fetch.length && onDisk <= *fetch.length ? onDisk : 0;
+    if (fetch.length == 0) Engine::Files::Write(fetch.path, "");
+    fetch.onProgress(start);
+    if (start == fetch.length) return;
+
+    const std::string end = fetch.rangeNamesEnd && fetch.length ? std::to_string(*fetch.length) : "";
+    FileReceiver file(fetch, start);
+    try {
+        session.Perform({.url = fetch.url,
+                         .headers = {fmt::format("Range: bytes={}-{}", start, end)},
+                         .stallTimeout = fetch.timeout},
+                        {.onHead = [&](const Engine::HttpResponseHead& head) { file.Begin(head); },
+                         .onBody = [&](std::string_view piece) { file.Write(piece); }},
+                        std::move(stop));
+    } catch (const HttpError& error) {
+        if (error.Failure() == HttpFailure::WrongLength) throw file.WrongLength();
+        throw;
+    }
+    file.End();
+}
+
+}  // namespace Framework::Download

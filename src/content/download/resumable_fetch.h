@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace Engine {
+class HttpSession;
+}
+
+namespace Framework::Download {
+
+struct ResumableFetch {
+    std::string url;
+    std::string path;
+    std::optional<std::int64_t> length;  ///< Of the whole file, when it is known.
+    bool rangeNamesEnd = false;          ///< Asks for "bytes=START-LENGTH" rather than "bytes=START-".
+    std::chrono::milliseconds timeout;   ///< For the response, and for each read of its body.
+    std::function<void(std::int64_t bytesOnDisk)> onProgress;
+};
+
+/// Brings the file to its full length, and asks only for the bytes that it lacks. It starts over when the file is
+/// too long, when the length is unknown, and when the server ignores the range.
+///
+/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`; the bytes that arrived stay for the next try.
+void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop);
+
+}  // namespace Framework::Download

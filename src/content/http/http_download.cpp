@@ -1,0 +1,107 @@
+#include "content/http/http_download.h"
+
+#include <list>
+#include <thread>
+
+#include "content/download/resumable_fetch.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/files/file.h"
+#include "platform/runtime/local.h"
+#include "platform/web/http_session.h"
+
+namespace Velk {
+
+namespace {
+
+/// Owns the threads, so that a download outlives the script's reference to it but not the client.
+struct RunningDownloads {
+    struct Entry {
+        std::shared_ptr<HTTPDownLoad> download;
+        std::jthread thread;
+    };
+
+    void JoinEnded() {
+        entries.remove_if([](const Entry& entry) { return entry.download->Status() != HTTPDownLoad::kRunning; });
+    }
+
+    void Shutdown() {
+        for (const Entry& entry : entries) entry.download->Close();
+        entries.clear();
+    }
+
+    std::list<Entry> entries;
+};
+
+}  // namespace
+
+HTTPDownLoad::HTTPDownLoad(std::string url, std::string savePath, int timeoutMilliseconds)
+    : url_(std::move(url)), savePath_(std::move(savePath)), timeout_(timeoutMilliseconds) {}
+
+void HTTPDownLoad::DownLoad() {
+    if (started_ && status_ == kRunning) return;
+    auto& running = Engine::Local<RunningDownloads>();
+    running.JoinEnded();
+    started_ = true;
+    stop_ = {};
+    status_ = kRunning;
+    SetError(std::nullopt);
+    running.entries.push_back(
+        {Engine::SharedFrom(*this), std::jthread([this, stop = stop_.get_token()] { Run(stop); })});
+}
+
+std::int64_t HTTPDownLoad::GetDownLoadFileSize() const {
+    Engine::HttpSession session;
+    return AskLength(session, {});
+}
+
+std::optional<std::string> HTTPDownLoad::Error() const {
+    const std::lock_guard lock(mutex_);
+    return error_;
+}
+
+void HTTPDownLoad::SetError(std::optional<std::string> error) {
+    const std::lock_guard lock(mutex_);
+    error_ = std::move(error);
+}
+
+void HTTPDownLoad::Run(const std::stop_token& stop) {
+    try {
+        Transfer(stop);
+        progress_ = 1;
+        status_ = kComplete;
+    } catch (const std::exception& error) {
+        SetError(error.what());
+        status_ = kFailed;
+    }
+}
+
+void HTTPDownLoad::Transfer(const std::stop_token& stop) {
+    // A file that cannot be written fails the download before the server is troubled.
+    Engine::File::OpenToAppend(savePath_).Close();
+
+    Engine::HttpSession session;
+    const std::int64_t length = AskLength(session, stop);
+    totalLength_ = length;
+    Engine::Debug::Log(fmt::format("fileLen:{}", length));
+
+    const Framework::Download::ResumableFetch fetch{
+        .url = url_,
+        .path = savePath_,
+        .length = length < 0 ? std::nullopt : std::optional(length),
+        .timeout = timeout_,
+        .onProgress =
+            [&](std::int64_t bytes) {
+                if (length > 0) progress_ = static_cast<float>(bytes) / static_cast<float>(length);
+            },
+    };
+    Fetch(fetch, session, stop);
+}
+
+std::int64_t HTTPDownLoad::AskLength(Engine::HttpSession& session, const std::stop_token& stop) const {
+    std::int64_t length = -1;
+    session.Perform({.url = url_, .method = Engine::HttpMethod::Head, .stallTimeout = timeout_},
+                    {.onHead = [&](const Engine::HttpResponseHead& head) { length = head.contentLength; }}, stop);
+    return length;
+}
+
+}  // namespace Velk

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "content/bindings.h"
+#include "content/http/http_connection.h"
+#include "platform/files/files.h"
+#include "support/client_test.h"
+#include "support/http_server.h"
+#include "support/update_site.h"
+
+namespace {
+
+using Testing::Reply;
+
+class HttpHelpers : public Testing::ClientTest {
+protected:
+    HttpHelpers() : ClientTest(Bindings::Content) {
+        Engine::SceneObject::New("Startup").AddComponent<Framework::HttpConnnection>();
+        SetGlobal("site", server.Url());
+        SetGlobal("file", folder / "file");
+        Lua(R"lua(
+            small, http = Framework.HttpConnnection.Instance, Velk.HttpConnection.Instance
+            -- Hands `start` a callback, and returns what that was called with.
+            function outcomeOf(start)
+                local outcome
+                start(function(...) outcome = {...} end)
+                waitUntil(function() return outcome end)
+                return outcome
+            end
+        )lua");
+    }
+
+    Testing::HttpServer server;
+    const std::string content = Testing::NoiseBytes(3000);
+};
+
+TEST_F(HttpHelpers, RequestsReportTheTextOrTheError) {
+    server.Serve("/hello", "world");
+    Lua(R"lua(
+        local form = Engine.WebForm.New()
+        form:AddField("level", 3)
+        equal(outcomeOf(function(done) small:RequestWithForm(site .. "/hello", form, done, 10) end), {true, "world"})
+        equal(outcomeOf(function(done) small:RequestWithForm(site .. "/no", nil, done, 10) end), {false, "HTTP status 404"})
+
+        local kept
+        equal(outcomeOf(function(done)
+            http:RequestWithForm(site .. "/hello", nil, function(success, text, request)
+                kept = request
+                done(success, text == nil, request.text, request.responseCode)
+            end, 10)
+        end), {true, true, "world", 200})
+        fails("disposed", function() return kept.text end)
+    )lua");
+    const auto requests = server.Requests("/hello");
+    EXPECT_EQ(std::tie(requests.at(0).method, requests.at(0).body, requests.at(1).method),
+              std::tuple("POST", "level=3", "GET"));
+}
+
+TEST_F(HttpHelpers, TheTimeOutCountsGameTime) {
+    server.Serve("/silent", Reply{.held = true});
+    RunFrames(1, 0.25f);
+    Lua("small:RequestWithForm(site .. '/silent', nil, function(...) outcome = {...} end, 1)");
+    Lua("Engine.Time.timeScale = 0");
+    RunFrames(20, 0.25f);
+    Lua("Engine.Time.timeScale = 1");
+    RunFrames(4, 0.25f);
+    Lua("equal(outcome, nil)");
+    RunFrames(1, 0.25f);
+    Lua("equal(outcome, {false, 'timeout'})");
+}
+
+TEST_F(HttpHelpers, AnUploadArrivesWithItsHeaderAndFields) {
+    server.Serve("/upload", "stored");
+    Lua(R"lua(
+        equal(outcomeOf(function(done) http:Upload(site .. "/upload", "a\0b", "K", "T", 10, done) end), {true, "stored"})
+        equal(outcomeOf(function(done) http:Upload(site .. "/no", Engine.WebForm.New(), 10, done) end)[1], false)
+    )lua");
+    const auto request = server.Requests("/upload").at(0);
+    EXPECT_EQ(request.Header("upload"), "1");
+    std::size_t at = 0;
+    using namespace std::string_literals;
+    for (const std::string& part : {"name=\"file\""s, "\r\n\r\na\0b\r\n"s, "name=\"key\""s, "\r\n\r\nK\r\n"s,
+                                    "name=\"token\""s, "\r\n\r\nT\r\n"s}) {
+        ASSERT_NE(at = request.body.find(part, at), std::string::npos) << part;
+    }
+}
+
+TEST_F(HttpHelpers, ADownloadEndsWithExactlyTheServersFileOrFails) {
+    struct Case {
+        const char* name;
+        std::string onDisk;
+        Reply reply;
+        const char* range;  // Null when the file is not asked for.
+        int status;
+    };
+    const Case cases[] = {
+        {"fresh", "", {content}, "bytes=0-", 1},
+        {"resumed", content.substr(0, 1000), {content}, "bytes=1000-", 1},
+        {"complete", content, {content}, nullptr, 1},
+        {"too long on disk", content + "x", {content}, "bytes=0-", 1},
+        {"range ignored", content.substr(0, 1000), {.body = content, .honorsRange = false}, "bytes=1000-", 1},
+        {"no length", "stale", {.body = content, .declaresLength = false}, "bytes=0-", 1},
+        {"one byte short", "", {.body = content, .cutAfter = 2999}, "bytes=0-", -1},
+        {"missing", "", {.status = 404}, nullptr, -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = "/" + std::string(test.name);
+        server.Serve(path, test.reply);
+        folder.Write("file", test.onDisk);
+        SetGlobal("path", path);
+        Lua("outcome = outcomeOf(function(done) http:DownLoadFile(site .. path, file, done) end)");
+
+        EXPECT_EQ(Eval<int>("outcome[2]"), test.status);
+        EXPECT_EQ(Eval<bool>("outcome[1] == 1 and outcome[3] == nil"), test.status == 1);
+        EXPECT_EQ(folder.Read("file") == content, test.status == 1);
+        EXPECT_EQ(server.Requests(path).back().Header("range"), test.range ? test.range : "");
+    }
+}
+
+TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {
+    server.Serve("/big", Reply{.body = content, .holdAfter = 1500});
+    Lua(R"lua(
+        local closed
+        local download = http:DownLoadFile(site .. "/big", file, function(progress, status) closed = {progress, status} end)
+        download:DownLoad()
+        equal(outcomeOf(function(done) equal(http:DownLoadFile(site, file, done), nil) end), {0, -1, "其他任务正在下载"})
+        waitUntil(function() return download.Progress == 0.5 end)
+        equal(download.TotalLength, 3000)
+        download:Close()
+        waitUntil(function() return closed end)
+        equal(closed, {0.5, -1})
+
+        -- Dropped at once, and still running when the client quits.
+        Velk.HTTPDownLoad.New(site .. "/big", file .. "2", 60000):DownLoad()
+        collectgarbage()
+    )lua");
+    RunUntil([&] { return Engine::Files::SizeOf(folder / "file2") == 1500; });
+    EXPECT_EQ(server.Requests("/big").size(), 4u);
+}
+
+}  // namespace
