@@ -1,11 +1,16 @@
 #include "platform/bindings.h"
 
+#include "platform/animation/bindings.h"
 #include "platform/binding/bindings.h"
+#include "platform/input/bindings.h"
 #include "platform/math/bindings.h"
+#include "platform/physics/bindings.h"
+#include "platform/pools/bindings.h"
 #include "platform/runtime/bindings.h"
 #include "platform/scene/bindings.h"
 #include "platform/script/script_environment.h"
 #include "platform/web/bindings.h"
+#include "platform/tween/bindings.h"
 
 void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindViews(registry);
@@ -14,4 +19,9 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindScene(registry);
     Engine::BindScriptServices(registry);
     Engine::BindWeb(registry);
+    Engine::BindInput(registry);
+    Engine::BindTweens(registry);
+    Engine::BindPhysics(registry);
+    Engine::BindAnimation(registry);
+    Engine::BindInstancePools(registry);
 }

@@ -2,14 +2,19 @@
 
 #include <thread>
 
+#include "platform/animation/animation_player.h"
 #include "platform/binding/registry.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/input/input.h"
+#include "platform/input/input_replay.h"
 #include "platform/object/object_store.h"
+#include "platform/physics/physics.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/routine_runner.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/update_lists.h"
+#include "platform/tween/tween.h"
 
 namespace Engine {
 
@@ -59,14 +64,19 @@ void Runtime::RunFrame(float deltaTime) {
     ObjectStore& objects = Local<ObjectStore>();
 
     Time::BeginFrame(deltaTime);
+    InputReplay::Get().Play(Time::FrameCount());
+    Input::Get().BeginFrame();
     Application::Get().RunPosted();
 
     components.Start();
     while (Time::NextFixedStep()) {
         components.FixedUpdate();
+        Guard(Physics::Step);
     }
     components.Update();
     routines.ResumeAfterUpdate();
+    Tween::StepAll();
+    AnimationPlayer::StepAll();
     components.LateUpdate();
 
     components.Gui();

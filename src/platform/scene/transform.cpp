@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
 
 namespace Engine {
@@ -15,6 +16,10 @@ Vector3 DivideOrZero(Vector3 v, Vector3 divisor) {
     for (int axis = 0; axis < 3; ++axis) v[axis] = divisor[axis] == 0 ? 0 : v[axis] / divisor[axis];
     return v;
 }
+
+struct Moves {
+    uint64_t count = 0;
+};
 
 }  // namespace
 
@@ -36,6 +41,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 // Below a transform that is marked, all are marked.
 void Transform::MarkMoved() {
     if (std::exchange(moved_, true)) return;
+    ++Local<Moves>().count;
     for (Transform* child : children_) child->MarkMoved();
 }
 
@@ -47,6 +53,10 @@ const Matrix4x4& Transform::LocalToWorld() const {
         moved_ = false;
     }
     return localToWorld_;
+}
+
+uint64_t Transform::MoveCount() {
+    return Local<Moves>().count;
 }
 
 uint32_t Transform::PoseVersion() const {

@@ -48,6 +48,8 @@ public:
     Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
     /// Differs from its last reading whenever the pose in the world may have changed.
     uint32_t PoseVersion() const;
+    /// Rises whenever a transform moves whose pose has been read since its last move.
+    static uint64_t MoveCount();
 
     Transform* Parent() const { return parent_; }
     Transform& Root();

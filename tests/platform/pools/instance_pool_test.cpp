@@ -1,0 +1,66 @@
+#include "platform/pools/instance_pool.h"
+
+#include "platform/scene/scene_object.h"
+#include "support/client_test.h"
+
+namespace Engine {
+namespace {
+
+struct NoticeProbe : Component, PoolListener {
+    void OnSpawned() override { trace += "out "; }
+    void OnDespawned() override {
+        trace += "back ";
+        if (destroysItself) DestroyImmediate(&GetSceneObject());
+    }
+
+    std::string trace;
+    bool destroysItself = false;
+};
+
+struct InstancePoolTest : Testing::ClientTest {
+    InstancePoolTest() {
+        pool.poolName = "Bullet";
+        pool.templates = {SceneObject::NewTemplate("Arrow")};
+    }
+
+    InstancePool& pool = SceneObject::New("Pool").AddComponent<InstancePool>();
+};
+
+TEST_F(InstancePoolTest, ReusesWhatComesBackAndSkipsWhatWasDestroyed) {
+    Lua(R"lua(
+        local pool, V = Engine.InstancePool.Find("Bullet"), Engine.Vector3
+        equal({Engine.InstancePool.Find("Other"), (pool:Spawn("Spear"))}, {})
+        local first = pool:Spawn("Arrow")
+        assert(pool:Despawn(first) and not pool:Despawn(first) and not first.gameObject.activeSelf)
+        assert(pool:Spawn("Arrow", V(1, 2, 3)) == first and first.gameObject.activeSelf)
+        near(first.position, V(1, 2, 3))
+
+        local second = pool:Spawn("Arrow")
+        local follower = second.gameObject:AddComponent(Engine.FollowConstraint)
+        follower.target, follower.offset = first, V(0, 1, 0)
+        wait(1)
+        near(second.position, V(1, 3, 3))
+
+        pool:Despawn(first)
+        Engine.Object.Destroy(first.gameObject)
+        wait(2)
+        assert(pool:Spawn("Arrow").gameObject.activeSelf)
+    )lua");
+}
+
+TEST_F(InstancePoolTest, NoticesMayDestroyTheInstance) {
+    Transform& arrow = *pool.Spawn("Arrow");
+    auto& probe = arrow.GetSceneObject().AddComponent<NoticeProbe>();
+    const auto& later = arrow.GetSceneObject().AddComponent<NoticeProbe>();
+    pool.Despawn(arrow);
+    pool.Spawn("Arrow");
+    probe.destroysItself = true;
+    pool.Despawn(arrow);
+
+    EXPECT_EQ(probe.trace, "back out back ");
+    EXPECT_EQ(later.trace, "back out ");
+    EXPECT_NE(pool.Spawn("Arrow"), &arrow);
+}
+
+}  // namespace
+}  // namespace Engine
