@@ -9,8 +9,8 @@
 #include "platform/runtime/bindings.h"
 #include "platform/scene/bindings.h"
 #include "platform/script/script_environment.h"
-#include "platform/web/bindings.h"
 #include "platform/tween/bindings.h"
+#include "platform/web/bindings.h"
 
 void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindViews(registry);
