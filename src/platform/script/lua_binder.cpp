@@ -28,7 +28,7 @@ void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const vo
 class StackArguments {
 public:
     StackArguments(LuaHost& host, lua_State* lua) : count_(lua_gettop(lua)) {
-        if (count_ > Overload::kMaxParameters) throw Error("too many arguments");
+        if (count_ > Overload::kMaxParameters) throw Error("expected fewer arguments");
         for (size_t i = 0; i < count_; ++i) {
             const int index = static_cast<int>(i) + 1;
             const Value* boxed = LuaHost::Unbox(lua, index);

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/math/animation_curve.h"
+#include "platform/math/color.h"
+#include "platform/math/matrix.h"
+#include "platform/math/random.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+testing::AssertionResult Close(Vector3 a, Vector3 b) {
+    return testing::AssertionResult(Distance(a, b) < 0.002f) << a.x << ", " << a.y << ", " << a.z;
+}
+
+TEST(Math, ConversionsAreDefinedForEveryFloat) {
+    const std::pair<float, int> cases[] = {
+        {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {1e30f, INT32_MAX}, {-Math::kInfinity, INT32_MIN}, {kNaN, 0}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
+    EXPECT_EQ(ToColor32({2, -1, kNaN, 0.5f}), (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(Color::ParseHtml("#F008"), Color::ParseHtml("#ff000088"));
+    EXPECT_EQ(Color::ParseHtml("Yellow"), Color::FromHsv(1.0f / 6, 1, 1));
+    EXPECT_FALSE(Color::ParseHtml("#12345g"));
+}
+
+TEST(Math, RotationsFollowTheWorldsAxes) {
+    EXPECT_TRUE(Close(Quaternion::Euler(0, 90, 0) * Vector3::forward, Vector3::right));
+    EXPECT_TRUE(Close(Quaternion::Euler(30, 90, 0) * Vector3::forward, {0.866f, -0.5f, 0}));
+    EXPECT_TRUE(Close(Quaternion::Euler(-20, 400, 70).EulerAngles(), {340, 40, 70}));
+    EXPECT_TRUE(Close(Quaternion::Euler(90, 50, 20).EulerAngles(), {90, 30, 0}));
+    EXPECT_TRUE(Close(Slerp(Quaternion{}, Quaternion::Euler(0, 270, 0), 1.0f / 3).EulerAngles(), {0, 330, 0}));
+    for (const Vector3 direction : {Vector3{1, 2, -3}, Vector3::up, -Vector3::up, -Vector3::forward}) {
+        EXPECT_TRUE(Close(Quaternion::LookRotation(direction) * Vector3::forward, Normalized(direction)));
+    }
+    EXPECT_EQ(Quaternion::LookRotation(Vector3::zero), Quaternion{});
+    EXPECT_EQ(Lerp(Quaternion{0, 0, 0, 0}, Quaternion{}, 0), Quaternion{});
+
+    const Matrix4x4 pose = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2});
+    EXPECT_TRUE(Close(Inverse(pose).MultiplyPoint({3, 2, 3}), Vector3::forward));
+}
+
+TEST(Math, SmoothDampArrivesWithoutOvershoot) {
+    float velocity = 0;
+    EXPECT_NEAR(Math::SmoothDamp(0, 10, velocity, 1, 0.1f), 0.1725f, 0.001f);
+    velocity = 1000;
+    EXPECT_EQ(Math::SmoothDamp(9, 10, velocity, 1, 0.1f), 10);
+    EXPECT_EQ(velocity, 0);
+    EXPECT_GT(Math::SmoothDampAngle(350, 10, velocity, 1, 0.1f), 350);
+}
+
+TEST(Math, CurvesHoldOrWrapTheirEnds) {
+    AnimationCurve curve = AnimationCurve::Linear(1, 10, 3, 30);
+    for (const auto& [time, value] : {std::pair{0.0f, 10}, {1.5f, 15}, {9, 30}, {kNaN, 10}})
+        EXPECT_FLOAT_EQ(curve.Evaluate(time), value);
+    curve.postWrapMode = CurveWrap::Loop;
+    EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 15);
+    curve.postWrapMode = CurveWrap::PingPong;
+    EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 25);
+}
+
+TEST(Math, RandomRangesStayInBounds) {
+    Random::Seed(1);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LT(static_cast<unsigned>(Random::Range(-1, 2) + 1), 3u);
+        EXPECT_LT(Random::Range(INT32_MIN, INT32_MAX), INT32_MAX);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
