@@ -108,6 +108,7 @@ TEST(Kcp, BacksOffByTheWholeTimeOutOrWithNoDelayByHalf) {
         end.Send("a");
         EXPECT_EQ(end.SendTimes(0, 1300), nodelay ? std::vector({0, 200, 500, 900}) : std::vector({0, 230, 630, 1230}));
         EXPECT_EQ(end.kcp.Check(1303), 1310u);
+        EXPECT_EQ(end.kcp.GetStatValue(Stats::StatTypeUp, Stats::MathTypeMax), 4);
     }
 }
 

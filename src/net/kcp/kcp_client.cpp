@@ -1,0 +1,112 @@
+#include "net/kcp/kcp_client.h"
+
+#include "net/kcp/kcp_connector.h"
+#include "net/kcp/kcp_handler.h"
+#include "net/kcp/kcp_logger.h"
+
+namespace Framework {
+
+KcpClient::KcpClient(int socketType, std::shared_ptr<const MsgRoute> route)
+    : ISocketClient(socketType, std::move(route)) {}
+
+KcpClient::~KcpClient() = default;
+
+bool KcpClient::BeginConnect(const std::string& host, int port) {
+    const int state = kcpConnector_ ? kcpConnector_->GetState() : KcpConnectState::IDLE;
+    const bool connected = state == KcpConnectState::CONNECTED || IsConnected();
+    if (connected || state >= KcpConnectState::REQ) {
+        KcpLogger::Log("KcpClient.BeginConnect", connected ? "KcpConnector isConnected" : "KcpConnector isConnecting",
+                       KcpLogger::Level::Info);
+        return false;
+    }
+    kcpConnector_ = std::make_unique<KcpConnector>(socketType_, host, port);
+    status_ = SocketStatus::Connecting;
+    return true;
+}
+
+void KcpClient::DisConnect() {
+    status_ = SocketStatus::DisConnect;
+    if (const auto handler = std::move(kcpHandler_)) handler->DisConnect();
+}
+
+void KcpClient::Close() {
+    kcpConnector_.reset();
+    DisConnect();
+    UdpManager::Instance().Close(socketType_);
+}
+
+bool KcpClient::IsConnected() const {
+    return kcpHandler_ && kcpHandler_->IsRunning();
+}
+
+void KcpClient::SendMsg(ByteMsgPacket frame) {
+    if (IsConnected()) kcpHandler_->SendMsg(std::move(frame));
+}
+
+// Both stages are detached before their callback, which may then start the next attempt, or raise.
+void KcpClient::Update() {
+    if (kcpConnector_) UpdateConnector();
+    if (kcpHandler_) UpdateHandler();
+}
+
+void KcpClient::UpdateConnector() {
+    const int state = kcpConnector_->GetState();
+    // A handler that is still there has messages of the previous connection to deliver.
+    const bool ready = state == KcpConnectState::CONNECTED && !kcpHandler_;
+    if (!ready && state >= 0) return;
+
+    const auto connector = std::move(kcpConnector_);
+    const bool success = ready && TryCreateHandler(*connector);
+    status_ = success ? SocketStatus::Connected : SocketStatus::DisConnect;
+    connectCallback(socketType_, success);
+}
+
+bool KcpClient::TryCreateHandler(const KcpConnector& connector) {
+    KcpLogger::LogFormat("KcpClient.TryCreateHandler", KcpLogger::Level::Info,
+                         "host:{} | port:{} | conv:{} | socketType:{}", connector.GetHost(), connector.GetPort(),
+                         connector.GetConv(), socketType_);
+    auto handler = std::make_shared<KcpHandler>(socketType_, connector.GetConv(), route_);
+    if (!handler->Connect(connector.GetHost(), connector.GetPort())) return false;
+    kcpHandler_ = std::move(handler);
+    return true;
+}
+
+void KcpClient::UpdateHandler() {
+    // A share of its own, because the message handler may end the connection.
+    const auto handler = kcpHandler_;
+    handler->Update();
+    if (!handler->IsFinished()) return;
+    kcpHandler_.reset();
+    status_ = SocketStatus::DisConnect;
+    disconnectCallback(socketType_);
+}
+
+void KcpClient::NoDelay(int nodelay, int interval, int resend, int nc) {
+    if (kcpHandler_) kcpHandler_->Link().NoDelay(nodelay, interval, resend, nc);
+}
+
+void KcpClient::SetWndSize(int sndwnd, int rcvwnd) {
+    if (kcpHandler_) kcpHandler_->Link().WndSize(sndwnd, rcvwnd);
+}
+
+void KcpClient::SetMtu(int mtu) {
+    if (kcpHandler_) kcpHandler_->Link().SetMtu(mtu);
+}
+
+void KcpClient::SetTimeout(int milliseconds) {
+    if (kcpHandler_) kcpHandler_->Link().Timeout(milliseconds);
+}
+
+void KcpClient::SetMinRto(int milliseconds) {
+    if (kcpHandler_) kcpHandler_->Link().SetMinRto(milliseconds);
+}
+
+std::string KcpClient::GetStat() const {
+    return kcpHandler_ ? kcpHandler_->Link().GetStat() : std::string();
+}
+
+double KcpClient::GetStatValue(int statType, int mathType) const {
+    return kcpHandler_ ? kcpHandler_->Link().GetStatValue(statType, mathType) : 0;
+}
+
+}  // namespace Framework

@@ -1,0 +1,121 @@
+#include "net/tcp/byte_msg_receiver.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "net/messages/msg_route.h"
+#include "net/tcp/tcp_log.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/sockets/socket_error.h"
+
+namespace Framework {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = ByteMsgPacket::RECEIVE_HEADER_SIZE;
+constexpr int kMostEmptyRetries = 6;
+
+std::string RetryText(ByteView received, int retry) {
+    received = received.first(std::min(received.size(), kHeaderSize));
+    return fmt::format(": RECEIVE_HEADER_SIZE = {};retry {};\n content:({})\n", received.size(), retry,
+                       fmt::join(received, ","));
+}
+
+void LogReceived(const ByteMsgPacket& frame) {
+    CLogger::Log(fmt::format("<== Receiver Message,extId={},cmd={},status={},size={}", frame.extId, frame.cmd,
+                             frame.resultCode, frame.packetSize),
+                 frame.resultCode > 1 ? "#FFA500" : "#00FF00");
+}
+
+}  // namespace
+
+ByteMsgReceiver::ByteMsgReceiver(Engine::TcpSocket& socket, int socketType, int version,
+                                 std::shared_ptr<const MsgRoute> route)
+    : socketType_(socketType),
+      version_(version),
+      route_(std::move(route)),
+      inbox_(route_, socketType, "ProcessReceiveQueue error:"),
+      reader_(socket),
+      thread_([this] {
+          Engine::Guard([&] { Run(); });
+          inbox_.PostEnd();
+      }) {}
+
+bool ByteMsgReceiver::Update() {
+    inbox_.Collect();
+    int delivered = 0;
+    while (inbox_.DeliverNext()) {
+        if (++delivered >= route_->throughput) return false;
+    }
+    if (!inbox_.IsFinished()) return false;
+    LogTcp(socketType_, kLossColor, " receiver DoLostConnect,version={}", version_);
+    return true;
+}
+
+void ByteMsgReceiver::Disconnect() {
+    running_ = false;
+    inbox_.Discard();
+}
+
+void ByteMsgReceiver::Run() {
+    try {
+        while (running_ && ReadFrame()) continue;
+    } catch (const Engine::SocketError& error) {
+        LogTcp(socketType_, kOutcomeColor, " error code ={}@SocketError{}", error.Code(), error.what());
+    } catch (const std::exception& error) {
+        LogTcp(socketType_, kOutcomeColor, "Error{}", error.what());
+    }
+    PostFrames();
+    CLogger::Log(fmt::format("reciever LostConnect,version={}", version_), kLossColor);
+}
+
+bool ByteMsgReceiver::ReadFrame() {
+    ByteMsgPacket frame;
+    frame.parseHead(ReadHeader());
+    const std::int64_t length = frame.BodyLength();
+    if (length > ByteMsgPacket::MAX_RECV_SIZE) {
+        CLogger::LogWarn(fmt::format("packet size > {} ", ByteMsgPacket::MAX_RECV_SIZE));
+        return false;
+    }
+    if (length > 0) {
+        const ByteView body = ReadBody(static_cast<std::size_t>(length));
+        frame.SetBuffer(body, reader_.Block());
+    }
+    if (frame.IsLogged(route_->ignoreLogCmds)) LogReceived(frame);
+    frames_.push_back(std::move(frame));
+    return true;
+}
+
+// A header may come in any number of pieces: only reads that bring nothing count against the peer.
+ByteView ByteMsgReceiver::ReadHeader() {
+    if (reader_.Buffered().empty()) Fill(kHeaderSize);
+    int emptyRetries = 0;
+    for (int retry = 1; reader_.Buffered().size() < kHeaderSize; ++retry) {
+        if (Fill(kHeaderSize) == 0) ++emptyRetries;
+        if (CLogger::Switches().enableLog) CLogger::Log(RetryText(reader_.Buffered(), retry));
+        if (emptyRetries == kMostEmptyRetries) throw Engine::Error(RetryText(reader_.Buffered(), retry));
+    }
+    return reader_.Take(kHeaderSize);
+}
+
+ByteView ByteMsgReceiver::ReadBody(std::size_t length) {
+    while (reader_.Buffered().size() < length) {
+        if (Fill(length) == 0) throw Engine::Error("RECEIVE_HEADER_SIZE=0");
+    }
+    return reader_.Take(length);
+}
+
+// The read may block, so what is whole already goes out first.
+std::size_t ByteMsgReceiver::Fill(std::size_t wanted) {
+    PostFrames();
+    const std::size_t count = reader_.Fill(wanted);
+    if (!running_) throw Engine::Error("closed by the client");
+    return count;
+}
+
+void ByteMsgReceiver::PostFrames() {
+    inbox_.Post(std::exchange(frames_, {}));
+}
+
+}  // namespace Framework

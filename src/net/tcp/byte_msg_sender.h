@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "net/messages/byte_msg_packet.h"
+
+namespace Engine {
+class TcpSocket;
+}
+
+namespace Framework {
+
+struct MsgRoute;
+
+/// Encodes and writes the frames of one TCP connection, in order, on a thread of its own.
+///
+/// A failed send drops the frames that were taken up with it and leaves the connection to the receiver. If it tore a
+/// frame, the socket is shut down: the receiver then reports the loss, after the messages that came before it.
+class ByteMsgSender {
+public:
+    /// Starts the thread. The socket must stay open until `Join`.
+    ByteMsgSender(Engine::TcpSocket& socket, int socketType, std::shared_ptr<const MsgRoute> route);
+
+    /// Any thread; never waits for the network.
+    void SendMsg(ByteMsgPacket frame);
+
+    /// Drops the queued frames and asks the thread to end; one stuck in a send does once the socket is shut down.
+    void Disconnect();
+    void Join() { thread_.join(); }
+
+private:
+    void Run();
+    std::vector<ByteMsgPacket> AwaitBatch();
+    void SendBatch(std::vector<ByteMsgPacket> batch);
+    void WriteWhole(ByteView bytes);
+
+    Engine::TcpSocket& socket_;
+    int socketType_;
+    std::shared_ptr<const MsgRoute> route_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<ByteMsgPacket> sendQueue_;
+    std::atomic<bool> running_ = true;
+    std::thread thread_;
+};
+
+}  // namespace Framework

@@ -1,0 +1,212 @@
+#include "net/kcp/kcp_logger.h"
+#include "net/kcp/kcp_on_udp.h"
+#include "net/net_test.h"
+#include "platform/runtime/local.h"
+#include "platform/sockets/utc_clock.h"
+#include "support/kcp_peer.h"
+#include "support/lossy_relay.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::uint32_t kConv = KcpPeer::kConv;
+
+void SkipTime(int milliseconds) {
+    auto& clock = Engine::Local<Engine::UtcClock>();
+    clock.Set(clock.Now() + milliseconds);
+}
+
+std::string Segment(std::uint32_t conv, std::uint32_t cmd) {
+    return WireSegment{.conv = conv, .cmd = cmd}.Encode();
+}
+
+class KcpConnection : public NetTest {
+protected:
+    KcpConnection() { Lua("watch(10)"); }
+
+    void BeginConnect(int port) {
+        Lua(fmt::format("port = {}; assert(net:BeginConnect('127.0.0.1', port, 10))", port));
+    }
+
+    void Connect(int port) {
+        Lua("events = {}");
+        BeginConnect(port);
+        Await("#events > 0");
+        ASSERT_EQ(Events(), "connect 10 true");
+        Lua("events = {}");
+    }
+
+    static void SendAndAwait(KcpPeer& server, const std::vector<std::string>& messages) {
+        for (const std::string& message : messages) server.Send(message);
+        ASSERT_TRUE(Eventually([&] { return server.IsAllAcknowledged(); }));
+    }
+};
+
+TEST_F(KcpConnection, ShakesHandsSwapsLargeMessagesAndClosesOverABadNetwork) {
+    KcpPeer server({.echo = true});
+    const LossyRelay relay(server.Port(), {.drop = 0.1, .repeat = 0.2, .jitterMs = 15, .seed = 4});
+    Connect(relay.Port());
+    EXPECT_THAT(server.Messages(0), ElementsAre(Hex("46"), Hex("48")));
+
+    Lua(R"lua(
+        sent = {}
+        for i = 1, 4 do
+            local parts = {}
+            for n = 1, i % 2 == 1 and 30000 or 1 do parts[n] = ('%d\0%08d'):format(i, n) end
+            sent[i] = table.concat(parts)
+            net:SendProtoMsg(2, 99, ('x'):rep(350881 - 13), 10)
+            net:SendProtoMsg(2, i, sent[i], 10)
+        end
+    )lua");
+    Await("#events == 4");
+    EXPECT_EQ(Events(), "message 2 1, message 2 2, message 2 3, message 2 4");
+    Lua("assert(#sent[1] == 300000) for i = 1, 4 do assert(bodies[i] == sent[i]) end");
+    EXPECT_EQ(server.Messages().at(1).substr(0, 13), Hex("0 0 0 13  0 0 0 3  0 2  2 0 3"));
+    Lua("assert(net:GetStatValue(10, 0, 2) > 1, 'no datagram was sent twice')");
+}
+
+TEST_F(KcpConnection, DisConnectSendsTheExactCloseAndReconnectsLeakNothing) {
+    KcpPeer server;
+    Connect(server.Port());
+    const ProcessResources connected = ProcessResources::Now();
+    const int localPort = server.ClientPort();
+    for (std::size_t round = 1; round <= 4; ++round) {
+        Lua("assert(not net:BeginConnect('127.0.0.1', port, 10)); net:DisConnect(10)");
+        Lua("assert(not net:IsConnected(10) and net:GetStatus(10) == 0 and net:GetStat(10) == '')");
+        ASSERT_TRUE(Eventually([&] { return server.Closes().size() == round; }));
+        EXPECT_EQ(server.Closes().back(), Hex("1 2 3 9  4b 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0"));
+        RunFrames(2);
+        EXPECT_EQ(Events(), "");
+        Connect(server.Port());
+    }
+    EXPECT_EQ(server.ClientPort(), localPort);
+    EXPECT_THAT(Log(), HasSubstr("[KcpClient.BeginConnect] KcpConnector isConnected"));
+    ExpectResources(connected);
+}
+
+TEST_F(KcpConnection, MessagesBeforeTheServersCloseComeAtTheThroughputAndThenTheDisconnect) {
+    KcpPeer server;
+    Lua("net.Throughput = 5");
+    Connect(server.Port());
+    Lua("net.Throughput = 1");
+    SendAndAwait(server, std::vector(11, ServerFrame(1, 1, "")));
+    server.SendRaw(WireSegment{.conv = kConv, .sn = 11, .data = ServerFrame(1, 2, "bye")}.Encode() +
+                   Segment(kConv, 75));
+    ASSERT_TRUE(Eventually([&] { return !Eval<bool>("net:IsConnected(10)"); }));
+
+    EXPECT_THAT(EventsPerFrame(2), ElementsAre(5, 5));
+    Await("#events == 13");
+    Lua("assert(bodies[12] == 'bye' and events[13] == 'disconnect 10')");
+}
+
+TEST_F(KcpConnection, OddMessagesAndStraysDoNoHarm) {
+    KcpPeer server;
+    Lua("net.Throughput = 0");
+    Connect(server.Port());
+    Framework::KcpLogger::SetLevel(Framework::KcpLogger::Level::Verbose);
+    server.SendRaw(Segment(0, WireSegment::kAck));
+    AwaitLog("[KcpOnUdp.UdpReceived] 0 0 0 0 82 ");
+    SendAndAwait(server, {"", "too short", ServerFrame(1, 1, ""), Hex("7f ff ff ff  0 1  2 0 0 0 0 0") + "any size"});
+    EXPECT_THAT(EventsPerFrame(1), ElementsAre(2));
+    Lua("assert(bodies[1] == '' and bodies[2] == 'any size' and net:IsConnected(10))");
+}
+
+TEST_F(KcpConnection, TheHandlerCanDisconnect) {
+    KcpPeer server;
+    Connect(server.Port());
+    Lua("function onMessage() net:DisConnect(10) end");
+    SendAndAwait(server, {ServerFrame(1, 1, ""), ServerFrame(1, 2, "")});
+    RunFrames(2);
+    EXPECT_EQ(Events(), "message 1 1");
+}
+
+TEST_F(KcpConnection, TheIdleTimeOutCountsFromTheFirstMessageAndARaisingCallbackIsCalledOnce) {
+    KcpPeer server;
+    Connect(server.Port());
+    Lua("net:SetTimeout(300000, 10); function onDisconnect() error('raised') end");
+    SkipTime(400'000);
+    SendAndAwait(server, {ServerFrame(1, 1, "")});
+    Lua("assert(net:IsConnected(10))");
+
+    SkipTime(300'001);
+    Await("#events == 2");
+    RunFrames(3);
+    EXPECT_EQ(Events(), "message 1 1, disconnect 10");
+    EXPECT_TRUE(TakeError("raised"));
+}
+
+TEST_F(KcpConnection, MeasuresTheRoundTrip) {
+    KcpPeer server({.echo = true});
+    const LossyRelay relay(server.Port(), {.delayMs = 25});
+    Connect(relay.Port());
+    for (int i = 1; i <= 8; ++i) {
+        Lua("net:SendEmptyMsg(1, 1, 10)");
+        Await(fmt::format("#events == {}", i));
+    }
+    // The engine's clock is up to one cycle old when an acknowledgement is timed, and a busy machine adds to the delay.
+    EXPECT_THAT(Eval<double>("net:GetStatValue(10, 2, 0)"), testing::AllOf(testing::Ge(30), testing::Le(100)));
+    EXPECT_THAT(Eval<std::string>("net:GetStat(10)"), testing::MatchesRegex(R"([0-9]+_[0-9]+_[0-9]+(_[0-9.]+){8})"));
+}
+
+TEST_F(KcpConnection, AHandshakeFailsOnANameAShortIdARefusalOrSilenceAndCanBeRetriedInTheCallback) {
+    KcpPeer shortId({.grant = Hex("47 0 0 9")}), refusing({.grant = "not 71"}), good;
+    const int unreachable = LoopbackSocket(SOCK_DGRAM).Port();
+    Lua(fmt::format("ports = {{{}, {}, {}, {}}}", shortId.Port(), refusing.Port(), unreachable, good.Port()));
+    Lua(R"lua(
+        function onConnect(success) assert(success or net:BeginConnect('127.0.0.1', ports[#events], 10)) end
+        assert(net:BeginConnect('localhost', 1, 10))
+    )lua");
+    Await("#events == 2");
+
+    ASSERT_TRUE(Eventually([&] { return !refusing.Messages(0).empty(); }));
+    Lua("assert(not net:BeginConnect('127.0.0.1', 1, 10) and net:GetStatus(10) == Framework.SocketStatus.Connecting)");
+    refusing.SendRaw(Segment(0, 73));
+    Await("#events == 3");
+
+    SkipTime(10'000);
+    Await("#events == 5");
+    EXPECT_EQ(Events(), "connect 10 false, connect 10 false, connect 10 false, connect 10 false, connect 10 true");
+}
+
+TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
+    Lua("net:BeginConnect('::1', 9, 10)");
+    EXPECT_THAT(Log(), HasSubstr("[UdpHandle.Connect] AddressFamily.InterNetworkV6 => ::1"));
+    SkipTime(10'000);
+    Await("#events == 1");
+    KcpPeer server;
+    Connect(server.Port());
+}
+
+// The test plays the link's thread here, to decide which datagrams share a cycle.
+TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
+    struct Listener : Framework::IKcpListener {
+        void OnReceived(Framework::ByteBuf) override { link.IgnoreConversation(9); }
+        void OnException(const std::exception& error) override { ADD_FAILURE() << error.what(); }
+        void OnTimeout() override {}
+
+        Framework::KcpOnUdp link{Framework::UdpManager::Instance().GetUdpClient(11), 0, *this};
+    };
+    const std::string good = Segment(0, 84), grant = WireSegment{.data = "G"}.Encode();
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{Segment(0, 75), good}, -6},
+        {{good + Segment(0, 74), good}, -5},
+        {{Segment(5, 75), good}, 0},
+        {{good, Segment(5, 73)}, -4},
+        {{"cut", good}, 0},
+        {{good, ""}, -1},
+        {{grant, Segment(9, 81)}, 0},
+        {{grant, Segment(9, 75)}, -6},
+        {{grant, Segment(8, 81)}, -1},
+    };
+    for (const auto& [datagrams, result] : cases) {
+        Listener owner;
+        for (const std::string& datagram : datagrams) owner.link.UdpReceived(Framework::BytesOf(datagram));
+        EXPECT_EQ(owner.link.KcpUpdate(), result) << testing::PrintToString(datagrams);
+    }
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,219 @@
+#include <future>
+
+#include "net/net_test.h"
+#include "support/tcp_peer.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kLargestBody = 10 * 1024 * 1024;
+
+class TcpConnection : public NetTest {
+protected:
+    TcpConnection() { Lua(fmt::format("port = {}; watch(1)", server.Port())); }
+
+    void Connect() {
+        Lua("assert(net:BeginConnect('127.0.0.1', port, 1))");
+        Accept();
+    }
+
+    void Accept() {
+        server.Accept();
+        Await("net:IsConnected(1)");
+        Lua("events = {}");
+    }
+
+    /// Runs frames while the server writes more than the system will hold.
+    void WriteAndAwait(const std::string& bytes, const std::string& condition) {
+        const auto writing = std::async(std::launch::async, [&] { server.Write(bytes); });
+        Await(condition);
+    }
+
+    /// Leaves the sender stuck in the middle of a frame.
+    void FillSendBuffer() {
+        Lua("net:SendProtoMsg(1, 1, ('x'):rep(16 * 1024 * 1024), 1); net:SendEmptyMsg(1, 2, 1)");
+        server.Read(13);
+    }
+
+    TcpPeer server;
+};
+
+TEST_F(TcpConnection, FramesLeaveWithExactHeadersAndCounters) {
+    Connect();
+    Lua("for i = 0, 129 do net:SendProtoMsg(0x1234, 7, string.char(0, i, 255), 1) end");
+    EXPECT_EQ(server.Read(16), Hex("0 0 0 c  0 0 0 0  12 34  7  0  0  0 0 ff"));
+    for (int i = 1; i < 130; ++i) {
+        const std::string upTag = BigEndian(i <= 126 ? i : i - 127, 1);
+        ASSERT_EQ(server.Read(16),
+                  Hex("0 0 0 c") + BigEndian(i, 4) + Hex("12 34 7 0") + upTag + BigEndian(i << 8 | 255, 3));
+    }
+
+    Lua(R"lua(
+        net:SetSeqNoCursur(0x7FFFFFFF, 1); net:ResetUpTag(1); net:ResetSeqNo(2)
+        net:SendEmptyMsg(-1, 256 + 9, 1)
+        net:SendSysMsg(0x18000, 0 / 0, '', 1)
+    )lua");
+    EXPECT_EQ(server.Read(26), Hex("0 0 0 9  7f ff ff ff  ff ff  9 0 0   0 0 0 9  80 0 0 0  80 0  0 0 1"));
+}
+
+TEST_F(TcpConnection, ADroppedFrameUsesUpItsCounters) {
+    Lua("net:SendEmptyMsg(5, 6, 1)");
+    EXPECT_THAT(Log(), HasSubstr("1 DisConnect!!!  Dispose IMsgPacket====> ExtId=5, CmdId=6"));
+    Connect();
+    Lua("net:SendEmptyMsg(5, 7, 1)");
+    EXPECT_EQ(server.Read(13), Hex("0 0 0 9  0 0 0 1  0 5  7 0 1"));
+}
+
+TEST_F(TcpConnection, ADribbledReplyArrivesIntactAfterTheReceiverTable) {
+    Connect();
+    Lua("me = {}; net:Init(1, function(...) got = {...} end, me)");
+    const std::string frame = Hex("0 0 0 b  ff ff  c8  1  80 0  2  fa  61 0 62");
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        server.Write(frame.substr(i, 1));
+        // The receiver logs each piece of a header but the first: this keeps the pieces apart.
+        if (i > 1 && i < 12) AwaitLog(fmt::format("RECEIVE_HEADER_SIZE = {};", i + 1));
+    }
+    Await("got");
+    Lua(R"lua(
+        assert(#got == 7 and got[1] == me and got[2] == -32768 and got[3] == -1 and got[4] == 200)
+        assert(got[5] == 'a\0b' and got[6] == 250 and got[7] == 1)
+    )lua");
+    EXPECT_THAT(Log(), HasSubstr("retry 10;\n content:(0,0,0,11,255,255,200,1,128,0,2"));
+}
+
+TEST_F(TcpConnection, MergedRepliesComeAtTheThroughputAndAllBeforeTheDisconnect) {
+    Connect();
+    Lua("net.Throughput = 5; net:IgnoreLog(1, 3); net.bStop = true");
+    std::string stream;
+    for (int cmd = 1; cmd <= 14; ++cmd) stream += ServerFrame(1, cmd, std::string(cmd, 'x'));
+    server.Write(stream);
+    server.Close();
+    AwaitLog("reciever LostConnect,version=1");
+    EXPECT_THAT(EventsPerFrame(1), ElementsAre(0));
+
+    Lua("net.bStop = false");
+    EXPECT_THAT(EventsPerFrame(2), ElementsAre(5, 5));
+    Lua("net.Throughput = 0");
+    EXPECT_THAT(EventsPerFrame(6), ElementsAre(1, 1, 1, 1, 1, 0));
+    Lua("for i = 1, 14 do assert(bodies[i] == ('x'):rep(i)) end; assert(events[15] == 'disconnect 1')");
+    EXPECT_THAT(Log(), HasSubstr("<== Receiver Message,extId=1,cmd=2,status=0,size=10"));
+    EXPECT_THAT(Log(), Not(HasSubstr("extId=1,cmd=3,")));
+    EXPECT_THAT(Log(), testing::AllOf(HasSubstr("retry 6;"), Not(HasSubstr("retry 7;"))));
+}
+
+TEST_F(TcpConnection, ALongStreamOfSmallFramesKeepsEveryByte) {
+    Connect();
+    std::string stream;
+    for (int i = 1; i <= 2000; ++i) stream += ServerFrame(1, 1, std::string(i % 301, static_cast<char>(i)));
+    WriteAndAwait(stream, "#bodies == 2000");
+    Lua("for i, body in ipairs(bodies) do assert(body == string.char(i % 256):rep(i % 301), i) end");
+}
+
+TEST_F(TcpConnection, SizesBelowEightAreEmptyBodiesAndTenMebibytesIsTheLimit) {
+    Connect();
+    const std::string rest = Hex("0 1  2 0  0 0  0 0");
+    WriteAndAwait(Hex("0 0 0 5") + rest + Hex("80 0 0 0") + rest +
+                      ServerFrame(1, 3, std::string(kLargestBody - 1, 'x') + 'y') + Hex("0 a0 0 9") + rest,
+                  "#events == 4");
+    EXPECT_EQ(Events(), "message 1 2, message 1 2, message 1 3, disconnect 1");
+    Lua("assert(bodies[1] == '' and bodies[2] == '' and bodies[3] == ('x'):rep(10485759) .. 'y')");
+    EXPECT_THAT(Log(), HasSubstr("packet size > 10485760 "));
+}
+
+TEST_F(TcpConnection, ARaisingHandlerLosesThatMessageOnly) {
+    Connect();
+    Lua("function onMessage(cmd) if cmd == 1 then error('bad message') end end");
+    server.Write(ServerFrame(1, 1, "") + ServerFrame(1, 2, ""));
+    Await("#events == 2");
+    EXPECT_TRUE(Logged("ProcessReceiveQueue error:") && TakeError("bad message"));
+}
+
+TEST_F(TcpConnection, AStalledConnectReportsFalseOnceAfterTenSecondsOfGameTime) {
+    server.StopAnswering();
+    Lua(R"lua(
+        assert(net:BeginConnect('127.0.0.1', port, 1) and not net:BeginConnect('127.0.0.1', port, 1))
+        function onConnect() retried = net:BeginConnect('127.0.0.1', port, 1) end
+        Engine.Time.timeScale = 0.5
+    )lua");
+    RunFrames(79, 0.25f);
+    Lua("assert(net:GetStatus(1) == Framework.SocketStatus.Connecting)");
+    RunFrames(6, 0.25f);
+    EXPECT_EQ(Events(), "connect 1 false");
+    EXPECT_THAT(Log(), HasSubstr("1 Socket is waiting system callback."));
+    Lua("assert(not retried and net:GetSocketVersion(1) == 1 and net:BeginConnect('127.0.0.1', port, 1))");
+}
+
+TEST_F(TcpConnection, AConnectThatIsRefusedOrCalledOffReportsFalseOnce) {
+    const LoopbackSocket notListening(SOCK_STREAM);
+    Lua(fmt::format("net:BeginConnect('127.0.0.1', {}, 1)", notListening.Port()));
+    Await("#events == 1");
+
+    server.StopAnswering();
+    Lua("net:BeginConnect('127.0.0.1', port, 1); net:DisConnect(1)");
+    RunSeconds(11);
+    EXPECT_EQ(Events(), "connect 1 false, connect 1 false");
+}
+
+TEST_F(TcpConnection, ARaisingConnectCallbackTearsDownAndReportsFalse) {
+    Lua("function onConnect(success) assert(not success) end; net:BeginConnect('127.0.0.1', port, 1)");
+    Await("#events == 3");
+    EXPECT_EQ(Events(), "connect 1 true, disconnect 1, connect 1 false");
+}
+
+TEST_F(TcpConnection, ReconnectsInsideTheDisconnectCallbackSurviveAndLeakNothing) {
+    Connect();
+    const ProcessResources connected = ProcessResources::Now();
+    Lua("function onDisconnect() assert(net:BeginConnect('127.0.0.1', port, 1)) end");
+    for (int round = 0; round < 30; ++round) {
+        if (round % 3 == 0) server.Close();
+        if (round % 3 == 1) server.Reset();
+        if (round % 3 == 2) Lua("net:DisConnect(1)");
+        Await("#events == 2");
+        RunFrames(3);
+        ASSERT_EQ(Events(), "disconnect 1, connect 1 true");
+        Accept();
+    }
+    RunSeconds(11);
+    server.Write(ServerFrame(1, 1, ""));
+    Await("events[1] == 'message 1 1'");
+    ExpectResources(connected);
+}
+
+TEST_F(TcpConnection, AnIdleConnectionEndsAtItsTimeOut) {
+    Connect();
+    Lua("net:NoDelay(1, 10, 2, 1, 1); net:SetTimeout(20, 1)");
+    Await("events[1] == 'disconnect 1'");
+}
+
+TEST_F(TcpConnection, AResetInTheMiddleOfASendEndsTheConnectionAfterItsMessages) {
+    Connect();
+    FillSendBuffer();
+    server.Write(ServerFrame(1, 1, "last words"));
+    AwaitLog("<== Receiver Message");
+    server.Reset();
+    AwaitLog("reciever LostConnect");
+    Await("#events == 2");
+    EXPECT_EQ(Events(), "message 1 1, disconnect 1");
+}
+
+TEST_F(TcpConnection, TheHandlerCanEndEverythingMidBodyWithAFullSendBuffer) {
+    const ProcessResources base = ProcessResources::Now();
+    for (const std::string action : {"net:DisConnect(1)", "net:Init(1); net:Dispose()"}) {
+        Connect();
+        FillSendBuffer();
+        Lua("function onMessage() " + action + "; collectgarbage() end");
+        server.Write(ServerFrame(1, 1, "") + ServerFrame(1, 2, "") + ServerFrame(1, 3, "half").substr(0, 14));
+        Await("#events > 0");
+        RunFrames(2);
+        EXPECT_EQ(Events(), "message 1 1, disconnect 1");
+        server.Close();
+        ExpectResources(base);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
