@@ -72,17 +72,19 @@ TEST_F(TcpConnection, ADribbledReplyArrivesIntactAfterTheReceiverTable) {
     Connect();
     Lua("me = {}; net:Init(1, function(...) got = {...} end, me)");
     const std::string frame = Hex("0 0 0 b  ff ff  c8  1  80 0  2  fa  61 0 62");
-    for (std::size_t i = 0; i < frame.size(); ++i) {
+    // Waiting for the receiver's line about each piece of the header keeps the pieces apart.
+    server.Write(ServerFrame(1, 1, "") + frame[0]);
+    AwaitLog("<== Receiver Message");
+    for (std::size_t i = 1; i < frame.size(); ++i) {
         server.Write(frame.substr(i, 1));
-        // The receiver logs each piece of a header but the first: this keeps the pieces apart.
-        if (i > 1 && i < 12) AwaitLog(fmt::format("RECEIVE_HEADER_SIZE = {};", i + 1));
+        if (i < 12) AwaitLog(fmt::format("RECEIVE_HEADER_SIZE = {};", i + 1));
     }
-    Await("got");
+    Await("got and got[4] ~= 1");
     Lua(R"lua(
         assert(#got == 7 and got[1] == me and got[2] == -32768 and got[3] == -1 and got[4] == 200)
         assert(got[5] == 'a\0b' and got[6] == 250 and got[7] == 1)
     )lua");
-    EXPECT_THAT(Log(), HasSubstr("retry 10;\n content:(0,0,0,11,255,255,200,1,128,0,2"));
+    EXPECT_THAT(Log(), HasSubstr("retry 10;\n content:(0,0,0,11,255,255,200,1,128,0,2)"));
 }
 
 TEST_F(TcpConnection, MergedRepliesComeAtTheThroughputAndAllBeforeTheDisconnect) {
