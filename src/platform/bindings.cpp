@@ -1,6 +1,7 @@
 #include "platform/bindings.h"
 
 #include "platform/animation/bindings.h"
+#include "platform/assets/bindings.h"
 #include "platform/binding/bindings.h"
 #include "platform/input/bindings.h"
 #include "platform/math/bindings.h"
@@ -17,6 +18,7 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindMath(registry);
     Engine::BindRuntime(registry);
     Engine::BindScene(registry);
+    Engine::BindAssets(registry);
     Engine::BindScriptServices(registry);
     Engine::BindWeb(registry);
     Engine::BindInput(registry);

@@ -197,7 +197,9 @@ public:
                 info.component = &kComponentType<T>;
             } else if constexpr (Detail::SharedType<T>) {
                 info.create = [] { return ToValue(std::make_shared<T>()); };
-            } else if constexpr (!Detail::ObjectType<T>) {
+            } else if constexpr (Detail::ObjectType<T>) {
+                info.create = [] { return ToValue(Create<T>()); };
+            } else {
                 info.create = [] { return ToValue(T{}); };
             }
         }

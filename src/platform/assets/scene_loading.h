@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/assets/asset_request.h"
+#include "platform/scene/scene.h"
+
+namespace Engine {
+
+/// The built-in scene that a client starts with.
+constexpr std::string_view kStartupScene = "Startup";
+
+/// Loads the scene of that name or path, from the loaded bundles or else from the built-in resources. It is then known
+/// by the last part of `name`, without the ending. A scene that is missing or does not decode raises, and changes
+/// nothing.
+void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+
+/// The same, in the next frame. The request tells whether it succeeded.
+std::shared_ptr<AssetRequest> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+/// Fails when no scene of that name is loaded by the next frame.
+std::shared_ptr<AssetRequest> UnloadSceneAsync(std::string name);
+
+}  // namespace Engine
