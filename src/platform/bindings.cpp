@@ -7,6 +7,7 @@
 #include "platform/math/bindings.h"
 #include "platform/physics/bindings.h"
 #include "platform/pools/bindings.h"
+#include "platform/render/bindings.h"
 #include "platform/runtime/bindings.h"
 #include "platform/scene/bindings.h"
 #include "platform/script/script_environment.h"
@@ -26,4 +27,5 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindPhysics(registry);
     Engine::BindAnimation(registry);
     Engine::BindInstancePools(registry);
+    Engine::BindRender(registry);
 }

@@ -14,4 +14,7 @@ struct EmbeddedFile {
 /// The binding layer's own scripts: the folder lua/.
 std::span<const EmbeddedFile> BindingScripts();
 
+/// The files of platform/render/shaders.
+std::span<const EmbeddedFile> BuiltInShaderFiles();
+
 }  // namespace Engine

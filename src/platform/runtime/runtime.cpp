@@ -9,11 +9,14 @@
 #include "platform/input/input_replay.h"
 #include "platform/object/object_store.h"
 #include "platform/physics/physics.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/routine_runner.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/update_lists.h"
+#include "platform/window/window.h"
 #include "platform/tween/tween.h"
 
 namespace Engine {
@@ -64,6 +67,7 @@ void Runtime::RunFrame(float deltaTime) {
     ObjectStore& objects = Local<ObjectStore>();
 
     Time::BeginFrame(deltaTime);
+    Local<Window>().PollEvents();
     InputReplay::Get().Play(Time::FrameCount());
     Input::Get().BeginFrame();
     Application::Get().RunPosted();
@@ -79,7 +83,11 @@ void Runtime::RunFrame(float deltaTime) {
     AnimationPlayer::StepAll();
     components.LateUpdate();
 
+    Guard(Screen::DrawFrame);
+    Gui::BeginPass();
     components.Gui();
+    Gui::EndPass();
+    Guard(Screen::Present);
     routines.ResumeAtEndOfFrame();
 
     objects.DestroyDue();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void BindRender(Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,144 @@
+#include "platform/render/bitmap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "platform/diagnostics/error.h"
+
+namespace Engine {
+
+namespace {
+
+void CopyRowsReversed(const std::uint8_t* from, std::span<std::uint8_t> to, int height) {
+    const std::size_t rowSize = to.size() / height;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&to[row * rowSize], from + (height - 1 - row) * rowSize, rowSize);
+    }
+}
+
+void AppendToString(void* text, void* bytes, int size) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
+}
+
+/// The decoder knows further formats, which we neither need nor want exposed to bytes from outside.
+bool IsSupportedFile(std::string_view file) {
+    if (file.starts_with("\x89PNG") || file.starts_with("\xFF\xD8")) return true;
+    // TGA has no signature: it is told by "no palette" and a true-colour or grey image type.
+    constexpr std::string_view kTgaTypes = "\x02\x03\x0A\x0B";
+    return file.size() > 18 && file[1] == 0 && kTgaTypes.find(file[2]) != kTgaTypes.npos;
+}
+
+}  // namespace
+
+void CheckTextureSize(int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxTextureSize || height > kMaxTextureSize) {
+        throw Error("a texture cannot be {} x {}: each side must be 1 to {}", width, height, kMaxTextureSize);
+    }
+}
+
+Bitmap::Bitmap(int width, int height, PixelFormat format) : width_(width), height_(height), format_(format) {
+    CheckTextureSize(width, height);
+    if (format < PixelFormat::Rgba32 || format > PixelFormat::Alpha8) {
+        throw Error("{} is not a pixel format", static_cast<int>(format));
+    }
+    bytes_.resize(Offset(0, height));
+}
+
+Bitmap Bitmap::Decode(std::string_view file) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
+    const int size = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
+    int width = 0, height = 0, channels = 0;
+    if (!IsSupportedFile(file) || !stbi_info_from_memory(data, size, &width, &height, &channels)) {
+        throw Error("the bytes are not a PNG, JPEG or TGA image");
+    }
+    CheckTextureSize(width, height);
+
+    // The header does not tell of a PNG's transparent colour, so the format is settled only after decoding.
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(data, size, &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels) throw Error("the image is damaged");
+    Bitmap bitmap(width, height, PixelFormat::Rgba32);
+    CopyRowsReversed(pixels.get(), bitmap.bytes_, height);
+    if (channels % 2 == 1) return bitmap.WithoutAlpha();
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    std::string file;
+    if (!stbi_write_png_to_func(AppendToString, &file, width_, height_, BytesPerPixel(format_), RowsReversed().data(),
+                                0)) {
+        throw Error("the image cannot be encoded as PNG");
+    }
+    return file;
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+    std::string file;
+    if (!stbi_write_jpg_to_func(AppendToString, &file, width_, height_, BytesPerPixel(format_), RowsReversed().data(),
+                                std::clamp(quality, 1, 100))) {
+        throw Error("the image cannot be encoded as JPEG");
+    }
+    return file;
+}
+
+Color32 Bitmap::Get(int x, int y) const {
+    const std::uint8_t* pixel = &bytes_[Offset(x, y)];
+    if (format_ == PixelFormat::Alpha8) return {255, 255, 255, pixel[0]};
+    return {pixel[0], pixel[1], pixel[2], format_ == PixelFormat::Rgba32 ? pixel[3] : std::uint8_t{255}};
+}
+
+void Bitmap::Set(int x, int y, Color32 color) {
+    const std::uint8_t channels[] = {color.r, color.g, color.b, color.a};
+    std::memcpy(&bytes_[Offset(x, y)], format_ == PixelFormat::Alpha8 ? &color.a : channels, BytesPerPixel(format_));
+}
+
+void Bitmap::Fill(Color32 color) {
+    Set(0, 0, color);
+    for (std::size_t filled = BytesPerPixel(format_); filled < bytes_.size(); filled *= 2) {
+        std::memcpy(&bytes_[filled], bytes_.data(), std::min(filled, bytes_.size() - filled));
+    }
+}
+
+Bitmap Bitmap::WithoutAlpha() const {
+    if (format_ != PixelFormat::Rgba32) throw Error("the bitmap is not Rgba32");
+    Bitmap opaque(width_, height_, PixelFormat::Rgb24);
+    std::uint8_t* out = opaque.bytes_.data();
+    for (const std::uint8_t *in = bytes_.data(), *end = in + bytes_.size(); in < end; in += 4, out += 3) {
+        std::memcpy(out, in, 3);
+    }
+    return opaque;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width_ / 2, 1), std::max(height_ / 2, 1), format_);
+    const int channels = BytesPerPixel(format_);
+    const int right = width_ > 1 ? channels : 0;
+    std::uint8_t* out = half.bytes_.data();
+    for (int y = 0; y < half.height_; ++y) {
+        const std::uint8_t* lower = &bytes_[Offset(0, y * 2)];
+        const std::uint8_t* upper = &bytes_[Offset(0, std::min(y * 2 + 1, height_ - 1))];
+        for (int x = 0; x < half.width_; ++x) {
+            for (int i = x * 2 * channels, end = i + channels; i < end; ++i) {
+                *out++ = static_cast<std::uint8_t>((lower[i] + lower[i + right] + upper[i] + upper[i + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+std::size_t Bitmap::Offset(int x, int y) const {
+    return (static_cast<std::size_t>(y) * width_ + x) * BytesPerPixel(format_);
+}
+
+std::vector<std::uint8_t> Bitmap::RowsReversed() const {
+    std::vector<std::uint8_t> reversed(bytes_.size());
+    CopyRowsReversed(bytes_.data(), reversed, height_);
+    return reversed;
+}
+
+}  // namespace Engine
