@@ -46,7 +46,8 @@ Color Picture::At(int x, int y) const {
 
 testing::AssertionResult Picture::Shows(int x, int y, Color expected, float tolerance) const {
     if (Matches(At(x, y), expected, tolerance)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("pixel ({}, {}) is {}, not {}", x, y, Text(At(x, y)), Text(expected));
+    return testing::AssertionFailure() << fmt::format("pixel ({}, {}) is {}, not {}", x, y, Text(At(x, y)),
+                                                      Text(expected));
 }
 
 int Picture::Count(Color color, float tolerance) const {

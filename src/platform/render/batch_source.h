@@ -60,7 +60,7 @@ private:
 /// One draw call: a range of a buffer's indices, and how to draw it.
 struct Batch {
     std::size_t firstIndex = 0;
-    std::size_t indexCount = SIZE_MAX;  ///< Cut to what the buffer holds.
+    std::size_t indexCount = SIZE_MAX;   ///< Cut to what the buffer holds.
     const Material* material = nullptr;  ///< Null: the shader "UI/Default" as it is.
     Texture* texture = nullptr;          ///< Takes the place of the material's "_MainTex".
     StencilState stencil;                ///< A batch that changes the stencil leaves out its transparent pixels.

@@ -20,9 +20,14 @@ namespace Engine {
 namespace {
 
 void DeclareTextures(Registry& registry) {
-    registry.Enum<PixelFormat>("Engine.PixelFormat", {{"Rgba32", PixelFormat::Rgba32}, {"Rgb24", PixelFormat::Rgb24}, {"Alpha8", PixelFormat::Alpha8}});
-    registry.Enum<WrapMode>("Engine.TextureWrapMode", {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}, {"Mirror", WrapMode::Mirror}});
-    registry.Enum<FilterMode>("Engine.FilterMode", {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}, {"Trilinear", FilterMode::Trilinear}});
+    registry.Enum<PixelFormat>(
+        "Engine.PixelFormat",
+        {{"Rgba32", PixelFormat::Rgba32}, {"Rgb24", PixelFormat::Rgb24}, {"Alpha8", PixelFormat::Alpha8}});
+    registry.Enum<WrapMode>("Engine.TextureWrapMode",
+                            {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}, {"Mirror", WrapMode::Mirror}});
+    registry.Enum<FilterMode>(
+        "Engine.FilterMode",
+        {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}, {"Trilinear", FilterMode::Trilinear}});
 
     registry.Class<Texture, Object>("Engine.Texture")
         .ReadOnly("width", &Texture::Width)
@@ -41,7 +46,9 @@ void DeclareTextures(Registry& registry) {
         .Method("SetPixel", &Texture2D::SetPixel)
         .Method("GetPixels", &Texture2D::GetPixels, Defaults(0))
         .Method("SetPixels", &Texture2D::SetPixels, Defaults(0))
-        .Method("ReadPixels", [](Texture2D& self, Rect area, int x, int y) { self.ReadPixels(ToPixelRect(area), x, y); }, Defaults(0, 0))
+        .Method(
+            "ReadPixels", [](Texture2D& self, Rect area, int x, int y) { self.ReadPixels(ToPixelRect(area), x, y); },
+            Defaults(0, 0))
         .Method("Apply", &Texture2D::Apply, Defaults(true, false))
         .Method("LoadImage", &Texture2D::LoadImage)
         .Method("EncodeToPng", &Texture2D::EncodeToPng)
@@ -59,7 +66,8 @@ void DeclareTextures(Registry& registry) {
 
     registry.Class<Sprite, Object>("Engine.Sprite")
         .Constructor<Texture&>()
-        .Constructor<Texture&, Rect, Vector2, float, Vector4>(Defaults(Vector2{0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, Vector4{}))
+        .Constructor<Texture&, Rect, Vector2, float, Vector4>(
+            Defaults(Vector2{0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, Vector4{}))
         .ReadOnly("texture", &Sprite::GetTexture)
         .ReadOnly("rect", &Sprite::GetRect)
         .ReadOnly("pivot", &Sprite::Pivot)
@@ -96,9 +104,11 @@ void DeclareMaterials(Registry& registry) {
     registry.Class<Shader, Object>("Engine.Shader")
         .Static("Find", &Shader::Find)
         .Static("PropertyToId", [](std::string_view name) { return PropertyId(name).Number(); })
-        .Static("SetGlobalFloat", [](std::string_view name, float value) { Shader::Globals().Set(name, Vector4{value}); })
+        .Static("SetGlobalFloat",
+                [](std::string_view name, float value) { Shader::Globals().Set(name, Vector4{value}); })
         .Static("SetGlobalVector", [](std::string_view name, Vector4 value) { Shader::Globals().Set(name, value); })
-        .Static("SetGlobalTexture", [](std::string_view name, Texture* value) { Shader::SetGlobalTexture(name, value); })
+        .Static("SetGlobalTexture",
+                [](std::string_view name, Texture* value) { Shader::SetGlobalTexture(name, value); })
         .ReadOnly("isSupported", &Shader::IsSupported);
 
     registry.Class<Material, Object>("Engine.Material")
@@ -126,13 +136,19 @@ auto Channel(std::string_view name) {
     return [name](ClassBuilder<Mesh>& mesh) {
         mesh.Property(
             name, [](Mesh& self) { return self.Data().*kChannel; },
-            [](Mesh& self, List list) { Edit(self, [&](MeshData& data) { data.*kChannel = std::move(list); }); }, kScripts);
+            [](Mesh& self, List list) { Edit(self, [&](MeshData& data) { data.*kChannel = std::move(list); }); },
+            kScripts);
     };
 }
 
 void DeclareMeshes(Registry& registry) {
     using enum Primitive;
-    registry.Enum<Primitive>("Engine.Primitive", {{"Cube", Cube}, {"Quad", Quad}, {"Plane", Plane}, {"Sphere", Sphere}, {"Capsule", Capsule}, {"Cylinder", Cylinder}});
+    registry.Enum<Primitive>("Engine.Primitive", {{"Cube", Cube},
+                                                  {"Quad", Quad},
+                                                  {"Plane", Plane},
+                                                  {"Sphere", Sphere},
+                                                  {"Capsule", Capsule},
+                                                  {"Cylinder", Cylinder}});
     registry.Extend<SceneObject>().Static("CreatePrimitive", CreatePrimitive);
 
     registry.Class<Mesh, Object>("Engine.Mesh")
@@ -156,9 +172,12 @@ void DeclareMeshes(Registry& registry) {
 void DeclareRenderers(Registry& registry) {
     registry.Class<Renderer, Component>("Engine.Renderer")
         .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials, kScriptsAndContent)
-        .Property("sharedMaterial", [](Renderer& self) { return self.SharedMaterial(); }, &Renderer::SetSharedMaterial, kScriptsAndContent)
+        .Property(
+            "sharedMaterial", [](Renderer& self) { return self.SharedMaterial(); }, &Renderer::SetSharedMaterial,
+            kScriptsAndContent)
         .Property("materials", &Renderer::OwnMaterials, &Renderer::SetOwnMaterials, kScripts)
-        .Property("material", [](Renderer& self) { return self.OwnMaterial(); }, &Renderer::SetOwnMaterial, kScripts)
+        .Property(
+            "material", [](Renderer& self) { return self.OwnMaterial(); }, &Renderer::SetOwnMaterial, kScripts)
         .Field("sortingOrder", &Renderer::sortingOrder, kScriptsAndContent)
         .Field("lightmapIndex", &Renderer::lightmapIndex, kScriptsAndContent)
         .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset, kScriptsAndContent)
@@ -176,8 +195,11 @@ void DeclareRenderers(Registry& registry) {
 }
 
 void DeclareLighting(Registry& registry) {
-    registry.Enum<LightType>("Engine.LightType", {{"Directional", LightType::Directional}, {"Point", LightType::Point}});
-    registry.Enum<FogMode>("Engine.FogMode", {{"Linear", FogMode::Linear}, {"Exponential", FogMode::Exponential}, {"ExponentialSquared", FogMode::ExponentialSquared}});
+    registry.Enum<LightType>("Engine.LightType",
+                             {{"Directional", LightType::Directional}, {"Point", LightType::Point}});
+    registry.Enum<FogMode>("Engine.FogMode", {{"Linear", FogMode::Linear},
+                                              {"Exponential", FogMode::Exponential},
+                                              {"ExponentialSquared", FogMode::ExponentialSquared}});
 
     registry.Class<Light, Component>("Engine.Light")
         .Field("kind", &Light::kind, kScriptsAndContent)
@@ -203,7 +225,9 @@ void DeclareLighting(Registry& registry) {
 }
 
 void DeclareCamera(Registry& registry) {
-    registry.Enum<ClearMode>("Engine.ClearMode", {{"SolidColor", ClearMode::SolidColor}, {"Depth", ClearMode::Depth}, {"Nothing", ClearMode::Nothing}});
+    registry.Enum<ClearMode>(
+        "Engine.ClearMode",
+        {{"SolidColor", ClearMode::SolidColor}, {"Depth", ClearMode::Depth}, {"Nothing", ClearMode::Nothing}});
 
     // Assigning nil to the aspect or to a matrix ends its override.
     registry.Class<Camera, Component>("Engine.Camera")
@@ -222,9 +246,15 @@ void DeclareCamera(Registry& registry) {
         .Field("rendersDepthTexture", &Camera::rendersDepthTexture, kScriptsAndContent)
         .Field("invertCulling", &Camera::invertCulling, kScriptsAndContent)
         .Field("targetTexture", &Camera::targetTexture, kScriptsAndContent)
-        .Property("aspect", &Camera::Aspect, [](Camera& self, std::optional<float> aspect) { self.aspectOverride = aspect; }, kScripts)
-        .Property("worldToCameraMatrix", &Camera::WorldToCamera, [](Camera& self, std::optional<Matrix4x4> view) { self.viewOverride = view; }, kScripts)
-        .Property("projectionMatrix", &Camera::Projection, [](Camera& self, std::optional<Matrix4x4> lens) { self.projectionOverride = lens; }, kScripts)
+        .Property(
+            "aspect", &Camera::Aspect, [](Camera& self, std::optional<float> aspect) { self.aspectOverride = aspect; },
+            kScripts)
+        .Property(
+            "worldToCameraMatrix", &Camera::WorldToCamera,
+            [](Camera& self, std::optional<Matrix4x4> view) { self.viewOverride = view; }, kScripts)
+        .Property(
+            "projectionMatrix", &Camera::Projection,
+            [](Camera& self, std::optional<Matrix4x4> lens) { self.projectionOverride = lens; }, kScripts)
         .ReadOnly("cameraToWorldMatrix", &Camera::CameraToWorld)
         .ReadOnly("pixelWidth", &Camera::PixelWidth)
         .ReadOnly("pixelHeight", &Camera::PixelHeight)
@@ -251,7 +281,9 @@ void DeclareDrawing(Registry& registry) {
         .StaticProperty("activeTarget", Graphics::ActiveTarget, Graphics::SetActiveTarget)
         .StaticProperty("drawCalls", Graphics::DrawCalls)
         .Static("Blit", Graphics::Blit);
-    registry.StaticClass("Engine.Gui").StaticProperty("tint", Gui::Tint, Gui::SetTint).Static("DrawTexture", Gui::DrawTexture);
+    registry.StaticClass("Engine.Gui")
+        .StaticProperty("tint", Gui::Tint, Gui::SetTint)
+        .Static("DrawTexture", Gui::DrawTexture);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ Bitmap Bitmap::WithoutAlpha() const {
     if (format_ != PixelFormat::Rgba32) throw Error("the bitmap is not Rgba32");
     Bitmap opaque(width_, height_, PixelFormat::Rgb24);
     std::uint8_t* out = opaque.bytes_.data();
-    for (const std::uint8_t *in = bytes_.data(), *end = in + bytes_.size(); in < end; in += 4, out += 3) {
+    for (const std::uint8_t* in = bytes_.data(), *end = in + bytes_.size(); in < end; in += 4, out += 3) {
         std::memcpy(out, in, 3);
     }
     return opaque;

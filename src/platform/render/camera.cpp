@@ -130,7 +130,8 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {
     const Vector3 direction = ViewportToView(WithZ(viewport, 1)) - ViewportToView(WithZ(viewport, 0));
-    return {ViewportToWorldPoint(WithZ(viewport, ClipPlanes().x)), Normalized(CameraToWorld().MultiplyVector(direction))};
+    return {ViewportToWorldPoint(WithZ(viewport, ClipPlanes().x)),
+            Normalized(CameraToWorld().MultiplyVector(direction))};
 }
 
 void Camera::SetReplacementShader(Shader* shader, std::string tag) {

@@ -93,7 +93,8 @@ void CameraPass::Run() {
     FindVisible();
     for (Renderer* renderer : visible_) {
         if (!renderer->IsActiveAndEnabled()) continue;
-        renderer->GetSceneObject().Notify<WillRenderListener>([&](auto& listener) { listener.OnWillRenderObject(camera_); });
+        renderer->GetSceneObject().Notify<WillRenderListener>(
+            [&](auto& listener) { listener.OnWillRenderObject(camera_); });
     }
     if (!camera_.IsAlive()) return;
 
@@ -142,7 +143,7 @@ void CameraPass::ListRenderers(Vector3 eye) {
 
 void CameraPass::ListBatchSources(Vector3 eye) {
     using enum BatchPlacement::Space;
-    for (int index = 0; BatchSource* source : Local<RenderLists>().batchSources) {
+    for (int index = 0; BatchSource * source : Local<RenderLists>().batchSources) {
         const BatchPlacement place = source->Placement();
         const bool inFront = place.space == Camera && place.camera == &camera_;
         if ((!inFront && place.space != World) || !camera_.cullingMask.Contains(place.layer)) continue;
@@ -158,7 +159,8 @@ void CameraPass::ListBatchSources(Vector3 eye) {
 void CameraPass::DrawItems(RenderTexture& target) {
     const auto isOpaque = [](const Item& item) { return item.queue <= RenderQueue::kLastOpaque; };
     std::ranges::sort(items_, {}, [&](const Item& item) {
-        return std::tuple(item.inFront, !isOpaque(item), item.sortingOrder, item.queue, item.distance, item.tieBreak, item.slot);
+        return std::tuple(item.inFront, !isOpaque(item), item.sortingOrder, item.queue, item.distance, item.tieBreak,
+                          item.slot);
     });
 
     Painter painter(target);
@@ -195,7 +197,8 @@ void CameraPass::CopyDepth(RenderTexture& target) {
 
 void CameraPass::ApplyImageEffects(RenderTexture& target) {
     camera_.GetSceneObject().Notify<ImageEffect>([&](ImageEffect& effect) {
-        const Handle<RenderTexture> source = RenderTexture::GetTemporary(target.Width(), target.Height(), 0, target.Format());
+        const Handle<RenderTexture> source =
+            RenderTexture::GetTemporary(target.Width(), target.Height(), 0, target.Format());
         Graphics::Blit(target, source.Get());
         Graphics::SetActiveTarget(&target);
         if (!Guard([&] { effect.OnRenderImage(*source, target); }) && source) Graphics::Blit(*source, &target);

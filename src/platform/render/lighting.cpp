@@ -80,7 +80,8 @@ void Lighting::Illuminate(const Renderer& renderer, EngineUniforms& uniforms) co
         if (!light) continue;
         const Transform& pose = light->GetTransform();
         const bool isPoint = light->kind == LightType::Point;
-        uniforms.lightPlaces.SetColumn(column, isPoint ? WithW(pose.Position(), light->range) : WithW(-pose.Forward(), 0));
+        uniforms.lightPlaces.SetColumn(column,
+                                       isPoint ? WithW(pose.Position(), light->range) : WithW(-pose.Forward(), 0));
         uniforms.lightColors.SetColumn(column++, WithW(Rgb(light->color) * light->intensity, 0));
     }
 }

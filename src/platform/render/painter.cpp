@@ -62,7 +62,8 @@ bool Painter::Prepare(const Batch& batch, const Matrix4x4& localToWorld, std::st
     uniforms.shapesMask = batch.stencil.onPass != StencilState::Action::Keep;
     const PropertyBlock noValues;
     // Readying a texture may draw elsewhere, so the target and the state come after it.
-    shader->Program()->Use({uniforms, batch.material ? batch.material->Values() : noValues, *shader, batch.texture, &target_});
+    shader->Program()->Use(
+        {uniforms, batch.material ? batch.material->Values() : noValues, *shader, batch.texture, &target_});
     target.Bind();
 
     RenderState state = shader->Source().state;

@@ -50,8 +50,10 @@ void AddTurned(MeshData& mesh, const std::vector<OutlinePoint>& outline) {
             const auto index = static_cast<std::uint32_t>(mesh.positions.size());
             mesh.positions.push_back(outward * position.x + Vector3::up * position.y);
             mesh.normals.push_back(outward * normal.x + Vector3::up * normal.y);
-            mesh.uv.push_back({u, Math::InverseLerp(outline.front().position.y, outline.back().position.y, position.y)});
-            if (hasRingBelow && segment > 0) AddTriangles(mesh, index - 1, index, index - kSegments - 1, index - kSegments - 2);
+            mesh.uv.push_back(
+                {u, Math::InverseLerp(outline.front().position.y, outline.back().position.y, position.y)});
+            if (hasRingBelow && segment > 0)
+                AddTriangles(mesh, index - 1, index, index - kSegments - 1, index - kSegments - 2);
         }
     }
 }

@@ -44,7 +44,8 @@ RenderTexture& RenderTexture::GetTemporary(int width, int height, int depthBits,
         return idle && idle->width_ == width && idle->height_ == height && idle->depthBits_ == depthBits &&
                idle->format_ == format;
     });
-    if (entry == entries.end()) entry = entries.insert(entry, {Create<RenderTexture>(width, height, depthBits, format)});
+    if (entry == entries.end())
+        entry = entries.insert(entry, {Create<RenderTexture>(width, height, depthBits, format)});
     entry->lent = true;
     entry->idleFrames = 0;
     entry->texture->wrapMode = WrapMode::Clamp;

@@ -16,8 +16,8 @@
 #include "platform/runtime/time.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/update_lists.h"
-#include "platform/window/window.h"
 #include "platform/tween/tween.h"
+#include "platform/window/window.h"
 
 namespace Engine {
 

@@ -29,7 +29,8 @@ Display OpenDisplay(const HostSettings& host) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     // Frames are drawn into a render texture; the window only receives the finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("nimcorax", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -62,7 +63,8 @@ void Window::PollEvents() {
     if (!window_ || Host().headless) return;
     int width = 1, height = 1;
     SDL_GetWindowSize(window_, &width, &height);
-    for (SDL_Event event; SDL_PollEvent(&event);) DeliverEvent(event, {static_cast<float>(width), static_cast<float>(height)});
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        DeliverEvent(event, {static_cast<float>(width), static_cast<float>(height)});
 }
 
 std::pair<int, int> Window::PixelSize() const {

@@ -10,15 +10,12 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<SDL_Keycode, KeyCode> kNamedKeys[] = {
-    {SDLK_UP, KeyCode::UpArrow},        {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_LEFT, KeyCode::LeftArrow},    {SDLK_RIGHT, KeyCode::RightArrow},
-    {SDLK_INSERT, KeyCode::Insert},     {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},           {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_KP_ENTER, KeyCode::Return},
-    {SDLK_LSHIFT, KeyCode::LeftShift},  {SDLK_RSHIFT, KeyCode::RightShift},
-    {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RCTRL, KeyCode::RightControl},
-    {SDLK_LALT, KeyCode::LeftAlt},      {SDLK_RALT, KeyCode::RightAlt},
-    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_UP, KeyCode::UpArrow},        {SDLK_DOWN, KeyCode::DownArrow},     {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},  {SDLK_INSERT, KeyCode::Insert},      {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},           {SDLK_PAGEUP, KeyCode::PageUp},      {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_KP_ENTER, KeyCode::Return},   {SDLK_LSHIFT, KeyCode::LeftShift},   {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_RALT, KeyCode::RightAlt},     {SDLK_AC_BACK, KeyCode::Escape},
 };
 
 void DeliverKey(SDL_Keycode key, bool down) {

@@ -90,7 +90,8 @@ struct Sheet : BatchSource {
 };
 
 TEST_F(DrawingTest, EveryBuiltInShaderCompiles) {
-    for (const std::string& name : ShaderSource::BuiltInNames()) EXPECT_TRUE(Shader::Require(name).IsSupported()) << name;
+    for (const std::string& name : ShaderSource::BuiltInNames())
+        EXPECT_TRUE(Shader::Require(name).IsSupported()) << name;
 }
 
 TEST_F(DrawingTest, AnEmptyViewNeedsNoGpu) {
@@ -119,7 +120,8 @@ TEST_F(DrawingTest, PrimitivesFaceOutwardsUnderLight) {
     Lighting::Get().ambientLight = {0.2f, 0.2f, 0.2f};
     Light& light = SceneObject::New().AddComponent<Light>();
     camera.orthographic = true;
-    for (const Primitive shape : {Primitive::Cube, Primitive::Quad, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder}) {
+    for (const Primitive shape :
+         {Primitive::Cube, Primitive::Quad, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder}) {
         MeshRenderer& renderer = Add(shape, {0, 0, 5}, {0.5f, 0, 0}, "Lit");
         EXPECT_TRUE(ShowsAt({0, 0, 5}, {0.6f, 0, 0})) << static_cast<int>(shape);
         renderer.GetTransform().SetLocalScale({-2, 2, 2});
@@ -175,7 +177,8 @@ TEST_F(DrawingTest, FogAndLightmaps) {
     MeshRenderer& quad = Add(Primitive::Quad, {0, 0, 10}, Color::white, "Lit");
     Lighting& lighting = Lighting::Get();
     lighting = {.ambientLight = kRed, .fog = true, .fogColor = kBlue, .fogStart = 5, .fogEnd = 25, .fogDensity = 0.05f};
-    for (const auto& [mode, clarity] : {std::pair{FogMode::Linear, 0.75f}, {FogMode::Exponential, 0.61f}, {FogMode::ExponentialSquared, 0.78f}}) {
+    for (const auto& [mode, clarity] :
+         {std::pair{FogMode::Linear, 0.75f}, {FogMode::Exponential, 0.61f}, {FogMode::ExponentialSquared, 0.78f}}) {
         lighting.fogMode = mode;
         EXPECT_TRUE(ShowsAt({0, 0, 10}, {clarity, 0, 1 - clarity}));
     }
@@ -221,7 +224,8 @@ TEST_F(DrawingTest, SubMeshesBeyondSixteenBitsTakeTheirOwnMaterials) {
     MeshData filler{.positions = std::vector<Vector3>(70000), .subMeshes = {{}}};
     const MeshData* quad = &PrimitiveMesh(Primitive::Quad).Data();
     const auto at = [](float x, float scale) { return Matrix4x4::TRS({x, 0, 0}, {}, {scale, 1, 1}); };
-    auto& mesh = Create<Mesh>(CombineMeshes(std::vector<CombineEntry>{{&filler}, {quad, 0, at(-1, 1)}, {quad, 0, at(1, -1)}}, false));
+    auto& mesh = Create<Mesh>(
+        CombineMeshes(std::vector<CombineEntry>{{&filler}, {quad, 0, at(-1, 1)}, {quad, 0, at(1, -1)}}, false));
     mesh.MakeUnreadable();
     MeshRenderer& renderer = Add(Primitive::Quad, {0, 0, 5}, kRed);
     renderer.GetComponent<MeshFilter>()->SetSharedMesh(&mesh);
@@ -297,7 +301,9 @@ TEST_F(DrawingTest, AnImageEffectRebuildsTheWorldFromDepthAndAFailingOneChangesN
     camera.rendersDepthTexture = true;
     camera.GetSceneObject().AddComponent<Hooks>().effect = [&](RenderTexture& source, RenderTexture&) {
         material.SetMainTexture(&source);
-        Graphics::DrawQuad(material, {{{{0, 0, 3}, {}, {0, 0}}, {{1, 0, 3}, {}, {1, 0}}, {{1, 1, 3}, {}, {1, 1}}, {{0, 1, 3}, {}, {0, 1}}}});
+        Graphics::DrawQuad(
+            material,
+            {{{{0, 0, 3}, {}, {0, 0}}, {{1, 0, 3}, {}, {1, 0}}, {{1, 1, 3}, {}, {1, 1}}, {{0, 1, 3}, {}, {0, 1}}}});
     };
     camera.GetSceneObject().AddComponent<Hooks>().effect = [](RenderTexture&, RenderTexture& destination) {
         destination.Clear(kGreen);
@@ -320,7 +326,8 @@ TEST_F(DrawingTest, AReplacementShaderDrawsWhatMatchesItsTagAndSeesGlobals) {
         #ifdef FRAGMENT
         uniform sampler2D _Shared;
         void main() { fragColor = texture(_Shared, vUv); }
-        #endif)"), "RenderType");
+        #endif)"),
+                                "RenderType");
     EXPECT_TRUE(ShowsAt({-2, 0, 5}, kGreen));
     EXPECT_TRUE(ShowsAt({2, 0, 5}, Color::black));
     camera.SetReplacementShader(nullptr);
