@@ -3,6 +3,7 @@
 #include "core/logging/bindings.h"
 #include "core/native/bindings.h"
 #include "core/scene/bindings.h"
+#include "core/scripting/bindings.h"
 #include "core/settings/bindings.h"
 #include "core/text/bindings.h"
 #include "core/word_filter/bindings.h"
@@ -17,4 +18,5 @@ void Bindings::Core(Engine::Registry& registry) {
     WordFilter(registry);
     Native(registry);
     SceneHelpers(registry);
+    Scripting(registry);
 }

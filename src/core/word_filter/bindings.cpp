@@ -2,6 +2,7 @@
 
 #include "core/word_filter/char_converter.h"
 #include "core/word_filter/dirty_word_filter.h"
+#include "platform/assets/text_asset.h"
 #include "platform/binding/registry.h"
 #include "platform/text/utf8.h"
 
@@ -40,7 +41,9 @@ void WordFilter(Registry& registry) {
         .With(Character("SplitStr", &DirtyWordFilter::SplitStr))
         .With(Character("ReplacementChar", &DirtyWordFilter::ReplacementChar))
         .Static("AddT2SChinese", &CharConverter::AddT2SChinese)
+        .Static("AddT2SChineseTextAsset", [](TextAsset& asset) { CharConverter::AddT2SChinese(asset.Text()); })
         .Method("AddContent", &DirtyWordFilter::AddContent)
+        .Method("AddContentTextAsset", [](DirtyWordFilter& self, TextAsset& asset) { self.AddContent(asset.Text()); })
         .Method("AddKey", &DirtyWordFilter::AddKey, Defaults(""))
         .Method("CheckWithoutFilter", &DirtyWordFilter::CheckWithoutFilter)
         .Method("Filter", &DirtyWordFilter::Filter, Defaults(""));

@@ -1,0 +1,169 @@
+#include "core/scripting/lua_component_container.h"
+
+#include <algorithm>
+
+#include "core/scripting/lua_handler_entry.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene_object.h"
+
+namespace Framework {
+
+using namespace Engine;
+using Velk::LuaFunctionExtensionMethods::CallAndDispose;
+
+namespace {
+
+std::optional<std::string> ClassNameOf(const ScriptTable& table) {
+    return table.Get<std::optional<std::string>>("__cname");
+}
+
+bool IsOfClass(ScriptTable table, const std::string& className) {
+    constexpr int kMaxClassDepth = 1000;
+    for (int depth = 0; table; table = table.FindTable("super")) {
+        if (ClassNameOf(table) == className) return true;
+        if (++depth == kMaxClassDepth) throw Error("a hosted component's chain of \"super\" does not end");
+    }
+    return false;
+}
+
+}  // namespace
+
+ScriptTable LuaComponentContainer::Add(SceneObject& object, const ScriptTable& tableClass) {
+    auto& container = object.GetOrAddComponent<LuaComponentContainer>();
+    if (const ScriptTable existing = container.GetLuaComponent(tableClass)) return existing;
+    const ScriptFunction constructor = tableClass.FindFunction("New");
+    if (!constructor) return {};
+    const auto name = tableClass.Get<std::string>("__cname");
+    const auto instance = constructor.Call<ScriptTable>(container);
+    if (!instance) return {};
+
+    if (const EntryPtr entry = container.AddEntry(name, instance); entry && container.isAwakeInvoked) {
+        entry->awakeFunc(instance);
+        if (container.IsActiveAndEnabled()) entry->enableFunc(instance);
+    }
+    return instance;
+}
+
+ScriptTable LuaComponentContainer::Get(SceneObject& object, const ScriptTable& tableClass) {
+    const auto* container = object.GetComponent<LuaComponentContainer>();
+    return container ? container->GetLuaComponent(tableClass) : ScriptTable();
+}
+
+void LuaComponentContainer::Remove(SceneObject& object, const ScriptTable& tableClass) {
+    auto* container = object.GetComponent<LuaComponentContainer>();
+    const auto name = container ? container->GetLuaComponentName(tableClass) : std::nullopt;
+    if (name && !name->empty()) container->RemoveEntry(*name);
+}
+
+auto LuaComponentContainer::AddEntry(const std::string& compName, const ScriptTable& compTarget) -> EntryPtr {
+    if (std::ranges::count(compNames, compName) > 0) return nullptr;
+    const auto entry = std::make_shared<LuaComponentEntry>();
+    entry->compName = compName;
+    entry->compTarget = compTarget;
+    entry->awakeFunc = compTarget.FindFunction("Awake");
+    entry->enableFunc = compTarget.FindFunction("OnEnable");
+    entry->updateFunc = compTarget.FindFunction("Update");
+    entry->disableFunc = compTarget.FindFunction("OnDisable");
+    entry->destroyFunc = compTarget.FindFunction("OnDestroy");
+    entry->triggerEnterFunc = compTarget.FindFunction("OnTriggerEnter");
+    entry->triggerExitFunc = compTarget.FindFunction("OnTriggerExit");
+    compNames.push_back(compName);
+    EditEntries().push_back(entry);
+    return entry;
+}
+
+void LuaComponentContainer::RemoveEntry(const std::string& compName) {
+    const auto name = std::ranges::find(compNames, compName);
+    if (name == compNames.end()) return;
+    compNames.erase(name);
+    const auto last = std::find_if(entries_->rbegin(), entries_->rend(),
+                                   [&](const EntryPtr& entry) { return entry->compName == compName; });
+    if (last == entries_->rend()) return;
+
+    const EntryPtr entry = *last;
+    const ScriptTable instance = entry->compTarget;
+    try {
+        if (IsActiveAndEnabled()) CallAndDispose(entry->disableFunc, instance);
+        CallAndDispose(entry->destroyFunc, instance);
+    } catch (const std::exception&) {
+        // With its name gone, the entry could never be removed again.
+        Drop(entry);
+        throw;
+    }
+    Drop(entry);
+}
+
+ScriptTable LuaComponentContainer::GetLuaComponent(const ScriptTable& tableClass) const {
+    const EntryPtr entry = FindEntry(tableClass);
+    return entry ? entry->compTarget : ScriptTable();
+}
+
+std::optional<std::string> LuaComponentContainer::GetLuaComponentName(const ScriptTable& tableClass) const {
+    const EntryPtr entry = FindEntry(tableClass);
+    return entry ? std::optional(entry->compName) : std::nullopt;
+}
+
+// A dispatch that starts within this one, as when "Update" deactivates the object, ends it: its news is stale.
+template <class... Args>
+void LuaComponentContainer::Dispatch(ScriptFunction LuaComponentEntry::*function, const Args&... args) {
+    const std::shared_ptr<const Entries> entries = entries_;
+    const unsigned dispatch = ++dispatchCount_;
+    for (const EntryPtr& entry : *entries) {
+        ((*entry).*function)(entry->compTarget, args...);
+        if (dispatch != dispatchCount_) return;
+    }
+}
+
+void LuaComponentContainer::Awake() {
+    isAwakeInvoked = true;
+    for (const EntryPtr& entry : Entries(*entries_)) entry->awakeFunc(entry->compTarget);
+}
+
+void LuaComponentContainer::OnEnable() {
+    Dispatch(&LuaComponentEntry::enableFunc);
+}
+
+void LuaComponentContainer::Update() {
+    Dispatch(&LuaComponentEntry::updateFunc);
+}
+
+void LuaComponentContainer::OnTriggerEnter(Collider& other) {
+    Dispatch(&LuaComponentEntry::triggerEnterFunc, other);
+}
+
+void LuaComponentContainer::OnTriggerExit(Collider& other) {
+    Dispatch(&LuaComponentEntry::triggerExitFunc, other);
+}
+
+void LuaComponentContainer::OnDisable() {
+    Dispatch(&LuaComponentEntry::disableFunc);
+}
+
+void LuaComponentContainer::OnDestroy() {
+    for (const EntryPtr& entry : Entries(*entries_)) {
+        CallAndDispose(entry->destroyFunc, entry->compTarget);
+        Drop(entry);
+    }
+    compNames.clear();
+}
+
+auto LuaComponentContainer::FindEntry(const ScriptTable& tableClass) const -> EntryPtr {
+    const auto className = ClassNameOf(tableClass);
+    const std::shared_ptr<const Entries> entries = entries_;
+    for (const EntryPtr& entry : *entries) {
+        if (className && IsOfClass(entry->compTarget, *className)) return entry;
+    }
+    return nullptr;
+}
+
+auto LuaComponentContainer::EditEntries() -> Entries& {
+    if (entries_.use_count() > 1) entries_ = std::make_shared<Entries>(*entries_);
+    return *entries_;
+}
+
+void LuaComponentContainer::Drop(const EntryPtr& entry) {
+    *entry = LuaComponentEntry();
+    std::erase(EditEntries(), entry);
+}
+
+}  // namespace Framework

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/physics/contact_listener.h"
+#include "platform/scene/component.h"
+#include "platform/script/script_ref.h"
+
+namespace Framework {
+
+/// Hosts several script tables on one scene object and calls them in the order added. Their functions are taken
+/// once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
+class LuaComponentContainer final : public Engine::Component, public Engine::TriggerListener {
+public:
+    using SceneObject = Engine::SceneObject;
+    using ScriptTable = Engine::ScriptTable;
+
+    /// One hosted table. It is emptied when the table is removed.
+    struct LuaComponentEntry : Engine::Shared {
+        ScriptTable compTarget;
+        Engine::ScriptFunction updateFunc, awakeFunc, enableFunc, disableFunc, destroyFunc;
+        Engine::ScriptFunction triggerEnterFunc, triggerExitFunc;
+        std::string compName;
+    };
+
+    std::vector<std::string> compNames;
+    bool isAwakeInvoked = false;
+
+    /// Gives the hosted instance of the class, making it with `New(container)` if there is none.
+    static ScriptTable Add(SceneObject& object, const ScriptTable& tableClass);
+    static ScriptTable Get(SceneObject& object, const ScriptTable& tableClass);
+    static void Remove(SceneObject& object, const ScriptTable& tableClass);
+
+    /// Hosts an existing table without calling it. Null when the name is taken.
+    std::shared_ptr<LuaComponentEntry> AddEntry(const std::string& compName, const ScriptTable& compTarget);
+    void RemoveEntry(const std::string& compName);
+
+    /// These also match an instance of a derived class.
+    ScriptTable GetLuaComponent(const ScriptTable& tableClass) const;
+    std::optional<std::string> GetLuaComponentName(const ScriptTable& tableClass) const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    using EntryPtr = std::shared_ptr<LuaComponentEntry>;
+    using Entries = std::vector<EntryPtr>;
+
+    EntryPtr FindEntry(const ScriptTable& tableClass) const;
+    Entries& EditEntries();
+    void Drop(const EntryPtr& entry);
+
+    template <class... Args>
+    void Dispatch(Engine::ScriptFunction LuaComponentEntry::*function, const Args&... args);
+
+    /// A walk holds on to this list, and a change during the walk is made to a copy.
+    std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
+    unsigned dispatchCount_ = 0;
+};
+
+}  // namespace Framework

@@ -1,0 +1,106 @@
+#include "core/logging/clogger.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "core/core_test.h"
+#include "platform/diagnostics/log_listeners.h"
+#include "platform/runtime/local.h"
+#include "platform/text/strings.h"
+
+namespace Framework {
+namespace {
+
+using namespace Engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+struct Logger : Testing::CoreTest {
+    using CoreTest::CoreTest;
+    std::string GeneralFile() const { return folder.Read("data/nimcorax.log"); }
+};
+
+struct DebugLogger : Logger {
+    DebugLogger() : Logger({.debugBuild = true}) {}
+};
+
+TEST_F(DebugLogger, FilesStartEmptyAndGetBareTimedLines) {
+    folder.Write("data/nimcorax.log", "the last run");
+    Lua(R"lua(
+        local CLogger = Framework.CLogger
+        CLogger.Log("中", "#00ff00")
+        CLogger.ForceLog(12, "  ")
+        CLogger.LogWarn(nil)
+        CLogger.LogTimeStamp("boot")
+        fails("nil", CLogger.Log, nil)
+        CLogger.enableWriteToFile = false
+        CLogger.Log("console only")
+    )lua");
+    const std::string time = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}]";
+    EXPECT_THAT(GeneralFile(),
+                MatchesRegex(fmt::format("\\[INFO：{0}中\r\n\\[INFO：{0}12\r\n\\[WARN：{0}null\r\n", time)));
+    EXPECT_THAT(folder.Read("data/time.log"), HasSubstr("]boot[elapsedMs=0]\r\n"));
+    EXPECT_EQ(log.at(0).message, "<color=#00ff00>中</color>");
+    EXPECT_EQ(log.at(1).message, "12");
+}
+
+TEST_F(Logger, AReleaseBuildKeepsForcedLinesAndMainThreadErrors) {
+    CLogger::Init();
+    CLogger::Init();
+    CLogger::Log("quiet");
+    CLogger::LogWarn("quiet");
+    CLogger::LogResource("quiet");
+    Debug::LogWarning("quiet");
+    CLogger::ForceLog("forced");
+    std::jthread([] { CLogger::LogError("quiet"); }).join();
+    Guard([&] { state->Run("local function faulty() error('broken') end faulty()", "game.lua"); });
+    Local<LogListeners>().uncaughtError(ScriptError("quiet", ""));
+    Local<LogListeners>().uncaughtError(Error("escaped"));
+
+    EXPECT_THAT(GeneralFile(), AllOf(Not(HasSubstr("quiet")), HasSubstr("]forced\r\n"),
+                                     HasSubstr("in function 'faulty'"), HasSubstr("]escaped\n\r\n")));
+    EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size(), 5u + 1) << "a second Init must not hook the log twice";
+    EXPECT_EQ(folder.Read("data/resource.log"), "");
+    EXPECT_TRUE(TakeError("broken"));
+}
+
+TEST_F(Logger, UploadsNeedAnAddressAndMostNeedTheLogSwitch) {
+    std::vector<std::string> fields;
+    CLogger::SetUploader([&](const LogUpload& upload) {
+        fields.push_back(upload.field);
+        EXPECT_EQ(upload.url, "http://logs");
+        EXPECT_EQ(upload.content, folder.Read(upload.field == "log" ? "data/nimcorax.log" : "data/resource.log"));
+    });
+    Lua(R"lua(
+        local CLogger = Framework.CLogger
+        CLogger.Log("first")
+        CLogger.LogResource("dump")
+        CLogger.SendGeneralLogToWeb()
+        CLogger.SetWebLogUrl("http://logs")
+        CLogger.SendGeneralLogToWeb()
+        CLogger.SendResourceLogToWeb()
+        CLogger.Log("second")
+        CLogger.enableLog = false
+        CLogger.SendTimeLogToWeb()
+        CLogger.SendGeneralLogToWeb()
+        assert(CLogger.generalRecorder:GetContent():find("first.*second"))
+    )lua");
+    EXPECT_THAT(fields, ElementsAre("log", "resource", "log"));
+}
+
+TEST_F(DebugLogger, AFullDiskIsRaisedOnlyWhereThatIsSafe) {
+    std::filesystem::create_symlink("/dev/full", folder / "data/nimcorax.log");
+    EXPECT_THROW(CLogger::Log("on the main thread"), Error);
+    std::jthread([] { CLogger::Log("on a worker"); }).join();
+    try {
+        throw Error("another failure");
+    } catch (const Error&) {
+        EXPECT_NO_THROW(CLogger::LogWarn("in a handler"));
+    }
+}
+
+}  // namespace
+}  // namespace Framework

@@ -1,0 +1,306 @@
+#include <nlohmann/json.hpp>
+
+#include "core/core_test.h"
+#include "core/scripting/lua_event_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/runtime/application.h"
+#include "platform/scene/object_reader.h"
+#include "platform/script/script_loader.h"
+
+namespace Velk {
+namespace {
+
+using namespace Engine;
+using nlohmann::json;
+
+struct Scripting : Testing::CoreTest {
+    Scripting() {
+        Lua(R"lua(
+            Component, Container = Velk.LuaComponent, Framework.LuaComponentContainer
+            go = Engine.SceneObject.New("Hero")
+
+            local trace = {}
+            function note(text) trace[#trace + 1] = text end
+            --- What was noted since the last call.
+            function taken()
+                local text = table.concat(trace, " ")
+                trace = {}
+                return text
+            end
+
+            --- A class whose instances note each of the given notices.
+            function class(name, notices, super)
+                local Class = {__cname = name, super = super}
+                Class.__index = Class
+                function Class.New(...) return setmetatable({class = Class, madeWith = {...}}, Class) end
+                for notice in notices:gmatch("%a+") do Class[notice] = function() note(name .. notice) end end
+                return Class
+            end
+        )lua");
+        ReadFields(R"({"length": 1, "events": [
+            {"time": 0.1, "functionName": "OnAnimationEvent", "stringParameter": "step"},
+            {"time": 0.2, "functionName": "OnAnimatorStateEvent", "stringParameter": "state"}]})"_json,
+                   ToValue(clip), {});
+        SetGlobal("clip", clip);
+    }
+
+    void Spawn(const json& components) {
+        Instantiate(ReadTemplate({{"name", "Made"}, {"components", components}}, {}));
+    }
+
+    void AnimateHero(const json& behaviour) {
+        auto& controller = Create<AnimatorController>();
+        json states = R"([{"name": "Slash", "clip": {"asset": "clip"}}, {"name": "Idle"}])"_json;
+        states[0]["behaviours"] = {behaviour};
+        ReadFields({{"states", states}}, ToValue(controller), [&](const auto&, const auto&) { return &clip; });
+        controller.Finish();
+        ScriptLoader::Current().AddSearchFolder(folder.Path());
+        SceneObject::Find("Hero")->GetOrAddComponent<Animator>().SetController(controller);
+    }
+
+    AnimationClip& clip = Create<AnimationClip>();
+};
+
+TEST_F(Scripting, AComponentHearsItsLifeOnceEachWithARealContactAndClipEvent) {
+    Lua(R"lua(
+        local Hero = class("", "Awake OnEnable Start OnSpawn OnDisable OnDestroy OnApplicationQuit")
+        function Hero:OnCollisionEnter(collision) note("hit:" .. collision.collider.name) end
+        function Hero:OnAnimationEvent(event) note(event.stringParameter) end
+        local hero = Component.Add(go, Hero)
+        equal({hero.gameObject, hero.transform, hero.madeWith}, {go, go.transform, {Hero}})
+        equal(taken(), "Awake OnEnable")
+
+        go:AddComponent(Engine.SimpleAnimation).clip = clip
+        go:GetComponent(Engine.SimpleAnimation):Play()
+        go.transform.position = Engine.Vector3(0, 1.5, 0)
+        go:AddComponent(Engine.BoxCollider)
+        go:AddComponent(Engine.RigidBody)
+        Engine.SceneObject.New("Ground"):AddComponent(Engine.BoxCollider)
+        waitSeconds(0.6)
+        go:SendMessage("OnSpawn")
+        equal(taken(), "Start step hit:Ground OnSpawn")
+
+        local sleeper = Engine.SceneObject.New("Sleeper")
+        sleeper:SetActive(false)
+        Component.Add(sleeper, Hero)
+        equal(taken(), "")
+        sleeper:SetActive(true)
+        Component.Remove(sleeper, Hero)
+        wait()
+        equal(taken(), "Awake OnEnable Start OnDisable OnDestroy")
+    )lua");
+    runtime->Quit();
+    EXPECT_EQ(Eval<std::string>("taken()"), "OnApplicationQuit OnDisable OnDestroy");
+}
+
+TEST_F(Scripting, ComponentsAreFoundByTheirExactClass) {
+    Lua(R"lua(
+        local Base = class("Base", "Ping")
+        local Derived = class("Derived", "Ping", Base)
+        local child = Framework.SceneObjectUtil.AddNewChildToParent(go)
+        go:AddComponent(Component)
+        local derived, base = Component.GetOrAdd(go, Derived), Component.Add(child, Base)
+        equal(Component.Get(go, Base), nil)
+        assert(Component.GetOrAdd(go, Derived) == derived and Component.GetComponentInChildren(go, Base) == base)
+        go:CallLuaFunction("Ping")
+        child:SetActive(false)
+        go:CallLuaFunction("Ping")
+        equal(taken(), "DerivedPing BasePing DerivedPing")
+        equal(Component.GetComponentInChildren(go, Base), nil)
+
+        equal(Component.Add(go, {}), nil)
+        fails("instead of a table", Component.Add, go, {New = function() return 1 end})
+    )lua");
+    EXPECT_TRUE(TakeError("对象Hero的LuaComponent没定义New！"));
+}
+
+TEST_F(Scripting, ContentNamesAClassAndItsParameter) {
+    Lua("Game = {Door = class('', 'Awake OnEnable'), Bare = {}}");
+    Spawn(R"([{"type": "Velk.LuaComponent", "luaClassName": "Game.Missing"},
+              {"type": "Velk.LuaComponent", "luaClassName": "Game.Bare"},
+              {"type": "Velk.LuaComponentExtend", "luaClassName": "Game.Door", "luaParam": "red"}])"_json);
+    Lua(R"lua(
+        equal(Component.Get(Engine.SceneObject.Find("Made(Clone)"), Game.Door).madeWith[2], "red")
+        equal(taken(), "Awake OnEnable")
+    )lua");
+    EXPECT_TRUE(TakeError("找不到Lua Table：Game.Missing"));
+    EXPECT_TRUE(TakeError("找不到方法：Game.Bare.New"));
+
+    state.reset();
+    Spawn(R"([{"type": "Velk.LuaComponent", "luaClassName": "Game.Door"}])"_json);
+    RunFrames();
+    EXPECT_TRUE(TakeError("before the scripts have started"));
+}
+
+TEST_F(Scripting, AContainerMatchesAlongTheClassChain) {
+    Lua(R"lua(
+        local A = class("A", "")
+        local C = class("C", "Awake OnEnable OnDisable OnDestroy", class("B", "", A))
+        equal({Container.Get(go, A), go:GetComponent(Container)}, {})
+        local c, container = Container.Add(go, C), Container.Get(go)
+        assert(c.madeWith[1] == container and Container.Add(go, A) == c)
+        equal({container:GetLuaComponentName(A), #container.compNames, container:AddEntry("C", {})}, {"C", 1})
+        Container.Remove(go, A)
+        Container.Remove(go, A)
+        equal(taken(), "CAwake COnEnable COnDisable COnDestroy")
+
+        local loop = {}
+        loop.super = loop
+        container:AddEntry("Loop", loop)
+        fails("does not end", Container.Get, go, A)
+    )lua");
+}
+
+TEST_F(Scripting, HostedTablesMayChangeTheContainerWhileItCallsThem) {
+    Lua(R"lua(
+        local A, B, C = class("A", "OnEnable"), class("B", "OnEnable Update OnDestroy"), class("C", "Update OnDisable")
+        local step
+        function A:Awake() Container.Add(go, B) end
+        function A:Update() step() end
+        function A:OnDestroy()
+            note("AOnDestroy")
+            Container.Remove(go, A)
+        end
+        go:SetActive(false)
+        Container.Add(go, A)
+        go:SetActive(true)
+        equal(taken(), "AOnEnable BOnEnable")
+
+        function step()
+            Container.Remove(go, B)
+            Container.Add(go, C)
+            collectgarbage()
+        end
+        wait()
+        equal(taken(), "BOnDestroy")
+        function step() error("update failed") end
+        wait()
+        function step() go:SetActive(false) end
+        wait()
+        equal(taken(), "COnDisable")
+
+        Engine.Object.Destroy(go)
+        wait()
+        equal(taken(), "AOnDestroy")
+    )lua");
+    EXPECT_TRUE(TakeError("update failed"));
+}
+
+TEST_F(Scripting, HostedTablesHearOfTriggers) {
+    Lua(R"lua(
+        local Zone = class("", "OnTriggerExit")
+        function Zone:OnTriggerEnter(other) note(other.name) end
+        Container.Add(go, Zone)
+        go:AddComponent(Engine.BoxCollider).isTrigger = true
+        local stone = Engine.SceneObject.New("Stone")
+        stone:AddComponent(Engine.BoxCollider)
+        stone:AddComponent(Engine.RigidBody)
+        waitSeconds(1)
+        equal(taken(), "Stone OnTriggerExit")
+    )lua");
+}
+
+TEST_F(Scripting, ApplicationEventsNeedAllThreeTables) {
+    Lua(R"lua(
+        function event(name)
+            _G[name] = {__call = function(_, flag) note(name .. "=" .. tostring(flag)) end}
+        end
+        event "AppFocusEvent"
+    )lua");
+    const Handle<LuaEventManager> incomplete = Place<LuaEventManager>();
+    RunFrames();
+    EXPECT_TRUE(TakeError("Lua table AppPauseEvent not exists"));
+    EXPECT_FALSE(incomplete);
+
+    Lua("event 'AppPauseEvent' event 'AppQuitEvent'");
+    auto& manager = Place<LuaEventManager>();
+    RunFrames();
+    Application::Get().NotifyFocus(false);
+    Application::Get().NotifyPause(true);
+    Application::Get().NotifyQuit();
+    manager.Destroy();
+    Application::Get().NotifyPause(false);
+    EXPECT_EQ(Eval<std::string>("taken()"), "AppFocusEvent=false AppPauseEvent=true AppQuitEvent=nil");
+}
+
+TEST_F(Scripting, LowMemoryAndLogLinesReachTheScriptsUntilTheStateCloses) {
+    Lua(R"lua(
+        Engine.Object.DestroyImmediate(Velk.LowMemoryHandle.Instance)
+        local function free() note("free") end
+        Velk.LowMemoryHandle.Instance:AddLowMemoryCallback(free)
+        Velk.LowMemoryHandle.Instance:AddLowMemoryCallback(free)
+        Velk.ConsoleBridge.Instance.logCall = function(message, _, kind)
+            note(message .. kind)
+            Framework.CLogger.Log("echo")
+        end
+    )lua");
+    Application::Get().NotifyLowMemory();
+    Debug::LogWarning("careful");
+    EXPECT_EQ(Eval<std::string>("taken()"), "free free careful2");
+
+    state.reset();
+    Application::Get().NotifyLowMemory();
+    Debug::Log("unheard");
+}
+
+TEST_F(Scripting, RelaysPassClipEventsOn) {
+    Lua(R"lua(
+        local arm = Framework.SceneObjectUtil.AddNewChildToParent(go)
+        local animation = arm:AddComponent(Engine.SimpleAnimation)
+        animation.clip = clip
+        local all, own = Framework.AnimationEventListenerIncludingChildren.Get(go), Framework.AnimationEventListener.Get(arm)
+        local states = Framework.AnimatorStateEventListener.Get(arm)
+        all:AddListener(function(self, event) note(self.prefix .. event.stringParameter) end, {prefix = "all:"})
+        own:AddListener(function(event) note(event.stringParameter) end)
+        states:AddListener(function(event)
+            states:WaitForEndOfFrame(function() note("end") end)
+            states:RemoveListener()
+            note(event.stringParameter)
+        end)
+        animation:Play()
+        waitSeconds(1.1)
+        equal(taken(), "all:step step state end")
+
+        Engine.Object.DestroyImmediate(all)
+        animation:Play()
+        waitSeconds(1.1)
+        equal(taken(), "step")
+
+        Engine.Routine = {WaitEndOfFrame = function() note("wait") end}
+        states:WaitForEndOfFrameCO(function() note("end") end)()
+        equal(taken(), "wait end")
+    )lua");
+}
+
+TEST_F(Scripting, AStateRunsItsScriptWithTheInjectedValues) {
+    folder.Write("slash.lua", R"lua(
+        note("run")
+        return {
+            OnStateEnter = function(self, animator, info) note(animator.name .. info.name .. self.speed .. self.aim.y) end,
+            OnStateUpdate = function() note("update") end,
+            OnStateExit = function() note("exit") end,
+        })lua");
+    json behaviour = R"({"type": "Velk.LuaStateBehaviour", "script": "slash", "injections": {
+        "itemList": [{"name": "speed", "typeIndex": 1, "index": 1}, {"name": "aim", "typeIndex": 6}],
+        "floatList": [0, 2.5], "Vector3List": [[0, 7, 0]]}})"_json;
+    AnimateHero(behaviour);
+    Lua(R"lua(
+        wait(2)
+        for _, state in ipairs {"Idle", "Slash"} do
+            go:GetComponent(Engine.Animator):Play(state)
+            wait()
+        end
+        equal(taken(), "run HeroSlash2.57 update exit HeroSlash2.57")
+    )lua");
+
+    for (const char* field : {"index", "typeIndex"}) {
+        behaviour["injections"]["itemList"][0][field] = 9;
+        AnimateHero(behaviour);
+        RunFrames();
+        EXPECT_TRUE(TakeError("index 9 of \"speed\""));
+    }
+}
+
+}  // namespace
+}  // namespace Velk

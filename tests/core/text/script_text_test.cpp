@@ -1,0 +1,64 @@
+#include <cstdlib>
+
+#include "core/core_test.h"
+#include "platform/assets/text_asset.h"
+#include "platform/crypto/base64.h"
+
+namespace Framework {
+namespace {
+
+using namespace Engine;
+
+using ScriptText = Testing::CoreTest;
+
+TEST_F(ScriptText, CompressedTextIsPlainGzipBothWays) {
+    folder.Write("ours.gz", Base64::Decode(Eval<std::string>(R"(Velk.ScriptStringUtil.CompressString("a\0\255"))")));
+    ASSERT_EQ(std::system(("cd '" + folder.Path() + "' && gzip -d ours.gz && gzip -9 < ours > theirs.gz").c_str()), 0);
+    EXPECT_EQ(folder.Read("ours"), std::string("a\0\xFF", 3));
+
+    const std::string theirs = folder.Read("theirs.gz");
+    SetGlobal("theirs", Base64::Encode(theirs));
+    SetGlobal("cut", Base64::Encode(theirs.substr(0, theirs.size() - 1)));
+    Lua(R"lua(
+        local util = Velk.ScriptStringUtil
+        equal(util.DecompressString(theirs), "a\0\255")
+        equal(util.DecompressString(util.CompressString("")), "")
+        fails("cut short", util.DecompressString, cut)
+        fails("Base64", util.DecompressString, "?")
+        equal({util.StrToASCII("aé😀"), util.ASCIIToStr("aé"), util.ByteToStr("a\255")}, {"a???", "a??", "a\u{FFFD}"})
+    )lua");
+}
+
+TEST_F(ScriptText, TheWordFilterMasksThroughFillersAndVariantForms) {
+    SetGlobal("forms", Create<TextAsset>("\uFEFF說=说\r\n說=x\n話=话"));
+    Lua(R"lua(
+        Framework.DirtyWordFilter.AddT2SChineseTextAsset(forms)
+        for _, case in ipairs {
+            {"abc", "a-b--c", "******"},
+            {"abc", "a-b---c"},
+            {"ab\nabcd", "abcx", "**cx"},
+            {"ab", "ABxab", "**x**"},
+            {"AB", "AB"},
+            {"abc\naxd", "abxd"},
+            {"\r\n说话\r\nb", "😀說😀話，Ｂ!", "😀****，*!"},
+            {"a", ""},
+        } do
+            local filter = Framework.DirtyWordFilter.New()
+            filter:AddContent(case[1])
+            equal({filter:Filter(case[2])}, {case[3] ~= nil, case[3]})
+        end
+
+        local filter = Framework.DirtyWordFilter.New()
+        filter:AddKey("ab")
+        filter:AddKey(("z"):rep(200000))
+        filter.ReplacementChar = "×"
+        equal({filter:Filter("ab")}, {true, "××"})
+        equal({filter:CheckWithoutFilter("a😀😀b")}, {true, "ab"})
+        for _, line in ipairs {"=x", "x=", "x", "\n"} do
+            fails("traditional=simplified", Framework.DirtyWordFilter.AddT2SChinese, line)
+        end
+    )lua");
+}
+
+}  // namespace
+}  // namespace Framework
