@@ -1,0 +1,98 @@
+#include "content/download/breakpoint_transfer_mgr.h"
+
+#include <algorithm>
+
+#include "core/logging/clogger.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+namespace Framework::Download {
+
+namespace {
+
+constexpr std::chrono::seconds kSaveInterval{1};
+
+template <class Action>
+void LogFileError(Action action) {
+    try {
+        action();
+    } catch (const Engine::FileError& error) {
+        CLogger::LogError(fmt::format("BreakpointTransferMgr - {}", error.what()));
+    }
+}
+
+}  // namespace
+
+BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
+                                             const std::vector<DownloadFileInfo>& files)
+    : tempRoot_(std::move(tempRoot)), recordPath_(Engine::Paths::Join(tempRoot_, recordName)) {
+    std::unordered_map<std::string, DownloadFileTransferInfo> saved;
+    for (const DownloadFileTransferInfo& entry : ReadTransferProgress().allFiles) saved.emplace(entry.path, entry);
+
+    for (const DownloadFileInfo& file : files) {
+        DownloadFileTransferInfo entry{file};
+        if (const auto earlier = saved.find(file.path); earlier != saved.end()) {
+            if (earlier->second.md5 == file.md5) {
+                entry.receivedSize = std::clamp<std::int64_t>(earlier->second.receivedSize, 0, file.size);
+            } else {
+                LogFileError([&] { Engine::Files::Delete(StoragePath(file.path)); });
+            }
+        }
+        totalBytesToReceive_ += entry.size;
+        totalReceivedBytes_ += entry.receivedSize;
+        indexByPath_.emplace(file.path, record_.allFiles.size());
+        record_.allFiles.push_back(std::move(entry));
+    }
+}
+
+BreakpointTransferInfo BreakpointTransferMgr::ReadTransferProgress() const {
+    std::optional<std::string> text;
+    LogFileError([&] { text = Engine::Files::ReadIfPresent(recordPath_); });
+    try {
+        if (text) return BreakpointTransferInfo::FromJson(*text);
+    } catch (const Engine::Error&) {
+        CLogger::LogError("解析本地断点续传记录json文件失败,json string=" + *text);
+    }
+    return {};
+}
+
+std::string BreakpointTransferMgr::StoragePath(std::string_view path) const {
+    return Engine::Paths::JoinUnder(tempRoot_, path);
+}
+
+std::vector<DownloadFileTransferInfo> BreakpointTransferMgr::AllTransferFiles() const {
+    const std::lock_guard lock(mutex_);
+    return record_.allFiles;
+}
+
+DownloadFileTransferInfo BreakpointTransferMgr::GetDownloadFileInfo(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    return record_.allFiles[indexByPath_.at(path)];
+}
+
+void BreakpointTransferMgr::UpdateFileTransferProgress(const std::string& path, std::int64_t received) {
+    const std::lock_guard lock(mutex_);
+    DownloadFileTransferInfo& entry = record_.allFiles[indexByPath_.at(path)];
+    totalReceivedBytes_ += received - entry.receivedSize;
+    entry.receivedSize = received;
+}
+
+void BreakpointTransferMgr::SaveTransferProgress() {
+    const std::lock_guard lock(mutex_);
+    LogFileError([&] {
+        CLogger::Log("BreakpointTransferMgr::SaveTransferProgress() - Save Transfer Progress file path: " +
+                     recordPath_);
+    });
+    LogFileError([&] { Engine::Files::Replace(recordPath_, record_.ToJson()); });
+    lastSave_ = Clock::now();
+}
+
+void BreakpointTransferMgr::SaveTransferProgressIfDue() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (lastSave_ && Clock::now() - *lastSave_ < kSaveInterval) return;
+    }
+    SaveTransferProgress();
+}
+
+}  // namespace Framework::Download

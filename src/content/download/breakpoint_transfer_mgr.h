@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "content/versions/records.h"
+
+namespace Framework::Download {
+
+/// Remembers, across runs of the client, how much of each file has reached the temporary root. Any thread.
+///
+/// The record is only a hint: the worker believes a file's length and MD5. So a failed save is logged, not raised.
+class BreakpointTransferMgr {
+public:
+    /// Merges the manifest's files with the saved record, and deletes what was received for another MD5.
+    BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
+                          const std::vector<DownloadFileInfo>& files);
+
+    const std::string& TempRoot() const { return tempRoot_; }
+    /// Where the file of this manifest path is received.
+    std::string StoragePath(std::string_view path) const;
+
+    /// In manifest order.
+    std::vector<DownloadFileTransferInfo> AllTransferFiles() const;
+    /// `path` must be one of the manifest's.
+    DownloadFileTransferInfo GetDownloadFileInfo(const std::string& path) const;
+    void UpdateFileTransferProgress(const std::string& path, std::int64_t received);
+
+    std::int64_t TotalBytesToReceive() const { return totalBytesToReceive_; }
+    std::int64_t TotalReceivedBytes() const { return totalReceivedBytes_; }
+
+    void SaveTransferProgress();
+    /// Saves unless the last save is less than a second old: one save for each file would be quadratic.
+    void SaveTransferProgressIfDue();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    BreakpointTransferInfo ReadTransferProgress() const;
+
+    std::string tempRoot_;
+    std::string recordPath_;
+    std::unordered_map<std::string, std::size_t> indexByPath_;
+    std::int64_t totalBytesToReceive_ = 0;
+    std::atomic<std::int64_t> totalReceivedBytes_ = 0;
+
+    mutable std::mutex mutex_;
+    BreakpointTransferInfo record_;
+    std::optional<Clock::time_point> lastSave_;
+};
+
+}  // namespace Framework::Download

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/download/breakpoint_transfer_mgr.h"
+#include "content/download/download_thread.h"
+#include "platform/object/shared.h"
+
+namespace Framework::Download {
+
+/// One download run: it brings a manifest's files into a temporary root and checks them. Main thread only; a listener
+/// may stop the run, or drop it.
+class DownloadMgr : public Engine::Shared {
+public:
+    struct Listener {
+        std::function<void()> onProgress;  ///< Thirty times a second of game time, also while a failure waits.
+        /// The service has stopped; `StartService` takes the file up again. `index` counts the files before it.
+        std::function<void(const DownloadTask& task, int index)> onFailure;
+        std::function<void()> onComplete;
+    };
+
+    DownloadMgr(std::string tempRoot, std::string_view recordName, const std::vector<DownloadFileInfo>& files,
+                Listener listener);
+
+    const BreakpointTransferMgr& Record() const { return record_; }
+    DownloadThread::CurrentFile CurrentFile() const { return thread_.Current(); }
+    std::int64_t RemainingBytes() const { return record_.TotalBytesToReceive() - record_.TotalReceivedBytes(); }
+    /// Whether the rest fits on the disk with a margin, or the platform cannot tell. Warns in `caller`'s name if not.
+    bool HasRoom(std::string_view caller) const;
+
+    /// Starts, or goes on after a failure. The files that are left come from this root.
+    void StartService(std::string remoteRoot);
+    /// Ends the run for good: no listener is called afterwards.
+    void Dispose();
+
+private:
+    void StopService();
+    void Tick();
+    void ProgressTick();
+
+    BreakpointTransferMgr record_;
+    DownloadThread thread_;
+    Listener listener_;
+    int fileCount_;
+    int completed_ = 0;
+    bool disposed_ = false;
+};
+
+}  // namespace Framework::Download

@@ -1,0 +1,174 @@
+#include "content/download/download_thread.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <utility>
+
+#include <unistd.h>
+
+#include "content/download/breakpoint_transfer_mgr.h"
+#include "content/download/resumable_fetch.h"
+#include "core/logging/clogger.h"
+#include "platform/crypto/md5.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/files/file.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/local.h"
+#include "platform/web/http_session.h"
+#include "platform/web/url.h"
+
+namespace Framework::Download {
+
+namespace {
+
+std::string CombineUrl(std::string_view root, std::string_view path) {
+    constexpr std::string_view kSlashes = "/\\";
+    root = root.substr(0, root.find_last_not_of(kSlashes) + 1);
+    path.remove_prefix(std::min(path.find_first_not_of(kSlashes), path.size()));
+    return fmt::format("{}/{}", root, path);
+}
+
+/// Empty for a missing file.
+std::string Md5OfFile(const std::string& path, const std::stop_token& stop) {
+    if (!Engine::Files::IsFile(path)) return {};
+    Engine::Md5 digest;
+    Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
+        if (stop.stop_requested()) throw Engine::Error("the check of \"{}\" was stopped", path);
+        digest.Add(piece);
+    });
+    return digest.Hex();
+}
+
+void Pause(std::chrono::milliseconds duration, const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, stop, duration, [] { return false; });
+}
+
+}  // namespace
+
+DownloadThread::DownloadThread(BreakpointTransferMgr& record) : record_(record) {
+    for (const DownloadFileTransferInfo& file : record.AllTransferFiles()) {
+        pendingTasks_.push_back({.file = file.path, .md5 = file.md5, .fileLength = file.size});
+    }
+}
+
+void DownloadThread::Start(std::string remoteRoot) {
+    if (thread_.joinable()) return;
+    remoteRoot_ = std::move(remoteRoot);
+    timing_ = Engine::Local<DownloadTiming>();
+    thread_ = std::jthread([this](const std::stop_token& stop) { Engine::Guard([&] { RunDownloading(stop); }); });
+}
+
+void DownloadThread::Stop() {
+    thread_ = {};
+    // A failure that nobody has collected would be news of the past by the next start.
+    std::erase_if(reports_, [](const DownloadTask& task) { return task.status == DownloadStatus::Fail; });
+}
+
+std::vector<DownloadTask> DownloadThread::TakeReports() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(reports_, {});
+}
+
+DownloadThread::CurrentFile DownloadThread::Current() const {
+    const std::lock_guard lock(mutex_);
+    return current_;
+}
+
+void DownloadThread::RunDownloading(const std::stop_token& stop) {
+    CLogger::Log(fmt::format("DownloadThread::Start() - Create Download Thread:{}", gettid()));
+    Engine::HttpSession session;
+    while (!pendingTasks_.empty() && !stop.stop_requested()) {
+        record_.SaveTransferProgressIfDue();
+        DownloadTask& task = pendingTasks_.front();
+        const auto pause = Try(task, session, stop);
+        if (task.status == DownloadStatus::Complete) {
+            pendingTasks_.pop_front();
+        } else if (!stop.stop_requested()) {
+            record_.SaveTransferProgress();
+            Pause(pause, stop);
+        }
+    }
+    record_.SaveTransferProgress();
+    CLogger::Log(
+        fmt::format("DownloadThread::RunDownloading() - Download Thread Meet Stop Flag,ThreadId:{}", gettid()));
+}
+
+std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSession& session,
+                                              const std::stop_token& stop) {
+    task.url = CombineUrl(remoteRoot_, task.file);
+    {
+        const std::lock_guard lock(mutex_);
+        current_ = {task.file, task.fileLength};
+    }
+    try {
+        // A file from an earlier run that has gone bad is no fault of this one: it is simply fetched again.
+        if (!record_.GetDownloadFileInfo(task.file).IsSuccess() || !CheckMD5(task, stop)) {
+            DownloadFromBreakPoint(task, session, stop);
+            CLogger::Log("DownloadThread::OnDownloadFinished() -" + task.url);
+            if (!CheckMD5(task, stop)) {
+                NotifyResult(task, DownloadStatus::Fail, task.errorCode);
+                return timing_.pauseAfterWrongMd5;
+            }
+        }
+        NotifyResult(task, DownloadStatus::Complete, DownloadError::Unknown);
+        return {};
+    } catch (const std::exception& error) {
+        if (stop.stop_requested()) return {};
+        CLogger::LogError(fmt::format("DownloadThread::OnDownloadFinished() - download failed: {}, error message:{}",
+                                      task.url, error.what()));
+        NotifyResult(task, DownloadStatus::Fail, ClassifyFailure(error));
+        return timing_.pauseAfterFailure;
+    }
+}
+
+void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::HttpSession& session,
+                                            const std::stop_token& stop) {
+    const std::string path = record_.StoragePath(task.file);
+    const std::int64_t saved = record_.GetDownloadFileInfo(task.file).receivedSize;
+    const std::int64_t start = Engine::Files::SizeOf(path).value_or(0);
+    if (start > 0 && start != saved) {
+        CLogger::Log(
+            fmt::format("DownloadThread::DownloadFromBreakPoint() - break point save receive size is wrong "
+                        "for file[{}], saveSize={}, fileSize={}",
+                        task.file, saved, start));
+    }
+    if (start < task.fileLength) {
+        CLogger::Log(
+            fmt::format("DownloadThread::DownloadFromBreakPoint() - start http download, The request url is "
+                        "[{}] with range [{},{}]",
+                        task.url, start, task.fileLength));
+    }
+    const ResumableFetch fetch{
+        .url = CombineUrl(remoteRoot_, Engine::Url::EscapePath(Engine::Paths::Normalized(task.file))),
+        .path = path,
+        .length = task.fileLength,
+        .rangeNamesEnd = true,
+        .timeout = timing_.timeout,
+        .onProgress = [&](std::int64_t bytes) { record_.UpdateFileTransferProgress(task.file, bytes); },
+    };
+    Fetch(fetch, session, stop);
+}
+
+bool DownloadThread::CheckMD5(const DownloadTask& task, const std::stop_token& stop) {
+    const std::string path = record_.StoragePath(task.file);
+    const std::string md5 = Md5OfFile(path, stop);
+    if (!md5.empty() && md5 == task.md5) return true;
+
+    record_.UpdateFileTransferProgress(task.file, 0);
+    if (md5.empty()) return false;
+    CLogger::Log("DownloadThread::CheckMD5AfterDownload() - Downloaded file with wrong MD5 value! FilePath=" + path);
+    Engine::Files::Delete(path);
+    return false;
+}
+
+void DownloadThread::NotifyResult(DownloadTask& task, DownloadStatus status, DownloadError error) {
+    task.status = status;
+    task.errorCode = error;
+    const std::lock_guard lock(mutex_);
+    reports_.push_back(task);
+}
+
+}  // namespace Framework::Download

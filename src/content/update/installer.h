@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/update/cache_writer.h"
+#include "content/update/zip_util.h"
+#include "content/versions/records.h"
+
+namespace Framework::HotUpdate {
+
+/// One pass that moves checked downloads into the local cache, on a thread of its own.
+///
+/// Every file is placed and synced before the records are written, and the downloads are deleted last. So a pass that
+/// fails or is killed has claimed nothing, and another can do it all again.
+class Installer {
+public:
+    struct Job {
+        CacheLayout layout;
+        std::string tempRoot;
+        std::vector<Download::DownloadFileInfo> files;  ///< In the order in which to place them.
+        bool unpacksArchives = false;                   ///< Names that end in ".zip".
+        /// On the worker, after each file or archive, with the names that it placed. May be empty.
+        std::function<void(std::vector<std::string> names)> onPlaced;
+        /// On the worker, when everything is in place. Throwing fails the pass.
+        std::function<void()> writeRecords;
+    };
+
+    /// Starts the pass. Destruction stops it and waits for the thread.
+    Installer(Job job, LocalCacheVersionDataMgr& cacheList);
+
+    /// `Processing` until the pass has ended.
+    UnzipStatus Status() const { return status_; }
+    bool IsRunning() const { return Status() == UnzipStatus::Processing; }
+    /// From 0 to 1.
+    float Progress() const { return progress_; }
+
+    /// A failure is only logged.
+    static void ClearTempDir(const std::string& tempRoot);
+
+private:
+    UnzipStatus Run(const std::stop_token& stop);
+    ZipUtil::Result Unzip(std::size_t index, const std::stop_token& stop);
+    ZipUtil::Result Copy(const std::string& name, const std::stop_token& stop);
+    void SetProgress(std::size_t index, float fraction);
+
+    Job job_;
+    LocalCacheVersionDataMgr& cacheList_;
+    CacheWriter cache_;
+    std::atomic<UnzipStatus> status_ = UnzipStatus::Processing;
+    std::atomic<float> progress_ = 0;
+    std::jthread thread_;
+};
+
+}  // namespace Framework::HotUpdate

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/versions/records.h"
+
+namespace Framework::InGameUpdate {
+
+/// The files that the in-game updater has installed.
+class LocalDownloadManifestData {
+public:
+    /// A file that is missing or does not read is an empty list, so that its groups are downloaded again.
+    static LocalDownloadManifestData Load(const std::string& file);
+    void Save(const std::string& file) const;
+
+    /// Null when the file is not installed.
+    const Download::DownloadFileInfo* GetLocalFileInfo(const std::string& path) const;
+    /// Replaces the entries of the same paths.
+    void AddDownloadItems(const std::vector<Download::DownloadFileInfo>& items);
+
+private:
+    std::string version_;
+    std::map<std::string, Download::DownloadFileInfo> assets_;
+};
+
+}  // namespace Framework::InGameUpdate

@@ -1,0 +1,83 @@
+#include "content/update/zip_util.h"
+
+#include "content/update/cache_writer.h"
+#include "core/logging/clogger.h"
+#include "platform/archive/zip_reader.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+namespace Framework {
+
+namespace Paths = Engine::Paths;
+
+namespace {
+
+bool IsFolder(const Engine::ZipEntry& entry) {
+    return entry.name.ends_with('/') || entry.name.ends_with('\\');
+}
+
+/// The entries that name something, once all of them are known to stay inside the cache.
+std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
+    std::vector<Engine::ZipEntry> entries;
+    for (const Engine::ZipEntry& entry : reader.Entries()) {
+        const std::string name = Paths::WithForwardSlashes(entry.name);
+        if (name.empty() || name == "./") continue;
+        if (name.starts_with('/') || !Paths::StaysUnderRoot(name)) {
+            throw Engine::Error("the entry \"{}\" leads out of its folder", entry.name);
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+}  // namespace
+
+UnzipStatus StatusOfFailure(const std::exception& error) {
+    return Engine::IsDiskFull(error) ? UnzipStatus::DiskFull : UnzipStatus::Exception;
+}
+
+ZipUtil::Result ZipUtil::UnZip(const std::string& archive, HotUpdate::CacheWriter& cache,
+                               const std::function<void(float)>& onProgress, const std::stop_token& stop) {
+    if (!Engine::Files::IsFile(archive)) return {UnzipStatus::NotFound};
+    std::string inHand;
+    try {
+        const auto reader = Engine::ZipReader::FromFile(archive);
+        const auto entries = CheckedEntries(reader);
+        std::vector<std::string> names;
+        for (std::size_t done = 0; done < entries.size(); ++done) {
+            const Engine::ZipEntry& entry = entries[done];
+            inHand = entry.name;
+            std::uint64_t written = 0;
+            const auto advance = [&](std::size_t bytes) {
+                if (stop.stop_requested()) throw Engine::Error("stopped");
+                written += bytes;
+                const float fraction =
+                    entry.size > 0 ? static_cast<float>(written) / static_cast<float>(entry.size) : 0;
+                onProgress((static_cast<float>(done) + fraction) / static_cast<float>(entries.size()));
+            };
+            const auto extract = [&](const Engine::ByteSink& sink) {
+                reader.Extract(entry, [&](std::string_view piece) {
+                    sink(piece);
+                    advance(piece.size());
+                });
+            };
+            advance(0);
+            if (IsFolder(entry)) {
+                cache.CreateFolder(entry.name);
+            } else if (cache.Place(entry.name, extract)) {
+                names.push_back(entry.name);
+            }
+        }
+        return {UnzipStatus::Success, std::move(names)};
+    } catch (const std::exception& error) {
+        if (stop.stop_requested()) {
+            CLogger::Log("unzip abort:->the thread is abored");
+            return {UnzipStatus::ThreadAbort};
+        }
+        CLogger::LogException(error);
+        CLogger::LogError(fmt::format("unzip faild-->zipFile:{}\n unzip progress:{}", archive, inHand));
+        return {StatusOfFailure(error)};
+    }
+}
+
+}  // namespace Framework

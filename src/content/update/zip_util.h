@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+namespace HotUpdate {
+class CacheWriter;
+}
+
+enum class UnzipStatus {
+    Init = 1,
+    Processing = 2,
+    Success = 3,
+    DiskFull = 4,
+    ThreadAbort = 5,
+    Exception = 6,
+    NotFound = 7,
+};
+
+/// `DiskFull` or `Exception`.
+UnzipStatus StatusOfFailure(const std::exception& error);
+
+namespace ZipUtil {
+
+struct Result {
+    UnzipStatus status;
+    std::vector<std::string> names;  ///< Of the placed files, as the archive spells them; empty after a failure.
+};
+
+/// Streams an archive's entries into the cache. An entry whose name is absolute or holds a ".." part fails the
+/// archive before anything is written. `onProgress` gets values from 0 to 1.
+Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
+             const std::stop_token& stop);
+
+}  // namespace ZipUtil
+
+}  // namespace Framework

@@ -1,0 +1,44 @@
+#include "content/versions/cache_layout.h"
+
+#include "content/paths/file_utils.h"
+#include "content/versions/record_names.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+namespace Framework::HotUpdate {
+
+namespace Paths = Engine::Paths;
+
+CacheLayout CacheLayout::Current() {
+    const PathRoots& roots = FileUtils::Roots();
+    if (roots.LocalResRootPath.empty()) throw Engine::Error("the local cache has no root before FileUtils.Init");
+    return {roots.LocalResRootPath, roots.LocalTempResRootPath, roots.LocalTempResRootPath2};
+}
+
+std::string CacheLayout::VersionFile() const {
+    return Paths::Join(root, HotUpdateDefs::kPackageVersionFile);
+}
+
+std::string CacheLayout::CacheListFile() const {
+    return Paths::Join(root, HotUpdateDefs::kLocalCacheVersionDataFile);
+}
+
+std::string CacheLayout::DownloadListFile() const {
+    return Paths::Join(root, InGameUpdate::InGameUpdateDefs::kLocalDownloadManifestDataFile);
+}
+
+bool CacheLayout::IsReserved(std::string_view name) const {
+    const std::string path = Paths::Normalized(Paths::Join(root, name)) + "/";
+    for (const std::string& reserved : {VersionFile(), CacheListFile(), DownloadListFile(), tempRoot, inGameTempRoot}) {
+        if (path.starts_with(Paths::Normalized(reserved) + "/")) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> CacheLayout::ListContent() const {
+    std::vector<std::string> files = Engine::Files::ListTree(root);
+    std::erase_if(files, [&](const std::string& file) { return IsReserved(file); });
+    return files;
+}
+
+}  // namespace Framework::HotUpdate

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Framework::HotUpdate {
+
+/// Where the local cache keeps what. It is a copy of the roots, which scripts may change, so a worker can hold it.
+struct CacheLayout {
+    std::string root;
+    std::string tempRoot;        ///< Of the hot update's downloads.
+    std::string inGameTempRoot;  ///< Of the in-game updater's downloads.
+
+    /// Main thread. An error before the path roots are initialised.
+    static CacheLayout Current();
+
+    std::string VersionFile() const;
+    std::string CacheListFile() const;
+    std::string DownloadListFile() const;
+
+    /// Whether content of this name would overwrite a record or a download.
+    bool IsReserved(std::string_view name) const;
+    /// The relative paths of the files on disk that are not reserved.
+    std::vector<std::string> ListContent() const;
+};
+
+}  // namespace Framework::HotUpdate

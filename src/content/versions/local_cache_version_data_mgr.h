@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Framework::HotUpdate {
+
+/// The cache list: which files updates have placed in the local cache. Any thread.
+///
+/// The list ignores case and the disk may not, so this also knows how each name is spelled there.
+class LocalCacheVersionDataMgr {
+public:
+    /// `filesOnDisk` are relative to the cache root, listed or not.
+    void Init(const std::vector<std::string>& listedNames, const std::vector<std::string>& filesOnDisk);
+    void Clear();
+
+    void AddCacheFile(std::string_view name);
+    bool HasCache(std::string_view name) const { return Find(name).has_value(); }
+    /// A listed file's path under the cache root.
+    std::optional<std::string> Find(std::string_view name) const;
+    /// The path under the cache root at which to write `name`: over an earlier file whatever its case, if there is one.
+    std::string PlaceFor(std::string_view name);
+
+    /// Replaces `file` with the list as it is now, for content of this version.
+    void Save(const std::string& file, std::string version);
+
+private:
+    struct Entry {
+        std::string spelling;
+        bool listed = false;
+    };
+
+    Entry& EntryFor(std::string_view name);
+    std::string ToJson(std::string version) const;
+
+    std::mutex saveMutex_;  ///< Apart from `mutex_`, so that a look-up never waits for the disk.
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry> byLowerCaseName_;
+};
+
+}  // namespace Framework::HotUpdate

@@ -1,0 +1,197 @@
+#include "content/versions/records.h"
+
+#include <concepts>
+#include <unordered_set>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files/paths.h"
+#include "platform/json/json.h"
+#include "platform/text/numbers.h"
+
+namespace Framework {
+
+using Download::BreakpointTransferInfo;
+using Download::DownloadFileInfo;
+using Download::DownloadFileTransferInfo;
+using Engine::FormatError;
+using HotUpdate::LocalCacheVersionData;
+using HotUpdate::ResponseProjectManifestData;
+using HotUpdate::ResponseVersionManifestData;
+using InGameUpdate::DownloadManifestData;
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+template <class Record, class T>
+concept Is = std::same_as<std::remove_const_t<Record>, T>;
+
+// Each record lists its members once, for reading and for writing.
+
+void Members(Is<DownloadFileInfo> auto& record, auto member) {
+    member("path", record.path);
+    member("md5", record.md5);
+    member("size", record.size);
+    member("ver", record.ver);
+}
+
+template <Is<DownloadFileTransferInfo> Record>
+void Members(Record& record, auto member) {
+    std::conditional_t<std::is_const_v<Record>, const DownloadFileInfo, DownloadFileInfo>& file = record;
+    Members(file, member);
+    member("receivedSize", record.receivedSize);
+}
+
+void Members(Is<BreakpointTransferInfo> auto& record, auto member) {
+    member("allFiles", record.allFiles);
+}
+
+void Members(Is<ResponseVersionManifestData> auto& record, auto member) {
+    member("version", record.version);
+    member("zoneId", record.zoneId);
+    member("review", record.review);
+    member("loginUrl", record.loginUrl);
+    member("force", record.force);
+}
+
+void Members(Is<ResponseProjectManifestData> auto& record, auto member) {
+    member("appUrl", record.appUrl);
+    member("assets", record.assets);
+    member("packageUrl", record.packageUrl);
+    member("packageUrl_backup", record.packageUrl_backup);
+    member("remoteManifestUrl", record.remoteManifestUrl);
+    member("remoteVersionUrl", record.remoteVersionUrl);
+    member("searchPaths", record.searchPaths);
+    member("version", record.version);
+    member("versionName", record.versionName);
+}
+
+void Members(Is<LocalCacheVersionData> auto& record, auto member) {
+    member("version", record.version);
+    member("fileNames", record.fileNames);
+}
+
+void Members(Is<DownloadManifestData> auto& record, auto member) {
+    member("version", record.version);
+    member("packageUrl", record.packageUrl);
+    member("packageUrl_backup", record.packageUrl_backup);
+    member("assets", record.assets);
+}
+
+template <class T>
+concept Scalar = std::integral<T> || std::same_as<T, std::string>;
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+template <std::integral T>
+bool Fits(const Json& json) {
+    if (json.is_number_unsigned()) return std::in_range<T>(json.get<std::uint64_t>());
+    return json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
+}
+
+template <class T>
+void Read(const Json& json, const char* name, T& value) {
+    if (json.is_null()) return;
+    const auto expect = [&](bool holds, std::string_view kind) {
+        if (!holds) throw FormatError("\"{}\" must be {}", name, kind);
+    };
+    if constexpr (std::same_as<T, bool>) {
+        expect(json.is_boolean(), "true or false");
+        json.get_to(value);
+    } else if constexpr (std::integral<T>) {
+        expect(Fits<T>(json), "a whole number within range");
+        json.get_to(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        expect(json.is_string(), "a text");
+        json.get_to(value);
+    } else if constexpr (List<T>) {
+        expect(json.is_array(), "an array");
+        for (const Json& element : json) Read(element, name, value.emplace_back());
+    } else {
+        expect(json.is_object(), "an object");
+        Members(value, [&](const char* memberName, auto& member) {
+            if (const auto found = json.find(memberName); found != json.end()) Read(*found, memberName, member);
+        });
+    }
+}
+
+template <class T>
+OrderedJson Write(const T& value) {
+    OrderedJson json;
+    if constexpr (Scalar<T>) {
+        json = value;
+    } else if constexpr (List<T>) {
+        json = OrderedJson::array();
+        for (const auto& element : value) json.push_back(Write(element));
+    } else {
+        Members(value, [&](const char* name, const auto& member) { json[name] = Write(member); });
+    }
+    return json;
+}
+
+template <class Record>
+Record Parse(std::string_view text) {
+    Record record;
+    Read(Engine::ParseJson(text), "the record", record);
+    return record;
+}
+
+std::string Format(const auto& record) {
+    return Write(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+// The paths steer writes and deletions.
+template <class Manifest>
+Manifest WithCheckedAssets(Manifest manifest) {
+    std::unordered_set<std::string> seen;
+    for (const DownloadFileInfo& file : manifest.assets) {
+        if (!Engine::Paths::StaysUnderRoot(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
+        const bool isNew = seen.insert(Engine::Paths::Normalized(file.path)).second;
+        if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);
+        if (file.size < 0) throw FormatError("the size of \"{}\" is negative", file.path);
+    }
+    return manifest;
+}
+
+}  // namespace
+
+BreakpointTransferInfo BreakpointTransferInfo::FromJson(std::string_view text) {
+    return Parse<BreakpointTransferInfo>(text);
+}
+
+std::string BreakpointTransferInfo::ToJson() const {
+    return Format(*this);
+}
+
+ResponseVersionManifestData ResponseVersionManifestData::FromJson(std::string_view text) {
+    return Parse<ResponseVersionManifestData>(text);
+}
+
+std::string ResponseVersionManifestData::ToJson() const {
+    return Format(*this);
+}
+
+ResponseProjectManifestData ResponseProjectManifestData::FromJson(std::string_view text) {
+    return WithCheckedAssets(Parse<ResponseProjectManifestData>(text));
+}
+
+LocalCacheVersionData LocalCacheVersionData::FromJson(std::string_view text) {
+    return Parse<LocalCacheVersionData>(text);
+}
+
+std::string LocalCacheVersionData::ToJson() const {
+    return Format(*this);
+}
+
+DownloadManifestData DownloadManifestData::FromJson(std::string_view text) {
+    return WithCheckedAssets(Parse<DownloadManifestData>(text));
+}
+
+std::string DownloadManifestData::ToJson() const {
+    return Format(*this);
+}
+
+}  // namespace Framework

@@ -1,0 +1,330 @@
+#include <cerrno>
+
+#include "content/update/updating_client.h"
+#include "content/versions/record_names.h"
+#include "platform/archive/zip_writer.h"
+#include "platform/files/file_faults.h"
+#include "platform/storage/preferences.h"
+
+namespace Testing {
+namespace {
+
+namespace Files = Engine::Files;
+using Engine::WriteZip;
+using Framework::HotUpdate::VersionMgr;
+using testing::HasSubstr;
+
+const std::string kVersionManifest = "/manifest/game/version_v3.manifest";
+const std::string kProjectManifest = "/manifest/game/project_v3.manifest";
+const std::string kCacheList(Framework::HotUpdate::HotUpdateDefs::kLocalCacheVersionDataFile);
+const std::string kVideo = "/files/video/intro #1.mp4";
+
+class HotUpdate : public testing::Test {
+protected:
+    HotUpdate() { release.PublishOn(server); }
+
+    /// Every file of the release is in place and listed, the version is stored, and nothing else is left.
+    void ExpectInstalled(const Device& on) const {
+        const std::map<std::string, std::string> expected = {
+            {"UI/Main.data", "newest"},
+            {"video/intro #1.mp4", video},
+            {"empty.txt", ""},
+            {kCacheList, R"({"version":"1.0.2","fileNames":["empty.txt","ui/main.data","video/intro #1.mp4"]})"},
+            {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+        };
+        EXPECT_EQ(on.Files(), expected);
+    }
+
+    const std::string video = std::string(500, 'a') + std::string(500, 'b');
+    Release release{
+        "1.0.2",
+        {{"2.zip", WriteZip({{"ui\\MAIN.data", "newest"}, {"version", "hostile"}, {"Temp/1.zip", "hostile"}}), 2},
+         {"1.zip", WriteZip({{"UI/", ""}, {"UI/Main.data", "older"}}), 1},
+         {"video/intro #1.mp4", video, 3},
+         {"empty.txt", "", 3}}};
+    HttpServer server;
+    Device device;
+};
+
+TEST_F(HotUpdate, AnUpdateReportsEachStepAndARestartFindsItDone) {
+    {
+        UpdatingClient client(device, server);
+        client.Lua("fails('not been loaded', function() return versions.localVersion end)");
+        client.Drive("start() start()");
+        EXPECT_EQ(client.Order(), "2 4 6 7 9 10 12 16 14 15");
+        client.Lua(R"lua(
+            equal(calls[2], {{"1.0.2", 7, true, "login", 1}})
+            equal(last(6)[1], 0)
+            equal(last(7)[2], last(6)[2])
+            equal(calls[16], {{{"UI/Main.data"}}, {{"ui\\MAIN.data"}}, {{"video/intro #1.mp4"}}, {{"empty.txt"}}})
+            for i = 2, #calls[12] do assert(calls[12][i][1] >= calls[12][i - 1][1]) end
+            equal(last(12), {1})
+            equal({versions.localVersion, versions.localCacheVerCode.Revision, versions.localVersionName},
+                  {"1.0.2", 2, "Name 1.0.2"})
+            helper:DoNext()
+            wait(3)
+            equal({#calls[9], #calls[15]}, {1, 1})
+            fails("already has a listener", helper.AddListener, helper, 2, print)
+        )lua");
+        EXPECT_THAT(server.Requests(kProjectManifest).at(0).query,
+                    testing::MatchesRegex(R"(p=2&c1=my%20store&v=1\.0\.0&vc=100&pn=com\.example\.game&c2=ad)"
+                                          R"(&__cdn_asset_version__=[0-9]{10}(\.[0-9]+)?)"));
+    }
+    ExpectInstalled(device);
+
+    UpdatingClient client(device, server);
+    EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("ui/main.data"));
+    client.Update();
+    EXPECT_EQ(client.Order(), "2 15");
+    EXPECT_EQ(VersionMgr::Instance().FindLocalCacheFile("ui/MAIN.DATA"), "UI/Main.data");
+}
+
+TEST_F(HotUpdate, TheVersionsAndTheFreeSpaceDecideWhatHappens) {
+    constexpr int64_t kNeeded = 1000 + 52'428'800;
+    const struct {
+        Release remote;
+        int64_t freeSpace;
+        const char* events;
+        const char* versionAfter;
+    } cases[] = {
+        {{"1.1.9", {{"a", video}}}, -1, "2 15", "1.2.5"},
+        {{"2.0.0", {{"a", video}}}, -1, "2 4 5", "1.2.5"},
+        {{"1.3.0", {{"a", video}}}, -1, "2 4 15", "1.2.5"},
+        {{"1.2.7"}, -1, "2 4 15", "1.2.5"},
+        {{"1.2"}, -1, "1", "1.2.5"},
+        {{"1.2.7", {{"a", video}}}, kNeeded - 1, "2 4 11", "1.2.5"},
+        {{"1.2.7", {{"/a", video}}}, kNeeded, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
+    };
+    server.Serve("/files/a", video);
+    for (const auto& [remote, freeSpace, events, versionAfter] : cases) {
+        const Device fresh("1.2.5");
+        remote.PublishOn(server);
+        UpdatingClient client(fresh, server);
+        client.ReportFreeSpace(freeSpace);
+        client.Update();
+        EXPECT_EQ(client.Order(), events) << remote.version;
+        EXPECT_EQ(fresh.StoredVersion(), versionAfter) << remote.version;
+    }
+}
+
+TEST_F(HotUpdate, ThePackageOvertakesOrADamagedRecordDiscardsTheCache) {
+    const auto version = [](const char* text) {
+        return fmt::format(R"({{"version":"{}","fileNames":["old"]}})", text);
+    };
+    const struct {
+        std::string record, list;
+        const char* package;
+        const char* local;
+        bool keepsCache;
+    } cases[] = {
+        {version("1.0.3"), version("1.0.3"), "1.0.0", "1.0.3", true},
+        {version("1.0.3"), version("1.0.3"), "1.1.0", "1.1.0", false},
+        {version("2.0.0"), version("2.0.0"), "1.5.0", "1.5.0", false},
+        {"{torn", version("1.0.3"), "1.0.0", "1.0.0", false},
+        {version("1.0.3"), "{torn", "1.0.0", "1.0.0", false},
+        {version("1.0.3"), version("2.0.3"), "1.0.0", "1.0.0", false},
+    };
+    Release{"0.0.1"}.PublishOn(server);
+    for (const auto& [record, list, package, local, keepsCache] : cases) {
+        SCOPED_TRACE(record + list + package);
+        const Device used(package);
+        Files::Write(used.Cache("version"), record);
+        Files::Write(used.Cache(kCacheList), list);
+        Files::Write(used.Cache("old"), "");
+        UpdatingClient client(used, server);
+        client.Update();
+
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), local);
+        EXPECT_EQ(used.StoredVersion(), local);
+        EXPECT_EQ(VersionMgr::Instance().IsLocalCacheFile("old"), keepsCache);
+        EXPECT_EQ(Files::IsFile(used.Cache("old")), keepsCache);
+        const bool recordReplaced = !keepsCache && list != "{torn" && list != version("2.0.3");
+        EXPECT_EQ(Engine::Local<Engine::Preferences>().HasKey("isCorveringInstallation"), recordReplaced);
+    }
+}
+
+TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
+    struct Fault {
+        const char* name;
+        std::function<void()> cause;
+        int event;
+        int code = 0;
+    };
+    const auto serve = [&](std::string path, Reply reply) { return [=, this] { server.Serve(path, reply); }; };
+    const auto manifestWith = [&](std::string root, std::string assets) {
+        return serve(kProjectManifest,
+                     {fmt::format(R"({{"appUrl":"a","packageUrl":"{}","assets":[{}]}})", root, assets)});
+    };
+    const auto archive = [&](std::string bytes) {
+        return [=, this] { Release{"1.0.2", {{"1.zip", bytes}}}.PublishOn(server); };
+    };
+    const auto fullDiskAt = [](std::string part) {
+        return [=] {
+            Engine::Local<Engine::FileFaults>().SetRule([=](std::string_view operation, const std::string& path) {
+                return operation == "write" && path.find(part) != std::string::npos ? ENOSPC : 0;
+            });
+        };
+    };
+    const auto stall = [&] {
+        Engine::Local<Framework::Download::DownloadTiming>().timeout = std::chrono::milliseconds(50);
+        server.Serve(kVideo, Reply{.body = video, .holdAfter = 10});
+    };
+    std::string badCrc = WriteZip({{"bad", "some content", false}});
+    badCrc.replace(badCrc.find("some"), 4, "evil");
+    const std::string oneFile = R"({"path":"x","size":1})";
+
+    const Fault faults[] = {
+        {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
+        {"bottomless manifest", serve(kProjectManifest, {std::string(100'000, '[')}), 3},
+        {"no root in the manifest", manifestWith("", ""), 3},
+        {"../ in the manifest", manifestWith(server.Url(), R"({"path":"a\\..\\..\\..\\..\\x"})"), 3},
+        {"repeated path", manifestWith(server.Url(), oneFile + R"(,{"path":"/x"})"), 3},
+        {"negative size", manifestWith(server.Url(), R"({"path":"x","size":-1})"), 3},
+        {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
+        {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
+        {"short body", serve(kVideo, {video.substr(0, 404)}), 8, 1},
+        {"cut body", serve(kVideo, {.body = video, .cutAfter = 600}), 8, 1},
+        {"long body", serve(kVideo, {"more" + video}), 8, 1},
+        {"wrong body", serve(kVideo, {std::string(video.size(), 'x')}), 8, 0},
+        {"wrong range", serve(kVideo, {video.substr(5), 206, {"Content-Range: bytes 5-999/1000"}}), 8, 6},
+        {"stall", stall, 8, 5},
+        {"403", serve(kVideo, {"forbidden", 403}), 8, 3},
+        {"404", serve(kVideo, {"not found", 404}), 8, 2},
+        {"full disk when downloading", fullDiskAt("/Temp/"), 8, 4},
+        {"full disk when unpacking", fullDiskAt("/UI/"), 13, 4},
+        {"full disk when committing", fullDiskAt(kCacheList), 13, 4},
+        {"../ in an archive", archive(WriteZip({{"a\\..\\..\\..\\x", ""}})), 13, 6},
+        {"absolute name in an archive", archive(WriteZip({{"/x", ""}})), 13, 6},
+        {"bad CRC", archive(badCrc), 13, 6},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const Device fresh;
+        UpdatingClient client(fresh, server);
+        fault.cause();
+
+        ASSERT_EQ(client.Update(), fault.event);
+        if (fault.event >= 8) {
+            EXPECT_EQ(client.Eval<int>(fault.event == 8 ? "last(8)[2]" : "last(13)[1]"), fault.code);
+        }
+        EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
+        for (const std::string& file : Files::ListTree(fresh.folder.Path())) {
+            EXPECT_THAT(file, testing::MatchesRegex("package/.*|data/StreamingAssets/Android/.*|data/.*\\.log"));
+        }
+
+        release.PublishOn(server);
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        Engine::Local<Framework::Download::DownloadTiming>() = {};
+        // Where the manifest itself offered the bad thing, only a new run hears of the good one.
+        const bool manifestWasBad =
+            fault.event >= 8 && VersionMgr::Instance().ProjectManifestInfo()->assets.size() == 1;
+        ASSERT_EQ(manifestWasBad ? client.Update() : client.Retry(), 15);
+        ExpectInstalled(fresh);
+    }
+}
+
+TEST_F(HotUpdate, ARetryResumesFromTheBackupRootEvenIfThatIgnoresRanges) {
+    server.Serve(kVideo, Reply{.body = video, .cutAfter = 100});
+    server.Serve("/backup/video/intro #1.mp4", Reply{.body = video, .honorsRange = false});
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = std::chrono::minutes(1);
+    ASSERT_EQ(client.Update(), 8);
+    client.Lua(R"lua(
+        local url = site .. "/files/video/intro #1.mp4"
+        equal(last(8), {url, Framework.Download.DownloadError.NetworkDisconnect, "video/intro #1.mp4", 1000,
+                        "GameUpdateMgr::OnFileDownload() - Failed:" .. url .. "#2,NetworkDisconnect"})
+    )lua");
+
+    EXPECT_EQ(client.Drive("Framework.HotUpdate.GameUpdateMgr.Instance:SetDownloadFromSourceResServer() "
+                           "helper:DoNext() helper:DoNext()"),
+              15);
+    EXPECT_EQ(server.Requests("/backup/video/intro #1.mp4").at(0).Header("range"), "bytes=100-1000");
+    ExpectInstalled(device);
+}
+
+TEST_F(HotUpdate, AFailureThatTheWorkerOvercomesWithinOneTickCountsOnce) {
+    server.ServeOnce("/files/2.zip", Reply{.status = 500});
+    server.Serve(kVideo, Reply{.body = video, .held = true});
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = {};
+    client.Lua("start() waitUntil(function() return last(6) end)");
+    ASSERT_TRUE(server.AwaitRequests(kVideo));
+
+    ASSERT_EQ(client.Drive(""), 8);
+    client.Lua("helper:DoNext() waitSeconds(3) equal(#calls[9], 0)");
+    server.Release(kVideo);
+    EXPECT_EQ(client.Drive(""), 15);
+    ExpectInstalled(device);
+}
+
+TEST_F(HotUpdate, QuittingInMidDownloadKeepsTheProgress) {
+    server.ServeOnce(kVideo, Reply{.body = video, .holdAfter = 300});
+    {
+        UpdatingClient client(device, server);
+        client.Lua("start() waitUntil(function() return last(7) and last(7)[2] - last(7)[1] == 700 end, 0.05)");
+        client.Lua("equal({last(7)[3], last(7)[4]}, {'video/intro #1.mp4', 1000})");
+    }
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    EXPECT_EQ(client.Eval<int>("last(6)[2] - last(6)[1]"), 700);
+    EXPECT_EQ(server.Requests(kVideo).back().Header("range"), "bytes=300-1000");
+    ExpectInstalled(device);
+}
+
+TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
+    UpdatingClient client(device, server);
+    client.Lua(R"lua(
+        helper:RequestRemoteVersion(site, "game", 2, "store", 100, "com.example.game")
+        waitUntil(function() return last(2) end)
+        wait(2)
+        equal({order, last(2)[1], versions.remoteVerCode == nil}, {{2}, "1.0.2", true})
+    )lua");
+    EXPECT_THAT(server.Requests().at(0).query, HasSubstr("&pn=com.example.game&__cdn"));
+}
+
+/// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
+class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
+
+TEST_P(HotUpdateWithFailingDisk, TheVersionIsTheOldOneOrTheNewOneWithEveryFile) {
+    const bool isKill = GetParam();
+    for (int n = 1, injected = 1; injected > 0 && !HasFailure(); ++n) {
+        SCOPED_TRACE(fmt::format("operation {}", n));
+        const Device fresh;
+        Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+        Files::Write(fresh.Cache("UI/Main.data"), "oldest");
+        std::optional<UpdatingClient> client(std::in_place, fresh, server);
+        auto& faults = Engine::Local<Engine::FileFaults>();
+        faults.SetRule([n, isKill, count = 0, root = fresh.Cache()](std::string_view, const std::string& path) mutable {
+            if (!(path + "/").starts_with(root)) return 0;
+            ++count;
+            return count == n || (isKill && count > n) ? EIO : 0;
+        });
+
+        const int event = client->Update();
+        injected = faults.Injected();
+        faults.SetRule({});
+        auto files = fresh.Files();
+        EXPECT_THAT(files["UI/Main.data"], testing::AnyOf("oldest", "older", "newest"));
+        if (fresh.StoredVersion() == "1.0.2" || event == 15) {
+            EXPECT_EQ(std::tie(files["UI/Main.data"], files["video/intro #1.mp4"]), std::tuple("newest", video));
+            EXPECT_THAT(files[kCacheList], HasSubstr("empty.txt"));
+        }
+        EXPECT_THAT(fresh.StoredVersion(), testing::AnyOf("1.0.2", event == 15 ? "1.0.2" : "1.0.1"));
+
+        if (!isKill && event != 15) {
+            EXPECT_EQ(client->Retry(), 15);
+        }
+        client.emplace(fresh, server);
+        EXPECT_EQ(client->Update(), 15);
+        ExpectInstalled(fresh);
+        EXPECT_TRUE(injected > 0 || n > 50) << "the loop ended early";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nth, HotUpdateWithFailingDisk, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AndAllLaterOnes" : "OperationOnly"; });
+
+}  // namespace
+}  // namespace Testing

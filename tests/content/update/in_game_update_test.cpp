@@ -1,0 +1,114 @@
+#include <cerrno>
+
+#include "content/update/in_game_update_mgr.h"
+#include "content/update/updating_client.h"
+#include "platform/files/file_faults.h"
+
+namespace Testing {
+namespace {
+
+using namespace Framework::InGameUpdate;
+using Framework::HotUpdate::VersionMgr;
+
+class InGameUpdate : public testing::Test {
+protected:
+    /// Starts the client anew. Its script writes the events, all but the progress, into `heard`.
+    InGameUpdateMgr& Start() {
+        release.PublishOn(server);
+        client.emplace(device, server);
+        client->Lua(R"lua(
+            heard = {}
+            function listenerOf(event)
+                return function(first, second)
+                    local detail = (event == 104 or event == 107) and first or event == 106 and second or ""
+                    if event ~= 105 then table.insert(heard, event .. detail) end
+                end
+            end
+        )lua");
+        InGameUpdateMgr& updater = InGameUpdateMgr::Instance();
+        for (int event = 101; event <= 107; ++event) {
+            updater.AddListener(static_cast<InGameUpdateEventType>(event),
+                                client->Eval<Engine::ScriptFunction>(fmt::format("listenerOf({})", event)));
+        }
+        EXPECT_THROW(updater.StartDownload("early", {"a1"}), Engine::Error);
+        updater.RequestDownloadManifest(server.Url().substr(7), "game", 2, "store");
+        return updater;
+    }
+
+    std::string NextEvent() {
+        client->RunUntil([&] { return client->Eval<bool>("#heard > 0"); }, UpdatingClient::kLongFrame);
+        return client->Eval<std::string>("table.remove(heard, 1) or 'none'");
+    }
+
+    Release release{"9.0.0", {{"a1", "first"}, {"dir/a2.zip", "not unpacked"}, {"b1", "second"}}};
+    HttpServer server;
+    Device device;
+    std::optional<UpdatingClient> client;
+};
+
+TEST_F(InGameUpdate, TwoGroupsEndInOrderAndAnOutdatedOneIsFetchedAgain) {
+    const std::vector<std::string> a = {"a1", "dir/a2.zip"};
+    InGameUpdateMgr* updater = &Start();
+    ASSERT_EQ(NextEvent(), "101");
+    EXPECT_EQ(updater->GetAssetsDownloadState("A", a), AssetsDownloadState::DidNotDownloaded);
+    EXPECT_TRUE(updater->StartDownload("A", a));
+    EXPECT_TRUE(updater->StartDownload("B", {"b1", "b1", "unknown"}));
+    EXPECT_FALSE(updater->StartDownload("A", a));
+    EXPECT_EQ(updater->GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::Downloading);
+    for (const std::string group : {"A", "B"}) {
+        ASSERT_EQ(NextEvent(), "104" + group);
+        updater->DoNext();
+        ASSERT_EQ(NextEvent(), "107" + group);
+    }
+    EXPECT_EQ(device.Files()["dir/a2.zip"], "not unpacked");
+    EXPECT_EQ(device.StoredVersion(), "1.0.0");
+
+    release.files[0].bytes = "changed";
+    updater = &Start();
+    ASSERT_EQ(NextEvent(), "101");
+    EXPECT_TRUE(VersionMgr::Instance().IsLocalCacheFile("b1"));
+    EXPECT_EQ(updater->GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::Latest);
+    EXPECT_EQ(updater->GetAssetsDownloadState("A", a), AssetsDownloadState::HasNewUpdate);
+    updater->StartDownload("A", a);
+    ASSERT_EQ(NextEvent(), "104A");
+    updater->DoNext();
+    ASSERT_EQ(NextEvent(), "107A");
+    EXPECT_EQ(updater->GetAssetsDownloadState("A", a), AssetsDownloadState::Latest);
+    EXPECT_EQ(device.Files()["a1"], "changed");
+}
+
+TEST_F(InGameUpdate, EveryFailureIsReportedAndCanBeOvercome) {
+    const auto failCopiesWith = [&](int code) {
+        Engine::Local<Engine::FileFaults>().FailNth(1, code, device.Cache("a1"));
+    };
+    server.ServeOnce("/manifest/game/ingameupdate.manifest", Reply{R"({"version":"1","assets":[{"path":"../x"}]})"});
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "102");
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "101");
+
+    client->ReportFreeSpace(0);
+    updater.StartDownload("A", {"a1"});
+    ASSERT_EQ(NextEvent(), "103");
+    client->ReportFreeSpace(-1);
+    server.Serve("/files/a1", Reply{.status = 404});
+    ASSERT_TRUE(updater.StartDownload("A", {"a1"}));
+    ASSERT_EQ(NextEvent(), "104A");
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "1062");
+
+    updater.SetDownloadFromSourceResServer();
+    failCopiesWith(ENOSPC);
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "103");
+    failCopiesWith(EIO);
+    ASSERT_TRUE(updater.StartDownload("A", {"a1"}));
+    ASSERT_EQ(NextEvent(), "1066");
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "107A");
+    EXPECT_EQ(device.Files()["a1"], "first");
+    EXPECT_EQ(server.Requests("/backup/a1").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Testing
