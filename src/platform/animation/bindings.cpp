@@ -4,6 +4,8 @@
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/curve_animation.h"
 #include "platform/animation/simple_animation.h"
+#include "platform/animation/uv_animation.h"
+#include "platform/assets/asset_decoders.h"
 #include "platform/binding/registry.h"
 
 namespace Engine {
@@ -138,6 +140,21 @@ void DeclareEffectAnimations(Registry& registry) {
         .Field("offset", &CurveAnimation::offset, kScriptsAndContent)
         .Field("angles", &CurveAnimation::angles, kScriptsAndContent)
         .Field("scale", &CurveAnimation::scale, kScriptsAndContent);
+    registry.Class<UvAnimation, EffectAnimation>("Engine.UvAnimation")
+        .Field("offset", &UvAnimation::offset, kScriptsAndContent);
+}
+
+template <class Asset>
+Object& Decode(AssetInput& file) {
+    Asset& asset = Create<Asset>();
+    try {
+        ReadFields(file.Json(), ToValue(asset), file.Resolver());
+        asset.Finish();
+    } catch (const std::exception&) {
+        DestroyImmediate(&asset);
+        throw;
+    }
+    return asset;
 }
 
 }  // namespace
@@ -147,6 +164,8 @@ void BindAnimation(Registry& registry) {
     DeclareControllers(registry);
     DeclarePlayers(registry);
     DeclareEffectAnimations(registry);
+    AssetDecoders::Get().AddJson<AnimationClip>({".anim"}, Decode<AnimationClip>);
+    AssetDecoders::Get().AddJson<AnimatorController>({".controller"}, Decode<AnimatorController>);
 }
 
 }  // namespace Engine

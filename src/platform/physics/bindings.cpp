@@ -3,8 +3,10 @@
 #include "platform/binding/registry.h"
 #include "platform/physics/character_capsule.h"
 #include "platform/physics/contact_listener.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/scene_object.h"
 
 namespace Engine {
@@ -23,6 +25,8 @@ void DeclareColliders(Registry& registry) {
     registry.Class<CapsuleCollider, Collider>("Engine.CapsuleCollider")
         .Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius, kScriptsAndContent)
         .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight, kScriptsAndContent);
+    registry.Class<MeshCollider, Collider>("Engine.MeshCollider")
+        .Property("mesh", &MeshCollider::GetMesh, &MeshCollider::SetMesh, kScriptsAndContent);
     registry.Class<CharacterCapsule, CapsuleCollider>("Engine.CharacterCapsule")
         .Field("slopeLimit", &CharacterCapsule::slopeLimit, kScriptsAndContent)
         .Field("stepOffset", &CharacterCapsule::stepOffset, kScriptsAndContent)

@@ -1,9 +1,10 @@
-#include <nlohmann/json.hpp>
-
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/assets/asset_decoders.h"
 #include "platform/binding/registry.h"
-#include "platform/scene/object_reader.h"
+#include "platform/render/material.h"
+#include "platform/render/primitives.h"
+#include "platform/render/renderer.h"
 #include "support/client_test.h"
 
 namespace Engine {
@@ -65,11 +66,10 @@ struct AnimationTest : Testing::ClientTest {
     /// Also makes it a global of the scripts.
     template <class T>
     void Load(const std::string& name, std::string_view json) {
-        T& asset = Create<T>();
-        asset.SetName(name);
-        ReadFields(nlohmann::json::parse(json), ToValue(asset),
-                   [&](const std::string& path, const TypeInfo&) { return Eval<Object*>(path); });
-        asset.Finish();
+        const std::string path = name + (std::is_same_v<T, AnimationClip> ? ".anim" : ".controller");
+        AssetInput file(path, std::string(json),
+                        [&](const std::string& other, const TypeInfo&) { return Eval<Object*>(other); });
+        Object& asset = AssetDecoders::Get().For(path).front()->Run(file);
         SetGlobal(name, asset);
     }
 
@@ -212,6 +212,15 @@ TEST_F(AnimationTest, ACurveAnimationRestartsFromItsFirstPose) {
         rise:Restart()
         near(rise.transform.position, V(1, 0, 0))
     )lua");
+}
+
+TEST_F(AnimationTest, AUvAnimationLoopsInItsRenderersOwnMaterial) {
+    SceneObject& quad = CreatePrimitive(Primitive::Quad);
+    SetGlobal("quad", quad);
+    Lua("quad:AddComponent(Engine.UvAnimation).loop = true");
+    RunFrames(75);
+    EXPECT_NEAR(quad.GetComponent<Renderer>()->SharedMaterial()->GetTextureOffset("_MainTex").x, 0.5f, 0.001f);
+    EXPECT_EQ(DefaultMaterial().GetTextureOffset("_MainTex").x, 0);
 }
 
 TEST_F(AnimationTest, ATweenEndsExactlyAndCompletesOnce) {

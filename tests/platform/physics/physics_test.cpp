@@ -2,7 +2,10 @@
 
 #include "platform/physics/character_capsule.h"
 #include "platform/physics/contact_listener.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
+#include "platform/render/primitives.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 
@@ -201,6 +204,31 @@ TEST_F(PhysicsTest, ACapsuleLandsWalksStraightAndSlidesAlongAThinWall) {
     EXPECT_TRUE(walker.IsGrounded());
     walker.Move({0, 0.005f, 0});
     EXPECT_FALSE(walker.IsGrounded());
+}
+
+TEST_F(PhysicsTest, AMeshIsGroundForRaysCapsulesAndBodiesAndAHullOnABody) {
+    auto& floor = Add<MeshCollider>("Floor", {0, 1, 0});
+    floor.SetMesh(PrimitiveMesh(Primitive::Plane));
+    for (const float mirror : {1.0f, -1.0f}) {
+        floor.GetTransform().SetLocalScale({3 * mirror, 1, 3});
+        EXPECT_AT(Physics::Raycast({{12, 5, 1}, -Vector3::up}).value().point, 12, 1, 1, 1e-4f);
+        EXPECT_FALSE(Physics::Raycast({{12, -5, 1}, Vector3::up}));
+    }
+
+    auto& walker = Add<CharacterCapsule>("Walker", {-10, 2, 3});
+    EXPECT_AT(Walk(walker, {0.1f, 0, 0}, 200), 10, 1, 3, 0.005f);
+
+    auto& crate = Add<MeshCollider>("Crate", {0, 3, 0});
+    crate.SetMesh(PrimitiveMesh(Primitive::Cube));
+    crate.GetSceneObject().AddComponent<RigidBody>();
+    const auto& crateLog = crate.GetSceneObject().AddComponent<ContactLog>();
+    RunSeconds(2);
+    EXPECT_AT(crate.GetTransform().Position(), 0, 1.5f, 0, 0.1f);
+    EXPECT_EQ(crateLog.trace, "hit:Floor ");
+
+    floor.SetMesh(nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(crateLog.trace, "hit:Floor part:Floor ");
 }
 
 TEST_F(PhysicsTest, ACapsuleClimbsLowStepsAndGentleSlopesOnly) {

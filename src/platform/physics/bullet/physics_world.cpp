@@ -60,6 +60,8 @@ PhysicsWorld* PhysicsWorld::Current() {
 PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<Simulation>()) {
     simulation_->world.setGravity({0, 0, 0});  // Each body takes its own.
     simulation_->world.setForceUpdateAllAabbs(false);
+    // With one contact point at a time, a flat face that lands on a mesh is knocked into a tumble.
+    simulation_->configuration.setConvexConvexMultipointIterations();
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
