@@ -1,7 +1,8 @@
 #include "core/settings/game_const_parser.h"
 
-#include "core/text/string_util.h"
+#include "core/settings/settings_text.h"
 #include "platform/runtime/local.h"
+#include "platform/text/numbers.h"
 
 namespace Framework {
 
@@ -9,46 +10,21 @@ namespace {
 
 constexpr std::string_view kUrlTypeKey = "gameConfigUrlType";
 
-struct Constant {
-    std::string key;
-    std::string value;
-};
+struct GameConstants : SettingsText {};
 
-std::vector<Constant>& Constants() {
-    return Engine::Local<std::vector<Constant>>();
-}
-
-Constant* Find(std::string_view key) {
-    const auto found = std::ranges::find(Constants(), key, &Constant::key);
-    return found == Constants().end() ? nullptr : &*found;
-}
+SettingsText& Constants() { return Engine::Local<GameConstants>(); }
 
 }  // namespace
 
-void GameConstParser::Parse(std::string_view content) {
-    Constants().clear();
-    for (const std::string& piece : StringUtil::SplitToStrings(content, ';')) {
-        const auto parts = StringUtil::SplitToStrings(piece, '=');
-        if (parts.size() != 2) continue;
-        if (Find(parts[0])) throw Engine::Error("duplicate key \"{}\" in the game constants", parts[0]);
-        Constants().push_back({parts[0], parts[1]});
-    }
-}
+void GameConstParser::Parse(std::string_view content) { Constants().Parse(content); }
 
-std::string GameConstParser::ToString() const {
-    std::string text;
-    for (const auto& [key, value] : Constants()) text += fmt::format("{}={};", key, value);
-    return text;
-}
+std::string GameConstParser::ToString() const { return Constants().ToString(); }
 
 EGameConfigUrlType GameConstParser::GameConfigUrlType() const {
-    const Constant* constant = Find(kUrlTypeKey);
-    return constant ? EGameConfigUrlType{Engine::Numbers::Parse<int>(constant->value)} : EGameConfigUrlType::Dev;
+    const std::string* value = Constants().Find(kUrlTypeKey);
+    return value ? EGameConfigUrlType{Engine::Numbers::Parse<int>(*value)} : EGameConfigUrlType::Dev;
 }
 
-void GameConstParser::SetGameConfigUrlType(EGameConfigUrlType type) {
-    if (!Find(kUrlTypeKey)) Constants().push_back({std::string(kUrlTypeKey)});
-    Find(kUrlTypeKey)->value = std::to_string(static_cast<int>(type));
-}
+void GameConstParser::SetGameConfigUrlType(EGameConfigUrlType type) { Constants().Set(kUrlTypeKey, std::to_string(static_cast<int>(type))); }
 
 }  // namespace Framework
