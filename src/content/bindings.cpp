@@ -1,6 +1,9 @@
 #include "content/bindings.h"
 
+#include "content/bundles/bindings.h"
 #include "content/http/bindings.h"
+#include "content/paths/bindings.h"
+#include "content/resources/bindings.h"
 #include "content/update/bindings.h"
 #include "content/versions/bindings.h"
 #include "core/bindings.h"
@@ -8,6 +11,9 @@
 
 void Bindings::Content(Engine::Registry& registry) {
     registry.Include(Core);
+    Framework::BindPaths(registry);
+    Framework::BindResources(registry);
+    Velk::BindBundles(registry);
     Framework::BindHttpHelpers(registry);
     Framework::HotUpdate::BindVersions(registry);
     Framework::HotUpdate::BindHotUpdate(registry);

@@ -12,19 +12,27 @@ constexpr std::string_view kUrlTypeKey = "gameConfigUrlType";
 
 struct GameConstants : SettingsText {};
 
-SettingsText& Constants() { return Engine::Local<GameConstants>(); }
+SettingsText& Constants() {
+    return Engine::Local<GameConstants>();
+}
 
 }  // namespace
 
-void GameConstParser::Parse(std::string_view content) { Constants().Parse(content); }
+void GameConstParser::Parse(std::string_view content) {
+    Constants().Parse(content);
+}
 
-std::string GameConstParser::ToString() const { return Constants().ToString(); }
+std::string GameConstParser::ToString() const {
+    return Constants().ToString();
+}
 
 EGameConfigUrlType GameConstParser::GameConfigUrlType() const {
     const std::string* value = Constants().Find(kUrlTypeKey);
     return value ? EGameConfigUrlType{Engine::Numbers::Parse<int>(*value)} : EGameConfigUrlType::Dev;
 }
 
-void GameConstParser::SetGameConfigUrlType(EGameConfigUrlType type) { Constants().Set(kUrlTypeKey, std::to_string(static_cast<int>(type))); }
+void GameConstParser::SetGameConfigUrlType(EGameConfigUrlType type) {
+    Constants().Set(kUrlTypeKey, std::to_string(static_cast<int>(type)));
+}
 
 }  // namespace Framework

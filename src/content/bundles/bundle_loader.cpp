@@ -1,0 +1,38 @@
+#include "content/bundles/bundle_loader.h"
+
+#include "content/paths/file_utils.h"
+#include "platform/assets/asset_bundle_manifest.h"
+#include "platform/assets/resources.h"
+
+namespace Velk {
+
+void IBundleLoader::UnloadUnusedAssets() {
+    Engine::Resources::UnloadUnusedAssets();
+}
+
+Engine::Hash128 IBundleLoader::GetAssetBundleHash(const std::string& assetBundleName) const {
+    return RequireManifest().GetAssetBundleHash(Framework::FileUtils::BundleFileName(assetBundleName));
+}
+
+std::vector<std::string> IBundleLoader::GetAllAssetBundles() const {
+    return RequireManifest().GetAllAssetBundles();
+}
+
+void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func) {
+    const Engine::Hash128 version = GetAssetBundleHash(assetBundleName);
+    const std::string url = GetDownloadingURL(assetBundleName);
+    Task task{std::move(assetBundleName), std::move(func)};
+    if (currTaskCount_ >= maxTaskCount_) return taskQueue_.push_back(std::move(task));
+    ++currTaskCount_;
+    StartRoutine(RunTask(Download(std::move(task), url, version)));
+}
+
+Engine::Routine IBundleLoader::RunTask(Engine::Routine download) {
+    co_await std::move(download);
+    if (taskQueue_.empty()) co_return;
+    Task next = std::move(taskQueue_.front());
+    taskQueue_.pop_front();
+    DownloadAndCacheAssetBundleAsync(std::move(next.assetBundleName), std::move(next.func));
+}
+
+}  // namespace Velk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/assets/hash128.h"
+#include "platform/scene/component.h"
+#include "platform/script/script_ref.h"
+
+namespace Engine {
+class AssetBundleManifest;
+struct ClassInfo;
+}  // namespace Engine
+
+namespace Velk {
+
+/// What the bundle manager forwards the scripts' requests to. Each function is called once. Every bundle, asset and
+/// scene request keeps its bundle loaded until one UnloadAssetBundle of the same name.
+class IBundleLoader : public Engine::Component {
+public:
+    /// The function gets an AssetBundleObject.
+    virtual void LoadAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func) = 0;
+    /// The function gets the asset, and whether it failed. A null type stands for any.
+    virtual void LoadAssetAsync(std::string assetBundleName, std::string assetName, const Engine::ClassInfo* type,
+                                Engine::ScriptFunction func) = 0;
+    /// The function gets "success" or "fail".
+    virtual void LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
+                                Engine::ScriptFunction func) = 0;
+    virtual void UnloadAssetBundle(const std::string& assetBundleName) = 0;
+    virtual void UnloadUnusedAssetsAsync(Engine::ScriptFunction func) = 0;
+    void UnloadUnusedAssets();
+    virtual std::string GetDownloadingURL(const std::string& assetBundleName) const = 0;
+
+    // These three raise until the main manifest has been loaded.
+    Engine::Hash128 GetAssetBundleHash(const std::string& assetBundleName) const;
+    std::vector<std::string> GetAllAssetBundles() const;
+    /// Puts a bundle into the engine's bundle cache, without keeping it loaded. The function gets whether it is there.
+    void DownloadAndCacheAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func);
+
+protected:
+    struct Task {
+        std::string assetBundleName;
+        Engine::ScriptFunction func;
+    };
+
+    /// How many downloads into the cache may run at once.
+    explicit IBundleLoader(int maxTaskCount) : maxTaskCount_(maxTaskCount) {}
+
+    virtual const Engine::AssetBundleManifest& RequireManifest() const = 0;
+    /// Runs one task; it calls FreeSlot once, and raises nothing. It ends a frame after calling the function.
+    virtual Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) = 0;
+    void FreeSlot() { --currTaskCount_; }
+    int CurrTaskCount() const { return currTaskCount_; }
+    size_t QueuedTaskCount() const { return taskQueue_.size(); }
+
+private:
+    Engine::Routine RunTask(Engine::Routine download);
+
+    const int maxTaskCount_;
+    int currTaskCount_ = 0;
+    std::deque<Task> taskQueue_;
+};
+
+}  // namespace Velk

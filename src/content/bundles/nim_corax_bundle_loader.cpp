@@ -1,0 +1,187 @@
+#include "content/bundles/nim_corax_bundle_loader.h"
+
+#include "content/bundles/asset_bundle_object.h"
+#include "content/bundles/bundle_manager.h"
+#include "content/bundles/load_log.h"
+#include "content/paths/file_utils.h"
+#include "content/resources/asset_bundle_dependency.h"
+#include "content/resources/resource_cache.h"
+#include "content/resources/wait_web_request_with_timeout.h"
+#include "content/versions/version_mgr.h"
+#include "core/native/tandem_mgr.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/assets/bundle_request.h"
+#include "platform/assets/scene_loading.h"
+#include "platform/script/script_loader.h"
+
+namespace Velk {
+
+using Engine::Routine;
+using Engine::ScriptFunction;
+using Framework::CLogger;
+using Framework::Resource;
+using Framework::ResourceCache;
+using LoadLog::Moment;
+using LoadLog::Was;
+
+namespace {
+
+constexpr float kRequestTimeoutSeconds = 60;
+
+/// An asset or a scene that a script has asked for.
+struct Order {
+    std::string bundleName, name;
+    ScriptFunction func;
+    Moment asked;
+};
+
+void RequestBundle(const std::string& name, Resource::Handler onComplete) {
+    ResourceCache::Instance().GetResource(name, std::move(onComplete));
+}
+
+Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, const Engine::ClassInfo* type) {
+    if (!bundle) {
+        order.func(nullptr, true);
+        co_return;
+    }
+    const Moment bundleLoaded;
+    const auto request = bundle->LoadAssetAsync(order.name, type);
+    co_await request;
+    Engine::Object* asset = request->Asset();
+    const Moment called;
+    order.func(asset, asset == nullptr);
+    LoadLog::Write(
+        "[NimCoraxAssetLoader] Asset {}/{} {} loaded successfully in {}({}/{}) seconds, callback in {} seconds",
+        order.bundleName, order.name, Was(asset), order.asked.SecondsUntil(called),
+        order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsUntil(called), called.SecondsAgo());
+}
+
+Routine DeliverScene(Order order, Engine::LoadSceneMode mode) {
+    const Moment bundleLoaded;
+    const auto request = Engine::LoadSceneAsync(order.name, mode);
+    co_await request;
+    if (request->Succeeded()) {
+        LoadLog::Write("[NimCoraxAssetLoader] {} loaded successfully in {}({}/{}) seconds", order.name,
+                       order.asked.SecondsAgo(), order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsAgo());
+    }
+    order.func(request->Succeeded() ? "success" : "fail");
+}
+
+/// Logs how a download into the cache has ended, and unloads its bundle. Returns whether there was one.
+bool Conclude(Engine::BundleRequest& request, const std::string& url, const std::string& elapsed, int running) {
+    const auto fail = [&](std::string_view reason) {
+        CLogger::LogWarn(
+            fmt::format("[NimCoraxAssetLoader] single AssetBundle {}, elapsedTime = {}, {}", url, elapsed, reason));
+        return false;
+    };
+    if (!request.IsDone()) return fail("error timeout");
+    if (!request.ErrorText().empty()) return fail("error " + request.ErrorText());
+
+    Engine::AssetBundle* bundle = request.TakeBundle();
+    LoadLog::Write(
+        "[NimCoraxAssetLoader] single AssetBundle {} {} loaded successfully in {}({}) seconds, currTaskCount = {}", url,
+        Was(bundle), elapsed, Engine::Time::FrameCount(), running);
+    if (!bundle) return fail(fmt::format("currTaskCount = {}, error bundle null", running));
+    bundle->Unload(true);
+    return true;
+}
+
+Routine SweepNextFrame() {
+    co_await Engine::NextFrame{};
+    ResourceCache::Instance().DestroyUnusedResources();
+}
+
+}  // namespace
+
+void NimCoraxBundleLoader::Start() {
+    Engine::Debug::Log("NimCoraxBundleLoader.Start");
+    const ScriptStarter& scripts = BundleManager::Require().Scripts();
+    ResourceCache::Instance().Init(GetSceneObject(), Framework::ResourceLoadMode::AssetBundle, true);
+    Engine::ScriptLoader::Current().fromBundles = !scripts.isExeLocalLua();
+
+    // When the first call discards a cache of a newer major version, it is the second that writes the package's record.
+    auto& versions = Framework::HotUpdate::VersionMgr::Instance();
+    versions.LoadLocalVersionCode();
+    versions.LoadLocalVersionCode();
+
+    Framework::TandemMgr::hideTransition();
+    scripts.startupLua();
+}
+
+void NimCoraxBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
+    LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start0", assetBundleName);
+    RequestBundle(assetBundleName, [name = assetBundleName, func, asked = Moment()](Resource& res) {
+        LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
+        res.Retain();
+        Engine::AssetBundle* bundle = res.Bundle();
+        const Moment called;
+        func(std::make_shared<AssetBundleObject>(name, bundle));
+        LoadLog::Write(
+            "[NimCoraxAssetLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds", name,
+            Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
+    });
+}
+
+void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
+                                          const Engine::ClassInfo* type, ScriptFunction func) {
+    const Order order{std::move(assetBundleName), std::move(assetName), std::move(func)};
+    LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start0", order.bundleName, order.name);
+    RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
+        LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
+        res.Retain();
+        self->StartRoutine(DeliverAsset(order, res.Bundle(), type));
+    });
+}
+
+void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
+                                          ScriptFunction func) {
+    const Order order{std::move(assetBundleName), std::move(sceneName), std::move(func)};
+    LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start0", order.bundleName, order.name);
+    RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
+        LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
+        res.Retain();
+        self->StartRoutine(
+            DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single));
+    });
+}
+
+void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
+    const Resource::Ptr res = ResourceCache::Instance().GetResourceNoLoadIfNotExists(assetBundleName);
+    if (!res) return;
+    res->Release();
+    // A sweep looks at the whole cache, so one serves all the unloads of a frame.
+    const int frame = Engine::Time::FrameCount();
+    if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartRoutine(SweepNextFrame());
+}
+
+void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {
+    UnloadUnusedAssets();
+    func();
+}
+
+std::string NimCoraxBundleLoader::GetDownloadingURL(const std::string& assetBundleName) const {
+    return Framework::FileUtils::Instance().FullPathForFile(assetBundleName, Framework::ResourceType::ASSET_BUNDLE);
+}
+
+const Engine::AssetBundleManifest& NimCoraxBundleLoader::RequireManifest() const {
+    return Framework::AssetBundleDependency::Instance().RequireManifest();
+}
+
+Routine NimCoraxBundleLoader::Download(Task task, std::string url, Engine::Hash128 version) {
+    const Moment start;
+    LoadLog::Write("[NimCoraxAssetLoader] frame start {} {} , taskCount = {}", url, Engine::Time::FrameCount(),
+                   QueuedTaskCount());
+    auto request = Engine::BundleRequest::Send(url, version, kRequestTimeoutSeconds);
+    co_await Framework::WaitWebRequestWithTimeout(request, TIMEOUT);
+    FreeSlot();
+
+    Engine::Guard([&] {
+        const bool hasArrived = Conclude(*request, url, start.SecondsAgo(), CurrTaskCount());
+        task.func(hasArrived && Engine::BundleCache::Get().IsCached(url, version));
+    });
+    request = nullptr;
+    co_await Engine::NextFrame{};
+}
+
+}  // namespace Velk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+
+#include "content/resources/resource.h"
+#include "platform/scene/component.h"
+
+namespace Framework {
+
+/// Limits how many assets are being loaded out of bundles at once; the rest wait in order of arrival. A request that
+/// the resource can answer from what it has stored is answered inside the call.
+class AssetAsyncLoader : public Engine::Component {
+public:
+    static constexpr int MaxLoadingCount = 3;
+
+    void PreloadResAssetBundleAsset(Resource& res, Resource::Handler callback);
+    /// A resource that has not loaded successfully gives null.
+    void GetAssetAsync(Resource& res, Resource::AssetHandler callback, Resource::AssetQuery query);
+    /// Drops the requests that wait; running ones go on.
+    void Clear() { waiting_.clear(); }
+
+private:
+    void Enqueue(Engine::Routine request);
+    Engine::Routine Work();
+
+    std::deque<Engine::Routine> waiting_;
+    int loadingCount_ = 0;
+};
+
+}  // namespace Framework

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/singletons/singleton.h"
+#include "platform/assets/asset_bundle_manifest.h"
+
+namespace Framework {
+
+class Resource;
+
+/// Holds the main manifest. The manifest speaks in file names; the lists given here are without the bundle extension,
+/// as the resource cache's keys are.
+class AssetBundleDependency : public Singleton<AssetBundleDependency> {
+public:
+    /// Null until a manifest has been loaded.
+    Engine::AssetBundleManifest* MainManifest() const { return manifest_.Get(); }
+    /// Raises until then.
+    Engine::AssetBundleManifest& RequireManifest() const;
+
+    /// Takes the resource's main asset, and retains the resource if that is a manifest. A failed one changes nothing.
+    void InitMainManifest(Resource& res, bool initBundleReferencedCount);
+    void InitBundleReferencedCount();
+    void SwitchBundleReference(bool open) { useBundleReference = open; }
+    bool IsUseBundleReference() const { return useBundleReference; }
+    /// How many bundles depend directly on this one, as last counted.
+    int GetReferencedCount(std::string_view assetBundlePath) const;
+
+    std::string GetAssetBundleNameByAssetPath(std::string_view assetPath) const;
+    /// By file name. Raises without a manifest.
+    std::string GetAssetBundleHash(std::string_view assetBundleName) const;
+    /// Whether there is a manifest, and the hash.
+    std::pair<bool, Engine::Hash128> GetAssetBundleHash128(std::string_view assetBundleName) const;
+
+    /// None without a manifest.
+    std::optional<std::vector<std::string>> GetDirectDependencies(std::string_view assetBundleName) const;
+    std::optional<std::vector<std::string>> GetAllDependencies(std::string_view assetBundleName) const;
+
+    /// Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
+    bool useBundleReference = true;
+
+private:
+    Engine::Handle<Engine::AssetBundleManifest> manifest_;
+    std::unordered_map<std::string, int> referencedCounts_;
+};
+
+}  // namespace Framework

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+
+#include "content/resources/resource.h"
+#include "platform/scene/component.h"
+
+namespace Framework {
+
+/// Transfers resources, a few at a time and in order of arrival. A failure shows in the resource's error text.
+class BundleBinaryLoader : public Engine::Component {
+public:
+    static constexpr int MAX_CONCUR_COUNT = 5;
+    static constexpr float TIMEOUT = 20;  ///< Seconds of real time for each try of a bundle.
+    static constexpr int RETRY_TIME = 2;  ///< Tries in all.
+
+    void EnableCoraxCachingSystem(bool enable) { usesCache_ = enable; }
+    /// Called, in a later frame than the request, when a transfer has ended.
+    void SetResAssetLoadedCallback(Resource::Handler callback) { onLoaded_ = std::move(callback); }
+
+    void RequestAsset(Resource& res);
+    bool HasIdleLoader() const { return running_ < MAX_CONCUR_COUNT; }
+
+private:
+    Engine::Routine Work();
+    Engine::Routine FetchBundle(Resource::Ptr res, std::string url);
+
+    std::deque<Resource::Ptr> waiting_;
+    int running_ = 0;
+    bool usesCache_ = false;
+    Resource::Handler onLoaded_;
+};
+
+}  // namespace Framework

@@ -1,0 +1,57 @@
+#include "content/resources/bundle_resource_loader.h"
+
+#include "content/resources/asset_async_loader.h"
+#include "content/resources/bundle_binary_loader.h"
+#include "platform/scene/scene_object.h"
+
+namespace Framework {
+
+void BundleResourceLoader::Init(AssetAsyncLoader& preloader, bool supportCoraxCachingSystem) {
+    preloader_ = preloader;
+    binaryLoader_ = GetSceneObject().AddComponent<BundleBinaryLoader>();
+    binaryLoader_->EnableCoraxCachingSystem(supportCoraxCachingSystem);
+    binaryLoader_->SetResAssetLoadedCallback({this, &BundleResourceLoader::OnResourceBinaryLoaded});
+}
+
+void BundleResourceLoader::LoadResource(Resource& res) {
+    if (!stages_.emplace(&res, Stage::Fetching).second) return;
+    res.Retain();
+    if (res.IsBundle()) bundles_.push_back(SharedFrom(res));
+    binaryLoader_->RequestAsset(res);
+}
+
+void BundleResourceLoader::OnResourceBinaryLoaded(Resource& res) {
+    if (res.IsBundle()) {
+        stages_[&res] = Stage::Fetched;
+        ReportReadyBundles();
+    } else {
+        stages_.erase(&res);
+        Report(res);
+    }
+}
+
+void BundleResourceLoader::OnPreloadAsset(Resource& res) {
+    stages_[&res] = Stage::Ready;
+    ReportReadyBundles();
+}
+
+void BundleResourceLoader::ReportReadyBundles() {
+    // A preload that ends at once comes back here; the loop that is running picks it up.
+    if (std::exchange(isReporting_, true)) return;
+    while (!bundles_.empty()) {
+        const Resource::Ptr head = bundles_.front();
+        const Stage stage = stages_[head.get()];
+        if (stage == Stage::Fetching || stage == Stage::Preloading) break;
+        if (stage == Stage::Fetched && head->NeedPreLoad && head->ErrorText.empty() && preloader_) {
+            stages_[head.get()] = Stage::Preloading;
+            preloader_->PreloadResAssetBundleAsset(*head, {this, &BundleResourceLoader::OnPreloadAsset});
+            continue;
+        }
+        bundles_.pop_front();
+        stages_.erase(head.get());
+        Engine::Guard([&] { Report(*head); });
+    }
+    isReporting_ = false;
+}
+
+}  // namespace Framework

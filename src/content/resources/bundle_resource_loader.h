@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "content/resources/resource.h"
+#include "content/resources/resource_loader.h"
+
+namespace Framework {
+
+class AssetAsyncLoader;
+class BundleBinaryLoader;
+
+/// The loader of the bundle modes. Transfers end in any order, but bundles are reported in the order asked for, and so
+/// never before their dependencies. Files of other kinds are reported as they arrive.
+class BundleResourceLoader : public IResourceLoader {
+public:
+    void Init(AssetAsyncLoader& preloader, bool supportCoraxCachingSystem);
+
+    void LoadResource(Resource& res) override;
+    bool IsLoading(const Resource& res) const override { return stages_.contains(&res); }
+
+private:
+    enum class Stage { Fetching, Fetched, Preloading, Ready };
+
+    void OnResourceBinaryLoaded(Resource& res);
+    void OnPreloadAsset(Resource& res);
+    void ReportReadyBundles();
+
+    std::unordered_map<const Resource*, Stage> stages_;
+    std::deque<Resource::Ptr> bundles_;
+    bool isReporting_ = false;
+    Engine::Handle<BundleBinaryLoader> binaryLoader_;
+    Engine::Handle<AssetAsyncLoader> preloader_;
+};
+
+}  // namespace Framework

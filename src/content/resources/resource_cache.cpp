@@ -1,0 +1,253 @@
+#include "content/resources/resource_cache.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/chrono.h>
+
+#include "content/bundles/bundle_manager.h"
+#include "content/resources/asset_async_loader.h"
+#include "content/resources/asset_bundle_dependency.h"
+#include "content/resources/bundle_resource_loader.h"
+#include "content/resources/direct_resource_loader.h"
+#include "core/logging/clogger.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/scene/scene_object.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+
+namespace Framework {
+
+// Bundles that depend on each other would otherwise keep each other alive.
+ResourceCache::~ResourceCache() {
+    for (const auto& [path, res] : resources_) res->SetDependencies({});
+}
+
+void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem) {
+    mode_ = loadMode;
+    assetLoader_ = hangGO.AddComponent<AssetAsyncLoader>();
+    if (loadMode == ResourceLoadMode::Direct) {
+        loader_ = hangGO.AddComponent<DirectResourceLoader>();
+    } else {
+        auto& loader = hangGO.AddComponent<BundleResourceLoader>();
+        loader.Init(*assetLoader_, supportCoraxCachingSystem);
+        loader_ = loader;
+    }
+}
+
+bool ResourceCache::IsInitialized() const {
+    return loader_ && assetLoader_;
+}
+
+void ResourceCache::RequireInit() const {
+    if (!IsInitialized())
+        throw Engine::Error("the resource cache has no loader: Init has not been called, or its object is gone");
+}
+
+Resource::Ptr ResourceCache::GetResource(const std::string& resPath, Resource::Handler onComplete, ResourceType resType,
+                                         bool needPreloadAsset) {
+    return GetResource(resPath, ResourceListener{std::move(onComplete)}, resType, needPreloadAsset);
+}
+
+Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const ResourceListener& listener,
+                                         ResourceType resType, bool needPreloadAsset) {
+    RequireInit();
+    const Resource::Ptr known = GetResourceNoLoadIfNotExists(resPath);
+    if (known && known->IsDone) {
+        if (listener && needPreloadAsset && known->IsSuccess()) {
+            GetAssetAsync(*known, [known, listener](Engine::Object*) { listener(*known); });
+        } else {
+            listener(*known);
+        }
+        return known;
+    }
+
+    const Resource::Ptr res = known ? known : Enter(resPath, resType);
+    res->NeedPreLoad |= needPreloadAsset;
+    if (listener) listeners_[res].push_back(listener);
+    if (!known) LoadWithDependencies(res);
+    return res;
+}
+
+Resource::Ptr ResourceCache::GetResourceNoLoadIfNotExists(const std::string& resPath) const {
+    const auto found = resources_.find(resPath);
+    return found == resources_.end() ? nullptr : found->second;
+}
+
+Resource::Ptr ResourceCache::Enter(const std::string& resPath, ResourceType resType) {
+    auto res = std::make_shared<Resource>();
+    res->ResPath = resPath;
+    res->ResType = resType;
+    res->Retain();
+    return resources_[resPath] = std::move(res);
+}
+
+// Depth first, so that the loader gets each bundle after those it needs. A chain may be too long for recursion.
+void ResourceCache::LoadWithDependencies(const Resource::Ptr& res) {
+    struct Visit {
+        Resource::Ptr res;
+        std::vector<std::string> names;
+        std::vector<Resource::Ptr> dependencies;
+    };
+    std::vector<Visit> path;
+    const auto descend = [&](const Resource::Ptr& next) {
+        const bool hasDependencies = next->IsBundle() && mode_ != ResourceLoadMode::Direct;
+        auto names =
+            hasDependencies ? AssetBundleDependency::Instance().GetDirectDependencies(next->ResPath) : std::nullopt;
+        path.push_back({next, std::move(names).value_or(std::vector<std::string>())});
+    };
+
+    descend(res);
+    while (!path.empty()) {
+        Visit& visit = path.back();
+        if (visit.dependencies.size() == visit.names.size()) {
+            visit.res->SetDependencies(std::move(visit.dependencies));
+            loader_->LoadResource(*visit.res);
+            path.pop_back();
+            continue;
+        }
+        const std::string& name = visit.names[visit.dependencies.size()];
+        const Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
+        const Resource::Ptr dependency = known ? known : Enter(name, ResourceType::ASSET_BUNDLE);
+        visit.dependencies.push_back(dependency);
+        if (!known) descend(dependency);
+    }
+}
+
+bool ResourceCache::Holds(const Resource& res) const {
+    return GetResourceNoLoadIfNotExists(res.ResPath).get() == &res;
+}
+
+template <class Predicate>
+void ResourceCache::RemoveLastListener(const std::string& resPath, Predicate matches) {
+    const auto found = listeners_.find(GetResourceNoLoadIfNotExists(resPath));
+    if (found == listeners_.end()) return;
+    std::vector<ResourceListener>& listeners = found->second;
+    const auto last = std::find_if(listeners.rbegin(), listeners.rend(), matches);
+    if (last != listeners.rend()) listeners.erase(std::next(last).base());
+}
+
+void ResourceCache::RemoveListener(const std::string& resPath, const Resource::Handler& onComplete) {
+    RemoveLastListener(
+        resPath, [&](const ResourceListener& listener) { return listener.native && listener.native == onComplete; });
+}
+
+void ResourceCache::RemoveScriptListener(const std::string& resPath, const Engine::ScriptHandler& handler) {
+    RemoveLastListener(resPath,
+                       [&](const ResourceListener& listener) { return listener.script && listener.script == handler; });
+}
+
+void ResourceCache::OnResourceDone(Resource& res, bool isSuccess) {
+    const Resource::Ptr kept = SharedFrom(res);
+    if (const auto waiting = listeners_.extract(kept)) {
+        for (const ResourceListener& listener : waiting.mapped()) {
+            try {
+                listener(res);
+            } catch (const std::exception& error) {
+                CLogger::LogError(fmt::format("Resource Handle Error=====>{}@{}@{}", res.ResPath, error.what(),
+                                              Engine::StackOf(error)));
+            }
+        }
+    }
+    if (!isSuccess) DestroyResource(res);
+}
+
+void ResourceCache::DestroyResource(Resource& res) {
+    if (res.IsDestroy()) return;
+    const Resource::Ptr kept = SharedFrom(res);
+    if (res.IsDone && res.RefCount() > 1) {
+        CLogger::LogError(fmt::format("DestroyResource[resPath={}],RefCount>1.", res.ResPath));
+        return;
+    }
+    if (!res.IsDone) {
+        listeners_.erase(kept);
+        if (loader_ && loader_->IsLoading(res)) return;
+        if (loader_) loader_->RemoveResource(res);
+    }
+    if (Holds(res)) resources_.erase(res.ResPath);
+    res.Destroy();
+}
+
+void ResourceCache::DestroyUnusedResources() {
+    std::vector<Resource::Ptr> candidates;
+    for (const auto& [path, res] : resources_) candidates.push_back(res);
+    while (!candidates.empty()) {
+        const Resource::Ptr res = std::move(candidates.back());
+        candidates.pop_back();
+        if (res->RefCount() > 1 || !Holds(*res)) continue;
+        const std::vector<Resource::Ptr> dependencies = res->GetDependencies();
+        DestroyResource(*res);
+        if (res->IsDestroy()) std::ranges::copy(dependencies, std::back_inserter(candidates));
+    }
+}
+
+void ResourceCache::GetAssetAsync(Resource& res, Resource::AssetHandler callback, Resource::AssetQuery query) {
+    RequireInit();
+    assetLoader_->GetAssetAsync(res, std::move(callback), std::move(query));
+}
+
+void ResourceCache::LoadMainManifest(const std::string& path, Engine::Callback<bool> onDone) {
+    if (mode_ == ResourceLoadMode::Direct) return onDone(true);
+    GetResource(path, Resource::Handler([this, onDone](Resource& res) { onDone(AdoptManifest(res)); }));
+}
+
+void ResourceCache::LoadMainManifest2(const std::string& path, ManifestHandler action) {
+    if (mode_ == ResourceLoadMode::Direct) return action(std::nullopt);
+    GetResource(path, Resource::Handler([this, action](Resource& res) {
+                    if (!res.IsSuccess()) return LoadManifestFromFile(SharedFrom(res), action);
+                    action(AdoptManifest(res)
+                               ? std::nullopt
+                               : std::optional(fmt::format("the bundle {} holds no manifest", res.ResPath)));
+                }));
+}
+
+bool ResourceCache::AdoptManifest(Resource& res) {
+    if (!res.IsSuccess()) return false;
+    auto& dependency = AssetBundleDependency::Instance();
+    dependency.InitMainManifest(res, false);
+    // A bundle without a manifest is forgotten, so that another try reads the file anew.
+    if (!dependency.MainManifest()) DestroyResource(res);
+    return dependency.MainManifest();
+}
+
+// By the time the file has been read, the failed resource has left the cache; it only carries the bundle.
+void ResourceCache::LoadManifestFromFile(Resource::Ptr failed, ManifestHandler action) {
+    Velk::BundleManager::LoadAssetBundleAsync3(failed->ResPath, [this, failed, action](Engine::AssetBundle* bundle) {
+        if (bundle) {
+            Engine::Debug::LogError("LoadMainManifest2 coraxwebrequest==>loadfromfile[async] success :main_manifest");
+            failed->ErrorText.clear();
+            failed->SetAssetBundle(bundle);
+            const bool isAdopted = AdoptManifest(*failed);
+            bundle->Unload(false);
+            if (isAdopted) return action(std::nullopt);
+        }
+        action(fmt::format(
+            "LoadAssetBundleAsync3 InitMainManifest coraxwebrequest==>loadfromfileasync/loadfromfile failed {}",
+            failed->ResPath));
+    });
+}
+
+void ResourceCache::Dump(const std::optional<std::string>& sceneName) const {
+    if (sceneName) CLogger::LogResource("Scene:" + *sceneName + "\n");
+    DumpWithPattern("");
+}
+
+void ResourceCache::DumpWithPattern(std::string_view pattern) const {
+    const std::string wanted = Engine::Strings::ToLower(pattern);
+    const std::string subject =
+        wanted.empty() ? fmt::format("all resources[{}]", Count()) : fmt::format("resources[pattern={}]", wanted);
+    CLogger::LogResource(
+        fmt::format("{:%Y-%m-%d %H:%M:%S}----Dump {} ----", fmt::localtime(std::time(nullptr)), subject));
+
+    std::vector<std::pair<std::string, Resource::Ptr>> sorted(resources_.begin(), resources_.end());
+    std::ranges::sort(sorted);
+    std::string lines;
+    for (const auto& [path, res] : sorted) {
+        if (path.find(wanted) == path.npos) continue;
+        lines += fmt::format("{}[refCount={},bytesUnloaded={}]\n", path, res->RefCount(),
+                             Engine::Numbers::ToText(res->BytesUnloaded()));
+    }
+    CLogger::LogResource(lines);
+}
+
+}  // namespace Framework

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "content/resources/resource.h"
+#include "core/singletons/singleton.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Framework {
+
+class AssetAsyncLoader;
+class IResourceLoader;
+
+/// Waits for a resource: a native handler, a script function, or both.
+using ResourceListener = Engine::HandlerSlot<Resource&>;
+
+/// The one resource of each path, loaded together with the bundles that it depends on. Main thread only.
+class ResourceCache : public Singleton<ResourceCache> {
+public:
+    /// Is given the reason of a failure, and nothing after a success.
+    using ManifestHandler = Engine::Callback<std::optional<std::string>>;
+
+    ~ResourceCache() override;
+
+    /// The loaders run on `hangGO`, which must outlive their work. Until this is called, requests raise.
+    void Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem);
+    bool IsInitialized() const;
+    ResourceLoadMode ResLoadMode() const { return mode_; }
+
+    /// The listener is called once, when loading has ended, well or not. For a resource that is done, that is inside
+    /// this call and unguarded, unless its asset is to be preloaded. The caller gets no reference: Retain to keep it.
+    Resource::Ptr GetResource(const std::string& resPath, const ResourceListener& listener,
+                              ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
+    Resource::Ptr GetResource(const std::string& resPath, Resource::Handler onComplete,
+                              ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
+    Resource::Ptr GetResourceNoLoadIfNotExists(const std::string& resPath) const;
+    size_t Count() const { return resources_.size(); }
+
+    /// Each removes the latest listener that matches.
+    void RemoveListener(const std::string& resPath, const Resource::Handler& onComplete);
+    void RemoveScriptListener(const std::string& resPath, const Engine::ScriptHandler& handler);
+
+    /// A loader's report: calls the listeners, each guarded, and destroys a resource that failed.
+    void OnResourceDone(Resource& res, bool isSuccess);
+
+    /// Refused, with an error line, while others count on the resource. One that is loading only loses its listeners.
+    void DestroyResource(Resource& res);
+    /// The sweep: destroys what only the cache counts on, and then what only those counted on.
+    void DestroyUnusedResources();
+
+    /// A resource that has not loaded successfully gives null.
+    void GetAssetAsync(Resource& res, Resource::AssetHandler callback, Resource::AssetQuery query = {});
+
+    /// Both succeed at once in Direct mode. The second falls back on reading the bundle's file.
+    void LoadMainManifest(const std::string& path, Engine::Callback<bool> onDone);
+    void LoadMainManifest2(const std::string& path, ManifestHandler action);
+
+    /// List the resources in the resource log.
+    void Dump(const std::optional<std::string>& sceneName) const;
+    void DumpWithPattern(std::string_view pattern) const;
+
+private:
+    void RequireInit() const;
+    Resource::Ptr Enter(const std::string& resPath, ResourceType resType);
+    void LoadWithDependencies(const Resource::Ptr& res);
+    bool Holds(const Resource& res) const;
+    template <class Predicate>
+    void RemoveLastListener(const std::string& resPath, Predicate matches);
+    bool AdoptManifest(Resource& res);
+    void LoadManifestFromFile(Resource::Ptr failed, ManifestHandler action);
+
+    std::unordered_map<std::string, Resource::Ptr> resources_;
+    std::unordered_map<Resource::Ptr, std::vector<ResourceListener>> listeners_;
+    Engine::Handle<AssetAsyncLoader> assetLoader_;
+    Engine::Handle<IResourceLoader> loader_;
+    ResourceLoadMode mode_ = ResourceLoadMode::Direct;
+};
+
+}  // namespace Framework

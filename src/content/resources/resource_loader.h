@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Framework {
+
+class Resource;
+
+/// Fills resources for the cache. It retains a resource while it has it, and reports it in a later frame.
+class IResourceLoader : public Engine::Component {
+public:
+    /// One that has been accepted and not yet reported is ignored.
+    virtual void LoadResource(Resource& res) = 0;
+    /// Whether the resource will be reported, and can no longer be withdrawn.
+    virtual bool IsLoading(const Resource& res) const = 0;
+    /// Withdraws a resource that is not loading.
+    virtual void RemoveResource(Resource&) {}
+
+protected:
+    /// Marks the resource done, gives back the loader's reference and tells the cache.
+    static void Report(Resource& res);
+};
+
+}  // namespace Framework

@@ -1,0 +1,156 @@
+#include "content/simulation/simulation_bundle_loader.h"
+
+#include "content/bundles/asset_bundle_object.h"
+#include "content/bundles/bundle_manager.h"
+#include "content/bundles/bundle_settings.h"
+#include "content/bundles/load_log.h"
+#include "content/paths/file_utils.h"
+#include "content/paths/utility.h"
+#include "content/simulation/asset_bundle_manager.h"
+#include "content/versions/version_mgr.h"
+#include "platform/assets/asset_bundle_manifest.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/assets/bundle_request.h"
+#include "platform/assets/resources.h"
+#include "platform/diagnostics/debug.h"
+
+namespace Velk {
+
+using Engine::Routine;
+using Engine::ScriptFunction;
+using Framework::FileUtils;
+using Framework::HotUpdate::VersionMgr;
+using LoadLog::Moment;
+using Operation = AssetBundleManager::Operation;
+
+namespace {
+
+std::string LocalCacheUrl() {
+    return "file://" + FileUtils::Roots().LocalResRootPath;
+}
+
+void ChooseSource(AssetBundleManager& manager) {
+    const auto* settings = Engine::Resources::Load<BundleSettings>("BundleSettings");
+    const std::string platformName = Utility::GetPlatformName();
+    const bool isLocalCache = VersionMgr::Instance().IsLocalCacheFile("main_manifest");
+    if (isLocalCache) {
+        manager.BaseDownloadingURL = LocalCacheUrl();
+    } else if (settings && !settings->useStreamingAssets && !settings->assetBundleURL.empty()) {
+        manager.SetSourceAssetBundleURL(settings->assetBundleURL);
+    } else {
+        manager.SetSourceAssetBundleDirectory("/" + platformName + "/");
+    }
+    LoadLog::Write("platformName:{}, isLocalCache:{}", platformName, Engine::Numbers::ToText(isLocalCache));
+    LoadLog::Write("BaseDownloadingURL:{} \n StreamingAssetsPath:{}", manager.BaseDownloadingURL,
+                   BundleManager::GetStreamingAssetsPath());
+}
+
+Routine StartUp() {
+    auto& manager = AssetBundleManager::Get();
+    ChooseSource(manager);
+    co_await manager.Initialize();
+    manager.UnloadAssetBundle(std::string(Engine::AssetNames::kManifestBundle));
+    BundleManager::Require().ProcessCopyObbFile();
+}
+
+Routine DeliverBundle(Operation operation, std::string name, ScriptFunction func) {
+    const Moment asked;
+    co_await operation;
+    Engine::AssetBundle* bundle = operation->Bundle();
+    const Moment called;
+    func(bundle ? std::make_shared<AssetBundleObject>(name, bundle) : nullptr, bundle == nullptr);
+    LoadLog::Write(
+        "[SimulationBundleLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds", name,
+        LoadLog::Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
+}
+
+Routine DeliverAsset(Operation operation, ScriptFunction func) {
+    co_await operation;
+    func(operation->GetAsset(), operation->GetAsset() == nullptr);
+}
+
+Routine DeliverScene(Operation operation, std::string sceneName, ScriptFunction func) {
+    const Moment asked;
+    co_await operation;
+    if (operation->Succeeded())
+        LoadLog::Write("[SimulationBundleLoader] {} loaded successfully in {} seconds", sceneName, asked.SecondsAgo());
+    func(operation->Succeeded() ? "success" : "fail");
+}
+
+/// Logs how a download into the cache has ended, and unloads its bundle.
+void Conclude(Engine::BundleRequest& request, const std::string& name, const std::string& url, const Moment& start) {
+    if (!request.ErrorText().empty()) {
+        return Framework::CLogger::LogError(
+            fmt::format("[SimulationBundleLoader] single AssetBundle {}, error {}", url, request.ErrorText()));
+    }
+    Engine::AssetBundle* bundle = request.TakeBundle();
+    LoadLog::Write("[SimulationBundleLoader] frame end {} {}", url, Engine::Time::FrameCount());
+    LoadLog::Write("[SimulationBundleLoader] single AssetBundle {} {} loaded successfully in {} seconds", name,
+                   LoadLog::Was(bundle), start.SecondsAgo());
+    if (bundle) bundle->Unload(true);
+}
+
+}  // namespace
+
+void SimulationBundleLoader::Awake() {
+    AssetBundleManager::Get().logMode = AssetBundleManager::LogMode::JustErrors;
+}
+
+void SimulationBundleLoader::Start() {
+    StartRoutine(StartUp());
+}
+
+void SimulationBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
+    const std::string name = FileUtils::BundleFileName(assetBundleName);
+    StartRoutine(DeliverBundle(AssetBundleManager::Get().LoadAssetBundleAsync(name), name, std::move(func)));
+}
+
+void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
+                                            const Engine::ClassInfo* type, ScriptFunction func) {
+    const Operation operation = AssetBundleManager::Get().LoadAssetAsync(FileUtils::BundleFileName(assetBundleName),
+                                                                         std::move(assetName), type);
+    StartRoutine(DeliverAsset(operation, std::move(func)));
+}
+
+void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
+                                            ScriptFunction func) {
+    const Operation operation =
+        AssetBundleManager::Get().LoadLevelAsync(FileUtils::BundleFileName(assetBundleName), sceneName, isAdditive);
+    StartRoutine(DeliverScene(operation, std::move(sceneName), std::move(func)));
+}
+
+void SimulationBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
+    AssetBundleManager::Get().UnloadAssetBundle(FileUtils::BundleFileName(assetBundleName));
+}
+
+void SimulationBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {
+    BundleManager::UnloadUnusedAssetsAsync(std::move(func));
+}
+
+std::string SimulationBundleLoader::GetDownloadingURL(const std::string& assetBundleName) const {
+    const std::string name = FileUtils::BundleFileName(assetBundleName);
+    if (const auto cached = VersionMgr::Instance().FindLocalCacheFile(name)) return LocalCacheUrl() + *cached;
+    return fmt::format("{}/{}/{}", BundleManager::GetStreamingAssetsPath(), Utility::GetPlatformName(), name);
+}
+
+const Engine::AssetBundleManifest& SimulationBundleLoader::RequireManifest() const {
+    const auto& manifest = AssetBundleManager::Get().AssetBundleManifestObject;
+    if (!manifest) throw Engine::Error("the main manifest has not been loaded");
+    return *manifest;
+}
+
+Routine SimulationBundleLoader::Download(Task task, std::string url, Engine::Hash128 version) {
+    const Moment start;
+    LoadLog::Write("[SimulationBundleLoader] frame start {} {}", url, Engine::Time::FrameCount());
+    const auto request = Engine::BundleRequest::Send(url, version);
+    co_await Engine::NextFrame{};
+    co_await request;
+    Engine::Guard([&] {
+        Conclude(*request, FileUtils::BundleFileName(task.assetBundleName), url, start);
+        task.func(Engine::BundleCache::Get().IsCached(url, version));
+    });
+    co_await Engine::NextFrame{};
+    FreeSlot();
+}
+
+}  // namespace Velk
