@@ -1,6 +1,8 @@
 #include "platform/render/bindings.h"
 
+#include "platform/assets/asset_decoders.h"
 #include "platform/binding/registry.h"
+#include "platform/render/render_assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
@@ -296,6 +298,7 @@ void BindRender(Registry& registry) {
     DeclareLighting(registry);
     DeclareCamera(registry);
     DeclareDrawing(registry);
+    AddRenderAssets(AssetDecoders::Get());
 }
 
 }  // namespace Engine

@@ -1,0 +1,129 @@
+#include "platform/render/gltf_model.h"
+
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/json.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t kBinaryHeaderSize = 20;
+
+template <class T>
+T Load(const char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+template <class T>
+double LoadInteger(const char* bytes, bool normalized) {
+    const double value = Load<T>(bytes);
+    return normalized ? std::max(value / std::numeric_limits<T>::max(), -1.0) : value;
+}
+
+double LoadComponent(const char* bytes, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return LoadInteger<std::int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return LoadInteger<std::uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return LoadInteger<std::int16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return LoadInteger<std::uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Load<std::uint32_t>(bytes);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(bytes);
+        default: throw Error("the model uses the unknown component type {}", accessor.componentType);
+    }
+}
+
+/// The JSON of the binary form, after checking that both chunks lie within the file.
+std::string_view JsonChunk(std::string_view file) {
+    if (file.size() < kBinaryHeaderSize || Load<std::uint32_t>(&file[8]) != file.size()) {
+        throw Error("the model's length is not the one that it declares");
+    }
+    const std::uint32_t jsonSize = Load<std::uint32_t>(&file[12]);
+    if (jsonSize > file.size() - kBinaryHeaderSize) throw Error("the model is cut short");
+    const std::string_view rest = file.substr(kBinaryHeaderSize + jsonSize);
+    if (!rest.empty() && (rest.size() < 8 || Load<std::uint32_t>(rest.data()) > rest.size() - 8)) {
+        throw Error("the model is cut short");
+    }
+    return file.substr(kBinaryHeaderSize, jsonSize);
+}
+
+/// Decodes nothing. The bytes of an image in a buffer view are not even touched, since the parser has not checked
+/// that view.
+bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                      int size, void*) {
+    if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
+    return true;
+}
+
+/// Keeps the parser away from the disk.
+tinygltf::FsCallbacks FilesFrom(GltfModel::FileReader& reader) {
+    const auto read = [](std::vector<unsigned char>* bytes, std::string*, const std::string& uri, void* from) {
+        const std::optional<std::string> file = (*static_cast<GltfModel::FileReader*>(from))(uri);
+        if (file) bytes->assign(file->begin(), file->end());
+        return file.has_value();
+    };
+    return {[](const std::string&, void*) { return true; }, [](const std::string& uri, void*) { return uri; }, read,
+            nullptr, &reader};
+}
+
+}  // namespace
+
+GltfModel::GltfModel(std::string_view file, FileReader readFile) {
+    const bool isBinary = file.starts_with("glTF");
+    // The parser recurses once for each level, without a limit of its own.
+    ParseJson(isBinary ? JsonChunk(file) : file);
+
+    tinygltf::TinyGLTF parser;
+    parser.SetImageLoader(KeepEncodedImage, nullptr);
+    parser.SetFsCallbacks(FilesFrom(readFile));
+    std::string error, warning;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    const bool parsed = isBinary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes, file.size())
+                                 : parser.LoadASCIIFromString(this, &error, &warning, file.data(), file.size(), "");
+    if (!parsed) throw Error("not a valid glTF model: {}", error);
+}
+
+std::string_view GltfModel::ViewBytes(int index) const {
+    const tinygltf::BufferView& view = At(bufferViews, index, "buffer view");
+    const std::vector<unsigned char>& data = At(buffers, view.buffer, "buffer").data;
+    if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset) {
+        throw Error("buffer view {} reaches beyond its buffer", index);
+    }
+    return {reinterpret_cast<const char*>(data.data()) + view.byteOffset, view.byteLength};
+}
+
+std::vector<double> GltfModel::Numbers(int index, int width, double filler) const {
+    const tinygltf::Accessor& accessor = At(accessors, index, "accessor");
+    if (accessor.sparse.isSparse) throw Error("accessor {} is sparse, which is not supported", index);
+    const std::string_view bytes = ViewBytes(accessor.bufferView);
+    const int components = tinygltf::GetNumComponentsInType(accessor.type);
+    const int componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    const int stride = accessor.ByteStride(bufferViews[accessor.bufferView]);
+    if (components <= 0 || componentSize <= 0 || stride <= 0) throw Error("accessor {} has no valid layout", index);
+    if (accessor.count == 0) return {};
+
+    const std::size_t elementSize = components * componentSize;
+    const std::size_t room = bytes.size() - std::min(accessor.byteOffset, bytes.size());
+    if (room < elementSize || (room - elementSize) / stride < accessor.count - 1) {
+        throw Error("accessor {} reaches beyond its buffer view", index);
+    }
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < accessor.count; ++i) {
+        const char* element = &bytes[accessor.byteOffset + i * stride];
+        for (int part = 0; part < width; ++part) {
+            numbers.push_back(part < components ? LoadComponent(element + part * componentSize, accessor) : filler);
+        }
+    }
+    return numbers;
+}
+
+std::string_view GltfModel::EmbeddedImage(const tinygltf::Image& image) const {
+    if (image.bufferView >= 0) return ViewBytes(image.bufferView);
+    return {reinterpret_cast<const char*>(image.image.data()), image.image.size()};
+}
+
+}  // namespace Engine

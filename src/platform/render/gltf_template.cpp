@@ -1,0 +1,251 @@
+#include "platform/render/gltf_template.h"
+
+#include "platform/assets/asset_input.h"
+#include "platform/assets/text_asset.h"
+#include "platform/files/paths.h"
+#include "platform/render/gltf_model.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/render/texture_2d.h"
+
+// glTF is right-handed, its fronts wind anticlockwise and its images start at the top. Mirroring x, flipping the
+// winding and turning v over make a model look the same in our world, still facing +z.
+namespace Engine {
+
+namespace {
+
+using Numbers = std::span<const double>;
+
+float Narrow(double number) {
+    return static_cast<float>(Math::Clamp(number, -1e30, 1e30));
+}
+
+Vector3 ToPoint(Numbers n) {
+    return {-Narrow(n[0]), Narrow(n[1]), Narrow(n[2])};
+}
+
+Vector2 ToUv(Numbers n) {
+    return {Narrow(n[0]), 1 - Narrow(n[1])};
+}
+
+Color ToTint(Numbers n) {
+    return {Narrow(n[0]), Narrow(n[1]), Narrow(n[2]), Narrow(n[3])};
+}
+
+Matrix4x4 ToMatrix(Numbers n) {
+    Matrix4x4 matrix;
+    for (int i = 0; i < 16; ++i) matrix.elements[i] = Narrow((i < 4) != (i % 4 == 0) ? -n[i] : n[i]);
+    return matrix;
+}
+
+template <class Convert>
+auto ReadElements(const GltfModel& model, int accessor, int width, Convert convert) {
+    const std::vector<double> numbers = accessor < 0 ? std::vector<double>() : model.Numbers(accessor, width, 1);
+    std::vector<decltype(convert(numbers))> elements;
+    for (std::size_t i = 0; i < numbers.size(); i += width) elements.push_back(convert(Numbers(&numbers[i], width)));
+    return elements;
+}
+
+int AccessorOf(const tinygltf::Primitive& primitive, const char* attribute) {
+    const auto found = primitive.attributes.find(attribute);
+    return found == primitive.attributes.end() ? -1 : found->second;
+}
+
+std::vector<BoneWeight> ReadBoneWeights(const GltfModel& model, const tinygltf::Primitive& primitive) {
+    const int joints = AccessorOf(primitive, "JOINTS_0");
+    if (joints < 0) return {};
+    const std::vector<double> bones = model.Numbers(joints, 4);
+    const std::vector<double> weights = model.Numbers(AccessorOf(primitive, "WEIGHTS_0"), 4);
+    if (bones.size() != weights.size()) throw Error("a mesh has not as many weights as joints");
+    std::vector<BoneWeight> result(bones.size() / 4);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        result[i / 4].bones[i % 4] = Math::TruncateToInt(bones[i]);
+        result[i / 4].weights[i % 4] = Narrow(weights[i]);
+    }
+    return result;
+}
+
+MeshData ReadPrimitive(const GltfModel& model, const tinygltf::Primitive& primitive) {
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("a mesh is not made of plain triangles");
+    const auto read = [&](const char* attribute, int width, auto convert) {
+        return ReadElements(model, AccessorOf(primitive, attribute), width, convert);
+    };
+    MeshData part{.positions = read("POSITION", 3, ToPoint),
+                  .normals = read("NORMAL", 3, ToPoint),
+                  .colors = read("COLOR_0", 4, [](Numbers n) { return ToColor32(ToTint(n)); }),
+                  .uv = read("TEXCOORD_0", 2, ToUv),
+                  .uv2 = read("TEXCOORD_1", 2, ToUv),
+                  .boneWeights = ReadBoneWeights(model, primitive)};
+    auto& indices = part.subMeshes.emplace_back(
+        ReadElements(model, primitive.indices, 1, [](Numbers n) { return Math::TruncateToInt<std::uint32_t>(n[0]); }));
+    for (std::uint32_t i = 0; primitive.indices < 0 && i < part.positions.size(); ++i) indices.push_back(i);
+    part.Validate();
+    part.FlipWinding();
+    if (part.normals.empty()) part.ComputeNormals();
+    return part;
+}
+
+MeshData ReadMeshData(const GltfModel& model, const tinygltf::Mesh& mesh) {
+    MeshData data;
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+        MeshData part = ReadPrimitive(model, primitive);
+        for (std::uint32_t& index : part.subMeshes[0]) index += data.positions.size();
+        data.AppendVertices(part);
+        data.subMeshes.push_back(std::move(part.subMeshes[0]));
+    }
+    return data;
+}
+
+void PlaceByMatrix(Transform& transform, const Matrix4x4& matrix) {
+    const Vector3 right = XYZ(matrix.Column(0)), up = XYZ(matrix.Column(1)), forward = XYZ(matrix.Column(2));
+    transform.SetLocalPosition(XYZ(matrix.Column(3)));
+    transform.SetLocalRotation(Quaternion::LookRotation(forward, up));
+    transform.SetLocalScale({Length(right) * Math::Sign(Determinant(matrix)), Length(up), Length(forward)});
+}
+
+void Place(Transform& transform, const tinygltf::Node& node) {
+    if (node.matrix.size() == 16) return PlaceByMatrix(transform, ToMatrix(node.matrix));
+    if (node.translation.size() == 3) transform.SetLocalPosition(ToPoint(node.translation));
+    if (node.scale.size() == 3) transform.SetLocalScale(Scale(ToPoint(node.scale), {-1, 1, 1}));
+    if (node.rotation.size() == 4) {
+        const Vector3 axis = -ToPoint(node.rotation);
+        transform.SetLocalRotation({axis.x, axis.y, axis.z, Narrow(node.rotation[3])});
+    }
+}
+
+std::string NameOr(const std::string& name, std::string_view kind, int index) {
+    return name.empty() ? fmt::format("{}{}", kind, index) : name;
+}
+
+const char* ShaderNameFor(const tinygltf::Material& material) {
+    const bool blended = material.alphaMode == "BLEND";
+    if (material.extensions.contains("KHR_materials_unlit")) return blended ? "Unlit/Transparent" : "Unlit";
+    return blended ? "Lit/Transparent" : material.alphaMode == "MASK" ? "Lit/Cutout" : "Lit";
+}
+
+class TemplateBuilder {
+public:
+    explicit TemplateBuilder(AssetInput& file)
+        : file_(file), model_(file.Bytes(), [this](const std::string& uri) { return ReadBeside(uri); }) {}
+
+    void Build(SceneObject& root) {
+        objects_.resize(model_.nodes.size());
+        AddNodes(root);
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            if (objects_[i] && model_.nodes[i].mesh >= 0) AddRenderer(*objects_[i], model_.nodes[i]);
+        }
+    }
+
+private:
+    std::string PathOf(const std::string& uri) const {
+        return Paths::Normalized(Paths::FolderOf(file_.Path()) + "/" + uri);
+    }
+
+    /// Only buffers are read this way; an image beside the model is an asset of its own.
+    std::optional<std::string> ReadBeside(const std::string& uri) const {
+        if (!uri.ends_with(".bin")) return std::nullopt;
+        return file_.Require<TextAsset>(PathOf(uri)).Bytes();
+    }
+
+    void AddNodes(SceneObject& root) {
+        std::vector<std::pair<int, SceneObject*>> queue;
+        const tinygltf::Scene& scene = GltfModel::At(model_.scenes, std::max(model_.defaultScene, 0), "scene");
+        for (const int node : scene.nodes) queue.emplace_back(node, &root);
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const auto [index, parent] = queue[next];
+            const tinygltf::Node& node = GltfModel::At(model_.nodes, index, "node");
+            if (objects_[index]) throw Error("node {} has more than one parent", index);
+            objects_[index] = &SceneObject::New(NameOr(node.name, "Node", index), &parent->GetTransform());
+            Place(objects_[index]->GetTransform(), node);
+            for (const int child : node.children) queue.emplace_back(child, objects_[index]);
+        }
+    }
+
+    void AddRenderer(SceneObject& object, const tinygltf::Node& node) {
+        Mesh& mesh = MeshOf(node);
+        std::vector<Handle<Material>> materials;
+        for (const auto& primitive : model_.meshes[node.mesh].primitives) materials.push_back(MaterialAt(primitive.material));
+        if (node.skin < 0) {
+            object.AddComponent<MeshFilter>().SetSharedMesh(&mesh);
+            return object.AddComponent<MeshRenderer>().SetSharedMaterials(materials);
+        }
+        auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+        renderer.sharedMesh = mesh;
+        renderer.SetSharedMaterials(materials);
+        for (const int joint : model_.skins[node.skin].joints) {
+            SceneObject* bone = GltfModel::At(objects_, joint, "node");
+            renderer.bones.push_back(bone ? &bone->GetTransform() : nullptr);
+        }
+    }
+
+    template <class T>
+    T& AsPart(T& part, std::string name) {
+        part.SetName(std::move(name));
+        file_.AddPart(part);
+        return part;
+    }
+
+    Mesh& MeshOf(const tinygltf::Node& node) {
+        Mesh*& mesh = meshes_[{node.mesh, node.skin}];
+        if (mesh) return *mesh;
+        const tinygltf::Mesh& source = GltfModel::At(model_.meshes, node.mesh, "mesh");
+        MeshData data = ReadMeshData(model_, source);
+        if (node.skin >= 0) {
+            const tinygltf::Skin& skin = GltfModel::At(model_.skins, node.skin, "skin");
+            data.bindPoses = ReadElements(model_, skin.inverseBindMatrices, 16, ToMatrix);
+            data.bindPoses.resize(skin.joints.size());
+        }
+        mesh = &AsPart(Create<Mesh>(std::move(data)), NameOr(source.name, "Mesh", node.mesh));
+        if (!source.primitives.empty()) mesh->blendShapeCount = static_cast<int>(source.primitives[0].targets.size());
+        return *mesh;
+    }
+
+    Material& MaterialAt(int index) {
+        if (index < 0) return DefaultMaterial();
+        Material*& material = materials_[index];
+        if (material) return *material;
+        const tinygltf::Material& source = GltfModel::At(model_.materials, index, "material");
+        const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
+        material = &AsPart(Create<Material>(ShaderNameFor(source)), NameOr(source.name, "Material", index));
+        material->SetFloat("_Cutoff", Narrow(source.alphaCutoff));
+        if (surface.baseColorFactor.size() == 4) material->SetMainColor(ToTint(surface.baseColorFactor));
+        if (const int texture = surface.baseColorTexture.index; texture >= 0) {
+            material->SetMainTexture(&ImageAt(GltfModel::At(model_.textures, texture, "texture").source));
+        }
+        return *material;
+    }
+
+    Texture2D& ImageAt(int index) {
+        const tinygltf::Image& source = GltfModel::At(model_.images, index, "image");
+        const std::string_view bytes = model_.EmbeddedImage(source);
+        if (bytes.empty()) return file_.Require<Texture2D>(PathOf(source.uri));
+        Texture2D*& image = images_[index];
+        if (!image) image = &AsPart(Create<Texture2D>(Bitmap::Decode(bytes), true), NameOr(source.name, "Image", index));
+        return *image;
+    }
+
+    AssetInput& file_;
+    const GltfModel model_;
+    std::vector<SceneObject*> objects_;
+    std::map<std::pair<int, int>, Mesh*> meshes_;
+    std::map<int, Material*> materials_;
+    std::map<int, Texture2D*> images_;
+};
+
+}  // namespace
+
+SceneObject& ReadGltfTemplate(AssetInput& file) {
+    TemplateBuilder builder(file);
+    SceneObject& root = SceneObject::NewTemplate("");
+    try {
+        builder.Build(root);
+    } catch (const std::exception&) {
+        DestroyImmediate(&root);
+        throw;
+    }
+    return root;
+}
+
+}  // namespace Engine

@@ -1,0 +1,314 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/asset_collection.h"
+#include "platform/binding/registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shader.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture_2d.h"
+#include "platform/scene/scene_object.h"
+#include "support/client_test.h"
+#include "support/picture.h"
+
+namespace {
+
+using namespace Engine;
+using Json = nlohmann::json;
+using Testing::Picture;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+
+template <class T>
+std::string BytesOf(std::initializer_list<T> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// Green above red.
+std::string TwoRowPng() {
+    Bitmap image(4, 2, PixelFormat::Rgb24);
+    image.Fill(ToColor32(kRed));
+    for (int x = 0; x < 4; ++x) image.Set(x, 1, ToColor32(kGreen));
+    return image.EncodePng();
+}
+
+/// A textured square of side 2 that faces +z and hangs on one bone, which rests at x = 1 and stands at x = 3.
+struct Model {
+    std::string Binary() const {
+        std::string text = json.dump(), data = buffer;
+        text.resize((text.size() + 3) / 4 * 4, ' ');
+        data.resize((data.size() + 3) / 4 * 4);
+        const auto word = [](std::size_t value) { return BytesOf({static_cast<std::uint32_t>(value)}); };
+        return "glTF" + word(2) + word(28 + text.size() + data.size()) + word(text.size()) + "JSON" + text +
+               word(data.size()) + std::string("BIN\0", 4) + data;
+    }
+
+    Model() {
+        json["buffers"][0]["byteLength"] = buffer.size();
+        json["bufferViews"][1]["byteLength"] = buffer.size() - 188;
+    }
+
+    std::string buffer = BytesOf<float>({-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0}) + BytesOf<float>({0, 1, 1, 1, 1, 0, 0, 0}) +
+                         std::string(16, '\0') + BytesOf<std::uint32_t>({255, 255, 255, 255}) +
+                         BytesOf<float>({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1}) +
+                         BytesOf<std::uint16_t>({0, 1, 2, 2, 3, 0}) + TwoRowPng();
+    Json json = Json::parse(R"({
+        "asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_unlit"],
+        "scenes": [{"nodes": [0, 1]}],
+        "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, {"name": "Hips", "children": [2]}, {"name": "Arm", "translation": [3, 0, 0]}],
+        "skins": [{"joints": [2], "inverseBindMatrices": 4}],
+        "meshes": [{"name": "Square", "primitives": [
+            {"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 5, "material": 0}]}],
+        "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}}],
+        "textures": [{"source": 0}], "images": [{"bufferView": 1, "mimeType": "image/png"}],
+        "accessors": [
+            {"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
+            {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC2"},
+            {"bufferView": 0, "byteOffset": 80, "componentType": 5121, "count": 4, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 96, "componentType": 5121, "normalized": true, "count": 4, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 112, "componentType": 5126, "count": 1, "type": "MAT4"},
+            {"bufferView": 0, "byteOffset": 176, "componentType": 5123, "count": 6, "type": "SCALAR"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 188}, {"buffer": 0, "byteOffset": 188}],
+        "buffers": [{}]})");
+};
+
+struct RenderAssetsTest : Testing::ClientTest {
+    RenderAssetsTest() : ClientTest(Bindings::Platform, Testing::ScreenOf(64, 64)) { Write("art/rows.png", TwoRowPng()); }
+
+    void Write(const std::string& name, std::string_view bytes) { folder.Write("assets/" + name, bytes); }
+
+    template <class T = Object>
+    T* Load(std::string_view name) {
+        AssetCollection assets(AssetCollection::FolderSource("", folder / "assets"));
+        return static_cast<T*>(assets.Load(name, &Registry::Get().Require(typeid(T))));
+    }
+
+    void ExpectRefused(const std::string& name, std::string_view bytes, const std::string& reason) {
+        Write(name, bytes);
+        log.clear();
+        EXPECT_EQ(Load(name), nullptr) << reason;
+        EXPECT_TRUE(Logged(reason)) << reason;
+        EXPECT_TRUE(TakeError(name)) << reason;
+    }
+};
+
+TEST_F(RenderAssetsTest, AModelLooksAsItsFileSaysAndItsCopyFollowsItsOwnBones) {
+    Model model;
+    Write("art/whole.glb", model.Binary());
+    model.json["buffers"][0]["uri"] = "split.bin";
+    model.json["images"][0] = {{"uri", "rows.png"}};
+    Write("art/split.gltf", model.json.dump());
+    Write("art/split.bin", model.buffer);
+
+    Camera& camera = SceneObject::New().AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 4;
+    camera.GetTransform().SetPosition({0, 0, 5});
+    camera.GetTransform().LookAt({});
+    for (const char* name : {"art/whole.glb", "art/split.gltf"}) {
+        SceneObject* loaded = Load<SceneObject>(name);
+        ASSERT_NE(loaded, nullptr);
+        SceneObject& copy = Instantiate(*loaded);
+        RunFrames();
+        EXPECT_TRUE(Picture().Shows(48, 36, kGreen, 0.1f));
+        EXPECT_TRUE(Picture().Shows(48, 27, kRed, 0.1f));
+        copy.GetTransform().Find("Hips/Arm")->SetLocalPosition({1, 2, 0});
+        RunFrames();
+        EXPECT_TRUE(Picture().Shows(16, 52, kGreen, 0.1f));
+        DestroyImmediate(&copy);
+    }
+    EXPECT_EQ(Load<Mesh>("art/whole.glb#Square")->bounds.size, (Vector3{2, 2, 0}));
+}
+
+TEST_F(RenderAssetsTest, ADamagedModelIsALoggedError) {
+    const std::tuple<const char*, Json, const char*> faults[] = {
+        {"/accessors/0/count", 1ull << 62, "beyond its buffer view"},
+        {"/accessors/0/byteOffset", 1000, "beyond its buffer view"},
+        {"/accessors/0/bufferView", 7, "no buffer view 7"},
+        {"/accessors/1/count", 3, "4 vertices but 3 uv"},
+        {"/accessors/5/byteOffset", 0, "no vertex"},
+        {"/bufferViews/1/byteLength", 1 << 30, "beyond its buffer"},
+        {"/bufferViews/1/byteOffset", 0, "not a PNG"},
+        {"/nodes/2/children", {1}, "more than one parent"},
+        {"/nodes/0/skin", 4, "no skin 4"},
+        {"/skins/0/joints", {9}, "no node 9"},
+        {"/meshes/0/primitives/0/material", 3, "no material 3"},
+        {"/buffers/0/uri", "/etc/passwd", "not a valid glTF"},
+    };
+    for (const auto& [path, value, reason] : faults) {
+        Model model;
+        model.json[Json::json_pointer(path)] = value;
+        ExpectRefused("bad.glb", model.Binary(), reason);
+    }
+    ExpectRefused("bad.glb", Model().Binary().substr(0, 900), "length");
+    ExpectRefused("bad.gltf", "{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "bad.gltf");
+}
+
+TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
+    Write("ui/frame.sprite", R"({"texture": {"asset": "art/rows.png"}, "rect": [2, 0, 2, 2], "border": [1, 0, 0, 1]})");
+    EXPECT_EQ(Load<Sprite>("ui/frame.sprite")->InnerUv(), (Vector4{0.75f, 0, 1, 0.5f}));
+    EXPECT_EQ(Load<Sprite>("art/rows.png")->GetRect(), (Rect{0, 0, 4, 2}));
+
+    Write("art/ground.texture", R"({"image": {"asset": "art/rows.png"}, "mips": true, "wrapMode": "Clamp"})");
+    Write("glow.shader", "#pragma name \"Game/Glow\"\n#include \"ui.glsl\"\n#pragma float _Power 2\n#pragma float _Speed 3");
+    Write("glow.mat", R"({"shader": {"asset": "glow.shader"}, "properties": {"_Power": 5, "_Color": "#FF0000",
+        "_MainTex": {"asset": "art/ground.texture"}, "_MainTex_Tiling": [4, 4, 0, 0.5]}})");
+    SetGlobal("glow", Load<Material>("glow.mat"));
+    Lua(R"lua(
+        equal({glow.name, glow.renderQueue, glow:GetFloat("_Power"), glow:GetFloat("_Speed")}, {"glow", 3000, 5, 3})
+        assert(glow.shader == Engine.Shader.Find("Game/Glow") and glow.color == Engine.Color(1, 0, 0))
+        equal({glow.mainTexture.mipCount, glow.mainTexture.wrapMode}, {3, Engine.TextureWrapMode.Clamp})
+        near(glow:GetTextureOffset("_MainTex"), Engine.Vector2(0, 0.5))
+    )lua");
+}
+
+TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
+    std::string huge = TwoRowPng();
+    huge[17] = 1;
+    ExpectRefused("huge.png", huge, "cannot be 65540 x 2");
+    ExpectRefused("cut.png", TwoRowPng().substr(0, 45), "cut.png");
+    ExpectRefused("text.jpg", "hello", "not a PNG");
+    ExpectRefused("a.shader", "#pragma name A\n#pragma blend sideways", "line 2: \"sideways\" is not one of");
+    ExpectRefused("b.shader", "#include \"../b.shader\"", "no include file");
+    ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
+    ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
+    ExpectRefused("c.mat", R"({"shader": "Lit", "properties": {"_MainTex": {"asset": "gone.png"}}})", "_MainTex");
+    ExpectRefused("a.sprite", R"({"texture": {"asset": "art/rows.png"}, "rect": [3, 0, 2, 2]})", "does not lie inside");
+}
+
+using RenderScriptsTest = RenderAssetsTest;
+
+TEST_F(RenderScriptsTest, TexturesSampleEncodeAndRefuseNonsense) {
+    Lua(R"lua(
+        local Color, Texture2D = Engine.Color, Engine.Texture2D
+        local texture = Texture2D.New(2, 1)
+        texture:SetPixels({Color(1, 0, 0), Color(0, 0, 1, 0)})
+        near(texture:GetPixelBilinear(0.25, 0.5), Color(1, 0, 0))
+        near(texture:GetPixelBilinear(0, 0), Color(0.5, 0, 0.5, 0.5))
+        texture.wrapMode = Engine.TextureWrapMode.Clamp
+        near(texture:GetPixelBilinear(0, 0), Color(1, 0, 0))
+        near(texture:GetPixelBilinear(1e30, 0 / 0), Color(0, 0, 1, 0))
+        texture:SetPixel(-1, 2 ^ 40, Color.white)
+        texture:ReadPixels(Engine.Rect(-1e30, 1e30, 1e30, 0 / 0), 2 ^ 40, -2 ^ 40)
+
+        local copy = Texture2D.New(9, 9)
+        copy:LoadImage(texture:EncodeToPng())
+        equal({copy.width, copy.height, copy.format}, {2, 1, Engine.PixelFormat.Rgba32})
+        near(copy:GetPixel(1, 0), Color(0, 0, 1, 0))
+        fails("not a PNG", copy.LoadImage, copy, "junk")
+        texture:SetPixels({Color(0, 1, 0), Color(0, 1, 0)})
+        copy:LoadImage(texture:EncodeToJpeg())
+        near(copy:GetPixel(0, 0), Color(0, 1, 0), 0.05)
+
+        for _, side in ipairs({0, -1, 1e9, 0 / 0}) do
+            fails("cannot be", Texture2D.New, side, 4)
+            fails("cannot be", Engine.RenderTexture.New, 4, side)
+        end
+        fails("2 colours are needed", texture.SetPixels, texture, {})
+        texture:Apply(true, true)
+        fails("not readable", texture.GetPixel, texture, 0, 0)
+    )lua");
+}
+
+TEST_F(RenderScriptsTest, ARendererCopiesItsSharedMaterialOnce) {
+    Lua(R"lua(
+        local cube = Engine.SceneObject.CreatePrimitive(Engine.Primitive.Cube)
+        local renderer = cube:GetComponent(Engine.Renderer)
+        local shared = renderer.sharedMaterial
+        local own = renderer.material
+        own:SetColor(Engine.Shader.PropertyToId("_Color"), Engine.Color.black)
+        assert(own ~= shared and renderer.material == own and renderer.sharedMaterial == own)
+        assert(own.color == Engine.Color.black and shared.color == Engine.Color.white)
+        own:SetFloat(0, 7)
+        equal({own:GetFloat(0), own:HasProperty(0), own:HasProperty("_Color")}, {0, false, true})
+
+        local twin = Engine.Object.Instantiate(cube):GetComponent(Engine.Renderer)
+        assert(twin.sharedMaterial == own and twin.material ~= own)
+    )lua");
+}
+
+TEST_F(RenderScriptsTest, CameraConversionsAgreeAndSurviveAnySettings) {
+    Lua(R"lua(
+        local V = Engine.Vector3
+        local camera = Engine.SceneObject.New():AddComponent(Engine.Camera)
+        assert(Engine.Camera.main == nil)
+        camera.gameObject.tag = "MainCamera"
+        assert(Engine.Camera.main == camera)
+        camera.fieldOfView = 90
+        near(camera:WorldToScreenPoint(V(5, 2.5, 5)), V(64, 48, 5))
+        near(camera.worldToCameraMatrix:MultiplyPoint(V(1, 2, 3)), V(1, 2, -3))
+
+        camera.transform.position, camera.transform.eulerAngles = V(3, 8, -4), V(40, 25, 10)
+        for _, flat in ipairs({false, true}) do
+            camera.orthographic = flat
+            local world = V(6, 1, 5)
+            local screen = camera:WorldToScreenPoint(world)
+            near(camera:ScreenToWorldPoint(screen), world, 1e-3)
+            local ray = camera:ScreenPointToRay(screen)
+            near(ray:GetPoint(V.Distance(ray.origin, world)), world, 1e-3)
+        end
+
+        Engine.SceneObject.CreatePrimitive(Engine.Primitive.Plane)
+        camera.orthographic = false
+        for _, odd in ipairs({0, -5, 1 / 0, 0 / 0}) do
+            camera.fieldOfView, camera.nearClipPlane, camera.farClipPlane, camera.aspect, camera.depth = odd, odd, odd, odd, odd
+            local direction = camera:ScreenPointToRay(V(1, 1, 0)).direction
+            near(direction.magnitude, 1, 1e-3)
+            wait(1)
+        end
+    )lua");
+}
+
+TEST_F(RenderScriptsTest, AScriptBuildsAMeshAndReadsItBackThroughTemporaries) {
+    Lua(R"lua(
+        local V, RenderTexture = Engine.Vector3, Engine.RenderTexture
+        local mesh = Engine.Mesh.New()
+        mesh.vertices = {V(-9, 0, 5), V(0, 9, 5), V(9, 0, 5)}
+        fails("no vertex 3", function() mesh.subMeshes = {{0, 1, 3}} end)
+        mesh.subMeshes = {{0, 1, 2}}
+        mesh:ComputeNormals()
+        near(mesh.normals[1], V(0, 0, -1))
+        local object = Engine.SceneObject.New()
+        object:AddComponent(Engine.MeshFilter).sharedMesh = mesh
+        object:AddComponent(Engine.MeshRenderer).sharedMaterial = Engine.Material.New("Lit")
+        Engine.Lighting.ambientLight = Engine.Color(0, 1, 0)
+        Engine.SceneObject.New():AddComponent(Engine.Camera).backgroundColor = Engine.Color(1, 0, 0)
+        wait(1)
+
+        local small = RenderTexture.GetTemporary(4, 4)
+        assert(RenderTexture.GetTemporary(4, 4) ~= small)
+        Engine.Graphics.Blit(Engine.Screen.Capture(), small)
+        Engine.Graphics.activeTarget = small
+        local result = Engine.Texture2D.New(4, 4)
+        result:ReadPixels(Engine.Rect(0, 0, 4, 4))
+        near(result:GetPixel(2, 3), Engine.Color(0, 1, 0))
+        near(result:GetPixel(2, 0), Engine.Color(1, 0, 0))
+
+        RenderTexture.ReleaseTemporary(small)
+        fails("not a temporary", RenderTexture.ReleaseTemporary, small)
+        assert(RenderTexture.GetTemporary(4, 4) == small)
+        RenderTexture.ReleaseTemporary(small)
+        wait(20)
+        assert(not small:IsAlive())
+    )lua");
+}
+
+TEST_F(RenderScriptsTest, ATemplateBringsItsCameraLightingAndShapes) {
+    Write("stage.prefab", R"({"components": [{"type": "Engine.SceneLighting", "ambientLight": "#FF0000"}], "children": [
+        {"components": [{"type": "Engine.Camera", "clearMode": "SolidColor", "backgroundColor": "#00FF00"}]},
+        {"position": [0, 0, 3], "components": [
+            {"type": "Engine.MeshFilter", "sharedMesh": {"asset": "builtin:Cube"}},
+            {"type": "Engine.MeshRenderer", "sharedMaterial": {"asset": "builtin:DefaultMaterial"}}]}]})");
+    SceneObject* loaded = Load<SceneObject>("stage.prefab");
+    ASSERT_NE(loaded, nullptr);
+    SceneObject& stage = Instantiate(*loaded);
+    RunFrames();
+    EXPECT_TRUE(Picture().Shows(32, 32, kRed));
+    EXPECT_TRUE(Picture().Shows(1, 1, kGreen));
+    DestroyImmediate(&stage);
+    Lua("near(Engine.Lighting.ambientLight, Engine.Color(0.3, 0.3, 0.3))");
+}
+
+}  // namespace
