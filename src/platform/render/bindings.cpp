@@ -2,7 +2,6 @@
 
 #include "platform/assets/asset_decoders.h"
 #include "platform/binding/registry.h"
-#include "platform/render/render_assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
@@ -10,6 +9,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/render/render_assets.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/shader.h"

@@ -166,7 +166,8 @@ private:
     void AddRenderer(SceneObject& object, const tinygltf::Node& node) {
         Mesh& mesh = MeshOf(node);
         std::vector<Handle<Material>> materials;
-        for (const auto& primitive : model_.meshes[node.mesh].primitives) materials.push_back(MaterialAt(primitive.material));
+        for (const auto& primitive : model_.meshes[node.mesh].primitives)
+            materials.push_back(MaterialAt(primitive.material));
         if (node.skin < 0) {
             object.AddComponent<MeshFilter>().SetSharedMesh(&mesh);
             return object.AddComponent<MeshRenderer>().SetSharedMaterials(materials);
@@ -222,7 +223,8 @@ private:
         const std::string_view bytes = model_.EmbeddedImage(source);
         if (bytes.empty()) return file_.Require<Texture2D>(PathOf(source.uri));
         Texture2D*& image = images_[index];
-        if (!image) image = &AsPart(Create<Texture2D>(Bitmap::Decode(bytes), true), NameOr(source.name, "Image", index));
+        if (!image)
+            image = &AsPart(Create<Texture2D>(Bitmap::Decode(bytes), true), NameOr(source.name, "Image", index));
         return *image;
     }
 

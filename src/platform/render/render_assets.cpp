@@ -110,8 +110,10 @@ void AddBuiltIns(AssetDecoders& decoders) {
 
 void AddRenderAssets(AssetDecoders& decoders) {
     const std::vector<std::string> images{".png", ".jpg", ".jpeg", ".tga"};
-    decoders.Add<Texture2D>(images, [](AssetInput& file) -> Object& { return Create<Texture2D>(Bitmap::Decode(file.Bytes())); });
-    decoders.Add<Sprite>(images, [](AssetInput& file) -> Object& { return Create<Sprite>(file.SameFileAs<Texture2D>()); });
+    decoders.Add<Texture2D>(
+        images, [](AssetInput& file) -> Object& { return Create<Texture2D>(Bitmap::Decode(file.Bytes())); });
+    decoders.Add<Sprite>(images,
+                         [](AssetInput& file) -> Object& { return Create<Sprite>(file.SameFileAs<Texture2D>()); });
     decoders.AddJson<Texture2D>({".texture"}, ReadTextureSettings);
     decoders.AddJson<Sprite>({".sprite"}, ReadSprite);
     decoders.Add<Shader>({".shader"}, [](AssetInput& file) -> Object& { return Shader::Load(file.Bytes()); });

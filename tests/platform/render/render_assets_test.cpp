@@ -50,8 +50,9 @@ struct Model {
         json["bufferViews"][1]["byteLength"] = buffer.size() - 188;
     }
 
-    std::string buffer = BytesOf<float>({-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0}) + BytesOf<float>({0, 1, 1, 1, 1, 0, 0, 0}) +
-                         std::string(16, '\0') + BytesOf<std::uint32_t>({255, 255, 255, 255}) +
+    std::string buffer = BytesOf<float>({-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0}) +
+                         BytesOf<float>({0, 1, 1, 1, 1, 0, 0, 0}) + std::string(16, '\0') +
+                         BytesOf<std::uint32_t>({255, 255, 255, 255}) +
                          BytesOf<float>({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1}) +
                          BytesOf<std::uint16_t>({0, 1, 2, 2, 3, 0}) + TwoRowPng();
     Json json = Json::parse(R"({
@@ -75,7 +76,9 @@ struct Model {
 };
 
 struct RenderAssetsTest : Testing::ClientTest {
-    RenderAssetsTest() : ClientTest(Bindings::Platform, Testing::ScreenOf(64, 64)) { Write("art/rows.png", TwoRowPng()); }
+    RenderAssetsTest() : ClientTest(Bindings::Platform, Testing::ScreenOf(64, 64)) {
+        Write("art/rows.png", TwoRowPng());
+    }
 
     void Write(const std::string& name, std::string_view bytes) { folder.Write("assets/" + name, bytes); }
 
@@ -152,7 +155,8 @@ TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
     EXPECT_EQ(Load<Sprite>("art/rows.png")->GetRect(), (Rect{0, 0, 4, 2}));
 
     Write("art/ground.texture", R"({"image": {"asset": "art/rows.png"}, "mips": true, "wrapMode": "Clamp"})");
-    Write("glow.shader", "#pragma name \"Game/Glow\"\n#include \"ui.glsl\"\n#pragma float _Power 2\n#pragma float _Speed 3");
+    Write("glow.shader",
+          "#pragma name \"Game/Glow\"\n#include \"ui.glsl\"\n#pragma float _Power 2\n#pragma float _Speed 3");
     Write("glow.mat", R"({"shader": {"asset": "glow.shader"}, "properties": {"_Power": 5, "_Color": "#FF0000",
         "_MainTex": {"asset": "art/ground.texture"}, "_MainTex_Tiling": [4, 4, 0, 0.5]}})");
     SetGlobal("glow", Load<Material>("glow.mat"));
@@ -298,7 +302,7 @@ TEST_F(RenderScriptsTest, AScriptBuildsAMeshAndReadsItBackThroughTemporaries) {
 TEST_F(RenderScriptsTest, ATemplateBringsItsCameraLightingAndShapes) {
     Write("stage.prefab", R"({"components": [{"type": "Engine.SceneLighting", "ambientLight": "#FF0000"}], "children": [
         {"components": [{"type": "Engine.Camera", "clearMode": "SolidColor", "backgroundColor": "#00FF00"}]},
-        {"position": [0, 0, 3], "components": [
+        {"components": [{"type": "Engine.Transform", "localPosition": [0, 0, 3]},
             {"type": "Engine.MeshFilter", "sharedMesh": {"asset": "builtin:Cube"}},
             {"type": "Engine.MeshRenderer", "sharedMaterial": {"asset": "builtin:DefaultMaterial"}}]}]})");
     SceneObject* loaded = Load<SceneObject>("stage.prefab");
