@@ -5,6 +5,7 @@
 #include "platform/binding/bindings.h"
 #include "platform/input/bindings.h"
 #include "platform/math/bindings.h"
+#include "platform/navigation/bindings.h"
 #include "platform/physics/bindings.h"
 #include "platform/pools/bindings.h"
 #include "platform/render/bindings.h"
@@ -25,6 +26,7 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindInput(registry);
     Engine::BindTweens(registry);
     Engine::BindPhysics(registry);
+    Engine::BindNavigation(registry);
     Engine::BindAnimation(registry);
     Engine::BindInstancePools(registry);
     Engine::BindRender(registry);

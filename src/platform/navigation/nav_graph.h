@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/navigation/nav_map.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/transform.h"
+
+namespace Engine {
+
+/// The settings of one graph, as content gives them, and how to scan the scene by them.
+class NavGraph : public Shared {
+public:
+    /// Raises for settings that make no sense. Leaves the areas to the system.
+    virtual NavMap Scan() const = 0;
+    /// Follows up a change of walkability.
+    virtual void Relink(NavMap&) const {}
+};
+
+/// A grid of cells, each linked to its eight neighbours, without cutting corners.
+class GridGraph final : public NavGraph {
+public:
+    NavMap Scan() const override;
+    void Relink(NavMap& map) const override;
+
+    Vector3 center;
+    float yaw = 0;
+    int width = 10, depth = 10;  ///< In cells.
+    float nodeSize = 1;
+
+    /// A cell lies on the ground found under it, and is unwalkable without any. With no ground layers, the grid is
+    /// a plane through its centre, as for flying.
+    LayerMask groundMask;
+    float probeHeight = 100;  ///< How far above and below the centre the ground is looked for.
+    float maxSlope = 60;      ///< Degrees.
+    float maxClimb = 0.6f;    ///< The greatest difference in height between linked cells.
+
+    /// A cell is unwalkable when an upright capsule of these measures, standing on it, meets an obstacle.
+    LayerMask obstacleMask;
+    float agentRadius = 0.5f, agentHeight = 2;
+
+private:
+    NavMap::Node ScanCell(Vector3 middle) const;
+    bool IsObstructed(Vector3 feet) const;
+};
+
+/// A node for each active child of `root`, in their order; each is linked to the near ones, in that order too.
+class PointGraph final : public NavGraph {
+public:
+    NavMap Scan() const override;
+
+    Handle<Transform> root;
+    float maxDistance = 0;   ///< 0 links no nodes but those that a NavLink joins.
+    LayerMask obstacleMask;  ///< Nodes with one of these between them are not linked.
+
+private:
+    bool AreNear(Vector3 from, Vector3 to) const;
+};
+
+/// On a point node's object: adds, or cuts, the link from it to another node.
+class NavLink final : public Component {
+public:
+    Handle<Transform> end;
+    bool oneWay = false;
+    bool cut = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,228 @@
+#include "platform/navigation/nav_system.h"
+
+#include <numeric>
+
+#include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
+#include "platform/runtime/time.h"
+
+namespace Engine {
+
+namespace {
+
+/// Once a frame's searches have expanded this many nodes, the remaining requests wait for the next frame.
+constexpr int kEffortPerFrame = 20'000;
+constexpr size_t kMaxGraphs = 32;
+
+struct ActiveSystem {
+    Handle<NavSystem> system;
+};
+
+/// Keeps the best of the nodes that it is shown.
+class NearestSearch {
+public:
+    NearestSearch(Vector3 point, const NodeFilter& filter, float reach)
+        : point_(point), filter_(filter), reach_(reach) {}
+
+    void Search(const std::shared_ptr<NavMap>& map) {
+        if (map->grid) return SearchRings(map);
+        for (int index = 0; index < std::ssize(map->nodes); ++index) Consider(map, index);
+    }
+
+    std::optional<NearestNode> Result() const {
+        if (!best_) return std::nullopt;
+        return NearestNode{*best_, best_->ClosestPoint(point_)};
+    }
+
+private:
+    void Consider(const std::shared_ptr<NavMap>& map, int index) {
+        const NavMap::Node& node = map->nodes[index];
+        if ((filter_.walkableOnly && !node.walkable) ||
+            (filter_.area != NodeFilter::kAnyArea && node.area != filter_.area))
+            return;
+        const float distance = Distance(node.position, point_);
+        if (!(distance < reach_)) return;
+        reach_ = distance;
+        best_.emplace(map, index);
+    }
+
+    /// Outwards from the nearest cell, until a ring lies beyond the best so far.
+    void SearchRings(const std::shared_ptr<NavMap>& map) {
+        const GridLayout& grid = *map->grid;
+        const int middle = grid.NearestIndex(point_), middleX = middle % grid.width, middleZ = middle / grid.width;
+        for (int ring = 0; ring < std::max(grid.width, grid.depth) && (ring - 0.5f) * grid.cellSize.x < reach_;
+             ++ring) {
+            for (int z = std::max(0, middleZ - ring); z <= std::min(grid.depth - 1, middleZ + ring); ++z) {
+                const int stride = std::abs(z - middleZ) == ring ? 1 : 2 * ring;
+                for (int x = middleX - ring; x <= middleX + ring; x += stride) {
+                    if (x >= 0 && x < grid.width) Consider(map, x + z * grid.width);
+                }
+            }
+        }
+    }
+
+    Vector3 point_;
+    NodeFilter filter_;
+    float reach_;
+    std::optional<NavNode> best_;
+};
+
+/// Numbers the map's areas from `lastArea` + 1, by union-find.
+void NumberAreasOf(NavMap& map, int& lastArea) {
+    std::vector<int> leaders(map.nodes.size());
+    std::iota(leaders.begin(), leaders.end(), 0);
+    const auto leaderOf = [&](int node) {
+        while (leaders[node] != node) node = leaders[node] = leaders[leaders[node]];
+        return node;
+    };
+    for (int node = 0; node < std::ssize(leaders); ++node) {
+        for (const int next : map.LinksOf(node)) {
+            if (!map.nodes[node].walkable || !map.nodes[next].walkable) continue;
+            const int a = leaderOf(node), b = leaderOf(next);
+            leaders[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    // A leader is the first node of its area, so it is numbered before the others.
+    for (int node = 0; node < std::ssize(leaders); ++node) {
+        const int leader = leaderOf(node);
+        map.nodes[node].area = !map.nodes[node].walkable ? 0 : leader == node ? ++lastArea : map.nodes[leader].area;
+    }
+}
+
+}  // namespace
+
+void GraphUpdate::Apply(const NavNode& node) const {
+    NavMap::Node& data = node.Data();
+    data.walkable = setWalkable.value_or(data.walkable);
+    data.tag = setTag.value_or(data.tag);
+    data.penalty += addPenalty;
+}
+
+NavSystem* NavSystem::Active() {
+    NavSystem* system = Local<ActiveSystem>().system.Get();
+    return system && system->IsActiveAndEnabled() ? system : nullptr;
+}
+
+NavSystem& NavSystem::RequireActive() {
+    if (!Active()) throw Error("there is no active path-finding system");
+    return *Active();
+}
+
+void NavSystem::MakeActive() {
+    Local<ActiveSystem>().system = this;
+}
+
+void NavSystem::Scan() {
+    if (graphs.size() > kMaxGraphs) throw Error("a system has at most {} graphs", kMaxGraphs);
+    std::vector<Scanned> scanned;
+    for (const auto& graph : graphs) {
+        if (!graph) throw Error("a graph of '{}' is missing", Name());
+        scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
+    }
+    scanned_ = std::move(scanned);
+    NumberAreas();
+}
+
+const std::vector<NavSystem::Scanned>& NavSystem::Maps() {
+    if (!scanned_) Scan();
+    return *scanned_;
+}
+
+void NavSystem::NumberAreas() {
+    int lastArea = 0;
+    for (const Scanned& scanned : Maps()) NumberAreasOf(*scanned.map, lastArea);
+}
+
+std::optional<std::vector<NavNode>> NavSystem::PointGraphNodes() {
+    for (const Scanned& scanned : Maps()) {
+        if (scanned.map->grid) continue;
+        std::vector<NavNode> nodes;
+        for (int index = 0; index < std::ssize(scanned.map->nodes); ++index) nodes.emplace_back(scanned.map, index);
+        return nodes;
+    }
+    return std::nullopt;
+}
+
+std::optional<NearestNode> NavSystem::GetNearest(Vector3 point, const NodeFilter& filter) {
+    NearestSearch search(point, filter, fullNearestSearch ? Math::kInfinity : maxNearestDistance);
+    for (int graph = 0; const Scanned& scanned : Maps()) {
+        if (filter.graphMask >> graph++ & 1) search.Search(scanned.map);
+    }
+    return search.Result();
+}
+
+int NavSystem::GraphMaskOf(const NavNode& node) const {
+    int graph = 0;
+    while ((*scanned_)[graph].map != node.Map()) ++graph;
+    return 1 << graph;
+}
+
+void NavSystem::Request(std::shared_ptr<NavPath> path) {
+    requests_.push_back(std::move(path));
+}
+
+void NavSystem::UpdateGraphs(std::shared_ptr<const GraphUpdate> update) {
+    updates_.push_back(std::move(update));
+}
+
+void NavSystem::Update() {
+    const bool batchIsDue =
+        !batchGraphUpdates || Time::PreciseGameTime() - lastBatchTime_ >= graphUpdateBatchingInterval;
+    if (!updates_.empty() && batchIsDue) ApplyUpdates();
+
+    // What a callback requests waits for the next frame.
+    int effort = 0;
+    for (size_t due = requests_.size(); due > 0 && !requests_.empty() && effort < kEffortPerFrame; --due) {
+        const std::shared_ptr<NavPath> path = std::move(requests_.front());
+        requests_.pop_front();
+        if (path->cancelled) continue;
+        try {
+            effort += Solve(*path);
+        } catch (const std::exception& error) {
+            path->error = error.what();
+        }
+        Complete(*path);
+    }
+}
+
+void NavSystem::OnDisable() {
+    for (const auto& path : std::exchange(requests_, {})) {
+        path->error = "the path-finding system was switched off";
+        if (!path->cancelled) Guard([&] { std::exchange(path->onComplete, {})(*path); });
+    }
+}
+
+void NavSystem::ApplyUpdates() {
+    lastBatchTime_ = Time::PreciseGameTime();
+    const auto updates = std::exchange(updates_, {});
+    for (const auto& [graph, map] : Maps()) {
+        for (const auto& update : updates) {
+            for (int index = 0; index < std::ssize(map->nodes); ++index) {
+                if (update->bounds.Contains(map->nodes[index].position)) update->Apply({map, index});
+            }
+        }
+        graph->Relink(*map);
+    }
+    NumberAreas();
+}
+
+int NavSystem::Solve(NavPath& path) {
+    const auto start = GetNearest(path.start, {path.graphMask});
+    if (!start) throw Error("there is no node near the start");
+    const int area = start->node.Data().area;
+    const auto goal =
+        GetNearest(path.end, {GraphMaskOf(start->node), path.settleForNearest ? area : NodeFilter::kAnyArea});
+    if (!goal) throw Error("there is no node near the end");
+    if (goal->node.Data().area != area) throw Error("the start and the end are not connected");
+    if (!search_.Run(path, start->node, goal->node)) path.error = "every way to the end is barred";
+    return search_.Effort();
+}
+
+void NavSystem::Complete(NavPath& path) const {
+    if (path.Failed() && logPathResults != PathLogging::None) Debug::LogWarning("Path failed: " + path.error);
+    if (!path.Failed() && logPathResults == PathLogging::Normal)
+        Debug::Log(fmt::format("Path found: {} nodes", path.nodes.size()));
+    Guard([&] { std::exchange(path.onComplete, {})(path); });
+}
+
+}  // namespace Engine

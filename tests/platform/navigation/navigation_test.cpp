@@ -1,0 +1,114 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_system.h"
+#include "platform/scene/object_reader.h"
+#include "support/client_test.h"
+
+namespace Engine {
+namespace {
+
+/// A floor of 10 by 10 with a wall across it at x = 0, open for z above 2. The second graph flies over the wall.
+constexpr const char* kYard = R"({"components": [{"type": "Engine.NavSystem", "graphs": [
+    {"type": "Engine.GridGraph", "groundMask": ["Ground"], "obstacleMask": ["Default"], "width": 12},
+    {"type": "Engine.GridGraph", "center": [0, 3, 0], "obstacleMask": ["Default"]}]}],
+  "children": [
+    {"layer": "Ground", "components": [{"type": "Engine.BoxCollider", "center": [0, -0.5, 0], "size": [10, 1, 10]}]},
+    {"components": [{"type": "Engine.BoxCollider", "center": [0, 1, -1.5], "size": [0.4, 2, 7]}]}]})";
+
+struct CountingAgent : NavAgent {
+    void OnTargetReached() override { ++arrivals; }
+    int arrivals = 0;
+};
+
+struct NavigationTest : Testing::ClientTest {
+    NavigationTest() {
+        Instantiate(ReadTemplate(nlohmann::json::parse(kYard), {}));
+        Lua(R"lua(
+            V = Engine.Vector3
+            seeker = Engine.SceneObject.New():AddComponent(Engine.PathSeeker)
+            function route(to, mask)
+                local result
+                seeker:StartPath(V(-3.2, 0, -3.5), to, function(path) result = path end, mask)
+                assert(not result)
+                wait()
+                local top = -math.huge
+                for _, point in ipairs(result.points) do top = math.max(top, point.z) end
+                return result, top
+            end
+        )lua");
+    }
+
+    void Change(Bounds box, std::optional<bool> walkable, std::optional<int> tag = {}) {
+        auto update = std::make_shared<GraphUpdate>(box);
+        update->setWalkable = walkable;
+        update->setTag = tag;
+        NavSystem::Active()->UpdateGraphs(update);
+    }
+};
+
+TEST_F(NavigationTest, PathsFollowTheGraphAndTheSeekersRules) {
+    Lua(R"lua(
+        local path, top = route(V(3.3, 0, -3.5), 1)
+        equal(top, 2.5)
+        equal(path.nodes[1].index, 2 + 1 * 12)
+        near(path.points[1], V(-3.2, 0, -3.5))
+        equal(select(2, route(V(3.3, 0, -3.5), 2)), -3.5)
+        assert(route(V.zero, 4).failed)
+
+        for mode, x in pairs{Exact = 9, ClosestOnNode = 5, SnapToNode = 4.5} do
+            seeker.endMode = Engine.PathEnd[mode]
+            local points = route(V(9, 0, 0.5), 1).points
+            near(points[#points].x, x)
+        end
+
+        local smoothing = seeker.gameObject:AddComponent(Engine.SmoothingModifier)
+        smoothing.maxSegmentLength = 0.3
+        local smooth, smoothTop = route(V(3.3, 0, -3.5), 1)
+        assert(#smooth.points > 3 * #path.points and smoothTop <= 2.5)
+        smoothing.enabled = false
+    )lua");
+
+    Change({{0, 0, 3}, {2, 1, 2}}, {}, 3);
+    Lua(R"lua(
+        seeker.tagPenalties = {0, 0, 0, 50}
+        equal(select(2, route(V(3.3, 0, -3.5), 1)), 4.5)
+        seeker.tagPenalties, seeker.traversableTags = {}, 1
+        equal(select(2, route(V(3.3, 0, -3.5), 1)), 4.5)
+    )lua");
+
+    Change({{0, 0, 3}, {2, 1, 4}}, false);
+    Lua(R"lua(
+        local nodes = route(V(3.3, 0, -3.5), 1).nodes
+        near(nodes[#nodes].position, V(-1.5, 0, -3.5))
+        assert(Engine.NavSystem.active:GetNearest(V(3, 0, 0), 1).area ~= nodes[1].area)
+
+        local failed
+        seeker:StartPath(V.zero, V.one, function(path) failed = path.failed end)
+        Engine.NavSystem.active.enabled = false
+        assert(failed)
+        fails("no active path-finding system", route, V.one)
+    )lua");
+}
+
+TEST_F(NavigationTest, AnAgentWalksRoundTheWallArrivesOnceAndFollowsItsTarget) {
+    for (const char* body : {"", "hero:AddComponent(Engine.CharacterCapsule).center = V(0, 1, 0)"}) {
+        Lua(std::string(
+                "hero = Engine.SceneObject.New(); hero.layer = 9; hero.transform.position = V(-3, 0.3, -3.5);") +
+            body);
+        auto& agent = Eval<SceneObject*>("hero")->AddComponent<CountingAgent>();
+        agent.target = SceneObject::New().GetTransform();
+        agent.target->SetPosition({3, 0, -3.5f});
+        RunSeconds(10);
+        EXPECT_LT(Distance(agent.FeetPosition(), agent.target->Position()), 0.25f) << body;
+        EXPECT_EQ(agent.arrivals, 1);
+
+        agent.target->SetPosition({3, 0, 0});
+        RunSeconds(4);
+        EXPECT_EQ(agent.arrivals, 2);
+        DestroyImmediate(&agent.GetSceneObject());
+    }
+}
+
+}  // namespace
+}  // namespace Engine
