@@ -44,22 +44,30 @@ void UdpSocket::Disconnect() {
 }
 
 void UdpSocket::Connect(const EndPoint& server) {
+    const std::lock_guard lock(mutex_);
     // Otherwise the socket keeps the source address of its first route, which a phone loses with its Wi-Fi.
     Disconnect();
     if (::connect(socket_.Get(), server.Native(), server.NativeSize()) != 0) throw SocketError("connect", errno);
 }
 
 bool UdpSocket::Send(std::span<const std::uint8_t> datagram) {
+    const std::lock_guard lock(mutex_);
     return ::send(socket_.Get(), datagram.data(), datagram.size(), MSG_NOSIGNAL) >= 0;
 }
 
 std::optional<std::span<const std::uint8_t>> UdpSocket::Receive() {
     while (!stopped_) {
-        const ssize_t count = ::recv(socket_.Get(), buffer_.data(), buffer_.size(), 0);
-        if (count >= 0) return std::span(buffer_).first(static_cast<std::size_t>(count));
-        if (errno != EAGAIN && errno != EINTR && !IsDeliveryReport(errno)) throw SocketError("receive", errno);
+        if (const auto datagram = TryReceive()) return datagram;
         wakeUp_.Wait(socket_, Readiness::Readable);
     }
+    return std::nullopt;
+}
+
+std::optional<std::span<const std::uint8_t>> UdpSocket::TryReceive() {
+    const std::lock_guard lock(mutex_);
+    const ssize_t count = ::recv(socket_.Get(), buffer_.data(), buffer_.size(), 0);
+    if (count >= 0) return std::span(buffer_).first(static_cast<std::size_t>(count));
+    if (errno != EAGAIN && errno != EINTR && !IsDeliveryReport(errno)) throw SocketError("receive", errno);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace Engine {
 
-/// A UDP socket that exchanges datagrams with one server at a time. One thread may receive while others send.
+/// A UDP socket that exchanges datagrams with one server at a time. One thread may receive while others
+/// send and connect.
 class UdpSocket {
 public:
     explicit UdpSocket(AddressFamily family);
@@ -32,8 +34,10 @@ public:
 private:
     void PinLocalPort();
     void Disconnect();
+    std::optional<std::span<const std::uint8_t>> TryReceive();
 
     AddressFamily family_;
+    std::mutex mutex_;  ///< Held for each system call on the socket, none of which blocks.
     Descriptor socket_;
     WakeUp wakeUp_;
     std::vector<std::uint8_t> buffer_;
