@@ -1,6 +1,7 @@
 #include "app/pack/content_check.h"
 
 #include "app/bindings.h"
+#include "app/startup/project_layers.h"
 #include "platform/assets/asset_decoders.h"
 #include "platform/runtime/runtime.h"
 
@@ -26,6 +27,7 @@ References CheckContent(AssetCollection::Source gameAssets, AssetCollection::Sou
 
     const Runtime client({}, Bindings::App);
     AssetCollection builtIn(std::move(resources)), bundled(std::move(gameAssets));
+    DefineProjectLayers(builtIn);
     LoadLinkedFiles(builtIn);
     LoadLinkedFiles(bundled);
     return references;

@@ -1,0 +1,85 @@
+#include "app/client/client.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/bindings.h"
+#include "app/client/wiring.h"
+#include "app/startup/project_layers.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/scene_loading.h"
+#include "platform/diagnostics/log_listeners.h"
+#include "platform/files/files.h"
+#include "platform/input/input_replay.h"
+#include "platform/render/screen.h"
+#include "platform/window/window.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/local.h"
+#include "platform/runtime/time.h"
+
+namespace Nimcorax {
+
+using namespace Engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share";
+    throw Error("there is no home folder to keep the game's data in: give one with --data");
+}
+
+std::string MakeDataFolder(const ClientOptions& options) {
+    fs::path folder = options.dataFolder;
+    if (folder.empty()) folder = UserDataFolder() / "nimcorax" / fs::canonical(options.game).stem();
+    Files::CreateFolders(folder);
+    return fs::canonical(folder);
+}
+
+HostSettings SettingsFor(const ClientOptions& options, const Package& package) {
+    return {.dataPath = package.Path(),
+            .persistentDataPath = MakeDataFolder(options),
+            .debugBuild = options.debug,
+            .headless = options.headless,
+            .screenWidth = options.width,
+            .screenHeight = options.height};
+}
+
+}  // namespace
+
+Client::Client(ClientOptions options)
+    : options_(std::move(options)), package_(options_.game), runtime_(SettingsFor(options_, package_), Bindings::App) {
+    ConnectLayers();
+    if (!options_.headless) Local<Window>().OpenContext();
+    if (!options_.inputFile.empty()) InputReplay::Get().Load(Files::Read(options_.inputFile), options_.inputFile);
+    try {
+        DefineProjectLayers(Resources::BuiltIn());
+        LoadScene(kStartupScene);
+    } catch (const Error& error) {
+        throw Error("{}: {}", options_.game, error.what());
+    }
+}
+
+bool Client::IsRunning() const {
+    return !Application::Get().ExitCode() && (!options_.frames || Time::FrameCount() < *options_.frames);
+}
+
+void Client::RunFrame() {
+    runtime_.RunFrame(options_.step ? *options_.step : pacer_.WaitForNextFrame(Application::Get().targetFrameRate));
+}
+
+int Client::Finish() {
+    if (!options_.screenshotFile.empty()) Files::Replace(options_.screenshotFile, Screen::CapturePng());
+    runtime_.Quit();
+    if (options_.strict && Local<LogListeners>().exceptionCount > 0) return kFailureStatus;
+    return Application::Get().ExitCode().value_or(0);
+}
+
+int Client::Run(const std::function<bool()>& shouldQuit) {
+    while (IsRunning() && !shouldQuit()) RunFrame();
+    return Finish();
+}
+
+}  // namespace Nimcorax

@@ -1,0 +1,19 @@
+#include "app/client/frame_pacer.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace Nimcorax {
+
+float FramePacer::WaitForNextFrame(int framesPerSecond) {
+    constexpr int kDefaultRate = 60;
+    const auto period = Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultRate);
+    due_ = std::max(due_ + period, Clock::now());
+    std::this_thread::sleep_until(due_);
+
+    const Clock::time_point start = Clock::now();
+    return std::chrono::duration<float>(start - std::exchange(lastStart_, start)).count();
+}
+
+}  // namespace Nimcorax

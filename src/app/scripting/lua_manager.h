@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/component.h"
+#include "platform/script/script_ref.h"
+
+namespace Engine {
+class ScriptEnvironment;
+class ScriptState;
+}  // namespace Engine
+
+namespace Velk {
+
+class LuaEventManager;
+class LuaLoader;
+
+/// Owns the client's one script state. It runs the hot-update entry when the bundle loader says so, and the game's
+/// entry on the message "StartupGame", each after loading its script bundles. It sits at "Root/Managers/LuaManager".
+class LuaManager : public Engine::Component {
+public:
+    /// Null when there is none, and once it has closed its state.
+    static LuaManager* Instance();
+    /// Whether a desktop developer has pointed the client at script folders, with a file "luaRootPath.txt".
+    static bool IsExeLocalLua();
+
+    LuaManager();
+    ~LuaManager() override;
+
+    /// Null before the scripts have started and after `Destroy`.
+    Engine::ScriptState* Lua() const;
+
+    /// Ends the client with a failure status when the first scripts cannot be loaded: nothing else could.
+    void StartupLua();
+    /// Takes the place of an earlier start that is still waiting.
+    void StartupGame();
+    void GCCollect();
+    /// Calls the global OnApplicationQuit and closes the state.
+    virtual void Destroy();
+
+    void Awake() override;
+    void OnApplicationQuit() override { Destroy(); }
+    Engine::QuitRank GetQuitRank() const override { return Engine::QuitRank::Last; }
+
+    std::string hotUpdateScript = "HotUpdate.lua";
+    std::string startScript = "Main.lua";
+
+private:
+    void OnDestroy() override { Destroy(); }
+
+    Engine::Routine StartScripts();
+    void OnStartupLua();
+    void InitLuaPath();
+    void StartHotUpdate();
+
+    Engine::Routine StartGame();
+    void OnMainManifestLoaded(std::optional<std::string> error);
+    void HandleLoadedLuaScriptFailed(const std::string& message);
+    void OnStartupGame();
+    void OnLevelLoaded(const std::string& sceneName);
+
+    std::shared_ptr<LuaLoader> loader_;
+    std::unique_ptr<Engine::ScriptEnvironment> scripts_;
+    Engine::Handle<LuaEventManager> luaEvent_;
+    Engine::ScriptTable hotUpdate_;
+    Engine::ScriptFunction levelLoaded_;
+    Engine::RoutineId gameStart_{};
+};
+
+}  // namespace Velk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Velk {
+
+/// The start-up component of a game: it starts the framework's services and builds the managers under the scene's
+/// object "Root". From there the bundle loader starts the scripts. If it fails, the client ends with a failure status.
+class Startup : public Engine::Component {
+public:
+    /// Whether content goes through the framework's bundle loader rather than the simulation loader.
+    static bool& UseFramework();
+
+    void Start() override;
+
+    /// Each does nothing once it has run to its end.
+    void InitFramework();
+    void BuildRoot();
+
+private:
+    bool hasStartup_ = false;
+    bool hasBuildRoot_ = false;
+};
+
+}  // namespace Velk

@@ -1,0 +1,244 @@
+#include <filesystem>
+
+#include "app/game.h"
+#include "core/settings/os_def.h"
+#include "support/http_server.h"
+#include "app/scripting/lua_manager.h"
+#include "app/startup/startup.h"
+#include "platform/java/java_bridge.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/local.h"
+#include "platform/scene/scene.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Testing::Game;
+
+constexpr const char* kMainScript = "Scripts/Lua/logic/Main.lua";
+constexpr const char* kHotUpdateScript = "Scripts/Lua/bootstrap/HotUpdate.lua";
+
+std::string ScriptBundle(std::string_view name) {
+    return fmt::format("assets/Android/luascripts/{}{}.data", sizeof(void*) == 8 ? "64/" : "", name);
+}
+
+bool RunUntilLogged(Game& game, std::string_view text) {
+    return game.RunUntil([&] { return game.Log().find(text) != std::string::npos; });
+}
+
+TEST(Boot, TwoScriptsRunFromTheirBundlesAndTheSdkHearsEachStage) {
+    Game game;
+    game.SetMain(R"(
+        assert(require("cjson").decode(require("cjson").encode {hp = {7}}).hp[1] == 7)
+        assert(require("cjson.safe").decode("{") == nil)
+        -- The descriptor set of: message M { optional int32 n = 1; }
+        assert(require("pb").load("\10\19\10\1f\34\14\10\1M\18\9\10\1n\24\1\32\1\40\5"))
+        assert(pb.decode("M", pb.encode("M", {n = 300})).n == 300)
+        print("in the game"))");
+    game.Pack();
+    game.Write(kMainScript, "error('read from the project')");
+
+    ASSERT_TRUE(RunUntilLogged(game, "in the game")) << game.Log();
+    std::vector<std::string> events;
+    for (const JavaCall& call : Local<JavaBridge>().Calls()) {
+        if (call.method == "sensorsTrack") events.push_back(call.argument);
+    }
+    EXPECT_THAT(events, ElementsAre(R"({"isFlush":true,"eventId":"500785","properties":"{}"})",
+                                    R"({"eventId":"500866","properties":"{}","isFlush":true})",
+                                    R"({"eventId":"500867","properties":"{}","isFlush":true})"));
+    EXPECT_EQ(game.Play(), 0);
+}
+
+TEST(Boot, StartingUpAgainAddsNothing) {
+    Game game;
+    ASSERT_TRUE(game.RunUntil(Velk::LuaManager::Instance));
+    auto& startup = *Scene::Get().FindFirst<Velk::Startup>();
+    const size_t components = Scene::Get().FindAll<Component>().size();
+    startup.InitFramework();
+    startup.BuildRoot();
+    EXPECT_EQ(Scene::Get().FindAll<Component>().size(), components);
+
+    std::vector<std::string> managers;
+    for (Transform* child : SceneObject::Find("Root/Managers")->GetTransform().Children()) managers.push_back(child->Name());
+    EXPECT_THAT(managers, ElementsAre("ObjectPoolManager", "TouchDispatcher", "DynamicFontTextureRebuildTracker", "LuaManager", "BundleManager"));
+}
+
+TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
+    const struct {
+        std::string entry;
+        std::optional<std::string> bytes;
+        const char* message;
+    } cases[] = {
+        {ScriptBundle("logic"), std::nullopt, "load failed: lua logic 加载失败"},
+        {ScriptBundle("framework"), "not a zip", "load failed: lua framework 加载失败"},
+        {"assets/Android/main_manifest.data", std::nullopt, "load failed: "},
+    };
+    for (const auto& [entry, bytes, message] : cases) {
+        Game game;
+        game.options.strict = false;
+        game.PackWith(entry, bytes);
+        EXPECT_EQ(game.Play(), Game::kLoadFailed) << entry;
+        EXPECT_THAT(game.Log(), HasSubstr(message));
+    }
+}
+
+TEST(Boot, WithoutItsFirstScriptsTheClientCannotStart) {
+    for (const char* bundle : {"binding", "bootstrap"}) {
+        Game game;
+        game.options.strict = false;
+        game.PackWith(ScriptBundle(bundle), std::nullopt);
+        EXPECT_EQ(game.Play(), 1);
+        EXPECT_THAT(game.Log(), ContainsRegex(fmt::format("bundleNull :luascripts/(64/)?{}", bundle)));
+    }
+}
+
+TEST(Boot, AStartThatIsStillWaitingIsReplacedByTheNext) {
+    Game game;
+    game.SetHotUpdate("startGame() startGame()");
+    game.SetMain("starts = (starts or 0) + 1 Engine.Routine.WaitFrames(10) assert(starts == 1)");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+}
+
+TEST(Boot, AFaultyEntryScriptIsLoggedAndTheFramesGoOn) {
+    const struct {
+        const char *file, *script, *complaint;
+    } cases[] = {
+        {kHotUpdateScript, "return 1", "HotUpdate.lua must return a table"},
+        {kHotUpdateScript, "return {}", "the hot-update table has no function 'Main'"},
+        {kMainScript, "", "Main.lua must define Velk.Main"},
+        {kMainScript, "Velk.Main = {}", "Velk.Main has no function 'Main'"},
+        {kMainScript, "require 'no.such'", "no script 'no/such.lua'"},
+    };
+    for (const auto& [file, script, complaint] : cases) {
+        Game game;
+        game.options.frames = 30;
+        game.Write(file, script);
+        EXPECT_TRUE(RunUntilLogged(game, complaint)) << game.Log();
+        game.RunUntil([] { return false; });
+        EXPECT_FALSE(Application::Get().ExitCode());
+    }
+}
+
+TEST(Boot, AListenersErrorLandsInTheLogWithItsStackAndStopsNothingElse) {
+    Game game;
+    game.options.strict = false;
+    game.Write("Scripts/Lua/logic/Enemy.lua", "local Enemy = {}\nfunction Enemy.Think()\n error('no brain')\nend\nreturn Enemy");
+    game.SetMain(R"(
+        local updates = 0
+        Engine.UpdateEvent:Add(function() require("Enemy").Think() end)
+        Engine.UpdateEvent:Add(function() updates = updates + 1 end)
+        Engine.Routine.WaitFrames(3)
+        assert(updates == 3, updates))");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+    EXPECT_THAT(game.Log(), ContainsRegex("Enemy.lua:3: no brain.*stack traceback.*'Think'.*Main.lua:3"));
+}
+
+TEST(Boot, TheScriptsHearTheApplicationAndThenItsEndInOrder) {
+    Game game;
+    game.Write("GameAssets/town.scene", R"({"children": [{"name": "Gate"}]})");
+    game.Write(kMainScript, R"(
+        local heard = {}
+        local function hear(what) return function(detail) heard[#heard + 1] = what .. " " .. tostring(detail) end end
+        AppPauseEvent:Add(hear "pause")
+        AppQuitEvent:Add(hear "quit")
+        function OnApplicationQuit() print("heard: " .. table.concat(heard, ", ")) end
+        Velk.Main = {OnLevelWasLoaded = hear "scene"}
+        function Velk.Main.Main()
+            Velk.BundleManager.LoadSceneAsync("town.scene", "town", false, function() print("in town") end)
+        end)");
+    ASSERT_TRUE(RunUntilLogged(game, "in town")) << game.Log();
+    Application::Get().NotifyPause(true);
+    Application::Get().Quit();
+    EXPECT_EQ(game.Play(), 0);
+    EXPECT_THAT(game.Log(), HasSubstr("heard: scene town, pause true, quit nil"));
+}
+
+TEST(ScriptLookup, TheFirstFolderInTheFixedOrderWins) {
+    Game game;
+    for (const char* path : {"logic/a", "logicNew/a", "logicNew/b", "logic/Librarys/b", "logic/Librarys/3rd/c", "logic/c/Init",
+                             "logic/d/Init", "bootstrap/d", "logic/UI/Login"}) {
+        game.Write(fmt::format("Scripts/Lua/{}.lua", path), fmt::format("return '{}'", path));
+    }
+    game.Write("nimcorax-framework/Scripts/Lua/e.lua", "return 'framework'");
+    game.SetMain(R"(
+        for module, path in pairs {a = "logic/a", b = "logicNew/b", c = "logic/Librarys/3rd/c", d = "logic/d/Init",
+                                   e = "framework", ["ui.LOGIN"] = "logic/UI/Login", ["bootstrap.d"] = "bootstrap/d"} do
+            assert(require(module) == path, module)
+        end
+        assert(dofile("a.lua") == "logic/a"))");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+}
+
+TEST(ScriptLookup, OnlyADebugBuildTakesScriptsFromTheDataFolder) {
+    Game game;
+    game.Write("Scripts/Lua/logic/ui/login.lua", "return 'packed'");
+    game.folder.Write("data/Luas/ui/login.lua", "return 'loose'");
+    game.SetMain("print('login is ' .. require 'ui.login')");
+    for (const bool debug : {false, true}) {
+        game.options.debug = debug;
+        EXPECT_EQ(game.Play(), 0);
+        EXPECT_THAT(game.Log(), HasSubstr(debug ? "login is loose" : "login is packed"));
+    }
+}
+
+TEST(ScriptLookup, ADesktopDeveloperRunsScriptsFromTheirFolders) {
+    Game game;
+    game.folder.Write("luaRootPath.txt", game.folder / "project");
+    game.Boot();
+    game.SetHotUpdate("Engine.Application.Quit(9)");
+    Framework::OSDef::RunOS() = Framework::OSDef::Win32;
+
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(game.folder.Path());
+    EXPECT_EQ(game.Play(), 9) << game.Log();
+    std::filesystem::current_path(home);
+}
+
+TEST(Boot, TheLogIsUploadedAsAForm) {
+    Testing::HttpServer server;
+    Game game;
+    game.options.frames.reset();
+    game.SetMain(fmt::format(R"(
+        print("marker")
+        Framework.CLogger.SetWebLogUrl("{}")
+        Framework.CLogger.SendGeneralLogToWeb()
+        Engine.Time.timeScale = 0
+        Engine.Routine.WaitRealSeconds(60))", server.Url("/logs")));
+    ASSERT_TRUE(game.RunUntil([&] { return !server.Requests().empty(); })) << game.Log();
+    EXPECT_THAT(server.Requests()[0].body, ContainsRegex("^log=.*marker"));
+}
+
+TEST(Boot, AProjectNamesItsOwnLayersAndTags) {
+    Game game;
+    game.Write("Resources/TagsAndLayers.json", R"({"layers": {"Swamp": 20}, "tags": ["Frog"]})");
+    game.Write("GameAssets/frog.prefab", R"({"name": "Frog", "tag": "Frog", "layer": "Swamp"})");
+    game.SetMain(R"(
+        local frog = Engine.Routine.Await(function(done)
+            Velk.BundleManager.LoadAssetAsync("frog.prefab", "frog", Engine.SceneObject, done)
+        end)
+        assert(frog.layer == 20 and frog.tag == "Frog"))");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+
+    game.Write("Resources/TagsAndLayers.json", R"({"layers": {"Swamp": 32}})");
+    EXPECT_THAT([&] { game.Boot(); }, testing::ThrowsMessage<Error>(HasSubstr("TagsAndLayers")));
+}
+
+TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
+    Game game;
+    game.Write("Resources/Startup.scene", R"({"children": [{"name": "Starter", "components": [{"type": "Framework.NimCoraxStarter"}]}]})");
+    game.Write("Resources/IgnorePreferences/ResourceLoadMode.txt", "resLoadMode=0;isLuaBundle=0;");
+    game.Write("Resources/Lua/built_in.lua", "return 'built in'");
+    game.Write("Scripts/Lua/bootstrap/helper.lua", "return 'bundled'");
+    game.Write("Scripts/Lua/bootstrap/starter_lua.lua", R"(
+        print(require "helper", require "built_in", Engine.SceneObject.Find("LuaManager"), Engine.Application.targetFrameRate)
+        Engine.UpdateEvent:Add(function() Engine.Application.Quit(5) end))");
+    EXPECT_EQ(game.Play(), 5) << game.Log();
+    EXPECT_THAT(game.Log(), ContainsRegex("resLoadMode=AssetBundle.*isLuaBundle=True.*StartLua.*bundled\tbuilt in\tnil\t36"));
+    EXPECT_THAT(game.Log(), Not(ContainsRegex("StartLua.*StartLua")));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <fmt/core.h>
+
+#include <csignal>
+
+#include "app/game.h"
+#include "platform/files/files.h"
+#include "platform/render/bitmap.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Testing::Game;
+using Testing::NimcoraxCommand;
+using Testing::Process;
+using Testing::ProcessResult;
+
+constexpr const char* kPlayForever = "print('playing') Engine.Routine.WaitUntil(function() return false end)";
+
+TEST(Command, PacksAProjectAndRunsThePackage) {
+    Game game;
+    game.SetMain("Engine.Routine.WaitFrames() print('a frame takes ' .. Engine.Time.deltaTime)");
+    game.options.game = game.folder / "out/game.zip";
+    ASSERT_EQ(Process({NimcoraxCommand(), "pack", game.folder / "project", "-o", game.options.game}).Finish().status, 0);
+    Engine::Files::DeleteTree(game.folder / "project");
+
+    const ProcessResult result = game.RunCommand({"--step", "0.25", "--strict"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.output, HasSubstr("a frame takes 0.25"));
+}
+
+TEST(Command, ExitStatuses) {
+    const char* failing = "Engine.Routine.Start(error, 'oops')";
+    const struct {
+        const char* script;
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {"Engine.Application.Quit(42)", {}, 42},
+        {kPlayForever, {"--frames", "20"}, 0},
+        {failing, {}, 0},
+        {failing, {"--strict"}, 1},
+        {"pcall(error)", {"--strict"}, 0},
+        {"function OnApplicationQuit() error('late') end", {"--strict"}, 1},
+        {"", {"--size", "640"}, 1},
+        {"", {"--step", "nan"}, 1},
+        {"", {"--input", "no-such-file"}, 1},
+    };
+    for (const auto& [script, arguments, status] : cases) {
+        Game game;
+        game.SetMain(script);
+        const ProcessResult result = game.RunCommand(arguments);
+        EXPECT_EQ(result.status, status) << script << "\n" << result.output;
+    }
+}
+
+TEST(Command, ABadPackageIsNamedAndEndsWithStatusOne) {
+    Game game;
+    const std::string whole = Engine::Files::Read(game.Pack());
+    game.folder.Write("truncated.zip", whole.substr(0, whole.size() / 2));
+    game.folder.Write("empty.zip", "");
+    game.folder.Write("foreign.zip", std::string("PK\5\6") + std::string(18, '\0'));
+    for (const char* name : {"missing.zip", "truncated.zip", "empty.zip", "foreign.zip"}) {
+        game.options.game = game.folder / name;
+        const ProcessResult result = game.RunCommand();
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_THAT(result.output, HasSubstr(name));
+    }
+}
+
+TEST(Command, ASignalQuitsNormallyAndPreferencesReachTheNextProcess) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Game game;
+        game.SetMain(fmt::format(R"(
+            local storage = Framework.LocalStorage.Instance
+            storage:SetInt("level", 7)
+            function OnApplicationQuit() storage:SetString("farewell", "再见") end
+            {})", kPlayForever));
+        Process first(game.Command());
+        first.WaitForOutput("playing");
+        first.Signal(signal);
+        EXPECT_EQ(first.Finish().status, 0);
+
+        game.SetMain(R"(
+            local storage = Framework.LocalStorage.Instance
+            assert(storage:GetInt("level") == 7 and storage:GetString("farewell") == "再见"))");
+        EXPECT_EQ(game.RunCommand().status, 0) << game.Log();
+    }
+}
+
+TEST(Command, ReplaysInputAndSavesTheLastFrame) {
+    Game game;
+    game.SetMain(R"(
+        local camera = Engine.SceneObject.New("Camera"):AddComponent(Engine.Camera)
+        camera.backgroundColor = Engine.Color(1, 0, 0, 1)
+        AppPauseEvent:Add(function() camera.backgroundColor = Engine.Color(0, 1, 0, 1) end)
+        Engine.Routine.WaitFrames(100))");
+    const std::string input = game.folder.Write("input.txt", "30 pause\n");
+    const ProcessResult result = game.RunCommand({"--step", "0.02", "--frames", "30", "--size", "8x4", "--input", input, "--screenshot", game.folder / "last.png", "--strict"});
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    const Engine::Bitmap picture = Engine::Bitmap::Decode(game.folder.Read("last.png"));
+    EXPECT_EQ(picture.Width(), 8);
+    EXPECT_EQ(picture.Get(7, 3), (Engine::Color32{0, 255, 0, 255}));
+}
+
+TEST(Command, FramesArePacedAtTheTargetRate) {
+    Game game;
+    game.SetMain(R"(
+        Engine.Application.targetFrameRate = 20
+        local start = Engine.Time.realTime
+        Engine.Routine.WaitFrames(4)
+        assert(Engine.Time.realTime - start > 0.14))");
+    EXPECT_EQ(game.RunCommand().status, 0) << game.Log();
+}
+
+}  // namespace
