@@ -10,8 +10,9 @@ constexpr std::string_view kPeakLabel = "VmHWM:";
 /// The smallest game, from the start of its process to the end, with frames paced in real time.
 void TwoScriptGameStartsAndQuits(benchmark::State& state) {
     const Testing::TempFolder folder;
-    folder.Write("game/Scripts/Lua/bootstrap/HotUpdate.lua",
-                 R"(return {Main = function() Engine.SceneObject.Find("Root/Managers/LuaManager"):SendMessage("StartupGame") end})");
+    folder.Write(
+        "game/Scripts/Lua/bootstrap/HotUpdate.lua",
+        R"(return {Main = function() Engine.SceneObject.Find("Root/Managers/LuaManager"):SendMessage("StartupGame") end})");
     // The game reports its own peak: the one that the system gives for a child also counts its parent's memory.
     folder.Write("game/Scripts/Lua/logic/Main.lua", R"lua(
         Velk.Main = {Main = function() Engine.Application.Quit(7) end}

@@ -1,3 +1,5 @@
 #include "app/client/command_line.h"
 
-int main(int argc, char** argv) { return Nimcorax::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+    return Nimcorax::RunCommandLine(argc, argv);
+}

@@ -1,23 +1,23 @@
 #include <filesystem>
 
 #include "app/game.h"
-#include "core/settings/os_def.h"
-#include "support/http_server.h"
 #include "app/scripting/lua_manager.h"
 #include "app/startup/startup.h"
+#include "core/settings/os_def.h"
 #include "platform/java/java_bridge.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
+#include "support/http_server.h"
 
 namespace {
 
 using namespace Engine;
 using testing::ContainsRegex;
 using testing::ElementsAre;
+using Testing::Game;
 using testing::HasSubstr;
 using testing::Not;
-using Testing::Game;
 
 constexpr const char* kMainScript = "Scripts/Lua/logic/Main.lua";
 constexpr const char* kHotUpdateScript = "Scripts/Lua/bootstrap/HotUpdate.lua";
@@ -63,8 +63,10 @@ TEST(Boot, StartingUpAgainAddsNothing) {
     EXPECT_EQ(Scene::Get().FindAll<Component>().size(), components);
 
     std::vector<std::string> managers;
-    for (Transform* child : SceneObject::Find("Root/Managers")->GetTransform().Children()) managers.push_back(child->Name());
-    EXPECT_THAT(managers, ElementsAre("ObjectPoolManager", "TouchDispatcher", "DynamicFontTextureRebuildTracker", "LuaManager", "BundleManager"));
+    for (Transform* child : SceneObject::Find("Root/Managers")->GetTransform().Children())
+        managers.push_back(child->Name());
+    EXPECT_THAT(managers, ElementsAre("ObjectPoolManager", "TouchDispatcher", "DynamicFontTextureRebuildTracker",
+                                      "LuaManager", "BundleManager"));
 }
 
 TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
@@ -126,7 +128,8 @@ TEST(Boot, AFaultyEntryScriptIsLoggedAndTheFramesGoOn) {
 TEST(Boot, AListenersErrorLandsInTheLogWithItsStackAndStopsNothingElse) {
     Game game;
     game.options.strict = false;
-    game.Write("Scripts/Lua/logic/Enemy.lua", "local Enemy = {}\nfunction Enemy.Think()\n error('no brain')\nend\nreturn Enemy");
+    game.Write("Scripts/Lua/logic/Enemy.lua",
+               "local Enemy = {}\nfunction Enemy.Think()\n error('no brain')\nend\nreturn Enemy");
     game.SetMain(R"(
         local updates = 0
         Engine.UpdateEvent:Add(function() require("Enemy").Think() end)
@@ -159,8 +162,8 @@ TEST(Boot, TheScriptsHearTheApplicationAndThenItsEndInOrder) {
 
 TEST(ScriptLookup, TheFirstFolderInTheFixedOrderWins) {
     Game game;
-    for (const char* path : {"logic/a", "logicNew/a", "logicNew/b", "logic/Librarys/b", "logic/Librarys/3rd/c", "logic/c/Init",
-                             "logic/d/Init", "bootstrap/d", "logic/UI/Login"}) {
+    for (const char* path : {"logic/a", "logicNew/a", "logicNew/b", "logic/Librarys/b", "logic/Librarys/3rd/c",
+                             "logic/c/Init", "logic/d/Init", "bootstrap/d", "logic/UI/Login"}) {
         game.Write(fmt::format("Scripts/Lua/{}.lua", path), fmt::format("return '{}'", path));
     }
     game.Write("nimcorax-framework/Scripts/Lua/e.lua", "return 'framework'");
@@ -207,7 +210,8 @@ TEST(Boot, TheLogIsUploadedAsAForm) {
         Framework.CLogger.SetWebLogUrl("{}")
         Framework.CLogger.SendGeneralLogToWeb()
         Engine.Time.timeScale = 0
-        Engine.Routine.WaitRealSeconds(60))", server.Url("/logs")));
+        Engine.Routine.WaitRealSeconds(60))",
+                             server.Url("/logs")));
     ASSERT_TRUE(game.RunUntil([&] { return !server.Requests().empty(); })) << game.Log();
     EXPECT_THAT(server.Requests()[0].body, ContainsRegex("^log=.*marker"));
 }
@@ -229,7 +233,8 @@ TEST(Boot, AProjectNamesItsOwnLayersAndTags) {
 
 TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
     Game game;
-    game.Write("Resources/Startup.scene", R"({"children": [{"name": "Starter", "components": [{"type": "Framework.NimCoraxStarter"}]}]})");
+    game.Write("Resources/Startup.scene",
+               R"({"children": [{"name": "Starter", "components": [{"type": "Framework.NimCoraxStarter"}]}]})");
     game.Write("Resources/IgnorePreferences/ResourceLoadMode.txt", "resLoadMode=0;isLuaBundle=0;");
     game.Write("Resources/Lua/built_in.lua", "return 'built in'");
     game.Write("Scripts/Lua/bootstrap/helper.lua", "return 'bundled'");
@@ -237,7 +242,8 @@ TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
         print(require "helper", require "built_in", Engine.SceneObject.Find("LuaManager"), Engine.Application.targetFrameRate)
         Engine.UpdateEvent:Add(function() Engine.Application.Quit(5) end))");
     EXPECT_EQ(game.Play(), 5) << game.Log();
-    EXPECT_THAT(game.Log(), ContainsRegex("resLoadMode=AssetBundle.*isLuaBundle=True.*StartLua.*bundled\tbuilt in\tnil\t36"));
+    EXPECT_THAT(game.Log(),
+                ContainsRegex("resLoadMode=AssetBundle.*isLuaBundle=True.*StartLua.*bundled\tbuilt in\tnil\t36"));
     EXPECT_THAT(game.Log(), Not(ContainsRegex("StartLua.*StartLua")));
 }
 

@@ -1,6 +1,6 @@
-#include <fmt/core.h>
-
 #include <csignal>
+
+#include <fmt/core.h>
 
 #include "app/game.h"
 #include "platform/files/files.h"
@@ -8,8 +8,8 @@
 
 namespace {
 
-using testing::HasSubstr;
 using Testing::Game;
+using testing::HasSubstr;
 using Testing::NimcoraxCommand;
 using Testing::Process;
 using Testing::ProcessResult;
@@ -20,7 +20,8 @@ TEST(Command, PacksAProjectAndRunsThePackage) {
     Game game;
     game.SetMain("Engine.Routine.WaitFrames() print('a frame takes ' .. Engine.Time.deltaTime)");
     game.options.game = game.folder / "out/game.zip";
-    ASSERT_EQ(Process({NimcoraxCommand(), "pack", game.folder / "project", "-o", game.options.game}).Finish().status, 0);
+    ASSERT_EQ(Process({NimcoraxCommand(), "pack", game.folder / "project", "-o", game.options.game}).Finish().status,
+              0);
     Engine::Files::DeleteTree(game.folder / "project");
 
     const ProcessResult result = game.RunCommand({"--step", "0.25", "--strict"});
@@ -74,7 +75,8 @@ TEST(Command, ASignalQuitsNormallyAndPreferencesReachTheNextProcess) {
             local storage = Framework.LocalStorage.Instance
             storage:SetInt("level", 7)
             function OnApplicationQuit() storage:SetString("farewell", "再见") end
-            {})", kPlayForever));
+            {})",
+                                 kPlayForever));
         Process first(game.Command());
         first.WaitForOutput("playing");
         first.Signal(signal);
@@ -95,7 +97,8 @@ TEST(Command, ReplaysInputAndSavesTheLastFrame) {
         AppPauseEvent:Add(function() camera.backgroundColor = Engine.Color(0, 1, 0, 1) end)
         Engine.Routine.WaitFrames(100))");
     const std::string input = game.folder.Write("input.txt", "30 pause\n");
-    const ProcessResult result = game.RunCommand({"--step", "0.02", "--frames", "30", "--size", "8x4", "--input", input, "--screenshot", game.folder / "last.png", "--strict"});
+    const ProcessResult result = game.RunCommand({"--step", "0.02", "--frames", "30", "--size", "8x4", "--input", input,
+                                                  "--screenshot", game.folder / "last.png", "--strict"});
     ASSERT_EQ(result.status, 0) << result.output;
 
     const Engine::Bitmap picture = Engine::Bitmap::Decode(game.folder.Read("last.png"));

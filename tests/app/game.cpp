@@ -9,14 +9,21 @@
 namespace Testing {
 
 Game::Game()
-    : options{.game = folder / "project", .dataFolder = folder / "data", .headless = true, .frames = 3600, .step = 1.0f / 60, .strict = true} {
+    : options{.game = folder / "project",
+              .dataFolder = folder / "data",
+              .headless = true,
+              .frames = 3600,
+              .step = 1.0f / 60,
+              .strict = true} {
     SetHotUpdate("startGame()");
     SetMain("");
 }
 
 Game::~Game() = default;
 
-void Game::Write(std::string_view path, std::string_view bytes) const { folder.Write(fmt::format("project/{}", path), bytes); }
+void Game::Write(std::string_view path, std::string_view bytes) const {
+    folder.Write(fmt::format("project/{}", path), bytes);
+}
 
 void Game::SetMain(std::string_view body) const {
     // The body begins on the first line, so that errors give its own line numbers.
@@ -29,7 +36,8 @@ void Game::SetMain(std::string_view body) const {
                 if not succeeded then print(problem) end
                 Engine.Application.Quit(succeeded and 0 or {})
             end)
-        end)", body, kScriptFailed));
+        end)",
+                                                    body, kScriptFailed));
 }
 
 void Game::SetHotUpdate(std::string_view body) const {
@@ -41,7 +49,8 @@ void Game::SetHotUpdate(std::string_view body) const {
         end
         function HotUpdate:Main() {}
         end
-        return HotUpdate)", kLoadFailed, body));
+        return HotUpdate)",
+                                                             kLoadFailed, body));
 }
 
 std::string Game::Pack() {
@@ -84,11 +93,14 @@ bool Game::RunUntil(const std::function<bool()>& condition) {
 }
 
 std::vector<std::string> Game::Command(const std::vector<std::string>& arguments) const {
-    std::vector<std::string> command{NimcoraxCommand(), "run", options.game, "--headless", "--data", options.dataFolder};
+    std::vector<std::string> command{NimcoraxCommand(), "run",    options.game,
+                                     "--headless",      "--data", options.dataFolder};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
 
-ProcessResult Game::RunCommand(const std::vector<std::string>& arguments) const { return Process(Command(arguments)).Finish(); }
+ProcessResult Game::RunCommand(const std::vector<std::string>& arguments) const {
+    return Process(Command(arguments)).Finish();
+}
 
 }  // namespace Testing

@@ -12,10 +12,10 @@
 #include "platform/files/files.h"
 #include "platform/input/input_replay.h"
 #include "platform/render/screen.h"
-#include "platform/window/window.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/runtime/time.h"
+#include "platform/window/window.h"
 
 namespace Nimcorax {
 

@@ -1,8 +1,9 @@
 #include "app/client/command_line.h"
 
-#include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
+
+#include <CLI/CLI.hpp>
 
 #include "app/client/client.h"
 #include "app/client/package.h"
@@ -38,12 +39,21 @@ void ReadStep(float seconds, ClientOptions& options) {
 CLI::App& DeclareRun(CLI::App& command, ClientOptions& options) {
     CLI::App& run = *command.add_subcommand("run", "Run a package, or a project (which is packed first)");
     run.option_defaults()->take_last();
-    run.add_option("game", options.game, "A package file or a project folder")->type_name("PACKAGE|PROJECT")->required();
+    run.add_option("game", options.game, "A package file or a project folder")
+        ->type_name("PACKAGE|PROJECT")
+        ->required();
     run.add_option("--data", options.dataFolder, "The persistent data folder")->type_name("DIR");
     run.add_flag("--headless", options.headless, "Use no display and no sound card");
-    run.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen's size in pixels")->type_name("WxH");
-    run.add_option("--frames", options.frames, "Quit after this many frames")->type_name("N")->check(CLI::Range(0, INT_MAX).description(""));
-    run.add_option_function<float>("--step", [&](float seconds) { ReadStep(seconds, options); }, "Fix the frame time, and do not wait between frames")->type_name("SECONDS");
+    run.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen's size in pixels")
+        ->type_name("WxH");
+    run.add_option("--frames", options.frames, "Quit after this many frames")
+        ->type_name("N")
+        ->check(CLI::Range(0, INT_MAX).description(""));
+    run.add_option_function<float>(
+           "--step", [&](float seconds) { ReadStep(seconds, options); },
+           "Fix the frame time, and do not wait between frames")
+        ->type_name("SECONDS");
     run.add_option("--input", options.inputFile, "Replay touches, keys and host notices")->type_name("FILE");
     run.add_option("--screenshot", options.screenshotFile, "Save the last frame as PNG")->type_name("FILE");
     run.add_flag("--debug", options.debug, "Behave as a debug build");

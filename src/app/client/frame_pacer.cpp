@@ -8,7 +8,8 @@ namespace Nimcorax {
 
 float FramePacer::WaitForNextFrame(int framesPerSecond) {
     constexpr int kDefaultRate = 60;
-    const auto period = Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultRate);
+    const auto period =
+        Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultRate);
     due_ = std::max(due_ + period, Clock::now());
     std::this_thread::sleep_until(due_);
 

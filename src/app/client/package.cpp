@@ -1,9 +1,9 @@
 #include "app/client/package.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "app/pack/packer.h"
 #include "platform/archive/zip_reader.h"

@@ -38,8 +38,12 @@ QuitSignals::QuitSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-QuitSignals::~QuitSignals() { HandleWith(SIG_DFL); }
+QuitSignals::~QuitSignals() {
+    HandleWith(SIG_DFL);
+}
 
-bool QuitSignals::Received() const { return firstSignalTime.load() != kNever; }
+bool QuitSignals::Received() const {
+    return firstSignalTime.load() != kNever;
+}
 
 }  // namespace Nimcorax

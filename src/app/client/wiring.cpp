@@ -1,12 +1,12 @@
 #include "app/client/wiring.h"
 
 #include "content/http/http_connection.h"
-#include "platform/web/web_form.h"
 #include "core/device/game_device.h"
 #include "core/logging/clogger.h"
 #include "net/connections/socket_mgr.h"
 #include "platform/runtime/local.h"
 #include "platform/script/script_environment.h"
+#include "platform/web/web_form.h"
 
 namespace Nimcorax {
 

@@ -13,7 +13,9 @@ using namespace Engine;
 
 namespace {
 
-std::string KeyPrefix() { return fmt::format("assets/gameassets/luabytes{}/", ScriptSetFolder()); }
+std::string KeyPrefix() {
+    return fmt::format("assets/gameassets/luabytes{}/", ScriptSetFolder());
+}
 
 /// The top folder is no part of the path, so equal paths under two top folders share one file.
 std::optional<std::string> OverridePath(std::string_view key) {
@@ -41,16 +43,20 @@ std::string_view ScriptSetFolder() {
 LuaLoader::LuaLoader() {
     fromBundles = true;
     const std::string bindingPattern = fmt::format("{}/?", kBindingName);
-    for (const char* pattern : {"logic/?", "logicNew/?", "?", bindingPattern.c_str(), "logic/Librarys/?", "logic/Librarys/utils/?",
-                                "logic/Librarys/3rd/?", "logic/?/Init", "bootstrap/?", "framework/?"}) {
+    for (const char* pattern :
+         {"logic/?", "logicNew/?", "?", bindingPattern.c_str(), "logic/Librarys/?", "logic/Librarys/utils/?",
+          "logic/Librarys/3rd/?", "logic/?/Init", "bootstrap/?", "framework/?"}) {
         AddBundlePath(KeyPrefix() + pattern + ".lua.bytes");
     }
 }
 
-void LuaLoader::AddBundlePath(std::string pattern) { bundlePaths_.push_back(std::move(pattern)); }
+void LuaLoader::AddBundlePath(std::string pattern) {
+    bundlePaths_.push_back(std::move(pattern));
+}
 
 void LuaLoader::AddLuaScript(const std::string& key, std::string script) {
-    if (!scripts_.try_emplace(key, std::move(script)).second) Debug::LogException(Error("the script {} has already been added", key));
+    if (!scripts_.try_emplace(key, std::move(script)).second)
+        Debug::LogException(Error("the script {} has already been added", key));
 }
 
 std::optional<std::string> LuaLoader::ReadFile(std::string_view fileName) {

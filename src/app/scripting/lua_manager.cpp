@@ -30,7 +30,9 @@ struct LiveManager {
     Handle<LuaManager> manager;
 };
 
-void Track(const char* eventId) { Framework::TandemMgr::sensorsTrack(eventId, "{}", true); }
+void Track(const char* eventId) {
+    Framework::TandemMgr::sensorsTrack(eventId, "{}", true);
+}
 
 ScriptTable RequireTable(const Value& value, std::string_view complaint) {
     const auto* table = value.If<ScriptTable>();
@@ -46,15 +48,21 @@ ScriptFunction RequireFunction(const ScriptTable& table, std::string_view tableN
 
 }  // namespace
 
-LuaManager* LuaManager::Instance() { return Local<LiveManager>().manager.Get(); }
+LuaManager* LuaManager::Instance() {
+    return Local<LiveManager>().manager.Get();
+}
 
-bool LuaManager::IsExeLocalLua() { return OSDef::RunOS() == OSDef::Win32 && !OSDef::IsEditor() && Files::IsFile(kScriptRootFile); }
+bool LuaManager::IsExeLocalLua() {
+    return OSDef::RunOS() == OSDef::Win32 && !OSDef::IsEditor() && Files::IsFile(kScriptRootFile);
+}
 
 LuaManager::LuaManager() = default;
 
 LuaManager::~LuaManager() = default;
 
-ScriptState* LuaManager::Lua() const { return scripts_ ? &scripts_->State() : nullptr; }
+ScriptState* LuaManager::Lua() const {
+    return scripts_ ? &scripts_->State() : nullptr;
+}
 
 void LuaManager::Awake() {
     Local<LiveManager>().manager = this;
@@ -62,7 +70,9 @@ void LuaManager::Awake() {
     Scene::Get().sceneLoaded.Add({this, &LuaManager::OnLevelLoaded});
 }
 
-void LuaManager::StartupLua() { StartRoutine(StartScripts()); }
+void LuaManager::StartupLua() {
+    StartRoutine(StartScripts());
+}
 
 Routine LuaManager::StartScripts() {
     bool loaded = true;
@@ -111,7 +121,8 @@ void LuaManager::StartupGame() {
 
 Routine LuaManager::StartGame() {
     if (Startup::UseFramework()) {
-        Framework::ResourceCache::Instance().LoadMainManifest2("main_manifest", {this, &LuaManager::OnMainManifestLoaded});
+        Framework::ResourceCache::Instance().LoadMainManifest2("main_manifest",
+                                                               {this, &LuaManager::OnMainManifestLoaded});
         do {
             co_await NextFrame{};
         } while (!Framework::AssetBundleDependency::Instance().MainManifest());
@@ -132,7 +143,8 @@ void LuaManager::OnMainManifestLoaded(std::optional<std::string> error) {
 }
 
 void LuaManager::HandleLoadedLuaScriptFailed(const std::string& message) {
-    RequireFunction(hotUpdate_, fmt::format("{}: the hot-update table", message), "onLoadedLuaScriptFailed")(hotUpdate_, message);
+    RequireFunction(hotUpdate_, fmt::format("{}: the hot-update table", message), "onLoadedLuaScriptFailed")(hotUpdate_,
+                                                                                                             message);
 }
 
 void LuaManager::OnStartupGame() {
@@ -146,7 +158,9 @@ void LuaManager::OnStartupGame() {
     RequireFunction(game, "Velk.Main", "Main")();
 }
 
-void LuaManager::OnLevelLoaded(const std::string& sceneName) { levelLoaded_(sceneName); }
+void LuaManager::OnLevelLoaded(const std::string& sceneName) {
+    levelLoaded_(sceneName);
+}
 
 void LuaManager::GCCollect() {
     if (scripts_) Lua()->CollectGarbage();

@@ -49,8 +49,8 @@ Routine LoadLuaTextFromBundleAsync(Handle<AssetBundle> bundle, std::string bundl
     for (const std::string& name : names) {
         if (const auto* script = bundle->LoadAsset<TextAsset>(name)) loader.AddLuaScript(name, script->Bytes());
     }
-    Debug::Log(fmt::format("LuaManager LoadLuaBundleAsync time1:{}  time2:{}  time3:{}  time4:{} assetBundleName:{}", began, named,
-                           loaded, Time::RealTime(), bundleName));
+    Debug::Log(fmt::format("LuaManager LoadLuaBundleAsync time1:{}  time2:{}  time3:{}  time4:{} assetBundleName:{}",
+                           began, named, loaded, Time::RealTime(), bundleName));
     bundle->Unload(true);
 }
 
@@ -73,7 +73,8 @@ Routine LoadLuaBundleAsync(std::string bundleName, LuaLoader& loader, bool& load
     if (!attempt->bundle) {
         attempt = Attempt(BundleManager::LoadAssetBundleAsync3, bundleName);
         co_await attempt;
-        const char* outcome = attempt->bundle ? "loadfromfile[async] success" : "loadfromfileasync/loadfromfile bundleNull";
+        const char* outcome =
+            attempt->bundle ? "loadfromfile[async] success" : "loadfromfileasync/loadfromfile bundleNull";
         Debug::LogError(fmt::format("LoadAssetBundleAsync3 coraxwebrequest==>{} :{}", outcome, bundleName));
     }
 

@@ -69,8 +69,10 @@ void NimCoraxStarter::Start() {
     CLogger::ForceLog("ResourceCache.Instance.isLuaBundle=" + Numbers::ToText(loader_->fromBundles), kWhite);
     if (!loader_->fromBundles) return StartLua();
 
-    cache.GetResource(fmt::format("luascripts/{}", kBindingName), Resource::Handler(this, &NimCoraxStarter::OnBindingBundleLoaded));
-    cache.GetResource(fmt::format("luascripts/{}", kBootstrap), Resource::Handler(this, &NimCoraxStarter::OnBootstrapBundleLoaded));
+    cache.GetResource(fmt::format("luascripts/{}", kBindingName),
+                      Resource::Handler(this, &NimCoraxStarter::OnBindingBundleLoaded));
+    cache.GetResource(fmt::format("luascripts/{}", kBootstrap),
+                      Resource::Handler(this, &NimCoraxStarter::OnBootstrapBundleLoaded));
 }
 
 void NimCoraxStarter::InitFramework() {
@@ -88,11 +90,16 @@ void NimCoraxStarter::InitFramework() {
     loader_->fromBundles = settings.scriptsFromBundles;
 }
 
-void NimCoraxStarter::OnBindingBundleLoaded(Resource& resource) { KeepScriptBundle(resource, kBindingName, bindingBundle_); }
+void NimCoraxStarter::OnBindingBundleLoaded(Resource& resource) {
+    KeepScriptBundle(resource, kBindingName, bindingBundle_);
+}
 
-void NimCoraxStarter::OnBootstrapBundleLoaded(Resource& resource) { KeepScriptBundle(resource, kBootstrap, bootstrapBundle_); }
+void NimCoraxStarter::OnBootstrapBundleLoaded(Resource& resource) {
+    KeepScriptBundle(resource, kBootstrap, bootstrapBundle_);
+}
 
-void NimCoraxStarter::KeepScriptBundle(Resource& resource, std::string_view shortName, std::shared_ptr<Resource>& kept) {
+void NimCoraxStarter::KeepScriptBundle(Resource& resource, std::string_view shortName,
+                                       std::shared_ptr<Resource>& kept) {
     CLogger::ForceLog(fmt::format("{} {}", resource.ResPath, Numbers::ToText(resource.IsSuccess())), kWhite);
     if (!resource.IsSuccess() || !resource.Bundle()) return Application::Get().Quit(Nimcorax::kFailureStatus);
 

@@ -22,7 +22,8 @@ void Require(bool holds, std::string_view field, std::string_view expected) {
 void DefineLayers(const Json& layers) {
     Require(layers.is_object(), "layers", "an object");
     for (const auto& [name, layer] : layers.items()) {
-        Require(layer.is_number_unsigned() && layer.get<uint64_t>() < kLayerCount, "layers." + name, "a number from 0 to 31");
+        Require(layer.is_number_unsigned() && layer.get<uint64_t>() < kLayerCount, "layers." + name,
+                "a number from 0 to 31");
         Layers::Get().DefineLayer(layer.get<int>(), name);
     }
 }

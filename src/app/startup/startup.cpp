@@ -10,8 +10,8 @@
 #include "core/scheduling/main_thread_runner.h"
 #include "core/settings/local_storage.h"
 #include "platform/assets/resources.h"
-#include "platform/reporting/crash_reporter.h"
 #include "platform/java/java_bridge.h"
+#include "platform/reporting/crash_reporter.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/scene.h"
 #include "ui/text/dynamic_font_texture_rebuild_tracker.h"
@@ -29,7 +29,8 @@ struct StartupChoices {
 
 void TrackClientStarted() {
     try {
-        Local<JavaBridge>().Call(JavaBridge::kSdkClass, "sensorsTrack", R"({"isFlush":true,"eventId":"500785","properties":"{}"})");
+        Local<JavaBridge>().Call(JavaBridge::kSdkClass, "sensorsTrack",
+                                 R"({"isFlush":true,"eventId":"500785","properties":"{}"})");
     } catch (const std::exception& error) {
         Debug::LogError(fmt::format("startup sensors error: {}", error.what()));
     }
@@ -52,7 +53,9 @@ void StartScripts() {
 
 }  // namespace
 
-bool& Startup::UseFramework() { return Local<StartupChoices>().useFramework; }
+bool& Startup::UseFramework() {
+    return Local<StartupChoices>().useFramework;
+}
 
 void Startup::Start() {
     const bool started = Guard([&] {

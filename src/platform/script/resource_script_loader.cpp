@@ -17,7 +17,8 @@ std::optional<std::string> ResourceScriptLoader::ReadFromBundles(const std::stri
     for (const auto& [bundleName, bundle] : SearchBundles()) {
         if (!bundle) continue;
         for (const std::string& path : {fileName, bundleName + "/" + fileName}) {
-            if (const auto* script = bundle->LoadAsset<TextAsset>(fmt::format("luabytes/{}.bytes", path))) return script->Bytes();
+            if (const auto* script = bundle->LoadAsset<TextAsset>(fmt::format("luabytes/{}.bytes", path)))
+                return script->Bytes();
         }
     }
     return std::nullopt;
