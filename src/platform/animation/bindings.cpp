@@ -34,6 +34,9 @@ void DeclareClips(Registry& registry) {
         .Field("frameRate", &AnimationClip::frameRate, kContent)
         .Field("loop", &AnimationClip::loop, kContent)
         .Field("tracks", &AnimationClip::tracks, kContent)
+        .Property(
+            "tracksOf", [](AnimationClip&) { return Handle<AnimationClip>(); },
+            [](AnimationClip& self, AnimationClip& other) { self.tracks = other.tracks; }, kContent)
         .Field("rootMotion", &AnimationClip::rootMotion, kContent)
         .Field("events", &AnimationClip::events, kContent)
         .ReadOnly("length", &AnimationClip::length)

@@ -61,7 +61,7 @@ public:
     Vector3 Acceleration() const { return now_.acceleration; }
     Gyroscope& Gyro() const { return *gyroscope_; }
 
-    /// Asks for one short vibration. The host buzzes when the count has risen.
+    /// Asks for one short vibration. This host has no motor, so it only counts them.
     void Vibrate() { ++vibrationCount_; }
     int VibrationCount() const { return vibrationCount_; }
 

@@ -1,5 +1,6 @@
 #include "platform/render/gltf_template.h"
 
+#include "platform/animation/animation_clip.h"
 #include "platform/assets/asset_input.h"
 #include "platform/assets/text_asset.h"
 #include "platform/files/paths.h"
@@ -24,6 +25,15 @@ float Narrow(double number) {
 
 Vector3 ToPoint(Numbers n) {
     return {-Narrow(n[0]), Narrow(n[1]), Narrow(n[2])};
+}
+
+Vector3 ToScale(Numbers n) {
+    return {Narrow(n[0]), Narrow(n[1]), Narrow(n[2])};
+}
+
+Quaternion ToRotation(Numbers n) {
+    const Vector3 axis = -ToPoint(n);
+    return {axis.x, axis.y, axis.z, Narrow(n[3])};
 }
 
 Vector2 ToUv(Numbers n) {
@@ -108,11 +118,34 @@ void PlaceByMatrix(Transform& transform, const Matrix4x4& matrix) {
 void Place(Transform& transform, const tinygltf::Node& node) {
     if (node.matrix.size() == 16) return PlaceByMatrix(transform, ToMatrix(node.matrix));
     if (node.translation.size() == 3) transform.SetLocalPosition(ToPoint(node.translation));
-    if (node.scale.size() == 3) transform.SetLocalScale(Scale(ToPoint(node.scale), {-1, 1, 1}));
-    if (node.rotation.size() == 4) {
-        const Vector3 axis = -ToPoint(node.rotation);
-        transform.SetLocalRotation({axis.x, axis.y, axis.z, Narrow(node.rotation[3])});
+    if (node.scale.size() == 3) transform.SetLocalScale(ToScale(node.scale));
+    if (node.rotation.size() == 4) transform.SetLocalRotation(ToRotation(node.rotation));
+}
+
+std::vector<float> ToKey(float time, const std::string& property, Numbers n) {
+    if (property == "localRotation") {
+        const Quaternion rotation = ToRotation(n);
+        return {time, rotation.x, rotation.y, rotation.z, rotation.w};
     }
+    const Vector3 value = property == "localScale" ? ToScale(n) : ToPoint(n);
+    return {time, value.x, value.y, value.z};
+}
+
+AnimationTrack ReadTrack(const GltfModel& model, const tinygltf::AnimationSampler& sampler, const std::string& target) {
+    AnimationTrack track;
+    track.property = target == "rotation" ? "localRotation" : target == "scale" ? "localScale" : "localPosition";
+    if (sampler.interpolation == "STEP") track.interpolation = Interpolation::Step;
+
+    // A spline has each value between its two tangents, which are left out.
+    const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+    const std::vector<double> times = model.Numbers(sampler.input, 1), values = model.Numbers(sampler.output, 4);
+    if (values.size() != times.size() * stride * 4) throw Error("an animation has not as many values as times");
+    std::vector<std::vector<float>> keys;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        keys.push_back(ToKey(Narrow(times[i]), track.property, Numbers(&values[(i * stride + stride / 2) * 4], 4)));
+    }
+    track.SetKeys(keys);
+    return track;
 }
 
 std::string NameOr(const std::string& name, std::string_view kind, int index) {
@@ -136,6 +169,7 @@ public:
         for (std::size_t i = 0; i < objects_.size(); ++i) {
             if (objects_[i] && model_.nodes[i].mesh >= 0) AddRenderer(*objects_[i], model_.nodes[i]);
         }
+        for (int i = 0; i < std::ssize(model_.animations); ++i) AddClip(i, root);
     }
 
 private:
@@ -186,6 +220,20 @@ private:
         part.SetName(std::move(name));
         file_.AddPart(part);
         return part;
+    }
+
+    void AddClip(int index, const SceneObject& root) {
+        const tinygltf::Animation& source = model_.animations[index];
+        AnimationClip& clip = AsPart(Create<AnimationClip>(), NameOr(source.name, "Animation", index));
+        for (const tinygltf::AnimationChannel& channel : source.channels) {
+            if (channel.target_node < 0 || channel.target_path == "weights") continue;
+            const SceneObject* target = GltfModel::At(objects_, channel.target_node, "node");
+            if (!target) continue;
+            const auto& sampler = GltfModel::At(source.samplers, channel.sampler, "animation sampler");
+            clip.tracks.push_back(ReadTrack(model_, sampler, channel.target_path));
+            clip.tracks.back().path = target->GetTransform().Path().substr(root.Name().size() + 1);
+        }
+        clip.Finish();
     }
 
     Mesh& MeshOf(const tinygltf::Node& node) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/simple_animation.h"
 #include "platform/assets/asset_collection.h"
 #include "platform/binding/registry.h"
 #include "platform/render/camera.h"
@@ -123,6 +124,27 @@ TEST_F(RenderAssetsTest, AModelLooksAsItsFileSaysAndItsCopyFollowsItsOwnBones) {
         DestroyImmediate(&copy);
     }
     EXPECT_EQ(Load<Mesh>("art/whole.glb#Square")->bounds.size, (Vector3{2, 2, 0}));
+}
+
+TEST_F(RenderAssetsTest, AModelsAnimationIsAClipThatAnotherCanBuildOn) {
+    Model model;
+    model.json.merge_patch(Json::parse(R"({"animations": [{"name": "Reach", "samplers": [{"input": 6, "output": 7}],
+        "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}]}]})"));
+    // The square's own numbers serve: the times 0 and 1, and the corners (-1, -1, 0) and (1, -1, 0).
+    model.json["accessors"] +=
+        {{"bufferView", 0}, {"byteOffset", 8}, {"componentType", 5126}, {"count", 2}, {"type", "SCALAR"}};
+    model.json["accessors"] += {{"bufferView", 0}, {"componentType", 5126}, {"count", 2}, {"type", "VEC3"}};
+    Write("hero.glb", model.Binary());
+    Write("reach.anim", R"({"tracksOf": {"asset": "hero.glb#Reach"}, "loop": true})");
+
+    auto& player = Instantiate(*Load<SceneObject>("hero.glb")).AddComponent<SimpleAnimation>();
+    player.clip = Load<AnimationClip>("reach.anim");
+    ASSERT_TRUE(player.Play());
+    player.Advance(1.25f);
+    EXPECT_EQ(player.GetTransform().Find("Hips/Arm")->LocalPosition(), (Vector3{0.5f, -1, 0}));
+
+    model.json["accessors"][7]["count"] = 1;
+    ExpectRefused("bad.glb", model.Binary(), "as many values as times");
 }
 
 TEST_F(RenderAssetsTest, ADamagedModelIsALoggedError) {
