@@ -98,6 +98,33 @@ TEST(Boot, WithoutItsFirstScriptsTheClientCannotStart) {
     }
 }
 
+TEST(Boot, AStartupSceneNeedsARootAndMayBringItsOwnScriptManager) {
+    Game game;
+    game.options.strict = false;
+    game.Write("Resources/Startup.scene",
+               R"({"children": [{"name": "Start", "components": [{"type": "Velk.Startup"}]}]})");
+    EXPECT_EQ(game.Play(), 1);
+    EXPECT_THAT(game.Log(), HasSubstr("no active object \"Root\""));
+
+    game.Write("Resources/Startup.scene", R"({"children": [{
+        "name": "Root", "components": [{"type": "Velk.Startup"}],
+        "children": [{"name": "Managers", "children": [
+            {"name": "LuaManager", "components": [{"type": "Velk.LuaManager", "startScript": "Other.lua"}]}]}]}]})");
+    game.Write("Scripts/Lua/logic/Other.lua", "Velk.Main = {Main = function() Engine.Application.Quit(4) end}");
+    EXPECT_EQ(game.Play(), 4) << game.Log();
+}
+
+TEST(Boot, AScriptMayDestroyTheScriptManagerThatRunsIt) {
+    for (const char* file : {kHotUpdateScript, kMainScript}) {
+        Game game;
+        game.options.frames = 30;
+        game.Write(file,
+                   R"(Engine.Object.DestroyImmediate(Engine.SceneObject.Find("LuaManager")) return {Main = print})");
+        game.RunUntil([] { return false; });
+        EXPECT_EQ(Velk::LuaManager::Instance(), nullptr) << file;
+    }
+}
+
 TEST(Boot, AStartThatIsStillWaitingIsReplacedByTheNext) {
     Game game;
     game.SetHotUpdate("startGame() startGame()");

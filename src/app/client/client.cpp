@@ -5,6 +5,7 @@
 
 #include "app/bindings.h"
 #include "app/client/wiring.h"
+#include "app/scripting/lua_manager.h"
 #include "app/startup/project_layers.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/scene_loading.h"
@@ -47,6 +48,13 @@ HostSettings SettingsFor(const ClientOptions& options, const Package& package) {
             .screenHeight = options.height};
 }
 
+/// A script bundle takes several frames and almost no time, so the player is not kept waiting for those frames.
+int FrameRate() {
+    constexpr int kRateWhileLoadingScripts = 500;
+    const Velk::LuaManager* scripts = Velk::LuaManager::Instance();
+    return scripts && scripts->IsLoadingScripts() ? kRateWhileLoadingScripts : Application::Get().targetFrameRate;
+}
+
 }  // namespace
 
 Client::Client(ClientOptions options)
@@ -67,7 +75,7 @@ bool Client::IsRunning() const {
 }
 
 void Client::RunFrame() {
-    runtime_.RunFrame(options_.step ? *options_.step : pacer_.WaitForNextFrame(Application::Get().targetFrameRate));
+    runtime_.RunFrame(options_.step ? *options_.step : pacer_.WaitForNextFrame(FrameRate()));
 }
 
 int Client::Finish() {

@@ -39,7 +39,7 @@ void ReadStep(float seconds, ClientOptions& options) {
 CLI::App& DeclareRun(CLI::App& command, ClientOptions& options) {
     CLI::App& run = *command.add_subcommand("run", "Run a package, or a project (which is packed first)");
     run.option_defaults()->take_last();
-    run.add_option("game", options.game, "A package file or a project folder")
+    run.add_option("GAME", options.game, "A package file or a project folder")
         ->type_name("PACKAGE|PROJECT")
         ->required();
     run.add_option("--data", options.dataFolder, "The persistent data folder")->type_name("DIR");

@@ -14,8 +14,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    Clock::time_point due_ = Clock::now();
-    Clock::time_point lastStart_ = due_;
+    Clock::time_point due_;  ///< Long past at first: the first frame does not wait.
+    Clock::time_point lastStart_ = Clock::now();
 };
 
 }  // namespace Nimcorax

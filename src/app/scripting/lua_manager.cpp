@@ -70,6 +70,12 @@ void LuaManager::Awake() {
     Scene::Get().sceneLoaded.Add({this, &LuaManager::OnLevelLoaded});
 }
 
+Routine LuaManager::LoadScripts(std::string_view lastName, bool& loaded) {
+    const auto inProgress = std::make_shared<bool>();
+    scriptLoad_ = inProgress;
+    co_await LoadLuaBundleAsync(GetLuaBundleName(lastName), *loader_, loaded);
+}
+
 void LuaManager::StartupLua() {
     StartRoutine(StartScripts());
 }
@@ -77,8 +83,8 @@ void LuaManager::StartupLua() {
 Routine LuaManager::StartScripts() {
     bool loaded = true;
     if (loader_->fromBundles && !IsExeLocalLua()) {
-        co_await LoadLuaBundleAsync(GetLuaBundleName(kBindingName), *loader_, loaded);
-        if (loaded) co_await LoadLuaBundleAsync(GetLuaBundleName("bootstrap"), *loader_, loaded);
+        co_await LoadScripts(kBindingName, loaded);
+        if (loaded) co_await LoadScripts("bootstrap", loaded);
     }
     if (loaded && Guard([&] { OnStartupLua(); })) {
         StartHotUpdate();
@@ -130,7 +136,7 @@ Routine LuaManager::StartGame() {
     if (loader_->fromBundles) {
         for (const char* name : kGameBundles) {
             bool loaded = false;
-            co_await LoadLuaBundleAsync(GetLuaBundleName(name), *loader_, loaded);
+            co_await LoadScripts(name, loaded);
             if (!loaded) co_return HandleLoadedLuaScriptFailed(fmt::format("lua {} 加载失败", name));
         }
         Track(kGameScriptsLoaded);

@@ -30,6 +30,8 @@ public:
     /// Null before the scripts have started and after `Destroy`.
     Engine::ScriptState* Lua() const;
 
+    bool IsLoadingScripts() const { return !scriptLoad_.expired(); }
+
     /// Ends the client with a failure status when the first scripts cannot be loaded: nothing else could.
     void StartupLua();
     /// Takes the place of an earlier start that is still waiting.
@@ -48,6 +50,8 @@ public:
 private:
     void OnDestroy() override { Destroy(); }
 
+    Engine::Routine LoadScripts(std::string_view lastName, bool& loaded);
+
     Engine::Routine StartScripts();
     void OnStartupLua();
     void InitLuaPath();
@@ -65,6 +69,7 @@ private:
     Engine::ScriptTable hotUpdate_;
     Engine::ScriptFunction levelLoaded_;
     Engine::RoutineId gameStart_{};
+    std::weak_ptr<void> scriptLoad_;  ///< Held by the routine that loads a bundle, however that ends.
 };
 
 }  // namespace Velk
