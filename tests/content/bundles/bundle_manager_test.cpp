@@ -1,0 +1,176 @@
+#include "content/resources/content_test.h"
+#include "content/resources/resource_cache.h"
+#include "content/simulation/asset_bundle_manager.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/files/file_faults.h"
+#include "platform/files/files.h"
+#include "platform/java/java_bridge.h"
+#include "platform/object/object_store.h"
+
+namespace {
+
+using namespace Engine;
+
+/// What the scripts can rely on with either loader. The parameter is the framework flag.
+struct BundleManagerTest : Testing::ContentTest, testing::WithParamInterface<bool> {
+    BundleManagerTest() {
+        bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+        bundles.Add("town", {{"town.scene", R"({"children": [{"name": "Well"}]})"}}).Add("broken", {{"x.txt", "x"}});
+    }
+
+    void Start() {
+        const Testing::FileMap damage{{"assets/Android/broken.data", "junk"}};
+        GetParam() ? BootWithManifest(damage) : Boot(damage, false);
+    }
+};
+
+TEST_P(BundleManagerTest, ATemplateComesWithItsDependencyAndUnloadingLeavesNothing) {
+    Start();
+    EXPECT_EQ(scriptStarts, 1);
+    EXPECT_EQ(Local<JavaBridge>().Calls().back().method, "hideTransition");
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size(), objectsBefore = Local<ObjectStore>().Count();
+    Lua(R"lua(
+        local template, failed = await(function(done) manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, done) end)
+        local hero = Engine.Object.Instantiate(template)
+        equal({hero:GetComponent(Test.Holder).asset.text, failed}, {"green", false})
+        Engine.Object.Destroy(hero)
+
+        local handle = await(function(done) manager.LoadAssetBundleAsync("hero", done) end)
+        equal(await(function(done) handle:LoadAllAssetsAsync(Engine.SceneObject, done) end), {template})
+        manager.UnloadAssetBundle("hero")
+        wait(2)
+        equal(handle:LoadAsset("hero", Engine.SceneObject), template)
+        manager.UnloadAssetBundle("hero")
+        wait()
+        equal({handle:Contains("hero"), (await(function(done) handle:LoadAssetAsync("hero", nil, done) end))}, {false})
+    )lua");
+    Lua("manager.GCCollect() await(manager.UnloadUnusedAssetsAsync)");
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+    EXPECT_EQ(Local<ObjectStore>().Count(), objectsBefore);
+    EXPECT_EQ(Framework::ResourceCache::Instance().Count(), GetParam() ? 1 : 0) << "the manifest alone";
+}
+
+TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
+    Start();
+    Lua(R"lua(
+        equal(await(function(done) manager.LoadSceneAsync("town", "Town", false, done) end), "success")
+        assert(Engine.SceneObject.Find("Well"))
+        await(function(done) manager.UnloadSceneAsync("Town", done) end)
+        assert(not Engine.SceneObject.Find("Well"))
+    )lua");
+}
+
+TEST_P(BundleManagerTest, FailuresReachTheScript) {
+    Lua("fails('BundleManager', manager.UnloadAssetBundle, 'hero')");
+    Start();
+    Lua(R"lua(
+        for bundle, asset in pairs {broken = "x", nowhere = "x", hero = "villain"} do
+            equal({await(function(done) manager.LoadAssetAsync(bundle, asset, nil, done) end)}, {nil, true})
+            equal(await(function(done) manager.LoadSceneAsync(bundle, asset, false, done) end), "fail")
+        end
+        local handle = await(function(done) manager.LoadAssetBundleAsync("broken", done) end)
+        assert(not handle or not handle:Contains("x"))
+        fails("expected a function", manager.LoadAssetBundleAsync, "hero", nil)
+    )lua");
+    EXPECT_TRUE(TakeError("broken.data") && TakeError("The scene"));
+    TakeError("nowhere");
+    TakeError("RefCount>1");
+}
+
+TEST_P(BundleManagerTest, DownloadsFillTheCacheWithoutStayingLoaded) {
+    for (int i = 1; i <= 25; ++i) bundles.Add(fmt::format("extra{}", i), {{"x.txt", std::to_string(i)}});
+    Start();
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size();
+    Lua(R"lua(
+        local names, results, count = manager.GetAllAssetBundles(), {}, 0
+        equal({names[1], #manager.GetAssetBundleHashs(), manager.IsVersionCached("hero")}, {"broken.data", #names, false})
+        for _, name in ipairs(names) do
+            manager.DownloadAssetBundleAsync(name, function(cached)
+                results[name], count = cached, count + 1
+                error("boom")
+            end)
+        end
+        wait()
+        firstWave = count
+        waitUntil(function() return count == #names end)
+        for name, cached in pairs(results) do equal({cached, manager.IsVersionCached(name)}, {name ~= "broken.data", cached}) end
+    )lua");
+    EXPECT_EQ(Eval<int>("firstWave"), GetParam() ? 5 : 10);
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+    EXPECT_TRUE(TakeError("boom") && TakeError("broken.data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BundleManagerTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Framework" : "Simulation"; });
+
+struct SimulationTest : Testing::ContentTest {};
+
+TEST_F(SimulationTest, AFailedDownloadIsTriedAgainByTheNextRequest) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    ServeBundles();
+    server.ServeOnce("/Android/skin.data", {.status = 503});
+    Boot({{"resources/bundlesettings.asset",
+           R"({"type": "Velk.BundleSettings", "useStreamingAssets": false, "assetBundleURL": ")" + server.Url() +
+               "\"}"}},
+         false);
+    Lua(R"lua(
+        local function load() return await(function(done) manager.LoadAssetAsync("hero", "hero", nil, done) end) end
+        equal({load()}, {nil, true})
+        equal(load().name, "hero")
+        manager.UnloadAssetBundle("hero")
+        manager.UnloadAssetBundle("hero")
+    )lua");
+    EXPECT_TRUE(TakeError("Failed downloading bundle skin.data from " + server.Url("/Android/skin.data")));
+    EXPECT_TRUE(AssetBundle::AllLoaded().empty());
+}
+
+TEST_F(SimulationTest, TheActiveVariantIsChosen) {
+    bundles.Add("skin.hd", {{"skin.txt", "hd"}}).Add("skin.sd", {{"skin.txt", "sd"}});
+    Boot({}, false);
+    Lua("function skin() return await(function(done) manager.LoadAssetAsync('skin', 'skin', nil, done) end).text end "
+        "equal(skin(), 'hd')");
+    Velk::AssetBundleManager::Get().ActiveVariants = {"sd", "hd"};
+    Lua("equal(skin(), 'sd')");
+}
+
+TEST_F(SimulationTest, WithoutAManifestTheScriptsStartAndTheirRequestsFail) {
+    Boot({{"assets/Android/main_manifest.data", "junk"}}, false);
+    Lua(R"lua(
+        equal({await(function(done) manager.LoadAssetBundleAsync("hero", done) end)}, {nil, true})
+        fails("manifest", manager.DownloadAssetBundleAsync, "hero", print)
+    )lua");
+    EXPECT_TRUE(TakeError("main_manifest.data") && TakeError("Please initialize AssetBundleManifest") &&
+                TakeError("hero.data"));
+}
+
+struct ExpansionFileTest : Testing::ContentTest {
+    ExpansionFileTest() : ContentTest("main.1.game.obb") {}
+};
+
+TEST_F(ExpansionFileTest, ListedFilesAreCopiedOnceAndAFailedOneStaysInThePackage) {
+    const std::string cacheRoot = "data/StreamingAssets/Android/", video("\0\xFF\r\nvideo", 9);
+    folder.Write(cacheRoot + "kept.bank", "from an earlier run");
+    Local<FileFaults>().SetRule([](std::string_view operation, const std::string& path) {
+        return operation == "write" && path.find("full.bank") != path.npos ? ENOSPC : 0;
+    });
+    Boot({{"resources/persistent-obb-list.manifest",
+           " movies/intro.mp4 \r\n\nkept.bank\nfull.bank\nabsent.bank\nmap.bin"},
+          {"assets/movies/intro.mp4", video},
+          {"assets/kept.bank", "packed"},
+          {"assets/full.bank", "packed"},
+          {"assets/Android/map.bin", "map"}},
+         false);
+
+    EXPECT_EQ(scriptStarts, 1);
+    EXPECT_EQ(folder.Read(cacheRoot + "movies/intro.mp4"), video);
+    EXPECT_EQ(folder.Read(cacheRoot + "kept.bank"), "from an earlier run");
+    EXPECT_EQ(Files::ListTree(folder / cacheRoot),
+              (std::vector<std::string>{"kept.bank", "map.bin", "movies/intro.mp4"}));
+    EXPECT_TRUE(TakeError("Extracting full.bank failed") && TakeError("absent.bank"));
+    Lua(R"lua(
+        equal(files:FullPathForFile("map.bin", 1), "file://" .. Framework.FileUtils.LocalResRootPath .. "map.bin")
+        equal(files:FullPathForFile("full.bank", 6), "jar:file://" .. Framework.FileUtils.StreamingAssetsPath .. "full.bank")
+    )lua");
+}
+
+}  // namespace

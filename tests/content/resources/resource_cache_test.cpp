@@ -1,0 +1,296 @@
+#include "content/resources/resource_cache.h"
+
+#include "content/resources/content_test.h"
+#include "content/resources/resource_load_mode_parser.h"
+#include "content/versions/version_mgr.h"
+
+namespace {
+
+using namespace Framework;
+using Testing::Reply;
+
+struct ResourceCacheTest : Testing::ContentTest {
+    /// What LoadMainManifest2 reports.
+    std::string LoadManifest() {
+        std::optional<std::string> outcome;
+        ResourceCache::Instance().LoadMainManifest2(
+            "main_manifest", [&](std::optional<std::string> error) { outcome = error.value_or("ok"); });
+        RunUntil([&] { return outcome.has_value(); });
+        return outcome.value_or("");
+    }
+};
+
+TEST_F(ResourceCacheTest, PathsLeadToTheUpdateCacheThePackageOrTheRemoteRoot) {
+    Lua(R"lua(
+        equal(files:FullPathForFile("ui/a", 0), "Assets/GameAssets/ui/a")
+        fails("Init", cache.GetResource, cache, "ui/a")
+    )lua");
+    Boot();
+    auto& versions = HotUpdate::VersionMgr::Instance();
+    folder.Write("data/StreamingAssets/Android/UI/New.data", "");
+    versions.LoadLocalCacheVersionData();
+    versions.UpdateLocalCacheData("UI/New.data");
+    Lua(R"lua(
+        local kind, assets = Framework.ResourceType, "jar:file://" .. Engine.Application.dataPath .. "!/assets/"
+        for _, case in ipairs {
+            {"ui/a", kind.ASSET_BUNDLE, assets .. "Android/ui/a.data"},
+            {"ui/a.data", kind.ASSET_BUNDLE, assets .. "Android/ui/a.data"},
+            {"map.bin", kind.BYTES, assets .. "Android/map.bin"},
+            {"sfx.bank", kind.BYTES, assets .. "sfx.bank"},
+            {"intro", kind.Video, assets .. "intro"},
+            {"ui/new", kind.ASSET_BUNDLE, "file://" .. Engine.Application.persistentDataPath .. "/StreamingAssets/Android/UI/New.data"},
+        } do equal(files:FullPathForFile(case[1], case[2]), case[3]) end
+
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        files:SetRemoteResRootPath("https://cdn")
+        equal(files:FullPathForFile("a", 0), "https://cdn/Android/a.data")
+        files:SetRemoteResRootPath("/mnt/")
+        equal(files:FullPathForFile("a", 0), "file:///mnt/Android/a.data")
+
+        equal({files:GetFileExtention("a.b/c"), files:GetFileExtention("a")}, {".b/c", ""})
+        for ending, type in pairs {PNG = Engine.Texture2D, mat = Engine.Material, fbx = Engine.SceneObject, xml = Engine.TextAsset,
+                                   controller = Engine.AnimatorController} do
+            equal(files:GetAssetTypeByExtension("a." .. ending), type)
+        end
+        equal(files:GetAssetTypeByExtension("png"), nil)
+    )lua");
+}
+
+TEST_F(ResourceCacheTest, ScriptsWriteCopyAndDeleteFiles) {
+    Lua(R"lua(
+        local data = Engine.Application.persistentDataPath
+        files:WriteFile("ab", data .. "/from/deep/f", false)
+        files:WriteFile("\0c", data .. "/from/deep/f", true)
+        files:CopyDirectory(data .. "/from", data .. "/to")
+        fails("already exists", files.CopyDirectory, files, data .. "/from", data .. "/to")
+        fails("into itself", files.CopyDirectory, files, data .. "/from", data .. "/from/deep")
+        fails("no folder", files.WriteFile, files, "x", "bare", false)
+        files:DeleteDirectory(data .. "/from")
+        equal({files:GetFileLength(data .. "/from/deep/f"), files:GetFileLength(data .. "/to/deep/f")}, {0, 4})
+    )lua");
+}
+
+TEST_F(ResourceCacheTest, BundlesAreReportedInTheOrderAskedWithFiveTransfersAtMost) {
+    const std::string names = "abcdefgh";
+    for (const char name : names) bundles.Add({name}, {{"x.txt", "x"}});
+    Boot();
+    GoRemote();
+    for (const auto& [name, bytes] : bundles.Files())
+        server.Serve("/Android/" + name, Reply{.body = bytes, .held = true});
+    server.Serve("/Android/note", "text");
+    Lua(R"lua(
+        order = ""
+        local function note(res) order = order .. res.ResPath end
+        for name in ("abcdefgh"):gmatch(".") do cache:GetResource(name, note) end
+        cache:GetResource("note", note, Framework.ResourceType.TEXT)
+    )lua");
+    const auto runUntilAsked = [&](size_t count) { RunUntil([&] { return server.Requests().size() >= count; }); };
+
+    runUntilAsked(5);
+    server.Release("/Android/c.data");
+    runUntilAsked(6);
+    server.Release("/Android/b.data");
+    runUntilAsked(7);
+    EXPECT_EQ(Eval<std::string>("order"), "");
+    server.Release("/Android/a.data");
+    runUntilAsked(8);
+    EXPECT_EQ(Eval<std::string>("order"), "abc");
+
+    server.Release("/Android/h.data");
+    Lua("waitUntil(function() return order == 'abcnote' end)");
+    for (const char name : names) server.Release(fmt::format("/Android/{}.data", name));
+    Lua("waitUntil(function() return order == 'abcnotedefgh' end)");
+    EXPECT_EQ(server.MostAtOnce(), 5);
+    EXPECT_EQ(server.Requests().size(), 9);
+}
+
+TEST_F(ResourceCacheTest, ABundleGetsTwoTriesAndAFailedOneIsForgotten) {
+    bundles.Add("slow", {{"x.txt", "x"}}).Add("shaky", {{"x.txt", "x"}});
+    Boot();
+    GoRemote();
+    server.ServeOnce("/Android/shaky.data", {.status = 503});
+    server.Serve("/Android/junk.data", "junk");
+    server.Serve("/Android/slow.data", Reply{.held = true});
+    Lua(R"lua(
+        local function load(name) return await(function(done) cache:GetResource(name, done) end) end
+        assert(load("shaky").IsSuccess)
+        for name, text in pairs {missing = "404", junk = "not a valid asset bundle"} do
+            local res = load(name)
+            assert(res.ErrorText:find(text) and res.IsDestroy and not cache:GetResourceNoLoadIfNotExists(name), name)
+        end
+
+        local slow = cache:GetResource("slow")
+        waitSeconds(39)
+        assert(not slow.IsDone)
+        waitSeconds(2)
+        equal(slow.ErrorText, "slow time out cause not doned")
+    )lua");
+    EXPECT_EQ(server.Requests("/Android/missing.data").size(), 2);
+    EXPECT_TRUE(Logged("shaky.data, isDone = True, RetryTime = 1"));
+    EXPECT_TRUE(TakeError("junk.data"));
+}
+
+TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
+    Boot({{"assets/Android/note", "\xEF\xBB\xBFhello"}});
+    Lua(R"lua(
+        local calls, receiver, TEXT = {}, {}, Framework.ResourceType.TEXT
+        local function listen(self, res) calls[#calls + 1] = self == receiver and res:GetText() or "bare" end
+        local res = cache:GetResource("note", listen, receiver, TEXT)
+        cache:GetResource("note", function() error("boom") end)
+        cache:GetResource("note", listen)
+        cache:GetResource("note", listen, receiver)
+        cache:RemoveListener("note", listen, receiver)
+        cache:DestroyUnusedResources()
+        waitUntil(function() return res.IsDone end)
+        equal({calls, res.RefCount, res.bytesUnloaded, res:GetBytes()}, {{"hello", "bare"}, 1, true})
+
+        fails("at once", cache.GetResource, cache, "note", function() error("at once") end)
+        fails("resource path", cache.GetResource, cache, nil)
+        res:Retain()
+        cache:DestroyResource("note")
+        equal(res:GetText(), "hello")
+
+        local dropped = cache:GetResource("other", error, Framework.ResourceType.BYTES)
+        cache:DestroyResource(dropped)
+        waitUntil(function() return dropped.IsDestroy end)
+    )lua");
+    for (const char* error : {"Resource Handle Error=====>note@", "[resPath=], resource path is empty!",
+                              "DestroyResource[resPath=note],RefCount>1.", "Android/other] failed,errorMsg="}) {
+        EXPECT_TRUE(TakeError(error)) << error;
+    }
+}
+
+TEST_F(ResourceCacheTest, DependenciesComeFirstAndGoWithTheirLastUser) {
+    bundles.Add("a", {}, {"old.data/b", "c"}).Add("old.data/b", {}, {"c"}).Add("c", {}).Add("d", {}, {"c"});
+    BootWithManifest();
+    Lua(R"lua(
+        equal(manifest:GetAllDependencies("a.data"), {"old.data/b", "c"})
+        local d = cache:GetResource("d")
+        d:Retain()
+        local a = await(function(done) cache:GetResource("a", done) end)
+        local b, c = a:GetDependencies("old.data/b"), a:GetDependencies("c")
+        equal({a.RefCount, b.RefCount, c.RefCount, b.IsSuccess}, {1, 2, 4, true})
+        cache:DumpWithPattern("OLD")
+
+        cache:DestroyUnusedResources()
+        equal({a.IsDestroy, b.IsDestroy, c.IsDestroy, c.RefCount}, {true, true, false, 2})
+    )lua");
+    EXPECT_NE(folder.Read("data/resource.log").find("]old.data/b[refCount=2,bytesUnloaded=False]\n\r\n"),
+              std::string::npos);
+}
+
+TEST_F(ResourceCacheTest, CyclesAndLongChainsOfDependenciesLoad) {
+    constexpr int kLength = 300;
+    for (int i = 0; i < kLength; ++i) bundles.Add(std::to_string(i), {}, {std::to_string((i + 1) % kLength)});
+    BootWithManifest();
+    Lua("assert(await(function(done) cache:GetResource('0', done) end).IsSuccess)");
+    EXPECT_EQ(ResourceCache::Instance().Count(), kLength + 1);
+}
+
+TEST_F(ResourceCacheTest, WithReferencingOnASingleAssetIsCachedAndAnUnneededBundleUnloaded) {
+    bundles.Add("top", {{"top.txt", "top"}}, {"used"}).Add("used", {{"used.txt", "used"}});
+    bundles.Add("b.txt", {{"a.txt", "first"}, {"b.txt", "named"}})
+        .Add("unnamed", {{"c.txt", "first"}, {"d.txt", "last"}})
+        .Add("empty", {});
+    BootWithManifest();
+    Lua(R"lua(
+        equal(manifest.useBundleReference, false)
+        manifest:SwitchBundleReference(true)
+        manifest:InitBundleReferencedCount()
+        local function load(name, preload) return await(function(done) cache:GetResource(name, done, nil, 0, preload) end) end
+        local function asset(res, name) return await(function(done) cache:GetAssetAsync(res, done, name) end) end
+
+        local top, used = load("top", true), load("used")
+        equal({top.AssetObject.text, top.bytesUnloaded, top:GetAsset("other").text}, {"top", true, "top"})
+        equal({used:GetMainAsset().text, used.bytesUnloaded}, {"used", false})
+
+        equal({asset(load("b.txt")).text, asset(load("b.txt"), "a.txt").text, asset(load("unnamed")).text}, {"named", "first", "first"})
+        equal({load("b.txt"):GetMainAsset().text, #load("b.txt"):GetAllAssets()}, {"named", 2})
+        equal({asset(load("empty")), load("empty"):GetMainAsset()}, {})
+    )lua");
+}
+
+TEST_F(ResourceCacheTest, AssetRequestsRunThreeAtATimeAndAlwaysFreeTheirSlot) {
+    for (const char name : std::string("abcde")) bundles.Add({name}, {{"x.txt", "x"}});
+    Boot();
+    Lua(R"lua(
+        local loaded, answers = {}, {}
+        for name in ("abcde"):gmatch(".") do loaded[#loaded + 1] = await(function(done) cache:GetResource(name, done) end) end
+        for i, res in ipairs(loaded) do
+            cache:GetAssetAsync(res, function(asset)
+                answers[i] = asset and asset.text or "none"
+                error("boom")
+            end)
+        end
+        cache:DestroyResource("b")
+        cache:DestroyResource("e")
+        wait()
+        equal({answers[1], answers[2], answers[3], answers[4]}, {"x", "none", "x"})
+        wait()
+        equal(answers, {"x", "none", "x", "x", "none"})
+    )lua");
+    EXPECT_TRUE(TakeError("boom"));
+}
+
+TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported) {
+    Boot({{"assets/Android/main_manifest.data", Testing::BundleOf({{"x.txt", "x"}})}});
+    EXPECT_EQ(LoadManifest(), "the bundle main_manifest holds no manifest");
+
+    install.Write("game.apk.new", bundles.Package({{"assets/Android/main_manifest.data", "junk"}}));
+    std::rename((install / "game.apk.new").c_str(), (install / "game.apk").c_str());
+    EXPECT_TRUE(LoadManifest().ends_with("loadfromfileasync/loadfromfile failed main_manifest"));
+    EXPECT_TRUE(TakeError("main_manifest"));
+    Lua("fails('manifest', manifest.GetAssetBundleHash, manifest, 'a.data') equal(manifest:GetDirectDependencies('a'), "
+        "nil)");
+
+    // A bare path is nothing that a web request can read.
+    install.Write("loose/main_manifest.data", bundles.Files().at("main_manifest.data"));
+    FileUtils::Roots().FILE_SYMBOL = "";
+    FileUtils::Roots().PackageResRootPath = install / "loose/";
+    EXPECT_EQ(LoadManifest(), "ok");
+    EXPECT_TRUE(TakeError("loadfromfile[async] success :main_manifest"));
+    Lua("assert(manifest.MainManifest)");
+}
+
+TEST_F(ResourceCacheTest, CacheSettingsKeepTheirUnits) {
+    Lua(R"lua(
+        cache.CoraxCachingExpirationDelayInHours = 36
+        equal({cache.CoraxCachingExpirationDelayInSecs, cache.CoraxCachingExpirationDelayInDays}, {129600, 1})
+        cache.CoraxCachingMaximumStorageSpaceInMb = 8 * 1024 * 1024
+        equal({cache.CoraxCachingUnusedSpaceInMb, manager.DefaultCacheMaximumAvailableStorageSpace()}, {8 * 1024 * 1024, 8 * 1024})
+    )lua");
+}
+
+TEST_F(ResourceCacheTest, TheLoadModeIsReadFromASettingsText) {
+    ResourceLoadModeParser parser;
+    parser.Parse("resLoadMode=1;a=b=c;isLuaBundle=0;");
+    EXPECT_EQ(parser.ResLoadMode(), ResourceLoadMode::AssetBundle);
+    EXPECT_FALSE(parser.IsLuaBundle());
+    parser.SetIsLuaBundle(true);
+    EXPECT_EQ(ResourceLoadModeParser().ToString(), "resLoadMode=1;isLuaBundle=1;");
+    parser.Parse("");
+    EXPECT_EQ(parser.ResLoadMode(), ResourceLoadMode::Direct);
+}
+
+struct DirectModeTest : Testing::ContentTest {
+    DirectModeTest() : ContentTest("Assets", Engine::HostPlatform::WindowsEditor) {}
+};
+
+TEST_F(DirectModeTest, TheEditorReadsTheProjectOneAssetAtATime) {
+    install.Write("Assets/GameAssets/UI/Hero.prefab", HolderOf("note.txt"));
+    install.Write("Assets/GameAssets/note.txt", "hello");
+    Lua(R"lua(
+        cache:Init(root, Framework.ResourceLoadMode.Direct, false)
+        local missing, withdrawn = cache:GetResource("missing"), cache:GetResource("withdrawn", error)
+        local hero, note = cache:GetResource("UI/Hero.prefab"), cache:GetResource("note.txt", nil, nil, Framework.ResourceType.TEXT)
+        cache:DestroyResource(withdrawn)
+        wait(2)
+        equal({missing.ErrorText, missing.TryLoadCount, hero.IsDone}, {"Load resource [Assets/GameAssets/missing] failed", 1, false})
+        wait(2)
+        equal({hero:GetMainAsset():GetComponent(Test.Holder).asset.text, note:GetText()}, {"hello", "hello"})
+        equal({withdrawn.IsDestroy, withdrawn.IsDone}, {true, false})
+    )lua");
+    EXPECT_TRUE(TakeError("missing] failed"));
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/asset_bundle_manifest.h"
+#include "platform/assets/asset_decoders.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/assets/bundle_request.h"
+#include "platform/assets/text_asset.h"
+#include "platform/binding/registry.h"
+#include "platform/files/files.h"
+#include "support/bundles.h"
+#include "support/client_test.h"
+#include "support/http_server.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::BundleOf;
+
+struct Link : Object {
+    Handle<Object> next;
+};
+
+struct Holder : Component {
+    Handle<Object> asset;
+};
+
+/// One text part for each letter of the file.
+Object& DecodeLetters(AssetInput& input) {
+    for (const char letter : input.Bytes()) {
+        auto& part = Create<TextAsset>(std::string(1, letter));
+        part.SetName(part.Bytes());
+        input.AddPart(part);
+    }
+    return Create<Link>();
+}
+
+void Declare(Registry& registry) {
+    registry.Include(Bindings::Platform);
+    registry.Class<Link, Object>("Test.Link").Field("next", &Link::next, kScriptsAndContent);
+    registry.Class<Holder, Component>("Test.Holder").Field("asset", &Holder::asset, kScriptsAndContent);
+    AssetDecoders::Get().AddContainer<Link>({".letters"}, DecodeLetters);
+}
+
+std::string LinkTo(const std::string& path) {
+    return R"({"type": "Test.Link", "next": {"asset": ")" + path + "\"}}";
+}
+
+struct AssetsTest : Testing::ClientTest {
+    AssetsTest() : ClientTest(Declare) {}
+
+    AssetBundle& Load(const char* global, const Testing::FileMap& assets) {
+        AssetBundle* bundle = AssetBundle::LoadFromMemory(BundleOf(assets));
+        SetGlobal(global, bundle);
+        return *bundle;
+    }
+
+    /// Whether the request brought a bundle.
+    bool Fetch(const std::string& url, const Hash128& version) {
+        const auto request = BundleRequest::Send(url, version);
+        RunUntil([&] { return request->IsDone(); });
+        return request->TakeBundle();
+    }
+};
+
+TEST_F(AssetsTest, AssetsAreFoundByAnyFormOfTheirNameAndByClass) {
+    Load("bundle", {{"ui/hero.prefab", "{}"}, {"ui/hero.txt", "\xEF\xBB\xBFhi"}, {"word.letters", "ab"}});
+    Lua(R"lua(
+        local text = bundle:LoadAsset("Assets/GameAssets/UI/Hero.txt")
+        equal({text.text, #text.bytes, text.name}, {"hi", 5, "hero"})
+        for _, name in ipairs {"ui/hero.txt", "ui/hero", "hero.txt", "HERO"} do equal(bundle:LoadAsset(name, Engine.TextAsset), text) end
+        equal(bundle:LoadAsset("hero", Engine.SceneObject).name, "hero")
+        equal({bundle:Contains("hero"), bundle:Contains("villain"), bundle:LoadAsset("hero.txt", Engine.SceneObject)}, {true, false})
+        equal(bundle:LoadAsset("word.letters#B").text, "b")
+
+        local request = bundle:LoadAllAssetsAsync(Engine.TextAsset)
+        equal(request.isDone, false)
+        wait()
+        equal(request.allAssets, {text, bundle:LoadAsset("word#a"), bundle:LoadAsset("word#b")})
+    )lua");
+}
+
+TEST_F(AssetsTest, UnloadingKeepsOrDestroysWhatWasLoaded) {
+    const Handle<Object> kept = Load("first", {{"a.txt", "a"}}).LoadAsset("a");
+    const Handle<Object> part = Load("second", {{"b.letters", "b"}}).LoadAsset("b#b");
+    Lua(R"lua(
+        late = first:LoadAssetAsync("a")
+        first:Unload(false)
+        second:Unload(true)
+        fails("destroyed", first.Contains, first, "a")
+        wait()
+        equal({late.isDone, late.asset, Engine.AssetBundle.GetAllLoaded()}, {true, nil, {}})
+    )lua");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(part);
+}
+
+TEST_F(AssetsTest, AReferenceReachesIntoAnotherBundleOnceThatIsLoaded) {
+    AssetBundle& user = Load("user", {{"user.asset", LinkTo("Shared/Note.txt")}});
+    EXPECT_EQ(user.LoadAsset("user"), nullptr);
+    EXPECT_TRUE(TakeError("user.asset: next: there is no asset 'Shared/Note.txt'"));
+
+    AssetBundle& shared = Load("shared", {{"shared/note.txt", "n"}});
+    EXPECT_EQ(user.LoadAsset<Link>("user")->next, shared.LoadAsset("note"));
+}
+
+TEST_F(AssetsTest, BadContentGivesNothingAndAnErrorThatNamesIt) {
+    Testing::FileMap assets{{"syntax.prefab", "{"},
+                            {"deep.prefab", std::string(100'000, '[')},
+                            {"class.prefab", R"({"components": [{"type": "Nope"}]})"},
+                            {"field.asset", R"({"type": "Test.Link", "nope": 1})"},
+                            {"kind.asset", R"({"type": "Test.Holder"})"},
+                            {"one.asset", LinkTo("two.asset")},
+                            {"two.asset", LinkTo("one.asset")},
+                            {"assetbundlemanifest", R"({"bundles": {"a.data": {"hash": "../x"}}})"}};
+    for (int i = 0; i < 100; ++i) assets[fmt::format("chain{}.asset", i)] = LinkTo(fmt::format("chain{}.asset", i + 1));
+    AssetBundle& bundle = Load("bundle", assets);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"syntax", "syntax.prefab: "},
+        {"deep", "deep.prefab: "},
+        {"class", "class.prefab: components[0]: unknown class 'Nope'"},
+        {"field", "field.asset: nope: "},
+        {"kind", "kind.asset: type: "},
+        {"one", "form a cycle"},
+        {"chain0", "nested too deeply"},
+        {"assetbundlemanifest", "bundles.a.data: "},
+    };
+    for (const auto& [name, error] : cases) {
+        EXPECT_EQ(bundle.LoadAsset(name), nullptr) << name;
+        EXPECT_TRUE(TakeError(error)) << name;
+    }
+}
+
+TEST_F(AssetsTest, ADamagedBundleIsRefusedWhole) {
+    const std::string sound = BundleOf({{"a.txt", "the first asset"}, {"b.txt", "the second asset"}});
+    std::string flipped = sound;
+    flipped[sound.find("second")] ^= 1;
+    for (const std::string& bytes :
+         {flipped, sound.substr(0, sound.size() / 2), std::string("not a zip"), std::string()}) {
+        EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, "bad.data"), nullptr) << bytes.size();
+        EXPECT_TRUE(TakeError("bad.data"));
+    }
+}
+
+TEST_F(AssetsTest, AllDependenciesSurviveCyclesAndLongChains) {
+    constexpr int kLength = 20'000;
+    AssetBundleManifest::Entries entries;
+    for (int i = 0; i < kLength; ++i)
+        entries[std::to_string(i)].dependencies = {std::to_string((i + 1) % kLength), "0"};
+    const auto all = Create<AssetBundleManifest>(entries).GetAllDependencies("0");
+    ASSERT_EQ(all.size(), kLength - 1);
+    EXPECT_EQ(all.front(), "1");
+}
+
+TEST_F(AssetsTest, ScenesReplaceOrJoinTheOpenOnesAndAFailureChangesNothing) {
+    Load("bundle", {{"maps/town.scene", R"({"children": [{"name": "Well"}]})"},
+                    {"maps/cave.scene", R"({"children": [{"name": "Bat"}]})"},
+                    {"maps/bad.scene", R"({"children": [{"nome": "Bat"}]})"}});
+    Lua(R"lua(
+        local scenes, find = Engine.SceneManager, Engine.SceneObject.Find
+        Engine.SceneObject.New("Old")
+        scenes.LoadScene("Town")
+        scenes.LoadSceneAsync("maps/Cave.scene", Engine.LoadSceneMode.Additive)
+        local bad, missing = scenes.LoadSceneAsync("bad"), scenes.LoadSceneAsync("own")
+        wait()
+        assert(bad.error:find("nome") and missing.error and find("Well") and find("Bat") and not find("Old"))
+        equal(scenes.activeSceneName, "Town")
+        scenes.UnloadSceneAsync("Cave")
+        wait()
+        assert(find("Well") and not find("Bat"))
+    )lua");
+    EXPECT_TRUE(TakeError("bad.scene") && TakeError("\"own\""));
+}
+
+TEST_F(AssetsTest, TheCacheServesASoundCopyAndReplacesADamagedOne) {
+    Testing::HttpServer server;
+    const std::string bytes = BundleOf({{"a.txt", "a"}}), url = server.Url("/a.data");
+    const Hash128 version = Hash128::Of(bytes);
+    server.Serve("/a.data", bytes);
+
+    EXPECT_TRUE(Fetch(url, version) && Fetch(url, version));
+    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_TRUE(BundleCache().IsCached("https://mirror/a.data?v=2", version)) << "a later run finds it";
+
+    Files::Write(*BundleCache::Get().Use(url, version), "damaged");
+    EXPECT_TRUE(Fetch(url, version) && Fetch(url, version));
+    EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_TRUE(TakeError("Cannot load the bundle"));
+
+    const Hash128 newer = Hash128::Of("newer");
+    EXPECT_TRUE(Fetch(url, newer));
+    EXPECT_FALSE(BundleCache::Get().IsCached(url, newer)) << "a stale server must not poison the cache";
+}
+
+TEST_F(AssetsTest, TheCacheDropsTheLongestUnusedAndTheExpired) {
+    BundleCache& cache = BundleCache::Get();
+    const std::string bytes(100, 'x');
+    const Hash128 version = Hash128::Of(bytes);
+    cache.maximumBytes = 250;
+    cache.Store("a", version, bytes);
+    cache.Store("b", version, bytes);
+    cache.Use("a", version);
+    cache.Store("c", version, bytes);
+    EXPECT_TRUE(cache.IsCached("a", version) && !cache.IsCached("b", version) && cache.IsCached("c", version));
+    EXPECT_EQ(cache.FreeBytes(), 50);
+    EXPECT_EQ(Files::List(cache.Folder()).size(), 2);
+
+    cache.expirationSeconds = 0;
+    EXPECT_FALSE(cache.IsCached("a", version));
+}
+
+}  // namespace
