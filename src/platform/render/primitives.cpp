@@ -40,19 +40,22 @@ struct OutlinePoint {
     Vector2 position, normal;
 };
 
-/// The outline runs from the bottom to the top.
+/// The outline runs from the bottom to the top, and v grows evenly along it.
 void AddTurned(MeshData& mesh, const std::vector<OutlinePoint>& outline) {
-    for (const auto& [position, normal] : outline) {
-        const bool hasRingBelow = !mesh.positions.empty();
+    std::vector<float> along{0};
+    for (std::size_t ring = 1; ring < outline.size(); ++ring) {
+        along.push_back(along.back() + Distance(outline[ring - 1].position, outline[ring].position));
+    }
+    for (std::size_t ring = 0; ring < outline.size(); ++ring) {
+        const auto& [position, normal] = outline[ring];
         for (int segment = 0; segment <= kSegments; ++segment) {
             const float u = static_cast<float>(segment) / kSegments;
             const Vector3 outward{-std::sin(u * 2 * Math::kPi), 0, std::cos(u * 2 * Math::kPi)};
             const auto index = static_cast<std::uint32_t>(mesh.positions.size());
             mesh.positions.push_back(outward * position.x + Vector3::up * position.y);
             mesh.normals.push_back(outward * normal.x + Vector3::up * normal.y);
-            mesh.uv.push_back(
-                {u, Math::InverseLerp(outline.front().position.y, outline.back().position.y, position.y)});
-            if (hasRingBelow && segment > 0)
+            mesh.uv.push_back({u, along[ring] / along.back()});
+            if (ring > 0 && segment > 0)
                 AddTriangles(mesh, index - 1, index, index - kSegments - 1, index - kSegments - 2);
         }
     }

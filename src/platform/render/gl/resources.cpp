@@ -158,7 +158,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
 }
 
 void FinishFrame() {
-    glFlush();
+    glFinish();
 }
 
 void SetState(const RenderState& state, const PixelRect* clip) {
