@@ -3,8 +3,12 @@
 #include "net/bindings.h"
 #include "platform/binding/registry.h"
 #include "ui/bindings.h"
+#include "world/dungeon/bindings.h"
+#include "world/paths/bindings.h"
 
 void Bindings::World(Engine::Registry& registry) {
     registry.Include(Ui);
     registry.Include(Net);
+    Framework::BindPathFinders(registry);
+    Velk::BindDungeon(registry);
 }

@@ -127,6 +127,7 @@ TEST_F(RegistryTest, EveryRecordThatAMemberTakesIsDeclared) {
 TEST_F(RegistryTest, EveryComponentCanBeCloned) {
     for (const ClassInfo& info : Registry::Get().Classes()) {
         if (!info.component) continue;
+        EXPECT_FALSE(info.FindProperty("type", kContent)) << info.name << ": in content, that word names the class";
         SceneObject& original = SceneObject::NewTemplate(info.name);
         original.AddComponent(*info.component);
         EXPECT_EQ(CopyAsTemplate(original).Components().size(), original.Components().size()) << info.name;

@@ -10,9 +10,7 @@ namespace Engine::Debug {
 
 namespace {
 
-// Starts out non-zero on purpose: when all of a program's thread-locals are zero, mold 1.10 now and then lays it out so
-// that it cannot be loaded.
-thread_local bool mayDeliver = true;
+thread_local bool delivering = false;
 
 void Print(LogKind kind, std::string_view message, std::string_view stack) {
     constexpr const char* kLabels[] = {"error: ", "assert: ", "warning: ", "", "exception: "};
@@ -25,9 +23,9 @@ void Print(LogKind kind, std::string_view message, std::string_view stack) {
 
 void Deliver(const LogListeners& listeners, LogKind kind, const std::string& message, const std::string& stack) {
     const auto snapshot = listeners.messageLogged.Snapshot();
-    mayDeliver = false;
+    delivering = true;
     for (const auto& listener : *snapshot) Guard([&] { listener(message, stack, kind); });
-    mayDeliver = true;
+    delivering = false;
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ void Write(LogKind kind, std::string_view message, std::string_view stack) {
     LogListeners& listeners = Local<LogListeners>();
     if (kind == LogKind::Exception) ++listeners.exceptionCount;
     if (listeners.printToConsole) Print(kind, message, stack);
-    if (IsMainThread() && mayDeliver) Deliver(listeners, kind, std::string(message), std::string(stack));
+    if (IsMainThread() && !delivering) Deliver(listeners, kind, std::string(message), std::string(stack));
 }
 
 void Log(std::string_view message) {

@@ -13,7 +13,7 @@ public:
     /// Before the search.
     virtual void PreProcess(NavPath&) {}
     /// After a search that succeeded.
-    virtual void Apply(NavPath& path) = 0;
+    virtual void Apply(NavPath&) {}
 };
 
 /// Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours.

@@ -40,13 +40,13 @@ Runtime::Runtime(HostSettings settings, void (*declare)(Registry&)) {
     if (mainThread != std::thread::id()) throw Error("a client is running already");
     DestroyLocals();
     hostSettings = std::move(settings);
-    mainThread = std::this_thread::get_id();
 
     // Made first so that they go last: the other locals use them up to their end.
     Local<LogListeners>();
     Registry::Get().Include(declare);
     Local<ObjectStore>();
     Time::PreciseRealTime();
+    mainThread = std::this_thread::get_id();
 }
 
 Runtime::~Runtime() {

@@ -1,0 +1,85 @@
+#include "world/dungeon/bindings.h"
+
+#include "platform/binding/registry.h"
+#include "platform/physics/collider.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "world/dungeon/board_tools.h"
+#include "world/dungeon/dungeon_map.h"
+#include "world/dungeon/dungeon_modifier.h"
+#include "world/dungeon/tiling_link.h"
+
+namespace Velk {
+
+using Engine::Component;
+using Engine::kContent;
+using Engine::kScripts;
+using Engine::kScriptsAndContent;
+
+namespace {
+
+void BindTiles(Engine::Registry& registry) {
+    registry.Enum<TileType>("Velk.TileType", {{"Platform", TileType::Platform}, {"Stair", TileType::Stair}});
+    registry.Class<TilingController, Component>("Velk.TilingController")
+        .Method("GetNeighbours", &TilingController::GetNeighbours)
+        .Method("IsShow", &TilingController::IsShow)
+        .Method("Show", &TilingController::Show)
+        .Method("GetVisible", &TilingController::GetVisible)
+        .Method("Walkable", &TilingController::Walkable)
+        .Method("UnWalkable", &TilingController::UnWalkable)
+        .Method("AddLink", &TilingController::AddLink)
+        .Method("HasLink", &TilingController::HasLink)
+        .Method("ClearLink", &TilingController::ClearLink)
+        .ReadOnly("PointNode", &TilingController::node)
+        .Field("tileIndex", &TilingController::tileIndex, kScriptsAndContent)
+        .Field("tileType", &TilingController::tileType, kScriptsAndContent)
+        .Field("isReachable", &TilingController::isReachable, kScriptsAndContent)
+        .Field("isShow", &TilingController::isShow, kContent)
+        .LiveField("links", &TilingController::links, kScriptsAndContent);
+
+    registry.Enum<TilingLinkType>(
+        "Velk.TilingLinkType", {{"SmallStair", TilingLinkType::SmallStair}, {"Decoration", TilingLinkType::Decoration}},
+        kContent);
+    registry.Class<TilingLink, Component>("Velk.TilingLink", kContent)
+        .Field("linkType", &TilingLink::type, kContent)
+        .Field("isShow", &TilingLink::isShow, kContent)
+        .Field("tilings", &TilingLink::tilings, kContent)
+        .Field("thisT", &TilingLink::thisT, kContent)
+        .Field("thisRenderer", &TilingLink::thisRenderer, kContent)
+        .Field("thisCollider", &TilingLink::thisCollider, kContent)
+        .Field("darkMaterial", &TilingLink::darkMaterial, kContent)
+        .Field("lightMaterial", &TilingLink::lightMaterial, kContent)
+        .Field("blinkMaterial", &TilingLink::blinkMaterial, kContent);
+}
+
+void BindBoardTools(Engine::Registry& registry) {
+    registry.Class<DungeonGridName, Component>("DungeonGridName", kContent)
+        .Field("Grids", &DungeonGridName::Grids, kContent)
+        .Field("baseNum", &DungeonGridName::baseNum, kContent)
+        .Message("Change", &DungeonGridName::Change);
+    registry.Class<GridMap, Component>("GridMap", kContent)
+        .Field("m_mapWidth", &GridMap::m_mapWidth, kContent)
+        .Field("m_mapHeight", &GridMap::m_mapHeight, kContent);
+    registry.Class<GridAlgorithm, Component>("GridAlgorithm", kContent)
+        .Field("width", &GridAlgorithm::width, kContent)
+        .Field("depth", &GridAlgorithm::depth, kContent)
+        .Field("center", &GridAlgorithm::center, kContent)
+        .Field("rotation", &GridAlgorithm::rotation, kContent);
+}
+
+}  // namespace
+
+void BindDungeon(Engine::Registry& registry) {
+    BindTiles(registry);
+    BindBoardTools(registry);
+
+    registry.Class<DungeonMap, Component>("Velk.DungeonMap")
+        .Method("Init", &DungeonMap::Init)
+        .Method("GetTiling", &DungeonMap::GetTiling)
+        .Method("IsNeighbour", &DungeonMap::IsNeighbour)
+        .Method("GetABPath", &DungeonMap::GetABPath)
+        .LiveField("maps", &DungeonMap::maps, kScripts);
+    registry.Class<DungeonModifier, Engine::PathModifier>("Velk.DungeonModifier", kContent);
+}
+
+}  // namespace Velk

@@ -1,0 +1,132 @@
+#include "world/paths/astar_path_finder.h"
+
+#include "core/logging/clogger.h"
+#include "platform/diagnostics/error.h"
+#include "platform/math/scalar.h"
+
+namespace Framework {
+
+namespace {
+
+constexpr size_t kNeighbours = 8;
+
+float Distance(Cell a, Cell b) {
+    const double x = double(a.x) - b.x, y = double(a.y) - b.y;
+    return std::sqrt(static_cast<float>(x * x + y * y));
+}
+
+Cell CellOf(const std::shared_ptr<AStarPathPoint>& point) {
+    return {point->gridX, point->gridY};
+}
+
+}  // namespace
+
+const IAStarMapData& AStarPathFinder::Map() const {
+    if (!mapData_) throw Engine::Error("no map has been set");
+    return *mapData_;
+}
+
+bool AStarPathFinder::IsWalkable(int64_t x, int64_t y) const {
+    return std::in_range<int>(x) && std::in_range<int>(y) && Map().IsWalkable(static_cast<int>(x), static_cast<int>(y));
+}
+
+/// Samples the line at steps of one cell's length; the last sample may lie up to one step beyond `to`.
+template <class Accept>
+std::optional<Cell> AStarPathFinder::FirstOnLine(Cell from, Cell to, int firstStep, Accept accept) const {
+    const float length = Distance(from, to);
+    for (int64_t step = firstStep; static_cast<float>(step) < length + 1; ++step) {
+        const auto along = [&](int start, int end) {
+            const float offset = step == 0 ? 0 : static_cast<float>((double(end) - start) * double(step)) / length;
+            return start + int64_t{Engine::Math::RoundToInt(offset)};
+        };
+        const int64_t x = along(from.x, to.x), y = along(from.y, to.y);
+        if (accept(IsWalkable(x, y))) return Cell{static_cast<int>(x), static_cast<int>(y)};
+    }
+    return std::nullopt;
+}
+
+bool AStarPathFinder::IsDirectWalkable(Cell from, Cell to) const {
+    return !FirstOnLine(from, to, 0, std::logical_not());
+}
+
+bool AStarPathFinder::Find(int startX, int startY, int endX, int endY, AStarPathResult& pathResult, int targetRange) {
+    AStarPathResult::Points& points = pathResult.GetPoints();
+    if (dx.size() < kNeighbours || dy.size() < kNeighbours) throw Engine::Error("dx and dy need eight entries each");
+    if (std::ranges::count(points, nullptr) > 0) throw Engine::Error("the result holds a nil point");
+
+    const Cell start{startX, startY}, end{endX, endY};
+    if (start == end) return false;
+    const auto goal = IsWalkable(endX, endY) ? end : FirstOnLine(end, start, 1, std::identity());
+    const AStarPathNode* node = goal ? RealFind(start, *goal) : nullptr;
+    if (!node) return false;
+
+    for (; node->parent; node = node->parent) {
+        AStarPathPoint& point = *points.emplace_back(std::make_shared<AStarPathPoint>());
+        point.gridX = node->cell.x;
+        point.gridY = node->cell.y;
+    }
+    pathResult.Reverse();
+
+    // What replacing the goal has already given up counts towards the range.
+    const int64_t givenUp = std::max(std::abs(int64_t{goal->x} - endX), std::abs(int64_t{goal->y} - endY));
+    points.resize(points.size() - std::clamp<int64_t>(targetRange - givenUp, 0, pathResult.Length()));
+    OptimizePath(start, points);
+    return true;
+}
+
+const AStarPathFinder::AStarPathNode* AStarPathFinder::RealFind(Cell start, Cell goal) {
+    open_.clear();
+    const AStarPathNode* node = &(nodes_[start] = {start, 0, 0, nullptr, ++search_});
+    while (node->cell != goal) {
+        Expand(*node, goal);
+        if (open_.empty()) {
+            CLogger::Log(fmt::format("Cannot find a path!({},{})-->({},{}).", start.x, start.y, goal.x, goal.y));
+            return nullptr;
+        }
+        node = open_.top();
+        open_.pop();
+    }
+    return node;
+}
+
+void AStarPathFinder::Expand(const AStarPathNode& node, Cell goal) {
+    for (size_t i = 0; i < kNeighbours; ++i) {
+        const int64_t stepX = dx[i], stepY = dy[i], x = node.cell.x + stepX, y = node.cell.y + stepY;
+        if (!IsWalkable(x, y)) continue;
+        if (stepX != 0 && stepY != 0 && !(IsWalkable(x, node.cell.y) && IsWalkable(node.cell.x, y))) continue;
+
+        const Cell cell{static_cast<int>(x), static_cast<int>(y)};
+        const float g = node.g + (std::abs(stepX) == std::abs(stepY) ? DIAGONAL_COST : HV_COST);
+        const float f = g + 2 * Distance(cell, goal);
+        AStarPathNode& next = nodes_[cell];
+        const bool unseen = next.search != search_;
+        // A node that is improved keeps its place in the heap, or stays closed.
+        if (unseen || f < next.f) next = {cell, g, f, &node, search_};
+        if (unseen) open_.push(&next);
+    }
+}
+
+void AStarPathFinder::OptimizePath(Cell start, AStarPathResult::Points& points) const {
+    Cell anchor = start;
+    size_t kept = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i + 1 < points.size() && IsDirectWalkable(anchor, CellOf(points[i + 1]))) continue;
+        anchor = CellOf(points[i]);
+        std::swap(points[kept++], points[i]);
+    }
+    points.resize(kept);
+}
+
+std::optional<Cell> AStarPathFinder::GetNearestWalkableGrid(Cell cell, int maxSearchCycle) const {
+    for (int64_t ring = 0; ring <= std::max(0, maxSearchCycle); ++ring) {
+        for (int64_t x = cell.x - ring; x <= cell.x + ring; ++x) {
+            const int64_t stride = std::abs(x - cell.x) == ring ? 1 : 2 * ring;
+            for (int64_t y = cell.y - ring; y <= cell.y + ring; y += stride) {
+                if (IsWalkable(x, y)) return Cell{static_cast<int>(x), static_cast<int>(y)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace Framework

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "world/paths/astar_path_result.h"
+#include "world/paths/map_data.h"
+#include "world/paths/uheap.h"
+
+namespace Framework {
+
+/// Eight-direction search over a map of walkable cells, which never cuts corners. It is greedy (the distance to the
+/// goal counts double), so its routes are quickly found but not always the shortest.
+class AStarPathFinder final : public Engine::Shared {
+public:
+    static constexpr float HV_COST = 1, DIAGONAL_COST = 1.4142135f;
+
+    void SetMapData(std::shared_ptr<IAStarMapData> mapData) { mapData_ = std::move(mapData); }
+
+    /// Appends the route's turning points to `pathResult`, which should be empty. The route stops `targetRange` steps
+    /// short; an unwalkable goal is replaced by the first walkable cell on the line back to the start. False, with
+    /// the result untouched, when the start is the goal or there is no route.
+    bool Find(int startX, int startY, int endX, int endY, AStarPathResult& pathResult, int targetRange);
+
+    /// The first walkable cell in growing square rings around `cell`.
+    std::optional<Cell> GetNearestWalkableGrid(Cell cell, int maxSearchCycle) const;
+
+    /// The offsets of the neighbours; the first eight of each are used.
+    std::vector<int> dx{-1, 0, 1, 1, 1, 0, -1, -1};
+    std::vector<int> dy{-1, -1, -1, 0, 1, 1, 1, 0};
+
+private:
+    struct AStarPathNode {
+        Cell cell;
+        float g, f;
+        const AStarPathNode* parent;
+        uint64_t search;  ///< The node is open or closed if this is the current search, and else unseen.
+    };
+
+    struct CompareCost {
+        bool operator()(const AStarPathNode* a, const AStarPathNode* b) const { return a->f < b->f; }
+    };
+
+    const IAStarMapData& Map() const;
+    bool IsWalkable(int64_t x, int64_t y) const;
+    template <class Accept>
+    std::optional<Cell> FirstOnLine(Cell from, Cell to, int firstStep, Accept accept) const;
+    bool IsDirectWalkable(Cell from, Cell to) const;
+
+    const AStarPathNode* RealFind(Cell start, Cell goal);
+    void Expand(const AStarPathNode& node, Cell goal);
+    void OptimizePath(Cell start, AStarPathResult::Points& points) const;
+
+    std::shared_ptr<IAStarMapData> mapData_;
+    CellTable<AStarPathNode> nodes_;
+    UHeap<const AStarPathNode*, CompareCost> open_;
+    uint64_t search_ = 0;
+};
+
+}  // namespace Framework

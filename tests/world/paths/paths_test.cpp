@@ -1,0 +1,97 @@
+#include "support/client_test.h"
+#include "world/bindings.h"
+#include "world/paths/plain_finder.h"
+
+namespace Framework {
+namespace {
+
+struct PathsTest : Testing::ClientTest {
+    PathsTest() : ClientTest(Bindings::World) {}
+};
+
+TEST_F(PathsTest, RoutesAreThoseOfThePlainSearch) {
+    const auto map = std::make_shared<MapData>();
+    const Testing::PlainFinder plain(40, 7, *map);
+    AStarPathFinder finder;
+    finder.SetMapData(map);
+    int found = 0;
+    for (int i = 0; i < 150; ++i) {
+        const Cell start{i * 7 % 40, i * 11 % 40}, goal{i * 17 % 39, i * 23 % 37};
+        if (!plain.IsWalkable(goal.x, goal.y)) continue;
+        const std::vector<Cell> route = Testing::RouteOf(finder, start, goal);
+        EXPECT_EQ(route, plain.Find(start, goal)) << i;
+        found += !route.empty();
+    }
+    EXPECT_GT(found, 80);
+}
+
+TEST_F(PathsTest, GoalsAreReplacedAndRoutesTrimmed) {
+    Lua(R"lua(
+        local map, finder, result = Framework.MapData(), Framework.AStarPathFinder(), Framework.AStarPathResult()
+        local function find(...)
+            local x, y, toX, toY, range = ...
+            result:Clear()
+            if not finder:Find(x, y, toX, toY, result, range) then return false end
+            local cells = {}
+            for i, point in ipairs(result:GetPoints()) do cells[i] = point.gridX .. "," .. point.gridY end
+            return table.concat(cells, " ")
+        end
+        fails("no map", find, 0, 0, 1, 1)
+
+        finder:SetMapData(map)
+        for i = -3, 3 do map:SetWalkable(i, 0); map:SetWalkable(3, i) end
+        map:SetWalkable(4, 4)
+        equal(find(-3, 0, 3, 3), "3,0 3,3")
+        equal(find(-3, 0, 3, 3, 4), "2,0")
+        equal(find(-3, 0, 5, 0, 3), "2,0")
+        equal(find(-3, 0, 0, 0, -5), "0,0")
+        equal(find(-3, 0, -9, 0), "")
+        equal(find(0, 0, 0, 0), false)
+        equal(find(0, 0, 4, 4), false)
+        equal(find(2^31 - 1, 0, 0, 0), false)
+
+        finder.dx[8] = nil
+        fails("eight entries", find, 0, 0, 1, 0)
+    )lua");
+}
+
+TEST_F(PathsTest, AMapFileGroupsItsCellsByColumn) {
+    Lua(R"lua(
+        local map = Framework.MapData()
+        for _, cell in ipairs{{5, 1}, {-2, 0}, {5, 0}, {5, 1}} do map:SetWalkable(cell[1], cell[2]) end
+        map.gridWidth = 2
+        local file = "\0\0\0\64\0\0\0\0\3\0\0\0" .. "\5\0\1\0" .. "\5\0\0\0" .. "\254\255\0\0"
+        equal(map:Encode(), file)
+
+        map:Clear()
+        fails("ReadShort", map.Decode, map, file:sub(1, -2))
+        assert(map:IsWalkable(5, 0) and not map:IsWalkable(-2, 0))
+        map:SetWalkable(40000, 0)
+        fails("does not fit", map.Encode, map)
+    )lua");
+}
+
+TEST_F(PathsTest, RoutesBetweenScenesReadFromTheDestination) {
+    Lua(R"lua(
+        local finder = Framework.CrossScenePathFinder()
+        local function find(from, to)
+            local result = Framework.CrossScenePathResult()
+            return finder:Find(from, to, result) and Engine.View.Contents(result:GetTeleports())
+        end
+        finder:SetConnection(5, 1, 2)
+        finder:SetConnection(9, 2, 3)
+        equal({find(1, 3), find(3, 1), find(2, 2)}, {{9, 5}, false, {}})
+
+        -- Scene 2 has its turn before scene 3, and takes it over from the direct teleport.
+        finder:SetConnection(7, 1, 3)
+        equal(find(1, 3), {9, 5})
+
+        for scene = 100, 159 do
+            for _ = 1, 2 do finder:SetConnection(scene, scene, scene + 1) end
+        end
+        equal(#find(100, 160), 60)
+    )lua");
+}
+
+}  // namespace
+}  // namespace Framework
