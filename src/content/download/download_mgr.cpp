@@ -17,6 +17,10 @@ constexpr std::int64_t kUnknownSpace = -1;
 
 }  // namespace
 
+void WarnAndGoOn(std::string_view message) {
+    Engine::Guard([&] { CLogger::LogWarn(message); });
+}
+
 DownloadMgr::DownloadMgr(std::string tempRoot, std::string_view recordName, const std::vector<DownloadFileInfo>& files,
                          Listener listener)
     : record_(std::move(tempRoot), recordName, files),
@@ -30,8 +34,8 @@ bool DownloadMgr::HasRoom(std::string_view caller) const {
     const std::int64_t free =
         bridge->CallStaticLongDefault("com.corvane.wrap.StorageWrap", "getAvailableInternalSize", "{}", kUnknownSpace);
     if (free == kUnknownSpace || free >= RemainingBytes() + kSpaceMargin) return true;
-    CLogger::LogWarn(fmt::format("{} - 磁盘空间必须至少是补丁包解压后大小+50MB, diskLeftSpace:{}, 补丁包大小:{}",
-                                 caller, free, RemainingBytes()));
+    WarnAndGoOn(fmt::format("{} - 磁盘空间必须至少是补丁包解压后大小+50MB, diskLeftSpace:{}, 补丁包大小:{}", caller,
+                            free, RemainingBytes()));
     return false;
 }
 

@@ -11,6 +11,9 @@
 
 namespace Framework::Download {
 
+/// Logs a warning about a failure that must still be reported when the disk is too full for the log file.
+void WarnAndGoOn(std::string_view message);
+
 /// One download run: it brings a manifest's files into a temporary root and checks them. Main thread only; a listener
 /// may stop the run, or drop it.
 class DownloadMgr : public Engine::Shared {

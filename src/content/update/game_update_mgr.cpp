@@ -152,7 +152,7 @@ void GameUpdateMgr::OnDownloadProgress() {
 void GameUpdateMgr::OnDownloadFailed(const Download::DownloadTask& task, int index) {
     const std::string text =
         fmt::format("GameUpdateMgr::OnFileDownload() - Failed:{}#{},{}", task.url, index, NameOf(task.errorCode));
-    CLogger::LogWarn(text);
+    Download::WarnAndGoOn(text);
     Raise(Event::HotUpdateDownloadFail, task, text, steps_.Once([this] { DownloadUpdateList(); }));
 }
 

@@ -177,7 +177,7 @@ const std::string& InGameUpdateMgr::RemoteRoot() const {
 }
 
 void InGameUpdateMgr::OnDownloadFailed(const DownloadTask& task, int index) {
-    CLogger::LogWarn(
+    Download::WarnAndGoOn(
         fmt::format("InGameUpdateMgr::_OnFileDownload() - Failed:{}#{},{}", task.url, index, NameOf(task.errorCode)));
     Raise(Event::GroupDownloadFail, task, groupSteps_.Once([this] { StartService(); }));
 }

@@ -27,7 +27,10 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
         cache_.Sync();
         job_.writeRecords();
     } catch (const std::exception& error) {
-        if (stop.stop_requested()) return UnzipStatus::ThreadAbort;
+        if (stop.stop_requested()) {
+            CLogger::Log("GameUpdateMgr::StopUnzipThread() - Abort unzip thread!!!");
+            return UnzipStatus::ThreadAbort;
+        }
         CLogger::LogError(fmt::format("GameUpdateMgr::UnzipOrMoveTempToAsset() - Exception: {}", error.what()));
         return StatusOfFailure(error);
     }

@@ -1,6 +1,7 @@
 #include "content/versions/local_cache_version_data_mgr.h"
 
 #include "content/versions/records.h"
+#include "core/logging/clogger.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/text/strings.h"
@@ -28,6 +29,7 @@ void LocalCacheVersionDataMgr::Clear() {
 }
 
 void LocalCacheVersionDataMgr::AddCacheFile(std::string_view name) {
+    CLogger::Log(fmt::format("VersionMgr::UpdateLocalCacheData() - UpdateLocalCacheData: {}", name));
     const std::lock_guard lock(mutex_);
     EntryFor(name).listed = true;
 }
@@ -47,6 +49,7 @@ std::string LocalCacheVersionDataMgr::PlaceFor(std::string_view name) {
 void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version) {
     const std::lock_guard lock(saveMutex_);
     Engine::Files::Replace(file, ToJson(std::move(version)));
+    CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
 }
 
 std::string LocalCacheVersionDataMgr::ToJson(std::string version) const {

@@ -217,7 +217,6 @@ LocalCacheVersionDataMgr& VersionMgr::CacheList() {
 
 void VersionMgr::UpdateLocalCacheData(std::string_view file) {
     CacheList().AddCacheFile(file);
-    CLogger::Log(fmt::format("VersionMgr::UpdateLocalCacheData() - UpdateLocalCacheData: {}", file));
 }
 
 void VersionMgr::UpdateLocalVersionData() {
@@ -228,9 +227,7 @@ void VersionMgr::UpdateLocalVersionData() {
 }
 
 void VersionMgr::SaveLocalCacheVersionData() {
-    const std::string file = CacheLayout::Current().CacheListFile();
-    cacheList_.Save(file, LocalCacheVerCode().Text());
-    CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
+    cacheList_.Save(CacheLayout::Current().CacheListFile(), LocalCacheVerCode().Text());
 }
 
 void VersionMgr::DeleteAllLocal() {

@@ -3,6 +3,7 @@
 local Routine = Engine.Routine
 
 local CHAPTERS = {
+    "update",
     "basics",
 }
 
