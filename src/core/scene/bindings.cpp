@@ -33,7 +33,10 @@ void DeclareSceneObjectUtil(Registry& registry) {
                 })
         .Static("GetChildren", &SceneObjectUtil::GetChildren)
         .Static("SetLayerRecursively", &SceneObjectUtil::SetLayerRecursively)
-        .Static("SetTagRecursively", &SceneObjectUtil::SetTagRecursively);
+        .Static("SetTagRecursively", &SceneObjectUtil::SetTagRecursively)
+        .Static("SetVisible", &SceneObjectUtil::SetVisible)
+        .Static("SetRendererMaterialColor", &SceneObjectUtil::SetRendererMaterialColor)
+        .Static("ClearAllTween", &SceneObjectUtil::ClearAllTween, Defaults(false));
 }
 
 template <void (Transform::*kSetter)(Vector3)>

@@ -2,6 +2,9 @@
 
 #include "core/logging/clogger.h"
 #include "core/scene/extension_methods.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/tween/tween.h"
 
 namespace Framework {
 
@@ -101,6 +104,25 @@ void SceneObjectUtil::SetLayerRecursively(const Root& root, int layer) {
 
 void SceneObjectUtil::SetTagRecursively(SceneObject& root, const std::string& tag) {
     root.Walk(true, [&](SceneObject& object) { return object.SetTag(tag), true; });
+}
+
+void SceneObjectUtil::SetVisible(SceneObject& root, bool isVisible) {
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->SetEnabled(isVisible);
+}
+
+void SceneObjectUtil::SetRendererMaterialColor(SceneObject& root, Color color) {
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) {
+        if (Material* material = renderer->OwnMaterial()) material->SetMainColor(color);
+    }
+}
+
+void SceneObjectUtil::ClearAllTween(SceneObject& root, bool complete) {
+    for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
+        // The slot holds the renderer's own copy once it has one, so asking for that would only make a needless copy.
+        if (const Material* material = renderer->SharedMaterial()) Tween::KillAllOf(*material, complete);
+        Tween::KillAllOf(*renderer, complete);
+    }
+    Tween::KillAllOf(root.GetTransform(), complete);
 }
 
 }  // namespace Framework

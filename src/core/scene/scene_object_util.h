@@ -63,6 +63,13 @@ public:
     /// An absent root is ignored.
     static void SetLayerRecursively(const Root& root, int layer);
     static void SetTagRecursively(SceneObject& root, const std::string& tag);
+
+    /// Switches every renderer of the tree, those of inactive objects too.
+    static void SetVisible(SceneObject& root, bool isVisible);
+    /// Tints each renderer's own copy of its material; shared materials stay as they are.
+    static void SetRendererMaterialColor(SceneObject& root, Engine::Color color);
+    /// Kills the tweens of the tree's active renderers and their materials, and then those of the root's transform.
+    static void ClearAllTween(SceneObject& root, bool complete = false);
 };
 
 }  // namespace Framework

@@ -75,7 +75,8 @@ void LuaComponent::CallLuaFunction(std::string_view funcName) const {
 
 void LuaComponent::CallLuaFunctionInTree(SceneObject& root, std::string_view funcName) {
     for (const LuaComponent* component : root.GetComponentsInChildren<LuaComponent>()) {
-        if (component->IsAlive()) component->CallLuaFunction(funcName);
+        const bool isActive = component->IsAlive() && component->GetSceneObject().IsActiveInHierarchy();
+        if (isActive) component->CallLuaFunction(funcName);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/core_test.h"
 #include "core/scene/extension_methods.h"
+#include "platform/render/material.h"
 
 namespace Framework {
 namespace {
@@ -72,6 +73,26 @@ TEST_F(SceneHelpers, PosesAndMasksTravelAsNumbers) {
         local Layers = Framework.LayerUtil
         equal({Layers.GetLayerMask {0, 5, 32}, Layers.GetLayerMask {"UI", "?"}, Layers.GetLayerMask {-1}}, {0x21, 0x20, -2^31})
         equal({Layers.GetLayerMaskUnion {3, 6}, Layers.NameToLayer("?")}, {7, -1})
+    )lua");
+}
+
+TEST_F(SceneHelpers, RenderersAreHiddenTintedAndRidOfTweens) {
+    Material& shared = Create<Material>("Lit");
+    SetGlobal("shared", shared);
+    Lua(R"lua(
+        local shown, inactive = a:AddComponent(Engine.MeshRenderer), b:AddComponent(Engine.MeshRenderer)
+        shown.sharedMaterial, inactive.sharedMaterial = shared, shared
+        root:AddComponent(Engine.MeshRenderer)
+        Util.SetRendererMaterialColor(root, Engine.Color(1, 0, 0, 1))
+        Util.SetVisible(root, false)
+        equal({shown.enabled, inactive.enabled, inactive.material.color.g, shared.color.g}, {false, false, 0, 1})
+
+        local reached = {}
+        for i, target in ipairs {shown.material, shown, root.transform, inactive} do
+            Engine.Tween.Start(0, 1, 10, function(value) reached[i] = value end):SetTarget(target)
+        end
+        Util.ClearAllTween(root, true)
+        equal(reached, {1, 1, 1})
     )lua");
 }
 
