@@ -50,7 +50,7 @@ void SetLocalPosFromLua(benchmark::State& bench) {
     Client client;
     const BareLua bare;
     const ScriptFunction loop = client.state.Load(kMoveLoop, "loop");
-    const Value set = client.state.Find("Framework.TransformUtil.SetLocalPos");
+    const Value set = client.state.Run("return Framework.TransformUtil.SetLocalPos", "setup");
     const Value transform =
         client.state.Run("collectgarbage('stop') return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {

@@ -78,7 +78,7 @@ bool Process::ReadMore() {
 }
 
 std::string NimcoraxCommand() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("nimcorax");
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(NIMCORAX_COMMAND);
 }
 
 }  // namespace Testing
