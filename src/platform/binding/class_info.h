@@ -31,6 +31,10 @@ struct Overload {
     alignas(void*) std::byte callable[2 * sizeof(void*)] = {};
     std::vector<Value> defaults;  ///< For the last parameters, used in place of nil.
 
+    /// A short cut for forms that take an object and floats and return nothing, which scripts call in their inner
+    /// loops. It gives false, having done nothing, for an object of the wrong class. Null for other forms.
+    bool (*direct)(const void* callable, Object& object, const float* numbers) = nullptr;
+
     bool Fits(Arguments arguments) const;
     /// The arguments must fit.
     void Invoke(Arguments arguments, Results& results) const;

@@ -29,6 +29,22 @@ requires(!std::is_member_function_pointer_v<Callable>) decltype(auto) Apply(cons
     return function(std::forward<All>(all)...);
 }
 
+template <class Callable, class Target, size_t... I>
+bool CallDirectly(const void* stored, Object& object, const float* numbers) {
+    Target* target = Cast<Target>(&object);
+    if (target) Apply(*static_cast<const Callable*>(stored), *target, numbers[I]...);
+    return target != nullptr;
+}
+
+template <class Callable, class Target, std::same_as<float>... Floats>
+requires ObjectType<std::remove_cvref_t<Target>> &&(sizeof...(Floats) > 1) &&
+    std::is_void_v<std::invoke_result_t<Callable, Target&, Floats...>> void AddShortCut(Overload& overload) {
+    overload.direct = []<size_t... I>(std::index_sequence<I...>) {
+        return CallDirectly<Callable, std::remove_cvref_t<Target>, I...>;
+    }
+    (std::index_sequence_for<Floats...>());
+}
+
 template <class... Parameters>
 struct Signature {
     static_assert(sizeof...(Parameters) <= Overload::kMaxParameters);
@@ -53,6 +69,8 @@ struct Signature {
                       "a bound lambda may capture two pointers at most");
         Overload overload{{kTypes, sizeof...(Parameters)}, Thunk<Callable, I...>};
         new (overload.callable) Callable(callable);
+        if constexpr (requires { AddShortCut<Callable, Parameters...>(overload); })
+            AddShortCut<Callable, Parameters...>(overload);
         return overload;
     }
 

@@ -104,6 +104,28 @@ int CallMethod(lua_State* lua) {
     return Invoke(lua, SubjectOf<MethodInfo>(lua));
 }
 
+/// Tries the short cut of the method's first form; whatever does not fit it exactly goes the usual way.
+int CallMethodDirectly(lua_State* lua) {
+    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
+    const Overload& form = method.overloads.front();
+    const int count = static_cast<int>(form.parameters.size());
+    const Value* first = lua_gettop(lua) == count ? LuaHost::Unbox(lua, 1) : nullptr;
+    Object* object = first ? first->AsObject() : nullptr;
+    if (!object) return CallMethod(lua);
+
+    float numbers[Overload::kMaxParameters];
+    for (int index = 2; index <= count; ++index) {
+        if (lua_type(lua, index) != LUA_TNUMBER) return CallMethod(lua);
+        numbers[index - 2] = static_cast<float>(lua_tonumber(lua, index));
+    }
+    try {
+        if (form.direct(form.callable, *object, numbers)) return 0;
+    } catch (const std::exception& error) {
+        HostOf(lua).PushError(lua, error, method.owner->name + "." + method.name);
+    }
+    return lua_gettop(lua) > count ? lua_error(lua) : CallMethod(lua);
+}
+
 /// Lua hands a unary operator a second operand.
 int CallUnaryOperator(lua_State* lua) {
     lua_settop(lua, 1);
@@ -128,7 +150,10 @@ void PushMember(lua_State* lua, const ClassInfo& info) {
     const std::string_view name(lua_tostring(lua, 2), lua_objlen(lua, 2));
     if (const PropertyInfo* property = info.FindProperty(name, kScripts))
         return lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(property));
-    if (const MethodInfo* method = info.FindMethod(name)) return PushClosure(lua, CallMethod, HostOf(lua), method);
+    if (const MethodInfo* method = info.FindMethod(name)) {
+        return PushClosure(lua, method->overloads.front().direct ? CallMethodDirectly : CallMethod, HostOf(lua),
+                           method);
+    }
     for (const auto& [constant, number] : info.enumerators) {
         if (constant == name) return lua_pushinteger(lua, number);
     }

@@ -35,6 +35,7 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
 
     lua_pushlightuserdata(main_, this);
     lua_pushcclosure(main_, HandleError, 1);
+    lua_pushvalue(main_, -1);
     errorHandler_ = luaL_ref(main_, LUA_REGISTRYINDEX);
 
     // From each native object to its one Lua value, for as long as scripts hold that.
@@ -55,17 +56,11 @@ void LuaHost::Close() {
     }
 }
 
-int LuaHost::Enter() {
+int LuaHost::EnterNested() {
     if (depth_ >= kMaxNesting || !lua_checkstack(main_, LUA_MINSTACK))
         throw Error("stack overflow: calls are nested too deeply");
     ++depth_;
-    if (hasOrphans_.load(std::memory_order_relaxed)) ReleaseOrphans();
     return lua_gettop(main_);
-}
-
-void LuaHost::Leave(int top) {
-    lua_settop(main_, top);
-    if (--depth_ == 0 && closing_) std::exchange(closing_, nullptr)->Close();
 }
 
 void LuaHost::Release(int reference) {
@@ -109,12 +104,6 @@ Value LuaHost::Read(lua_State* lua, int index) {
         }
         default: const Value* boxed = Unbox(lua, index); return boxed ? *boxed : Value::Of(ScriptRef(Pin(lua, index)));
     }
-}
-
-void LuaHost::Push(lua_State* lua, const ScriptRef& reference) {
-    const ScriptAnchor* anchor = reference.Anchor();
-    if (!anchor || anchor->host.get() != this) return lua_pushnil(lua);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor->reference);
 }
 
 void LuaHost::Push(lua_State* lua, const Value& value) {
@@ -225,8 +214,7 @@ void LuaHost::PushErrorHandler() {
     lua_rawgeti(main_, LUA_REGISTRYINDEX, errorHandler_);
 }
 
-void LuaHost::Call(int handlerIndex, int resultCount) {
-    if (lua_pcall(main_, lua_gettop(main_) - handlerIndex - 1, resultCount, handlerIndex) == 0) return;
+void LuaHost::ThrowPendingError() {
     size_t length = 0;
     const char* message = lua_tolstring(main_, -1, &length);
     throw ScriptError(message ? std::string(message, length) : "unknown script error", std::exchange(lastStack_, {}));

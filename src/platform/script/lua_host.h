@@ -47,11 +47,25 @@ public:
     lua_State* Main() const { return main_; }
 
     /// What Scope does; `Enter` gives the stack's height.
-    int Enter();
-    void Leave(int top);
+    int Enter() {
+        if (hasOrphans_.load(std::memory_order_relaxed)) ReleaseOrphans();
+        if (depth_ > 0) return EnterNested();
+        depth_ = 1;
+        return kRestingTop;
+    }
+    void Leave(int top) {
+        lua_settop(main_, top);
+        if (--depth_ == 0 && closing_) std::exchange(closing_, nullptr)->Close();
+    }
+    /// Whether the error handler is on top of the stack at the start of this use, without being pushed.
+    bool IsOutermost() const { return depth_ == 1; }
 
     void Push(lua_State* lua, const Value& value);
-    void Push(lua_State* lua, const ScriptRef& reference);
+    void Push(lua_State* lua, const ScriptRef& reference) const {
+        const ScriptAnchor* anchor = reference.Anchor();
+        anchor && anchor->host.get() == this ? lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor->reference)
+                                             : lua_pushnil(lua);
+    }
     Value Read(lua_State* lua, int index);
     /// The native value inside one of our userdata, without a copy; null for anything else.
     static const Value* Unbox(lua_State* lua, int index);
@@ -59,7 +73,9 @@ public:
     /// A protected call on the main thread: push the handler, the function and its arguments, then call. Errors come
     /// back as ScriptError.
     void PushErrorHandler();
-    void Call(int handlerIndex, int resultCount);
+    void Call(int handlerIndex, int resultCount) {
+        if (lua_pcall(main_, lua_gettop(main_) - handlerIndex - 1, resultCount, handlerIndex) != 0) ThrowPendingError();
+    }
 
     /// Pushes the Lua form of a native error.
     void PushError(lua_State* lua, const std::exception& error, std::string_view context);
@@ -68,7 +84,13 @@ public:
     void Release(int reference);
 
 private:
+    /// While no script runs, the main thread's stack holds just the error handler: the calls of every frame find it
+    /// there.
+    static constexpr int kRestingTop = 1;
+
     static int HandleError(lua_State* lua);
+    [[noreturn]] void ThrowPendingError();
+    int EnterNested();
 
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
     void PushBox(lua_State* lua, const Value& value);

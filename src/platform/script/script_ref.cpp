@@ -43,6 +43,10 @@ Value AccessField(const ScriptTable& table, lua_CFunction access, std::initializ
     });
 }
 
+int HandlerIndex(const LuaHost& host, int base) {
+    return host.IsOutermost() ? base : base + 1;
+}
+
 template <class Kind>
 Kind OrEmpty(const Value& value) {
     return value.If<Kind>() ? *value.If<Kind>() : Kind();
@@ -104,7 +108,7 @@ Value::Map ScriptTable::Pairs() const {
 namespace Detail {
 
 ScriptCall::ScriptCall(const ScriptFunction& function) : host_(*function.Anchor()->host), base_(host_.Enter()) {
-    host_.PushErrorHandler();
+    if (!host_.IsOutermost()) host_.PushErrorHandler();
     PushReference(function);
 }
 
@@ -129,13 +133,14 @@ void ScriptCall::PushValue(const Value& value) {
 }
 
 void ScriptCall::Run() {
-    host_.Call(base_ + 1, 0);
+    host_.Call(HandlerIndex(host_, base_), 0);
 }
 
 Value::List ScriptCall::RunForResults() {
-    host_.Call(base_ + 1, LUA_MULTRET);
+    const int handler = HandlerIndex(host_, base_);
+    host_.Call(handler, LUA_MULTRET);
     Value::List results;
-    for (int index = base_ + 2; index <= lua_gettop(host_.Main()); ++index)
+    for (int index = handler + 1; index <= lua_gettop(host_.Main()); ++index)
         results.push_back(host_.Read(host_.Main(), index));
     return results;
 }

@@ -26,7 +26,7 @@ const IAStarMapData& AStarPathFinder::Map() const {
     return *mapData_;
 }
 
-bool AStarPathFinder::IsWalkable(int64_t x, int64_t y) const {
+inline bool AStarPathFinder::IsWalkable(int64_t x, int64_t y) const {
     return std::in_range<int>(x) && std::in_range<int>(y) && Map().IsWalkable(static_cast<int>(x), static_cast<int>(y));
 }
 
@@ -90,10 +90,18 @@ const AStarPathFinder::AStarPathNode* AStarPathFinder::RealFind(Cell start, Cell
 }
 
 void AStarPathFinder::Expand(const AStarPathNode& node, Cell goal) {
+    const auto ask = [&](int64_t stepX, int64_t stepY) { return IsWalkable(node.cell.x + stepX, node.cell.y + stepY); };
+    // Each of the four cells beside the node also decides two diagonal steps, so the map is asked about it once.
+    const bool besideX[] = {ask(-1, 0), false, ask(1, 0)}, besideY[] = {ask(0, -1), false, ask(0, 1)};
+    const auto alongX = [&](int64_t step) { return std::abs(step) == 1 ? besideX[step + 1] : ask(step, 0); };
+    const auto alongY = [&](int64_t step) { return std::abs(step) == 1 ? besideY[step + 1] : ask(0, step); };
+
     for (size_t i = 0; i < kNeighbours; ++i) {
         const int64_t stepX = dx[i], stepY = dy[i], x = node.cell.x + stepX, y = node.cell.y + stepY;
-        if (!IsWalkable(x, y)) continue;
-        if (stepX != 0 && stepY != 0 && !(IsWalkable(x, node.cell.y) && IsWalkable(node.cell.x, y))) continue;
+        const bool isOpen = stepY == 0   ? alongX(stepX)
+                            : stepX == 0 ? alongY(stepY)
+                                         : alongX(stepX) && alongY(stepY) && ask(stepX, stepY);
+        if (!isOpen) continue;
 
         const Cell cell{static_cast<int>(x), static_cast<int>(y)};
         const float g = node.g + (std::abs(stepX) == std::abs(stepY) ? DIAGONAL_COST : HV_COST);

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr int kBits = 4, kMask = (1 << kBits) - 1;
+    static constexpr int kBits = 5, kMask = (1 << kBits) - 1;
     using Block = std::array<T, 1 << 2 * kBits>;
 
     static int OffsetOf(Cell cell) { return (cell.x & kMask) << kBits | (cell.y & kMask); }
