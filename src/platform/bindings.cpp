@@ -3,6 +3,7 @@
 #include "platform/animation/bindings.h"
 #include "platform/assets/bindings.h"
 #include "platform/binding/bindings.h"
+#include "platform/fonts/bindings.h"
 #include "platform/input/bindings.h"
 #include "platform/math/bindings.h"
 #include "platform/navigation/bindings.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/bindings.h"
 #include "platform/script/script_environment.h"
 #include "platform/tween/bindings.h"
+#include "platform/ui/bindings.h"
 #include "platform/web/bindings.h"
 
 void Bindings::Platform(Engine::Registry& registry) {
@@ -30,4 +32,6 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindAnimation(registry);
     Engine::BindInstancePools(registry);
     Engine::BindRender(registry);
+    Engine::BindFonts(registry);
+    Engine::BindUiToolkit(registry);
 }

@@ -17,6 +17,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/update_lists.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas/ui_pass.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/window/window.h"
 
 namespace Engine {
@@ -73,6 +75,7 @@ void Runtime::RunFrame(float deltaTime) {
     Application::Get().RunPosted();
 
     components.Start();
+    Guard(EventSystem::DispatchInput);
     while (Time::NextFixedStep()) {
         components.FixedUpdate();
         Guard(Physics::Step);
@@ -82,6 +85,7 @@ void Runtime::RunFrame(float deltaTime) {
     Tween::StepAll();
     AnimationPlayer::StepAll();
     components.LateUpdate();
+    UiPass::Get().Run();
 
     Guard(Screen::DrawFrame);
     Gui::BeginPass();

@@ -152,6 +152,7 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
     if (auto* transform = dynamic_cast<Transform*>(&component)) {
         transform->TakeOver(GetTransform());
         components_.front() = transform;
+        transform->OnReparented(true);
     } else {
         components_.push_back(&component);
     }

@@ -78,7 +78,8 @@ public:
 protected:
     bool CanBeDestroyedAlone() const override;
 
-    /// Called after the parent has changed and before any component hears of it, to settle the local pose.
+    /// Called after the parent has changed and before any component hears of it, to settle the local pose. Also
+    /// called, as keeping the world pose, when this transform has replaced another.
     virtual void OnReparented(bool /*keptWorldPose*/) {}
 
 private:

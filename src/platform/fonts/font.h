@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/binding/callback.h"
+
+namespace Engine {
+
+class FontFace;
+class GlyphAtlas;
+class Texture2D;
+
+/// A font asset, whose texture fills with glyphs as texts use them.
+class Font : public Object {
+public:
+    /// The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.
+    static Font* Default();
+    /// Raised when a font's texture has grown or was started afresh, which voids all earlier texture coordinates.
+    static CallbackList<Font&>& TextureRebuilt();
+
+    explicit Font(std::unique_ptr<FontFace> face);
+    ~Font() override;
+
+    /// The size that the font is meant for. Texts draw it at any size.
+    int NominalSize() const { return 12; }
+    /// With every glyph generated so far.
+    Texture2D& GetTexture();
+
+    // For the text generator.
+
+    FontFace& Face() { return *face_; }
+    GlyphAtlas& Atlas() { return *atlas_; }
+    /// Empties a full atlas, but only once in a frame, so that texts that cannot all fit do not evict each other for
+    /// ever. Returns whether it did.
+    bool MakeRoom();
+    /// Raises TextureRebuilt if the atlas was rebuilt since the last call.
+    void AnnounceRebuild();
+
+private:
+    void OnDestroy() override;
+
+    std::unique_ptr<FontFace> face_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    Handle<Texture2D> texture_;
+    int announcedGeneration_;
+    int lastClearedFrame_ = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,182 @@
+#include "platform/fonts/text_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "platform/fonts/font.h"
+#include "platform/fonts/glyph_atlas.h"
+#include "platform/fonts/text_layout.h"
+#include "platform/math/scalar.h"
+
+namespace Engine {
+
+namespace {
+
+using Kind = StyledCharacter::Kind;
+
+float Bounded(float value, float lowest, float highest, float inPlaceOfNan) {
+    return std::isnan(value) ? inPlaceOfNan : std::clamp(value, lowest, highest);
+}
+
+TextSettings Sanitized(TextSettings settings) {
+    constexpr float kFar = 1e7f;
+    settings.fontSize = std::clamp(settings.fontSize, 1, TextSettings::kLargestFontSize);
+    settings.lineSpacing = Bounded(settings.lineSpacing, -100, 100, 1);
+    settings.scaleFactor = Bounded(settings.scaleFactor, 0.001f, 1000, 1);
+    settings.extents = {Bounded(settings.extents.x, -kFar, kFar, 0), Bounded(settings.extents.y, -kFar, kFar, 0)};
+    return settings;
+}
+
+/// A stretch along one axis.
+struct Span {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+
+    bool IsEmpty() const { return low > high; }
+    void Include(float from, float to) { *this = {std::min(low, from), std::max(high, to)}; }
+};
+
+/// Draws each line from x = 0 and the whole from y = 0 downwards, and then moves them to their places in the box.
+class QuadWriter {
+public:
+    QuadWriter(const TextLayout& layout, const TextSettings& settings)
+        : layout_(layout), settings_(settings), scale_(settings.scaleFactor), anchor_(AnchorOf(settings.alignment)) {
+        const float wanted = std::max(1.0f, std::round(static_cast<float>(settings.fontSize) * scale_));
+        pixelSize_ = std::min(Math::RoundToInt(wanted), GlyphAtlas::kLargestPixelSize);
+        magnification_ = wanted / static_cast<float>(pixelSize_);
+    }
+
+    GeneratedText Write() {
+        if (!RequestGlyphs() && settings_.font->MakeRoom()) RequestGlyphs();
+        text_.vertices.reserve(4 * glyphs_.size() + 4);
+        for (const TextLayout::Line& line : layout_.Lines()) WriteLine(line);
+        AlignVertically();
+        return std::move(text_);
+    }
+
+private:
+    /// Comes before any texture coordinate is worked out, since the atlas may grow. Returns whether all glyphs fit.
+    bool RequestGlyphs() {
+        bool complete = true;
+        glyphs_.clear();
+        for (const StyledCharacter& styled : layout_.Characters()) {
+            std::optional<Glyph> glyph = Glyph{};
+            if (styled.kind == Kind::Plain && !IsBlank(styled)) {
+                glyph = settings_.font->Atlas().Request(styled.character, pixelSize_, styled.style);
+            }
+            complete = complete && glyph;
+            glyphs_.push_back(glyph.value_or(Glyph{}));
+        }
+        return complete;
+    }
+
+    void WriteLine(const TextLayout::Line& line) {
+        const float bottom = -std::round(line.Bottom() * scale_);
+        const float baseline = bottom + std::round(layout_.Descent() * scale_);
+        text_.lines.push_back({static_cast<int>(line.begin), -std::round(line.top * scale_), bottom});
+
+        lineInk_ = {};
+        float pen = 0;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const StyledCharacter& styled = layout_.Characters()[i];
+            const float x = text_.pens.emplace_back(std::round(pen * scale_));
+            if (styled.kind == Kind::Box) {
+                WriteQuad({x, bottom}, Vector2{styled.width, styled.height} * scale_, {}, styled.color);
+            } else {
+                const PixelRect& box = glyphs_[i].box;
+                WriteQuad(Vector2{x, baseline} + Magnified(box.x, box.y), Magnified(box.width, box.height),
+                          glyphs_[i].place, styled.color);
+            }
+            pen += styled.width;
+        }
+        if (&line == &layout_.Lines().back()) {
+            WriteQuad({text_.pens.emplace_back(std::round(pen * scale_)), baseline}, {}, {}, settings_.color);
+        }
+        AlignHorizontally(line);
+    }
+
+    Vector2 Magnified(int x, int y) const {
+        return Vector2{static_cast<float>(x), static_cast<float>(y)} * magnification_;
+    }
+
+    void WriteQuad(Vector2 corner, Vector2 size, const PixelRect& place, Color32 color) {
+        const auto side = static_cast<float>(settings_.font->Atlas().Side());
+        for (const auto& [right, up] : {std::pair{0, 1}, {1, 1}, {1, 0}, {0, 0}}) {
+            text_.vertices.push_back({{corner.x + (right ? size.x : 0), corner.y + (up ? size.y : 0), 0},
+                                      color,
+                                      {static_cast<float>(place.x + right * place.width) / side,
+                                       static_cast<float>(place.y + up * place.height) / side}});
+        }
+        if (size.x <= 0 || size.y <= 0) return;
+        lineInk_.Include(corner.x, corner.x + size.x);
+        blockInk_.Include(corner.y, corner.y + size.y);
+    }
+
+    /// How far content moves along an axis to lie at the anchor: whole pixels from the edge `edge` (0 or 1) of the box.
+    float Shift(int axis, Span metrics, Span ink, float edge) const {
+        const Span content = settings_.alignByGeometry && !ink.IsEmpty() ? ink : metrics;
+        const float length = settings_.extents[axis] * scale_;
+        const float fromEdge = (anchor_[axis] - edge) * length - std::lerp(content.low, content.high, anchor_[axis]);
+        return (edge - settings_.pivot[axis]) * length + std::round(fromEdge);
+    }
+
+    void AlignHorizontally(const TextLayout::Line& line) {
+        const float shift = Shift(0, {0, line.width * scale_}, lineInk_, std::floor(anchor_.x));
+        for (BatchVertex& vertex : std::span(text_.vertices).subspan(4 * line.begin)) vertex.position.x += shift;
+        for (float& pen : std::span(text_.pens).subspan(line.begin)) pen += shift;
+    }
+
+    void AlignVertically() {
+        const float shift = Shift(1, {-layout_.Height() * scale_, 0}, blockInk_, std::ceil(anchor_.y));
+        for (BatchVertex& vertex : text_.vertices) vertex.position.y += shift;
+        for (GeneratedText::Line& line : text_.lines) {
+            line.top += shift;
+            line.bottom += shift;
+        }
+    }
+
+    const TextLayout& layout_;
+    const TextSettings& settings_;
+    float scale_;
+    Vector2 anchor_;
+    int pixelSize_;
+    float magnification_;  // Above 1 for text larger than the atlas holds.
+    std::vector<Glyph> glyphs_;
+    Span lineInk_;
+    Span blockInk_;
+    GeneratedText text_;
+};
+
+}  // namespace
+
+int GeneratedText::LineOf(int character) const {
+    const auto after = std::ranges::upper_bound(lines, character, {}, &Line::firstCharacter);
+    return std::max(0, static_cast<int>(after - lines.begin()) - 1);
+}
+
+GeneratedText TextGenerator::Generate(std::string_view text, const TextSettings& settings) {
+    if (!settings.font) return {};
+    const TextSettings sane = Sanitized(settings);
+    TextLayout layout(text, sane);
+    if (sane.verticalOverflow == VerticalOverflow::Truncate) layout.Truncate(sane.extents.y);
+    GeneratedText generated = QuadWriter(layout, sane).Write();
+    sane.font->AnnounceRebuild();
+    return generated;
+}
+
+float TextGenerator::PreferredWidth(std::string_view text, const TextSettings& settings) {
+    if (!settings.font) return 0;
+    TextSettings sane = Sanitized(settings);
+    sane.horizontalOverflow = HorizontalOverflow::Overflow;
+    return TextLayout(text, sane).Width() * sane.scaleFactor;
+}
+
+float TextGenerator::PreferredHeight(std::string_view text, const TextSettings& settings) {
+    if (!settings.font) return 0;
+    const TextSettings sane = Sanitized(settings);
+    return TextLayout(text, sane).Height() * sane.scaleFactor;
+}
+
+}  // namespace Engine

@@ -1,0 +1,151 @@
+#include "platform/ui/canvas/canvas_batches.h"
+
+#include <algorithm>
+
+#include "platform/render/material.h"
+#include "platform/render/painter.h"
+#include "platform/render/texture.h"
+#include "platform/ui/canvas/batch_planner.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/canvas_group.h"
+#include "platform/ui/canvas/ui_pass.h"
+#include "platform/ui/graphics/graphic.h"
+#include "platform/ui/graphics/mask.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::uint8_t kDeepestMask = 255;
+// Farther than this from the plane of the canvas, perspective may show an element outside its bounds.
+constexpr float kFlatDepth = 0.001f;
+
+/// The enabled components of an object that bear on drawing.
+struct Parts {
+    explicit Parts(const SceneObject& object) {
+        for (const Component* component : std::span(object.Components()).subspan(1)) {
+            if (const auto* found = dynamic_cast<const Canvas*>(component)) canvas = found;
+            if (!component->IsActiveAndEnabled()) continue;
+            if (const auto* found = dynamic_cast<const Graphic*>(component)) {
+                if (!graphic) graphic = found;
+            } else if (const auto* foundMask = dynamic_cast<const Mask*>(component)) {
+                mask = foundMask;
+            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+                alpha *= group->alpha;
+            }
+        }
+    }
+
+    const Canvas* canvas = nullptr;  // Also a disabled one, which hides its tree.
+    const Graphic* graphic = nullptr;
+    const Mask* mask = nullptr;
+    float alpha = 1;
+};
+
+float GroupAlphaAbove(const Transform& transform) {
+    const Transform* parent = transform.Parent();
+    return parent ? Parts(parent->GetSceneObject()).alpha * GroupAlphaAbove(*parent) : 1;
+}
+
+/// Appends a mesh's vertices as they lie on the canvas, and returns their bounds.
+BatchCandidate Place(const UiMesh& mesh, const Matrix4x4& toCanvas, Color tint, std::vector<BatchVertex>& placed) {
+    BatchCandidate bounds{.min = {Math::kInfinity, Math::kInfinity}, .max = {-Math::kInfinity, -Math::kInfinity}};
+    for (BatchVertex vertex : mesh.Vertices()) {
+        const Vector3 position = vertex.position = toCanvas.MultiplyPoint(vertex.position);
+        if (tint != Color::white) vertex.color = ToColor32(ToColor(vertex.color) * tint);
+        placed.push_back(vertex);
+        bounds.min = {std::min(bounds.min.x, position.x), std::min(bounds.min.y, position.y)};
+        bounds.max = {std::max(bounds.max.x, position.x), std::max(bounds.max.y, position.y)};
+        bounds.isBarrier = bounds.isBarrier || std::abs(position.z) > kFlatDepth;
+    }
+    return bounds;
+}
+
+}  // namespace
+
+void CanvasBatches::Refresh(const Canvas& canvas) {
+    std::swap(elements_, lastElements_);
+    elements_.clear();
+    if (canvas.SortsItself() && canvas.IsShown()) {
+        Collect(canvas.GetTransform(), {.alpha = GroupAlphaAbove(canvas.GetTransform())}, canvas);
+    }
+    if (elements_ != lastElements_) Rebuild();
+}
+
+void CanvasBatches::Draw(Painter& painter, const Matrix4x4& canvasToWorld) {
+    for (Call& call : calls_) {
+        call.batch.material = call.material.Get();
+        call.batch.texture = call.texture.Get();
+        painter.Draw(buffer_, call.batch, canvasToWorld);
+    }
+}
+
+void CanvasBatches::Collect(const Transform& transform, Inherited inherited, const Canvas& canvas) {
+    const Parts parts(transform.GetSceneObject());
+    if (&transform != &canvas.GetTransform()) {
+        if (parts.canvas && (!parts.canvas->IsEnabled() || parts.canvas->overrideSorting)) return;
+        inherited.toCanvas = inherited.toCanvas * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(),
+                                                                 transform.LocalScale());
+    }
+    inherited.alpha *= parts.alpha;
+    if (!(inherited.alpha > 0)) return;
+
+    const std::uint8_t depth = inherited.maskDepth;
+    const bool masks = parts.graphic && parts.mask && depth < kDeepestMask;
+    if (masks) {
+        AddElement(*parts.graphic, inherited, StencilState::PushMask(depth), parts.mask->showMaskGraphic);
+        ++inherited.maskDepth;
+    } else if (parts.graphic) {
+        AddElement(*parts.graphic, inherited, depth > 0 ? StencilState::Inside(depth) : StencilState{}, true);
+    }
+    for (const Transform* child : transform.Children()) {
+        if (child->GetSceneObject().IsActiveSelf()) Collect(*child, inherited, canvas);
+    }
+    if (masks) AddElement(*parts.graphic, inherited, StencilState::PopMask(depth), false);
+}
+
+void CanvasBatches::AddElement(const Graphic& graphic, const Inherited& inherited, StencilState stencil,
+                               bool colorWrite) {
+    const UiRenderer& renderer = graphic.GetRenderer();
+    const Color tint = renderer.tint.WithAlpha(renderer.tint.a * renderer.alpha * inherited.alpha);
+    if (renderer.GetMesh().Indices().empty() || !(tint.a > 0)) return;
+    elements_.push_back({&graphic,
+                         renderer.Revision(),
+                         inherited.toCanvas,
+                         tint,
+                         {renderer.GetMaterial(), renderer.GetTexture(), stencil, colorWrite}});
+}
+
+void CanvasBatches::Rebuild() {
+    UiPass::Get().CountRebuild();
+
+    std::vector<Look> looks;
+    std::vector<BatchCandidate> candidates;
+    std::vector<BatchVertex> vertices;
+    std::vector<std::size_t> firstVertices;
+    for (const Element& element : elements_) {
+        firstVertices.push_back(vertices.size());
+        candidates.push_back(Place(element.graphic->GetRenderer().GetMesh(), element.toCanvas, element.tint, vertices));
+        const auto known = std::ranges::find(looks, element.look);
+        candidates.back().kind = static_cast<int>(known - looks.begin());
+        if (known == looks.end()) looks.push_back(element.look);
+    }
+
+    buffer_.Clear();
+    calls_.clear();
+    for (const std::vector<std::size_t>& members : PlanBatches(candidates)) {
+        const std::size_t firstIndex = buffer_.IndexCount();
+        for (const std::size_t member : members) {
+            const UiMesh& mesh = elements_[member].graphic->GetRenderer().GetMesh();
+            buffer_.Append(std::span(vertices).subspan(firstVertices[member], mesh.Vertices().size()), mesh.Indices());
+        }
+        const Look& look = elements_[members.front()].look;
+        const Batch batch{.firstIndex = firstIndex,
+                          .indexCount = buffer_.IndexCount() - firstIndex,
+                          .stencil = look.stencil,
+                          .colorWrite = look.colorWrite};
+        calls_.push_back({batch, look.material, look.texture});
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "platform/ui/graphics/text.h"
+
+#include "platform/fonts/font.h"
+#include "platform/render/texture_2d.h"
+#include "platform/runtime/local.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas/canvas.h"
+
+namespace Engine {
+
+namespace {
+
+struct FontSubscription {
+    FontSubscription() { Font::TextureRebuilt().Add(&Text::RefreshAllUsing); }
+};
+
+}  // namespace
+
+void Text::RefreshAllUsing(Font& font) {
+    for (Text* text : Scene::Get().FindAll<Text>()) {
+        if (text->GetFont() == &font) text->RefillMesh();
+    }
+}
+
+Font* Text::GetFont() const {
+    return font_ ? font_.Get() : Font::Default();
+}
+
+void Text::SetFont(Font* font) {
+    if (std::exchange(font_, font).Identity() != font_.Identity()) SetAllDirty();
+}
+
+float Text::PixelsPerUnit() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+
+TextSettings Text::GenerationSettings(Vector2 extents) const {
+    TextSettings settings = style_;
+    settings.font = GetFont();
+    settings.color = ToColor32(GetColor());
+    settings.extents = extents;
+    settings.pivot = GetRectTransform().Pivot();
+    settings.scaleFactor = PixelsPerUnit();
+    return settings;
+}
+
+float Text::PreferredSize(int axis) const {
+    TextSettings settings = GenerationSettings(GetRectTransform().LocalRect().Size());
+    settings.scaleFactor = 1;
+    return axis == 0 ? TextGenerator::PreferredWidth(MeasuredText(), settings)
+                     : TextGenerator::PreferredHeight(MeasuredText(), settings);
+}
+
+Texture* Text::MainTexture() const {
+    Font* font = GetFont();
+    return font ? &font->GetTexture() : nullptr;
+}
+
+void Text::OnEnable() {
+    Local<FontSubscription>();
+    Graphic::OnEnable();
+}
+
+GeneratedText Text::FillMeshWith(UiMesh& mesh, std::string_view text) const {
+    const Rect rect = GetRectTransform().LocalRect();
+    const TextSettings settings = GenerationSettings(rect.Size());
+    GeneratedText generated = TextGenerator::Generate(text, settings);
+
+    // Glyphs lie a whole number of pixels from this corner, so snapping it snaps them all.
+    const Vector2 anchor = AnchorOf(settings.alignment);
+    const Vector2 corner{anchor.x == 1 ? rect.Max().x : rect.x, anchor.y == 0 ? rect.y : rect.Max().y};
+    const Vector3 offset = WithZ(PixelAdjustedPoint(corner) - corner);
+
+    const std::span<const BatchVertex> vertices = generated.vertices;
+    for (std::size_t first = 0; first + 4 < vertices.size(); first += 4)
+        mesh.AddQuad(vertices.subspan(first).first<4>());
+    for (BatchVertex& vertex : mesh.Vertices()) vertex.position = vertex.position / settings.scaleFactor + offset;
+    return generated;
+}
+
+}  // namespace Engine

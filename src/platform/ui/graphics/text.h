@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/fonts/text_generator.h"
+#include "platform/ui/graphics/graphic.h"
+#include "platform/ui/layout/layout.h"
+
+namespace Engine {
+
+/// Shows UTF-8 text, with the markup of platform/fonts/rich_text.h. Its mesh has four vertices for each character.
+/// A text is filled again, without any notice, whenever the texture of its font is rebuilt.
+class Text : public Graphic, public LayoutSource {
+public:
+    /// Has every text in the scene that uses the font filled again.
+    static void RefreshAllUsing(Font& font);
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { Change(text_, std::move(text)); }
+    /// The default font while no other is set.
+    Font* GetFont() const;
+    void SetFont(Font* font);
+    int FontSize() const { return style_.fontSize; }
+    void SetFontSize(int size) { Change(style_.fontSize, size); }
+    FontStyle GetFontStyle() const { return style_.fontStyle; }
+    void SetFontStyle(FontStyle style) { Change(style_.fontStyle, style); }
+    Alignment GetAlignment() const { return style_.alignment; }
+    void SetAlignment(Alignment alignment) { Change(style_.alignment, alignment); }
+    bool AlignByGeometry() const { return style_.alignByGeometry; }
+    void SetAlignByGeometry(bool byGeometry) { Change(style_.alignByGeometry, byGeometry); }
+    bool RichText() const { return style_.richText; }
+    void SetRichText(bool richText) { Change(style_.richText, richText); }
+    HorizontalOverflow GetHorizontalOverflow() const { return style_.horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalOverflow mode) { Change(style_.horizontalOverflow, mode); }
+    VerticalOverflow GetVerticalOverflow() const { return style_.verticalOverflow; }
+    void SetVerticalOverflow(VerticalOverflow mode) { Change(style_.verticalOverflow, mode); }
+    float LineSpacing() const { return style_.lineSpacing; }
+    void SetLineSpacing(float spacing) { Change(style_.lineSpacing, spacing); }
+
+    /// The scale factor of the canvas: what generated positions are divided by.
+    float PixelsPerUnit() const;
+    /// The settings with which this text would be laid out in a box of that size.
+    TextSettings GenerationSettings(Vector2 extents) const;
+
+    /// In the text's own units; the height is for the present width.
+    float PreferredSize(int axis) const override;
+    Texture* MainTexture() const override;
+
+    void OnEnable() override;
+
+protected:
+    void FillMesh(UiMesh& mesh) override { FillMeshWith(mesh, text_); }
+    /// The standard fill of an empty mesh, for any text; nothing is dirtied. Gives what was generated, in pixels.
+    GeneratedText FillMeshWith(UiMesh& mesh, std::string_view text) const;
+    /// The text that PreferredSize measures, for a class that lays out another text than its own.
+    virtual std::string_view MeasuredText() const { return text_; }
+
+private:
+    template <class Setting>
+    void Change(Setting& setting, Setting value) {
+        if (Assign(setting, std::move(value))) SetAllDirty();
+    }
+
+    std::string text_;
+    Handle<Font> font_;
+    TextSettings style_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void BindRects(Registry& registry);
+
+}  // namespace Engine
