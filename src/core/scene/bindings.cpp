@@ -4,6 +4,7 @@
 #include "core/scene/scene_object_util.h"
 #include "platform/binding/registry.h"
 #include "platform/scene/layers.h"
+#include "platform/ui/rects/rect_transform.h"
 
 namespace Bindings {
 
@@ -50,6 +51,15 @@ std::tuple<float, float, float> GetAsNumbers(Transform& transform) {
     return {vector.x, vector.y, vector.z};
 }
 
+template <void (RectTransform::*kSetter)(Vector2)>
+void SetRectFromNumbers(RectTransform& rect, float x, float y) {
+    (rect.*kSetter)({x, y});
+}
+
+std::pair<float, float> GetAnchoredPos(RectTransform& rect) {
+    return {rect.AnchoredPosition().x, rect.AnchoredPosition().y};
+}
+
 // Separate numbers in and out, so that a script which moves things every frame makes no garbage.
 void DeclareTransformUtil(Registry& registry) {
     registry.StaticClass("Framework.TransformUtil")
@@ -70,7 +80,11 @@ void DeclareTransformUtil(Registry& registry) {
                 [](Transform& transform, float x, float y, float z) {
                     transform.SetRotation(Quaternion::LookRotation({x, y, z}));
                 })
-        .Static("GetForward", &GetAsNumbers<&Transform::Forward>);
+        .Static("GetForward", &GetAsNumbers<&Transform::Forward>)
+        .Static("SetAnchorMin", &SetRectFromNumbers<&RectTransform::SetAnchorMin>)
+        .Static("SetAnchorMax", &SetRectFromNumbers<&RectTransform::SetAnchorMax>)
+        .Static("SetAnchoredPos", &SetRectFromNumbers<&RectTransform::SetAnchoredPosition>)
+        .Static("GetAnchoredPos", &GetAnchoredPos);
 }
 
 int MaskOfLayers(const std::vector<int>& layers) {

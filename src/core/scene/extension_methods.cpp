@@ -1,6 +1,7 @@
 #include "core/scene/extension_methods.h"
 
 #include "platform/binding/class_info.h"
+#include "platform/ui/rects/rect_transform.h"
 
 namespace Velk {
 
@@ -56,6 +57,11 @@ void TransformExtensionMethods::ResetTRS(Transform& transform) {
     transform.SetLocalPosition({});
     transform.SetLocalRotation({});
     transform.SetLocalScale(Vector3::one);
+}
+
+void TransformExtensionMethods::ResetTRSRect(Transform& transform) {
+    ResetTRS(transform);
+    if (auto* rect = Cast<RectTransform>(&transform)) rect->SetAnchoredPosition({});
 }
 
 Transform* TransformExtensionMethods::FindInChildren(Transform& transform, std::string_view name) {

@@ -30,6 +30,8 @@ public:
     using Transform = Engine::Transform;
 
     static void ResetTRS(Transform& transform);
+    /// Also zeroes a UI rectangle's anchored position.
+    static void ResetTRSRect(Transform& transform);
 
     /// These search depth first, inactive objects too. Only `FindInChildren` leaves the transform itself out.
     static Transform* FindInChildren(Transform& transform, std::string_view name);

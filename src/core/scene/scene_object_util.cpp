@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rects/rect_transform.h"
 
 namespace Framework {
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr float kUiDestroyDelay = 0.3f;
 
-bool IsUiElement(const SceneObject&) {
-    return false;
+bool IsUiElement(const SceneObject& object) {
+    return Cast<RectTransform>(&object.GetTransform()) != nullptr;
 }
 
 void RetireUiElement(SceneObject& element) {

@@ -76,6 +76,23 @@ TEST_F(SceneHelpers, PosesAndMasksTravelAsNumbers) {
     )lua");
 }
 
+TEST_F(SceneHelpers, UiElementsLeaveAtOnceAndDieLater) {
+    Lua(R"lua(
+        root:AddComponent(Engine.RectTransform)
+        local button = Util.AddNewChildToParent(root)
+        local rect = button:AddComponent(Engine.RectTransform)
+        Framework.TransformUtil.SetAnchoredPos(rect, 3, 4)
+        equal({Framework.TransformUtil.GetAnchoredPos(rect)}, {3, 4})
+
+        Util.Destroy(button)
+        Util.ClearChildren(root)
+        waitSeconds(0.2)
+        equal({Util.GetChildren(root), button.activeSelf, a.activeSelf}, {{}, false, false})
+        waitSeconds(0.2)
+        for _, gone in ipairs {button, a} do fails("destroyed", Util.Reset, gone) end
+    )lua");
+}
+
 TEST_F(SceneHelpers, RenderersAreHiddenTintedAndRidOfTweens) {
     Material& shared = Create<Material>("Lit");
     SetGlobal("shared", shared);
