@@ -2,6 +2,7 @@
 
 #include "content/bundles/bindings.h"
 #include "content/http/bindings.h"
+#include "content/images/bindings.h"
 #include "content/paths/bindings.h"
 #include "content/resources/bindings.h"
 #include "content/update/bindings.h"
@@ -14,6 +15,7 @@ void Bindings::Content(Engine::Registry& registry) {
     Framework::BindPaths(registry);
     Framework::BindResources(registry);
     Velk::BindBundles(registry);
+    Framework::BindImages(registry);
     Framework::BindHttpHelpers(registry);
     Framework::HotUpdate::BindVersions(registry);
     Framework::HotUpdate::BindHotUpdate(registry);

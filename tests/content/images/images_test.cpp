@@ -1,0 +1,157 @@
+#include "content/images/image_www.h"
+#include "content/resources/content_test.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/graphics/image.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Framework;
+
+std::string Png(int width, int height) {
+    return Bitmap(width, height, PixelFormat::Rgba32).EncodePng();
+}
+
+struct DynImageTest : Testing::ContentTest {
+    DynImageTest() {
+        Boot();
+        GoRemote();
+        server.Serve("/Android/wide.png", Png(4, 2));
+        server.Serve("/Android/tall.png", Png(2, 4));
+        Lua(R"lua(
+            images = Framework.DynImageCache.Instance
+            function newImage() return Engine.SceneObject.New("Icon"):AddComponent(Engine.Image) end
+        )lua");
+    }
+};
+
+TEST_F(DynImageTest, TwoImagesShareOneFetchUntilNeitherUsesIt) {
+    Lua(R"lua(
+        local first, second, sizes = newImage(), newImage(), {}
+        local function note(width, height) sizes[#sizes + 1] = width .. "x" .. height end
+        images:SetImage(first, "wide.png", note)
+        images:SetImage(second, "wide.png", note)
+        images:SetImage(second, "wide.png", error)
+        images:ReleaseAllUnused()
+        equal(first.enabled, false)
+        waitUntil(function() return first.enabled end)
+        equal({sizes, second.sprite}, {{"4x2", "4x2"}, first.sprite})
+
+        local res = cache:GetResourceNoLoadIfNotExists("wide.png")
+        local function sweep() images:ReleaseAllUnused() cache:DestroyUnusedResources() end
+        images:SetImage(first, "")
+        sweep()
+        equal({first.enabled, first.sprite, res.IsDestroy}, {false, nil, false})
+        Engine.Object.Destroy(second)
+        wait()
+        sweep()
+        assert(res.IsDestroy)
+    )lua");
+    EXPECT_EQ(server.Requests().size(), 1);
+}
+
+TEST_F(DynImageTest, ACallbackMayChangeTheImagesThatStillWait) {
+    Lua(R"lua(
+        local first, moved, doomed, last, calls = newImage(), newImage(), newImage(), newImage(), {}
+        local function note(name) return function(width) calls[name] = width end end
+        images:SetImage(first, "wide.png", function()
+            images:SetImage(first, "tall.png", note("first"))
+            images:SetImage(moved, "tall.png", note("moved"))
+            Engine.Object.DestroyImmediate(doomed)
+            images:ReleaseAllUnused()
+            error("boom")
+        end)
+        for _, image in ipairs {moved, doomed} do images:SetImage(image, "wide.png", note("stale")) end
+        images:SetImage(last, "wide.png", note("last"))
+        waitUntil(function() return calls.moved end)
+        equal(calls, {first = 2, moved = 2, last = 4})
+    )lua");
+    EXPECT_TRUE(TakeError("boom"));
+}
+
+TEST_F(DynImageTest, AFailedPictureIsAskedForAgainOnlyOnceItHasBeenReleased) {
+    server.ServeOnce("/Android/wide.png", {.body = "not a picture"});
+    Lua(R"lua(
+        local first, second = newImage(), newImage()
+        images:SetImage(first, "wide.png", error)
+        waitUntil(function() return not cache:GetResourceNoLoadIfNotExists("wide.png") end)
+        images:SetImage(second, "wide.png", error)
+        equal({second.enabled, cache:GetResourceNoLoadIfNotExists("wide.png")}, {false})
+
+        images:ClearImage(first)
+        images:ClearImage(second)
+        images:ReleaseAllUnused()
+        equal(await(function(done) images:SetImage(first, "wide.png", done) end), 4)
+    )lua");
+    EXPECT_TRUE(TakeError("wide.png] failed"));
+}
+
+TEST_F(DynImageTest, TheComponentsReportTheSizeAndLetGoWhenDestroyed) {
+    Lua(R"lua(
+        local image, receiver = newImage(), {}
+        image.transform:SetParent(root.transform)
+        local background = Framework.ImageBigBG.GetFrom(root, "Icon")
+        equal({background.image, Framework.ImageDynIcon.GetFrom(root, "Nothing")}, {image})
+        background:SetWrapMode(Engine.TextureWrapMode.Clamp)
+        equal({await(function(done) background:SetImage("tall.png", done, receiver) end)}, {receiver, 2, 4})
+        background:SetImage("")
+        equal({background.bgUrl, image.sprite.texture.wrapMode}, {"tall.png", Engine.TextureWrapMode.Clamp})
+
+        local width
+        Framework.ImageDynIcon.Get(newImage().gameObject):SetImage("tall.png", function(loaded) width = loaded end)
+        equal(width, 2)
+        Engine.Object.DestroyImmediate(background)
+        equal({image.enabled, image.sprite}, {false})
+    )lua");
+}
+
+struct WwwImageTest : Testing::ContentTest {
+    WWWImageCache& cache = root->AddComponent<WWWImageCache>();
+};
+
+TEST_F(WwwImageTest, ThreeLoadAtATimeAndEachUrlOnce) {
+    std::string order;
+    std::vector<WWWImageCache::Entry> entries;
+    for (const char name : std::string("abcdea")) {
+        server.Serve({'/', name}, Testing::Reply{.body = Png(1, 1), .held = true});
+        entries.push_back(
+            cache.GetResource(server.Url(std::string{'/', name}), [&, name](WWWImageResource&) { order += name; }));
+    }
+    EXPECT_TRUE(cache.IsLoading(*entries[2]) && !cache.IsLoading(*entries[3]));
+    cache.DestroyResource(*entries[1]);
+    cache.DestroyResource(*entries[3]);
+
+    for (const int i : {0, 1, 4, 2}) {
+        server.Release({'/', static_cast<char>('a' + i)});
+        RunUntil([&] { return entries[i]->IsDone; });
+    }
+    EXPECT_EQ(order, "aaec");
+    EXPECT_EQ(server.Requests().size(), 4);
+
+    entries[0]->Retain();
+    cache.DestroyUnusedResources();
+    EXPECT_TRUE(entries[0]->tex2D && !entries[1]->tex2D);
+}
+
+TEST_F(WwwImageTest, AnImageTriesAgainAfterFiveSeconds) {
+    server.ServeOnce("/face", {.status = 503});
+    server.Serve("/face", Png(4, 2));
+    auto& image = SceneObject::New().AddComponent<Image>();
+    ImageWWW& face = ImageWWW::Get(image.GetSceneObject());
+    int shown = 0;
+    face.SetImage(server.Url("/face"), [&] { ++shown; });
+    RunUntil([&] { return TakeError("Load www image"); });
+
+    RunSeconds(4.9f);
+    EXPECT_TRUE(cache.HasIdleLoader() && server.Requests().size() == 1);
+    RunSeconds(0.2f);
+    RunUntil([&] { return shown == 1; });
+    EXPECT_EQ(image.GetSprite()->GetRect().width, 4);
+
+    face.ClearImage();
+    EXPECT_EQ(image.GetSprite(), nullptr);
+    EXPECT_EQ(cache.GetResource(server.Url("/face"), nullptr)->RefCount(), 1);
+}
+
+}  // namespace
