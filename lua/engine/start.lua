@@ -31,7 +31,7 @@ local Event = require "engine.event"
 Engine.Event = Event
 Engine.Routine = require "engine.routine"
 
-for _, name in ipairs {"UpdateEvent", "LateUpdateEvent", "FixedUpdateEvent"} do
+for _, name in ipairs {"UpdateEvent", "LateUpdateEvent", "FixedUpdateEvent", "GuiEvent"} do
     Engine[name] = Event.New("Engine." .. name)
 end
 

@@ -1,7 +1,11 @@
 #include "core/bindings.h"
 
+#include "core/console/bindings.h"
+#include "core/geometry/bindings.h"
 #include "core/logging/bindings.h"
 #include "core/native/bindings.h"
+#include "core/overlays/bindings.h"
+#include "core/pictures/bindings.h"
 #include "core/scene/bindings.h"
 #include "core/scripting/bindings.h"
 #include "core/settings/bindings.h"
@@ -19,4 +23,8 @@ void Bindings::Core(Engine::Registry& registry) {
     Native(registry);
     SceneHelpers(registry);
     Scripting(registry);
+    Overlays(registry);
+    Console(registry);
+    Geometry(registry);
+    Pictures(registry);
 }

@@ -10,9 +10,12 @@
 #include "core/scheduling/main_thread_runner.h"
 #include "core/settings/local_storage.h"
 #include "platform/assets/resources.h"
+#include "platform/debug_gui/debug_gui.h"
+#include "platform/input/input.h"
 #include "platform/java/java_bridge.h"
 #include "platform/reporting/crash_reporter.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/time.h"
 #include "platform/scene/scene.h"
 #include "ui/text/dynamic_font_texture_rebuild_tracker.h"
 #include "world/input/touch_dispatcher.h"
@@ -25,6 +28,7 @@ namespace {
 
 struct StartupChoices {
     bool useFramework = true;
+    bool clearCache1 = false, clearCache2 = false;
 };
 
 void TrackClientStarted() {
@@ -58,14 +62,42 @@ bool& Startup::UseFramework() {
 }
 
 void Startup::Start() {
-    const bool started = Guard([&] {
+    hasFailed_ = !Guard([&] {
         TrackClientStarted();
         Framework::LocalStorage::Instance().SetInt("clearCache", 0);
         UseFramework() = true;
         InitFramework();
         BuildRoot();
     });
-    if (!started) Application::Get().Quit(Nimcorax::kFailureStatus);
+    const bool offersPanel = !hasStartup_ && Host().debugBuild && !Host().headless;
+    if (hasFailed_ && !offersPanel) Application::Get().Quit(Nimcorax::kFailureStatus);
+}
+
+void Startup::Update() {
+    if (hasStartup_ || !Host().debugBuild) return;
+    pressTime_ = Input::Get().GetMouseButton(0) ? pressTime_ + Time::DeltaTime() : 0;
+    showGUI_ |= pressTime_ > 1;
+}
+
+void Startup::OnGUI() {
+    if (hasStartup_ || !showGUI_) return;
+    StartupChoices& choices = Local<StartupChoices>();
+    bool changed = false;
+    const auto toggle = [&](bool& choice, std::string_view text) {
+        const bool before = std::exchange(choice, DebugGui::Toggle(choice, text, {200, 100}));
+        changed |= choice != before;
+    };
+    DebugGui::BeginArea({10, 100, 300, 800});
+    toggle(choices.useFramework, "use Framework");
+    toggle(choices.clearCache1, "清理缓存");
+    toggle(choices.clearCache2, "清理缓存和存档");
+    DebugGui::EndArea();
+    if (changed)
+        Framework::LocalStorage::Instance().SetInt("clearCache", choices.clearCache2 ? 2 : choices.clearCache1 ? 1 : 0);
+}
+
+void Startup::OnApplicationQuit() {
+    if (hasFailed_) Application::Get().Quit(Nimcorax::kFailureStatus);
 }
 
 void Startup::InitFramework() {

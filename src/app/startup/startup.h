@@ -12,6 +12,10 @@ public:
     static bool& UseFramework();
 
     void Start() override;
+    /// In a debug build whose start has failed, holding the pointer down for a second opens the debug panel.
+    void Update() override;
+    void OnGUI() override;
+    void OnApplicationQuit() override;
 
     /// Each does nothing once it has run to its end.
     void InitFramework();
@@ -20,6 +24,9 @@ public:
 private:
     bool hasStartup_ = false;
     bool hasBuildRoot_ = false;
+    bool hasFailed_ = false;
+    bool showGUI_ = false;
+    float pressTime_ = 0;
 };
 
 }  // namespace Velk

@@ -3,6 +3,7 @@
 #include "core/native/android_handler.h"
 #include "core/native/native_mgr.h"
 #include "platform/binding/registry.h"
+#include "platform/input/input.h"
 #include "platform/reporting/remote_inspector.h"
 
 namespace Bindings {
@@ -30,6 +31,8 @@ void Native(Registry& registry) {
         .Static("GetDiskFreeSpaceEx", &NativeMgr::GetDiskFreeSpaceEx);
 
     registry.StaticClass("Velk.AndroidHandler").Static("StartLayoutParams", &Velk::AndroidHandler::StartLayoutParams);
+
+    registry.StaticClass("Velk.Handheld").Static("Vibrate", [] { Input::Get().Vibrate(); });
 
     registry.StaticClass("Velk.RemoteDebugServer")
         .Static("AddDontDestroyOnLoadObject", [](SceneObject& object) { Local<RemoteInspector>().Add(object); })

@@ -21,7 +21,7 @@ void BindViews(Registry& registry) {
         event.Remove({function, receiver});
         return event;
     };
-    registry.Class<EventView>("Engine.Event")
+    registry.Class<EventView>("Engine.NativeEvent")
         .Method("Add", add)
         .Method("Remove", remove)
         .Method("Clear", &EventView::Clear)

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animation_player.h"
 #include "platform/binding/registry.h"
+#include "platform/debug_gui/debug_gui.h"
 #include "platform/diagnostics/log_listeners.h"
 #include "platform/input/input.h"
 #include "platform/input/input_replay.h"
@@ -91,6 +92,7 @@ void Runtime::RunFrame(float deltaTime) {
     Gui::BeginPass();
     components.Gui();
     Gui::EndPass();
+    Guard(DebugGui::Draw);
     Guard(Screen::Present);
     routines.ResumeAtEndOfFrame();
 

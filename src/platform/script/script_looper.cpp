@@ -17,6 +17,7 @@ void ScriptLooper::Attach(ScriptState& state) {
     fixedUpdate_ = RaiserOf(state, "Engine.FixedUpdateEvent");
     update_ = RaiserOf(state, "Engine.UpdateEvent");
     lateUpdate_ = RaiserOf(state, "Engine.LateUpdateEvent");
+    gui_ = RaiserOf(state, "Engine.GuiEvent");
 }
 
 void ScriptLooper::FixedUpdate() {

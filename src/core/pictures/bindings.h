@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class Registry;
+}
+
+namespace Bindings {
+
+void Pictures(Engine::Registry& registry);
+
+}  // namespace Bindings

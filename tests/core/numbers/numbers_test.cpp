@@ -1,0 +1,48 @@
+#include "core/numbers/complex_value.h"
+#include "core/numbers/random_util.h"
+#include "core/records/json_helper.h"
+#include "core/records/reflection_util.h"
+#include "core/scheduling/cd_helper.h"
+#include "platform/math/random.h"
+#include "support/client_test.h"
+
+namespace Framework {
+namespace {
+
+using NumbersTest = Testing::ClientTest;
+
+TEST_F(NumbersTest, AComplexValuePacksTwoParts) {
+    for (const auto& [packed, text] : {std::pair{12345, "345%"}, {12000, "12"}, {-12345, "-12"}}) {
+        EXPECT_EQ(ComplexValue(packed).ToString(), text);
+        EXPECT_EQ(ComplexValue(packed).ToInt(), packed);
+    }
+    EXPECT_EQ((2 * ComplexValue(3100) - ComplexValue(1050)).ToInt(), 5150);
+    EXPECT_THROW((ComplexValue(500) + ComplexValue(600)).ToInt(), Engine::Error);
+    EXPECT_THROW(ComplexValue(1, 0, 1), Engine::Error);
+    EXPECT_THROW(ComplexValue(INT32_MIN, -1, 1), Engine::Error);
+    EXPECT_THROW(ComplexValue(5000) * 1e30f, Engine::Error);
+}
+
+TEST_F(NumbersTest, RandomPicksKeepToTheirChances) {
+    Engine::Random::Seed(3);
+    float squares = 0;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(RandomUtil::IsHitPercent(999) && !RandomUtil::IsHitPercent(0.0f));
+        ASSERT_EQ(Velk::RandomUitl::Next({0, 5, 0}), 1);
+        squares += std::pow(GaussianRandom::NextGaussian(), 2.0f);
+    }
+    EXPECT_NEAR(squares / 2000, 1, 0.1f);
+    EXPECT_NE(RandomUtil::GenerateRandom(1000, 4), RandomUtil::GenerateRandom(1000, 4));
+}
+
+TEST_F(NumbersTest, MarksArraysAndInstancesByName) {
+    Velk::CDHelper::Mark("jump");
+    RunSeconds(1);
+    EXPECT_NEAR(Velk::CDHelper::GetPassTimeAndClear("jump"), 1, 0.001f);
+    EXPECT_THROW(Velk::CDHelper::GetPassTime("jump"), Engine::Error);
+    EXPECT_EQ(Velk::JsonHelper::GetJsonArray<int>("[1,2,3]"), (std::vector{1, 2, 3}));
+    EXPECT_EQ(ReflectionUtil::CreateInstance("Engine.Vector2").ToText(), "(0, 0)");
+}
+
+}  // namespace
+}  // namespace Framework
