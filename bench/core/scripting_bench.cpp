@@ -1,7 +1,6 @@
-#include <cstdlib>
-
 #include <lua.hpp>
 
+#include "allocations.h"
 #include "core/bindings.h"
 #include "measure.h"
 #include "platform/binding/registry.h"
@@ -11,9 +10,6 @@
 namespace {
 
 using namespace Engine;
-
-/// How often this thread has used `new`.
-thread_local size_t allocations = 0;
 
 struct Client {
     Client() { state.Bind(Registry::Get()); }
@@ -123,27 +119,9 @@ void ThousandContainers(benchmark::State& bench) {
 
     for (auto _ : bench) {
         Bench::ReportAtMost(bench, "times by hand", Bench::Seconds(runFrames) / Bench::Seconds(runByHand), 1.5);
-        const size_t before = allocations;
-        runFrames();
-        const size_t made = allocations - before;
-        Bench::ReportAtMost(bench, "allocations", static_cast<double>(made), 0);
+        Bench::ReportAtMost(bench, "allocations", Bench::Allocations(runFrames), 0);
     }
 }
 BENCHMARK(ThousandContainers)->Iterations(1);
 
 }  // namespace
-
-// Replaced for the whole benchmark program, only to count.
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}

@@ -4,11 +4,13 @@
 #include "platform/binding/registry.h"
 #include "ui/bindings.h"
 #include "world/dungeon/bindings.h"
+#include "world/input/bindings.h"
 #include "world/paths/bindings.h"
 
 void Bindings::World(Engine::Registry& registry) {
     registry.Include(Ui);
     registry.Include(Net);
     Framework::BindPathFinders(registry);
+    Velk::BindWorldInput(registry);
     Velk::BindDungeon(registry);
 }
