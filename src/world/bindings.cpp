@@ -6,11 +6,13 @@
 #include "world/dungeon/bindings.h"
 #include "world/input/bindings.h"
 #include "world/paths/bindings.h"
+#include "world/steering/bindings.h"
 
 void Bindings::World(Engine::Registry& registry) {
     registry.Include(Ui);
     registry.Include(Net);
     Framework::BindPathFinders(registry);
     Velk::BindWorldInput(registry);
+    Velk::BindSteering(registry);
     Velk::BindDungeon(registry);
 }

@@ -7,6 +7,7 @@
 #include "world/dungeon/board_tools.h"
 #include "world/dungeon/dungeon_map.h"
 #include "world/dungeon/dungeon_modifier.h"
+#include "world/dungeon/player_steer_4_dungeon.h"
 #include "world/dungeon/tiling_link.h"
 
 namespace Velk {
@@ -67,11 +68,31 @@ void BindBoardTools(Engine::Registry& registry) {
         .Field("rotation", &GridAlgorithm::rotation, kContent);
 }
 
+void BindTileWalker(Engine::Registry& registry) {
+    using Walker = PlayerSteer4Dungeon;
+    registry.Class<Walker, Engine::NavAgent>("Velk.PlayerSteer4Dungeon")
+        .Method("SetTargetTile", &Walker::SetTargetTile)
+        .Method("Transport", &Walker::Transport)
+        .Method("OptimalNeighbour", &Walker::OptimalNeighbour)
+        .Method("OnTargetReached", &Walker::OnTargetReached)
+        .Method("SetGravity", [](Walker& self, Engine::Vector3 gravity) { self.gravity = gravity; })
+        .Method("GetGravity", [](Walker& self) { return self.gravity; })
+        .Field("mask", &Walker::mask, kScriptsAndContent)
+        .Field("maxAngle", &Walker::maxAngle, kScriptsAndContent)
+        .Field("currentIndex", &Walker::currentIndex, kScripts)
+        .Field("targetIndex", &Walker::targetIndex, kScripts)
+        .Field("isWalking", &Walker::isWalking, kScripts)
+        .Event("onTarget", &Walker::onTarget)
+        .Event("onGridChange", &Walker::onGridChange)
+        .Event("onTargetReached", &Walker::onTargetReached);
+}
+
 }  // namespace
 
 void BindDungeon(Engine::Registry& registry) {
     BindTiles(registry);
     BindBoardTools(registry);
+    BindTileWalker(registry);
 
     registry.Class<DungeonMap, Component>("Velk.DungeonMap")
         .Method("Init", &DungeonMap::Init)

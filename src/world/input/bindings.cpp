@@ -1,7 +1,12 @@
 #include "world/input/bindings.h"
 
 #include "platform/binding/registry.h"
-#include "world/input/touch_dispatcher.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "world/input/finger_move.h"
+#include "world/input/joystick.h"
+#include "world/input/joystick_controller.h"
+#include "world/input/scene_picking.h"
 #include "world/input/touch_util.h"
 
 namespace Velk {
@@ -68,11 +73,72 @@ void BindHub(Registry& registry) {
         .Static("IsTouchUpInScene", &Framework::TouchUtil::IsTouchUpInScene);
 }
 
+void BindStick(Registry& registry) {
+    registry.Class<Joystick, Component>("Velk.Joystick", kContent)
+        .Field("thumb", &Joystick::thumb, kContent)
+        .Field("radius", &Joystick::radius, kContent);
+
+    using Controller = JoystickController;
+    registry.Class<Controller, Component>("Velk.JoystickController")
+        .Property("joystick", &Controller::GetJoystick, &Controller::SetJoystick, kScriptsAndContent)
+        .Property("activated", &Controller::IsActivated, &Controller::SetActivated, kScripts)
+        .Property(
+            "Target", [](Controller& self) { return self.target; }, &Controller::SetTarget, kScripts)
+        .Field("target", &Controller::target, kContent)
+        .Field("mainCamera", &Controller::mainCamera, kContent)
+        .Field("syncThreshold", &Controller::syncThreshold, kContent)
+        .Field("distance", &Controller::distance, kScriptsAndContent)
+        .Field("degree", &Controller::degree, kScriptsAndContent)
+        .Method("SetTargetGo", &Controller::SetTargetGo)
+        .Method("SetJoystickTouchBegan", &Controller::SetJoystickTouchBegan)
+        .Method("EndJoystick", &Controller::EndJoystick)
+        .Event("onMoveStart", &Controller::onMoveStart)
+        .Event("onMove", &Controller::onMove)
+        .Event("onMoveEnd", &Controller::onMoveEnd)
+        .Event("onMoveSync", &Controller::onMoveSync);
+}
+
+void BindPicking(Registry& registry) {
+    registry.Class<ClickTrigger, Component>("Velk.ClickTrigger")
+        .Method("InvokeRaycast", &ClickTrigger::InvokeRaycast)
+        .Field("callBack", &ClickTrigger::callBack, kScripts)
+        .Field("callBack4Move", &ClickTrigger::callBack4Move, kScripts)
+        .Field("callBack4End", &ClickTrigger::callBack4End, kScripts)
+        .Field("layerMask", &ClickTrigger::layerMask, kScriptsAndContent)
+        .Field("layerMask4Move", &ClickTrigger::layerMask4Move, kScriptsAndContent)
+        .Field("layerMask4End", &ClickTrigger::layerMask4End, kScriptsAndContent)
+        .Field("mainCamera", &ClickTrigger::mainCamera, kScriptsAndContent);
+    registry.Class<ClickSelf, Component>("Velk.ClickSelf")
+        .Field("callBack", &ClickSelf::callBack, kScripts)
+        .Field("layerMask", &ClickSelf::layerMask, kScripts)
+        .Field("mainCamera", &ClickSelf::mainCamera, kScripts);
+}
+
+void BindGestures(Registry& registry) {
+    registry.Class<FingerMove, Component>("Velk.FingerMove")
+        .Method("AddListener", &FingerMove::AddListener, Defaults(nullptr))
+        .Method("RemoveListener", &FingerMove::RemoveListener)
+        .Field("moveDistScreenRatio", &FingerMove::moveDistScreenRatio, kScriptsAndContent)
+        .Field("beginAngle", &FingerMove::beginAngle, kScriptsAndContent)
+        .Field("areaSplitCount", &FingerMove::areaSplitCount, kScriptsAndContent)
+        .Field("resultInclinedToLargerAngle", &FingerMove::resultInclinedToLargerAngle, kScriptsAndContent);
+
+    const auto rotationRate = [](Gyroscope& gyroscope) {
+        const Vector3 rate = gyroscope.RotationRate();
+        return std::tuple(rate.x, rate.y, rate.z);
+    };
+    registry.StaticClass("Velk.GyroscopeExtensionMethods").Static("GetRotationRateUnbiasedXYZ", rotationRate);
+    registry.Extend<Gyroscope>().Method("GetRotationRateUnbiasedXYZ", rotationRate);
+}
+
 }  // namespace
 
 void BindWorldInput(Registry& registry) {
     BindTouchRecords(registry);
     BindHub(registry);
+    BindStick(registry);
+    BindPicking(registry);
+    BindGestures(registry);
 }
 
 }  // namespace Velk

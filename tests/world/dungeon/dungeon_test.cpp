@@ -87,5 +87,38 @@ TEST_F(DungeonTest, ALinkShowsOnlyWithAllItsTiles) {
     EXPECT_TRUE(TakeError("has null link"));
 }
 
+TEST_F(DungeonTest, AWalkReportsEachTile) {
+    Lua(R"lua(
+        local V = Engine.Vector3
+        board:Init()
+        for number = 572, 577 do
+            local floor = board:GetTiling(number).gameObject:AddComponent(Engine.BoxCollider)
+            floor.center, floor.size = V(0, -0.5, 0), V(2, 1, 2)
+        end
+        local walker = Engine.SceneObject.New():AddComponent(Velk.PlayerSteer4Dungeon)
+        local steps, ready, arrivals = {}, nil, {}
+        walker.mask = 1
+        walker.onGridChange:Add(function(...) steps[#steps + 1] = {...} end)
+        walker.onTarget:Add(function(...) ready = ready or {...} end)
+        walker.onTargetReached:Add(function(...) arrivals[#arrivals + 1] = {...} end)
+        equal(walker:OptimalNeighbour(V(1, 0, 0)), -1)
+        wait()
+        for _, case in ipairs{{V(1, 5, 0.2), 573}, {V(0.2, 0, 1), 575}, {V(1, 0, 1), 573}, {V(0.5, 0, -1), -1}, {V(0, 1, 0), -1}} do
+            equal(walker:OptimalNeighbour(case[1]), case[2])
+        end
+
+        walker:SetTargetTile(1)
+        equal(walker.isWalking, false)
+        walker:SetTargetTile(574)
+        equal(walker.isWalking, true)
+        waitSeconds(4)
+        equal({steps, ready}, {{{-1, 572}, {572, 573}, {573, 574}}, {572, 574}})
+        equal({arrivals, walker.isWalking}, {{{574, 574, false}}, false})
+        walker:Transport(575)
+        waitSeconds(0.2)
+        equal({walker.currentIndex, #arrivals}, {575, 2})
+    )lua");
+}
+
 }  // namespace
 }  // namespace Velk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/navigation/nav_agent.h"
+
+namespace Velk {
+
+/// A path-following character: it drives the animator's "Move" and is caught when it falls through the floor.
+/// Errors of the walking step, those of arrival handlers among them, are dropped.
+class CharacterAgent : public Engine::NavAgent {
+public:
+    void Start() override;
+    void Update() override;
+
+protected:
+    /// What "Move" is set to.
+    virtual float ShownSpeed() const = 0;
+};
+
+}  // namespace Velk

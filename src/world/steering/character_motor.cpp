@@ -1,0 +1,98 @@
+#include "world/steering/character_motor.h"
+
+#include "platform/physics/character_capsule.h"
+#include "platform/runtime/time.h"
+#include "platform/scene/scene_object.h"
+
+namespace Velk {
+
+using Engine::Vector3;
+
+Engine::CharacterCapsule& CharacterMotor::Capsule() const {
+    auto* capsule = GetComponent<Engine::CharacterCapsule>();
+    if (!capsule) throw Engine::Error("'{}' has no Engine.CharacterCapsule to move", Name());
+    return *capsule;
+}
+
+Vector3 CharacterMotor::Position() const {
+    return GetTransform().Position();
+}
+
+void CharacterMotor::Jump(Vector3 velocity) {
+    moveVelocity_ = velocity;
+    moveType_ = MoveType::Jump;
+}
+
+void CharacterMotor::MoveTo(Vector3 destination, int slip) {
+    destination_ = destination;
+    Slip = static_cast<float>(slip);
+    moveType_ = MoveType::Spring;
+}
+
+void CharacterMotor::MoveToLinearly(Vector3 destination, float expectedTime, Engine::Callback<> onComplete) {
+    constexpr float kShortestTime = 0.01f;
+    expectedTime_ = std::max(kShortestTime, expectedTime);
+    destination_ = destination;
+    moveType_ = MoveType::Linear;
+    moveVelocity_ = (destination - Position()) / expectedTime_;
+    onComplete_ = std::move(onComplete);
+}
+
+void CharacterMotor::Move(Vector3 motion) {
+    Capsule().Move(motion);
+}
+
+void CharacterMotor::SetCurveMotion(Vector3 destination, Engine::AnimationCurve curveXZ,
+                                    Engine::AnimationCurve curveY) {
+    startPosition_ = Position();
+    moveVelocity_ = Normalized(destination - startPosition_);
+    curveXZ_ = std::move(curveXZ);
+    curveY_ = std::move(curveY);
+    UseCurve = true;
+}
+
+void CharacterMotor::MoveByCurve(float frame) {
+    const Vector3 point = startPosition_ + moveVelocity_ * curveXZ_.Evaluate(frame);
+    Move(Vector3{point.x, curveY_.Evaluate(frame), point.z} - Position());
+}
+
+void CharacterMotor::Update() {
+    const float deltaTime = Engine::Time::DeltaTime();
+    if (deltaTime <= 0) return;
+    switch (moveType_) {
+        case MoveType::Spring: return StepSpring(deltaTime);
+        case MoveType::Jump: return StepJump(deltaTime);
+        case MoveType::Linear: return StepLinear(deltaTime);
+        case MoveType::None: return;
+    }
+}
+
+void CharacterMotor::StepSpring(float deltaTime) {
+    constexpr float kNearEnough = 0.1f;
+    const Vector3 offset = Scale(destination_ - Position(), {1, 0, 1});
+    if (!(Length(offset) > kNearEnough)) return Rest();
+    Move(offset * std::min(1.0f, deltaTime * Slip));
+}
+
+void CharacterMotor::StepJump(float deltaTime) {
+    Move(moveVelocity_ * deltaTime);
+    if (Capsule().IsGrounded()) return Rest();
+    moveVelocity_.y -= GravityConstant * GravityMult * deltaTime;
+}
+
+void CharacterMotor::StepLinear(float deltaTime) {
+    if (deltaTime < expectedTime_) {
+        expectedTime_ -= deltaTime;
+        return Move(moveVelocity_ * deltaTime);
+    }
+    moveType_ = MoveType::None;
+    Move(destination_ - Position());
+    std::exchange(onComplete_, {})();
+}
+
+void CharacterMotor::Rest() {
+    moveType_ = MoveType::None;
+    moveVelocity_ = {};
+}
+
+}  // namespace Velk
