@@ -18,7 +18,8 @@ void FingerMove::Awake() {
 void FingerMove::AddListener(Transform& camera, ScriptFunction handler, ScriptTable receiver) {
     baseCamera_ = camera;
     if (const auto* view = camera.GetComponent<Camera>())
-        moveDistThreshold_ = static_cast<float>(std::hypot(view->PixelWidth(), view->PixelHeight())) * moveDistScreenRatio;
+        moveDistThreshold_ =
+            static_cast<float>(std::hypot(view->PixelWidth(), view->PixelHeight())) * moveDistScreenRatio;
     handler_ = {std::move(handler), std::move(receiver)};
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Counts from 0; raises when there is no such entry.
     MotionCurve& At(int index) {
-        if (index < 0 || index >= Count()) throw Engine::Error("curve {} is out of range: there are {}", index, Count());
+        if (index < 0 || index >= Count())
+            throw Engine::Error("curve {} is out of range: there are {}", index, Count());
         return Table[index];
     }
 

@@ -40,7 +40,8 @@ struct SteeringTest : Testing::UiTest<Bindings::World> {
         Local<UIManagerUtil::Statics>().canvas = canvas;
         SetGlobal("field", Instantiate(ReadTemplate(nlohmann::json::parse(kField), {})));
         Load("leap", "leap.anim", R"({"length": 1, "frameRate": 10})");
-        Load("moves", "moves.controller", R"({"parameters": [{"name": "Move"}, {"name": "Combo", "kind": "Int", "value": 3}],
+        Load("moves", "moves.controller",
+             R"({"parameters": [{"name": "Move"}, {"name": "Combo", "kind": "Int", "value": 3}],
             "states": [{"name": "Idle"}, {"name": "Leap", "clip": {"asset": "leap"}, "transitions": [{"to": "Idle", "exitTime": 1}],
                 "behaviours": [{"type": "Velk.MotionBehaviour"}, {"type": "Velk.ResetAnimatorBehaviour", "stateExitParams": ["Combo"]}]}]})");
         Lua(R"lua(
