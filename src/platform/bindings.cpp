@@ -7,6 +7,7 @@
 #include "platform/input/bindings.h"
 #include "platform/math/bindings.h"
 #include "platform/navigation/bindings.h"
+#include "platform/particles/bindings.h"
 #include "platform/physics/bindings.h"
 #include "platform/pools/bindings.h"
 #include "platform/render/bindings.h"
@@ -34,4 +35,5 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindRender(registry);
     Engine::BindFonts(registry);
     Engine::BindUiToolkit(registry);
+    Engine::BindParticles(registry);
 }

@@ -1,5 +1,6 @@
 #include "core/scene/bindings.h"
 
+#include "core/scene/attach.h"
 #include "core/scene/auto_destroy_duration.h"
 #include "core/scene/dont_destroy_on_load.h"
 #include "core/scene/scene_object_util.h"
@@ -114,7 +115,7 @@ void SceneHelpers(Registry& registry) {
     registry.Class<Velk::DontDestroyOnLoad, Component>("Velk.DontDestroyOnLoad");
     using Framework::AutoDestroyDuration;
     registry.Class<AutoDestroyDuration, Component>("Framework.AutoDestroyDuration")
-        .Static("Get", &SceneObjectUtil::AddComponentOnce<AutoDestroyDuration>)
+        .With(Framework::kGet)
         .Field("Duration", &AutoDestroyDuration::duration, kScriptsAndContent);
     DeclareSceneObjectUtil(registry);
     DeclareTransformUtil(registry);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void BindParticles(Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "ui/text/bindings.h"
+
+#include "core/scene/attach.h"
+#include "platform/binding/registry.h"
+#include "ui/text/dynamic_font_texture_rebuild_tracker.h"
+#include "ui/text/emoji_text.h"
+#include "ui/text/languages.h"
+#include "ui/text/text_type_writer.h"
+#include "ui/text/text_util.h"
+
+namespace Velk {
+
+using namespace Engine;
+
+namespace {
+
+template <class T>
+void DeclareLinks(ClassBuilder<T>& builder) {
+    builder.Field("underLineColor", &T::underLineColor, kContent)
+        .Method("SetUnderLineColor", [](T& self, Color color) { self.underLineColor = color; })
+        .Method("SetVerticesDirty", &T::SetVerticesDirty)
+        .Method("OnPointerClick", &T::OnPointerClick);
+}
+
+void BindRichTexts(Registry& registry) {
+    registry.Class<EmojiSpriteInfo>("EmojiSpriteInfo")
+        .Constructor()
+        .Field("name", &EmojiSpriteInfo::name, kScriptsAndContent)
+        .Field("sprite", &EmojiSpriteInfo::sprite, kScriptsAndContent)
+        .Field("ID", &EmojiSpriteInfo::ID, kScriptsAndContent)
+        .Field("pivot", &EmojiSpriteInfo::pivot, kScriptsAndContent)
+        .Field("rect", &EmojiSpriteInfo::rect, kScriptsAndContent);
+    registry.Class<EmojiSpriteAsset, Object>("EmojiSpriteAsset")
+        .Constructor()
+        .LiveField("listSpriteInfor", &EmojiSpriteAsset::listSpriteInfor, kScriptsAndContent);
+    registry.Class<UIGraphicTextSprites, Graphic>("UIGraphicTextSprites")
+        .Field("m_spriteAsset", &UIGraphicTextSprites::m_spriteAsset, kScriptsAndContent);
+    registry.Class<UIGraphicText, Text>("UIGraphicText")
+        .With(DeclareLinks<UIGraphicText>)
+        .Field("IsNeedUnderLine", &UIGraphicText::IsNeedUnderLine, kScriptsAndContent)
+        .Field("HyperLinkTextColor", &UIGraphicText::HyperLinkTextColor, kScriptsAndContent)
+        .Field("DynamicTagSwitchInterval", &UIGraphicText::DynamicTagSwitchInterval, kScriptsAndContent)
+        .Method("AddClickListener", &UIGraphicText::AddClickListener)
+        .Method("RemoveClickListener", &UIGraphicText::RemoveClickListener);
+    registry.Class<UILinkText, Text>("Velk.UILinkText")
+        .With(DeclareLinks<UILinkText>)
+        .Method("SetEventClickListener", &UILinkText::SetEventClickListener);
+    registry.Class<UIRichAlphaText, Text>("Velk.UIRichAlphaText");
+}
+
+void BindTextServices(Registry& registry) {
+    registry.Class<TextTypeWriter, Component>("TextTypeWriter")
+        .With(Framework::kGet)
+        .Method("Init", &TextTypeWriter::Init)
+        .Method("SetShowAllCallback", &TextTypeWriter::SetShowAllCallback)
+        .Method("ShowAll", &TextTypeWriter::ShowAll)
+        .ReadOnly("isActive", &TextTypeWriter::isActive)
+        .Field("timePerChar", &TextTypeWriter::timePerChar, kScriptsAndContent)
+        .Field("lastLeftTime", &TextTypeWriter::lastLeftTime, kScriptsAndContent);
+    registry.Class<NonBreakingSpaceText, Component>("Velk.NonBreakingSpaceText", kContent);
+    registry.Class<DynamicFontTextureRebuildTracker, Component>("Velk.DynamicFontTextureRebuildTracker", kContent);
+    registry.StaticClass("Velk.TextUtil")
+        .Static("GetPreferredWidth", &TextUtil::GetPreferredWidth)
+        .Static("GetPreferredHeight", &TextUtil::GetPreferredHeight)
+        .Static("AddTextChangeListener", &TextUtil::AddTextChangeListener)
+        .Static("RemoveTextChangeListener", &TextUtil::RemoveTextChangeListener)
+        .Static("CopyTextComponenetValues", &TextUtil::CopyTextComponenetValues)
+        .Static("SplitContentToFitTextComponent", &TextUtil::SplitContentToFitTextComponent, Defaults(""));
+    registry.Class<TouchScreenKeyboardUtil>("Velk.TouchScreenKeyboardUtil")
+        .Constructor()
+        .Static("GetKeyboardHeight", &TouchScreenKeyboardUtil::GetKeyboardHeight);
+}
+
+void BindLanguages(Registry& registry) {
+    using Languages::LanguagesDef;
+    using Language = Languages::Languages;
+    registry.Enum<Language>("Velk.Languages.Languages", {{"ZH", Language::ZH}, {"EN", Language::EN}});
+    registry.StaticClass("Velk.Languages.LanguagesDef")
+        .StaticProperty("CurrentLanguage", &LanguagesDef::CurrentLanguage, &LanguagesDef::SetCurrentLanguage)
+        .StaticProperty("CurrentLanguageFlag", &LanguagesDef::CurrentLanguageFlag)
+        .StaticProperty("CurrentLanguageResRootPath", &LanguagesDef::CurrentLanguageResRootPath)
+        .Constant("ZhResRootPath", LanguagesDef::ZhResRootPath)
+        .Static("GetConfigDirectoryName", &LanguagesDef::GetConfigDirectoryName)
+        .Static("GetLanguageResRootPath", &LanguagesDef::GetLanguageResRootPath)
+        .Static("GetBundleLanguageVariant", &LanguagesDef::GetBundleLanguageVariant)
+        .Static("IsZHBundle", &LanguagesDef::IsZHBundle)
+        .Static("IsBundleWithLanguageVariant", &LanguagesDef::IsBundleWithLanguageVariant);
+    registry.Class<LocalizationText, Component>("Velk.LocalizationText", kContent)
+        .Field("extraFlag", &LocalizationText::extraFlag, kContent)
+        .Field("isTranslate", &LocalizationText::isTranslate, kContent);
+
+    // These edit templates in the authoring tool; scripts call them everywhere, and in the client they do nothing.
+    using Name = std::string_view;
+    registry.StaticClass("Velk.Languages.LanguagesUIPrefabHelper")
+        .Static("SelectGoInHierarchy", [](SceneObject*) {})
+        .Static("SaveTextComponentChangedToPrefab", [](Name, Name, Name, Name) {})
+        .Static("AddHorizontalScrollToText", [](Name, Name, Name) {})
+        .Static("AddVerticalScrollToText", [](Name, Name, Name) {});
+}
+
+}  // namespace
+
+void BindUiTexts(Registry& registry) {
+    BindRichTexts(registry);
+    BindTextServices(registry);
+    BindLanguages(registry);
+}
+
+}  // namespace Velk

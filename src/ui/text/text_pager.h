@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/fonts/text_settings.h"
+
+namespace Velk {
+
+/// Cuts a rich text into pages that each fit the box of `settings`, breaking lines before Latin words. Each line
+/// carries every style tag of the text, so it is well-formed markup; a tag that takes room stays where it is.
+std::vector<std::string> SplitIntoPages(std::string content, Engine::TextSettings settings);
+
+}  // namespace Velk

@@ -1,0 +1,138 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/render/texture_2d.h"
+#include "platform/scene/object_reader.h"
+#include "platform/ui/canvas/canvas.h"
+#include "support/picture.h"
+#include "support/ui_test.h"
+#include "ui/bindings.h"
+#include "ui/text/emoji_text.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::Picture;
+
+constexpr Color kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+struct TextTest : Testing::UiTest<Bindings::Ui> {
+    TextTest() {
+        auto& texture = Create<Texture2D>(2, 1);
+        texture.SetPixels({kGreen, kBlue});
+        texture.Apply();
+        texture.filterMode = FilterMode::Point;
+        SetGlobal("sprites",
+                  std::vector{&Create<Sprite>(texture, Rect{0, 0, 1, 1}), &Create<Sprite>(texture, Rect{1, 0, 1, 1})});
+        Lua(R"lua(
+            local atlas = EmojiSpriteAsset()
+            for i, sprite in ipairs(sprites) do
+                local entry = EmojiSpriteInfo()
+                entry.name, entry.sprite = "smile_" .. i, sprite
+                atlas.listSpriteInfor[i] = entry
+            end
+            chat = element(UIGraphicText, 0, 160, 200, 200)
+            chat.enabled, chat.fontSize = false, 20
+            local child = element(UIGraphicTextSprites, 0, 0, 200, 200, chat.transform)
+            child.m_spriteAsset, child.raycastTarget = atlas, false
+            chat.enabled = true
+            heard = {}
+            function hear(...) heard[#heard + 1] = {...} end
+        )lua");
+    }
+};
+
+TEST_F(TextTest, EmojiInChineseTextCycleAndAreClicked) {
+    Lua(R"lua(
+        chat.text = "你好<quad name=smile size=20 width=1.5 des=0 />世界<quad name=smile size=20 width=1 des=hi />"
+        chat:AddClickListener(hear)
+        wait(2)
+    )lua");
+    EXPECT_EQ(Picture().Count(kGreen), 600 + 400);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Picture().Count(kBlue), 600 + 400);
+    Lua("tap(55, 352); tap(120, 352); equal(heard, {{nil, 'hi'}})");
+}
+
+TEST_F(TextTest, AWrappedLinkIsUnderlinedAndClickableOnEachLine) {
+    Lua(R"lua(
+        chat.text, chat.IsNeedUnderLine = "<a href=shop>一二三四五六七八九十国国国</a>国国", true
+        chat:AddClickListener(hear, {"me"})
+        local event = element(Velk.UILinkText, 300, 160, 100, 200)
+        event.text, event.fontSize = "去<e type=3 params=p color=#00FF00>国国国国国国</e>", 20
+        event:SetUnderLineColor(Engine.Color(1, 1, 0))
+        event:SetEventClickListener(hear)
+        wait()
+        for _, at in ipairs{{100, 350}, {30, 326}, {90, 326}, {310, 348}, {350, 348}, {310, 324}} do tap(at[1], at[2]) end
+        equal(heard, {{{"me"}, "shop"}, {{"me"}, "shop"}, {3, "p", "国国国国国国"}, {3, "p", "国国国国国国"}})
+    )lua");
+    const Picture picture;
+    for (const int y : {334, 308}) {
+        EXPECT_GT(picture.Count(kBlue, {0, y, 200, 24}, 0.3f), 30) << y;
+        EXPECT_GT(picture.Count({1, 1, 0}, {300, y, 100, 24}, 0.3f), 30) << y;
+    }
+}
+
+TEST_F(TextTest, ColourRunsFadeAndTemplatesAreTranslated) {
+    Lua("Velk.LocalizationString = {formatView = function(text, flag) return '<color=' .. text .. '>█ ' .. flag .. "
+        "'</color>' end}");
+    const auto document = nlohmann::json::parse(R"({"components": [
+        {"type": "Velk.UIRichAlphaText", "text": "magenta", "fontSize": 40, "color": [1, 1, 1, 0.5]},
+        {"type": "Velk.LocalizationText", "extraFlag": 7}, {"type": "Velk.NonBreakingSpaceText"}]})");
+    const auto& text = *Instantiate(ReadTemplate(document, {}), &canvas.GetTransform()).GetComponent<Text>();
+    RunFrames();
+    EXPECT_EQ(text.GetText(), "<color=magenta>█\u00A07</color>");
+    EXPECT_GT(Picture().Count({0.5f, 0, 0.5f}), 500);
+    Lua(R"lua(
+        local Def = Velk.Languages.LanguagesDef
+        Def.CurrentLanguage = Velk.Languages.Languages.EN
+        equal({Def.CurrentLanguageResRootPath, Def.IsZHBundle("en/ui"), Def.IsZHBundle("ui/en")}, {"ENGameAssets", false, true})
+    )lua");
+}
+
+TEST_F(TextTest, TheTypewriterKeepsItsMarkupWhole) {
+    Lua(R"lua(
+        local text, seen = element(Engine.Text, 0, 0, 100, 100), {}
+        Velk.TextUtil.AddTextChangeListener(text, function(shown) seen[#seen + 1] = shown end)
+        local writer = TextTypeWriter.Get(text.gameObject)
+        writer:SetShowAllCallback(hear)
+        writer:Init("<b>你</b>a<", 0.1)
+        waitSeconds(0.34)
+        equal({seen, #heard}, {{"<b>你</b>", "<b>你</b>a", "<b>你</b>a<"}, 0})
+        waitSeconds(0.3)
+        equal({writer.isActive, #heard}, {false, 1})
+    )lua");
+}
+
+TEST_F(TextTest, PagesFitTheirBoxAndLoseNothing) {
+    Lua(R"lua(
+        local text, Util = element(Engine.Text, 0, 0, 150, 70), Velk.TextUtil
+        local function bare(s) return (s:gsub("</?b>", ""):gsub("\n", "")) end
+        local content = ("Some <b>bold words, 还有很长很长很长的中文句子</b>\nand_one_word_that_is_far_too_long_to_fit " ..
+                         "<quad name=x size=30 width=1 des=0 />\n\n"):rep(4)
+        local pages = Util.SplitContentToFitTextComponent(text, content)
+        assert(#pages > 4)
+        text.horizontalOverflow = Engine.HorizontalOverflow.Overflow
+        for _, page in ipairs(pages) do
+            assert(Util.GetPreferredWidth(page, text) <= 150 and Util.GetPreferredHeight(page, text) <= 70, page)
+            equal(select(2, page:gsub("<b>", "")), select(2, page:gsub("</b>", "")))
+        end
+        equal(bare(table.concat(pages)), bare(content))
+        equal(Util.SplitContentToFitTextComponent(text, "aaaaaaaaaa bbbbbbbbbbbbbb\nc\nd\ne"), {"aaaaaaaaaa \nbbbbbbbbbbbbbb\nc\nd", "e"})
+        equal(Util.SplitContentToFitTextComponent(text, "<b></b>"), {})
+    )lua");
+}
+
+TEST_F(TextTest, HostileChatIsSurvived) {
+    Lua(R"lua(
+        local texts = {chat, element(Velk.UILinkText, 0, 0, 200, 100), element(Velk.UIRichAlphaText, 0, 0, 200, 100)}
+        for _, piece in ipairs{"<", "<a href=x>", "<color=#12>\255", "<e type=99999999999 params=p color=?>\240\159</e>", "<b>a", "<x>a",
+                               "<quad name=#### size=99999999999999999999 width=.5% des=\254 />"} do
+            local hostile = piece:rep(65536 / #piece)
+            for _, text in ipairs(texts) do text.text = hostile end
+            tap(10, 90)
+            assert(#Velk.TextUtil.SplitContentToFitTextComponent(chat, hostile) > 0)
+        end
+    )lua");
+}
+
+}  // namespace
