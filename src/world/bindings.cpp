@@ -3,10 +3,13 @@
 #include "net/bindings.h"
 #include "platform/binding/registry.h"
 #include "ui/bindings.h"
+#include "world/bullets/bindings.h"
 #include "world/dungeon/bindings.h"
+#include "world/fog/bindings.h"
 #include "world/input/bindings.h"
 #include "world/paths/bindings.h"
 #include "world/steering/bindings.h"
+#include "world/zones/bindings.h"
 
 void Bindings::World(Engine::Registry& registry) {
     registry.Include(Ui);
@@ -15,4 +18,7 @@ void Bindings::World(Engine::Registry& registry) {
     Velk::BindWorldInput(registry);
     Velk::BindSteering(registry);
     Velk::BindDungeon(registry);
+    Velk::BindFogOfWar(registry);
+    Velk::BindBullets(registry);
+    Velk::BindZones(registry);
 }

@@ -1,0 +1,82 @@
+#include "world/fog/fow_effect.h"
+
+#include <algorithm>
+
+#include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/shader.h"
+#include "platform/render/texture_2d.h"
+#include "platform/runtime/time.h"
+#include "platform/scene/scene_object.h"
+
+namespace Velk {
+
+using namespace Engine;
+
+FOWMapPos FOWEffect::WorldPositionToFOW(Vector3 position) const {
+    return map_ ? map_->CellOf(position) : FOWMapPos{};
+}
+
+bool FOWEffect::IsVisibleInMap(Vector3 position) const {
+    return !map_ || map_->IsVisibleInMap(map_->CellOf(position));
+}
+
+void FOWEffect::UpdateFOWFieldData(const std::shared_ptr<FOWFieldData>& data) {
+    if (!map_) return;
+    if (data && std::ranges::count(fieldDatas_, data) == 0) fieldDatas_.push_back(data);
+    if (!std::exchange(recomputedThisCycle_, true)) map_->CalculateFOV(fieldDatas_);
+}
+
+void FOWEffect::ReleaseFOWFieldData(const std::shared_ptr<FOWFieldData>& data) {
+    std::erase(fieldDatas_, data);
+}
+
+Texture2D* FOWEffect::MaskTexture() const {
+    return map_ ? map_->Mask().Texture() : nullptr;
+}
+
+void FOWEffect::Start() {
+    effectShader = Shader::Find("Hidden/FogOfWarEffect");
+    blurShader = Shader::Find("Hidden/FogOfWarBlur");
+    camera_ = GetComponent<Camera>();
+    const bool hasArea = xSize > 0 && zSize > 0 && texWidth >= 1 && texHeight >= 1;
+    if (!hasArea || !camera_ || !effectShader || !effectShader->IsSupported()) return;
+
+    map_.emplace(centerPosition - Vector3{xSize / 2, 0, zSize / 2}, xSize, zSize, texWidth, texHeight);
+    renderer_.emplace(*effectShader, blurShader.Get(), centerPosition, xSize, zSize, fogColor, blurOffset,
+                      blurInteration);
+    camera_->rendersDepthTexture = true;
+}
+
+void FOWEffect::Update() {
+    if (!renderer_) return;
+    if (mixTime_ < 1) {
+        mixTime_ += Time::DeltaTime() * kDispearSpeed;
+        renderer_->SetFogFade(mixTime_);
+    } else if (refreshTime_ < 1) {
+        refreshTime_ += Time::DeltaTime() * kRefreshTextureSpeed;
+    } else {
+        refreshTime_ = 0;
+        if (!map_->Mask().RefreshTexture()) return;
+        mixTime_ = 0;
+        renderer_->SetFogFade(0);
+        recomputedThisCycle_ = false;
+    }
+}
+
+void FOWEffect::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    if (renderer_ && camera_) {
+        renderer_->RenderFogOfWar(*camera_, MaskTexture(), source, destination);
+    } else {
+        Graphics::Blit(source, &destination);
+    }
+}
+
+void FOWEffect::OnDestroy() {
+    if (renderer_) renderer_->Release();
+    if (map_) map_->Mask().Release();
+    renderer_.reset();
+    map_.reset();
+}
+
+}  // namespace Velk

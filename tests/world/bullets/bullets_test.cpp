@@ -1,0 +1,133 @@
+#include "support/client_test.h"
+#include "world/bindings.h"
+
+namespace {
+
+/// `shoot(kind, target, parameters)` fires from the origin; `events` hears "hit" and "finish", each with its frame.
+struct BulletsTest : Testing::ClientTest {
+    BulletsTest() : ClientTest(Bindings::World) {
+        Lua(R"lua(
+            V = Engine.Vector3
+            local template = Engine.SceneObject.New("Arrow")
+            template:SetActive(false)
+            pool = Engine.SceneObject.New("Pool"):AddComponent(Engine.InstancePool)
+            pool.poolName, pool.templates = "Bullet", {template}
+            gun = Engine.SceneObject.New("Gun")
+
+            function shoot(kind, target, parameters, name)
+                local firedAt = Engine.Time.frameCount
+                events = {}
+                local function note(what)
+                    return function() table.insert(events, what .. " " .. Engine.Time.frameCount - firedAt) end
+                end
+                Velk.BulletMgr["Shoot" .. kind](gun, name or "Arrow", V(0, 0, 0), target, parameters, note("hit"), note("finish"))
+            end
+
+            function bullet(index) return pool.transform:GetChild(index or 0) end
+            function flying(index) return bullet(index).gameObject.activeSelf end
+        )lua");
+    }
+};
+
+TEST_F(BulletsTest, EachKindReportsItsHitsAndThenTheFinish) {
+    // At 10 units a second a frame covers 0.2, so the target at 1.9 is reached in the tenth.
+    Lua(R"lua(
+        local function back(mode, returnDist)
+            return {bulletMode = mode, penetrateDist = 1, emitSpeed = 0, returnSpeed = 10, returnDist = returnDist}
+        end
+        local function arc(penetrateDist, maxHeight)
+            return {bulletMode = 1, penetrateDist = penetrateDist, maxHeight = maxHeight, bulletSpeed = 10}
+        end
+        for _, case in ipairs {
+            {"Common", {bulletMode = 0, bulletSpeed = -3}, {"hit 10", "finish 10"}, 1.9},
+            {"Common", {bulletMode = 1.7, penetrateDist = 1, bulletSpeed = 10}, {"hit 10", "finish 15"}, 2.9},
+            {"Common", {bulletMode = 1, penetrateDist = -1, bulletSpeed = 10}, {"hit 10", "finish 10"}, 1.9},
+            {"LinearReturn", back(0, 0.5), {"hit 10", "finish 17"}, 0.5},
+            {"LinearReturn", back(1, 0.5), {"hit 10", "hit 20", "finish 27"}, 0.5},
+            {"LinearReturn", back(1, 9), {"hit 10", "hit 15", "finish 15"}, 2.9},
+            {"Projectile", arc(1, 2), {"hit 10", "finish 10"}, 1.9},
+            {"Projectile", arc(1.6, 2), {"hit 10", "finish 18"}, 3.5},
+            {"Projectile", arc(1.6, 0), {"hit 10", "finish 18"}, 3.5},
+        } do
+            shoot(case[1], V(0, 0, 1.9), case[2])
+            wait(30)
+            equal(events, case[3])
+            near(bullet().position.z, case[4])
+            equal({pool.transform.childCount, flying()}, {1, false})
+        end
+    )lua");
+}
+
+TEST_F(BulletsTest, AnArcPeaksAtItsHeightAndARandomStartLiesAtItsRadius) {
+    Lua(R"lua(
+        shoot("Projectile", V(6, 3, 0), {bulletMode = 0, penetrateDist = 0, maxHeight = 4, bulletSpeed = 10})
+        wait(20)
+        near(bullet().position, V(4, 4, 0), 0.001)
+        wait(11)
+        near(bullet().position, V(6, 3, 0), 0.001)
+
+        shoot("RandomStart", V(0, 0, 9), {bulletMode = 0, bulletSpeed = 100, radius = -2})
+        near(bullet().position.magnitude, 2, 0.001)
+        wait(6)
+        near(bullet().position, V(0, 0, 9), 0.001)
+    )lua");
+}
+
+TEST_F(BulletsTest, AFanSortsItsTargetsAndArrivesTogether) {
+    Lua(R"lua(
+        local left, right = V(0, 0, 2), V(4, 0, 4)
+        local targets = {right, left}
+        shoot("Scatter", targets, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = false})
+        equal(targets, {left, right})
+        wait(5)
+        near(bullet(0).position, V(0, 0, 1))
+        near(bullet(1).position, V(2, 0, 2))
+
+        shoot("Scatter", {V(3, 0, 4), V(0, 0, 2.5)}, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = true, angle = 90})
+        wait(5)
+        near(bullet(1).position, V(2, 0, 0))
+        Engine.Object.Destroy(bullet(0).gameObject)
+        wait(10)
+        equal(events, {"hit 13", "finish 13"})
+        equal({pool.transform.childCount, flying()}, {1, false})
+    )lua");
+}
+
+TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {
+    Lua(R"lua(
+        shoot("Common", V(0, 0, 1), {}, "Unknown")
+        equal(events, {"hit 0", "finish 0"})
+        shoot("Scatter", {}, {})
+        equal(events, {"hit 0", "finish 0"})
+        shoot("LinearReturn", V(0, 0, 1), {bulletMode = 1}, "Unknown")
+        equal(events, {"hit 0", "hit 0", "finish 0"})
+        shoot("Projectile", V(0, 0, 1), {bulletMode = "far"})
+        equal({events, flying()}, {{"hit 0", "finish 0"}, false})
+        fails("targets", shoot, "Scatter", {1}, {})
+
+        shoot("Common", V(0, 0, 9), {bulletMode = 0, bulletSpeed = 1})
+        Engine.Object.Destroy(bullet().gameObject)
+        wait(3)
+        equal(#events, 2)
+    )lua");
+    EXPECT_TRUE(TakeError("shoot bullet projectile!!!\n bulletTran(Arrow) shootStarts.length((0, 0, 0))"));
+}
+
+TEST_F(BulletsTest, ACallbackMayFireTheNextShot) {
+    Lua(R"lua(
+        local parameters = {bulletMode = 0, bulletSpeed = 10}
+        local function again() shoot("Common", V(0, 0, 1.9), parameters) end
+        for _, callbacks in ipairs {{hit = again}, {finish = again}} do
+            Velk.BulletMgr.ShootCommon(gun, "Arrow", V(0, 0, 0), V(0, 0, 0.1), parameters, callbacks.hit, callbacks.finish)
+            wait(15)
+            equal(events, {"hit 10", "finish 10"})
+        end
+
+        again()
+        Engine.Object.Destroy(gun)
+        wait(1)
+        equal({pool.transform.childCount, flying()}, {1, false})
+    )lua");
+}
+
+}  // namespace

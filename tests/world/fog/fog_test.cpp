@@ -1,0 +1,131 @@
+#include "platform/render/material.h"
+#include "platform/render/primitives.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene_object.h"
+#include "support/client_test.h"
+#include "support/picture.h"
+#include "world/bindings.h"
+#include "world/fog/fow_actors.h"
+#include "world/fog/fow_effect.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Velk;
+
+constexpr Color kClear = Color::white, kExplored{0.5f, 0.5f, 1}, kUnexplored{0, 0, 1};
+
+/// White ground under blue fog that covers x from -20 to 40 and z from -15 to 25, seen from a tilted, turned camera.
+struct FogTest : Testing::ClientTest {
+    FogTest() : ClientTest(Bindings::World, Testing::ScreenOf(160, 120)) {
+        camera.GetTransform().SetPosition({4, 30, -22});
+        camera.GetTransform().LookAt({10, 0, 5});
+        fog.fogColor = kUnexplored;
+        fog.centerPosition = {10, 0, 5};
+        fog.xSize = 60, fog.zSize = 40;
+        fog.texWidth = 120, fog.texHeight = 80;
+        SceneObject& ground = CreatePrimitive(Primitive::Cube);
+        ground.GetTransform().SetLocalScale({200, 0.01f, 200});
+        ground.GetComponent<Renderer>()->SetSharedMaterial(&Create<Material>("Unlit"));
+        SetGlobal("fog", &fog);
+    }
+
+    static Transform& AddExplorer(Vector3 position) {
+        Transform& explorer = SceneObject::New().AddComponent<FOWExplorer>().GetTransform();
+        explorer.SetPosition(position);
+        return explorer;
+    }
+
+    void RunCycle() { RunFrames(6, 0.2f); }
+
+    testing::AssertionResult Shows(Vector3 place, Color color) {
+        const Vector3 pixel = camera.WorldToScreenPoint(place);
+        return Testing::Picture().Shows(Math::FloorToInt(pixel.x), Math::FloorToInt(pixel.y), color, 0.05f);
+    }
+
+    Camera& camera = SceneObject::New("Camera").AddComponent<Camera>();
+    FOWEffect& fog = camera.GetSceneObject().AddComponent<FOWEffect>();
+};
+
+TEST_F(FogTest, ShowsClearExploredAndUnexploredGroundWhereItLies) {
+    Transform& explorer = AddExplorer({0, 0, 12});
+    RunCycle();
+    explorer.SetPosition({20, 0, 0});
+    RunCycle();
+
+    camera.orthographicSize = 20;
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        RunFrames();
+        EXPECT_TRUE(Shows({20, 0, 0}, kClear));
+        EXPECT_TRUE(Shows({0, 0, 12}, kExplored));
+        EXPECT_TRUE(Shows({0, 0, 0}, kUnexplored));
+        EXPECT_TRUE(Shows({20, 0, 9}, kUnexplored));
+    }
+}
+
+TEST_F(FogTest, AStalkerIsDrawnOnlyWhileItsCellIsVisible) {
+    SceneObject& stalker = CreatePrimitive(Primitive::Cube);
+    stalker.GetTransform().SetPosition({20, 0, 0});
+    stalker.AddComponent<FOWStalker>();
+    Transform& explorer = AddExplorer({1, 0, 1});
+    RunCycle();
+    EXPECT_FALSE(stalker.GetComponent<Renderer>()->IsEnabled());
+    explorer.SetPosition({18, 0, 0});
+    RunCycle();
+    EXPECT_TRUE(stalker.GetComponent<Renderer>()->IsEnabled());
+}
+
+TEST_F(FogTest, RecomputesOnceInACycleAndAnswersAtOnce) {
+    AddExplorer({0.25f, 0, 0.25f});
+    SetGlobal("second", &AddExplorer({20, 0, 0}));
+    Lua(R"lua(
+        local function visible(x, z) return fog:IsVisibleInMap(Engine.Vector3(x, 0, z)) end
+        assert(visible(1000, 0), "all is visible before the fog starts")
+        wait(1)
+        local cell = fog:WorldPositionToFOW(Engine.Vector3(0.25, 0, -15.1))
+        equal({cell.x, cell.y, fog.xSize, fog.fowMaskTexture}, {40, -1, 60})
+        equal({visible(-4.75, 0.25), visible(4.75, 0.25), visible(5.25, 0.25)}, {true, true, false})
+        equal({visible(20, 0), visible(1000, 0)}, {false, false})
+
+        waitSeconds(0.4)
+        equal(fog.fowMaskTexture.width, 120)
+        second.position = Engine.Vector3(21, 0, 0)
+        wait(1)
+        equal({visible(0, 0), visible(20, 0)}, {true, true})
+    )lua");
+}
+
+TEST_F(FogTest, ExplorersOutliveAFogThatFailedOrIsGone) {
+    fog.xSize = 0;
+    Transform& explorer = AddExplorer({1, 0, 1});
+    RunCycle();
+    EXPECT_TRUE(Shows({20, 0, 0}, kClear));
+    DestroyImmediate(&fog);
+    explorer.SetPosition({9, 0, 9});
+    Destroy(&explorer.GetSceneObject());
+    RunFrames();
+}
+
+TEST_F(FogTest, SurvivesWildCirclesAndBlurs) {
+    fog.blurInteration = std::numeric_limits<int>::max();
+    RunFrames();
+    const auto circle = [](Vector3 position, float radius) {
+        auto field = std::make_shared<FOWFieldData>();
+        field->position = position;
+        field->radius = radius;
+        return field;
+    };
+    fog.UpdateFOWFieldData(circle({}, 1e30f));
+    RunCycle();
+    EXPECT_TRUE(Shows({20, 0, 9}, kClear));
+
+    FOWMap map({}, 8, 8, 8, 8);
+    map.CalculateFOV({circle({6, 0, 6}, 1)});
+    map.Mask().RefreshTexture();
+    map.CalculateFOV({circle({}, NAN), circle({-1e30f, 0, -1e30f}, Math::kInfinity), circle({1e30f, 0, 0}, 3)});
+    EXPECT_TRUE(map.IsVisibleInMap({6, 6})) << "marking nothing keeps the old view";
+    EXPECT_FALSE(map.IsVisibleInMap({0, 0}));
+}
+
+}  // namespace
