@@ -1,8 +1,12 @@
 #include "media/bindings.h"
 
 #include "content/bindings.h"
+#include "media/capture/bindings.h"
+#include "media/effects/view_effect_bindings.h"
 #include "platform/binding/registry.h"
 
 void Bindings::Media(Engine::Registry& registry) {
     registry.Include(Content);
+    Framework::BindCapture(registry);
+    Velk::BindViewEffects(registry);
 }
