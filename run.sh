@@ -33,6 +33,7 @@ start_server() {
 
 # The demo's servers are started here.
 start_server DEMO_UPDATE_PORT python3 "$root/examples/demo/Servers/update_server.py" "$root/build/release/bin/nimcorax"
+start_server DEMO_LOGIN_PORT python3 "$root/examples/demo/Servers/game_server.py"
 
 options=(--data "$scratch/data")
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || options+=(--headless)

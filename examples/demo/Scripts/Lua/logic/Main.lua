@@ -5,6 +5,7 @@ local Routine = Engine.Routine
 local CHAPTERS = {
     "update",
     "basics",
+    "network",
 }
 
 local CHAPTER_TIME_LIMIT = 60
