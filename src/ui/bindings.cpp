@@ -3,6 +3,7 @@
 #include "content/bindings.h"
 #include "platform/binding/registry.h"
 #include "ui/effects/bindings.h"
+#include "ui/lists/bindings.h"
 #include "ui/text/bindings.h"
 #include "ui/triggers/bindings.h"
 
@@ -11,4 +12,5 @@ void Bindings::Ui(Engine::Registry& registry) {
     Framework::BindUiTriggers(registry);
     Framework::BindUiEffects(registry);
     Velk::BindUiTexts(registry);
+    Framework::BindUiLists(registry);
 }

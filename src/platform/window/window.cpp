@@ -78,3 +78,10 @@ void Window::Swap() {
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The software rasteriser keeps what it has compiled until the process ends, where the leak checker cannot see it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
+#endif

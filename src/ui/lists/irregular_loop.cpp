@@ -1,0 +1,73 @@
+#include "ui/lists/irregular_loop.h"
+
+#include <algorithm>
+
+namespace Framework {
+
+using namespace Engine;
+
+namespace {
+
+void RequireComplete(const IrregularList::Lines& lines) {
+    if (std::ranges::count(lines, nullptr) > 0) throw Error("a line record is missing");
+}
+
+}  // namespace
+
+void IrregularList::Init(ScrollDir direction, Lines lines) {
+    RequireComplete(lines);
+    if (!Attach(direction, "IrregularLoop")) return;
+    lines_ = std::move(lines);
+    starts_.clear();
+}
+
+void IrregularList::UpdateIrregularInfo(Lines lines, bool forceUpdate, bool removeOldCell) {
+    RequireInit();
+    RequireComplete(lines);
+    lines_ = std::move(lines);
+    UpdateCells(forceUpdate, removeOldCell);
+}
+
+void IrregularList::CalculateAllCellsPosition() {
+    starts_ = {0};
+    for (int64_t end = 0; const auto& line : lines_)
+        starts_.push_back(static_cast<float>(end += std::max(0, line->lineWidth)));
+    SetContentLength(starts_.back());
+}
+
+// Pulled beyond an end, the view keeps the nearest line; and of two lines, the second always shows.
+std::vector<int> IrregularList::VisibleIndices() const {
+    const int count = static_cast<int>(lines_.size());
+    if (count == 0) return {};
+    const int started = static_cast<int>(std::ranges::upper_bound(starts_, ViewStart()) - starts_.begin());
+    std::vector<int> visible{Math::Clamp(started - 1, 0, count - 1)};
+    for (int next = visible.back() + 1;
+         next < count && (count == 2 || (next + 1 < std::ssize(starts_) && IsInView(StartOf(next), LengthOf(next))));
+         ++next) {
+        visible.push_back(next);
+    }
+    return visible;
+}
+
+void IrregularList::UpdateCell(int index) {
+    if (index < 0 || index >= std::ssize(lines_)) throw Error("the list has no line {}", index);
+    const std::shared_ptr<IrregularInfo> line = lines_[index];
+    RectTransform& cell = CellFor(index, line->type);
+    cell.SetName(fmt::format("cell{}", index));
+    Place(cell, StartOf(index), LengthOf(index), 0, ContentLength(CrossAxis()));
+    fill(&cell, index, line->type, Value(line->param));
+}
+
+void IrregularList::SetNormalizedScrollPos(Vector2 position) {
+    RequireInit();
+    TypedCellList::SetNormalizedScrollPos(position);
+    UpdateCells(true, true);
+}
+
+void IrregularList::Clear() {
+    Detach();
+    fill = {};
+    ClearCells();
+}
+
+}  // namespace Framework

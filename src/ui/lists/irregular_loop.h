@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/lists/typed_cell_list.h"
+
+namespace Framework {
+
+/// One line of a list of lines of different lengths.
+struct IrregularInfo : Engine::Shared {
+    IrregularInfo(int cellType, int length, Engine::Value parameter)
+        : type(cellType), lineWidth(length), param(std::move(parameter)) {}
+
+    int type;
+    int lineWidth;  ///< Along the scroll direction.
+    Engine::Value param;
+};
+
+/// A list of lines laid end to end, one cell to a line.
+class IrregularList : public TypedCellList {
+public:
+    using Lines = std::vector<std::shared_ptr<IrregularInfo>>;
+
+    /// Makes no layout: a forced update follows. A second call is refused with an error line.
+    void Init(ScrollDir direction, Lines lines);
+    /// Raises, keeping the old lines, if a record is missing.
+    void UpdateIrregularInfo(Lines lines, bool forceUpdate, bool removeOldCell);
+    const Lines& InfoList() const { return lines_; }
+    /// Where a line starts, as last laid out.
+    float StartOf(int index) const { return index < std::ssize(starts_) ? starts_[index] : 0; }
+
+    /// Fills that line at once; raises when there is none.
+    void UpdateCell(int index) override;
+    void CalculateAllCellsPosition() override;
+    /// Also fills every line in view anew.
+    void SetNormalizedScrollPos(Engine::Vector2 position) override;
+    void Clear();
+
+    /// Gets the cell, and the line's index, type and parameter.
+    Engine::HandlerSlot<Engine::RectTransform*, int, int, const Engine::Value&> fill;
+
+private:
+    std::vector<int> VisibleIndices() const override;
+    float LengthOf(int index) const {
+        return index + 1 < std::ssize(starts_) ? starts_[index + 1] - starts_[index] : 0;
+    }
+
+    Lines lines_;
+    std::vector<float> starts_;  ///< Of each line, and then the end of the last.
+};
+
+class IrregularLoop final : public IrregularList {};
+
+}  // namespace Framework
+
+namespace Velk {
+
+struct IrregularInfo final : Framework::IrregularInfo {
+    using Framework::IrregularInfo::IrregularInfo;
+};
+
+/// The scripts' list of this kind.
+class InfiniteIrregularScrollView final : public Framework::IrregularList {};
+
+}  // namespace Velk
