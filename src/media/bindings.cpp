@@ -4,6 +4,9 @@
 #include "media/capture/bindings.h"
 #include "media/effects/view_effect_bindings.h"
 #include "media/outfit/bindings.h"
+#include "media/tools/cutscene/bindings.h"
+#include "media/tools/desktop/bindings.h"
+#include "media/tools/export/bindings.h"
 #include "platform/binding/registry.h"
 
 void Bindings::Media(Engine::Registry& registry) {
@@ -11,4 +14,7 @@ void Bindings::Media(Engine::Registry& registry) {
     Framework::BindCapture(registry);
     Velk::BindViewEffects(registry);
     Velk::BindOutfits(registry);
+    Velk::BindAnimEventExport(registry);
+    Velk::Cutscene::BindCutsceneEditor(registry);
+    Velk::BindDesktopTools(registry);
 }

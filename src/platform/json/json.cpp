@@ -25,17 +25,26 @@ void CheckDepth(std::string_view text, int maxDepth) {
     }
 }
 
-}  // namespace
-
-nlohmann::json ParseJson(std::string_view text, int maxDepth) {
+template <class Json>
+Json Parse(std::string_view text, int maxDepth) {
     CheckDepth(text, maxDepth);
     try {
-        return nlohmann::json::parse(text);
+        return Json::parse(text);
     } catch (const nlohmann::json::exception& error) {
         // The text starts with the library's own code in brackets.
         const std::string_view message = error.what();
         throw FormatError("bad JSON: {}", message.substr(message.find("] ") + 2));
     }
+}
+
+}  // namespace
+
+nlohmann::json ParseJson(std::string_view text, int maxDepth) {
+    return Parse<nlohmann::json>(text, maxDepth);
+}
+
+std::string ReformatJson(std::string_view text, bool indented) {
+    return Parse<nlohmann::ordered_json>(text, kMaxJsonDepth).dump(indented ? 4 : -1);
 }
 
 }  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files/file.h"
+
+// Comma-separated UTF-8 text in which one line is one row.
+namespace Velk {
+
+struct CsvRow {
+    std::vector<std::string> cells;
+    std::string LineText;  ///< The line that the row was last read from or written as.
+};
+
+class CsvFileReader {
+public:
+    /// Both take in the whole text at once, and pass over a byte-order mark.
+    explicit CsvFileReader(const std::string& path);
+    explicit CsvFileReader(std::istream& stream);
+
+    /// False at the end and at an empty line. A comma that ends the line adds no cell.
+    bool ReadRow(CsvRow& row);
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+class CsvFileWriter {
+public:
+    /// Creates or empties the file, and starts it with a byte-order mark.
+    explicit CsvFileWriter(std::string path);
+    /// Writes no byte-order mark. The stream must outlive the writer.
+    explicit CsvFileWriter(std::ostream& stream) : stream_(&stream) {}
+
+    void WriteRow(CsvRow& row);
+    /// Raises if the file's bytes did not arrive; the destructor closes it silently.
+    void Close();
+
+private:
+    std::optional<Engine::File> file_;
+    std::ostream* stream_ = nullptr;
+};
+
+}  // namespace Velk
