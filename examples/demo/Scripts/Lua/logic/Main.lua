@@ -6,6 +6,9 @@ local CHAPTERS = {
     "update",
     "basics",
     "network",
+    "field",
+    "journal",
+    "tour",
 }
 
 local CHAPTER_TIME_LIMIT = 60
