@@ -4,6 +4,8 @@
 #include "platform/binding/registry.h"
 #include "ui/bindings.h"
 #include "world/bullets/bindings.h"
+#include "world/cameras/bindings.h"
+#include "world/cutscene/bindings.h"
 #include "world/dungeon/bindings.h"
 #include "world/fog/bindings.h"
 #include "world/input/bindings.h"
@@ -17,6 +19,8 @@ void Bindings::World(Engine::Registry& registry) {
     Framework::BindPathFinders(registry);
     Velk::BindWorldInput(registry);
     Velk::BindSteering(registry);
+    Velk::BindWorldCameras(registry);
+    Velk::Cutscene::BindCutsceneCameras(registry);
     Velk::BindDungeon(registry);
     Velk::BindFogOfWar(registry);
     Velk::BindBullets(registry);

@@ -4,6 +4,7 @@
 #include "platform/binding/registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/image_effects.h"
 #include "platform/render/lighting.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -274,6 +275,30 @@ void DeclareCamera(Registry& registry) {
         .Method("Render", &Camera::Render);
 }
 
+void DeclareImageEffects(Registry& registry) {
+    registry.Class<RadialBlur, Component>("Engine.RadialBlur", kContent)
+        .Field("center", &RadialBlur::center, kContent)
+        .Field("strength", &RadialBlur::strength, kContent)
+        .Field("enableVignette", &RadialBlur::enableVignette, kContent)
+        .Field("sharpness", &RadialBlur::sharpness, kContent)
+        .Field("darkness", &RadialBlur::darkness, kContent);
+
+    using enum ScreenBlendMode;
+    registry.Enum<ScreenBlendMode>("Engine.ScreenBlendMode", {{"Normal", Normal},
+                                                              {"Add", Add},
+                                                              {"Subtract", Subtract},
+                                                              {"Multiply", Multiply},
+                                                              {"Screen", Screen},
+                                                              {"Overlay", Overlay},
+                                                              {"Darken", Darken},
+                                                              {"Lighten", Lighten},
+                                                              {"Difference", Difference}});
+    registry.Class<ScreenBlend, Component>("Engine.ScreenBlend", kContent)
+        .Field("mode", &ScreenBlend::mode, kContent)
+        .Field("texture", &ScreenBlend::texture, kContent)
+        .Field("amount", &ScreenBlend::amount, kContent);
+}
+
 void DeclareDrawing(Registry& registry) {
     registry.StaticClass("Engine.Screen")
         .StaticProperty("width", Screen::Width)
@@ -297,6 +322,7 @@ void BindRender(Registry& registry) {
     DeclareRenderers(registry);
     DeclareLighting(registry);
     DeclareCamera(registry);
+    DeclareImageEffects(registry);
     DeclareDrawing(registry);
     AddRenderAssets(AssetDecoders::Get());
 }

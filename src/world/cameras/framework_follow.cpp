@@ -1,0 +1,45 @@
+#include "world/cameras/framework_follow.h"
+
+#include "platform/scene/scene_object.h"
+
+namespace Framework {
+
+using namespace Engine;
+
+namespace {
+constexpr float kDefaultLag = 0.6f;
+}
+
+CameraFollowBase::CameraFollowBase()
+    : FollowCamera(std::make_shared<CameraFollowArg>(), std::make_shared<CameraShake>(), kDefaultLag) {}
+
+void CameraFollowBase::SetAutoFocusTransfrom(Transform& transform) {
+    autoFocusTrs_ = transform;
+    toArg->focusPos = transform.Position();
+}
+
+void CameraFollowBase::Awake() {
+    FollowCamera::Awake();
+    for (Camera* camera : GetSceneObject().GetComponentsInChildren<Camera>(true)) {
+        if (camera != camera_.Get()) childrenCameras_.emplace_back(camera);
+    }
+}
+
+void CameraFollowBase::LateUpdate() {
+    if (autoFocusTrs_) toArg->focusPos = autoFocusTrs_->Position();
+    FollowCamera::LateUpdate();
+}
+
+void CameraFollowBase::Place() {
+    FollowCamera::Place();
+    for (const Handle<Camera>& child : childrenCameras_) {
+        if (child) child->fieldOfView = curArg->fov;
+    }
+}
+
+Vector3 CameraCurveFollow::FocusToCamera() const {
+    const Vector3 fromPivot = curArg->focusPos - pivot_;
+    return Orbit(Normalized(Vector3{0, fromPivot.y, fromPivot.z}), -curArg->pitchAngle);
+}
+
+}  // namespace Framework
