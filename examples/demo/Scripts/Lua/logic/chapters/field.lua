@@ -6,6 +6,32 @@ local Widgets = require "widgets"
 local find = Engine.SceneObject.Find
 local TAP_WALK = 1
 
+local function followWithCamera(hero)
+    local follow = Framework.CameraMmoFollow.Get(find("Eye"))
+    follow.toArg.pitchAngle, follow.toArg.dist, follow.toArg.fov = 42, 12, 50
+    follow.SmoothLag = 0.15
+    follow:SetAutoFocusTransfrom(hero.transform)
+    follow:ApplyDirectly()
+    return follow
+end
+
+-- The follow camera gives way while the cutscene circles the shrine.
+local function showShrine(follow)
+    local V, gold = Engine.Vector3, Engine.Color(1, 0.82, 0.29)
+    local closeUp = {
+        id = "shrine", des = "The shrine wakes", duration = 2, startDelay = 0, endDelay = 0,
+        startFade = true, clrStart = gold, endFade = false, clrEnd = gold,
+        cameraDistS = 5, cameraAngleS = V(-30, 90, 0), lookAtS = V(0, 1, 0),
+        cameraDistE = 11, cameraAngleE = V(-48, 180, 0), lookAtE = V(0, 0, 0),
+    }
+    follow.enabled = false
+    find("Eye"):GetComponent(Velk.Cutscene.CameraAnimationManager):CloseUpCamera(find("Shrine").transform, closeUp, function()
+        follow.enabled = true
+        follow:ApplyDirectly()
+        Deeds.Note("watched the cutscene")
+    end)
+end
+
 local function walkOnTap(hero)
     local steer = hero:GetComponent(Velk.PlayerSteer)
     local picker = find("Eye"):AddComponent(Velk.ClickTrigger)
@@ -34,6 +60,7 @@ end
 return function()
     Assets.EnterScene("world", "Field")
     local hero, canvas = find("Hero"), Widgets.Canvas()
+    local follow = followWithCamera(hero)
     walkOnTap(hero)
     walkByStick(hero, canvas)
 
@@ -41,6 +68,7 @@ return function()
     Widgets.Button(canvas, { 1096, 636, 160, 60 }, "Shoot 射击", function() shoot(hero) end)
     find("Shrine"):GetComponent(Velk.ZoneTrigger).enterEvent:Add(function()
         hint.text = "<color=#FFD24A>The shrine wakes.</color> 神坛苏醒了。"
+        if not Deeds.done["entered the shrine"] then showShrine(follow) end
         Deeds.Note("entered the shrine")
     end)
 end

@@ -7,6 +7,7 @@ local EXPECTED = {
     "followed the link to the party",
     "walked by stick",
     "entered the shrine",
+    "watched the cutscene",
     "walked to a tap",
     "hit the monster",
 }
