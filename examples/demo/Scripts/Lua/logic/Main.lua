@@ -8,6 +8,7 @@ local CHAPTERS = {
     "network",
     "field",
     "journal",
+    "portrait",
     "tour",
 }
 
