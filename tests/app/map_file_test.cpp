@@ -23,10 +23,13 @@ TEST(MapFile, LoadsThroughTheCacheAndTellsOnlyTheLatestCaller) {
         local finder, route = Framework.AStarPathFinder(), Framework.AStarPathResult()
         finder:SetMapData(map)
         assert(finder:Find(0, 0, 1, 1, route, 0))
-        print(table.concat(outcomes, " "), route.Length, route:GetPathPoint(0).gridX, #map:Encode())
+        print(table.concat(outcomes, " "), route.Length, route:GetPathPoint(0).gridX)
+        assert(map:Encode() == ("\0"):rep(8) .. "\3\0\0\0" .. "\0\0\0\0\1\0\0\0\1\0\1\0")
+        print("encoded as it was read")
     )lua");
     EXPECT_EQ(game.Play(), 0);
-    EXPECT_THAT(game.Log(), testing::HasSubstr("true false\t1\t1\t24"));
+    EXPECT_THAT(game.Log(), testing::HasSubstr("true false\t1\t1"));
+    EXPECT_THAT(game.Log(), testing::HasSubstr("encoded as it was read"));
 }
 
 }  // namespace

@@ -7,11 +7,60 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
+#include "platform/runtime/local.h"
 #include "platform/scene/scene_object.h"
 
 namespace Velk {
 
 using namespace Engine;
+
+struct DissolvedRenderer {
+    Handle<Renderer> renderer;
+    std::vector<Renderer::Slot> earlier;
+    std::vector<Handle<Material>> copies;
+    int holders = 0;
+};
+
+namespace {
+
+/// One record for each renderer, however many controls find it: a second would take the first one's copies for the
+/// materials to go back to.
+class Dissolves {
+public:
+    using Record = std::shared_ptr<DissolvedRenderer>;
+
+    Record Hold(Renderer& renderer) {
+        const auto known = std::ranges::find_if(records_, [&](const Record& r) { return r->renderer == &renderer; });
+        const Record& record = known != records_.end() ? *known : records_.emplace_back(Dissolve(renderer));
+        ++record->holders;
+        return record;
+    }
+
+    void Release(const Record& record) {
+        if (--record->holders > 0) return;
+        if (record->renderer) record->renderer->RestoreSlots(record->earlier);
+        for (const Handle<Material>& copy : record->copies) Destroy(copy.Get());
+        std::erase(records_, record);
+    }
+
+private:
+    // Always fresh copies: materials that the renderer already owns must come back unchanged too.
+    static Record Dissolve(Renderer& renderer) {
+        Shader& shader = Shader::Require("PJVelk/Camera/Dissolve");
+        auto record = std::make_shared<DissolvedRenderer>(DissolvedRenderer{renderer, renderer.Slots()});
+        for (const Renderer::Slot& slot : record->earlier) {
+            Material* copy = slot.material ? &slot.material->Copy() : nullptr;
+            if (copy) copy->SetShader(shader);
+            record->copies.emplace_back(copy);
+        }
+        renderer.SetOwnMaterials(record->copies);
+        return record;
+    }
+
+    std::vector<Record> records_;
+};
+
+}  // namespace
 
 void TransparentControl::Start() {
     transparentLayer_ = LayerMask::Of(Layers::Get().NameToLayer("OcclusionTran") & (kLayerCount - 1));
@@ -21,19 +70,19 @@ void TransparentControl::Update() {
     if (!targetObject) return;
     for (TransparentParam& occluder : occluders_) {
         occluder.inTheWay = false;
-        for (const Handle<Material>& copy : occluder.copies) {
+        for (const Handle<Material>& copy : occluder.dissolved->copies) {
             if (copy) WriteProperties(*copy);
         }
     }
     FindOccluders();
     for (const TransparentParam& occluder : occluders_) {
-        if (!occluder.inTheWay) Restore(occluder);
+        if (!occluder.inTheWay) Local<Dissolves>().Release(occluder.dissolved);
     }
     std::erase_if(occluders_, [](const TransparentParam& occluder) { return !occluder.inTheWay; });
 }
 
 void TransparentControl::OnDestroy() {
-    for (const TransparentParam& occluder : occluders_) Restore(occluder);
+    for (const TransparentParam& occluder : occluders_) Local<Dissolves>().Release(occluder.dissolved);
 }
 
 void TransparentControl::WriteProperties(Material& material) const {
@@ -58,28 +107,13 @@ void TransparentControl::FindOccluders() {
 }
 
 void TransparentControl::AddTransparent(Renderer& renderer) {
-    const auto known =
-        std::ranges::find_if(occluders_, [&](const TransparentParam& o) { return o.renderer == &renderer; });
+    const auto known = std::ranges::find_if(
+        occluders_, [&](const TransparentParam& occluder) { return occluder.dissolved->renderer == &renderer; });
     if (known != occluders_.end()) {
         known->inTheWay = true;
-        return;
+    } else {
+        occluders_.push_back({Local<Dissolves>().Hold(renderer)});
     }
-
-    // Always fresh copies: materials that the renderer already owns must come back unchanged too.
-    Shader& dissolve = Shader::Require("PJVelk/Camera/Dissolve");
-    TransparentParam occluder{renderer, renderer.SharedMaterials()};
-    for (const Handle<Material>& material : occluder.earlier) {
-        Material* copy = material ? &material->Copy() : nullptr;
-        if (copy) copy->SetShader(dissolve);
-        occluder.copies.emplace_back(copy);
-    }
-    renderer.SetOwnMaterials(occluder.copies);
-    occluders_.push_back(std::move(occluder));
-}
-
-void TransparentControl::Restore(const TransparentParam& occluder) {
-    if (occluder.renderer) occluder.renderer->SetSharedMaterials(occluder.earlier);
-    for (const Handle<Material>& copy : occluder.copies) Destroy(copy.Get());
 }
 
 }  // namespace Velk

@@ -11,8 +11,10 @@ class Renderer;
 
 namespace Velk {
 
+struct DissolvedRenderer;
+
 /// Keeps a target in sight: whatever stands between this object and it, on the layer "OcclusionTran", is drawn with
-/// the dissolve shader for as long as it does.
+/// the dissolve shader for as long as it does. What hides the targets of several controls returns with the last.
 class TransparentControl : public Engine::Component {
 public:
     void Start() override;
@@ -32,15 +34,13 @@ protected:
 
 private:
     struct TransparentParam {
-        Engine::Handle<Engine::Renderer> renderer;
-        std::vector<Engine::Handle<Engine::Material>> earlier, copies;
+        std::shared_ptr<DissolvedRenderer> dissolved;
         bool inTheWay = true;
     };
 
     void WriteProperties(Engine::Material& material) const;
     void FindOccluders();
     void AddTransparent(Engine::Renderer& renderer);
-    static void Restore(const TransparentParam& occluder);
 
     Engine::LayerMask transparentLayer_;
     std::vector<TransparentParam> occluders_;

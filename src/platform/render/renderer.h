@@ -12,6 +12,11 @@ class Painter;
 /// A subclass that overrides OnEnable or OnDisable calls these.
 class Renderer : public Component {
 public:
+    struct Slot {
+        Handle<Material> material;
+        bool own = false;
+    };
+
     Renderer();
     ~Renderer() override;
 
@@ -32,6 +37,10 @@ public:
     void SetOwnMaterial(Material* material);
     void SetOwnMaterials(const std::vector<Handle<Material>>& materials);
 
+    /// For an effect that swaps the materials for a while: those that were the renderer's own come back as its own.
+    const std::vector<Slot>& Slots() const { return slots_; }
+    void RestoreSlots(std::vector<Slot> slots) { slots_ = std::move(slots); }
+
     virtual Bounds WorldBounds() const = 0;
     /// False if the bounds serve only for sorting.
     virtual bool CanBeCulled() const { return true; }
@@ -46,11 +55,6 @@ public:
     Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< Scale x and y, offset x and y.
 
 private:
-    struct Slot {
-        Handle<Material> material;
-        bool own = false;
-    };
-
     std::vector<Slot> slots_;
     std::size_t listIndex_ = 0;
 };

@@ -50,7 +50,13 @@ void BindTiles(Engine::Registry& registry) {
         .Field("thisCollider", &TilingLink::thisCollider, kContent)
         .Field("darkMaterial", &TilingLink::darkMaterial, kContent)
         .Field("lightMaterial", &TilingLink::lightMaterial, kContent)
-        .Field("blinkMaterial", &TilingLink::blinkMaterial, kContent);
+        .Field("blinkMaterial", &TilingLink::blinkMaterial, kContent)
+        .Message("Show", &TilingLink::Show)
+        .Message("SetVisible", &TilingLink::SetVisible)
+        .Message("Dark", &TilingLink::Dark)
+        .Message("Light", &TilingLink::Light)
+        .Message("Blink", &TilingLink::Blink)
+        .Message("ResetMaterial", &TilingLink::ResetMaterial);
 }
 
 void BindBoardTools(Engine::Registry& registry) {

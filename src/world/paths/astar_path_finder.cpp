@@ -32,9 +32,10 @@ inline bool AStarPathFinder::IsWalkable(int64_t x, int64_t y) const {
 
 /// Samples the line at steps of one cell's length; the last sample may lie up to one step beyond `to`.
 template <class Accept>
-std::optional<Cell> AStarPathFinder::FirstOnLine(Cell from, Cell to, int firstStep, Accept accept) const {
+std::optional<Cell> AStarPathFinder::FirstOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep,
+                                                 Accept accept) const {
     const float length = Distance(from, to);
-    for (int64_t step = firstStep; static_cast<float>(step) < length + 1; ++step) {
+    for (int64_t step = firstStep; step <= lastStep && static_cast<float>(step) < length + 1; ++step) {
         const auto along = [&](int start, int end) {
             const float offset = step == 0 ? 0 : static_cast<float>((double(end) - start) * double(step)) / length;
             return start + int64_t{Engine::Math::RoundToInt(offset)};
@@ -46,7 +47,18 @@ std::optional<Cell> AStarPathFinder::FirstOnLine(Cell from, Cell to, int firstSt
 }
 
 bool AStarPathFinder::IsDirectWalkable(Cell from, Cell to) const {
-    return !FirstOnLine(from, to, 0, std::logical_not());
+    return !FirstOnLine(from, to, 0, INT64_MAX, std::logical_not());
+}
+
+/// A goal may lie billions of cells off the map, so only the steps that can land within the map's extent are sampled.
+std::optional<Cell> AStarPathFinder::NearestWalkableInLine(Cell goal, Cell start) const {
+    const auto [min, max] = Map().Extent();
+    const double nearest = Distance(goal, {std::clamp(goal.x, min.x, max.x), std::clamp(goal.y, min.y, max.y)});
+    const double farthest = nearest + Distance(min, max);
+    // For the rounding of samples to cells, and of long distances to floats.
+    const double slack = 2 + farthest * 1e-6;
+    return FirstOnLine(goal, start, static_cast<int64_t>(std::max(nearest - slack, 1.0)),
+                       static_cast<int64_t>(farthest + slack), std::identity());
 }
 
 bool AStarPathFinder::Find(int startX, int startY, int endX, int endY, AStarPathResult& pathResult, int targetRange) {
@@ -56,7 +68,7 @@ bool AStarPathFinder::Find(int startX, int startY, int endX, int endY, AStarPath
 
     const Cell start{startX, startY}, end{endX, endY};
     if (start == end) return false;
-    const auto goal = IsWalkable(endX, endY) ? end : FirstOnLine(end, start, 1, std::identity());
+    const auto goal = IsWalkable(endX, endY) ? end : NearestWalkableInLine(end, start);
     const AStarPathNode* node = goal ? RealFind(start, *goal) : nullptr;
     if (!node) return false;
 

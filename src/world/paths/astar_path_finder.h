@@ -43,8 +43,9 @@ private:
     const IAStarMapData& Map() const;
     bool IsWalkable(int64_t x, int64_t y) const;
     template <class Accept>
-    std::optional<Cell> FirstOnLine(Cell from, Cell to, int firstStep, Accept accept) const;
+    std::optional<Cell> FirstOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep, Accept accept) const;
     bool IsDirectWalkable(Cell from, Cell to) const;
+    std::optional<Cell> NearestWalkableInLine(Cell goal, Cell start) const;
 
     const AStarPathNode* RealFind(Cell start, Cell goal);
     void Expand(const AStarPathNode& node, Cell goal);

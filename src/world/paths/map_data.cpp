@@ -15,7 +15,12 @@ constexpr int kHeaderSize = 12, kCellSize = 4;
 }  // namespace
 
 void MapData::SetWalkable(int gridX, int gridY) {
-    if (!std::exchange(walkable_[{gridX, gridY}], true)) cells_.push_back({gridX, gridY});
+    const Cell cell{gridX, gridY};
+    if (std::exchange(walkable_[cell], true)) return;
+    if (cells_.empty()) extent_ = {cell, cell};
+    extent_.min = {std::min(extent_.min.x, gridX), std::min(extent_.min.y, gridY)};
+    extent_.max = {std::max(extent_.max.x, gridX), std::max(extent_.max.y, gridY)};
+    cells_.push_back(cell);
 }
 
 void MapData::Clear() {

@@ -11,10 +11,17 @@ namespace Framework {
 
 class Resource;
 
+/// The cells from `min` to `max`, both included.
+struct CellBox {
+    Cell min, max;
+};
+
 class IAStarMapData : public Engine::Shared {
 public:
     virtual bool IsWalkable(int gridX, int gridY) const = 0;
     virtual void SetWalkable(int gridX, int gridY) = 0;
+    /// No cell outside it is walkable.
+    virtual CellBox Extent() const = 0;
 };
 
 /// A set of walkable cells, without bounds. Its file is little-endian: float width, float height, int32 count, and
@@ -23,6 +30,7 @@ class MapData final : public IAStarMapData {
 public:
     bool IsWalkable(int gridX, int gridY) const override { return walkable_.ValueAt({gridX, gridY}); }
     void SetWalkable(int gridX, int gridY) override;
+    CellBox Extent() const override { return extent_; }
     void Clear();
 
     /// Decodes a file from the resource cache, then tells the handler whether that succeeded. A later Load takes the
@@ -42,6 +50,7 @@ private:
 
     CellTable<bool> walkable_;
     std::vector<Cell> cells_;  ///< In the order added.
+    CellBox extent_;
     Engine::ScriptHandler loadedHandler_;
     int latestLoad_ = 0;
 };

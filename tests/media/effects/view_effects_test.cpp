@@ -41,6 +41,20 @@ struct ViewEffectsTest : Testing::ClientTest {
         return mirror;
     }
 
+    static Renderer& AddWall(Vector3 position) {
+        Renderer& wall = Add(Primitive::Cube, position, kGreen);
+        wall.GetSceneObject().GetOrAddComponent<BoxCollider>();
+        wall.GetSceneObject().SetLayer(Layers::Get().NameToLayer("OcclusionTran"));
+        return wall;
+    }
+
+    Velk::TransparentControl& KeepInSight(Renderer& target) {
+        auto& control = camera.GetSceneObject().AddComponent<Velk::TransparentControl>();
+        control.targetObject = target.GetTransform();
+        control.height = 0;
+        return control;
+    }
+
     testing::AssertionResult Shows(Vector3 place, Color color) {
         const Vector3 pixel = camera.WorldToScreenPoint(place);
         return Picture().Shows(Math::FloorToInt(pixel.x), Math::FloorToInt(pixel.y), color);
@@ -78,12 +92,8 @@ TEST_F(ViewEffectsTest, MirrorsMayFaceEachOther) {
 
 TEST_F(ViewEffectsTest, AWallDissolvesWhileItHidesTheTarget) {
     const Vector3 target{0, 1, 0}, between{0, 2.5f, -4};
-    auto& control = camera.GetSceneObject().AddComponent<Velk::TransparentControl>();
-    control.targetObject = Add(Primitive::Cube, target, kRed).GetTransform();
-    control.height = 0;
-    Renderer& wall = Add(Primitive::Cube, between, kGreen);
-    wall.GetSceneObject().GetOrAddComponent<BoxCollider>();
-    wall.GetSceneObject().SetLayer(Layers::Get().NameToLayer("OcclusionTran"));
+    auto& control = KeepInSight(Add(Primitive::Cube, target, kRed));
+    Renderer& wall = AddWall(between);
     const Material* own = wall.SharedMaterial();
 
     RunFrames(2);
@@ -93,7 +103,7 @@ TEST_F(ViewEffectsTest, AWallDissolvesWhileItHidesTheTarget) {
     control.height = 5;
     RunFrames();
     EXPECT_TRUE(Shows(target, kGreen));
-    EXPECT_EQ(wall.SharedMaterial(), own);
+    EXPECT_EQ(wall.OwnMaterial(), own);
     EXPECT_FALSE(copy);
 
     control.height = 0;
@@ -104,6 +114,24 @@ TEST_F(ViewEffectsTest, AWallDissolvesWhileItHidesTheTarget) {
     RunFrames(2);
     EXPECT_GT(throughHoles, 0);
     EXPECT_LT(throughHoles, Picture().Count(kRed));
+}
+
+TEST_F(ViewEffectsTest, AWallThatHidesTwoTargetsReturnsWhenItHidesNeither) {
+    const Vector3 target{0, 1, 0};
+    auto& first = KeepInSight(Add(Primitive::Cube, target, kRed));
+    auto& second = KeepInSight(Add(Primitive::Cube, target, kRed));
+    const Renderer& wall = AddWall({0, 2.5f, -4});
+    const Material* own = wall.SharedMaterial();
+    RunFrames(2);
+
+    first.height = 5;
+    RunFrames(2);
+    EXPECT_TRUE(Shows(target, kRed));
+
+    Destroy(&second);
+    RunFrames(2);
+    EXPECT_TRUE(Shows(target, kGreen));
+    EXPECT_EQ(wall.SharedMaterial(), own);
 }
 
 }  // namespace

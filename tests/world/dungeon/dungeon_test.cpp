@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/render/material.h"
 #include "platform/scene/object_reader.h"
 #include "support/client_test.h"
 #include "world/bindings.h"
@@ -85,6 +86,22 @@ TEST_F(DungeonTest, ALinkShowsOnlyWithAllItsTiles) {
     tiles[0]->Show(true);
     EXPECT_TRUE(link.IsShow());
     EXPECT_TRUE(TakeError("has null link"));
+}
+
+TEST_F(DungeonTest, ALinkChangesItsLookOnMessages) {
+    auto& link = *root.GetComponentInChildren<TilingLink>();
+    link.darkMaterial = Engine::Create<Engine::Material>("Unlit");
+    SetGlobal("dark", *link.darkMaterial);
+    Lua(R"lua(
+        local stair = root.transform:Find("Stair")
+        local renderer = stair:GetComponent(Engine.MeshRenderer)
+        stair:SendMessage("Dark")
+        stair:SendMessage("Blink")
+        equal(renderer.sharedMaterial, dark)
+        stair:SendMessage("ResetMaterial")
+        stair:SendMessage("SetVisible", false)
+        equal({renderer.enabled, renderer.sharedMaterial}, {false})
+    )lua");
 }
 
 TEST_F(DungeonTest, AWalkReportsEachTile) {

@@ -50,6 +50,10 @@ TEST_F(PathsTest, GoalsAreReplacedAndRoutesTrimmed) {
         equal(find(0, 0, 4, 4), false)
         equal(find(2^31 - 1, 0, 0, 0), false)
 
+        -- However far off the goal lies, only the stretch of the line that crosses the map is sampled.
+        equal(find(-3, 0, 1e6, 0), "3,0")
+        equal(find(-2^31, 9, 2^31 - 1, 9), false)
+
         finder.dx[8] = nil
         fails("eight entries", find, 0, 0, 1, 0)
     )lua");
