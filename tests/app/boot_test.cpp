@@ -53,6 +53,14 @@ TEST(Boot, TwoScriptsRunFromTheirBundlesAndTheSdkHearsEachStage) {
     EXPECT_EQ(game.Play(), 0);
 }
 
+TEST(Boot, AFullDiskStopsNeitherTheStartNorAScriptThatPrints) {
+    Game game;
+    game.SetMain("print('no room for this') Engine.Application.Quit(5) coroutine.yield()");
+    std::filesystem::create_directories(game.folder / "data");
+    std::filesystem::create_symlink("/dev/full", game.folder / "data/nimcorax.log");
+    EXPECT_EQ(game.Play(), 5);
+}
+
 TEST(Boot, StartingUpAgainAddsNothing) {
     Game game;
     ASSERT_TRUE(game.RunUntil(Velk::LuaManager::Instance));

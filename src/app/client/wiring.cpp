@@ -26,7 +26,7 @@ void UploadLog(const LogUpload& upload) {
 void ConnectLayers() {
     CLogger::SetUploader(UploadLog);
     Engine::Local<Engine::ScriptOutput>() = {
-        .print = [](std::string_view text) { CLogger::ForceLog(text, "#ffffff"); },
+        .print = [](std::string_view text) { CLogger::TryForceLog(text, "#ffffff"); },
         .warn = CLogger::LogWarn,
     };
     GameDevice::SetSocketDisposal([] {

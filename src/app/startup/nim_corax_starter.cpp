@@ -61,12 +61,12 @@ std::vector<std::string> SearchFolders() {
 }  // namespace
 
 void NimCoraxStarter::Start() {
-    CLogger::ForceLog("NimCoraxStarter Start", "#00ff00");
+    CLogger::TryForceLog("NimCoraxStarter Start", "#00ff00");
     if (!Guard([&] { InitFramework(); })) return Application::Get().Quit(Nimcorax::kFailureStatus);
 
     ResourceCache& cache = ResourceCache::Instance();
-    CLogger::ForceLog("ResourceCache.Instance.resLoadMode=" + NameOf(cache.ResLoadMode()), kWhite);
-    CLogger::ForceLog("ResourceCache.Instance.isLuaBundle=" + Numbers::ToText(loader_->fromBundles), kWhite);
+    CLogger::TryForceLog("ResourceCache.Instance.resLoadMode=" + NameOf(cache.ResLoadMode()), kWhite);
+    CLogger::TryForceLog("ResourceCache.Instance.isLuaBundle=" + Numbers::ToText(loader_->fromBundles), kWhite);
     if (!loader_->fromBundles) return StartLua();
 
     cache.GetResource(fmt::format("luascripts/{}", kBindingName),
@@ -100,7 +100,7 @@ void NimCoraxStarter::OnBootstrapBundleLoaded(Resource& resource) {
 
 void NimCoraxStarter::KeepScriptBundle(Resource& resource, std::string_view shortName,
                                        std::shared_ptr<Resource>& kept) {
-    CLogger::ForceLog(fmt::format("{} {}", resource.ResPath, Numbers::ToText(resource.IsSuccess())), kWhite);
+    CLogger::TryForceLog(fmt::format("{} {}", resource.ResPath, Numbers::ToText(resource.IsSuccess())), kWhite);
     if (!resource.IsSuccess() || !resource.Bundle()) return Application::Get().Quit(Nimcorax::kFailureStatus);
 
     kept = SharedFrom(resource);
@@ -111,7 +111,7 @@ void NimCoraxStarter::KeepScriptBundle(Resource& resource, std::string_view shor
 }
 
 void NimCoraxStarter::StartLua() {
-    CLogger::ForceLog("NimCoraxStarter StartLua", kWhite);
+    CLogger::TryForceLog("NimCoraxStarter StartLua", kWhite);
     GetSceneObject().AddComponent<ScriptClient>().Run(SearchFolders(), "bootstrap/starter_lua.lua");
 }
 

@@ -14,14 +14,15 @@ void BundleResourceLoader::Init(AssetAsyncLoader& preloader, bool supportCoraxCa
 }
 
 void BundleResourceLoader::LoadResource(Resource& res) {
-    if (!stages_.emplace(&res, Stage::Fetching).second) return;
+    if (!stages_.emplace(&res, res.IsBundle() ? Stage::Fetching : Stage::FetchingFile).second) return;
     res.Retain();
     if (res.IsBundle()) bundles_.push_back(SharedFrom(res));
     binaryLoader_->RequestAsset(res);
 }
 
 void BundleResourceLoader::OnResourceBinaryLoaded(Resource& res) {
-    if (res.IsBundle()) {
+    // Not by the resource's kind, which a script may have changed meanwhile.
+    if (stages_[&res] == Stage::Fetching) {
         stages_[&res] = Stage::Fetched;
         ReportReadyBundles();
     } else {

@@ -21,7 +21,7 @@ public:
     bool IsLoading(const Resource& res) const override { return stages_.contains(&res); }
 
 private:
-    enum class Stage { Fetching, Fetched, Preloading, Ready };
+    enum class Stage { FetchingFile, Fetching, Fetched, Preloading, Ready };
 
     void OnResourceBinaryLoaded(Resource& res);
     void OnPreloadAsset(Resource& res);

@@ -30,6 +30,16 @@ bool IsAudioClip(Object* asset) {
 
 }  // namespace
 
+// A chain of dependencies may be too long for one destructor to run inside the other.
+Resource::~Resource() {
+    while (!dependencies_.empty()) {
+        const Ptr last = std::move(dependencies_.back());
+        dependencies_.pop_back();
+        if (last.use_count() > 1) continue;
+        for (Ptr& next : std::exchange(last->dependencies_, {})) dependencies_.push_back(std::move(next));
+    }
+}
+
 void Resource::SetDependencies(std::vector<Ptr> dependencies) {
     std::erase(dependencies, nullptr);
     for (const Ptr& dependency : dependencies) dependency->Retain();

@@ -32,6 +32,8 @@ public:
 
     static constexpr int MAX_TRY_COUNT = 3;
 
+    ~Resource() override;
+
     std::string ResPath;
     ResourceType ResType = ResourceType::ASSET_BUNDLE;
     int TryLoadCount = 0;

@@ -40,6 +40,17 @@ std::optional<BaseVersionData> ReadStoredVersion(const std::string& file) {
     }
 }
 
+/// Whether the stored cache list does not read, or is of another major version. A passing disk error is no damage.
+bool IsCacheListDamaged(int major) {
+    try {
+        const auto text = Files::ReadIfPresent(CacheLayout::Current().CacheListFile());
+        return text && BaseVersionData(LocalCacheVersionData::FromJson(*text).version).Major() != major;
+    } catch (const Engine::Error& error) {
+        CLogger::LogError(fmt::format("VersionMgr::LoadLocalVersionCode() - bad cache list: {}", error.what()));
+        return !dynamic_cast<const Engine::FileError*>(&error);
+    }
+}
+
 template <class Pointer>
 auto& Require(const Pointer& pointer, std::string_view what) {
     if (!pointer) throw Engine::Error("the {} has not been loaded", what);
@@ -67,6 +78,9 @@ bool VersionMgr::LoadLocalVersionCode() {
     } else if (stored->IsOlderThan(package) || package.Major() < stored->Major()) {
         FallBackToPackage(package, stored->IsOlderThan(package));
         if (hadRecord) Engine::Local<Engine::Preferences>().SetInt(kReplacedInstallationKey, 1);
+    } else if (!cacheVerCode_ && package.IsOlderThan(*stored) && IsCacheListDamaged(stored->Major())) {
+        // Settled before the server is told our version, since it may send only what has changed since that one.
+        FallBackToPackage(package, true);
     } else {
         localVerCode_ = stored;
     }

@@ -24,7 +24,7 @@ public:
     using OnVersion = Engine::Callback<const ResponseVersionManifestData&>;
 
     /// Settles the local version from the stored record and the package, and deletes a cache that the package has
-    /// overtaken. False when the package has no version.
+    /// overtaken or whose list is damaged. False when the package has no version.
     bool LoadLocalVersionCode();
     /// Reads the cache list unless that has been done. Until then, no file counts as cached.
     void LoadLocalCacheVersionData();

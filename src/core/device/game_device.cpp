@@ -45,7 +45,7 @@ void GameDevice::SetSocketDisposal(std::function<void()> dispose) {
 void GameDevice::Awake() {
     State().isFront = true;
     State().isRunning = true;
-    CLogger::ForceLog("Start App", kGreen);
+    CLogger::TryForceLog("Start App", kGreen);
 }
 
 void GameDevice::OnApplicationPause(bool paused) {

@@ -73,6 +73,11 @@ void WriteGeneralLine(LineWriter write, std::string_view message, bool raise = C
     if (CLogger::Switches().enableWriteToFile) WriteLine(CLogger::GeneralRecorder, write, message, raise);
 }
 
+void WriteToConsole(std::string_view message, std::string_view color) {
+    if (Engine::Strings::IsBlank(color)) return Engine::Debug::Log(message);
+    Engine::Debug::Log(fmt::format("<color={}>{}</color>", color, message));
+}
+
 void LoggerState::OnEngineLog(const std::string& message, const std::string& stack, Engine::LogKind kind) {
     if (kind != Engine::LogKind::Error && kind != Engine::LogKind::Exception) return;
     WriteGeneralLine(&FileLogRecorder::LogError, message + "\n" + stack, false);
@@ -97,9 +102,9 @@ void CLogger::Init() {
     using Engine::Numbers::ToText;
     const Engine::HostSettings& host = Engine::Host();
     const bool isInit = Read(&LoggerState::initTime).has_value();
-    ForceLog(fmt::format("CLogger Init: isInit={}, isDebugBuild={}, isEditor={}", ToText(isInit),
-                         ToText(host.debugBuild), ToText(host.IsEditor())),
-             "#ffffff");
+    TryForceLog(fmt::format("CLogger Init: isInit={}, isDebugBuild={}, isEditor={}", ToText(isInit),
+                            ToText(host.debugBuild), ToText(host.IsEditor())),
+                "#ffffff");
     if (isInit) return;
 
     LogSwitches& switches = Switches();
@@ -121,12 +126,13 @@ void CLogger::Log(std::string_view message, std::string_view color) {
 }
 
 void CLogger::ForceLog(std::string_view message, std::string_view color) {
-    if (Engine::Strings::IsBlank(color)) {
-        Engine::Debug::Log(message);
-    } else {
-        Engine::Debug::Log(fmt::format("<color={}>{}</color>", color, message));
-    }
+    WriteToConsole(message, color);
     WriteGeneralLine(&FileLogRecorder::Log, message);
+}
+
+void CLogger::TryForceLog(std::string_view message, std::string_view color) {
+    WriteToConsole(message, color);
+    WriteGeneralLine(&FileLogRecorder::Log, message, false);
 }
 
 void CLogger::LogWarn(std::string_view message) {

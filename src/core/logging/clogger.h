@@ -40,6 +40,8 @@ public:
     static void Log(std::string_view message, std::string_view color = {});
     /// Like `Log`, whatever `enableLog` says.
     static void ForceLog(std::string_view message, std::string_view color = {});
+    /// Like `ForceLog`, but a line that the file cannot take is dropped: for what must go on when the disk is full.
+    static void TryForceLog(std::string_view message, std::string_view color = {});
     static void LogWarn(std::string_view message);
     /// Reaches the general file only from the main thread.
     static void LogError(std::string_view message);

@@ -146,7 +146,13 @@ void SocketClient::OnWatchdog(int version) {
 
 void SocketClient::InvokConnectCallBack(bool success) {
     LogTcp(socketType_, kOutcomeColor, " ConnectSucc {}", ToText(success));
-    connectCallback(socketType_, success);
+    try {
+        connectCallback(socketType_, success);
+    } catch (const std::exception& error) {
+        // The callers' own lines are ordinary ones, which a release build does not write.
+        CLogger::LogException(error);
+        throw;
+    }
 }
 
 void SocketClient::Close() {

@@ -56,6 +56,26 @@ TEST_F(ResourceCacheTest, PathsLeadToTheUpdateCacheThePackageOrTheRemoteRoot) {
     )lua");
 }
 
+TEST_F(ResourceCacheTest, AResourceWhoseKindAScriptChangesInFlightHoldsUpNoOther) {
+    for (const char* name : {"a", "b"}) bundles.Add(name, {{"x.txt", "x"}});
+    Boot();
+    Lua(R"lua(
+        cache:GetResource("a", nil).ResType = Framework.ResourceType.BYTES
+        assert(await(function(done) cache:GetResource("b", done) end).IsSuccess)
+    )lua");
+}
+
+TEST(Resource, ALongChainOfDependenciesIsFreedWithoutRecursion) {
+    auto head = std::make_shared<Resource>();
+    const std::weak_ptr<Resource> tail = head;
+    for (int i = 0; i < 100'000; ++i) {
+        const Resource::Ptr next = std::exchange(head, std::make_shared<Resource>());
+        head->SetDependencies({next});
+    }
+    head.reset();
+    EXPECT_TRUE(tail.expired());
+}
+
 TEST_F(ResourceCacheTest, ScriptsWriteCopyAndDeleteFiles) {
     Lua(R"lua(
         local data = Engine.Application.persistentDataPath

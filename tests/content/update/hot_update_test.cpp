@@ -136,6 +136,7 @@ TEST_F(HotUpdate, ThePackageOvertakesOrADamagedRecordDiscardsTheCache) {
 
         EXPECT_EQ(VersionMgr::Instance().LocalVersion(), local);
         EXPECT_EQ(used.StoredVersion(), local);
+        EXPECT_THAT(server.Requests(kVersionManifest).back().query, HasSubstr(fmt::format("&v={}&", local)));
         EXPECT_EQ(VersionMgr::Instance().IsLocalCacheFile("old"), keepsCache);
         EXPECT_EQ(Files::IsFile(used.Cache("old")), keepsCache);
         const bool recordReplaced = !keepsCache && list != "{torn" && list != version("2.0.3");

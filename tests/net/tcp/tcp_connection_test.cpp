@@ -164,6 +164,7 @@ TEST_F(TcpConnection, ARaisingConnectCallbackTearsDownAndReportsFalse) {
     Lua("function onConnect(success) assert(not success) end; net:BeginConnect('127.0.0.1', port, 1)");
     Await("#events == 3");
     EXPECT_EQ(Events(), "connect 1 true, disconnect 1, connect 1 false");
+    EXPECT_TRUE(TakeError("assertion failed"));
 }
 
 TEST_F(TcpConnection, ReconnectsInsideTheDisconnectCallbackSurviveAndLeakNothing) {
