@@ -1,6 +1,7 @@
 #include <unordered_map>
 
 #include "platform/binding/class_info.h"
+#include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
 
 namespace Engine {
@@ -70,6 +71,28 @@ private:
     std::unordered_map<const Object*, Object*> copies_;
 };
 
+/// A copy that wakes may make copies in turn, so a template that leads back to itself would never end. Once they nest
+/// too deeply all are refused until the outermost returns, or else two such references would take exponential time.
+class NestedCopy {
+public:
+    explicit NestedCopy(const SceneObject& original) {
+        constexpr int kMostNested = 64;
+        state_.runaway = state_.depth > 0 && (state_.runaway || state_.depth == kMostNested);
+        if (state_.runaway) throw Error("copies of '{}' keep making further copies", original.Name());
+        ++state_.depth;
+    }
+    NestedCopy(const NestedCopy&) = delete;
+    ~NestedCopy() { --state_.depth; }
+
+private:
+    struct State {
+        int depth = 0;
+        bool runaway = false;
+    };
+
+    State& state_ = Local<State>();
+};
+
 void PlaceInWorldAs(SceneObject& copy, const Transform& original) {
     if (!original.Parent()) return;
     Transform& transform = copy.GetTransform();
@@ -91,12 +114,14 @@ SceneObject& CopyAsTemplate(SceneObject& original) {
 }
 
 SceneObject& Instantiate(SceneObject& original, Transform* parent, bool keepWorldPose) {
+    const NestedCopy nested(original);
     SceneObject& copy = CopyAsTemplate(original);
     if (!parent || keepWorldPose) PlaceInWorldAs(copy, original.GetTransform());
     return Release(copy, parent, keepWorldPose);
 }
 
 SceneObject& Instantiate(SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+    const NestedCopy nested(original);
     SceneObject& copy = CopyAsTemplate(original);
     copy.GetTransform().SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
     copy.GetTransform().SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
@@ -108,6 +133,7 @@ Object& SceneObject::Clone() {
 }
 
 Object& Component::Clone() {
+    const NestedCopy nested(GetSceneObject());
     Cloner cloner;
     SceneObject& copy = cloner.Copy(GetSceneObject());
     PlaceInWorldAs(copy, GetTransform());

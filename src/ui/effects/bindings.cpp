@@ -4,6 +4,7 @@
 #include "core/scene/attach.h"
 #include "platform/binding/registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "ui/effects/gray.h"
@@ -119,6 +120,8 @@ void BindGray(Registry& registry) {
 void BindMaterialEffects(Registry& registry) {
     registry.Extend<Image>().Method("SetUVRect", &ImageExtension::SetUVRect);
     registry.StaticClass("Velk.ImageExtension").Static("SetUVRect", &ImageExtension::SetUVRect);
+    registry.Class<OwnedMaterial, Component>("Velk.OwnedMaterial", kContent)
+        .Property("material", &OwnedMaterial::MaterialInUse, &OwnedMaterial::TakeCopyOf, kContent);
     registry.Class<UIImageMaskEffect, Component>("Velk.UIImageMaskEffect", kContent)
         .Field("shaderEffect", &UIImageMaskEffect::shaderEffect, kContent)
         .Field("maskTex", &UIImageMaskEffect::maskTex, kContent);

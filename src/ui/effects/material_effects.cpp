@@ -18,6 +18,15 @@ void OwnedMaterial::Give(Graphic& graphic, Material* material) {
     Destroy(std::exchange(graphic.GetSceneObject().GetOrAddComponent<OwnedMaterial>().material_, material).Get());
 }
 
+Material* OwnedMaterial::MaterialInUse() const {
+    const auto* graphic = GetComponent<Graphic>();
+    return graphic && graphic->GetMaterial() == material_.Get() ? material_.Get() : nullptr;
+}
+
+void OwnedMaterial::TakeCopyOf(const Material* material) {
+    if (auto* graphic = GetComponent<Graphic>(); graphic && material) Give(*graphic, &material->Copy());
+}
+
 void OwnedMaterial::OnDestroy() {
     Destroy(material_.Get());
 }

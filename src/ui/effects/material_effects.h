@@ -19,6 +19,11 @@ public:
     /// Frees the material that the graphic was given before. Null puts the default back.
     static void Give(Engine::Graphic& graphic, Engine::Material* material);
 
+    /// Null once the graphic has been given a material from elsewhere.
+    Engine::Material* MaterialInUse() const;
+    /// For a clone, whose look must not end when the original frees its material.
+    void TakeCopyOf(const Engine::Material* material);
+
 private:
     void OnDestroy() override;
 

@@ -21,6 +21,7 @@ void Place(Transform& transform, Vector3 position, Vector3 angles) {
 
 void UIParticlePlayer::OnEnable() {
     if (!effect) return;
+    if (GetTransform().IsChildOf(effect->GetTransform())) throw Error("the effect of '{}' contains its player", Name());
     SceneObject& holder = SceneObject::New(CHILD_CANVAS_NAME, &GetTransform());
     canvasInstance_ = holder;
     holder.SetLayer(kUiLayer);

@@ -7,6 +7,9 @@ namespace Framework {
 /// Also the axis along which a list scrolls.
 enum class ScrollDir { Horizontal = 0, Vertical = 1 };
 
+/// A view that asks for more is a mistake, and would swamp the scene.
+constexpr int kMostCellsInView = 20'000;
+
 /// One scene object under a list's content, reused for one item after another.
 struct ScrollCell final : Engine::Shared {
     explicit ScrollCell(Engine::Transform& parent);

@@ -10,10 +10,9 @@ namespace Framework {
 using namespace Engine;
 
 Vector2 CellsInView(Vector2 view, Vector2 step) {
-    constexpr float kMostCells = 20'000;
     const Vector2 cells{std::ceil(view.x / step.x), std::ceil(view.y / step.y)};
     if (!(step.x > 0 && step.y > 0 && IsFinite(step) &&
-          std::max(cells.x, 1.0f) * std::max(cells.y, 1.0f) <= kMostCells)) {
+          std::max(cells.x, 1.0f) * std::max(cells.y, 1.0f) <= kMostCellsInView)) {
         throw Error("a cell size plus spacing of {} by {} is too small", step.x, step.y);
     }
     return cells;

@@ -25,6 +25,7 @@ void TypedCellList::UpdateVisualCells(bool forceUpdate) {
     viewStart_ = Offset(Axis());
     viewEnd_ = viewStart_ + ViewLength(Axis());
     const std::vector<int> visible = VisibleIndices();
+    if (std::ssize(visible) > kMostCellsInView) throw Error("{} records are too many for one view", visible.size());
     const auto isCurrent = [this, revision = ++revision_] { return revision == revision_ && IsAlive(); };
 
     for (const int index : visible) {

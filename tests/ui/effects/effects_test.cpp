@@ -12,6 +12,7 @@
 #include "ui/bindings.h"
 #include "ui/effects/material_effects.h"
 #include "ui/effects/small_graphics.h"
+#include "ui/effects/ui_companions.h"
 
 namespace {
 
@@ -42,6 +43,28 @@ struct EffectsTest : Testing::UiTest<Bindings::Ui> {
 
     Image& image = Testing::AddElement<Image>(canvas, "Art", {0, 0, 200, 100});
 };
+
+TEST_F(EffectsTest, ACloneStaysGrayWithoutItsOriginal) {
+    Lua(R"lua(
+        Framework.UIGray.Get(image):ApplyGray(0, false)
+        Engine.Object.Instantiate(image.gameObject, image.transform.parent)
+        Framework.UIGray.Get(image):ClearGray(false)
+        Engine.Object.Destroy(image.gameObject)
+        wait(2)
+    )lua");
+    EXPECT_TRUE(Picture().Shows(25, 50, {0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(EffectsTest, TemplatesThatLeadBackToThemselvesEndInAnError) {
+    auto& object = Engine::SceneObject::New();
+    object.SetActive(false);
+    for (int i = 0; i < 2; ++i) object.AddComponent<Velk::UI3DFollow>().prefab = object;
+    object.AddComponent<Velk::UIParticlePlayer>().effect = object;
+    object.SetActive(true);
+    EXPECT_TRUE(TakeError("keep making further copies"));
+    EXPECT_TRUE(TakeError("contains its player"));
+    EXPECT_NO_THROW(Engine::Instantiate(Engine::SceneObject::New()));
+}
 
 TEST_F(EffectsTest, MirrorGradientAndGray) {
     Lua(R"lua(

@@ -150,6 +150,8 @@ TEST_F(ListsTest, ATreeCutsTheLineThatIsHalfOpen) {
             return {rootType = 0, rootIndex = index, rootLength = 40, childNodeType = 1, childNodeLength = 30,
                     childNodeCountEachLine = perLine, childNodeCount = count, isExpanded = false}
         end
+        tree:UpdateTreeInfoList{root(0, 1e6, 1e6)}
+        fails("too many", tree.Expand, tree, 0, false)
         tree:UpdateTreeInfoList{root(7.9, 3, 7), root(1, 0, 0)}
         fails("a child at least", tree.UpdateTreeInfoList, tree, {root(0, 0, 1)})
         fails("isExpanded", tree.UpdateTreeInfoList, tree, {{rootType = 0}})
