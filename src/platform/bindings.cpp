@@ -2,6 +2,7 @@
 
 #include "platform/animation/bindings.h"
 #include "platform/assets/bindings.h"
+#include "platform/audio/bindings.h"
 #include "platform/binding/bindings.h"
 #include "platform/fonts/bindings.h"
 #include "platform/input/bindings.h"
@@ -16,6 +17,7 @@
 #include "platform/script/script_environment.h"
 #include "platform/tween/bindings.h"
 #include "platform/ui/bindings.h"
+#include "platform/video/bindings.h"
 #include "platform/web/bindings.h"
 
 void Bindings::Platform(Engine::Registry& registry) {
@@ -33,6 +35,8 @@ void Bindings::Platform(Engine::Registry& registry) {
     Engine::BindAnimation(registry);
     Engine::BindInstancePools(registry);
     Engine::BindRender(registry);
+    Engine::BindAudio(registry);
+    Engine::BindVideo(registry);
     Engine::BindFonts(registry);
     Engine::BindUiToolkit(registry);
     Engine::BindParticles(registry);

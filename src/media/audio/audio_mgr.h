@@ -1,16 +1,103 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "core/singletons/singleton_component.h"
+#include "platform/binding/callback.h"
+
+namespace Engine {
+class AudioClip;
+class AudioSource;
+}  // namespace Engine
 
 namespace Framework {
 
-/// The manager of music and sound effects on the start-up object.
+class Resource;
+
+/// The manager of music and sound effects on the start-up object. A sound's name is its resource path after "audio/".
 class AudioMgr : public SingletonComponent<AudioMgr> {
+public:
+    using Name = std::optional<std::string>;
+    /// Is given the source that plays the effect, or null when the sound does not load.
+    using ListenerEntry = Engine::HandlerSlot<Engine::AudioSource*>;
+
+    struct Volumes {
+        float DEFAULT_BG_VOLUME = 1;
+        float DEFAULT_EFFECT_VOLUME = 1;
+        float LOW_BG_VOLUME = 0.1f;  ///< Of the music while an external track plays.
+    };
+
+    static constexpr const char* AUDIO_PATH = "audio/";
+    static Volumes& Defaults() { return Engine::Local<Volumes>(); }
+
+    const Name& BGM() const { return bgmName_; }
+    /// The current name does nothing, even if its load failed. While muted, the music is not loaded.
+    void PlayBgm(Name name);
+    void StopBgm() { PlayBgm(std::nullopt); }
+    bool IsBgmMute() const { return isBgmMute_; }
+    void SetBgmMute(bool mute);
+    float BgVolume() const { return bgVolume_; }
+    void SetBgVolume(float volume);
+
+    /// While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
+    void PlayEffect(const std::string& name, ListenerEntry listener = {});
+    /// Cancels the newest pending load of that name, and stops one effect: of that name, or else containing its path.
+    void StopEffect(const std::string& name);
+    void PauseEffect();
+    void ResumeEffects();
+    bool IsEffectMute() const { return isEffectMute_; }
+    void SetEffectMute(bool mute);
+    float EffectVolume() const { return effectVolume_; }
+    void SetEffectVolume(float volume);
+
+    /// Keeps a sound's bundle loaded.
+    void CacheAudio(const std::string& name);
+    void UncacheAudio(const std::string& name);
+
 protected:
-    void Awake() override {
-        SingletonComponent::Awake();
-        Engine::SceneObject::New("BackgroundMusic", &GetTransform());
-    }
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    /// One reference to a resource, released with this.
+    using Hold = std::shared_ptr<Resource>;
+    using Completion = void (AudioMgr::*)(Resource&);
+
+    struct Channel {
+        /// Playing or paused.
+        bool IsBusy() const;
+
+        Engine::Handle<Engine::AudioSource> source;
+        Hold resource;
+    };
+
+    std::shared_ptr<Resource> Request(const std::string& name, Completion completion);
+    void Cancel(const Resource& resource, Completion completion);
+    void RequestMusic();
+    void OnMusicLoaded(Resource& resource);
+    void OnEffectLoaded(Resource& resource);
+    void OnCachedLoaded(Resource& resource);
+
+    Engine::Routine PlayWhenDecoded(Hold resource, Engine::Handle<Engine::AudioClip> clip);
+    void TellListener(const std::string& path, Engine::AudioSource* source);
+    Channel& GetEffectSource();
+    template <class Action>
+    void ForEachEffectSource(Action action);
+
+    bool isBgmMute_ = false;
+    bool isEffectMute_ = false;
+    float bgVolume_ = Defaults().DEFAULT_BG_VOLUME;
+    float effectVolume_ = Defaults().DEFAULT_EFFECT_VOLUME;
+    std::map<std::string, Hold> cachedAudios_;
+
+    Engine::Handle<Engine::AudioSource> bgSource_;
+    Hold bgRes_;
+    Name bgmName_;
+
+    std::vector<Channel> channels_;
+    std::map<std::string, ListenerEntry> listeners_;  ///< By resource path.
 };
 
 }  // namespace Framework

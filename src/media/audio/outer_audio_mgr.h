@@ -1,16 +1,49 @@
 #pragma once
 
+#include <optional>
+
 #include "core/singletons/singleton_component.h"
+#include "platform/binding/callback.h"
+
+namespace Engine {
+class AudioClip;
+class AudioSource;
+}  // namespace Engine
 
 namespace Framework {
 
-/// The player of one external track on the start-up object.
+/// Plays one audio file from outside the bundles, and lowers AudioMgr's music while it does.
 class OuterAudioMgr : public SingletonComponent<OuterAudioMgr> {
+public:
+    using Path = std::optional<std::string>;
+
+    /// The listener is given the path when the track has ended. The current path does nothing, even if its load
+    /// failed. Each form leaves a listener of the other form in place.
+    void Play(Path fullPath, Engine::ScriptHandler onFinish);
+    void Play(Path fullPath, Engine::Callback<const Path&> onFinish);
+    /// Calls no listener. The music gets the default volume, whatever it had before.
+    void Stop();
+    void StartLoad();
+
+    bool IsMute() const { return isMute_; }
+    void SetMute(bool mute);
+
 protected:
-    void Awake() override {
-        SingletonComponent::Awake();
-        Engine::SceneObject::New("OuterMusic", &GetTransform());
-    }
+    void Awake() override;
+    void Update() override;
+
+private:
+    /// False when the path is the current one.
+    bool SwitchTo(Path fullPath);
+    Engine::Routine Load(Path fullPath);
+    void StartTrack(Engine::AudioClip& clip);
+    void DropTrack();
+
+    bool isMute_ = false;
+    Engine::Handle<Engine::AudioSource> source_;
+    Engine::Handle<Engine::AudioClip> clip_;
+    Path fullName_;
+    Engine::HandlerSlot<const Path&> onFinish_;
 };
 
 }  // namespace Framework

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "platform/animation/animation_player.h"
+#include "platform/audio/events/audio_event_system.h"
+#include "platform/audio/mixer.h"
 #include "platform/binding/registry.h"
 #include "platform/debug_gui/debug_gui.h"
 #include "platform/diagnostics/log_listeners.h"
@@ -87,6 +89,8 @@ void Runtime::RunFrame(float deltaTime) {
     AnimationPlayer::StepAll();
     components.LateUpdate();
     UiPass::Get().Run();
+    Guard(AudioEventSystem::StepIfMade);
+    Guard(Mixer::StepIfMade);
 
     Guard(Screen::DrawFrame);
     Gui::BeginPass();

@@ -1,0 +1,158 @@
+#include "media/audio/audio_event_helper.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "content/paths/file_utils.h"
+#include "core/logging/clogger.h"
+#include "platform/audio/events/audio_event_system.h"
+#include "platform/binding/convert.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/scene/transform.h"
+
+namespace Velk {
+
+using namespace Engine;
+using Framework::CLogger;
+
+namespace {
+
+using Instance = AudioEventSystem::Instance;
+
+constexpr const char* BankPrefix = "gameaudio/";
+constexpr const char* BankExtension = ".bank";
+
+std::string KeyOf(Instance instance) {
+    return std::to_string(static_cast<std::uint64_t>(instance));
+}
+
+/// What the main thread shares with the event system's own.
+class PlayingEvents {
+public:
+    void Enter(Instance instance) {
+        const std::lock_guard lock(mutex_);
+        playing_[KeyOf(instance)] = instance;
+    }
+
+    std::optional<Instance> Find(const std::string& key) {
+        const std::lock_guard lock(mutex_);
+        const auto found = playing_.find(key);
+        return found == playing_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::optional<Instance> Take(const std::string& key) {
+        const std::lock_guard lock(mutex_);
+        const auto entry = playing_.extract(key);
+        return entry ? std::optional(entry.mapped()) : std::nullopt;
+    }
+
+    void MarkStopped(Instance instance) {
+        const std::lock_guard lock(mutex_);
+        playing_.erase(stopped_.emplace_back(KeyOf(instance)));
+    }
+
+    std::vector<std::string> TakeStopped() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(stopped_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, Instance> playing_;
+    std::vector<std::string> stopped_;
+};
+
+struct EndListener {
+    ScriptFunction function;
+    std::set<std::string> wantedKeys;
+};
+
+std::string BankUrl(const std::string& name) {
+    return Framework::FileUtils::Instance().FullPathForFile(BankPrefix + name + BankExtension,
+                                                            Framework::ResourceType::AUDIO_BANK);
+}
+
+bool CheckBankLoaded(const std::string& bank) {
+    try {
+        AudioEventSystem::Get().LoadBank(bank);
+        return true;
+    } catch (const Error& error) {
+        CLogger::LogWarn(fmt::format("AudioEventHelper: the bank {} is not loaded: {}", bank, error.what()));
+        return false;
+    }
+}
+
+float SecondsOf(const AudioEventSystem::Description& event) {
+    return static_cast<float>(event.lengthMs) / 1000;
+}
+
+/// The instance is entered before it starts, so that even the earliest end finds it.
+void StartTracked(AudioEventSystem& system, Instance instance) {
+    PlayingEvents& events = Local<PlayingEvents>();
+    const auto onNotice = [&system, &events](AudioEventSystem::Notice notice, Instance subject) {
+        if (notice != AudioEventSystem::kStopped) return;
+        events.MarkStopped(subject);
+        system.Release(subject);
+    };
+    events.Enter(instance);
+    system.SetCallback(instance, onNotice, AudioEventSystem::kStarted | AudioEventSystem::kStopped);
+    system.Start(instance);
+}
+
+}  // namespace
+
+void AudioEventHelper::InitAudioStudio(const std::vector<std::string>& banks, ScriptFunction listener) {
+    AudioEventSystem& system = AudioEventSystem::Get();
+    system.SetBankResolver(BankUrl);
+    for (const std::string& bank : banks) system.LoadBank(bank);
+    Local<EndListener>().function = std::move(listener);
+}
+
+void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& path, Vector3 position, Transform* parent,
+                                 ScriptFunction onStarted) {
+    if (!CheckBankLoaded(bank)) return onStarted(false);
+    AudioEventSystem& system = AudioEventSystem::Get();
+    AudioEventSystem::Description event;
+    try {
+        event = system.Describe(path);
+    } catch (const AudioEventNotFound&) {
+        CLogger::Log(fmt::format("需要播放的声音事件创建失败>>>{0} -- {1}", bank, path));
+        return onStarted(false);
+    }
+
+    const Instance instance = system.CreateInstance(path);
+    if (event.is3D) system.SetPosition(instance, parent ? parent->Position() : position);
+    StartTracked(system, instance);
+    onStarted(true, KeyOf(instance), SecondsOf(event));
+}
+
+void AudioEventHelper::StopEvent(const std::string& key) {
+    const auto instance = Local<PlayingEvents>().Take(key);
+    AudioEventSystem& system = AudioEventSystem::Get();
+    if (!instance || !system.IsValid(*instance)) return;
+    system.StopWithFadeOut(*instance);
+    system.Release(*instance);
+}
+
+void AudioEventHelper::SetEventVolume(const std::string& key, float volume) {
+    if (const auto instance = Local<PlayingEvents>().Find(key)) AudioEventSystem::Get().SetVolume(*instance, volume);
+}
+
+float AudioEventHelper::GetEventLength(const std::string& bank, const std::string& path) {
+    return CheckBankLoaded(bank) ? SecondsOf(AudioEventSystem::Get().Describe(path)) : 0;
+}
+
+void AudioEventHelper::AddEventCallbackListener(std::string key) {
+    Local<EndListener>().wantedKeys.insert(std::move(key));
+}
+
+void AudioEventHelper::Update() {
+    EndListener& listener = Local<EndListener>();
+    if (!listener.function) return;
+    for (const std::string& key : Local<PlayingEvents>().TakeStopped()) {
+        if (listener.wantedKeys.erase(key)) Guard([&] { listener.function(key, RESULT_STOPPED); });
+    }
+}
+
+}  // namespace Velk

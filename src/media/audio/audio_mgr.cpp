@@ -1,0 +1,191 @@
+#include "media/audio/audio_mgr.h"
+
+#include <algorithm>
+
+#include "content/resources/resource_cache.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+
+namespace Framework {
+
+using namespace Engine;
+
+namespace {
+
+std::shared_ptr<Resource> Retained(Resource& resource) {
+    resource.Retain();
+    return {&resource, [owner = SharedFrom(resource)](Resource*) { owner->Release(); }};
+}
+
+AudioClip* ClipOf(Resource& resource) {
+    return Cast<AudioClip>(resource.GetMainAsset());
+}
+
+}  // namespace
+
+void AudioMgr::Awake() {
+    SingletonComponent::Awake();
+    bgSource_ = SceneObject::New("BackgroundMusic", &GetTransform()).AddComponent<AudioSource>();
+}
+
+void AudioMgr::Update() {
+    for (Channel& channel : channels_) {
+        if (!channel.resource || channel.IsBusy()) continue;
+        if (channel.source) channel.source->SetClip(nullptr);
+        channel.resource.reset();
+    }
+}
+
+void AudioMgr::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    bgRes_.reset();
+    channels_.clear();
+    cachedAudios_.clear();
+}
+
+Resource::Ptr AudioMgr::Request(const std::string& name, Completion completion) {
+    return ResourceCache::Instance().GetResource(AUDIO_PATH + name, Resource::Handler(this, completion),
+                                                 ResourceType::ASSET_BUNDLE, true);
+}
+
+void AudioMgr::Cancel(const Resource& resource, Completion completion) {
+    if (!resource.IsDone) ResourceCache::Instance().RemoveListener(resource.ResPath, {this, completion});
+}
+
+void AudioMgr::PlayBgm(Name name) {
+    if (name == bgmName_) return;
+    if (bgRes_) Cancel(*bgRes_, &AudioMgr::OnMusicLoaded);
+    bgRes_.reset();
+    bgmName_ = std::move(name);
+    bgSource_->SetClip(nullptr);
+    RequestMusic();
+}
+
+void AudioMgr::RequestMusic() {
+    if (bgmName_ && !isBgmMute_ && !bgRes_) bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
+}
+
+void AudioMgr::OnMusicLoaded(Resource& resource) {
+    // The fetch of a loaded bundle's asset cannot be cancelled, so this may come for a music that has been replaced.
+    if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != AUDIO_PATH + *bgmName_) return;
+    bgSource_->Stop();
+    bgSource_->SetClip(ClipOf(resource));
+    bgSource_->SetLooping(true);
+    bgSource_->SetVolume(bgVolume_);
+    bgSource_->Play();
+}
+
+void AudioMgr::SetBgmMute(bool mute) {
+    if (std::exchange(isBgmMute_, mute) == mute) return;
+    bgSource_->SetMuted(mute);
+    RequestMusic();
+}
+
+void AudioMgr::SetBgVolume(float volume) {
+    if (std::exchange(bgVolume_, volume) != volume) bgSource_->SetVolume(volume);
+}
+
+void AudioMgr::PlayEffect(const std::string& name, ListenerEntry listener) {
+    if (isEffectMute_) return;
+    if (listener) listeners_[AUDIO_PATH + name] = std::move(listener);
+    Request(name, &AudioMgr::OnEffectLoaded);
+}
+
+void AudioMgr::OnEffectLoaded(Resource& resource) {
+    AudioClip* clip = ClipOf(resource);
+    if (!clip) return TellListener(resource.ResPath, nullptr);
+    StartRoutine(PlayWhenDecoded(Retained(resource), clip));
+}
+
+Routine AudioMgr::PlayWhenDecoded(Hold resource, Handle<AudioClip> clip) {
+    clip->LoadAudioData();
+    while (clip && clip->LoadState() == AudioLoadState::Loading) co_await NextFrame{};
+
+    AudioSource* source = nullptr;
+    if (clip && clip->LoadState() == AudioLoadState::Loaded) {
+        Channel& channel = GetEffectSource();
+        channel.resource = resource;
+        source = channel.source.Get();
+        source->SetVolume(effectVolume_);
+        source->SetClip(clip.Get());
+        source->Play();
+    }
+    TellListener(resource->ResPath, source);
+}
+
+void AudioMgr::TellListener(const std::string& path, AudioSource* source) {
+    if (const auto entry = listeners_.extract(path)) entry.mapped()(source);
+}
+
+bool AudioMgr::Channel::IsBusy() const {
+    return source && (source->IsPlaying() || source->IsPaused());
+}
+
+AudioMgr::Channel& AudioMgr::GetEffectSource() {
+    const auto idle = std::find_if(channels_.rbegin(), channels_.rend(),
+                                   [](const Channel& channel) { return channel.source && !channel.IsBusy(); });
+    if (idle != channels_.rend()) return *idle;
+
+    SceneObject& object = SceneObject::New(fmt::format("Effect{}", channels_.size()), &GetTransform());
+    auto& source = object.AddComponent<AudioSource>();
+    source.SetMuted(isEffectMute_);
+    return channels_.emplace_back(Channel{source});
+}
+
+void AudioMgr::StopEffect(const std::string& name) {
+    const std::string path = AUDIO_PATH + name;
+    ResourceCache::Instance().RemoveListener(path, {this, &AudioMgr::OnEffectLoaded});
+    listeners_.erase(path);
+
+    const auto firstBusy = [&](auto matches) {
+        return std::ranges::find_if(channels_, [&](const Channel& channel) {
+            return channel.resource && channel.IsBusy() && matches(channel.resource->ResPath);
+        });
+    };
+    auto found = firstBusy([&](const std::string& playing) { return playing == path; });
+    if (found == channels_.end())
+        found = firstBusy([&](const std::string& playing) { return playing.find(path) != playing.npos; });
+    if (found != channels_.end()) found->source->Stop();
+}
+
+// Listeners hand the sources to scripts, which may have destroyed some.
+template <class Action>
+void AudioMgr::ForEachEffectSource(Action action) {
+    for (const Channel& channel : channels_) {
+        if (channel.source) action(*channel.source);
+    }
+}
+
+void AudioMgr::PauseEffect() {
+    ForEachEffectSource([](AudioSource& source) { source.Pause(); });
+}
+
+void AudioMgr::ResumeEffects() {
+    ForEachEffectSource([](AudioSource& source) { source.Play(); });
+}
+
+void AudioMgr::SetEffectMute(bool mute) {
+    if (std::exchange(isEffectMute_, mute) == mute) return;
+    ForEachEffectSource([&](AudioSource& source) { source.SetMuted(mute); });
+}
+
+void AudioMgr::SetEffectVolume(float volume) {
+    if (std::exchange(effectVolume_, volume) == volume) return;
+    ForEachEffectSource([&](AudioSource& source) { source.SetVolume(volume); });
+}
+
+void AudioMgr::CacheAudio(const std::string& name) {
+    if (cachedAudios_.contains(name)) return;
+    const auto resource = Request(name, &AudioMgr::OnCachedLoaded);
+    if (!resource->IsDone || resource->IsSuccess()) cachedAudios_[name] = Retained(*resource);
+}
+
+void AudioMgr::OnCachedLoaded(Resource& resource) {
+    if (!resource.IsSuccess()) UncacheAudio(resource.ResPath.substr(std::string_view(AUDIO_PATH).size()));
+}
+
+void AudioMgr::UncacheAudio(const std::string& name) {
+    if (const auto entry = cachedAudios_.extract(name)) Cancel(*entry.mapped(), &AudioMgr::OnCachedLoaded);
+}
+
+}  // namespace Framework

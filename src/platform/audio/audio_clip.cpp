@@ -1,0 +1,48 @@
+#include "platform/audio/audio_clip.h"
+
+#include "platform/audio/playback.h"
+#include "platform/codecs/decoding_job.h"
+#include "platform/codecs/media_file.h"
+#include "platform/diagnostics/debug.h"
+
+namespace Engine {
+
+struct AudioClip::Encoded {
+    MediaFile file;
+    std::optional<DecodingJob<Samples>> job;
+};
+
+AudioClip::AudioClip(std::string file) : encoded_(std::make_unique<Encoded>(MediaFile(std::move(file)))) {
+    if (encoded_->file.AudioTracks().empty()) throw Error("the file has no sound");
+    length_ = static_cast<float>(encoded_->file.Seconds());
+}
+
+AudioClip::AudioClip(const Samples& samples)
+    : sound_(std::make_shared<Sound>(samples)), length_(static_cast<float>(samples.Seconds())) {}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::LoadAudioData() {
+    if (!encoded_ || encoded_->job) return;
+    encoded_->job.emplace([file = encoded_->file](std::stop_token stop) { return file.DecodeSound(0, 2, stop); });
+}
+
+AudioLoadState AudioClip::LoadState() {
+    if (encoded_ && !encoded_->job) return AudioLoadState::NotLoaded;
+    if (encoded_ && !encoded_->job->IsDone()) return AudioLoadState::Loading;
+    if (const auto encoded = std::move(encoded_)) {
+        try {
+            sound_ = std::make_shared<Sound>(encoded->job->Take());
+            length_ = static_cast<float>(sound_->Seconds());
+        } catch (const std::exception& error) {
+            Debug::LogError(fmt::format("The audio clip '{}' cannot be loaded: {}", Name(), error.what()));
+        }
+    }
+    return sound_ ? AudioLoadState::Loaded : AudioLoadState::Failed;
+}
+
+std::shared_ptr<const Sound> AudioClip::LoadedSound() {
+    return LoadState() == AudioLoadState::Loaded ? sound_ : nullptr;
+}
+
+}  // namespace Engine

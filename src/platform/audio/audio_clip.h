@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/object/object.h"
+
+namespace Engine {
+
+class Sound;
+struct Samples;
+
+enum class AudioLoadState { NotLoaded = 0, Loading = 1, Loaded = 2, Failed = 3 };
+
+/// A sound file as an asset. Its audio data is decoded on demand, whole, on another thread.
+class AudioClip : public Object {
+public:
+    /// Raises unless the bytes are a file with sound.
+    explicit AudioClip(std::string file);
+    /// Loaded from the start.
+    explicit AudioClip(const Samples& samples);
+    ~AudioClip() override;
+
+    /// In seconds.
+    float Length() const { return length_; }
+
+    /// Starts the decoding, unless it has been started.
+    void LoadAudioData();
+    /// A failure is logged when this first reports it.
+    AudioLoadState LoadState();
+    /// Null until the data is loaded.
+    std::shared_ptr<const Sound> LoadedSound();
+
+private:
+    struct Encoded;
+
+    std::unique_ptr<Encoded> encoded_;  ///< Until the decoding has ended.
+    std::shared_ptr<const Sound> sound_;
+    float length_ = 0;
+};
+
+}  // namespace Engine

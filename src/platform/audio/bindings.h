@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void BindAudio(Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,173 @@
+#include "platform/codecs/media_file.h"
+
+#include <cstring>
+#include <utility>
+
+extern "C" {
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/codecs/stream_decoder.h"
+#include "platform/diagnostics/error.h"
+#include "platform/math/scalar.h"
+#include "platform/render/bitmap.h"
+
+namespace Engine {
+
+using namespace Codecs;
+
+namespace {
+
+constexpr std::size_t kMaxSoundValues = 128 * 1024 * 1024;
+constexpr int kMinSampleRate = 1000, kMaxSampleRate = 384000;
+
+MediaFile::VideoTrack DescribeVideo(const AVStream& stream, double seconds) {
+    const double rate = stream.avg_frame_rate.den > 0 ? av_q2d(stream.avg_frame_rate) : 0;
+    return {stream.index, stream.codecpar->width, stream.codecpar->height, static_cast<float>(rate),
+            Math::TruncateToInt(stream.nb_frames > 0 ? static_cast<double>(stream.nb_frames) : seconds * rate)};
+}
+
+/// Appends frames of any layout to `sound`, at the rate of the first.
+class SoundCollector {
+public:
+    explicit SoundCollector(Samples& sound) : sound_(sound) {}
+
+    void Append(AVFrame& frame) {
+        if (frame.sample_rate < kMinSampleRate || frame.sample_rate > kMaxSampleRate)
+            throw Error("a sample rate of {} Hz cannot be played", frame.sample_rate);
+        if (sound_.values.empty()) sound_.rate = frame.sample_rate;
+        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+
+        // The converter would lower one channel by 3 dB to spread it over two, so that is done here.
+        const int channels = std::min(frame.ch_layout.nb_channels, sound_.channels);
+        const Frame converted = Convert(frame, channels);
+        const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
+        for (int i = 0; i < converted->nb_samples * channels; ++i) {
+            sound_.values.push_back(values[i]);
+            if (channels < sound_.channels) sound_.values.push_back(values[i]);
+        }
+        if (sound_.values.size() > kMaxSoundValues) throw Error("the sound is too long to be held in memory");
+    }
+
+private:
+    Frame Convert(const AVFrame& frame, int channels) {
+        Frame converted(av_frame_alloc());
+        converted->format = AV_SAMPLE_FMT_S16;
+        converted->sample_rate = sound_.rate;
+        av_channel_layout_default(&converted->ch_layout, channels);
+        if (swr_convert_frame(converter_.get(), converted.get(), &frame) < 0) {
+            // The layout may change within a file; a closed converter sets itself up anew.
+            swr_close(converter_.get());
+            Check(swr_convert_frame(converter_.get(), converted.get(), &frame), "convert the sound");
+        }
+        return converted;
+    }
+
+    Samples& sound_;
+    Owned<SwrContext, swr_free> converter_{swr_alloc()};
+};
+
+void FreeScaler(SwsContext** scaler) {
+    sws_freeContext(*scaler);
+}
+
+}  // namespace
+
+MediaFile::MediaFile(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes))) {
+    const StreamDecoder decoder(bytes_);
+    const AVFormatContext& container = decoder.Container();
+    if (container.duration > 0) seconds_ = static_cast<double>(container.duration) / AV_TIME_BASE;
+    for (const AVStream* stream : std::span(container.streams, container.nb_streams)) {
+        const AVMediaType kind = stream->codecpar->codec_type;
+        const bool isCover = stream->disposition & AV_DISPOSITION_ATTACHED_PIC;
+        if (kind == AVMEDIA_TYPE_AUDIO) audioTracks_.push_back({stream->index, stream->id});
+        if (kind == AVMEDIA_TYPE_VIDEO && !isCover && !video_) video_ = DescribeVideo(*stream, seconds_);
+    }
+    if (!video_ && audioTracks_.empty()) throw Error("the media file has neither sound nor video");
+}
+
+Samples MediaFile::DecodeSound(std::size_t track, int channels, std::stop_token stop) const {
+    if (track >= audioTracks_.size()) throw Error("the media file has no audio track {}", track);
+    StreamDecoder decoder(bytes_);
+    decoder.Select(audioTracks_[track].stream);
+
+    Samples sound{.channels = channels};
+    SoundCollector collector(sound);
+    while (const Frame frame = decoder.Next()) {
+        if (stop.stop_requested()) throw Error("the decoding was stopped");
+        collector.Append(*frame);
+    }
+    if (sound.values.empty()) throw Error("the audio track holds no sound");
+    return sound;
+}
+
+struct PictureReader::State {
+    explicit State(const MediaFile& file) : decoder(file.bytes_) {}
+
+    double TimeOf(const AVFrame& frame) const {
+        return (static_cast<double>(frame.best_effort_timestamp) - firstTimeStamp) * secondsPerTick;
+    }
+
+    Bitmap ToBitmap(const AVFrame& frame) {
+        Bitmap picture(frame.width, frame.height, PixelFormat::Rgba32);
+        PrepareScaler(frame);
+        // The scaler writes past the end of a row, so it gets a padded frame of the library's own.
+        const Frame rgba(av_frame_alloc());
+        Check(sws_scale_frame(scaler.get(), rgba.get(), &frame), "convert the picture");
+        const std::size_t rowSize = picture.Bytes().size() / frame.height;
+        for (int y = 0; y < frame.height; ++y) {
+            const std::uint8_t* row = rgba->data[0] + std::ptrdiff_t{frame.height - 1 - y} * rgba->linesize[0];
+            std::memcpy(&picture.Bytes()[y * rowSize], row, rowSize);
+        }
+        return picture;
+    }
+
+    void PrepareScaler(const AVFrame& frame) {
+        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                          static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!scaler) throw Error("the video's pixel format cannot be shown");
+        constexpr int kUnchanged = 1 << 16;
+        const int* matrix = sws_getCoefficients(frame.colorspace);
+        sws_setColorspaceDetails(scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, true, 0,
+                                 kUnchanged, kUnchanged);
+    }
+
+    StreamDecoder decoder;
+    Owned<SwsContext, FreeScaler> scaler;
+    Frame ahead;  ///< The next picture, which is not due yet.
+    double firstTimeStamp = 0;
+    double secondsPerTick = 0;
+};
+
+PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<State>(file)) {
+    if (!file.Video()) throw Error("the media file has no video");
+    state_->decoder.Select(file.Video()->stream);
+    state_->ahead = state_->decoder.Next();
+    if (!state_->ahead) throw Error("the video holds no picture");
+    CheckTextureSize(state_->ahead->width, state_->ahead->height);
+    state_->firstTimeStamp = static_cast<double>(state_->ahead->best_effort_timestamp);
+    state_->secondsPerTick = av_q2d(state_->decoder.Container().streams[file.Video()->stream]->time_base);
+}
+
+PictureReader::~PictureReader() = default;
+
+std::optional<Bitmap> PictureReader::AdvanceTo(double time) {
+    Frame due;
+    while (state_->ahead && state_->TimeOf(*state_->ahead) <= time)
+        due = std::exchange(state_->ahead, state_->decoder.Next());
+    return due ? std::optional(state_->ToBitmap(*due)) : std::nullopt;
+}
+
+bool PictureReader::IsExhausted() const {
+    return !state_->ahead;
+}
+
+void PictureReader::Seek(double time) {
+    state_->decoder.Seek(Math::TruncateToInt<std::int64_t>(state_->firstTimeStamp + time / state_->secondsPerTick));
+    state_->ahead = state_->decoder.Next();
+}
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#include "support/mp4.h"
+
+#include <algorithm>
+
+#include "platform/codecs/stream_decoder.h"
+#include "platform/files/files.h"
+#include "support/temp_folder.h"
+
+namespace Testing {
+
+using namespace Engine::Codecs;
+
+namespace {
+
+class TrackEncoder {
+public:
+    TrackEncoder(AVFormatContext& file, AVCodecID codec, const std::function<void(AVCodecContext&)>& configure)
+        : file_(file), stream_(*avformat_new_stream(&file, nullptr)) {
+        codec_.reset(avcodec_alloc_context3(avcodec_find_encoder(codec)));
+        codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER | AV_CODEC_FLAG_BITEXACT;
+        configure(*codec_);
+        Check(avcodec_open2(codec_.get(), nullptr, nullptr), "open the encoder");
+        Check(avcodec_parameters_from_context(stream_.codecpar, codec_.get()), "describe the track");
+        stream_.time_base = codec_->time_base;
+    }
+
+    void WritePictures(const Film& film) {
+        for (int index = 0; index < film.frameCount; ++index) {
+            const Frame frame(av_frame_alloc());
+            frame->format = codec_->pix_fmt;
+            frame->width = film.width;
+            frame->height = film.height;
+            frame->pts = index;
+            Check(av_frame_get_buffer(frame.get(), 0), "make a picture");
+            for (int row = 0; row < film.height; ++row) {
+                for (int x = 0; x < film.width; ++x) Plot(*frame, x, row, film.paint(index, x, film.height - 1 - row));
+            }
+            Encode(frame.get());
+        }
+        Encode(nullptr);
+    }
+
+    void WriteSound(const Engine::Samples& sound) {
+        for (size_t first = 0; first < sound.values.size(); first += codec_->frame_size) {
+            const Frame frame(av_frame_alloc());
+            frame->format = codec_->sample_fmt;
+            frame->ch_layout = codec_->ch_layout;
+            frame->nb_samples = static_cast<int>(std::min<size_t>(codec_->frame_size, sound.values.size() - first));
+            frame->pts = static_cast<std::int64_t>(first);
+            Check(av_frame_get_buffer(frame.get(), 0), "make a piece of sound");
+            for (int i = 0; i < frame->nb_samples; ++i)
+                reinterpret_cast<float*>(frame->data[0])[i] = sound.values[first + i] / float{INT16_MAX};
+            Encode(frame.get());
+        }
+        Encode(nullptr);
+    }
+
+private:
+    /// By BT.601; the last of each four pixels gives them their hue.
+    static void Plot(AVFrame& frame, int x, int row, Engine::Color color) {
+        const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        frame.data[0][row * frame.linesize[0] + x] = static_cast<std::uint8_t>(16.5f + 219 * luma);
+        frame.data[1][row / 2 * frame.linesize[1] + x / 2] = static_cast<std::uint8_t>(128.5f + 126 * (color.b - luma));
+        frame.data[2][row / 2 * frame.linesize[2] + x / 2] = static_cast<std::uint8_t>(128.5f + 160 * (color.r - luma));
+    }
+
+    void Encode(const AVFrame* frame) {
+        Check(avcodec_send_frame(codec_.get(), frame), "encode");
+        const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
+        while (avcodec_receive_packet(codec_.get(), packet.get()) == 0) {
+            packet->duration = std::max<std::int64_t>(packet->duration, 1);
+            packet->stream_index = stream_.index;
+            av_packet_rescale_ts(packet.get(), codec_->time_base, stream_.time_base);
+            Check(av_interleaved_write_frame(&file_, packet.get()), "write a packet");
+        }
+    }
+
+    AVFormatContext& file_;
+    AVStream& stream_;
+    Owned<AVCodecContext, avcodec_free_context> codec_;
+};
+
+void CloseFile(AVFormatContext** file) {
+    avio_closep(&(*file)->pb);
+    avformat_free_context(*file);
+}
+
+}  // namespace
+
+std::string EncodeMp4(const Film& film) {
+    av_log_set_level(AV_LOG_QUIET);
+    const TempFolder folder;
+    const std::string path = folder / "film.mp4";
+    AVFormatContext* opened = nullptr;
+    Check(avformat_alloc_output_context2(&opened, nullptr, "mp4", nullptr), "start the file");
+    const Owned<AVFormatContext, CloseFile> file(opened);
+    file->flags |= AVFMT_FLAG_BITEXACT;
+
+    TrackEncoder video(*file, AV_CODEC_ID_MPEG4, [&](AVCodecContext& codec) {
+        codec.width = film.width;
+        codec.height = film.height;
+        codec.pix_fmt = AV_PIX_FMT_YUV420P;
+        codec.time_base = {1, film.frameRate};
+    });
+    std::vector<TrackEncoder> audio;
+    for (const Engine::Samples& sound : film.audioTracks) {
+        audio.emplace_back(*file, AV_CODEC_ID_AAC, [&](AVCodecContext& codec) {
+            codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
+            codec.sample_rate = sound.rate;
+            codec.time_base = {1, sound.rate};
+            codec.bit_rate = 2 * sound.rate;
+            av_channel_layout_default(&codec.ch_layout, 1);
+        });
+    }
+
+    Check(avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE), "create the file");
+    Check(avformat_write_header(file.get(), nullptr), "write the header");
+    video.WritePictures(film);
+    for (size_t track = 0; track < audio.size(); ++track) audio[track].WriteSound(film.audioTracks[track]);
+    Check(av_write_trailer(file.get()), "end the file");
+    return Engine::Files::Read(path);
+}
+
+}  // namespace Testing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/codecs/samples.h"
+#include "platform/math/color.h"
+
+namespace Testing {
+
+struct Film {
+    int width = 64;
+    int height = 32;
+    int frameRate = 10;
+    int frameCount = 0;
+    /// Pixels count from the bottom left.
+    std::function<Engine::Color(int frame, int x, int y)> paint;
+    /// Of one channel each.
+    std::vector<Engine::Samples> audioTracks;
+};
+
+/// The bytes of an MP4 file, with MPEG-4 video and AAC sound.
+std::string EncodeMp4(const Film& film);
+
+}  // namespace Testing
