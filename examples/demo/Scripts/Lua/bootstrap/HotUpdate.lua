@@ -1,8 +1,9 @@
 -- The first script that the client runs. It brings the content up to date and then asks for the game to start.
 local HotUpdate = {}
 
+-- The opening video sends "StartupGame" to the script manager when it has ended or is skipped.
 local function startGame()
-    Engine.SceneObject.Find("Root/Managers/LuaManager"):SendMessage("StartupGame")
+    Engine.Object.Instantiate(Engine.Resources.Load("Prefabs/Opening")):SendMessage("PlayOP")
 end
 
 local function updateFrom(server)

@@ -6,6 +6,7 @@ local CHAPTERS = {
     "update",
     "basics",
     "network",
+    "music",
     "field",
     "journal",
     "portrait",

@@ -51,6 +51,9 @@ local function walkByStick(hero, canvas)
 end
 
 local function shoot(hero)
+    Framework.AudioMgr.Instance:PlayEffect("shot.wav", function(source)
+        if source then Deeds.Note("heard the shot") end
+    end)
     local hand = hero.transform.position + Engine.Vector3(0, 1.2, 0)
     Velk.BulletMgr.ShootProjectile(hero, "Spark", hand, find("Monster").transform.position,
         { bulletMode = 0, penetrateDist = 0, bulletSpeed = 8, maxHeight = 2 },

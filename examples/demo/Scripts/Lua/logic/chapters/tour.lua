@@ -9,6 +9,7 @@ local EXPECTED = {
     "entered the shrine",
     "watched the cutscene",
     "walked to a tap",
+    "heard the shot",
     "hit the monster",
 }
 
