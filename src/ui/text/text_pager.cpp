@@ -15,13 +15,16 @@ namespace {
 
 /// Follows the tags that style a text, as the text generator pairs them.
 struct OpenStyles {
+    /// Every line repeats the tags of the whole text, so thousands of unclosed ones would stall the frame.
+    static constexpr int kMaxDepth = 16;
+
     /// False for a tag that shows.
     bool Apply(std::string_view tag) {
         const bool closes = tag.starts_with("</");
         const std::string_view name = tag.substr(closes ? 2 : 1);
         const bool isColor = closes ? name == "color>" : name.starts_with("color=") && name.find('<') == name.npos;
         int* depth = name == "b>" ? &bold : name == "i>" ? &italic : isColor ? &color : nullptr;
-        if (!depth || (closes && *depth == 0)) return false;
+        if (!depth || *depth == (closes ? 0 : kMaxDepth)) return false;
         *depth += closes ? -1 : 1;
         return true;
     }

@@ -119,6 +119,7 @@ TEST_F(TextTest, PagesFitTheirBoxAndLoseNothing) {
         equal(bare(table.concat(pages)), bare(content))
         equal(Util.SplitContentToFitTextComponent(text, "aaaaaaaaaa bbbbbbbbbbbbbb\nc\nd\ne"), {"aaaaaaaaaa \nbbbbbbbbbbbbbb\nc\nd", "e"})
         equal(Util.SplitContentToFitTextComponent(text, "<b></b>"), {})
+        assert(#table.concat(Util.SplitContentToFitTextComponent(text, ("<b>\n"):rep(2000))) < 100000)
     )lua");
 }
 
