@@ -160,8 +160,11 @@ void AudioMgr::PauseEffect() {
     ForEachEffectSource([](AudioSource& source) { source.Pause(); });
 }
 
+// Play would start any other source over, even one that was stopped in this frame and still has its clip.
 void AudioMgr::ResumeEffects() {
-    ForEachEffectSource([](AudioSource& source) { source.Play(); });
+    ForEachEffectSource([](AudioSource& source) {
+        if (source.IsPaused()) source.Play();
+    });
 }
 
 void AudioMgr::SetEffectMute(bool mute) {

@@ -131,6 +131,16 @@ TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
     EXPECT_EQ(References("hit.wav.long.wav"), 0);
 }
 
+TEST_F(MusicTest, ResumingDoesNotReviveAStoppedEffect) {
+    Lua(R"lua(
+        effect("hit.wav.long.wav")
+        audio:PauseEffect()
+        audio:StopEffect("hit.wav.long.wav")
+        audio:PlayEffect()
+        hears{[2000] = 0}
+    )lua");
+}
+
 TEST_F(MusicTest, EffectListeners) {
     Lua(R"lua(
         audio:PlayEffect("battle.wav", error)
