@@ -154,7 +154,7 @@ TEST_F(ListsTest, ATreeCutsTheLineThatIsHalfOpen) {
         fails("too many", tree.Expand, tree, 0, false)
         tree:UpdateTreeInfoList{root(7.9, 3, 7), root(1, 0, 0)}
         fails("a child at least", tree.UpdateTreeInfoList, tree, {root(0, 0, 1)})
-        fails("isExpanded", tree.UpdateTreeInfoList, tree, {{rootType = 0}})
+        fails("the field", tree.UpdateTreeInfoList, tree, {{rootType = 0}})
         fails("no root 2", tree.Expand, tree, 2, false)
 
         tree:Expand(0, true, 1, function() hear(nil, "replaced") end)

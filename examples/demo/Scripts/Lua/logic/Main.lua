@@ -13,7 +13,7 @@ local CHAPTERS = {
     "tour",
 }
 
-local CHAPTER_TIME_LIMIT = 60
+local CHAPTER_TIME_LIMIT = 240
 
 local function play(chapter)
     print("demo: " .. chapter)
