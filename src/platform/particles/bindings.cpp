@@ -3,8 +3,34 @@
 #include "platform/binding/registry.h"
 #include "platform/particles/particle_renderers.h"
 #include "platform/particles/particle_system.h"
+#include "platform/particles/ribbon_renderers.h"
 
 namespace Engine {
+
+namespace {
+
+template <class Ribbon>
+void DeclareStyle(ClassBuilder<Ribbon>& ribbon) {
+    ribbon.Field("startWidth", &Ribbon::startWidth, kScriptsAndContent)
+        .Field("endWidth", &Ribbon::endWidth, kScriptsAndContent)
+        .Field("colorGradient", &Ribbon::colorGradient, kScriptsAndContent);
+}
+
+void DeclareRibbons(Registry& registry) {
+    registry.Class<LineRenderer, Renderer>("Engine.LineRenderer")
+        .With(DeclareStyle<LineRenderer>)
+        .Property("positions", &LineRenderer::Positions, &LineRenderer::SetPositions, kScriptsAndContent)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace, kScriptsAndContent);
+    registry.Class<TrailRenderer, Renderer>("Engine.TrailRenderer")
+        .With(DeclareStyle<TrailRenderer>)
+        .Field("time", &TrailRenderer::time, kScriptsAndContent)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance, kScriptsAndContent)
+        .Field("emitting", &TrailRenderer::emitting, kScriptsAndContent)
+        .ReadOnly("pointCount", &TrailRenderer::PointCount)
+        .Method("Clear", &TrailRenderer::Clear);
+}
+
+}  // namespace
 
 void BindParticles(Registry& registry) {
     registry.Class<ColorKey>("Engine.ColorKey")
@@ -43,6 +69,7 @@ void BindParticles(Registry& registry) {
         .Method("Clear", &ParticleSystem::Clear, Defaults(true));
     registry.Class<ParticleRenderer, Renderer>("Engine.ParticleRenderer");
     registry.Class<UiParticles, Graphic>("Engine.UiParticles");
+    DeclareRibbons(registry);
 }
 
 }  // namespace Engine

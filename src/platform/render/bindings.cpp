@@ -7,6 +7,7 @@
 #include "platform/render/image_effects.h"
 #include "platform/render/lighting.h"
 #include "platform/render/material.h"
+#include "platform/render/post_process_profile.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
@@ -113,6 +114,9 @@ void DeclareMaterials(Registry& registry) {
         .Static("SetGlobalTexture",
                 [](std::string_view name, Texture* value) { Shader::SetGlobalTexture(name, value); })
         .ReadOnly("isSupported", &Shader::IsSupported);
+
+    registry.Class<PostProcessProfile, Object>("Engine.PostProcessProfile")
+        .Field("settings", &PostProcessProfile::settings, kScriptsAndContent);
 
     registry.Class<Material, Object>("Engine.Material")
         .Constructor<Shader&>()
