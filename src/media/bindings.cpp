@@ -6,11 +6,11 @@
 #include "media/effects/bindings.h"
 #include "media/effects/view_effect_bindings.h"
 #include "media/outfit/bindings.h"
+#include "media/tools/bindings.h"
 #include "media/tools/cutscene/bindings.h"
 #include "media/tools/desktop/bindings.h"
 #include "media/tools/export/bindings.h"
 #include "media/video/bindings.h"
-#include "media/tools/bindings.h"
 #include "platform/binding/registry.h"
 
 void Bindings::Media(Engine::Registry& registry) {

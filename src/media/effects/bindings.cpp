@@ -39,7 +39,16 @@ void DeclarePooledEffects(Registry& registry) {
 }
 
 void DeclareShaderCurves(Registry& registry) {
-    registry.Enum<ShaderProperties>("Velk.ShaderProperties", {{"_Custom", ShaderProperties::Custom}, {"_TintColor", ShaderProperties::TintColor}, {"_Cutoff", ShaderProperties::Cutoff}, {"_Color", ShaderProperties::Color}, {"_EmissionColor", ShaderProperties::EmissionColor}, {"_MaskPow", ShaderProperties::MaskPow}, {"_Cutout", ShaderProperties::Cutout}, {"_Speed", ShaderProperties::Speed}, {"_BumpAmt", ShaderProperties::BumpAmt}, {"_Hight", ShaderProperties::Hight}});
+    registry.Enum<ShaderProperties>("Velk.ShaderProperties", {{"_Custom", ShaderProperties::Custom},
+                                                              {"_TintColor", ShaderProperties::TintColor},
+                                                              {"_Cutoff", ShaderProperties::Cutoff},
+                                                              {"_Color", ShaderProperties::Color},
+                                                              {"_EmissionColor", ShaderProperties::EmissionColor},
+                                                              {"_MaskPow", ShaderProperties::MaskPow},
+                                                              {"_Cutout", ShaderProperties::Cutout},
+                                                              {"_Speed", ShaderProperties::Speed},
+                                                              {"_BumpAmt", ShaderProperties::BumpAmt},
+                                                              {"_Hight", ShaderProperties::Hight}});
     registry.Class<ShaderCurveDriver, Component>("Velk.ShaderCurveDriver", kContent)
         .Field("shaderFloatProperty", &ShaderCurveDriver::shaderFloatProperty, kScriptsAndContent)
         .Field("shaderProperty", &ShaderCurveDriver::shaderProperty, kScriptsAndContent)
@@ -96,12 +105,17 @@ void DeclareLightmapData(Registry& registry) {
 
 void DeclareMaterialHelpers(Registry& registry) {
     registry.StaticClass("Velk.MaterialUtil")
-        .Static("SetColor", [](Material& material, int id, float r, float g, float b, float a) { MaterialUtil::SetColor(material, id, r, g, b, a); })
-        .Static("SetColor", [](Material& material, std::string_view name, float r, float g, float b, float a) { MaterialUtil::SetColor(material, name, r, g, b, a); })
+        .Static("SetColor", [](Material& material, int id, float r, float g, float b,
+                               float a) { MaterialUtil::SetColor(material, id, r, g, b, a); })
+        .Static("SetColor", [](Material& material, std::string_view name, float r, float g, float b,
+                               float a) { MaterialUtil::SetColor(material, name, r, g, b, a); })
         .Static("GetColor", &MaterialUtil::GetColor);
-    registry.StaticClass("Velk.ParticleSystemEffect").Static("SetColorLifeTimeAlpha", &ParticleSystemEffect::SetColorLifeTimeAlpha);
+    registry.StaticClass("Velk.ParticleSystemEffect")
+        .Static("SetColorLifeTimeAlpha", &ParticleSystemEffect::SetColorLifeTimeAlpha);
     registry.StaticClass("Framework.FogSetter")
-        .Static("SetFog", [](int mode, std::optional<std::string> color, float first, float second) { Framework::FogSetter::SetFog(mode, color.value_or(""), first, second); });
+        .Static("SetFog", [](int mode, std::optional<std::string> color, float first, float second) {
+            Framework::FogSetter::SetFog(mode, color.value_or(""), first, second);
+        });
     registry.StaticClass("Framework.ShaderCache")
         .Static("AddShader", &Framework::ShaderCache::AddShader)
         .Static("Find", &Framework::ShaderCache::Find);

@@ -35,7 +35,9 @@ void DeclareSteadyMotion(Registry& registry) {
         .Field("delayTime", &MoveThis_ForArtist::delayTime, kContent);
 
     using FollowMode = LookAtCamera_ForArtist::FollowMode;
-    registry.Enum<FollowMode>("Framework.LookAtCamera_ForArtist.FollowMode", {{"Billboard", FollowMode::Billboard}, {"XZ_Y", FollowMode::XZ_Y}, {"YZ_X", FollowMode::YZ_X}}, kContent);
+    registry.Enum<FollowMode>(
+        "Framework.LookAtCamera_ForArtist.FollowMode",
+        {{"Billboard", FollowMode::Billboard}, {"XZ_Y", FollowMode::XZ_Y}, {"YZ_X", FollowMode::YZ_X}}, kContent);
     registry.Class<LookAtCamera_ForArtist, Component>("Framework.LookAtCamera_ForArtist", kContent)
         .Field("offsetDegree", &LookAtCamera_ForArtist::offsetDegree, kContent)
         .Field("followMode", &LookAtCamera_ForArtist::followMode, kContent);
@@ -43,7 +45,8 @@ void DeclareSteadyMotion(Registry& registry) {
 
 void DeclareCurveOscillators(Registry& registry) {
     using Direct = SceneFloatRotate_ForArtist::Direct;
-    registry.Enum<Direct>("Framework.SceneFloatRotate_ForArtist.Direct", {{"x", Direct::x}, {"y", Direct::y}, {"z", Direct::z}}, kContent);
+    registry.Enum<Direct>("Framework.SceneFloatRotate_ForArtist.Direct",
+                          {{"x", Direct::x}, {"y", Direct::y}, {"z", Direct::z}}, kContent);
     registry.Class<SceneFloatRotate_ForArtist, Component>("Framework.SceneFloatRotate_ForArtist", kContent)
         .Field("direct", &SceneFloatRotate_ForArtist::direct, kContent)
         .Field("curve", &SceneFloatRotate_ForArtist::curve, kContent)
@@ -52,7 +55,9 @@ void DeclareCurveOscillators(Registry& registry) {
         .Field("speedRandom", &SceneFloatRotate_ForArtist::speedRandom, kContent);
 
     using VibrateDirection = SceneVibrate::VibrateDirection;
-    registry.Enum<VibrateDirection>("SceneVibrate.VibrateDirection", {{"X", VibrateDirection::X}, {"Y", VibrateDirection::Y}, {"Z", VibrateDirection::Z}}, kContent);
+    registry.Enum<VibrateDirection>(
+        "SceneVibrate.VibrateDirection",
+        {{"X", VibrateDirection::X}, {"Y", VibrateDirection::Y}, {"Z", VibrateDirection::Z}}, kContent);
     registry.Class<SceneVibrate, Component>("SceneVibrate", kContent)
         .Field("direct", &SceneVibrate::direct, kContent)
         .Field("curve", &SceneVibrate::curve, kContent)
@@ -64,8 +69,10 @@ void DeclareCurveOscillators(Registry& registry) {
 void DeclareVibrators(Registry& registry) {
     using Direction = AxisVibrator::Direction;
     using MyWrapMode = AxisVibrator::MyWrapMode;
-    registry.Enum<Direction>("Framework.AxisVibrator.Direction", {{"x", Direction::x}, {"y", Direction::y}, {"z", Direction::z}}, kContent);
-    registry.Enum<MyWrapMode>("Framework.AxisVibrator.MyWrapMode", {{"PingPong", MyWrapMode::PingPong}, {"Loop", MyWrapMode::Loop}}, kContent);
+    registry.Enum<Direction>("Framework.AxisVibrator.Direction",
+                             {{"x", Direction::x}, {"y", Direction::y}, {"z", Direction::z}}, kContent);
+    registry.Enum<MyWrapMode>("Framework.AxisVibrator.MyWrapMode",
+                              {{"PingPong", MyWrapMode::PingPong}, {"Loop", MyWrapMode::Loop}}, kContent);
     registry.Class<AxisVibrator, Component>("Framework.AxisVibrator", kContent)
         .Field("direction", &AxisVibrator::direction, kContent)
         .Field("Wrap", &AxisVibrator::Wrap, kContent)

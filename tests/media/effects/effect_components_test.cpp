@@ -36,11 +36,12 @@ TEST_F(EffectComponentsTest, ARespawnedEffectDrawsAsNew) {
 
     Lua(R"lua(
         used = fx
+        local root, flash = Engine.SceneObject.Find("Fx(Clone)"), Engine.SceneObject.Find("Flash")
         fx:Find("Puff"):GetComponent(Engine.ParticleSystem).startColor = Engine.Color(0, 0, 1)
         fx.position = Engine.Vector3(0, -1.5, 0)
-        fx.sceneObject:AddComponent(Engine.FollowConstraint)
+        root:AddComponent(Engine.FollowConstraint)
         waitSeconds(0.4)
-        equal(fx:Find("Flash").sceneObject.activeSelf, false)
+        equal(flash.activeSelf, false)
         pool:Despawn(fx)
         equal(fx:GetComponent(Engine.FollowConstraint), nil)
         equal(fx:GetComponent(Velk.ObjectPoolComponent).m_tcs[1].time, -1)
@@ -79,7 +80,8 @@ TEST_F(EffectComponentsTest, FogTintsTheFarQuad) {
     camera.fieldOfView = 20;
     Place("QUAD").GetTransform().SetPosition({-1, 0, 0});
     Place("QUAD").GetTransform().SetPosition({0, 0, 20});
-    Lua("Framework.FogSetter.SetFog(1, '#FF000080', 15, 25) Framework.FogSetter.SetFog(1, 'no colour', 15, 25) wait(1)");
+    Lua("Framework.FogSetter.SetFog(1, '#FF000080', 15, 25) Framework.FogSetter.SetFog(1, 'no colour', 15, 25) "
+        "wait(1)");
     EXPECT_TRUE(Picture().Shows(14, 32, Color::white));
     EXPECT_TRUE(Picture().Shows(32, 32, kRed));
     Lua("Framework.FogSetter.SetFog(0, '#00FF00', 0, 0) wait(1)");
@@ -89,7 +91,8 @@ TEST_F(EffectComponentsTest, FogTintsTheFarQuad) {
 TEST_F(EffectComponentsTest, CurvesDriveAMaterialAndDifferWhenDisabled) {
     glass.SetShader(Shader::Require("Lit/Cutout"));
     glass.SetFloat("_Cutoff", 7);
-    const std::string curve = R"("shaderFloatProperty": "_Cutoff", "graphTimeMultiplier": 0.2, "graphIntensityMultiplier": 4})";
+    const std::string curve =
+        R"("shaderFloatProperty": "_Cutoff", "graphTimeMultiplier": 0.2, "graphIntensityMultiplier": 4})";
     const struct {
         std::string components, material;
         float whenDisabled;
@@ -97,7 +100,8 @@ TEST_F(EffectComponentsTest, CurvesDriveAMaterialAndDifferWhenDisabled) {
         {R"(QUAD, {"type": "Velk.ShaderFloatCurve", )", "it:GetComponent(Engine.Renderer).sharedMaterial", 4},
         {R"(QUAD, {"type": "Velk.ShaderFloatCurve", "useSharedMaterial": true, )", "glass", 7},
         {R"({"type": "Engine.RectTransform"}, {"type": "Engine.Image", "material": {"asset": "glass"}},
-            {"type": "Velk.ShaderCurve4Image", )", "glass", 0},
+            {"type": "Velk.ShaderCurve4Image", )",
+         "glass", 0},
     };
     SetGlobal("glass", glass);
     for (const auto& [components, material, whenDisabled] : cases) {
@@ -168,7 +172,8 @@ TEST_F(EffectComponentsTest, RecordedLightmapsGoBackOnAnInstance) {
     SceneObject& house = Template(R"({"name": "House",
         "components": [QUAD, {"type": "Velk.TemplateLightmapData", "postProcessProfile": {"asset": "dusk.asset"}}],
         "children": [{"name": "Top", "children": [{"name": "Roof", "components": [QUAD]}]}]})");
-    for (int index = 1; Renderer * renderer : house.GetComponentsInChildren<Renderer>()) renderer->lightmapIndex = index++;
+    for (int index = 1; Renderer * renderer : house.GetComponentsInChildren<Renderer>())
+        renderer->lightmapIndex = index++;
     house.GetComponent<Velk::TemplateLightmapData>()->PickLightmap();
     for (Renderer* renderer : house.GetComponentsInChildren<Renderer>()) renderer->lightmapIndex = -1;
     SetGlobal("house", Instantiate(house));

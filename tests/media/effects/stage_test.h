@@ -8,6 +8,7 @@
 #include "platform/assets/asset_decoders.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/primitives.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_2d.h"

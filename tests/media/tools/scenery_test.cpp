@@ -13,7 +13,8 @@ constexpr Vector3 kStart{0.5f, 0, 0};
 TEST_F(SceneryTest, MoversAreWhereTheyShouldBeAfterASecond) {
     const std::string ramp = R"("curve": {"keys": [[0, 0, 1, 1], [1, 1, 1, 1]]})";
     const std::string inWorld = R"("Framework.VibrateInWorld_ForArtist", "RangeUp": 2, )";
-    const std::string local = R"("Framework.VibrateThis_ForArtist", "direction": "y", "LeftLength": -1, "RightLength": 1, "isOffsetRandom": false, )";
+    const std::string local =
+        R"("Framework.VibrateThis_ForArtist", "direction": "y", "LeftLength": -1, "RightLength": 1, "isOffsetRandom": false, )";
     const struct {
         std::string component;
         Vector3 position, angles;
@@ -30,9 +31,13 @@ TEST_F(SceneryTest, MoversAreWhereTheyShouldBeAfterASecond) {
         {local + R"("speed": 0)", kStart, {}},
         {R"("SceneVibrate", "direct": "Z", "unitLength": 20, )" + ramp, {0.5f, 0, 2}, {}},
         {R"("Framework.SceneFloatRotate_ForArtist", "endAngle": 80, "speed": 0.5, )" + ramp, kStart, {0, 40, 0}},
-        {R"("Framework.RotateThis_ForArtist", "rotationSpeedZ": -30, "offset": 45, "isOffsetRandom": false, "delayTime": 9)", kStart, {45, 0, 0}},
+        {R"("Framework.RotateThis_ForArtist", "rotationSpeedZ": -30, "offset": 45, "isOffsetRandom": false, "delayTime": 9)",
+         kStart,
+         {45, 0, 0}},
         {R"("Framework.RotateThis_ForArtist", "rotationSpeedX": -30)", kStart, {-30, 0, 0}},
-        {R"("Velk.SorelRotate", "isLocal": false, "initRotate": [30, 0, 0], "rotateSpeed": [0, 70, 0])", kStart, {30, 70, 0}},
+        {R"("Velk.SorelRotate", "isLocal": false, "initRotate": [30, 0, 0], "rotateSpeed": [0, 70, 0])",
+         kStart,
+         {30, 70, 0}},
         {R"("Framework.FixedWorldRotation_ForArtist", "yRotation": 20)", kStart, {0, 20, 0}},
         {R"("Framework.FixedWorldRotation_ForArtist", "yRotation": 20, "runInPlayingMode": false)", kStart, {}},
         {R"("Framework.LookAtCamera_ForArtist")", kStart, {}},
@@ -53,7 +58,8 @@ TEST_F(SceneryTest, MoversAreWhereTheyShouldBeAfterASecond) {
 TEST_F(SceneryTest, BadSettingsAreLoggedAndHarmless) {
     Place(R"({"type": "Framework.VibrateInWorld_ForArtist", "RangeDown": 1, "RangeUp": 2})").SetName("Lift");
     Place(R"(QUAD, {"type": "Framework.FrameAnimator_ForArtist", "column": 0})");
-    const SceneObject& bare = Place(R"({"type": "Framework.ScrollMaterialUV_ForArtist"}, {"type": "Framework.ShiftMaterialColor_ForArtist"},
+    const SceneObject& bare =
+        Place(R"({"type": "Framework.ScrollMaterialUV_ForArtist"}, {"type": "Framework.ShiftMaterialColor_ForArtist"},
         {"type": "Framework.AnimationRandomDelay_ForArtist"}, {"type": "Framework.FrameAnimator_ForArtist"})");
     RunSeconds(1.1f);
     EXPECT_TRUE(TakeError("Lift:起始点必须在RangeDown和RangeUp之间！！！"));
@@ -67,8 +73,8 @@ TEST_F(SceneryTest, ASheetShowsItsFourColoursInOrderAndGoes) {
     for (int i = 0; i < 4; ++i) sheet.Set(i % 2, 1 - i / 2, ToColor32(tiles[i]));
     glass.SetMainTexture(&Create<Texture2D>(std::move(sheet)));
     glass.MainTexture()->filterMode = FilterMode::Point;
-    const SceneObject& quad =
-        Place(R"(QUAD, {"type": "Framework.FrameAnimator_ForArtist", "column": 2, "row": 2, "fps": 10, "delayTime": 0.09})");
+    const SceneObject& quad = Place(
+        R"(QUAD, {"type": "Framework.FrameAnimator_ForArtist", "column": 2, "row": 2, "fps": 10, "delayTime": 0.09})");
     RunFrames(3);
     EXPECT_FALSE(quad.IsActiveSelf());
     for (const Color tile : tiles) {
@@ -98,7 +104,8 @@ TEST_F(SceneryTest, MaterialsScrollAndShiftOnTheirOwnCopies) {
 }
 
 TEST_F(SceneryTest, AnimationsAreStaggeredAndRestarted) {
-    Load("rise.anim", R"({"tracks": [{"path": "", "property": "localPosition", "keys": [[0, 0, 0, 0], [9, 0, 9, 0]]}]})");
+    Load("rise.anim",
+         R"({"tracks": [{"path": "", "property": "localPosition", "keys": [[0, 0, 0, 0], [9, 0, 9, 0]]}]})");
     assets["rise.anim"]->SetName("rise");
     Load("rise.controller", R"({"states": [{"name": "rise", "clip": {"asset": "rise.anim"}}]})");
     SceneObject& riser = Place(R"({"type": "Engine.Animator", "controller": {"asset": "rise.controller"}},
@@ -142,7 +149,8 @@ TEST_F(SceneryTest, TheSorterNumbersGroupsOfEqualDistance) {
     for (const auto& [distances, measure, order, locked, queues] : cases) {
         SceneObject& root = Place(R"({"type": "RenderQueueAutoSort", "startQueue": 3000, "gap": 2})");
         for (const float distance : distances) {
-            Transform& child = Place(R"(QUAD, {"type": "Framework.RenderQueueModifier_ForArtist", "renderQueue": 77})").GetTransform();
+            Transform& child =
+                Place(R"(QUAD, {"type": "Framework.RenderQueueModifier_ForArtist", "renderQueue": 77})").GetTransform();
             child.SetParent(&root.GetTransform());
             child.SetPosition({0, 0, distance - 10});
         }

@@ -86,7 +86,8 @@ void ShiftMaterialColor_ForArtist::Start() {
 void ShiftMaterialColor_ForArtist::Update() {
     const float blend = curve.Evaluate(offsetTime += Time::DeltaTime());
     const Color color = Color::FromHsv(Math::Lerp(h0, h1, blend), Math::Lerp(s0, s1, blend), v);
-    if (Material* material = OwnMaterialBeside(*this)) material->SetMainColor(color.WithAlpha(Math::Lerp(a0, a1, blend)));
+    if (Material* material = OwnMaterialBeside(*this))
+        material->SetMainColor(color.WithAlpha(Math::Lerp(a0, a1, blend)));
 }
 
 }  // namespace Framework
