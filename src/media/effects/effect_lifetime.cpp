@@ -24,13 +24,14 @@ void InstanceManager::Despawn(std::string_view /*poolName*/, Transform& instance
     Destroy(&instance.GetSceneObject());
 }
 
-void DelayTimer::StartTimer(float seconds) {
-    StopTimer();
-    timer_ = CallLater(seconds, [this] { OnDelay(); });
+void DelayTimer::StartTimer(float seconds, Runs runs) {
+    StopRoutine(timer_);
+    timer_ = runs == Runs::WhileActive ? StartRoutine(CountDown(seconds)) : CallLater(seconds, [this] { OnDelay(); });
 }
 
-void EnableTimer::OnDisable() {
-    if (!GetSceneObject().IsActiveInHierarchy()) StopTimer();
+Routine DelayTimer::CountDown(float seconds) {
+    co_await Seconds{seconds};
+    OnDelay();
 }
 
 void DelayDeactiveObjects::OnDelay() {
@@ -46,7 +47,7 @@ void DelayActiveObjects::OnSpawned() {
 }
 
 void DelayActiveObjects::Hide() {
-    StartTimer(m_delayTime);
+    StartTimer(m_delayTime, Runs::EvenIfInactive);
     GetSceneObject().SetActive(false);
 }
 

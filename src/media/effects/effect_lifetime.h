@@ -22,14 +22,16 @@ struct InstanceManager {
     static void Despawn(std::string_view poolName, Engine::Transform& instance);
 };
 
-/// A component with one countdown, which runs whether or not the object is active.
+/// A component with one countdown.
 class DelayTimer : public Engine::Component {
 protected:
+    enum class Runs { WhileActive, EvenIfInactive };
+
     /// Replaces a countdown under way.
-    void StartTimer(float seconds);
-    void StopTimer() { StopRoutine(timer_); }
+    void StartTimer(float seconds, Runs runs);
 
 private:
+    Engine::Routine CountDown(float seconds);
     virtual void OnDelay() = 0;
 
     Engine::RoutineId timer_{};
@@ -39,8 +41,7 @@ private:
 /// again never meets the countdown of its last use.
 class EnableTimer : public DelayTimer {
 public:
-    void OnEnable() override { StartTimer(Delay()); }
-    void OnDisable() override;
+    void OnEnable() override { StartTimer(Delay(), Runs::WhileActive); }
 
 private:
     virtual float Delay() const = 0;

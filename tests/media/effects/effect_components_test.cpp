@@ -63,6 +63,19 @@ TEST_F(EffectComponentsTest, DelaysCountFromTheLatestSpawn) {
     EXPECT_FALSE(effect);
 }
 
+TEST_F(EffectComponentsTest, ADisabledTimerDoesNotOutliveTheReturnToThePool) {
+    Pool(R"({"name": "Fx", "components": [{"type": "Velk.DelayDespawn", "delayTime": 0.3}]})");
+    Lua(R"lua(
+        fx = pool:Spawn("Fx")
+        fx:GetComponent(Velk.DelayDespawn).enabled = false
+        pool:Despawn(fx)
+        equal(pool:Spawn("Fx"), fx)
+    )lua");
+    const Handle<Transform> effect = Eval<Transform*>("fx");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(effect);
+}
+
 TEST_F(EffectComponentsTest, AnEffectGoesWithItsLastParticleOrItsSound) {
     const Handle<SceneObject> silent =
         Place(R"({"type": "Velk.SelfDespawn"}, {"type": "Engine.ParticleSystem"}, {"type": "Engine.AudioSource"})");
@@ -116,6 +129,18 @@ TEST_F(EffectComponentsTest, CurvesDriveAMaterialAndDifferWhenDisabled) {
         DestroyImmediate(&object);
         EXPECT_EQ(bool(animated), material == "glass");
     }
+}
+
+TEST_F(EffectComponentsTest, AScriptCanSetUpALoopingCurve) {
+    glass.SetShader(Shader::Require("Lit/Cutout"));
+    const SceneObject& object = Place("QUAD");
+    Lua(R"lua(
+        local curve = it:AddComponent(Velk.ShaderFloatCurve)
+        curve.shaderFloatProperty = Velk.ShaderProperties._Cutoff
+        curve.graphTimeMultiplier, curve.isLoop = 0.4, true
+    )lua");
+    RunSeconds(0.6f);
+    EXPECT_NEAR(MaterialOf(object).GetFloat("_Cutoff"), 0.5f, 0.15f);
 }
 
 TEST_F(EffectComponentsTest, ABeamIsDrawnAtFullLengthWithABoundedNumberOfPoints) {
