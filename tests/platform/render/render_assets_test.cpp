@@ -149,7 +149,7 @@ TEST_F(RenderAssetsTest, AModelsAnimationIsAClipThatAnotherCanBuildOn) {
 
 TEST_F(RenderAssetsTest, ADamagedModelIsALoggedError) {
     const std::tuple<const char*, Json, const char*> faults[] = {
-        {"/accessors/0/count", 1ull << 62, "beyond its buffer view"},
+        {"/accessors/0/count", SIZE_MAX / 4 + 1, "beyond its buffer view"},
         {"/accessors/0/byteOffset", 1000, "beyond its buffer view"},
         {"/accessors/0/bufferView", 7, "no buffer view 7"},
         {"/accessors/1/count", 3, "4 vertices but 3 uv"},
