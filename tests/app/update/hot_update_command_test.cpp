@@ -21,7 +21,7 @@ using Testing::Process;
 using Testing::Reply;
 
 constexpr std::size_t kHalf = 150'000;
-const std::string kLogicBundle = "luascripts/64/logic.data";
+const std::string kLogicBundle = sizeof(void*) == 8 ? "luascripts/64/logic.data" : "luascripts/logic.data";
 const std::string kFullUpdate = "<2><4><6><7><9><10><12><16><14><15><new logic>";
 
 /// Runs the `nimcorax` command on a package of version 1.0.0, against a server that offers 1.0.2.
