@@ -75,7 +75,7 @@ double SecondsToReceive(Testing::TcpPeer& server, const std::string& stream, Rec
 // The least that any client must do: read in blocks, cut out the frames and make one protected call for each.
 void ReceiveBare(int socket, lua_State* lua, int count) {
     char block[64 * 1024];
-    std::string_view unread(block, 0);
+    std::string_view unread(block, std::size_t{0});  // NOLINT(bugprone-string-constructor): empty, in the block
     while (count > 0) {
         std::memmove(block, unread.data(), unread.size());
         const ssize_t got = ::read(socket, block + unread.size(), sizeof block - unread.size());

@@ -9,9 +9,10 @@ using namespace Engine;
 
 namespace {
 
+/// Takes the table by value: the copy keeps it alive through a call that may release the component's own reference.
 template <class... Args>
-void Forward(const ScriptTable& table, std::string_view funcName, const Args&... args) {
-    if (const ScriptTable self = table) self.FindFunction(funcName)(self, args...);
+void Forward(const ScriptTable table, std::string_view funcName, const Args&... args) {
+    if (table) table.FindFunction(funcName)(table, args...);
 }
 
 ScriptTable RequireInstance(const Value& result, const Object& owner) {

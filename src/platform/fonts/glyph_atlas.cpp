@@ -38,7 +38,7 @@ std::optional<Glyph> GlyphAtlas::Request(char32_t character, int pixelSize, Font
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
-    pixels_.assign(static_cast<std::size_t>(side_ * side_), 0);
+    pixels_.assign(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_), 0);
     shelves_ = {{0, kOpaquePatch.height, kOpaquePatch.x + kOpaquePatch.width}};
     Copy(std::vector<std::uint8_t>(kOpaquePatch.width * kOpaquePatch.height, 255), kOpaquePatch);
     full_ = false;
