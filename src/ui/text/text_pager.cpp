@@ -14,6 +14,12 @@ using namespace Engine;
 
 namespace {
 
+/// Whether the text generator shows a tag as it stands, rather than reading it as markup.
+bool ShowsAsText(std::string_view tag) {
+    constexpr std::string_view kMarkup[] = {"<b>", "</b>", "<i>", "</i>", "</color>"};
+    return !tag.starts_with("<color=") && std::ranges::find(kMarkup, tag) == std::end(kMarkup);
+}
+
 /// The tags of a rich text that open and close a scope, paired as the text generator pairs its own: a closing tag ends
 /// the latest open tag of its name. A tag that pairs with nothing, or that takes room, stays in the text as a
 /// character.
@@ -131,16 +137,28 @@ public:
     }
 
 private:
+    /// A tag that the text generator shows as it stands takes its room there, counted with the character after it.
+    /// The copies that later lines reopen are not counted: a text that reads such a tag, as a link text does, shows
+    /// none of them.
     void MeasureWidths() {
         std::map<std::pair<std::string_view, FontStyle>, float> known;
+        const auto width = [&](std::string_view piece, FontStyle style) {
+            const auto [entry, isNew] = known.try_emplace({piece, style});
+            if (isNew) entry->second = Advance(piece, style);
+            return entry->second;
+        };
         OpenScopes styles(scopes_);
         for (size_t i = 0; i < text_.Length(); ++i) {
+            const size_t firstTag = i == 0 ? 0 : text_.TagCountBefore(i - 1);
             styles.MoveTo(text_.TagCountBefore(i));
             const auto style = static_cast<FontStyle>(static_cast<int>(settings_.fontStyle) |
                                                       (styles.Has("<b>") ? 1 : 0) | (styles.Has("<i>") ? 2 : 0));
-            const auto [entry, isNew] = known.try_emplace({text_.CharacterAt(i), style});
-            if (isNew) entry->second = Advance(text_.CharacterAt(i), style);
-            widths_.push_back(entry->second);
+            float shown = width(text_.CharacterAt(i), style);
+            for (size_t tag = firstTag; tag < text_.TagCountBefore(i); ++tag) {
+                const std::string_view text = scopes_.Tags()[tag].text;
+                if (ShowsAsText(text)) shown += width(text, style);
+            }
+            widths_.push_back(shown);
         }
     }
 
