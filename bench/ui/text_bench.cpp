@@ -23,16 +23,22 @@ void RichTextGrowth(benchmark::State& state) {
             count));
         return Bench::Seconds([&] { text.SetVerticesDirty(), text.PreferredSize(1); });
     };
-    // The tags are not repeated with the text: every line of a page carries all of them, so the output itself would
-    // grow with the square.
-    const auto page = [&](int count) {
-        const std::string content =
-            "<color=#ff0000><b>Story</b>" + Repeated("Some words, 一些文字, and a break.\n", count) + "</color>";
+    const auto page = [&](const std::string& content) {
         return Bench::Seconds([&] { Velk::TextUtil::SplitContentToFitTextComponent(text, content); });
+    };
+    const auto story = [&](int count) {
+        return page("<color=#ff0000><b>Story</b>" + Repeated("Some words, 一些文字, and a break.\n", count) +
+                    "</color>");
+    };
+    // Every line reopens only the tags open at its start, so closed pairs cost nothing on the lines after them.
+    const auto tagged = [&](int count) {
+        return page("<color=#ff0000>" + Repeated("<b>Some</b> <a href=x>words</a>, <i>一些</i>文字.\n", count) +
+                    "</color>");
     };
     for (auto _ : state) {
         Bench::ReportAtMost(state, "parsing 10 times the text", parse(2000) / parse(200), 15);
-        Bench::ReportAtMost(state, "paging 10 times the text", page(2000) / page(200), 15);
+        Bench::ReportAtMost(state, "paging 10 times the text", story(2000) / story(200), 15);
+        Bench::ReportAtMost(state, "paging 10 times the tags", tagged(4000) / tagged(400), 15);
     }
 }
 BENCHMARK(RichTextGrowth)->Iterations(1);

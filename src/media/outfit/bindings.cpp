@@ -39,7 +39,8 @@ void BindOutfits(Registry& registry) {
         .Static("SetAllowUsageOfLocalCache", &SkinnedMeshCombiner::SetAllowUsageOfLocalCache)
         .Static("ClearCache", &SkinnedMeshCombiner::ClearCache);
 
-    registry.Class<SkinCombinerRef, Component>("Velk.SkinCombinerRef", kContent);
+    registry.Class<SkinCombinerRef, Component>("Velk.SkinCombinerRef", kContent)
+        .Property("configurationId", &SkinCombinerRef::ConfigurationId, &SkinCombinerRef::ShareConfiguration, kContent);
     registry.Class<RoleMeshCombiner, Component>("Velk.RoleMeshCombiner", kContent);
     registry.Class<CombineMesh, Component>("CombineMesh", kContent);
 }

@@ -29,6 +29,13 @@ void OutfitCache::Add(const Entry& entry) {
     entries_.push_back(entry);
 }
 
+bool OutfitCache::Share(int configurationId) {
+    const auto found = std::ranges::find(entries_, configurationId, &SkinnedMeshCombineData::configurationId);
+    if (found == entries_.end()) return false;
+    ++(*found)->referenceCount;
+    return true;
+}
+
 void OutfitCache::Release(int configurationId) {
     const auto found = std::ranges::find(entries_, configurationId, &SkinnedMeshCombineData::configurationId);
     if (found == entries_.end()) return;
@@ -52,6 +59,14 @@ bool OutfitCache::FreeIfUnwanted(const SkinnedMeshCombineData& entry) const {
     if (keepsUnworn_ || entry.referenceCount > 0) return false;
     entry.Free();
     return true;
+}
+
+int SkinCombinerRef::ConfigurationId() const {
+    return generation_ == Engine::Local<OutfitCache>().Generation() ? configurationId_ : 0;
+}
+
+void SkinCombinerRef::ShareConfiguration(int id) {
+    SetConfigurationId(Engine::Local<OutfitCache>().Share(id) ? id : 0);
 }
 
 void SkinCombinerRef::SetConfigurationId(int id) {

@@ -41,6 +41,8 @@ public:
     Entry Find(const std::vector<std::string>& configuration) const;
     /// Gives the entry its identifier.
     void Add(const Entry& entry);
+    /// Counts one more wearer; false for an unknown identifier.
+    bool Share(int configurationId);
     /// An unknown identifier is ignored.
     void Release(int configurationId);
     /// Whether outfits that nobody wears are kept. Switching it off frees those.
@@ -61,12 +63,16 @@ private:
     bool keepsUnworn_ = false;
 };
 
-/// On a character's "body": holds one reference to the outfit that it shows.
+/// On a character's "body": holds one reference to the outfit that it shows. A copy of the character shows the same
+/// outfit, so it holds a reference of its own.
 class SkinCombinerRef : public Engine::Component {
 public:
-    int ConfigurationId() const { return configurationId_; }
+    /// 0 when it holds none, also once the cache has been cleared since.
+    int ConfigurationId() const;
     /// Takes over a reference that has been counted already, and releases the one held so far.
     void SetConfigurationId(int id);
+    /// Counts a reference of its own to the outfit that a copy's original holds; an unknown identifier holds nothing.
+    void ShareConfiguration(int id);
 
 protected:
     void TearDown() override;

@@ -59,6 +59,9 @@ struct MethodInfo {
     void Receive(const Value& self, const Value& argument) const;
 };
 
+/// The property that hands out the view which a number key on the object itself indexes: `object[1]`.
+inline constexpr std::string_view kIndexer = "[]";
+
 struct PropertyInfo {
     std::string name;
     const ClassInfo* owner;

@@ -137,6 +137,13 @@ public:
             [field](T& self, Container value) { self.*field = std::move(value); }, kScripts);
     }
 
+    /// Scripts index the object itself by number as the live view of `field`: `object[1]` is its first element.
+    template <class Container, class Owner>
+    ClassBuilder& IndexedBy(Container Owner::*field) {
+        AddProperty(kIndexer, kScripts, false, Bind([field](T& self) { return ViewOf(self, self.*field); }));
+        return *this;
+    }
+
     /// Scripts add, remove and assign listeners (see EventView); content wires them (see WiredListener).
     template <class Owner, class... Args>
     ClassBuilder& Event(std::string_view name, CallbackList<Args...> Owner::*list, Access access = kScripts) {

@@ -1,6 +1,7 @@
 #include "platform/script/lua_binder.h"
 
 #include "platform/binding/class_info.h"
+#include "platform/binding/view.h"
 #include "platform/text/strings.h"
 
 namespace Engine::Detail {
@@ -187,13 +188,37 @@ const PropertyInfo* PopProperty(lua_State* lua) {
     return property;
 }
 
+/// Takes (object, number) or (object, number, value): a position in the view that the class's indexer hands out.
+int IndexByPosition(lua_State* lua) {
+    const ClassInfo& info = CurrentClass(lua);
+    const PropertyInfo* indexer = info.FindProperty(kIndexer, kScripts);
+    if (!indexer) return luaL_error(lua, "%s has no member '%s'", info.name.c_str(), lua_tostring(lua, 2));
+    LuaHost& host = HostOf(lua);
+    const auto body = [&] {
+        if (!host.Main()) throw Error("the script state is closed");
+        const StackArguments stack(host, lua);
+        const Overload::Arguments arguments = stack;
+        const Value view = indexer->getter.Call({arguments[0]});
+        View& live = *Cast<View>(view.AsShared());
+        if (arguments.size() == 3) {
+            live.Put(*arguments[1], *arguments[2]);
+            return 0;
+        }
+        host.Push(lua, live.At(*arguments[1]));
+        return 1;
+    };
+    return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
+}
+
 int Index(lua_State* lua) {
+    if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     PushCachedMember(lua);
     const PropertyInfo* property = PopProperty(lua);
     return property ? Access(lua, *property, property->getter) : 1;
 }
 
 int NewIndex(lua_State* lua) {
+    if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     PushCachedMember(lua);
     if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, *property, property->setter);
     return luaL_error(lua, "%s.%s cannot be assigned", CurrentClass(lua).name.c_str(), lua_tostring(lua, 2));

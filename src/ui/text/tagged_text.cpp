@@ -19,8 +19,9 @@ TaggedText::TaggedText(std::string text, const std::function<bool(std::string_vi
         const std::string_view piece = whole.substr(begin, offset - begin);
         if (isTag && (!isUnseen || isUnseen(piece))) {
             tags_ += piece;
+            ++tagCount_;
         } else {
-            characters_.push_back({begin, offset, tags_.size()});
+            characters_.push_back({begin, offset, tags_.size(), tagCount_});
         }
     }
 }
@@ -34,10 +35,21 @@ std::string_view TaggedText::TagsJustBefore(size_t index) const {
     return std::string_view(tags_).substr(from, characters_[index].tagsBefore - from);
 }
 
+size_t TaggedText::TagCountBefore(size_t index) const {
+    return index < characters_.size() ? characters_[index].tagCountBefore : tagCount_;
+}
+
 std::string TaggedText::Slice(size_t first, size_t end) const {
     if (first >= end) return tags_;
-    const Character &from = characters_[first], &to = characters_[end - 1];
-    return tags_.substr(0, from.tagsBefore).append(text_, from.begin, to.end - from.begin).append(tags_, to.tagsBefore);
+    return tags_.substr(0, characters_[first].tagsBefore)
+        .append(Span(first, end))
+        .append(tags_, characters_[end - 1].tagsBefore);
+}
+
+std::string_view TaggedText::Span(size_t first, size_t end) const {
+    if (first >= end) return {};
+    return std::string_view(text_).substr(characters_[first].begin,
+                                          characters_[end - 1].end - characters_[first].begin);
 }
 
 }  // namespace Velk

@@ -1,5 +1,6 @@
 #include "ui/text/text_pager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <utility>
@@ -13,31 +14,108 @@ using namespace Engine;
 
 namespace {
 
-/// Follows the tags that style a text, as the text generator pairs them.
-struct OpenStyles {
-    /// Every line repeats the tags of the whole text, so thousands of unclosed ones would stall the frame.
-    static constexpr int kMaxDepth = 16;
+/// Whether the text generator shows a tag as it stands, rather than reading it as markup.
+bool ShowsAsText(std::string_view tag) {
+    constexpr std::string_view kMarkup[] = {"<b>", "</b>", "<i>", "</i>", "</color>"};
+    return !tag.starts_with("<color=") && std::ranges::find(kMarkup, tag) == std::end(kMarkup);
+}
 
-    /// False for a tag that shows.
-    bool Apply(std::string_view tag) {
+/// The tags of a rich text that open and close a scope, paired as the text generator pairs its own: a closing tag ends
+/// the latest open tag of its name. A tag that pairs with nothing, or that takes room, stays in the text as a
+/// character.
+class TagScopes {
+public:
+    /// Every line reopens the tags open at its start, so thousands of unclosed ones would stall the frame.
+    static constexpr size_t kMaxOpen = 16;
+    static constexpr size_t kNone = -1;
+
+    struct Tag {
+        std::string_view text, name;
+        bool closes = false;
+        size_t partner = kNone;  ///< The other tag of its pair; none for an opening tag that is never closed.
+    };
+
+    /// Asked about each tag in order; true when it opens or closes a scope.
+    bool Read(std::string_view tag) {
         const bool closes = tag.starts_with("</");
-        const std::string_view name = tag.substr(closes ? 2 : 1);
-        const bool isColor = closes ? name == "color>" : name.starts_with("color=") && name.find('<') == name.npos;
-        int* depth = name == "b>" ? &bold : name == "i>" ? &italic : isColor ? &color : nullptr;
-        if (!depth || *depth == (closes ? 0 : kMaxDepth)) return false;
-        *depth += closes ? -1 : 1;
+        const std::string_view name =
+            closes ? tag.substr(2, tag.size() - 3) : tag.substr(1, tag.find_first_of(" =>") - 1);
+        if (name.empty() || name.find('<') != name.npos) return false;
+        return closes ? Close(tag, name) : Open(tag, name);
+    }
+
+    const std::vector<Tag>& Tags() const { return tags_; }
+
+private:
+    bool Open(std::string_view tag, std::string_view name) {
+        if (tag.ends_with("/>") || name == "quad" || unclosed_.size() == kMaxOpen) return false;
+        unclosed_.push_back(tags_.size());
+        tags_.push_back({tag, name});
         return true;
     }
 
-    int bold = 0, italic = 0, color = 0;
+    bool Close(std::string_view tag, std::string_view name) {
+        const auto opener =
+            std::find_if(unclosed_.rbegin(), unclosed_.rend(), [&](size_t i) { return tags_[i].name == name; });
+        if (opener == unclosed_.rend()) return false;
+        tags_[*opener].partner = tags_.size();
+        tags_.push_back({tag, name, true, *opener});
+        unclosed_.erase(std::next(opener).base());
+        return true;
+    }
+
+    std::vector<Tag> tags_;
+    std::vector<size_t> unclosed_;
+};
+
+/// The scopes open at a point of the text, followed forward only.
+class OpenScopes {
+public:
+    explicit OpenScopes(const TagScopes& scopes) : tags_(scopes.Tags()) {}
+
+    /// Applies the tags up to the first `tagCount`.
+    void MoveTo(size_t tagCount) {
+        for (; applied_ < tagCount; ++applied_) {
+            const TagScopes::Tag& tag = tags_[applied_];
+            if (tag.closes) {
+                open_.erase(std::find(open_.begin(), open_.end(), tag.partner));
+            } else {
+                open_.push_back(applied_);
+            }
+        }
+    }
+
+    bool Has(std::string_view tag) const {
+        return std::any_of(open_.begin(), open_.end(), [&](size_t i) { return tags_[i].text == tag; });
+    }
+
+    std::string Openers() const {
+        std::string text;
+        for (const size_t i : open_) text += tags_[i].text;
+        return text;
+    }
+
+    /// The closing tags, innermost first, of the open scopes that the text closes later on.
+    std::string Closers() const {
+        std::string text;
+        for (auto i = open_.rbegin(); i != open_.rend(); ++i) {
+            if (tags_[*i].partner != TagScopes::kNone) text += tags_[tags_[*i].partner].text;
+        }
+        return text;
+    }
+
+private:
+    const std::vector<TagScopes::Tag>& tags_;
+    std::vector<size_t> open_;
+    size_t applied_ = 0;
 };
 
 /// Each different character is measured once, and heights add up row by row, so the time is linear in the text.
 class Pager {
 public:
     Pager(std::string content, const TextSettings& settings)
-        : text_(std::move(content), [styles = OpenStyles(), rich = settings.richText](
-                                        std::string_view tag) mutable { return rich && styles.Apply(tag); }),
+        : text_(std::move(content),
+                [this, rich = settings.richText](std::string_view tag) { return rich && scopes_.Read(tag); }),
           settings_(settings),
           oneRow_(TextGenerator::PreferredHeight("x", settings)),
           plainRow_(RowHeight(0, 0)) {
@@ -59,19 +137,28 @@ public:
     }
 
 private:
+    /// A tag that the text generator shows as it stands takes its room there, counted with the character after it.
+    /// The copies that later lines reopen are not counted: a text that reads such a tag, as a link text does, shows
+    /// none of them.
     void MeasureWidths() {
         std::map<std::pair<std::string_view, FontStyle>, float> known;
-        OpenStyles styles;
+        const auto width = [&](std::string_view piece, FontStyle style) {
+            const auto [entry, isNew] = known.try_emplace({piece, style});
+            if (isNew) entry->second = Advance(piece, style);
+            return entry->second;
+        };
+        OpenScopes styles(scopes_);
         for (size_t i = 0; i < text_.Length(); ++i) {
-            for (std::string_view tags = text_.TagsJustBefore(i); !tags.empty();
-                 tags.remove_prefix(tags.find('>') + 1)) {
-                styles.Apply(tags.substr(0, tags.find('>') + 1));
+            const size_t firstTag = i == 0 ? 0 : text_.TagCountBefore(i - 1);
+            styles.MoveTo(text_.TagCountBefore(i));
+            const auto style = static_cast<FontStyle>(static_cast<int>(settings_.fontStyle) |
+                                                      (styles.Has("<b>") ? 1 : 0) | (styles.Has("<i>") ? 2 : 0));
+            float shown = width(text_.CharacterAt(i), style);
+            for (size_t tag = firstTag; tag < text_.TagCountBefore(i); ++tag) {
+                const std::string_view text = scopes_.Tags()[tag].text;
+                if (ShowsAsText(text)) shown += width(text, style);
             }
-            const auto style = static_cast<FontStyle>(static_cast<int>(settings_.fontStyle) | (styles.bold ? 1 : 0) |
-                                                      (styles.italic ? 2 : 0));
-            const auto [entry, isNew] = known.try_emplace({text_.CharacterAt(i), style});
-            if (isNew) entry->second = Advance(text_.CharacterAt(i), style);
-            widths_.push_back(entry->second);
+            widths_.push_back(shown);
         }
     }
 
@@ -132,8 +219,18 @@ private:
     void PlaceLine(size_t end) {
         const float height = lineHeight_ + RowHeight(rowStart_, end);
         if (!Fits(height)) EndPage();
-        page_ = (page_ ? std::move(*page_) + "\n" : "") + text_.Slice(lineStart_, end);
+        page_ = (page_ ? std::move(*page_) + "\n" : "") + Line(lineStart_, end);
         pageHeight_ += height;
+    }
+
+    /// The characters from `first` up to `end` as well-formed markup: the scopes open at its start are reopened and
+    /// those still open at its end are closed. Lines are cut in order, so one walk over the tags serves them all.
+    std::string Line(size_t first, size_t end) {
+        if (first >= end) return {};
+        lineScopes_.MoveTo(text_.TagCountBefore(first));
+        std::string line = lineScopes_.Openers().append(text_.Span(first, end));
+        lineScopes_.MoveTo(text_.TagCountBefore(end - 1));
+        return line.append(lineScopes_.Closers());
     }
 
     void EndPage() {
@@ -141,7 +238,9 @@ private:
         pageHeight_ = 0;
     }
 
+    TagScopes scopes_;  // Filled while the text is taken apart, so it comes first.
     const TaggedText text_;
+    OpenScopes lineScopes_{scopes_};
     const TextSettings settings_;
     const float oneRow_, plainRow_;
     std::vector<float> widths_;

@@ -8,7 +8,8 @@
 namespace Velk {
 
 /// Cuts a rich text into pages that each fit the box of `settings`, breaking lines before Latin words. Each line
-/// carries every style tag of the text, so it is well-formed markup; a tag that takes room stays where it is.
+/// reopens the tags open at its start and closes those still open at its end, so it is well-formed markup and a link or
+/// a style never runs across a page break; a tag that takes room stays where it is.
 std::vector<std::string> SplitIntoPages(std::string content, Engine::TextSettings settings);
 
 }  // namespace Velk

@@ -30,8 +30,11 @@ class CameraFollowTransition {
 public:
     explicit CameraFollowTransition(float lag) : smoothLag(lag) {}
 
-    /// One frame's step; angles go the short way round.
+    /// One frame's step; angles go the short way round. A number of `to` that is not finite is no place to go, so
+    /// that number of `cur` holds; one of `cur` that is not finite takes the target at once.
     void SmoothSpringParameters(FollowSettings& cur, const FollowSettings& to);
+    /// Takes every finite number of `to` at once and stops all easing.
+    void Jump(FollowSettings& cur, const FollowSettings& to);
     void Clear() { velocity_ = {}; }
 
     float smoothLag;  ///< Seconds.

@@ -12,8 +12,7 @@ void FollowCamera::Awake() {
 }
 
 void FollowCamera::ApplyDirectly() {
-    curArg->Copy(*toArg);
-    transition_.Clear();
+    transition_.Jump(*curArg, *toArg);
     Place();
 }
 

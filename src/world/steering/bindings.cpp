@@ -103,8 +103,7 @@ void BindMotion(Registry& registry) {
     registry.Class<MotionCurves, Object>("Velk.MotionCurves")
         .Constructor<>()
         .ReadOnly("Count", &MotionCurves::Count)
-        .Method("Get", [](MotionCurves& self, int index) { return self.At(index); })
-        .Method("Set", [](MotionCurves& self, int index, const MotionCurve& curve) { self.At(index) = curve; })
+        .IndexedBy(&MotionCurves::Table)
         .LiveField("Table", &MotionCurves::Table, kScriptsAndContent);
 
     registry.Class<MotionBehaviour, StateBehaviour>("Velk.MotionBehaviour", kContent);

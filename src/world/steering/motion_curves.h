@@ -13,17 +13,10 @@ struct MotionCurve {
     Engine::AnimationCurve curveXZ, curveY;
 };
 
-/// An asset: the motion curves of a character's clips.
+/// An asset: the motion curves of a character's clips. Scripts index it by position as they index `Table`.
 class MotionCurves final : public Engine::Object {
 public:
     int Count() const { return static_cast<int>(Table.size()); }
-
-    /// Counts from 0; raises when there is no such entry.
-    MotionCurve& At(int index) {
-        if (index < 0 || index >= Count())
-            throw Engine::Error("curve {} is out of range: there are {}", index, Count());
-        return Table[index];
-    }
 
     std::vector<MotionCurve> Table;
 };

@@ -178,6 +178,21 @@ TEST_F(OutfitTest, AnOutfitLivesAsLongAsItIsWornOrKept) {
     EXPECT_EQ(Cached(), (Counts{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
 
+TEST_F(OutfitTest, ACopyOfADressedCharacterHoldsTheOutfitOfItsOwn) {
+    Lua(R"lua(
+        hero = character()
+        dress(hero, {"a", "b"})
+        copy = Engine.Object.Instantiate(hero)
+        Engine.Object.Destroy(hero)
+        wait(1)
+    )lua");
+    EXPECT_EQ(Cached(), (Counts{{2, 1}}));
+    EXPECT_TRUE(ShowsAt(-2, 0, kRed));
+    // The copy's identifier is given out again, and is no longer its to share.
+    Lua("Combiner.ClearCache(); for i = 1, 2 do dress(character(), {i}) end; Engine.Object.Instantiate(copy); wait(1)");
+    EXPECT_EQ(Cached(), (Counts{{1, 1}, {2, 1}}));
+}
+
 TEST_F(OutfitTest, CallbacksSeeBothMaterialsAndMayFailRedressClearOrDestroy) {
     Lua(R"lua(
         hero = character()

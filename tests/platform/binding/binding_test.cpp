@@ -103,6 +103,7 @@ TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
         fails("expected at most 1 arguments, got 2", go.SetActive, go, true, 1)
         fails("expected (number) or (list of string) or (Test.Ticket), got (a table)", Test.Probe.Kind, {1})
         fails("Test.Probe has no member 'route'", function() return probe.route end)
+        fails("Test.Probe has no member '1'", function() probe[1] = 0 end)
         fails("Test.Probe.heard: it can only be read", function() probe.heard = "" end)
         fails("expected Test.Mood, got the number 2", function() probe.mood = 2 end)
         fails("Engine.SceneObject.layer: a layer must be from 0 to 31", function() go.layer = 32 end)

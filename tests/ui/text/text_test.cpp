@@ -123,6 +123,17 @@ TEST_F(TextTest, PagesFitTheirBoxAndLoseNothing) {
     )lua");
 }
 
+TEST_F(TextTest, PagesReopenAndCloseEveryTagThatSpansThem) {
+    Lua(R"lua(
+        local text, Util = element(Engine.Text, 0, 0, 150, 70), Velk.TextUtil
+        -- A tag that is never closed is reopened but not closed; one that closes nothing stays as it is.
+        local pages = Util.SplitContentToFitTextComponent(text, "<i>x</i> <a href=shop>1\n2\n3\n4\n5</a><x>6<b>\n7\n8\n9\n10</b></b>")
+        equal(pages, {"<i>x</i> <a href=shop>1\n2\n3\n4</a>", "<a href=shop>5</a><x>6<b>\n7\n8\n9</b>", "<x><b>10</b></b>"})
+        local closed = ("<b>a</b><color=#ff0000>b</color>"):rep(3000)
+        equal(#table.concat(Util.SplitContentToFitTextComponent(text, closed)) < 2 * #closed, true)
+    )lua");
+}
+
 TEST_F(TextTest, HostileChatIsSurvived) {
     Lua(R"lua(
         local texts = {chat, element(Velk.UILinkText, 0, 0, 200, 100), element(Velk.UIRichAlphaText, 0, 0, 200, 100)}

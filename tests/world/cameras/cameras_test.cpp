@@ -95,6 +95,33 @@ TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndThenLeaveTheCameraAlone) {
     }
 }
 
+TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInAFollowCamera) {
+    for (const auto& [family, side] : {std::pair{"Velk", 1}, {"Framework", -1}}) {
+        SCOPED_TRACE(family);
+        SetGlobal("family", std::string(family));
+        SetGlobal("side", side);
+        Lua(R"lua(
+            local follow = eye:AddComponent(_G[family].CameraMmoFollow)
+            local to, cur = follow.toArg, follow.curArg
+            to.yawAngle, to.pitchAngle, to.dist, to.fov = 30, 60, 10, 40
+            to:SetFocusPos(1, 2, 3)
+            follow:ApplyDirectly()
+            to.yawAngle, to.dist, to.focusPos = 0 / 0, math.huge, V(0 / 0, 0, 0)
+            wait(3)
+            follow:ApplyDirectly()
+            equal({cur.yawAngle, cur.dist, cur.focusPos.x}, {30, 10, 1})
+
+            cur.pitchAngle = 0 / 0
+            to.yawAngle, to.dist = 0, 10
+            to:SetFocusPos(1, 2, 3)
+            waitSeconds(8)
+            near(view.position, V(1, 7, 3 + side * 8.660), 0.03)
+            Destroy(follow)
+            wait()
+        )lua");
+    }
+}
+
 TEST_F(CamerasTest, TheFrameworkFamilyFollowsATransformAndSharesAnyFieldOfView) {
     Lua(R"lua(
         local child = New("Child")

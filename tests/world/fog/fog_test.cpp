@@ -76,6 +76,15 @@ TEST_F(FogTest, AStalkerIsDrawnOnlyWhileItsCellIsVisible) {
     EXPECT_TRUE(stalker.GetComponent<Renderer>()->IsEnabled());
 }
 
+TEST_F(FogTest, AnExplorerAtTheOriginFirstClearsTheFogWhenItMoves) {
+    Transform& explorer = AddExplorer({});
+    RunCycle();
+    EXPECT_FALSE(fog.IsVisibleInMap({}));
+    explorer.SetPosition({0.1f, 0, 0});
+    RunCycle();
+    EXPECT_TRUE(fog.IsVisibleInMap({}));
+}
+
 TEST_F(FogTest, RecomputesOnceInACycleAndAnswersAtOnce) {
     AddExplorer({0.25f, 0, 0.25f});
     SetGlobal("second", &AddExplorer({20, 0, 0}));

@@ -233,10 +233,15 @@ TEST_F(SteeringTest, TheMotorSlidesJumpsAndFollowsCurves) {
         waitSeconds(0.7)
         equal({motor.GravityMult, motor.UseCurve, animator:GetInteger("Combo")}, {1, false, 0})
 
-        local curves = Velk.MotionCurves.New()
+        local curves, leap = Velk.MotionCurves.New(), Velk.MotionCurve.New()
         curves.Table = {Velk.MotionCurve.New()}
-        equal({curves.Count, curves:Get(0).clipName}, {1, ""})
-        fails("out of range", curves.Get, curves, 1)
+        leap.clipName = "Leap"
+        curves[2] = leap
+        leap.clipName = "Run"
+        curves[1] = leap
+        equal({curves.Count, curves[1].clipName, curves.Table[2].clipName, curves[3]}, {2, "Run", "Leap", nil})
+        fails("Velk.MotionCurves[4]: index 4 is outside a list of 2", function() curves[4] = leap end)
+        fails("Velk.MotionCurves[1]: ", function() curves[1] = 7 end)
     )lua");
 }
 
