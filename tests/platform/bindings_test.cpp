@@ -1,6 +1,9 @@
 #include "platform/bindings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/binding/registry.h"
+#include "platform/scene/object_reader.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 
@@ -28,6 +31,26 @@ constexpr const char* kHostile[] = {"-1",
                                     "Engine.Color(0/0, 2, -1, 1/0)",
                                     "Engine.Quaternion(0, 0, 0, 0)",
                                     "Engine.Quaternion(0/0, 0, 0, 1)"};
+
+/// The same for content, which is read by type too but may hold anything.
+constexpr const char* kHostileContent[] = {"null",
+                                           "-1",
+                                           "1e30",
+                                           "-1e30",
+                                           "1e18",
+                                           "\"x\"",
+                                           "[]",
+                                           "{}",
+                                           "[1e30, -1e30, 1e30]",
+                                           "[-1, -1]",
+                                           "[0, 0, -5, -5]",
+                                           "[[]]",
+                                           "[{}]",
+                                           "[null]",
+                                           "{\"asset\": \"missing\"}",
+                                           "{\"object\": \"nowhere\"}",
+                                           "[{\"time\": -1e30, \"value\": 1e30}]",
+                                           "true"};
 
 /// Members whose purpose is to end or reach beyond the client.
 bool IsLeftOut(const std::string& member) {
@@ -140,6 +163,27 @@ TEST_F(BindingsTest, EveryMemberSurvivesNonsenseOfTheRightType) {
     }
     RunFrames(2);
     // What was refused was logged, as it should be; the point is that the client is still running.
+    TakeError("");
+}
+
+TEST_F(BindingsTest, EveryComponentSurvivesNonsenseInItsTemplate) {
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!info.component) continue;
+        for (const PropertyInfo* property : info.ContentProperties()) {
+            for (const char* value : kHostileContent) {
+                nlohmann::json component{{"type", info.name}, {property->name, nlohmann::json::parse(value)}};
+                try {
+                    Instantiate(ReadTemplate({{"components", {component}}}, {}))
+                        .GetTransform()
+                        .SetParent(&SceneObject::Find("Canvas")->GetTransform());
+                } catch (const Error&) {
+                    // Refusing it is as good as coping with it.
+                }
+            }
+        }
+        RunFrames();
+    }
+    RunFrames(2);
     TakeError("");
 }
 
