@@ -52,6 +52,12 @@ constexpr const char* kHostileContent[] = {"null",
                                            "[{\"time\": -1e30, \"value\": 1e30}]",
                                            "true"};
 
+/// Objects that scripts make otherwise than by their own constructor.
+constexpr std::pair<const char*, const char*> kMadeByScripts[] = {{"Engine.Texture", "Engine.Texture2D.New(4, 4)"},
+                                                                  {"Engine.Material", "Engine.Material.New('Lit')"},
+                                                                  {"Engine.Shader", "Engine.Shader.Find('Unlit')"},
+                                                                  {"Engine.Font", "Engine.Font.default"}};
+
 /// Members whose purpose is to end or reach beyond the client.
 bool IsLeftOut(const std::string& member) {
     for (const char* prefix : {"Engine.Application", "Engine.WebRequest", "Engine.WebForm", "Engine.Binding",
@@ -98,6 +104,9 @@ struct BindingsTest : Testing::ClientTest {
             return ToValue(holder.AddComponent(*info->component));
         }
         if (info->create) return info->create();
+        for (const auto& [name, expression] : kMadeByScripts) {
+            if (info->name == name) return Eval(expression);
+        }
         return Constructed(*info, type);
     }
 
@@ -142,6 +151,20 @@ struct BindingsTest : Testing::ClientTest {
         }
     }
 
+    /// Refers `info` to an object through `property`, then destroys that object and draws.
+    void ForgetWhatIsReferred(const ClassInfo& info, const PropertyInfo& property) {
+        const Value self = Fitting(*info.type);
+        const Value referred = Fitting(property.Type());
+        Object* object = referred.AsObject();
+        if (self.IsNil() || !object) return;
+        attemptToSet.CallForAllResults({self, ToValue(property.name), referred});
+        RunFrames();
+        auto* component = dynamic_cast<Component*>(object);
+        DestroyImmediate(component ? &component->GetSceneObject() : object);
+        RunFrames();
+        attempt.CallForAllResults({Eval("function(self, name) return self[name] end"), self, ToValue(property.name)});
+    }
+
     ScriptFunction attempt, attemptToSet, construct;
     std::vector<Value> hostile;
     int nesting_ = 0;
@@ -182,6 +205,20 @@ TEST_F(BindingsTest, EveryComponentSurvivesNonsenseInItsTemplate) {
             }
         }
         RunFrames();
+    }
+    RunFrames(2);
+    TakeError("");
+}
+
+TEST_F(BindingsTest, EveryComponentOutlivesTheObjectsThatItRefersTo) {
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!info.component || !(info.access & kScripts)) continue;
+        for (const ClassInfo* owner = &info; owner; owner = owner->base) {
+            for (const PropertyInfo& property : owner->properties) {
+                if (!(property.access & kScripts) || !property.setter || property.isStatic) continue;
+                if (property.Type().kind == TypeInfo::Kind::Object) ForgetWhatIsReferred(info, property);
+            }
+        }
     }
     RunFrames(2);
     TakeError("");
