@@ -368,12 +368,15 @@ TEST_F(DrawingTest, GeneratedGeometryAndTheGuiPass) {
         void Generate(BatchBuffer& buffer, const Camera&) override { AppendRect(buffer, {-1, -1, 2, 2}, kRed, 5); }
     };
     SceneObject::New().AddComponent<Patch>().SetSharedMaterial(&Create<Material>("Unlit/Additive"));
-    SceneObject::New().AddComponent<Hooks>().gui = [] {
+    int passes = 0;
+    SceneObject::New().AddComponent<Hooks>().gui = [&] {
+        ++passes;
         Gui::DrawTexture({0, 0, 4, 4}, Texture2D::White());
         Gui::SetTint(kBlue.WithAlpha(0.5f));
         Gui::DrawTexture(Screen::Area(), Texture2D::White());
     };
     RunFrames(2);
+    EXPECT_EQ(passes, 2) << "one GUI pass a frame, which timing by passes relies on";
     const Picture picture(Bitmap::Decode(Screen::CapturePng()));
     EXPECT_TRUE(picture.Shows(kMiddle, kMiddle, {0.5f, 0, 0.5f}));
     EXPECT_TRUE(picture.Shows(1, 1, {0.5f, 0.5f, 1}));

@@ -196,6 +196,7 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     ExpectRefused("huge.png", huge, "cannot be 65540 x 2");
     ExpectRefused("cut.png", TwoRowPng().substr(0, 45), "cut.png");
     ExpectRefused("text.jpg", "hello", "not a PNG");
+    ExpectRefused("bad.ttf", "OTTO, but nothing after", "not a TrueType or OpenType font");
     ExpectRefused("a.shader", "#pragma name A\n#pragma blend sideways", "line 2: \"sideways\" is not one of");
     ExpectRefused("b.shader", "#include \"../b.shader\"", "no include file");
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
