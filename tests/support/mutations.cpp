@@ -1,0 +1,129 @@
+#include "support/mutations.h"
+
+#include <cstdio>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/diagnostics/error.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#include <sanitizer/common_interface_defs.h>
+#define NIMCORAX_SANITIZED 1
+#endif
+
+namespace Testing {
+namespace {
+
+// The case being read, for the sanitizers' report.
+std::uint32_t currentSeed = 0;
+int currentCase = -1;
+
+#ifdef NIMCORAX_SANITIZED
+void NameTheCase() {
+    if (currentCase >= 0) std::fprintf(stderr, "while reading mutation seed %u case %d\n", currentSeed, currentCase);
+}
+#endif
+
+class Damage {
+public:
+    Damage(std::string& bytes, std::uint32_t seed, int number) : bytes_(bytes), random_(seed * 1'000'003u + number) {}
+
+    void Once() {
+        switch (Below(6)) {
+            case 0: FlipBits(); break;
+            case 1: Overwrite(); break;
+            case 2: Cut(); break;
+            case 3: Duplicate(); break;
+            case 4: Insert(); break;
+            default: Remove(); break;
+        }
+    }
+
+    std::size_t Below(std::size_t bound) { return bound == 0 ? 0 : random_() % bound; }
+
+private:
+    std::size_t Offset() { return Below(bytes_.size()); }
+    /// Short spans are the most common, long ones still happen.
+    std::size_t SpanLength() { return 1 + Below(Below(3) == 0 ? 256 : 8); }
+
+    void FlipBits() {
+        if (bytes_.empty()) return;
+        for (auto count = 1 + Below(4); count > 0; --count) bytes_[Offset()] ^= static_cast<char>(1u << Below(8));
+    }
+
+    void Overwrite() {
+        static constexpr unsigned char kExtremes[] = {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
+        if (bytes_.empty()) return;
+        for (auto count = 1 + Below(4); count > 0; --count) {
+            const bool extreme = Below(2) == 0;
+            bytes_[Offset()] = static_cast<char>(extreme ? kExtremes[Below(std::size(kExtremes))] : random_());
+        }
+    }
+
+    void Cut() { bytes_.resize(Offset()); }
+
+    void Duplicate() {
+        const std::size_t from = Offset();
+        const std::string span = bytes_.substr(from, SpanLength());
+        bytes_.insert(Below(bytes_.size() + 1), span);
+    }
+
+    void Insert() {
+        std::string span(SpanLength(), '\0');
+        for (char& byte : span) byte = static_cast<char>(random_());
+        bytes_.insert(Below(bytes_.size() + 1), span);
+    }
+
+    void Remove() {
+        const std::size_t from = Offset();
+        bytes_.erase(from, SpanLength());
+    }
+
+    std::string& bytes_;
+    std::mt19937 random_;
+};
+
+}  // namespace
+
+std::string Mutator::Case(int number) const {
+    std::string bytes = sound_;
+    Damage damage(bytes, seed_, number);
+    for (auto count = 1 + damage.Below(3); count > 0; --count) damage.Once();
+    return bytes;
+}
+
+MutationCounts Mutate(const Mutator& mutator, int count, const ByteReader& read) {
+#ifdef NIMCORAX_SANITIZED
+    __sanitizer_set_death_callback(NameTheCase);
+#endif
+    MutationCounts counts;
+    currentSeed = mutator.Seed();
+    for (int number = 0; number < count; ++number) {
+        currentCase = number;
+        const std::string bytes = mutator.Case(number);
+        SCOPED_TRACE(::testing::Message() << "mutation seed " << mutator.Seed() << " case " << number);
+        try {
+            read(bytes);
+            ++counts.accepted;
+        } catch (const Engine::Error&) {
+            ++counts.refused;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "not an Error: " << error.what();
+        }
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    currentCase = -1;
+    return counts;
+}
+
+void MutateEach(const std::vector<MutatedReader>& readers, int count) {
+    for (const MutatedReader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        EXPECT_NO_THROW(reader.read(reader.sound)) << "the sound input is refused";
+        const MutationCounts counts = Mutate(Mutator(reader.sound), count, reader.read);
+        EXPECT_GE(counts.refused, reader.refusedShare * count) << counts.accepted << " accepted";
+    }
+}
+
+}  // namespace Testing
