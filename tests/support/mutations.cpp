@@ -4,6 +4,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/diagnostics/error.h"
 
@@ -84,9 +85,85 @@ private:
     std::mt19937 random_;
 };
 
+using Json = nlohmann::json;
+
+class JsonDamage {
+public:
+    JsonDamage(Json& document, std::uint32_t seed, int number)
+        : document_(document), random_(seed * 1'000'003u + number) {}
+
+    // A change may free the nodes below the one changed, so they are found anew each time.
+    void Once() {
+        nodes_.clear();
+        Collect(document_);
+        Json& node = *nodes_[Below(nodes_.size())];
+        switch (Below(4)) {
+            case 0: node = Extreme(); break;
+            case 1: Drop(node); break;
+            case 2: Repeat(node); break;
+            default: node = Json::array({node}); break;
+        }
+    }
+
+    std::size_t Below(std::size_t bound) { return bound == 0 ? 0 : random_() % bound; }
+
+private:
+    void Collect(Json& node) {
+        nodes_.push_back(&node);
+        if (node.is_structured())
+            for (Json& child : node) Collect(child);
+    }
+
+    Json Extreme() {
+        static const Json kValues[] = {
+            nullptr,       true,         0,  -1,  0.5,     1e300,         -1e300,         2147483648LL,
+            -2147483649LL, 4294967296LL, "", "x", "../..", Json::array(), Json::object(), std::string(300, 'a')};
+        return kValues[Below(std::size(kValues))];
+    }
+
+    void Drop(Json& node) {
+        if (node.is_object() && !node.empty()) {
+            node.erase(std::next(node.begin(), static_cast<std::ptrdiff_t>(Below(node.size()))));
+        } else if (node.is_array() && !node.empty()) {
+            node.erase(node.begin() + static_cast<std::ptrdiff_t>(Below(node.size())));
+        } else {
+            node = Json();
+        }
+    }
+
+    void Repeat(Json& node) {
+        if (node.is_array() && !node.empty()) {
+            for (auto count = 1 + Below(100); count > 0; --count) node.push_back(node[Below(node.size())]);
+        } else if (node.is_number()) {
+            node = node.get<double>() * -1e9;
+        } else if (node.is_string()) {
+            node = node.get<std::string>() + node.get<std::string>();
+        } else {
+            node = Extreme();
+        }
+    }
+
+    Json& document_;
+    std::vector<Json*> nodes_;
+    std::mt19937 random_;
+};
+
+bool IsJson(const std::string& bytes) {
+    return !bytes.empty() && (bytes.front() == '{' || bytes.front() == '[') && Json::accept(bytes);
+}
+
 }  // namespace
 
+Mutator::Mutator(std::string sound, std::uint32_t seed)
+    : sound_(std::move(sound)), seed_(seed), isJson_(IsJson(sound_)) {}
+
 std::string Mutator::Case(int number) const {
+    if (isJson_ && number % 2 == 0) {
+        Json document = Json::parse(sound_);
+        JsonDamage damage(document, seed_, number);
+        for (auto count = 1 + damage.Below(3); count > 0; --count) damage.Once();
+        return document.dump();
+    }
     std::string bytes = sound_;
     Damage damage(bytes, seed_, number);
     for (auto count = 1 + damage.Below(3); count > 0; --count) damage.Once();

@@ -10,7 +10,9 @@ namespace Testing {
 /// removed, the end cut. Case N of a seed is always the same bytes, so a failure can be replayed from the two numbers.
 class Mutator {
 public:
-    explicit Mutator(std::string sound, std::uint32_t seed = 1) : sound_(std::move(sound)), seed_(seed) {}
+    /// Every other case of a sound input that is JSON changes its values instead of its bytes: a value of another
+    /// type or an extreme one, a member or element dropped or repeated, a value wrapped in an array.
+    explicit Mutator(std::string sound, std::uint32_t seed = 1);
 
     std::string Case(int number) const;
     std::uint32_t Seed() const { return seed_; }
@@ -18,6 +20,7 @@ public:
 private:
     std::string sound_;
     std::uint32_t seed_;
+    bool isJson_;
 };
 
 /// What a reader made of the damaged inputs.
