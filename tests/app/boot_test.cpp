@@ -4,11 +4,14 @@
 #include "app/scripting/lua_manager.h"
 #include "app/startup/startup.h"
 #include "core/settings/os_def.h"
+#include "platform/archive/zip_reader.h"
+#include "platform/files/files.h"
 #include "platform/java/java_bridge.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
 #include "support/http_server.h"
+#include "support/mutations.h"
 
 namespace {
 
@@ -94,6 +97,28 @@ TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
         EXPECT_EQ(game.Play(), Game::kLoadFailed) << entry;
         EXPECT_THAT(game.Log(), HasSubstr(message));
     }
+}
+
+// A damaged package, or a damaged script bundle in a sound one, plays or ends with a status that says why.
+TEST(Boot, ADamagedPackageOrScriptBundlePlaysOrEndsWithAReason) {
+    Game game;
+    game.SetMain("print('in the game')");
+    const std::string package = Files::Read(game.Pack());
+    const std::string bundle =
+        ZipReader::FromMemory(package).Read(*ZipReader::FromMemory(package).Find(ScriptBundle("logic")));
+    const auto play = [&](const std::function<void(const std::string&)>& place) {
+        return [&, place](const std::string& bytes) {
+            place(bytes);
+            const int status = game.Play();
+            EXPECT_THAT(status, testing::AnyOf(0, 1, Game::kScriptFailed, Game::kLoadFailed));
+            if (status != 0) throw Error("ended with {}", status);
+        };
+    };
+    Testing::MutateEach(
+        {{"package", package, play([&](const std::string& bytes) { Files::Write(game.Pack(), bytes); }), 0.3},
+         {"script bundle", bundle, play([&](const std::string& bytes) { game.PackWith(ScriptBundle("logic"), bytes); }),
+          0.3}},
+        10);
 }
 
 TEST(Boot, WithoutItsFirstScriptsTheClientCannotStart) {
