@@ -1,5 +1,6 @@
 #include "support/mutations.h"
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -135,7 +136,15 @@ private:
         if (node.is_array() && !node.empty()) {
             for (auto count = 1 + Below(100); count > 0; --count) node.push_back(node[Below(node.size())]);
         } else if (node.is_number()) {
-            node = node.get<double>() * -1e9;
+            static constexpr double kFactors[] = {-1, 2, 100, -1e9};
+            const double changed =
+                node.get<double>() * kFactors[Below(std::size(kFactors))] + static_cast<double>(Below(2));
+            // A whole number stays one, so that the change reaches past the type checks.
+            if (node.is_number_integer() && std::abs(changed) < 1e18) {
+                node = static_cast<std::int64_t>(changed);
+            } else {
+                node = changed;
+            }
         } else if (node.is_string()) {
             node = node.get<std::string>() + node.get<std::string>();
         } else {
