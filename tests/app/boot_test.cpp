@@ -99,13 +99,15 @@ TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
     }
 }
 
-// A damaged package, or a damaged script bundle in a sound one, plays or ends with a status that says why.
-TEST(Boot, ADamagedPackageOrScriptBundlePlaysOrEndsWithAReason) {
+// A damaged package, or a damaged bundle in a sound one, plays or ends with a status that says why.
+TEST(Boot, ADamagedPackageOrBundlePlaysOrEndsWithAReason) {
     Game game;
     game.SetMain("print('in the game')");
     const std::string package = Files::Read(game.Pack());
-    const std::string bundle =
-        ZipReader::FromMemory(package).Read(*ZipReader::FromMemory(package).Find(ScriptBundle("logic")));
+    const auto entry = [&](const std::string& name) {
+        const ZipReader reader = ZipReader::FromMemory(package);
+        return reader.Read(*reader.Find(name));
+    };
     const auto play = [&](const std::function<void(const std::string&)>& place) {
         return [&, place](const std::string& bytes) {
             place(bytes);
@@ -114,10 +116,14 @@ TEST(Boot, ADamagedPackageOrScriptBundlePlaysOrEndsWithAReason) {
             if (status != 0) throw Error("ended with {}", status);
         };
     };
+    const auto replacing = [&](const std::string& name) {
+        return play([&, name](const std::string& bytes) { game.PackWith(name, bytes); });
+    };
+    const std::string manifest = "assets/Android/main_manifest.data";
     Testing::MutateEach(
         {{"package", package, play([&](const std::string& bytes) { Files::Write(game.Pack(), bytes); }), 0.3},
-         {"script bundle", bundle, play([&](const std::string& bytes) { game.PackWith(ScriptBundle("logic"), bytes); }),
-          0.3}},
+         {"script bundle", entry(ScriptBundle("logic")), replacing(ScriptBundle("logic")), 0.3},
+         {"manifest bundle", entry(manifest), replacing(manifest), 0}},
         10);
 }
 
