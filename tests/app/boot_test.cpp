@@ -108,9 +108,14 @@ TEST(Boot, ADamagedPackageOrBundlePlaysOrEndsWithAReason) {
         const ZipReader reader = ZipReader::FromMemory(package);
         return reader.Read(*reader.Find(name));
     };
+    // A bundle that opens may still lack a script; then the frames go on, as for any faulty entry script.
+    game.options.frames = 120;
     const auto play = [&](const std::function<void(const std::string&)>& place) {
         return [&, place](const std::string& bytes) {
             place(bytes);
+            game.Boot();
+            game.RunUntil([] { return false; });
+            if (!Application::Get().ExitCode()) throw Error("the game did not start");
             const int status = game.Play();
             EXPECT_THAT(status, testing::AnyOf(0, 1, Game::kScriptFailed, Game::kLoadFailed));
             if (status != 0) throw Error("ended with {}", status);

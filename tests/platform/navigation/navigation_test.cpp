@@ -54,7 +54,9 @@ TEST_F(NavigationTest, ADamagedYardIsRefusedOrScannedAndSearched) {
     Lua(R"lua(
         function search()
             local done
-            seeker:StartPath(V(-3.2, 0, -3.5), V(3, 0, 3), function(path) done = path end)
+            local ok, failure = pcall(seeker.StartPath, seeker, V(-3.2, 0, -3.5), V(3, 0, 3), function(path) done = path end)
+            searched = ok
+            if not ok then return assert(failure:find("no active path%-finding system"), failure) end
             wait()
             assert(done)
         end
@@ -62,6 +64,7 @@ TEST_F(NavigationTest, ADamagedYardIsRefusedOrScannedAndSearched) {
     const auto counts = Testing::Mutate(Testing::Mutator(kYard), 150, [&](const std::string& bytes) {
         SceneObject& yard = Instantiate(ReadTemplate(ParseJson(bytes), {}));
         Lua("search()");
+        if (!Eval<bool>("searched")) throw Error("the yard has no path-finding system");
         DestroyImmediate(&yard);
         TakeError("");
     });
