@@ -5,7 +5,9 @@
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/files/file_faults.h"
+#include "platform/files/paths.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "support/mutations.h"
 
 namespace Testing {
@@ -301,14 +303,20 @@ TEST_F(HotUpdate, ADamagedArchiveIsInstalledWholeOrNotAtAll) {
         Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
         UpdatingClient(fresh, site).Update();
 
-        // The download stays for a retry.
-        auto files = fresh.Files();
-        std::erase_if(files, [](const auto& file) { return file.first.starts_with("Temp/"); });
-        files.erase("version");
-        files.erase(kCacheList);
+        // The cache ignores case and takes either slash. The records and the download, kept for a retry, are no
+        // content.
+        std::map<std::string, std::string> files;
+        const auto add = [](std::map<std::string, std::string>& to, const std::string& name, std::string bytes) {
+            const std::string key = Engine::Strings::ToLower(Engine::Paths::WithForwardSlashes(name));
+            if (!key.starts_with("temp/") && !key.ends_with('/') && key != "version" && key != kCacheList)
+                to[key] = std::move(bytes);
+        };
+        for (const auto& [name, bytes] : fresh.Files()) add(files, name, bytes);
         if (fresh.StoredVersion() == "1.0.2") {
             const auto reader = Engine::ZipReader::FromMemory(damaged);
-            for (const Engine::ZipEntry& entry : reader.Entries()) EXPECT_EQ(files[entry.name], reader.Read(entry));
+            std::map<std::string, std::string> expected;
+            for (const Engine::ZipEntry& entry : reader.Entries()) add(expected, entry.name, reader.Read(entry));
+            EXPECT_EQ(files, expected);
         } else {
             EXPECT_EQ(fresh.StoredVersion(), "1.0.1");
             EXPECT_THAT(files, testing::IsEmpty());
@@ -335,8 +343,9 @@ TEST_F(HotUpdate, DamagedRecordsNeverClaimMoreThanTheyHold) {
                 EXPECT_NE(VersionMgr::Instance().LocalVersion(), "1.0.0");
                 const auto list =
                     Framework::HotUpdate::LocalCacheVersionData::FromJson(Files::Read(used.Cache(kCacheList)));
-                EXPECT_EQ(VersionMgr::Instance().IsLocalCacheFile("old"),
-                          std::ranges::count(list.fileNames, "old") > 0);
+                const bool listed = std::ranges::any_of(
+                    list.fileNames, [](const std::string& name) { return Engine::Strings::ToLower(name) == "old"; });
+                EXPECT_EQ(VersionMgr::Instance().IsLocalCacheFile("old"), listed);
             } else {
                 EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("old"));
             }
