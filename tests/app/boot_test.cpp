@@ -4,11 +4,14 @@
 #include "app/scripting/lua_manager.h"
 #include "app/startup/startup.h"
 #include "core/settings/os_def.h"
+#include "platform/archive/zip_reader.h"
+#include "platform/files/files.h"
 #include "platform/java/java_bridge.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
 #include "support/http_server.h"
+#include "support/mutations.h"
 
 namespace {
 
@@ -94,6 +97,39 @@ TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
         EXPECT_EQ(game.Play(), Game::kLoadFailed) << entry;
         EXPECT_THAT(game.Log(), HasSubstr(message));
     }
+}
+
+// A damaged package, or a damaged bundle in a sound one, plays or ends with a status that says why.
+TEST(Boot, ADamagedPackageOrBundlePlaysOrEndsWithAReason) {
+    Game game;
+    game.SetMain("print('in the game')");
+    const std::string package = Files::Read(game.Pack());
+    const auto entry = [&](const std::string& name) {
+        const ZipReader reader = ZipReader::FromMemory(package);
+        return reader.Read(*reader.Find(name));
+    };
+    // A bundle that opens may still lack a script; then the frames go on, as for any faulty entry script.
+    game.options.frames = 120;
+    const auto play = [&](const std::function<void(const std::string&)>& place) {
+        return [&, place](const std::string& bytes) {
+            place(bytes);
+            game.Boot();
+            game.RunUntil([] { return false; });
+            if (!Application::Get().ExitCode()) throw Error("the game did not start");
+            const int status = game.Play();
+            EXPECT_THAT(status, testing::AnyOf(0, 1, Game::kScriptFailed, Game::kLoadFailed));
+            if (status != 0) throw Error("ended with {}", status);
+        };
+    };
+    const auto replacing = [&](const std::string& name) {
+        return play([&, name](const std::string& bytes) { game.PackWith(name, bytes); });
+    };
+    const std::string manifest = "assets/Android/main_manifest.data";
+    Testing::MutateEach(
+        {{"package", package, play([&](const std::string& bytes) { Files::Write(game.Pack(), bytes); }), 0.3},
+         {"script bundle", entry(ScriptBundle("logic")), replacing(ScriptBundle("logic")), 0.3},
+         {"manifest bundle", entry(manifest), replacing(manifest), 0}},
+        10);
 }
 
 TEST(Boot, WithoutItsFirstScriptsTheClientCannotStart) {

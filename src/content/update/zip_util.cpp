@@ -30,6 +30,16 @@ std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
     return entries;
 }
 
+/// Reads every entry through its checksum, so that a damaged archive fails before any of it is placed.
+void Verify(const Engine::ZipReader& reader, const std::vector<Engine::ZipEntry>& entries,
+            const std::stop_token& stop) {
+    for (const Engine::ZipEntry& entry : entries) {
+        reader.Extract(entry, [&](std::string_view) {
+            if (stop.stop_requested()) throw Engine::Error("stopped");
+        });
+    }
+}
+
 }  // namespace
 
 UnzipStatus StatusOfFailure(const std::exception& error) {
@@ -43,6 +53,7 @@ ZipUtil::Result ZipUtil::UnZip(const std::string& archive, HotUpdate::CacheWrite
     try {
         const auto reader = Engine::ZipReader::FromFile(archive);
         const auto entries = CheckedEntries(reader);
+        Verify(reader, entries, stop);
         std::vector<std::string> names;
         for (std::size_t done = 0; done < entries.size(); ++done) {
             const Engine::ZipEntry& entry = entries[done];

@@ -32,8 +32,8 @@ struct Result {
     std::vector<std::string> names;  ///< Of the placed files, as the archive spells them; empty after a failure.
 };
 
-/// Streams an archive's entries into the cache. An entry whose name is absolute or holds a ".." part fails the
-/// archive before anything is written. `onProgress` gets values from 0 to 1.
+/// Streams an archive's entries into the cache. An entry whose name is absolute or holds a ".." part, or whose bytes
+/// do not match their checksum, fails the archive before anything is written. `onProgress` gets values from 0 to 1.
 Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
              const std::stop_token& stop);
 

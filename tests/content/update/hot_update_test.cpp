@@ -2,9 +2,13 @@
 
 #include "content/update/updating_client.h"
 #include "content/versions/record_names.h"
+#include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/files/file_faults.h"
+#include "platform/files/paths.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
+#include "support/mutations.h"
 
 namespace Testing {
 namespace {
@@ -282,6 +286,71 @@ TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
         equal({order, last(2)[1], versions.remoteVerCode == nil}, {{2}, "1.0.2", true})
     )lua");
     EXPECT_THAT(server.Requests().at(0).query, HasSubstr("&pn=com.example.game&__cdn"));
+}
+
+// The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or
+// none of it and keeps its version.
+TEST_F(HotUpdate, ADamagedArchiveIsInstalledWholeOrNotAtAll) {
+    const std::string sound = WriteZip({{"a.data", std::string(300, 'a')}, {"b.data", "second"}, {"c.data", "third"}});
+    const Testing::Mutator mutator(sound);
+    for (int number = 0; number < 24; ++number) {
+        SCOPED_TRACE(fmt::format("mutation seed {} case {}", mutator.Seed(), number));
+        const std::string damaged = mutator.Case(number);
+        HttpServer site;
+        Release{"1.0.2", {{"1.zip", damaged, 1}}}.PublishOn(site);
+        const Device fresh;
+        Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
+        UpdatingClient(fresh, site).Update();
+
+        // The cache ignores case and takes either slash. The records and the download, kept for a retry, are no
+        // content.
+        std::map<std::string, std::string> files;
+        const auto add = [](std::map<std::string, std::string>& to, const std::string& name, std::string bytes) {
+            const std::string key = Engine::Strings::ToLower(Engine::Paths::WithForwardSlashes(name));
+            if (!key.starts_with("temp/") && !key.ends_with('/') && key != "version" && key != kCacheList)
+                to[key] = std::move(bytes);
+        };
+        for (const auto& [name, bytes] : fresh.Files()) add(files, name, bytes);
+        if (fresh.StoredVersion() == "1.0.2") {
+            const auto reader = Engine::ZipReader::FromMemory(damaged);
+            std::map<std::string, std::string> expected;
+            for (const Engine::ZipEntry& entry : reader.Entries()) add(expected, entry.name, reader.Read(entry));
+            EXPECT_EQ(files, expected);
+        } else {
+            EXPECT_EQ(fresh.StoredVersion(), "1.0.1");
+            EXPECT_THAT(files, testing::IsEmpty());
+        }
+    }
+}
+
+// Whatever the stored records say, the client takes the cache up only when they read and agree, or starts from the
+// package without it.
+TEST_F(HotUpdate, DamagedRecordsNeverClaimMoreThanTheyHold) {
+    const std::string sound[] = {R"({"version":"1.0.3","fileNames":["old"]})", R"({"version":"1.0.3"})"};
+    for (const bool damagesList : {true, false}) {
+        const Testing::Mutator mutator(sound[damagesList ? 0 : 1], damagesList ? 1 : 2);
+        for (int number = 0; number < 10; ++number) {
+            SCOPED_TRACE(fmt::format("mutation seed {} case {}", mutator.Seed(), number));
+            const Device used;
+            Files::Write(used.Cache("version"), damagesList ? sound[1] : mutator.Case(number));
+            Files::Write(used.Cache(kCacheList), damagesList ? mutator.Case(number) : sound[0]);
+            Files::Write(used.Cache("old"), "");
+            UpdatingClient client(used, server);
+            client.Update();
+
+            if (Files::IsFile(used.Cache("old"))) {
+                EXPECT_NE(VersionMgr::Instance().LocalVersion(), "1.0.0");
+                const auto list =
+                    Framework::HotUpdate::LocalCacheVersionData::FromJson(Files::Read(used.Cache(kCacheList)));
+                const bool listed = std::ranges::any_of(
+                    list.fileNames, [](const std::string& name) { return Engine::Strings::ToLower(name) == "old"; });
+                EXPECT_EQ(VersionMgr::Instance().IsLocalCacheFile("old"), listed);
+            } else {
+                EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("old"));
+            }
+        }
+    }
 }
 
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.

@@ -5,6 +5,7 @@
 #include "core/scheduling/cd_helper.h"
 #include "platform/math/random.h"
 #include "support/client_test.h"
+#include "support/mutations.h"
 
 namespace Framework {
 namespace {
@@ -42,6 +43,18 @@ TEST_F(NumbersTest, MarksArraysAndInstancesByName) {
     EXPECT_THROW(Velk::CDHelper::GetPassTime("jump"), Engine::Error);
     EXPECT_EQ(Velk::JsonHelper::GetJsonArray<int>("[1,2,3]"), (std::vector{1, 2, 3}));
     EXPECT_EQ(ReflectionUtil::CreateInstance("Engine.Vector2").ToText(), "(0, 0)");
+}
+
+// A damaged array of the wrong types raises the client's own error, which scripts and callers expect.
+TEST_F(NumbersTest, ADamagedJsonArrayGivesItsElementsOrRaises) {
+    Testing::MutateEach({{"numbers", "[1, -2, 3, 2147483647]",
+                          [](const std::string& text) { Velk::JsonHelper::GetJsonArray<int>(text); }},
+                         {"texts", R"(["a", "", "长"])",
+                          [](const std::string& text) { Velk::JsonHelper::GetJsonArray<std::string>(text); }}},
+                        200);
+    for (const char* text : {"[1e30]", "[4294967296]", "[-2147483649]", "[null]", "{}"})
+        EXPECT_THROW(Velk::JsonHelper::GetJsonArray<int>(text), Engine::FormatError) << text;
+    EXPECT_THROW(Velk::JsonHelper::GetJsonArray<float>("[1e300]"), Engine::FormatError);
 }
 
 }  // namespace

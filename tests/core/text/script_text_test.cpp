@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include "core/core_test.h"
+#include "core/text/script_string_util.h"
 #include "platform/assets/text_asset.h"
 #include "platform/crypto/base64.h"
+#include "support/mutations.h"
 
 namespace Framework {
 namespace {
@@ -58,6 +60,13 @@ TEST_F(ScriptText, TheWordFilterMasksThroughFillersAndVariantForms) {
             fails("traditional=simplified", Framework.DirtyWordFilter.AddT2SChinese, line)
         end
     )lua");
+}
+
+TEST_F(ScriptText, DamagedCompressedTextDecompressesOrRaises) {
+    const std::string text = Eval<std::string>(R"(Velk.ScriptStringUtil.CompressString(("a\0\255 text "):rep(20)))");
+    Testing::MutateEach(
+        {{"compressed text", text, [](const std::string& bytes) { Velk::ScriptStringUtil::DecompressString(bytes); }}},
+        300);
 }
 
 }  // namespace

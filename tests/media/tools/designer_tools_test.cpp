@@ -32,6 +32,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rects/rect_transform.h"
 #include "support/client_test.h"
+#include "support/mutations.h"
 #include "support/picture.h"
 
 namespace {
@@ -125,6 +126,26 @@ TEST_F(DesignerToolsTest, ExportedEventsMatchByteForByteAndTheirTableLoads) {
         assert(loadstring(text))()
         equal(AnimationEventConfig["Hero@Attack"], {{" Hero@Attack ", 1501, 1234.5, 'Say"\\', "]] x, ]=", -3, -1e-7}})
     )lua");
+}
+
+// A damaged table is refused, or becomes a script that loads and does nothing but fill in the table.
+TEST_F(DesignerToolsTest, ADamagedEventTableIsRefusedOrBecomesAHarmlessScript) {
+    const std::string table =
+        "\xEF\xBB\xBF"
+        "clip_name,max_frame,frame,function_name,string_parameter,int_parameter,float_parameter\n"
+        R"(Hero@Attack,1501,"1,234.50","Say""\","]] x, ]=",-3,-1E-07)"
+        "\nHero@Attack,1501,15.00,Step,left,2,0.25\n";
+    const auto counts = Testing::Mutate(Testing::Mutator(table), 200, [&](const std::string& bytes) {
+        folder.Write("ExcelData/Hero/Hero@Attack.csv", bytes);
+        SetGlobal("text", AnimEventManager::BuildScriptTable("ExcelData"));
+        Lua(R"lua(
+            local chunk = assert(loadstring(text))
+            local sandbox = {AnimationEventConfig = {}}
+            setfenv(chunk, sandbox)()
+            for name in pairs(sandbox) do equal(name, "AnimationEventConfig") end
+        )lua");
+    });
+    EXPECT_GT(counts.accepted, 20);
 }
 
 TEST_F(DesignerToolsTest, TheExportRefusesUnsafeNamesAndBadRows) {

@@ -8,6 +8,7 @@
 
 #include "platform/diagnostics/error.h"
 #include "support/kcp_peer.h"
+#include "support/mutations.h"
 
 namespace Framework {
 namespace {
@@ -215,19 +216,17 @@ TEST(Kcp, BoundsTheTimeOutWhateverThePeerAndTheScriptSay) {
 
 // This one finds its faults under the sanitizers, and by the error that `Receive` raises.
 TEST(Kcp, SurvivesMutatedDatagrams) {
-    std::mt19937 random(11);
     int accepted = 0;
     for (int round = 0; round < 100; ++round) {
         Endpoint end;
         end.kcp.NoDelay(round % 2, 10, 2, round / 2 % 2);
         for (std::uint32_t step = 0; step < 40; ++step) {
             end.Send("outgoing");
-            std::string datagram = Ack(step, step * 10) + Push(step, "incoming", step % 3);
-            const unsigned char extremes[] = {0, 0x7F, 0x80, 0xFF, static_cast<unsigned char>(random())};
-            for (auto count = random() % 4; count > 0; --count) {
-                datagram[random() % datagram.size()] = static_cast<char>(extremes[random() % 5]);
-            }
-            if (random() % 8 == 0) datagram.resize(random() % datagram.size());
+            // A quarter arrive whole, so that the connection goes on.
+            const std::string sound = Ack(step, step * 10) + Push(step, "incoming", step % 3);
+            const Testing::Mutator mutator(sound, 11 + round);
+            const std::string datagram = step % 4 == 0 ? sound : mutator.Case(static_cast<int>(step));
+            SCOPED_TRACE(testing::Message() << "mutation seed " << mutator.Seed() << " case " << step);
             accepted += end.Input(datagram) == 0;
             end.Receive();
             for (const std::string& output : end.Update(step * 10)) ASSERT_LE(output.size(), 1400u);

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "net/net_test.h"
+#include "support/mutations.h"
 #include "support/tcp_peer.h"
 
 namespace Testing {
@@ -124,6 +125,22 @@ TEST_F(TcpConnection, SizesBelowEightAreEmptyBodiesAndTenMebibytesIsTheLimit) {
     EXPECT_EQ(Events(), "message 1 2, message 1 2, message 1 3, disconnect 1");
     Lua("assert(bodies[1] == '' and bodies[2] == '' and bodies[3] == ('x'):rep(10485759) .. 'y')");
     EXPECT_THAT(Log(), HasSubstr("packet size > 10485760 "));
+}
+
+// A damaged stream brings whole frames and then the disconnect, whatever it says about its lengths.
+TEST_F(TcpConnection, ADamagedStreamGivesFramesAndThenTheDisconnect) {
+    std::string stream;
+    for (int cmd = 1; cmd <= 6; ++cmd) stream += ServerFrame(cmd, cmd, std::string(cmd * 7, 'x'), cmd % 2, cmd);
+    const Testing::Mutator mutator(stream);
+    for (int number = 0; number < 200; ++number) {
+        SCOPED_TRACE(fmt::format("mutation seed {} case {}", mutator.Seed(), number));
+        Connect();
+        server.Write(mutator.Case(number));
+        server.Close();
+        Await("events[#events] == 'disconnect 1'");
+        EXPECT_THAT(Events(), testing::MatchesRegex("(message [-0-9]+ [-0-9]+, )*disconnect 1"));
+        TakeError("");
+    }
 }
 
 TEST_F(TcpConnection, ARaisingHandlerLosesThatMessageOnly) {

@@ -9,6 +9,7 @@
 #include "platform/archive/zip_writer.h"
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
+#include "support/mutations.h"
 #include "support/temp_folder.h"
 
 namespace Engine {
@@ -84,6 +85,21 @@ TEST(Gzip, AgreesWithTheGzipCommandBothWays) {
     for (const std::string& bad : {theirs.substr(0, theirs.size() - 1), std::string(), text}) {
         EXPECT_THROW(Gunzip(bad), Error);
     }
+}
+
+// A damaged archive raises, or gives entries no longer than they declare.
+TEST(Archives, DamagedBytesReadOrRaise) {
+    const std::string text = LongText().substr(0, 3000);
+    Testing::MutateEach(
+        {
+            {"zip", WriteZip({{"a/text", text}, {"stored", "plain", false}, {"empty", ""}}),
+             [](const std::string& bytes) {
+                 const ZipReader reader = ZipReader::FromMemory(bytes);
+                 for (const ZipEntry& entry : reader.Entries()) EXPECT_LE(reader.Read(entry).size(), entry.size);
+             }},
+            {"gzip", Gzip(text) + Gzip("more"), [](const std::string& bytes) { Gunzip(bytes); }},
+        },
+        400);
 }
 
 TEST(LocalAddress, ReadsFilesAndArchiveEntriesAndNoticesANewArchive) {

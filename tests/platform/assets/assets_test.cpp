@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/archive/zip_reader.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/asset_decoders.h"
@@ -6,9 +9,11 @@
 #include "platform/assets/text_asset.h"
 #include "platform/binding/registry.h"
 #include "platform/files/files.h"
+#include "platform/json/json.h"
 #include "support/bundles.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/mutations.h"
 
 namespace {
 
@@ -139,6 +144,38 @@ TEST_F(AssetsTest, ADamagedBundleIsRefusedWhole) {
         EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, "bad.data"), nullptr) << bytes.size();
         EXPECT_TRUE(TakeError("bad.data"));
     }
+}
+
+// A damaged bundle loads or is refused, and whatever it yields decodes or is a logged error.
+TEST_F(AssetsTest, DamagedBundlesAndManifestsLoadOrRaise) {
+    const Testing::FileMap assets = {{"maps/town.scene", R"({"children": [{"name": "Well"}]})"},
+                                     {"hero.prefab", R"({"components": [{"type": "Test.Holder"}]})"},
+                                     {"one.asset", LinkTo("two.asset")},
+                                     {"two.asset", LinkTo("note.txt")},
+                                     {"note.txt", "n"}};
+    const Testing::FileMap versions = Testing::BundleSet()
+                                          .Add("base", assets)
+                                          .Add("ui", assets, {"base", "shared"})
+                                          .Add("shared", {}, {"ui"})
+                                          .Add("ui.hd", {})
+                                          .Files();
+    const auto openedBundle = [&](const std::string& bytes) {
+        AssetBundle* bundle = AssetBundle::LoadFromMemory(bytes, "bad.data");
+        if (!bundle) throw Error("refused: {}", TakeError("bad.data"));
+        bundle->LoadAllAssets();
+        TakeError("");
+        bundle->Unload(true);
+    };
+    const auto readManifest = [](const std::string& text) {
+        const auto& manifest = Create<AssetBundleManifest>(AssetBundleManifest::ReadEntries(ParseJson(text)));
+        for (const std::string& name : manifest.GetAllAssetBundlesWithVariant()) manifest.GetAllDependencies(name);
+    };
+    const ZipReader manifestBundle = ZipReader::FromMemory(versions.at("main_manifest.data"));
+    const std::string manifestText = manifestBundle.Read(manifestBundle.Entries().at(0));
+    Testing::MutateEach({{"bundle", BundleOf(assets), openedBundle},
+                         {"manifest bundle", versions.at("main_manifest.data"), openedBundle},
+                         {"manifest", manifestText, readManifest, 0.2}},
+                        300);
 }
 
 TEST_F(AssetsTest, AllDependenciesSurviveCyclesAndLongChains) {

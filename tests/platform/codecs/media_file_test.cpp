@@ -1,12 +1,11 @@
 #include "platform/codecs/media_file.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
 
 #include "platform/diagnostics/error.h"
 #include "platform/render/bitmap.h"
 #include "support/mp4.h"
+#include "support/mutations.h"
 #include "support/sounds.h"
 #include "support/temp_folder.h"
 
@@ -24,26 +23,15 @@ TEST(MediaFileTest, AFileCannotMakeUsOpenAnother) {
 TEST(MediaFileTest, DamagedFilesDecodeOrRaise) {
     const Samples tone = Testing::Tone(440, 0.2f, 8000);
     const auto paint = [](int frame, int x, int) { return (x + frame) % 8 < 4 ? Color::white : Color::black; };
-    std::mt19937 random(1);
-    int decoded = 0, refused = 0;
-    for (const std::string& whole :
-         {tone.EncodeWav(), Testing::EncodeMp4({.frameCount = 3, .paint = paint, .audioTracks = {tone}})}) {
-        for (int round = 0; round < 60; ++round) {
-            std::string bytes = whole;
-            for (int i = 0; i < 20; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
-            if (round % 4 == 0) bytes.resize(random() % bytes.size());
-            try {
-                const MediaFile file(bytes);
-                EXPECT_FALSE(file.DecodeSound(0, 2).values.empty());
-                if (file.Video()) PictureReader(file).AdvanceTo(1);
-                ++decoded;
-            } catch (const Error&) {
-                ++refused;
-            }
-        }
-    }
-    EXPECT_GT(decoded, 0);
-    EXPECT_GT(refused, 0);
+    const auto decode = [](const std::string& bytes) {
+        const MediaFile file(bytes);
+        EXPECT_FALSE(file.DecodeSound(0, 2).values.empty());
+        if (file.Video()) PictureReader(file).AdvanceTo(1);
+    };
+    Testing::MutateEach(
+        {{"wav", tone.EncodeWav(), decode, 0.01},
+         {"mp4", Testing::EncodeMp4({.frameCount = 3, .paint = paint, .audioTracks = {tone}}), decode, 0.01}},
+        150);
 }
 
 }  // namespace

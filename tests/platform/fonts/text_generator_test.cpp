@@ -5,6 +5,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/text/utf8.h"
 #include "support/client_test.h"
+#include "support/mutations.h"
 
 namespace Engine {
 namespace {
@@ -147,6 +148,19 @@ TEST_F(TextGeneratorTest, SurvivesHostileTextAndNumbers) {
         for (const BatchVertex& vertex : Generate("a b\n中").vertices) EXPECT_TRUE(IsFinite(vertex.position)) << wild;
     }
     EXPECT_THROW(FontFace::FromBytes("not a font"), Error);
+}
+
+// Every character of damaged markup still gets its quad, and every quad stays finite.
+TEST_F(TextGeneratorTest, DamagedMarkupGivesEachCharacterItsQuad) {
+    settings.verticalOverflow = VerticalOverflow::Overflow;
+    const std::string markup =
+        "<b>粗<i>i</i></b><color=#FF000080>red<color=blue>b</color></color> a\n"
+        "<quad size=20 width=1.5 />后😀<b><i>open";
+    Testing::Mutate(Testing::Mutator(markup), 400, [&](const std::string& text) {
+        const GeneratedText generated = Generate(text);
+        EXPECT_EQ(generated.vertices.size(), 4 * Utf8::ToCodePoints(text).size() + 4);
+        for (const BatchVertex& vertex : generated.vertices) ASSERT_TRUE(IsFinite(vertex.position));
+    });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/json/json.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_system.h"
 #include "platform/scene/object_reader.h"
 #include "support/client_test.h"
+#include "support/mutations.h"
 
 namespace Engine {
 namespace {
@@ -46,6 +48,28 @@ struct NavigationTest : Testing::ClientTest {
         NavSystem::Active()->UpdateGraphs(update);
     }
 };
+
+// A damaged yard is refused, or scanned into graphs whose paths keep to them.
+TEST_F(NavigationTest, ADamagedYardIsRefusedOrScannedAndSearched) {
+    Lua(R"lua(
+        function search()
+            local done
+            local ok, failure = pcall(seeker.StartPath, seeker, V(-3.2, 0, -3.5), V(3, 0, 3), function(path) done = path end)
+            searched = ok
+            if not ok then return assert(failure:find("no active path%-finding system"), failure) end
+            wait()
+            assert(done)
+        end
+    )lua");
+    const auto counts = Testing::Mutate(Testing::Mutator(kYard), 150, [&](const std::string& bytes) {
+        SceneObject& yard = Instantiate(ReadTemplate(ParseJson(bytes), {}));
+        Lua("search()");
+        if (!Eval<bool>("searched")) throw Error("the yard has no path-finding system");
+        DestroyImmediate(&yard);
+        TakeError("");
+    });
+    EXPECT_GT(counts.accepted, 5);
+}
 
 TEST_F(NavigationTest, PathsFollowTheGraphAndTheSeekersRules) {
     Lua(R"lua(

@@ -12,6 +12,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/mutations.h"
 #include "support/picture.h"
 
 namespace {
@@ -203,6 +204,53 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
     ExpectRefused("c.mat", R"({"shader": "Lit", "properties": {"_MainTex": {"asset": "gone.png"}}})", "_MainTex");
     ExpectRefused("a.sprite", R"({"texture": {"asset": "art/rows.png"}, "rect": [3, 0, 2, 2]})", "does not lie inside");
+}
+
+// Each kind of file, damaged, decodes or raises. The files lie in memory, so that a case costs no disk.
+TEST_F(RenderAssetsTest, DamagedFilesOfEachKindDecodeOrRaise) {
+    Bitmap photo(8, 8, PixelFormat::Rgb24);
+    photo.Fill(ToColor32(kGreen));
+    Model text;
+    text.json["buffers"][0]["uri"] = "hero.bin";
+    std::map<std::string, std::string> files = {
+        {"art/rows.png", TwoRowPng()},
+        {"art/photo.jpg", photo.EncodeJpeg(75)},
+        {"hero.glb", Model().Binary()},
+        {"hero.gltf", text.json.dump()},
+        {"hero.bin", Model().buffer},
+        {"ui/frame.sprite", R"({"texture": {"asset": "art/rows.png"}, "rect": [2, 0, 2, 2], "border": [1, 0, 0, 1]})"},
+        {"art/ground.texture", R"({"image": {"asset": "art/rows.png"}, "mips": true, "wrapMode": "Clamp"})"},
+        {"glow.shader", "#pragma name \"Game/Glow\"\n#include \"ui.glsl\"\n#pragma float _Power 2\n"},
+        {"glow.mat", R"({"shader": {"asset": "glow.shader"}, "properties": {"_Power": 5, "_Color": "#FF0000",
+            "_MainTex": {"asset": "art/ground.texture"}, "_MainTex_Tiling": [4, 4, 0, 0.5]}})"},
+        {"wave.anim",
+         R"({"tracks": [{"path": "Arm", "property": "localEulerAngles", "keys": [[0, 0, 0, 0], [1, 0, 9, 0]]},
+            {"path": "Arm", "property": "active", "interpolation": "Step", "keys": [[0, 1], [0.9, 0]]}]})"},
+        {"walker.controller", R"({"parameters": [{"name": "Move"}], "states": [
+            {"name": "Idle", "clip": {"asset": "wave.anim"}, "transitions": [{"to": "Run", "when": ["Move > 0.1"]}]},
+            {"name": "Run", "transitions": [{"to": "Idle", "when": ["!Move"], "duration": 1}]}]})"},
+        {"stage.prefab",
+         R"({"name": "Stage", "components": [{"type": "Engine.SceneLighting", "ambientLight": "#FF0000"}],
+            "children": [{"components": [{"type": "Engine.Transform", "localPosition": [0, 0, 3]},
+            {"type": "Engine.MeshFilter", "sharedMesh": {"asset": "builtin:Cube"}},
+            {"type": "Engine.MeshRenderer", "sharedMaterial": {"asset": "glow.mat"}}]}]})"},
+    };
+    // A damaged buffer is read by its model.
+    const auto decode = [&](const std::string& name) {
+        return [&files, name](const std::string& bytes) {
+            const std::string decoded = name == "hero.bin" ? "hero.gltf" : name;
+            std::map<std::string, std::string> damaged = files;
+            damaged[name] = bytes;
+            AssetCollection::Source source{.read = [&](const std::string& path) { return damaged.at(path); }};
+            for (const auto& [path, _] : damaged) source.files.push_back({path, path});
+            AssetCollection assets(std::move(source));
+            EXPECT_NE(assets.Decode(decoded, nullptr), nullptr);
+            assets.DestroyLoaded();
+        };
+    };
+    std::vector<Testing::MutatedReader> readers;
+    for (const auto& [name, bytes] : files) readers.push_back({name.c_str(), bytes, decode(name), 0.2});
+    Testing::MutateEach(readers, 120);
 }
 
 using RenderScriptsTest = RenderAssetsTest;

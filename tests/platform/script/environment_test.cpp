@@ -4,6 +4,7 @@
 #include "platform/script/script_environment.h"
 #include "platform/script/script_loader.h"
 #include "support/client_test.h"
+#include "support/mutations.h"
 #include "support/process.h"
 
 namespace {
@@ -124,6 +125,22 @@ TEST_F(Protobuf, AgreesWithProtocBothWays) {
         assert(pb.encode("game.Hero", hero) == bytes)
         local item = pb.decode("game.Item", "\8\1")
         assert(item.count == 1 and item.note == nil))");
+}
+
+// Damaged messages and descriptor sets decode or raise, and what decodes encodes again.
+TEST_F(Protobuf, DamagedBytesDecodeOrRaise) {
+    const std::string hero = Protoc({"--encode=game.Hero"}, R"(name: "李" class: MAGE low: -1 high: 7 path: [1.5, -2]
+        bag { id: 1 count: 5 note: "n" } titles { key: 7 value: "a" } pet { alive: true pet { name: "x" } } blob: "\377"
+        place: "far")");
+    const auto run = [&](const char* chunk) {
+        return [&, chunk](const std::string& bytes) {
+            scripts.State().Globals().Set("bytes", bytes);
+            Run(chunk);
+        };
+    };
+    Testing::MutateEach({{"message", hero, run("pb.encode('game.Hero', pb.decode('game.Hero', bytes))"), 0.2},
+                         {"descriptors", folder.Read("set"), run("pb.load(bytes) pb.decode('game.Hero', '')"), 0.2}},
+                        300);
 }
 
 TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {

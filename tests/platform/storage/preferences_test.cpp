@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/files.h"
+#include "support/mutations.h"
 #include "support/temp_folder.h"
 
 namespace Engine {
@@ -42,6 +43,29 @@ TEST(Preferences, ACutFileKeepsItsWholeEntries) {
         EXPECT_EQ(cut.GetInt("a"), size >= firstEntry ? 12 : 0);
         EXPECT_FALSE(cut.HasKey("b"));
     }
+}
+
+// A damaged file gives what it can, and that comes back whole from the next save. Saving syncs, so only some do.
+TEST(Preferences, ADamagedFileGivesWhatItCanAndSavesItWhole) {
+    const Testing::TempFolder folder;
+    Preferences sound(folder / "store");
+    sound.SetString("name", std::string("a\0b\n:", 5));
+    sound.SetInt("level", -3);
+    sound.SetFloat("volume", 0.25f);
+    sound.SetString("", "");
+    sound.Save();
+    const auto values = [](const Preferences& store) {
+        return std::tuple(store.GetString("name"), store.GetInt("level"), store.GetFloat("volume"), store.HasKey(""));
+    };
+    int count = 0;
+    Testing::Mutate(Testing::Mutator(folder.Read("store")), 300, [&](const std::string& bytes) {
+        Preferences damaged(folder.Write("damaged", bytes));
+        const auto read = values(damaged);
+        if (++count % 10 != 0) return;
+        damaged.SetInt("saved", 1);
+        damaged.Save();
+        EXPECT_EQ(values(Preferences(folder / "damaged")), read);
+    });
 }
 
 TEST(Preferences, AFailedSaveIsMadeGoodByTheNext) {

@@ -3,10 +3,12 @@
 #include "platform/render/texture_2d.h"
 #include "platform/scene/object_reader.h"
 #include "platform/ui/canvas/canvas.h"
+#include "support/mutations.h"
 #include "support/picture.h"
 #include "support/ui_test.h"
 #include "ui/bindings.h"
 #include "ui/text/emoji_text.h"
+#include "ui/text/tagged_text.h"
 
 namespace {
 
@@ -145,6 +147,31 @@ TEST_F(TextTest, HostileChatIsSurvived) {
             assert(#Velk.TextUtil.SplitContentToFitTextComponent(chat, hostile) > 0)
         end
     )lua");
+}
+
+// Damaged markup shows, pages and types out in every kind of text, and never raises.
+TEST_F(TextTest, DamagedMarkupIsShownWithoutAnError) {
+    Lua(R"lua(
+        local page = element(Engine.Text, 0, 0, 150, 70)
+        local texts = {chat, page, element(Velk.UILinkText, 0, 0, 200, 100), element(Velk.UIRichAlphaText, 0, 0, 200, 100)}
+        local writer = TextTypeWriter.Get(page.gameObject)
+        function show(markup)
+            for _, text in ipairs(texts) do text.text = markup end
+            Velk.TextUtil.SplitContentToFitTextComponent(page, markup)
+            writer:Init(markup, 0.01)
+            wait()
+            tap(10, 90)
+        end
+    )lua");
+    const std::string markup =
+        "<b>粗<i>i</i></b><color=#FF000080>red</color> <size=30>big</size>\n<a href=x>link</a>"
+        "<e type=1 params=p color=#FF0000>smile_1</e><quad name=x size=20 width=1 des=0 />后";
+    Testing::Mutate(Testing::Mutator(markup), 40, [&](const std::string& bytes) {
+        const Velk::TaggedText tagged(bytes);
+        EXPECT_EQ(tagged.Slice(0, tagged.Length()), tagged.Whole());
+        SetGlobal("markup", bytes);
+        Lua("show(markup)");
+    });
 }
 
 }  // namespace

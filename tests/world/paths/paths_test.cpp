@@ -1,4 +1,5 @@
 #include "support/client_test.h"
+#include "support/mutations.h"
 #include "world/bindings.h"
 #include "world/paths/plain_finder.h"
 
@@ -73,6 +74,37 @@ TEST_F(PathsTest, AMapFileGroupsItsCellsByColumn) {
         map:SetWalkable(40000, 0)
         fails("does not fit", map.Encode, map)
     )lua");
+}
+
+// A damaged map file gives the cells that it holds, or raises keeping those it read, and routes keep to them.
+TEST_F(PathsTest, ADamagedMapFileGivesCellsThatRoutesKeepTo) {
+    MapData sound;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y)
+            if (x % 4 != 2 || y % 5 == 0) sound.SetWalkable(x, y);
+    const auto counts = Testing::Mutate(Testing::Mutator(sound.Encode()), 150, [](const std::string& bytes) {
+        const auto map = std::make_shared<MapData>();
+        const auto search = [&] {
+            AStarPathFinder finder;
+            finder.SetMapData(map);
+            const CellBox box = map->Extent();
+            for (const Cell goal : {box.max, Cell{5, 5}}) {
+                for (const Cell cell : Testing::RouteOf(finder, box.min, goal))
+                    ASSERT_TRUE(map->IsWalkable(cell.x, cell.y)) << cell.x << "," << cell.y;
+            }
+            MapData copy;
+            copy.Decode(map->Encode());
+            EXPECT_EQ(copy.Encode(), map->Encode());
+        };
+        try {
+            map->Decode(bytes);
+        } catch (const Engine::Error&) {
+            search();
+            throw;
+        }
+        search();
+    });
+    EXPECT_GT(counts.accepted, 15);
 }
 
 TEST_F(PathsTest, RoutesBetweenScenesReadFromTheDestination) {

@@ -1,0 +1,62 @@
+#include "content/versions/records.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "content/update/local_download_manifest_data.h"
+#include "platform/files/paths.h"
+#include "support/mutations.h"
+#include "support/temp_folder.h"
+
+namespace Framework {
+namespace {
+
+/// Whether every path stays in its root, once, with a size that is not negative.
+void ExpectSafe(const std::vector<Download::DownloadFileInfo>& files) {
+    std::set<std::string> paths;
+    for (const auto& file : files) {
+        EXPECT_TRUE(Engine::Paths::StaysUnderRoot(file.path)) << file.path;
+        EXPECT_TRUE(paths.insert(file.path).second) << file.path;
+        EXPECT_GE(file.size, 0) << file.path;
+    }
+}
+
+// Each record the server sends or the client stores: damaged, it reads or raises, and what reads is safe to act on.
+TEST(Records, DamagedTextsReadOrRaise) {
+    const std::string assets =
+        R"([{"path": "ui/main.data", "md5": "0123456789abcdef0123456789abcdef", "size": 6, "ver": 2},
+        {"path": "video/intro.mp4", "md5": "00", "size": 0, "ver": 1}])";
+    const Testing::TempFolder folder;
+    Testing::MutateEach(
+        {
+            {"version manifest", R"({"version": "1.0.2", "zoneId": 7, "review": true, "loginUrl": "x", "force": 1})",
+             [](const std::string& text) { HotUpdate::ResponseVersionManifestData::FromJson(text); }, 0.2},
+            {"project manifest",
+             R"({"appUrl": "a", "packageUrl": "http://h/files/", "packageUrl_backup": "http://h/backup/",
+                 "remoteManifestUrl": "m", "remoteVersionUrl": "v", "searchPaths": ["s"], "version": "1.0.2",
+                 "versionName": "Name", "assets": )" +
+                 assets + "}",
+             [](const std::string& text) { ExpectSafe(HotUpdate::ResponseProjectManifestData::FromJson(text).assets); },
+             0.2},
+            {"download manifest", R"({"version": "1.0.2", "packageUrl": "p", "assets": )" + assets + "}",
+             [](const std::string& text) { ExpectSafe(InGameUpdate::DownloadManifestData::FromJson(text).assets); },
+             0.2},
+            {"cache list", R"({"version": "1.0.3", "fileNames": ["old", "ui/main.data"]})",
+             [](const std::string& text) { HotUpdate::LocalCacheVersionData::FromJson(text); }, 0.2},
+            {"transfer record",
+             R"({"allFiles": [{"path": "1.zip", "md5": "00", "size": 309, "ver": 1, "receivedSize": 300}]})",
+             [](const std::string& text) { Download::BreakpointTransferInfo::FromJson(text); }, 0.2},
+            // A list that does not read is an empty one, so that its files are fetched again.
+            {"installed list", InGameUpdate::DownloadManifestData::FromJson(R"({"assets": )" + assets + "}").ToJson(),
+             [&](const std::string& text) {
+                 InGameUpdate::LocalDownloadManifestData::Load(folder.Write("list", text))
+                     .GetLocalFileInfo("ui/main.data");
+             },
+             0},
+        },
+        250);
+}
+
+}  // namespace
+}  // namespace Framework
