@@ -96,18 +96,25 @@ void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls,
     }
 }
 
+// The frames are timed twice, on the same 1,000 objects: first bare, then with their containers. Only the difference,
+// what the containers add to a frame, is set against the calls made by hand; the rest of the frame loop is not theirs.
 void ThousandContainers(benchmark::State& bench) {
     Client client;
     client.state.Run(kClasses, "classes");
     client.state.Run(R"lua(
-        for _ = 1, 1000 do
-            local object = Engine.SceneObject.New("Actor")
-            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(object, Class) end
-        end)lua",
+        actors = {}
+        for i = 1, 1000 do actors[i] = Engine.SceneObject.New("Actor") end)lua",
                      "setup");
     const auto runFrames = [&] {
         for (int i = 0; i < kFrames; ++i) client.runtime.RunFrame(0.001f);
     };
+    runFrames();
+    const double bareFrames = Bench::Seconds(runFrames);
+    client.state.Run(R"lua(
+        for _, object in ipairs(actors) do
+            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(object, Class) end
+        end)lua",
+                     "setup");
 
     const BareLua bare;
     const auto calls = MakeTablesByHand(bare.get());
@@ -118,7 +125,8 @@ void ThousandContainers(benchmark::State& bench) {
     };
 
     for (auto _ : bench) {
-        Bench::ReportAtMost(bench, "times by hand", Bench::Seconds(runFrames) / Bench::Seconds(runByHand), 1.5);
+        const double containers = Bench::Seconds(runFrames) - bareFrames;
+        Bench::ReportAtMost(bench, "times by hand", containers / Bench::Seconds(runByHand), 1.5);
         Bench::ReportAtMost(bench, "allocations", Bench::Allocations(runFrames), 0);
     }
 }

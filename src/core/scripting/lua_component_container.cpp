@@ -1,6 +1,7 @@
 #include "core/scripting/lua_component_container.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/scripting/lua_handler_entry.h"
 #include "platform/physics/collider.h"
@@ -76,9 +77,9 @@ void LuaComponentContainer::RemoveEntry(const std::string& compName) {
     const auto name = std::ranges::find(compNames, compName);
     if (name == compNames.end()) return;
     compNames.erase(name);
-    const auto last = std::find_if(entries_->rbegin(), entries_->rend(),
+    const auto last = std::find_if(entries_.rbegin(), entries_.rend(),
                                    [&](const EntryPtr& entry) { return entry->compName == compName; });
-    if (last == entries_->rend()) return;
+    if (last == entries_.rend()) return;
 
     const EntryPtr entry = *last;
     const ScriptTable instance = entry->compTarget;
@@ -103,20 +104,43 @@ std::optional<std::string> LuaComponentContainer::GetLuaComponentName(const Scri
     return entry ? std::optional(entry->compName) : std::nullopt;
 }
 
+template <class Each>
+void LuaComponentContainer::Walk(Each each) const {
+    // A moved list keeps its elements where they are, so this view stays good when a change sets the list aside.
+    const std::span<const EntryPtr> entries = entries_;
+    ++walks_;
+    currentIsWalked_ = true;
+    struct End {
+        const LuaComponentContainer& container;
+        ~End() { container.EndWalk(); }
+    } const end{*this};
+    for (const EntryPtr& entry : entries) {
+        if (!each(entry)) return;
+    }
+}
+
+void LuaComponentContainer::EndWalk() const {
+    if (--walks_ > 0) return;
+    currentIsWalked_ = false;
+    walkedLists_.clear();
+}
+
 // A dispatch that starts within this one, as when "Update" deactivates the object, ends it: its news is stale.
 template <class... Args>
 void LuaComponentContainer::Dispatch(ScriptFunction LuaComponentEntry::*function, const Args&... args) {
-    const std::shared_ptr<const Entries> entries = entries_;
     const unsigned dispatch = ++dispatchCount_;
-    for (const EntryPtr& entry : *entries) {
+    Walk([&](const EntryPtr& entry) {
         ((*entry).*function)(entry->compTarget, args...);
-        if (dispatch != dispatchCount_) return;
-    }
+        return dispatch == dispatchCount_;
+    });
 }
 
 void LuaComponentContainer::Awake() {
     isAwakeInvoked = true;
-    for (const EntryPtr& entry : Entries(*entries_)) entry->awakeFunc(entry->compTarget);
+    Walk([](const EntryPtr& entry) {
+        entry->awakeFunc(entry->compTarget);
+        return true;
+    });
 }
 
 void LuaComponentContainer::OnEnable() {
@@ -140,25 +164,32 @@ void LuaComponentContainer::OnDisable() {
 }
 
 void LuaComponentContainer::OnDestroy() {
-    for (const EntryPtr& entry : Entries(*entries_)) {
+    Walk([this](const EntryPtr& entry) {
         CallAndDispose(entry->destroyFunc, entry->compTarget);
         Drop(entry);
-    }
+        return true;
+    });
     compNames.clear();
 }
 
 auto LuaComponentContainer::FindEntry(const ScriptTable& tableClass) const -> EntryPtr {
     const auto className = ClassNameOf(tableClass);
-    const std::shared_ptr<const Entries> entries = entries_;
-    for (const EntryPtr& entry : *entries) {
-        if (className && IsOfClass(entry->compTarget, *className)) return entry;
+    EntryPtr found;
+    if (className) {
+        Walk([&](const EntryPtr& entry) {
+            if (IsOfClass(entry->compTarget, *className)) found = entry;
+            return !found;
+        });
     }
-    return nullptr;
+    return found;
 }
 
 auto LuaComponentContainer::EditEntries() -> Entries& {
-    if (entries_.use_count() > 1) entries_ = std::make_shared<Entries>(*entries_);
-    return *entries_;
+    if (std::exchange(currentIsWalked_, false)) {
+        walkedLists_.push_back(std::move(entries_));
+        entries_ = walkedLists_.back();
+    }
+    return entries_;
 }
 
 void LuaComponentContainer::Drop(const EntryPtr& entry) {

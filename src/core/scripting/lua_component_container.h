@@ -56,11 +56,20 @@ private:
     Entries& EditEntries();
     void Drop(const EntryPtr& entry);
 
+    /// Calls `each` with the entries as they stood when the walk began, until it returns false.
+    template <class Each>
+    void Walk(Each each) const;
+    void EndWalk() const;
+
     template <class... Args>
     void Dispatch(Engine::ScriptFunction LuaComponentEntry::*function, const Args&... args);
 
-    /// A walk holds on to this list, and a change during the walk is made to a copy.
-    std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
+    Entries entries_;
+    /// A change during a walk is made to a copy, and the walked list waits here until the last walk has ended. So a
+    /// walk copies nothing and allocates nothing unless something changes under it.
+    mutable std::vector<Entries> walkedLists_;
+    mutable unsigned walks_ = 0;
+    mutable bool currentIsWalked_ = false;
     unsigned dispatchCount_ = 0;
 };
 

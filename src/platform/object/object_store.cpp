@@ -32,6 +32,7 @@ void ObjectStore::RequireDestroyable(const Object& object) {
 void ObjectStore::Retire(Object& object) {
     object.dying_ = true;
     object.slot_.Get()->object = nullptr;
+    ++retiredCount_;
     const size_t index = object.storeIndex_;
     std::swap(living_[index], living_.back());
     living_[index]->storeIndex_ = index;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@ class ObjectStore {
 public:
     void Adopt(std::unique_ptr<Object> object);
     size_t Count() const { return living_.size(); }
+    /// Rises with every object whose handles are cut, so a list of handles need only be swept when it has moved.
+    uint64_t RetiredCount() const { return retiredCount_; }
 
     void DestroyLater(Object& object, float delay);
     void DestroyNow(Object& object);
@@ -38,6 +41,7 @@ private:
     std::vector<std::unique_ptr<Object>> living_, destroyed_;
     std::vector<Appointment> appointments_;
     int lastInstanceId_ = 0;
+    uint64_t retiredCount_ = 0;
     bool sweepWanted_ = false;
 };
 

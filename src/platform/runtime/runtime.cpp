@@ -101,7 +101,7 @@ void Runtime::RunFrame(float deltaTime) {
     routines.ResumeAtEndOfFrame();
 
     objects.DestroyDue();
-    components.ForgetDestroyed();
+    components.ForgetDestroyed(objects.RetiredCount());
     objects.FreeDestroyed();
     objects.SweepIfAsked();
 }

@@ -32,7 +32,8 @@ void UpdateLists::Send(const List& list, void (Component::*notice)()) {
     }
 }
 
-void UpdateLists::ForgetDestroyed() {
+void UpdateLists::ForgetDestroyed(uint64_t retiredCount) {
+    if (std::exchange(sweptAtCount_, retiredCount) == retiredCount) return;
     for (List* list : {&fixedUpdate_, &update_, &lateUpdate_, &gui_}) {
         std::erase_if(*list, [](const Handle<Component>& handle) { return !handle; });
     }

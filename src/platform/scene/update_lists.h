@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -18,7 +19,9 @@ public:
     void LateUpdate() { Send(lateUpdate_, &Component::LateUpdate); }
     void Gui() { Send(gui_, &Component::OnGUI); }
 
-    void ForgetDestroyed();
+    /// Drops the handles of destroyed components. `retiredCount` is the object store's: while it stands still, no
+    /// handle can have been cut.
+    void ForgetDestroyed(uint64_t retiredCount);
 
 private:
     using List = std::vector<Handle<Component>>;
@@ -26,6 +29,7 @@ private:
     static void Send(const List& list, void (Component::*notice)());
 
     List starting_, fixedUpdate_, update_, lateUpdate_, gui_;
+    uint64_t sweptAtCount_ = 0;
 };
 
 }  // namespace Engine
