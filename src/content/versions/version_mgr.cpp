@@ -245,6 +245,8 @@ void VersionMgr::SaveLocalCacheVersionData() {
 }
 
 void VersionMgr::DeleteAllLocal() {
+    const std::lock_guard lock(recordsMutex_);
+    ++cacheGeneration_;
     const CacheLayout layout = CacheLayout::Current();
     // The records go first: were the process killed halfway, they would vouch for files that are gone.
     Files::Delete(layout.VersionFile());
@@ -253,9 +255,22 @@ void VersionMgr::DeleteAllLocal() {
     Files::DeleteTree(layout.root);
 }
 
-void VersionMgr::WriteRecords(const CacheLayout& layout, const std::string& version) {
-    cacheList_.Save(layout.CacheListFile(), version);
-    WriteVersion(layout, version);
+uint64_t VersionMgr::CacheGeneration() const {
+    const std::lock_guard lock(recordsMutex_);
+    return cacheGeneration_;
+}
+
+void VersionMgr::CommitRecords(uint64_t generation, const std::function<void()>& write) {
+    const std::lock_guard lock(recordsMutex_);
+    if (generation != cacheGeneration_) throw Engine::Error("the local cache was deleted during the update");
+    write();
+}
+
+void VersionMgr::WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation) {
+    CommitRecords(generation, [&] {
+        cacheList_.Save(layout.CacheListFile(), version);
+        WriteVersion(layout, version);
+    });
 }
 
 void VersionMgr::AdoptVersion(const std::string& version) {

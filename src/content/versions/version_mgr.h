@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,10 +61,17 @@ public:
     /// Stores the remote version as the local one.
     void UpdateLocalVersionData();
     void SaveLocalCacheVersionData();
+    /// Deletes the records first, then the cache with the downloads in it. Any thread.
     void DeleteAllLocal();
 
+    /// Counts the deletions of the local cache. An update run notes it when it starts, and commits only if it is still
+    /// the same: records written after a deletion would vouch for files that it removed. Any thread.
+    uint64_t CacheGeneration() const;
+    /// Runs `write` unless the cache has been deleted since `generation`, in which case it raises; a deletion waits for
+    /// it. Any thread.
+    void CommitRecords(uint64_t generation, const std::function<void()>& write);
     /// Stores the cache list and then the version: the version on disk is the claim that all else is there. Any thread.
-    void WriteRecords(const CacheLayout& layout, const std::string& version);
+    void WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation);
     /// Takes up a version whose records have been written.
     void AdoptVersion(const std::string& version);
 
@@ -77,6 +86,8 @@ private:
     std::shared_ptr<BaseVersionData> cacheVerCode_;  ///< Null until the cache list is loaded.
     LocalCacheVersionDataMgr cacheList_;
     std::optional<ResponseProjectManifestData> projectManifestInfo_;
+    mutable std::mutex recordsMutex_;  ///< Keeps deletions and commits apart.
+    uint64_t cacheGeneration_ = 0;
 };
 
 }  // namespace Framework::HotUpdate
