@@ -192,9 +192,9 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     installed.AddDownloadItems(group.downloadList);
 
     Installer::Job job{.layout = layout, .tempRoot = download_->Record().TempRoot(), .files = group.downloadList};
-    job.writeRecords = [&cacheList, layout, installed, version = VersionMgr::Instance().LocalVersion(),
-                        generation = cacheGeneration_] {
-        VersionMgr::Instance().CommitRecords(generation, [&] {
+    job.writeRecords = [&versions = VersionMgr::Instance(), &cacheList, layout, installed,
+                        version = VersionMgr::Instance().LocalVersion(), generation = cacheGeneration_] {
+        versions.CommitRecords(layout, generation, [&] {
             cacheList.Save(layout.CacheListFile(), version);
             installed.Save(layout.DownloadListFile());
         });

@@ -245,7 +245,7 @@ void VersionMgr::SaveLocalCacheVersionData() {
 }
 
 void VersionMgr::DeleteAllLocal() {
-    const std::lock_guard lock(recordsMutex_);
+    // First, so that a commit under way sees it and takes back what this might miss.
     ++cacheGeneration_;
     const CacheLayout layout = CacheLayout::Current();
     // The records go first: were the process killed halfway, they would vouch for files that are gone.
@@ -255,19 +255,23 @@ void VersionMgr::DeleteAllLocal() {
     Files::DeleteTree(layout.root);
 }
 
-uint64_t VersionMgr::CacheGeneration() const {
-    const std::lock_guard lock(recordsMutex_);
-    return cacheGeneration_;
-}
-
-void VersionMgr::CommitRecords(uint64_t generation, const std::function<void()>& write) {
-    const std::lock_guard lock(recordsMutex_);
-    if (generation != cacheGeneration_) throw Engine::Error("the local cache was deleted during the update");
+void VersionMgr::CommitRecords(const CacheLayout& layout, uint64_t generation, const std::function<void()>& write) {
+    const auto checkCache = [&] {
+        if (cacheGeneration_ != generation) throw Engine::Error("the local cache was deleted during the update");
+    };
+    checkCache();
     write();
+    try {
+        checkCache();
+    } catch (const Engine::Error&) {
+        for (const std::string& record : {layout.VersionFile(), layout.CacheListFile(), layout.DownloadListFile()})
+            Files::Delete(record);
+        throw;
+    }
 }
 
 void VersionMgr::WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation) {
-    CommitRecords(generation, [&] {
+    CommitRecords(layout, generation, [&] {
         cacheList_.Save(layout.CacheListFile(), version);
         WriteVersion(layout, version);
     });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,10 +66,11 @@ public:
 
     /// Counts the deletions of the local cache. An update run notes it when it starts, and commits only if it is still
     /// the same: records written after a deletion would vouch for files that it removed. Any thread.
-    uint64_t CacheGeneration() const;
-    /// Runs `write` unless the cache has been deleted since `generation`, in which case it raises; a deletion waits for
-    /// it. Any thread.
-    void CommitRecords(uint64_t generation, const std::function<void()>& write);
+    uint64_t CacheGeneration() const { return cacheGeneration_; }
+    /// Runs `write`, which writes records into `layout`, unless the cache has been deleted since `generation`. Raises
+    /// if it has, also when the deletion came during the writing: the records that it wrote are then taken back.
+    /// Any thread.
+    void CommitRecords(const CacheLayout& layout, uint64_t generation, const std::function<void()>& write);
     /// Stores the cache list and then the version: the version on disk is the claim that all else is there. Any thread.
     void WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation);
     /// Takes up a version whose records have been written.
@@ -86,8 +87,7 @@ private:
     std::shared_ptr<BaseVersionData> cacheVerCode_;  ///< Null until the cache list is loaded.
     LocalCacheVersionDataMgr cacheList_;
     std::optional<ResponseProjectManifestData> projectManifestInfo_;
-    mutable std::mutex recordsMutex_;  ///< Keeps deletions and commits apart.
-    uint64_t cacheGeneration_ = 0;
+    std::atomic<uint64_t> cacheGeneration_ = 0;
 };
 
 }  // namespace Framework::HotUpdate
