@@ -176,6 +176,15 @@ TEST(Boot, AStartThatIsStillWaitingIsReplacedByTheNext) {
     EXPECT_EQ(game.Play(), 0) << game.Log();
 }
 
+TEST(Boot, TheGameStartsOnceEvenIfAskedAgain) {
+    Game game;
+    game.options.strict = false;
+    game.SetHotUpdate("startGame()");
+    game.SetMain(R"(starts = (starts or 0) + 1
+        if starts == 1 then Engine.Routine.WaitFrames(2) startGame() Engine.Routine.WaitFrames(60) Engine.Application.Quit(starts) end)");
+    EXPECT_EQ(game.Play(), 1) << game.Log();
+}
+
 TEST(Boot, AFaultyEntryScriptIsLoggedAndTheFramesGoOn) {
     const struct {
         const char *file, *script, *complaint;

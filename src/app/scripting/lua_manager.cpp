@@ -121,6 +121,7 @@ void LuaManager::StartHotUpdate() {
 
 void LuaManager::StartupGame() {
     Track(kGameStartRequested);
+    if (hasGameStarted_) return Debug::LogWarning("StartupGame: the game has started already");
     StopRoutine(gameStart_);
     gameStart_ = StartRoutine(StartGame());
 }
@@ -155,6 +156,7 @@ void LuaManager::HandleLoadedLuaScriptFailed(const std::string& message) {
 
 void LuaManager::OnStartupGame() {
     if (!scripts_) throw Error("the game cannot start: there is no script state");
+    hasGameStarted_ = true;
     scripts_->RunFile(startScript);
     if (!scripts_) return;
 

@@ -34,7 +34,8 @@ public:
 
     /// Ends the client with a failure status when the first scripts cannot be loaded: nothing else could.
     void StartupLua();
-    /// Takes the place of an earlier start that is still waiting.
+    /// Takes the place of an earlier start that is still waiting. Once the game's entry has run, a further request is
+    /// only logged: running it again would start a second game in the same state.
     void StartupGame();
     void GCCollect();
     /// Calls the global OnApplicationQuit and closes the state.
@@ -69,6 +70,7 @@ private:
     Engine::ScriptTable hotUpdate_;
     Engine::ScriptFunction levelLoaded_;
     Engine::RoutineId gameStart_{};
+    bool hasGameStarted_ = false;
     std::weak_ptr<void> scriptLoad_;  ///< Held by the routine that loads a bundle, however that ends.
 };
 

@@ -26,13 +26,13 @@ Engine::Object* AssetBundleObject::LoadAsset(std::string_view assetName, const E
 void AssetBundleObject::LoadAssetAsync(std::string assetName, const Engine::ClassInfo* type,
                                        Engine::ScriptFunction func) const {
     if (!bundle_) return func(nullptr);
-    BundleManager::Require().StartRoutine(
+    BundleManager::Require().StartLastingRoutine(
         Deliver(bundle_->LoadAssetAsync(std::move(assetName), type), &Engine::AssetRequest::Asset, std::move(func)));
 }
 
 void AssetBundleObject::LoadAllAssetsAsync(const Engine::ClassInfo* type, Engine::ScriptFunction func) const {
     if (!bundle_) return func(nullptr);
-    BundleManager::Require().StartRoutine(
+    BundleManager::Require().StartLastingRoutine(
         Deliver(bundle_->LoadAllAssetsAsync(type), &Engine::AssetRequest::AllAssets, std::move(func)));
 }
 

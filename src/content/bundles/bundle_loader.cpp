@@ -24,7 +24,7 @@ void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName
     Task task{std::move(assetBundleName), std::move(func)};
     if (currTaskCount_ >= maxTaskCount_) return taskQueue_.push_back(std::move(task));
     ++currTaskCount_;
-    StartRoutine(RunTask(Download(std::move(task), url, version)));
+    StartLastingRoutine(RunTask(Download(std::move(task), url, version)));
 }
 
 Engine::Routine IBundleLoader::RunTask(Engine::Routine download) {

@@ -143,11 +143,11 @@ std::string BundleManager::GetStreamingAssetsPath() {
 }
 
 void BundleManager::UnloadSceneAsync(std::string sceneName, Engine::ScriptFunction func) {
-    Require().StartRoutine(CallAfter(Engine::UnloadSceneAsync(std::move(sceneName)), std::move(func)));
+    Require().StartLastingRoutine(CallAfter(Engine::UnloadSceneAsync(std::move(sceneName)), std::move(func)));
 }
 
 void BundleManager::UnloadUnusedAssetsAsync(Engine::ScriptFunction func) {
-    Require().StartRoutine(CallAfter(Engine::Resources::UnloadUnusedAssets(), std::move(func)));
+    Require().StartLastingRoutine(CallAfter(Engine::Resources::UnloadUnusedAssets(), std::move(func)));
 }
 
 void BundleManager::GCCollect() {
@@ -155,11 +155,11 @@ void BundleManager::GCCollect() {
 }
 
 void BundleManager::LoadAssetBundleAsync2(const std::string& assetBundleName, BundleHandler callback) {
-    Require().StartRoutine(LoadByRequest(Loader().GetDownloadingURL(assetBundleName), std::move(callback)));
+    Require().StartLastingRoutine(LoadByRequest(Loader().GetDownloadingURL(assetBundleName), std::move(callback)));
 }
 
 void BundleManager::LoadAssetBundleAsync3(const std::string& assetBundleName, BundleHandler callback) {
-    Require().StartRoutine(
+    Require().StartLastingRoutine(
         LoadFromFile(assetBundleName, Loader().GetDownloadingURL(assetBundleName), std::move(callback)));
 }
 

@@ -16,7 +16,9 @@ struct ScriptStarter {
     std::function<void()> startupLua = [] {};
 };
 
-/// The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts.
+/// The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
+/// the loaders and the resource cache on its object, run as lasting routines: a script that deactivates the object does
+/// not stop them, nor hold up the ones asked for later.
 class BundleManager : public Engine::Component {
 public:
     /// Is given the bundle, which it must unload, or null.

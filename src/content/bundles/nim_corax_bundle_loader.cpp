@@ -130,7 +130,7 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
         res.Retain();
-        self->StartRoutine(DeliverAsset(order, res.Bundle(), type));
+        self->StartLastingRoutine(DeliverAsset(order, res.Bundle(), type));
     });
 }
 
@@ -141,7 +141,7 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
         res.Retain();
-        self->StartRoutine(
+        self->StartLastingRoutine(
             DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single));
     });
 }
@@ -152,7 +152,7 @@ void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName)
     res->Release();
     // A sweep looks at the whole cache, so one serves all the unloads of a frame.
     const int frame = Engine::Time::FrameCount();
-    if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartRoutine(SweepNextFrame());
+    if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartLastingRoutine(SweepNextFrame());
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

@@ -26,7 +26,7 @@ void AssetAsyncLoader::GetAssetAsync(Resource& res, Resource::AssetHandler callb
 
 void AssetAsyncLoader::Enqueue(Engine::Routine request) {
     waiting_.push_back(std::move(request));
-    if (loadingCount_ < MaxLoadingCount) StartRoutine(Work());
+    if (loadingCount_ < MaxLoadingCount) StartLastingRoutine(Work());
 }
 
 Engine::Routine AssetAsyncLoader::Work() {

@@ -43,7 +43,7 @@ std::string TakeBundle(Resource& res, Engine::BundleRequest& request) {
 void BundleBinaryLoader::RequestAsset(Resource& res) {
     res.Retain();
     waiting_.push_back(SharedFrom(res));
-    if (HasIdleLoader()) StartRoutine(Work());
+    if (HasIdleLoader()) StartLastingRoutine(Work());
 }
 
 Routine BundleBinaryLoader::Work() {

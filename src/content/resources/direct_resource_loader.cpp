@@ -32,7 +32,7 @@ void DirectResourceLoader::LoadResource(Resource& res) {
     if (IsLoading(res) || IsWaitting(res)) return;
     res.Retain();
     waiting_.push_back(SharedFrom(res));
-    if (HasIdleLoader()) StartRoutine(Work());
+    if (HasIdleLoader()) StartLastingRoutine(Work());
 }
 
 bool DirectResourceLoader::IsWaitting(const Resource& res) const {

@@ -97,26 +97,26 @@ void SimulationBundleLoader::Awake() {
 }
 
 void SimulationBundleLoader::Start() {
-    StartRoutine(StartUp());
+    StartLastingRoutine(StartUp());
 }
 
 void SimulationBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
-    StartRoutine(DeliverBundle(AssetBundleManager::Get().LoadAssetBundleAsync(name), name, std::move(func)));
+    StartLastingRoutine(DeliverBundle(AssetBundleManager::Get().LoadAssetBundleAsync(name), name, std::move(func)));
 }
 
 void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
                                             const Engine::ClassInfo* type, ScriptFunction func) {
     const Operation operation = AssetBundleManager::Get().LoadAssetAsync(FileUtils::BundleFileName(assetBundleName),
                                                                          std::move(assetName), type);
-    StartRoutine(DeliverAsset(operation, std::move(func)));
+    StartLastingRoutine(DeliverAsset(operation, std::move(func)));
 }
 
 void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
                                             ScriptFunction func) {
     const Operation operation =
         AssetBundleManager::Get().LoadLevelAsync(FileUtils::BundleFileName(assetBundleName), sceneName, isAdditive);
-    StartRoutine(DeliverScene(operation, std::move(sceneName), std::move(func)));
+    StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func)));
 }
 
 void SimulationBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {

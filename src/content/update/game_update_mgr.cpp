@@ -120,6 +120,7 @@ void GameUpdateMgr::UpdateResource() {
         return OnUpdateComplete();
     }
     CLogger::Log("GameUpdateMgr::UpdateResource() - Start hot update resource.");
+    cacheGeneration_ = VersionMgr::Instance().CacheGeneration();
     DownloadMgr::Listener listener{
         .onProgress = [this] { OnDownloadProgress(); },
         .onFailure = [this](const Download::DownloadTask& task, int index) { OnDownloadFailed(task, index); },
@@ -175,7 +176,8 @@ void GameUpdateMgr::StartUnzip() {
                 MainThreadRunner::RunOnMainThread(
                     "UnzipFileNotify", [this, names = std::move(names)] { Raise(Event::UnzipFileNotify, names); });
             },
-        .writeRecords = [&versions, layout, version = targetVersion_] { versions.WriteRecords(layout, version); },
+        .writeRecords = [&versions, layout, version = targetVersion_,
+                         generation = cacheGeneration_] { versions.WriteRecords(layout, version, generation); },
     };
     std::ranges::stable_sort(job.files, {}, &Download::DownloadFileInfo::ver);
     installer_ = std::make_unique<Installer>(std::move(job), versions.CacheList());
@@ -190,7 +192,9 @@ Engine::Routine GameUpdateMgr::WatchUnzip(StepGuard::Step step) {
     } while (installer_->IsRunning());
 
     VersionMgr& versions = VersionMgr::Instance();
-    const UnzipStatus status = installer_->Status();
+    // A deletion of the cache after the records were written has taken them with it.
+    const bool wasCacheDeleted = versions.CacheGeneration() != cacheGeneration_;
+    const UnzipStatus status = wasCacheDeleted ? UnzipStatus::Exception : installer_->Status();
     if (status == UnzipStatus::Success) versions.AdoptVersion(targetVersion_);
     Raise(Event::UnzipProgress, 1.0f);
     // In this frame the last notices of placed files arrive.
@@ -200,7 +204,9 @@ Engine::Routine GameUpdateMgr::WatchUnzip(StepGuard::Step step) {
     if (status != UnzipStatus::Success) {
         Engine::Debug::Log("VersionMgr.Instance.remoteVerCode.Version:" + targetVersion_);
         Engine::Debug::Log("VersionMgr.Instance.localCacheVerCode.Version:" + versions.LocalCacheVerCode().Text());
-        Raise(Event::UnzipFail, status, steps_.Once([this] { StartUnzip(); }));
+        // The deletion took the downloads too, so the retry fetches them again.
+        Raise(Event::UnzipFail, status,
+              steps_.Once([this, wasCacheDeleted] { wasCacheDeleted ? UpdateResource() : StartUnzip(); }));
     } else if (Raise(Event::UnzipSuccess)) {
         OnUpdateComplete();
         CLogger::Log("GameUpdateMgr::OnUnzipFinished()!");

@@ -154,6 +154,7 @@ void InGameUpdateMgr::CheckDownload() {
         .onFailure = [this](const DownloadTask& task, int index) { OnDownloadFailed(task, index); },
         .onComplete = [this] { MainThreadRunner::Run(MoveFiles()); },
     };
+    cacheGeneration_ = VersionMgr::Instance().CacheGeneration();
     download_ = std::make_shared<DownloadMgr>(CacheLayout::Current().inGameTempRoot,
                                               InGameUpdateDefs::kBreakpointTransferInfoFile,
                                               groups_.front().downloadList, std::move(listener));
@@ -191,14 +192,19 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     installed.AddDownloadItems(group.downloadList);
 
     Installer::Job job{.layout = layout, .tempRoot = download_->Record().TempRoot(), .files = group.downloadList};
-    job.writeRecords = [&cacheList, layout, installed, version = VersionMgr::Instance().LocalVersion()] {
-        cacheList.Save(layout.CacheListFile(), version);
-        installed.Save(layout.DownloadListFile());
+    job.writeRecords = [&versions = VersionMgr::Instance(), &cacheList, layout, installed,
+                        version = VersionMgr::Instance().LocalVersion(), generation = cacheGeneration_] {
+        versions.CommitRecords(layout, generation, [&] {
+            cacheList.Save(layout.CacheListFile(), version);
+            installed.Save(layout.DownloadListFile());
+        });
     };
     installer_ = std::make_unique<Installer>(std::move(job), cacheList);
     while (installer_->IsRunning()) co_await Engine::NextFrame{};
 
-    const UnzipStatus status = installer_->Status();
+    // A deletion of the cache after the records were written has taken them with it.
+    const bool wasCacheDeleted = VersionMgr::Instance().CacheGeneration() != cacheGeneration_;
+    const UnzipStatus status = wasCacheDeleted ? UnzipStatus::Exception : installer_->Status();
     installer_.reset();
     if (status == UnzipStatus::Success) {
         localManifest_ = std::move(installed);

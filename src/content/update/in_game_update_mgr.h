@@ -93,6 +93,7 @@ private:
     std::deque<DownloadGroup> groups_;
     std::shared_ptr<Download::DownloadMgr> download_;  ///< Set while the first group is being worked on.
     std::unique_ptr<HotUpdate::Installer> installer_;
+    uint64_t cacheGeneration_ = 0;  ///< As the group's download began; a deletion of the cache since then voids it.
 };
 
 }  // namespace Framework::InGameUpdate

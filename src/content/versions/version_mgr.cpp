@@ -245,6 +245,8 @@ void VersionMgr::SaveLocalCacheVersionData() {
 }
 
 void VersionMgr::DeleteAllLocal() {
+    // First, so that a commit under way sees it and takes back what this might miss.
+    ++cacheGeneration_;
     const CacheLayout layout = CacheLayout::Current();
     // The records go first: were the process killed halfway, they would vouch for files that are gone.
     Files::Delete(layout.VersionFile());
@@ -253,9 +255,26 @@ void VersionMgr::DeleteAllLocal() {
     Files::DeleteTree(layout.root);
 }
 
-void VersionMgr::WriteRecords(const CacheLayout& layout, const std::string& version) {
-    cacheList_.Save(layout.CacheListFile(), version);
-    WriteVersion(layout, version);
+void VersionMgr::CommitRecords(const CacheLayout& layout, uint64_t generation, const std::function<void()>& write) {
+    const auto checkCache = [&] {
+        if (cacheGeneration_ != generation) throw Engine::Error("the local cache was deleted during the update");
+    };
+    checkCache();
+    write();
+    try {
+        checkCache();
+    } catch (const Engine::Error&) {
+        for (const std::string& record : {layout.VersionFile(), layout.CacheListFile(), layout.DownloadListFile()})
+            Files::Delete(record);
+        throw;
+    }
+}
+
+void VersionMgr::WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation) {
+    CommitRecords(layout, generation, [&] {
+        cacheList_.Save(layout.CacheListFile(), version);
+        WriteVersion(layout, version);
+    });
 }
 
 void VersionMgr::AdoptVersion(const std::string& version) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,10 +61,18 @@ public:
     /// Stores the remote version as the local one.
     void UpdateLocalVersionData();
     void SaveLocalCacheVersionData();
+    /// Deletes the records first, then the cache with the downloads in it. Any thread.
     void DeleteAllLocal();
 
+    /// Counts the deletions of the local cache. An update run notes it when it starts, and commits only if it is still
+    /// the same: records written after a deletion would vouch for files that it removed. Any thread.
+    uint64_t CacheGeneration() const { return cacheGeneration_; }
+    /// Runs `write`, which writes records into `layout`, unless the cache has been deleted since `generation`. Raises
+    /// if it has, also when the deletion came during the writing: the records that it wrote are then taken back.
+    /// Any thread.
+    void CommitRecords(const CacheLayout& layout, uint64_t generation, const std::function<void()>& write);
     /// Stores the cache list and then the version: the version on disk is the claim that all else is there. Any thread.
-    void WriteRecords(const CacheLayout& layout, const std::string& version);
+    void WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation);
     /// Takes up a version whose records have been written.
     void AdoptVersion(const std::string& version);
 
@@ -77,6 +87,7 @@ private:
     std::shared_ptr<BaseVersionData> cacheVerCode_;  ///< Null until the cache list is loaded.
     LocalCacheVersionDataMgr cacheList_;
     std::optional<ResponseProjectManifestData> projectManifestInfo_;
+    std::atomic<uint64_t> cacheGeneration_ = 0;
 };
 
 }  // namespace Framework::HotUpdate

@@ -5,6 +5,7 @@
 
 #include "core/logging/file_log_recorder.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/files/file_error.h"
 #include "platform/runtime/host.h"
 #include "platform/runtime/local.h"
 #include "platform/text/numbers.h"
@@ -64,8 +65,9 @@ void WriteLine(RecorderGetter recorder, LineWriter write, std::string_view messa
                bool raise = CallerCanTakeAnError()) {
     try {
         ((*recorder()).*write)(message);
-    } catch (const Engine::Error&) {
-        if (raise) throw;
+    } catch (const Engine::Error& error) {
+        // A full disk is no fault of the caller's, who could do nothing about it: the game goes on without the line.
+        if (raise && !Engine::IsDiskFull(error)) throw;
     }
 }
 

@@ -28,8 +28,8 @@ struct LogUpload {
 
 /// The client's logger: the engine's console and four files. Any thread may use it, also before `Init`.
 ///
-/// A line that cannot be written raises an error on the main thread. On a worker, or while another error is being
-/// handled, it is dropped.
+/// A line that cannot be written raises an error on the main thread. On a worker, while another error is being handled,
+/// or when the disk is full, it is dropped.
 class CLogger {
 public:
     /// Turns ordinary and warning logs off in a release build, and starts copying engine errors to the general file.
@@ -40,7 +40,7 @@ public:
     static void Log(std::string_view message, std::string_view color = {});
     /// Like `Log`, whatever `enableLog` says.
     static void ForceLog(std::string_view message, std::string_view color = {});
-    /// Like `ForceLog`, but a line that the file cannot take is dropped: for what must go on when the disk is full.
+    /// Like `ForceLog`, but a line that the file cannot take for any reason is dropped.
     static void TryForceLog(std::string_view message, std::string_view color = {});
     static void LogWarn(std::string_view message);
     /// Reaches the general file only from the main thread.

@@ -2,9 +2,8 @@
 
 #include <cerrno>
 #include <ctime>
-#include <system_error>
 
-#include "platform/diagnostics/error.h"
+#include "platform/files/file_error.h"
 #include "platform/files/files.h"
 #include "platform/runtime/host.h"
 #include "platform/text/utf8.h"
@@ -31,7 +30,7 @@ std::string LocalTime() {
 }
 
 [[noreturn]] void RaiseFileError(std::string_view action, const std::string& path) {
-    throw Engine::Error("cannot {} {}: {}", action, path, std::generic_category().message(errno));
+    throw Engine::FileError(action, path, errno);
 }
 
 }  // namespace
@@ -50,6 +49,8 @@ void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
     const std::string line = fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(message));
     const std::lock_guard lock(mutex_);
     if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
+        // The game goes on without the line; once there is room again, the lines that follow are written.
+        if (errno == ENOSPC || errno == EDQUOT) return std::clearerr(file_.get());
         RaiseFileError("write to", path_);
     }
 }

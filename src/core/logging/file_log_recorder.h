@@ -10,7 +10,8 @@
 
 namespace Framework {
 
-/// One log file. Each entry is flushed as it is written. Any thread may use it; failures are raised.
+/// One log file. Each entry is flushed as it is written. Any thread may use it. A line for which the disk has no room
+/// is dropped; other failures are raised as FileError.
 class FileLogRecorder : public Engine::Shared {
 public:
     /// Starts "<name>.log" empty. A host without a data folder keeps no logs: then nothing is recorded.

@@ -11,8 +11,8 @@ class Component;
 /// Runs the components' routines. Components reach it through their own members.
 class RoutineRunner {
 public:
-    /// A delayed call is a routine that survives the deactivation of its object.
-    enum class Kind { Routine, DelayedCall };
+    /// A delayed call, and a lasting routine, survive the deactivation of their object.
+    enum class Kind { Routine, DelayedCall, Lasting };
 
     RoutineRunner();
     ~RoutineRunner();

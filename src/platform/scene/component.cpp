@@ -50,6 +50,7 @@ void Component::TearDown() {
     Refresh();
     if (awoken_) Object::TearDown();
     CancelDelayedCalls();
+    if (hasRoutines_) Local<RoutineRunner>().StopAll(*this, RoutineRunner::Kind::Lasting);
     // The transform stays listed, for those who still hold the object in this frame.
     if (this != &GetTransform()) std::erase(sceneObject_->components_, this);
 }
@@ -61,6 +62,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     }
     hasRoutines_ = true;
     return Local<RoutineRunner>().Start(*this, RoutineRunner::Kind::Routine, std::move(routine));
+}
+
+RoutineId Component::StartLastingRoutine(Routine routine) {
+    if (IsDying()) return {};
+    hasRoutines_ = true;
+    return Local<RoutineRunner>().Start(*this, RoutineRunner::Kind::Lasting, std::move(routine));
 }
 
 RoutineId Component::CallLater(float delay, std::function<void()> action) {

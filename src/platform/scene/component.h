@@ -43,6 +43,9 @@ public:
     /// Runs the routine up to its first wait. It ends when the component is destroyed or its object is deactivated;
     /// on an inactive object it is refused with an error line.
     RoutineId StartRoutine(Routine routine);
+    /// As StartRoutine, but the routine also starts and runs while the object is inactive; it ends with the component.
+    /// For work that others wait on, such as loads, which must not stall because a script hid the object.
+    RoutineId StartLastingRoutine(Routine routine);
     /// Calls `action` after `delay` seconds of game time, even if the object is inactive by then.
     RoutineId CallLater(float delay, std::function<void()> action);
     /// Ends a routine or cancels a delayed call.

@@ -100,6 +100,22 @@ TEST_P(BundleManagerTest, DownloadsFillTheCacheWithoutStayingLoaded) {
     EXPECT_TRUE(TakeError("boom") && TakeError("broken.data"));
 }
 
+TEST_P(BundleManagerTest, LoadsGoOnWhileTheManagerIsInactive) {
+    GetParam() ? BootWithManifest() : Start();
+    Lua(R"lua(
+        local object, results = Engine.SceneObject.Find("Root/BundleManager"), {}
+        manager.LoadAssetAsync("hero", "hero", nil, function(asset) results.asset = asset.name end)
+        manager.LoadSceneAsync("town", "Town", false, function(outcome) results.scene = outcome end)
+        manager.DownloadAssetBundleAsync("skin", function(cached) results.cached = cached end)
+        object:SetActive(false)
+        waitUntil(function() return results.asset and results.scene and results.cached ~= nil end)
+        equal(results, {asset = "hero", scene = "success", cached = true})
+        local bundle = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        object:SetActive(true)
+        equal(bundle:LoadAsset("skin", nil).text, "green")
+    )lua");
+}
+
 INSTANTIATE_TEST_SUITE_P(, BundleManagerTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Framework" : "Simulation"; });
 

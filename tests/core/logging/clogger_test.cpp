@@ -91,14 +91,19 @@ TEST_F(Logger, UploadsNeedAnAddressAndMostNeedTheLogSwitch) {
     EXPECT_THAT(fields, ElementsAre("log", "resource", "log"));
 }
 
-TEST_F(DebugLogger, AFullDiskIsRaisedOnlyWhereThatIsSafe) {
+TEST_F(DebugLogger, AFullDiskDropsLinesAndOtherFailuresAreRaisedOnlyWhereThatIsSafe) {
     std::filesystem::create_symlink("/dev/full", folder / "data/nimcorax.log");
-    EXPECT_THROW(CLogger::Log("on the main thread"), Error);
-    std::jthread([] { CLogger::Log("on a worker"); }).join();
+    EXPECT_NO_THROW(CLogger::Log("on the main thread"));
+    Lua("print('from a script') Framework.CLogger.LogWarn('a warning') Framework.CLogger.generalRecorder:Log('a "
+        "line')");
+
+    std::filesystem::create_directory(folder / "data/resource.log");
+    EXPECT_THROW(CLogger::LogResource("on the main thread"), Error);
+    std::jthread([] { CLogger::LogResource("on a worker"); }).join();
     try {
         throw Error("another failure");
     } catch (const Error&) {
-        EXPECT_NO_THROW(CLogger::LogWarn("in a handler"));
+        EXPECT_NO_THROW(CLogger::LogResource("in a handler"));
     }
 }
 

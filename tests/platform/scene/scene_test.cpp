@@ -142,7 +142,7 @@ Routine Steps() {
     Trace() += "never";
 }
 
-TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirObject) {
+TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirObjectUnlessTheyLast) {
     Transform& host = SceneObject::New().GetTransform();
     host.StartRoutine(Steps());
     for (const char* expected : {"ab", "", "", "c", "!", ""}) {
@@ -154,13 +154,20 @@ TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirObject) {
     host.StartRoutine(Mark("routine", 0.01f));
     host.CallLater(0.01f, [] { Trace() += "call"; });
     host.StopRoutine(host.CallLater(0.01f, [] { Trace() += "cancelled"; }));
+    host.StartLastingRoutine(Mark(" lasting", 0.01f));
     host.GetSceneObject().SetActive(false);
+    host.StartLastingRoutine(Mark(" started inactive", 0.01f));
     Time::SetTimeScale(0);
     RunFrames(3);
     EXPECT_EQ(TakeTrace(), "");
     Time::SetTimeScale(1);
     RunFrames(3);
-    EXPECT_EQ(TakeTrace(), "call");
+    EXPECT_EQ(TakeTrace(), "call lasting started inactive");
+
+    host.StartLastingRoutine(Mark("destroyed", 0.1f));
+    Destroy(&host.GetSceneObject());
+    RunFrames(10);
+    EXPECT_EQ(TakeTrace(), "");
 }
 
 }  // namespace
