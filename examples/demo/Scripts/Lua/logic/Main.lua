@@ -13,6 +13,8 @@ local CHAPTERS = {
     "tour",
 }
 
+-- In the client's own seconds, which --step fixes for each frame: a replay's touches come by frame number, so a slow
+-- machine (or an emulator) must not cut a chapter short before they arrive.
 local CHAPTER_TIME_LIMIT = 240
 
 local function play(chapter)
@@ -23,8 +25,8 @@ local function play(chapter)
         finished = true
     end)
 
-    local deadline = Engine.Time.realTime + CHAPTER_TIME_LIMIT
-    Routine.WaitUntil(function() return not Routine.IsRunning(routine) or Engine.Time.realTime > deadline end)
+    local deadline = Engine.Time.unscaledTime + CHAPTER_TIME_LIMIT
+    Routine.WaitUntil(function() return not Routine.IsRunning(routine) or Engine.Time.unscaledTime > deadline end)
     Routine.Stop(routine)
     if not finished then warn(("demo: the chapter '%s' did not finish"):format(chapter)) end
     return finished
