@@ -40,6 +40,8 @@ ByteMsgReceiver::ByteMsgReceiver(Engine::TcpSocket& socket, int socketType, int 
       thread_([this] {
           Engine::Guard([&] { Run(); });
           inbox_.PostEnd();
+          // Only now: whoever reads this line may count on every frame and the end being on their way.
+          Engine::Guard([&] { CLogger::Log(fmt::format("reciever LostConnect,version={}", version_), kLossColor); });
       }) {}
 
 bool ByteMsgReceiver::Update() {
@@ -67,7 +69,6 @@ void ByteMsgReceiver::Run() {
         LogTcp(socketType_, kOutcomeColor, "Error{}", error.what());
     }
     PostFrames();
-    CLogger::Log(fmt::format("reciever LostConnect,version={}", version_), kLossColor);
 }
 
 bool ByteMsgReceiver::ReadFrame() {
