@@ -281,17 +281,9 @@ TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAga
     Release{"1.0.2", {{"a.txt", "a", 1}, {"late.zip", WriteZip({{"b.txt", "b"}, {"c.txt", "c"}}), 2}}}.PublishOn(
         server);
     UpdatingClient client(device, server);
-    // The deletion comes once every file is in place, as the cache folder is synced before the records are written.
-    bool isPlaced = false, isDeleted = false;
-    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
-        isPlaced = isPlaced || (operation == "rename" && path.ends_with("/c.txt"));
-        const bool isCacheRoot = path == device.Cache() || path + "/" == device.Cache();
-        if (isPlaced && operation == "sync" && isCacheRoot && !std::exchange(isDeleted, true))
-            VersionMgr::Instance().DeleteAllLocal();
-        return 0;
-    });
+    const auto isDeleted = device.DeleteCacheOnceInPlace("/c.txt");
     EXPECT_EQ(client.Update(), 13);
-    EXPECT_TRUE(isDeleted);
+    EXPECT_TRUE(*isDeleted);
     EXPECT_EQ(device.StoredVersion(), "");
     EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
 

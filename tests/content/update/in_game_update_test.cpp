@@ -113,20 +113,12 @@ TEST_F(InGameUpdate, EveryFailureIsReportedAndCanBeOvercome) {
 TEST_F(InGameUpdate, AGroupThatTheCacheWasDeletedUnderIsFetchedAgain) {
     InGameUpdateMgr& updater = Start();
     ASSERT_EQ(NextEvent(), "101");
-    // The deletion comes once both files are in place, as the cache folder is synced before the records are written.
-    bool isPlaced = false, isDeleted = false;
-    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
-        isPlaced = isPlaced || (operation == "rename" && path.ends_with("/b1"));
-        const bool isCacheRoot = path == device.Cache() || path + "/" == device.Cache();
-        if (isPlaced && operation == "sync" && isCacheRoot && !std::exchange(isDeleted, true))
-            VersionMgr::Instance().DeleteAllLocal();
-        return 0;
-    });
+    const auto isDeleted = device.DeleteCacheOnceInPlace("/b1");
     updater.StartDownload("A", {"a1", "b1"});
     ASSERT_EQ(NextEvent(), "104A");
     updater.DoNext();
     ASSERT_EQ(NextEvent(), "1066");
-    EXPECT_TRUE(isDeleted);
+    EXPECT_TRUE(*isDeleted);
     EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1", "b1"}), AssetsDownloadState::Downloading);
 
     updater.DoNext();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "content/paths/file_utils.h"
 #include "content/versions/version_mgr.h"
 #include "core/native/native_mgr.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/java/java_bridge.h"
 #include "support/client_test.h"
@@ -32,6 +34,22 @@ struct Device {
         std::map<std::string, std::string> files;
         for (const std::string& name : Engine::Files::ListTree(Cache())) files[name] = Engine::Files::Read(Cache(name));
         return files;
+    }
+
+    /// Deletes the whole cache, as a script's `DeleteAllLocal` would, at the first sync of the cache folder after the
+    /// file whose path ends in `placed` was renamed into place: files in place, records not yet written. The result
+    /// tells whether that moment came; it lives as long as the rule, which may outlast the test's own locals.
+    std::shared_ptr<const bool> DeleteCacheOnceInPlace(std::string placed) const {
+        auto isDeleted = std::make_shared<bool>(false);
+        Engine::Local<Engine::FileFaults>().SetRule([this, placed = std::move(placed), isPlaced = false, isDeleted](
+                                                        std::string_view operation, const std::string& path) mutable {
+            isPlaced = isPlaced || (operation == "rename" && path.ends_with(placed));
+            const bool isCacheRoot = path == Cache() || path + "/" == Cache();
+            if (isPlaced && operation == "sync" && isCacheRoot && !std::exchange(*isDeleted, true))
+                Framework::HotUpdate::VersionMgr::Instance().DeleteAllLocal();
+            return 0;
+        });
+        return isDeleted;
     }
 
     std::string StoredVersion() const {
