@@ -36,6 +36,18 @@ std::string TwoRowPng() {
     return image.EncodePng();
 }
 
+/// 2 x 2, run-length coded, from the bottom row up: a run of two green pixels, then a raw packet of a half-transparent
+/// red pixel and an opaque one.
+std::string RunLengthTga() {
+    using namespace std::literals;
+    std::string file(18, '\0');
+    file[2] = 10;             // run-length true colour
+    file[12] = file[14] = 2;  // width and height
+    file[16] = 32;            // bits per pixel,
+    file[17] = 8;             // 8 of them alpha
+    return file.append("\x81\x00\xFF\x00\xFF\x01\x00\x00\xFF\x80\x00\x00\xFF\xFF"sv);
+}
+
 /// A textured square of side 2 that faces +z and hangs on one bone, which rests at x = 1 and stands at x = 3.
 struct Model {
     std::string Binary() const {
@@ -176,6 +188,11 @@ TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
     Write("ui/frame.sprite", R"({"texture": {"asset": "art/rows.png"}, "rect": [2, 0, 2, 2], "border": [1, 0, 0, 1]})");
     EXPECT_EQ(Load<Sprite>("ui/frame.sprite")->InnerUv(), (Vector4{0.75f, 0, 1, 0.5f}));
     EXPECT_EQ(Load<Sprite>("art/rows.png")->GetRect(), (Rect{0, 0, 4, 2}));
+    Write("art/mark.tga", RunLengthTga());
+    const auto* mark = Load<Texture2D>("art/mark.tga");
+    EXPECT_EQ(mark->GetPixel(1, 0), kGreen);
+    EXPECT_NEAR(mark->GetPixel(0, 1).a, 0.5f, 0.01f);
+    EXPECT_EQ(mark->GetPixel(1, 1), kRed);
 
     Write("art/ground.texture", R"({"image": {"asset": "art/rows.png"}, "mips": true, "wrapMode": "Clamp"})");
     Write("glow.shader",
@@ -215,6 +232,7 @@ TEST_F(RenderAssetsTest, DamagedFilesOfEachKindDecodeOrRaise) {
     std::map<std::string, std::string> files = {
         {"art/rows.png", TwoRowPng()},
         {"art/photo.jpg", photo.EncodeJpeg(75)},
+        {"art/mark.tga", RunLengthTga()},
         {"hero.glb", Model().Binary()},
         {"hero.gltf", text.json.dump()},
         {"hero.bin", Model().buffer},
