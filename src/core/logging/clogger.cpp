@@ -53,7 +53,11 @@ void Store(T LoggerState::*field, std::type_identity_t<T> value) {
 
 std::shared_ptr<FileLogRecorder> OpenOnce(std::shared_ptr<FileLogRecorder>& recorder, std::string_view name) {
     const std::lock_guard lock(State().mutex);
-    if (!recorder) recorder = std::make_shared<FileLogRecorder>(name);
+    if (!recorder) {
+        // The logger's own files are written from any thread.
+        recorder = std::make_shared<FileLogRecorder>(name);
+        recorder->SetSupportMTR(true);
+    }
     return recorder;
 }
 

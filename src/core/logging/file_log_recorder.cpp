@@ -36,6 +36,9 @@ std::string LocalTime() {
 }  // namespace
 
 FileLogRecorder::FileLogRecorder(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) {
+        throw Engine::Error("\"{}\" is not a plain file name, as a log's name must be", name);
+    }
     const std::string folder = LogFolder();
     if (folder.empty()) return;
     Engine::Files::CreateFolders(folder);
@@ -47,7 +50,7 @@ FileLogRecorder::FileLogRecorder(std::string_view name) {
 void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
     if (!file_) return;
     const std::string line = fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(message));
-    const std::lock_guard lock(mutex_);
+    const auto lock = LockIfShared();
     if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
         // The game goes on without the line; once there is room again, the lines that follow are written.
         if (errno == ENOSPC || errno == EDQUOT) return std::clearerr(file_.get());
@@ -57,12 +60,17 @@ void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
 
 std::string FileLogRecorder::GetContent() const {
     if (!file_) return {};
-    const std::lock_guard lock(mutex_);
+    const auto lock = LockIfShared();
     std::string content(std::max(std::ftell(file_.get()), 0L), '\0');
     std::rewind(file_.get());
     content.resize(std::fread(content.data(), 1, content.size(), file_.get()));
     std::fseek(file_.get(), 0, SEEK_END);
     return content;
+}
+
+std::unique_lock<std::mutex> FileLogRecorder::LockIfShared() const {
+    if (!supportMTR_) return {};
+    return std::unique_lock(mutex_);
 }
 
 }  // namespace Framework

@@ -47,6 +47,21 @@ TEST_F(DebugLogger, FilesStartEmptyAndGetBareTimedLines) {
     EXPECT_EQ(log.at(1).message, "12");
 }
 
+TEST_F(Logger, AScriptKeepsALogOfItsOwnUnderAPlainName) {
+    Lua(R"lua(
+        local Recorder = Framework.FileLogRecorder
+        local quests = Recorder.New("quests")
+        assert(quests.LogFilePath:sub(-11) == "/quests.log" and not quests.supportMTR)
+        assert(Framework.CLogger.generalRecorder.supportMTR)
+        quests:Log("found the key")
+        quests.supportMTR = true
+        quests:LogError({})
+        assert(quests:GetContent():find("^%[INFO：[^]]+%]found the key\r\n%[ERROR：[^]]+%]table"))
+        for _, name in ipairs({"", "..", "../quests", "a/b", "a\\b"}) do fails("plain file name", Recorder.New, name) end
+    )lua");
+    EXPECT_THAT(folder.Read("data/quests.log"), HasSubstr("found the key"));
+}
+
 TEST_F(Logger, AReleaseBuildKeepsForcedLinesAndMainThreadErrors) {
     CLogger::Init();
     CLogger::Init();
