@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <utility>
 
-#include <unistd.h>
+#include <fmt/std.h>
 
 #include "content/download/breakpoint_transfer_mgr.h"
 #include "content/download/resumable_fetch.h"
@@ -15,6 +15,8 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/local.h"
+#include "platform/text/numbers.h"
+#include "platform/web/http.h"
 #include "platform/web/http_session.h"
 #include "platform/web/url.h"
 
@@ -40,6 +42,22 @@ std::string Md5OfFile(const std::string& path, const std::stop_token& stop) {
     return digest.Hex();
 }
 
+/// As the log lines name a thread.
+std::string NameOf(const std::jthread& thread) {
+    return thread.joinable() ? fmt::format("{}", thread.get_id()) : "null";
+}
+
+/// Why a try failed, in the words of the step that met the failure: the reading of the body, or any other.
+void LogFailure(const std::exception& error) {
+    const auto* http = dynamic_cast<const Engine::HttpError*>(&error);
+    if (http && http->Failure() == Engine::HttpFailure::WrongLength) {
+        CLogger::LogError(fmt::format("DownloadThread::ReadBytesFromResponse() - {}", error.what()));
+    } else {
+        CLogger::LogError(fmt::format("DownloadThread::DownloadFromBreakPoint() - ex: {},stackTrack:{}", error.what(),
+                                      Engine::StackOf(error)));
+    }
+}
+
 void Pause(std::chrono::milliseconds duration, const std::stop_token& stop) {
     std::mutex mutex;
     std::unique_lock lock(mutex);
@@ -55,13 +73,19 @@ DownloadThread::DownloadThread(BreakpointTransferMgr& record) : record_(record) 
 }
 
 void DownloadThread::Start(std::string remoteRoot) {
-    if (thread_.joinable()) return;
+    if (thread_.joinable()) {
+        CLogger::Log("DownloadThread::Start() - Download Thread Already Started:True#thread:" + NameOf(thread_));
+        return;
+    }
     remoteRoot_ = std::move(remoteRoot);
     timing_ = Engine::Local<DownloadTiming>();
     thread_ = std::jthread([this](const std::stop_token& stop) { Engine::Guard([&] { RunDownloading(stop); }); });
+    CLogger::Log("DownloadThread::Start() - Create Download Thread:" + NameOf(thread_));
 }
 
 void DownloadThread::Stop() {
+    CLogger::Log(fmt::format("DownloadThread::Stop() - Stop Download Thread, Status:{}#thread:{}",
+                             Engine::Numbers::ToText(!thread_.joinable()), NameOf(thread_)));
     thread_ = {};
     // A failure that nobody has collected would be news of the past by the next start.
     std::erase_if(reports_, [](const DownloadTask& task) { return task.status == DownloadStatus::Fail; });
@@ -78,7 +102,6 @@ DownloadThread::CurrentFile DownloadThread::Current() const {
 }
 
 void DownloadThread::RunDownloading(const std::stop_token& stop) {
-    CLogger::Log(fmt::format("DownloadThread::Start() - Create Download Thread:{}", gettid()));
     Engine::HttpSession session;
     while (!pendingTasks_.empty() && !stop.stop_requested()) {
         record_.SaveTransferProgressIfDue();
@@ -92,8 +115,8 @@ void DownloadThread::RunDownloading(const std::stop_token& stop) {
         }
     }
     record_.SaveTransferProgress();
-    CLogger::Log(
-        fmt::format("DownloadThread::RunDownloading() - Download Thread Meet Stop Flag,ThreadId:{}", gettid()));
+    CLogger::Log(fmt::format("DownloadThread::RunDownloading() - Download Thread Meet Stop Flag,ThreadId:{}",
+                             std::this_thread::get_id()));
 }
 
 std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSession& session,
@@ -117,6 +140,7 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
         return {};
     } catch (const std::exception& error) {
         if (stop.stop_requested()) return {};
+        LogFailure(error);
         CLogger::LogError(fmt::format("DownloadThread::OnDownloadFinished() - download failed: {}, error message:{}",
                                       task.url, error.what()));
         NotifyResult(task, DownloadStatus::Fail, ClassifyFailure(error));

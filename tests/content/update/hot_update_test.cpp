@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "content/download/download_mgr.h"
 #include "content/update/updating_client.h"
 #include "content/versions/record_names.h"
 #include "platform/archive/zip_reader.h"
@@ -234,7 +235,11 @@ TEST_F(HotUpdate, ARetryResumesFromTheBackupRootEvenIfThatIgnoresRanges) {
     server.Serve("/backup/video/intro #1.mp4", Reply{.body = video, .honorsRange = false});
     UpdatingClient client(device, server);
     Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = std::chrono::minutes(1);
-    ASSERT_EQ(client.Update(), 8);
+    int event = 0;
+    const std::string errors = ConsoleErrorsOf([&] { event = client.Update(); });
+    ASSERT_EQ(event, 8);
+    EXPECT_THAT(errors, HasSubstr("DownloadThread::ReadBytesFromResponse() - Download length not fit Error:100/1000"));
+    EXPECT_TRUE(client.Logged("DownloadThread::Stop() - Stop Download Thread, Status:False#thread:"));
     client.Lua(R"lua(
         local url = site .. "/files/video/intro #1.mp4"
         equal(last(8), {url, Framework.Download.DownloadError.NetworkDisconnect, "video/intro #1.mp4", 1000,
@@ -261,6 +266,27 @@ TEST_F(HotUpdate, AFailureThatTheWorkerOvercomesWithinOneTickCountsOnce) {
     server.Release(kVideo);
     EXPECT_EQ(client.Drive(""), 15);
     ExpectInstalled(device);
+}
+
+TEST_F(HotUpdate, AServiceStartedTwiceKeepsItsOneWorker) {
+    server.Serve(kVideo, Reply{.status = 404});
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = std::chrono::minutes(1);
+    bool hasFailed = false;
+    const auto download = std::make_shared<Framework::Download::DownloadMgr>(
+        device.Cache("Temp/"), "record",
+        std::vector<Framework::Download::DownloadFileInfo>{{"video/intro #1.mp4", "", 1000}},
+        Framework::Download::DownloadMgr::Listener{[] {}, [&](auto&&...) { hasFailed = true; }, [] {}});
+    const std::string errors = ConsoleErrorsOf([&] {
+        download->StartService(server.Url() + "/files");
+        server.AwaitRequests(kVideo);
+        download->StartService(server.Url() + "/files");
+        client.RunUntil([&] { return hasFailed; }, UpdatingClient::kLongFrame);
+        download->Dispose();
+    });
+    EXPECT_TRUE(client.Logged("DownloadThread::Start() - Download Thread Already Started:True#thread:"));
+    EXPECT_EQ(server.Requests(kVideo).size(), 1u);
+    EXPECT_THAT(errors, HasSubstr("DownloadThread::DownloadFromBreakPoint() - ex: HTTP status 404,stackTrack:"));
 }
 
 TEST_F(HotUpdate, QuittingInMidDownloadKeepsTheProgress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "content/paths/file_utils.h"
 #include "content/versions/version_mgr.h"
 #include "core/native/native_mgr.h"
+#include "platform/diagnostics/log_listeners.h"
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/java/java_bridge.h"
@@ -59,6 +61,18 @@ struct Device {
 
     TempFolder folder;
 };
+
+/// The errors that the client writes to its console during `action`, which alone has those of its threads. Its
+/// ordinary lines, and the test's own messages, go unseen meanwhile.
+inline std::string ConsoleErrorsOf(const std::function<void()>& action) {
+    Engine::Local<Engine::LogListeners>().printToConsole = true;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    action();
+    Engine::Local<Engine::LogListeners>().printToConsole = false;
+    testing::internal::GetCapturedStdout();
+    return testing::internal::GetCapturedStderr();
+}
 
 /// One start of the client on a device. Its script records the hot update's events: `order` has them as they first
 /// came, and `calls[event]` has the arguments of each call.
@@ -116,6 +130,7 @@ public:
     static constexpr float kLongFrame = 0.25f;
 
     using ClientTest::Eval;
+    using ClientTest::Logged;
     using ClientTest::Lua;
     using ClientTest::RunFrames;
     using ClientTest::RunUntil;
