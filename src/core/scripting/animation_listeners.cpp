@@ -1,24 +1,15 @@
 #include "core/scripting/animation_listeners.h"
 
+#include "core/scripting/end_of_frame.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/simple_animation.h"
 #include "platform/scene/scene_object.h"
-#include "platform/script/script_state.h"
 
 namespace Framework {
 
 using namespace Engine;
 
 namespace {
-
-constexpr std::string_view kEndOfFrameRoutine = R"lua(
-    local callback = ...
-    return function()
-        Engine.Routine.WaitEndOfFrame()
-        local once = callback
-        callback = nil
-        if once then once() end
-    end)lua";
 
 Routine CallAtEndOfFrame(ScriptFunction callback) {
     co_await EndOfFrame{};
@@ -45,9 +36,7 @@ void AnimatorStateEventListener::WaitForEndOfFrame(ScriptFunction callback) {
 }
 
 ScriptFunction AnimatorStateEventListener::WaitForEndOfFrameCO(const ScriptFunction& callback) const {
-    ScriptState* state = ScriptState::Current();
-    return state ? state->Load(kEndOfFrameRoutine, "WaitForEndOfFrameCO").Call<ScriptFunction>(callback)
-                 : ScriptFunction();
+    return EndOfFrameRoutine(callback);
 }
 
 }  // namespace Framework

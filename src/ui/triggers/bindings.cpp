@@ -128,7 +128,7 @@ void BindScreenWide(Registry& registry) {
         .StaticField("canvas", &UIManagerUtil::Statics::canvas)
         .Static("IsOnUI", &UIManagerUtil::IsOnUI)
         .Method("WaitForEndOfFrame", &UIManagerUtil::WaitForEndOfFrame)
-        .Method("WaitForEndOfFrameCO", &UIManagerUtil::WaitForEndOfFrame)
+        .Method("WaitForEndOfFrameCO", &UIManagerUtil::WaitForEndOfFrameCO)
         .Method("GetCaptureScreenShot", &UIManagerUtil::GetCaptureScreenShot);
 }
 

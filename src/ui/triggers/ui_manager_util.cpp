@@ -1,5 +1,6 @@
 #include "ui/triggers/ui_manager_util.h"
 
+#include "core/scripting/end_of_frame.h"
 #include "platform/binding/convert.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture_2d.h"
@@ -26,6 +27,10 @@ SceneObject* UIManagerUtil::IsOnUI(Vector2 screenPosition) {
     if (!raycaster) return nullptr;
     const std::vector<RaycastResult> hits = raycaster->Raycast(screenPosition);
     return hits.empty() ? nullptr : hits.front().sceneObject.Get();
+}
+
+ScriptFunction UIManagerUtil::WaitForEndOfFrameCO(const ScriptFunction& function) const {
+    return Framework::EndOfFrameRoutine(function);
 }
 
 void UIManagerUtil::GetCaptureScreenShot(const ScriptFunction& function, bool needCapture) {

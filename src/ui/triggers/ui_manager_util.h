@@ -20,6 +20,8 @@ public:
     static Engine::SceneObject* IsOnUI(Engine::Vector2 screenPosition);
 
     void WaitForEndOfFrame(const Engine::ScriptFunction& function) { GetCaptureScreenShot(function, false); }
+    /// The same as a body for the scripts' `Engine.Routine.Start`, which then owns it.
+    Engine::ScriptFunction WaitForEndOfFrameCO(const Engine::ScriptFunction& function) const;
     /// Calls the function at the end of the frame; with `needCapture`, with a new texture of the screen for it to own.
     void GetCaptureScreenShot(const Engine::ScriptFunction& function, bool needCapture);
 };

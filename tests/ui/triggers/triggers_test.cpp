@@ -85,9 +85,16 @@ TEST_F(TriggersTest, DetectorsHearTheScreenButNotTheGuidesMask) {
         tap(20, 20)
         heardSince{}
 
-        target:AddComponent(Velk.UIManagerUtil):GetCaptureScreenShot(function(picture) hear(picture.width) end, true)
+        local util = target:AddComponent(Velk.UIManagerUtil)
+        util:GetCaptureScreenShot(function(picture) hear(picture.width) end, true)
         wait()
         heardSince{640}
+        Engine.Routine = {WaitEndOfFrame = function() hear("waits") end}
+        local body = util:WaitForEndOfFrameCO(function(...) hear(select("#", ...)) end)
+        wait()
+        heardSince{}
+        body()
+        heardSince{"waits", 0}
     )lua");
 }
 
