@@ -35,6 +35,8 @@ void CameraFollow::SetParamModel(bool ok) {
 void CameraFollow::SetAngle(float pitch, float yaw) {
     angleX = pitch;
     angleY = yaw;
+    Transform& own = GetTransform();
+    own.SetRotation(Quaternion::Euler(angleX, angleY, own.EulerAngles().z));
 }
 
 void CameraFollow::BackupDefaultPos() {

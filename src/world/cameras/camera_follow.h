@@ -15,7 +15,8 @@ public:
     void SetHeight(float value) { height = value; }
     void SetRight(float value) { right = value; }
     void SetDist(float value) { dist = value; }
-    /// These last only while the mouse is locked out; otherwise they ease back to its angles.
+    /// Turns the camera at once, keeping its roll. In the orbit the angles last only while the mouse is locked out;
+    /// otherwise they ease back to its angles.
     void SetAngle(float pitch, float yaw);
     /// Makes the present pose the default one.
     void BackupDefaultPos();

@@ -1,6 +1,6 @@
 #include "world/steering/character_agent.h"
 
-#include "platform/diagnostics/error.h"
+#include "platform/diagnostics/debug.h"
 #include "platform/navigation/nav_system.h"
 #include "world/steering/character_body.h"
 
@@ -13,11 +13,9 @@ void CharacterAgent::Start() {
 
 void CharacterAgent::Update() {
     constexpr float kHeightAfterFall = 10;
-    try {
-        NavAgent::Update();
-    } catch (const Engine::Error&) {
-        // Graphs and targets come and go under a walking character; the rest of its frame must still run.
-    }
+    // Graphs and targets come and go under a walking character, and arrival handlers may fail: whatever goes wrong is
+    // logged, and the rest of its frame still runs.
+    Engine::Guard([this] { NavAgent::Update(); });
     CharacterBody::ShowSpeed(Body(), ShownSpeed());
     CharacterBody::CatchFall(Body(), kHeightAfterFall);
 }

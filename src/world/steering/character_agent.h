@@ -5,7 +5,7 @@
 namespace Velk {
 
 /// A path-following character: it drives the animator's "Move" and is caught when it falls through the floor.
-/// Errors of the walking step, those of arrival handlers among them, are dropped.
+/// An error of the walking step, one of an arrival handler among them, is logged and ends only that step.
 class CharacterAgent : public Engine::NavAgent {
 public:
     void Start() override;

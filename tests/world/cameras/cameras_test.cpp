@@ -267,6 +267,11 @@ TEST_F(CamerasTest, TheMouseCameraFollowsAlongXOrOrbitsButNotInACutscene) {
         wait(2)
         near(view.position, V(8, 5, -6))
         near(rig.transform.forward, V(0.8, 0, -0.6), 0.001)
+        view.eulerAngles = V(10, 0, 30)
+        follow:SetAngle(0, 90)
+        wait()
+        near(view.forward, V(1, 0, 0), 0.001)
+        near(view.eulerAngles.z, 30, 0.001)
 
         follow:SetParamModel(true) follow:SetEditorMode(false) follow:SetAngle(0, 90)
         Velk.Cutscene.CameraAnimationManager.IsPlayingAnimaion = true

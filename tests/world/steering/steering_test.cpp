@@ -178,6 +178,18 @@ TEST_F(SteeringTest, WalksRoundTheWallButFliesStraightAtIt) {
     )lua");
 }
 
+TEST_F(SteeringTest, AFailingArrivalHandlerIsLoggedAndTheCharacterGoesOn) {
+    Lua(R"lua(
+        agent.onTargetReached:Add(function() error("broken arrival") end)
+        agent:SetTargetPosition(V(1, 0, 0), 4) waitSeconds(2)
+        heard("reached")
+        agent.canMove, body.position = false, V(1, -11, 2)
+        wait()
+        near(body.position, V(1, 10, 2))
+    )lua");
+    EXPECT_TRUE(TakeError("broken arrival"));
+}
+
 TEST_F(SteeringTest, TheAdapterSwitchesToTheCutsceneGraphs) {
     Lua(R"lua(
         local function graphs(name)
