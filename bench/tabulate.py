@@ -1,4 +1,9 @@
-"""Turns the JSON output of the benchmarks into a Markdown table of figures and targets."""
+"""Turns the JSON output of the benchmarks into a Markdown table of figures and targets.
+
+    python3 bench/tabulate.py RESULTS.json [PAGE]
+
+The sections of PAGE that begin with a "## " heading are kept by hand (the soak, say): they follow the new table.
+"""
 import json
 import sys
 
@@ -23,6 +28,17 @@ def rows(benchmark):
         yield name, figure, f"{measured:.3g}", target, verdict
 
 
+def kept_sections(path):
+    """The hand-kept part of an earlier page: from its first second-level heading on."""
+    try:
+        with open(path) as file:
+            page = file.read()
+    except FileNotFoundError:
+        return ""
+    start = page.find("\n## ")
+    return page[start:] if start >= 0 else ""
+
+
 with open(sys.argv[1]) as file:
     report = json.load(file)
 machine = report["context"]
@@ -36,3 +52,5 @@ Written by `scripts/benchmark.sh` on {machine["date"][:10]}, on {machine["num_cp
 for benchmark in report["benchmarks"]:
     for row in rows(benchmark):
         print("| " + " | ".join(row) + " |")
+if len(sys.argv) > 2:
+    print(kept_sections(sys.argv[2]), end="")

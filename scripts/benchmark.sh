@@ -7,4 +7,7 @@ scripts/install-packages.sh
 cmake --preset release --log-level=WARNING
 cmake --build --preset release --target benchmarks
 build/release/bin/benchmarks --benchmark_out=build/release/benchmarks.json >/dev/null
-python3 bench/tabulate.py build/release/benchmarks.json | tee docs/benchmarks.md
+# The page's hand-kept sections, the soak's among them, come along into the new page.
+python3 bench/tabulate.py build/release/benchmarks.json docs/benchmarks.md >build/release/benchmarks.md
+mv build/release/benchmarks.md docs/benchmarks.md
+cat docs/benchmarks.md
