@@ -1,6 +1,8 @@
 #include "platform/input/input_replay.h"
 
-#include "platform/diagnostics/debug.h"
+#include <algorithm>
+
+#include "platform/diagnostics/log_listeners.h"
 #include "platform/input/input.h"
 #include "platform/input/key_names.h"
 #include "platform/java/java_bridge.h"
@@ -18,7 +20,8 @@ constexpr int kLongestGesture = 100'000;
 /// Reads one line, word by word, and schedules its events.
 class LineReader {
 public:
-    LineReader(std::string_view line, InputReplay::Schedule& schedule) : rest_(line), schedule_(schedule) {}
+    LineReader(std::string_view line, InputReplay::Schedule& schedule, InputReplay::Waits& waits)
+        : rest_(line), schedule_(schedule), waits_(waits) {}
 
     /// Returns the frame of the line's last event, from which a "+N" on the next line counts.
     int Read(int previousFrame) {
@@ -85,7 +88,10 @@ private:
         if (command == "lowmemory") return Add([] { Application::Get().NotifyLowMemory(); });
         if (command == "java") return Add([text = Rest()] { JavaBridge::PostToGame(text); });
         if (command == "quit") return Add([] { Application::Get().Quit(); });
-        return false;
+        if (command != "wait") return false;
+        if (rest_.empty()) throw Error("expected a line of the log to wait for");
+        waits_.push_back({frame_, Rest()});
+        return true;
     }
 
     void AddGesture(int finger, Vector2 from, Vector2 to, int frames) {
@@ -144,6 +150,7 @@ private:
 
     std::string_view rest_;
     InputReplay::Schedule& schedule_;
+    InputReplay::Waits& waits_;
     int frame_ = 0;
 };
 
@@ -155,23 +162,44 @@ InputReplay& InputReplay::Get() {
 
 void InputReplay::Load(std::string_view text, std::string_view fileName) {
     Schedule loaded;
+    Waits waits;
     int frame = 0, lineNumber = 0;
     for (const auto& rawLine : Strings::Split(text, '\n')) {
         ++lineNumber;
         const std::string_view line = Strings::Trim(rawLine);
         if (line.empty() || line.starts_with('#')) continue;
         try {
-            frame = LineReader(line, loaded).Read(frame);
+            frame = LineReader(line, loaded, waits).Read(frame);
         } catch (const Error& error) {
             throw Error("{}:{}: {}", fileName, lineNumber, error.what());
         }
     }
     schedule_.merge(loaded);
+    if (waits.empty()) return;
+    if (waits_.empty()) Local<LogListeners>().messageLogged.Add({this, &InputReplay::OnLog});
+    waits_.insert(waits_.end(), waits.begin(), waits.end());
+    std::ranges::stable_sort(waits_, {}, &Wait::frame);
 }
 
-void InputReplay::Play(int frame) {
-    while (!schedule_.empty() && schedule_.begin()->first <= frame)
+void InputReplay::Play() {
+    if (IsHeld()) return;
+    ++frame_;
+    while (!schedule_.empty() && schedule_.begin()->first <= frame_)
         Guard(schedule_.extract(schedule_.begin()).mapped());
+}
+
+/// A wait holds the replay after the events of its frame.
+bool InputReplay::IsHeld() {
+    while (!waits_.empty() && waits_.front().frame <= frame_) {
+        if (!waits_.front().seen) return true;
+        waits_.pop_front();
+    }
+    return false;
+}
+
+void InputReplay::OnLog(const std::string& message, const std::string&, LogKind) {
+    const auto looking = std::ranges::find(waits_, false, &Wait::seen);
+    if (looking != waits_.end() && message.find(looking->text) != std::string::npos) looking->seen = true;
 }
 
 }  // namespace Engine

@@ -1,26 +1,45 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
+
+#include "platform/diagnostics/debug.h"
 
 namespace Engine {
 
-/// Plays touches, keys and host notices at given frames (docs/input-replay.md).
+/// Plays touches, keys and host notices at given frames of its own (docs/input-replay.md). Its frames follow the
+/// client's, but stand still at a wait until the client logs the line that the wait names: what takes real time, a
+/// download or a login, then takes no frames of the replay.
 class InputReplay {
 public:
     using Schedule = std::multimap<int, std::function<void()>>;
+
+    struct Wait {
+        int frame;
+        std::string text;  ///< A part of the line awaited.
+        bool seen = false;
+    };
+    using Waits = std::deque<Wait>;
 
     static InputReplay& Get();
 
     /// Adds the events of a replay file. A bad line raises an error with `fileName` and its number, and adds nothing.
     void Load(std::string_view text, std::string_view fileName);
 
-    /// The frame loop's step, before Input::BeginFrame: plays what is due by `frame`.
-    void Play(int frame);
+    /// The frame loop's step, before Input::BeginFrame: plays the replay's next frame, unless a wait holds it.
+    void Play();
 
 private:
+    bool IsHeld();
+    /// Only the first wait that has not yet seen its line is looking for it.
+    void OnLog(const std::string& message, const std::string& stack, LogKind kind);
+
     Schedule schedule_;
+    Waits waits_;  ///< In the order of their frames.
+    int frame_ = 0;
 };
 
 }  // namespace Engine

@@ -73,7 +73,7 @@ void Runtime::RunFrame(float deltaTime) {
 
     Time::BeginFrame(deltaTime);
     Local<Window>().PollEvents();
-    InputReplay::Get().Play(Time::FrameCount());
+    InputReplay::Get().Play();
     Input::Get().BeginFrame();
     Application::Get().RunPosted();
 

@@ -84,6 +84,17 @@ TEST_F(InputTest, AReplayPlaysGesturesAtTheirFrames) {
     EXPECT_EQ(Trace(8), "| 0:B@0 | 0:M@5 2:B@8 | 0:M@10 2:S@8 | 0:E@10 2:E@8 | 0:B@5 | 0:E@5 | | ");
 }
 
+// A wait's line may come before the replay reaches the wait, but only once the wait before it has seen its own: the
+// replay's frames stand still just while a wait has not.
+TEST_F(InputTest, AReplayWaitsForLinesOfTheLog) {
+    InputReplay::Get().Load("1 tap 1 0\n2 wait the door opens\n+1 tap 2 0\n+1 wait # in\n+1 tap 3 0\n", "r");
+    Debug::Log("# in, too early");
+    Debug::Log("the door opens");
+    EXPECT_EQ(Trace(6), "0:B@1 | 0:E@1 | 0:B@2 | 0:E@2 | | | ");
+    Debug::Log("and # in");
+    EXPECT_EQ(Trace(2), "0:B@3 | 0:E@3 | ");
+}
+
 struct PauseProbe : Component {
     void OnApplicationPause(bool isPaused) override { paused = isPaused; }
     bool paused = false;
@@ -107,7 +118,7 @@ TEST_F(InputTest, AReplayPlaysKeysSensorsAndNotices) {
 
 TEST_F(InputTest, ABadReplayLineIsNamedAndNothingIsPlayed) {
     for (const char* line : {"tap 1 1", "-1 tap 1 1", "1 jump", "1 tap 1", "1 tap 1 1 0 0", "1 key Any", "1 tap 1e99 0",
-                             "1 drag 0 0 1 1 0", "1 hold 0 0 2000000000", "+1000000000 pause"}) {
+                             "1 drag 0 0 1 1 0", "1 hold 0 0 2000000000", "+1000000000 pause", "1 wait"}) {
         try {
             InputReplay::Get().Load(fmt::format("1 tap 1 1\n{}", line), "walk.txt");
             ADD_FAILURE() << line;

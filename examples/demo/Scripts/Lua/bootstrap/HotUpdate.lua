@@ -3,6 +3,7 @@ local HotUpdate = {}
 
 -- The opening video sends "StartupGame" to the script manager when it has ended or is skipped.
 local function startGame()
+    print("demo: the opening video plays")
     Engine.Object.Instantiate(Engine.Resources.Load("Prefabs/Opening")):SendMessage("PlayOP")
 end
 
