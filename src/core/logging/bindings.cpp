@@ -32,8 +32,10 @@ auto Switch(std::string_view name, std::atomic<bool> LogSwitches::*flag) {
 
 void Logging(Registry& registry) {
     registry.Class<FileLogRecorder>("Framework.FileLogRecorder")
-        .Constructor<std::string_view>()
-        .Property("supportMTR", &FileLogRecorder::SupportMTR, &FileLogRecorder::SetSupportMTR, kScripts)
+        .Static("New", &CLogger::OpenScriptLog)
+        .Property(
+            "supportMTR", [](const FileLogRecorder&) { return FileLogRecorder::SupportMTR(); },
+            [](FileLogRecorder&, bool on) { FileLogRecorder::SetSupportMTR(on); }, kScripts)
         .Method("Log", [](FileLogRecorder& self, const Value& message) { self.Log(message.ToText()); })
         .Method("LogWarn", [](FileLogRecorder& self, const Value& message) { self.LogWarn(message.ToText()); })
         .Method("LogError", [](FileLogRecorder& self, const Value& message) { self.LogError(message.ToText()); })

@@ -15,6 +15,9 @@ namespace Framework {
 
 namespace {
 
+constexpr std::string_view kGeneralLog = "nimcorax", kResourceLog = "resource", kTimeLog = "time",
+                           kHotUpdateLog = "hotupdate";
+
 using Clock = std::chrono::steady_clock;
 using RecorderGetter = std::shared_ptr<FileLogRecorder> (*)();
 using LineWriter = void (FileLogRecorder::*)(std::string_view);
@@ -53,11 +56,7 @@ void Store(T LoggerState::*field, std::type_identity_t<T> value) {
 
 std::shared_ptr<FileLogRecorder> OpenOnce(std::shared_ptr<FileLogRecorder>& recorder, std::string_view name) {
     const std::lock_guard lock(State().mutex);
-    if (!recorder) {
-        // The logger's own files are written from any thread.
-        recorder = std::make_shared<FileLogRecorder>(name);
-        recorder->SetSupportMTR(true);
-    }
+    if (!recorder) recorder = std::make_shared<FileLogRecorder>(name);
     return recorder;
 }
 
@@ -166,20 +165,27 @@ void CLogger::LogTimeStamp(std::string_view key) {
     WriteLine(TimeRecorder, &FileLogRecorder::Log, fmt::format("{}[elapsedMs={}]", key, elapsedMs));
 }
 
+std::shared_ptr<FileLogRecorder> CLogger::OpenScriptLog(std::string_view name) {
+    for (const std::string_view own : {kGeneralLog, kResourceLog, kTimeLog, kHotUpdateLog}) {
+        if (name == own) throw Engine::Error("\"{}\" is the name of one of the logger's own files", name);
+    }
+    return std::make_shared<FileLogRecorder>(name);
+}
+
 std::shared_ptr<FileLogRecorder> CLogger::GeneralRecorder() {
-    return OpenOnce(State().general, "nimcorax");
+    return OpenOnce(State().general, kGeneralLog);
 }
 
 std::shared_ptr<FileLogRecorder> CLogger::ResRecorder() {
-    return OpenOnce(State().resource, "resource");
+    return OpenOnce(State().resource, kResourceLog);
 }
 
 std::shared_ptr<FileLogRecorder> CLogger::TimeRecorder() {
-    return OpenOnce(State().time, "time");
+    return OpenOnce(State().time, kTimeLog);
 }
 
 std::shared_ptr<FileLogRecorder> CLogger::HotUpdateRecorder() {
-    return OpenOnce(State().hotUpdate, "hotupdate");
+    return OpenOnce(State().hotUpdate, kHotUpdateLog);
 }
 
 void CLogger::SetUploader(std::function<void(const LogUpload&)> uploader) {

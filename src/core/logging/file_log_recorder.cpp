@@ -1,5 +1,6 @@
 #include "core/logging/file_log_recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -36,8 +37,9 @@ std::string LocalTime() {
 }  // namespace
 
 FileLogRecorder::FileLogRecorder(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) {
-        throw Engine::Error("\"{}\" is not a plain file name, as a log's name must be", name);
+    const bool hasControl = std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos || hasControl) {
+        throw Engine::Error("{:?} is not a plain file name, as a log's name must be", name);
     }
     const std::string folder = LogFolder();
     if (folder.empty()) return;
@@ -50,7 +52,7 @@ FileLogRecorder::FileLogRecorder(std::string_view name) {
 void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
     if (!file_) return;
     const std::string line = fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(message));
-    const auto lock = LockIfShared();
+    const std::lock_guard lock(mutex_);
     if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
         // The game goes on without the line; once there is room again, the lines that follow are written.
         if (errno == ENOSPC || errno == EDQUOT) return std::clearerr(file_.get());
@@ -60,7 +62,7 @@ void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
 
 std::string FileLogRecorder::GetContent() const {
     if (!file_) return {};
-    const auto lock = LockIfShared();
+    const std::lock_guard lock(mutex_);
     std::string content(std::max(std::ftell(file_.get()), 0L), '\0');
     std::rewind(file_.get());
     content.resize(std::fread(content.data(), 1, content.size(), file_.get()));
@@ -68,9 +70,8 @@ std::string FileLogRecorder::GetContent() const {
     return content;
 }
 
-std::unique_lock<std::mutex> FileLogRecorder::LockIfShared() const {
-    if (!supportMTR_) return {};
-    return std::unique_lock(mutex_);
+void FileLogRecorder::SetSupportMTR(bool on) {
+    if (!on) throw Engine::Error("a log file always takes its lock, so that any thread may write to it");
 }
 
 }  // namespace Framework

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -11,17 +10,19 @@
 
 namespace Framework {
 
-/// One log file. Each entry is flushed as it is written. A line for which the disk has no room is dropped; other
-/// failures are raised as FileError.
+/// One log file, which any thread may use. Each entry is flushed as it is written. A line for which the disk has no
+/// room is dropped; other failures are raised as FileError.
 class FileLogRecorder : public Engine::Shared {
 public:
     /// Starts "<name>.log" empty, in the log folder; the name must be a plain file name. A host without a data folder
     /// keeps no logs: then nothing is recorded.
     explicit FileLogRecorder(std::string_view name);
 
-    /// Whether each line and GetContent take the recorder's lock, as a recorder that several threads use needs.
-    bool SupportMTR() const { return supportMTR_; }
-    void SetSupportMTR(bool on) { supportMTR_ = on; }
+    /// Each line and GetContent take the recorder's lock, which costs nothing beside the flush of each line. So every
+    /// recorder supports several threads, and none can be told not to: without the lock, a line written while the file
+    /// is read would overwrite earlier ones.
+    static bool SupportMTR() { return true; }
+    static void SetSupportMTR(bool on);
 
     void Log(std::string_view message) { Write("INFO", message); }
     void LogWarn(std::string_view message) { Write("WARN", message); }
@@ -34,9 +35,6 @@ private:
     void Write(std::string_view tag, std::string_view message);
 
     std::string path_;
-    std::unique_lock<std::mutex> LockIfShared() const;
-
-    std::atomic<bool> supportMTR_ = false;
     mutable std::mutex mutex_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
 };

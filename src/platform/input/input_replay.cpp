@@ -8,6 +8,7 @@
 #include "platform/java/java_bridge.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
+#include "platform/runtime/time.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kLastFrame = 1'000'000'000;
 constexpr int kLongestGesture = 100'000;
+/// A wait that holds the replay longer is likely to wait for a line that never comes: a warning names it.
+constexpr double kLongWaitSeconds = 30;
 
 /// Reads one line, word by word, and schedules its events.
 class LineReader {
@@ -176,7 +179,7 @@ void InputReplay::Load(std::string_view text, std::string_view fileName) {
     }
     schedule_.merge(loaded);
     if (waits.empty()) return;
-    if (waits_.empty()) Local<LogListeners>().messageLogged.Add({this, &InputReplay::OnLog});
+    if (!std::exchange(isListening_, true)) Local<LogListeners>().messageLogged.Add({this, &InputReplay::OnLog});
     waits_.insert(waits_.end(), waits.begin(), waits.end());
     std::ranges::stable_sort(waits_, {}, &Wait::frame);
 }
@@ -191,13 +194,29 @@ void InputReplay::Play() {
 /// A wait holds the replay after the events of its frame.
 bool InputReplay::IsHeld() {
     while (!waits_.empty() && waits_.front().frame <= frame_) {
-        if (!waits_.front().seen) return true;
+        if (!waits_.front().seen) {
+            WarnOfALongWait(waits_.front().text);
+            return true;
+        }
         waits_.pop_front();
+        heldSince_ = -1;
+        heldTooLong_ = false;
     }
     return false;
 }
 
+void InputReplay::WarnOfALongWait(std::string_view text) {
+    const double now = Time::PreciseRealTime();
+    if (heldSince_ < 0) heldSince_ = now;
+    if (now - heldSince_ < kLongWaitSeconds || std::exchange(heldTooLong_, true)) return;
+    // The warning quotes the text, which must not count as the line.
+    isWarning_ = true;
+    Debug::LogWarning(fmt::format("the replay has waited {} seconds for a line with \"{}\"", kLongWaitSeconds, text));
+    isWarning_ = false;
+}
+
 void InputReplay::OnLog(const std::string& message, const std::string&, LogKind) {
+    if (isWarning_) return;
     const auto looking = std::ranges::find(waits_, false, &Wait::seen);
     if (looking != waits_.end() && message.find(looking->text) != std::string::npos) looking->seen = true;
 }

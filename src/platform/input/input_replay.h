@@ -34,12 +34,18 @@ public:
 
 private:
     bool IsHeld();
+    void WarnOfALongWait(std::string_view text);
     /// Only the first wait that has not yet seen its line is looking for it.
     void OnLog(const std::string& message, const std::string& stack, LogKind kind);
 
     Schedule schedule_;
     Waits waits_;  ///< In the order of their frames.
     int frame_ = 0;
+    bool isListening_ = false;
+    /// When the wait that holds the replay began to, in real time; and whether that wait has been told of.
+    double heldSince_ = -1;
+    bool heldTooLong_ = false;
+    bool isWarning_ = false;
 };
 
 }  // namespace Engine

@@ -51,13 +51,18 @@ TEST_F(Logger, AScriptKeepsALogOfItsOwnUnderAPlainName) {
     Lua(R"lua(
         local Recorder = Framework.FileLogRecorder
         local quests = Recorder.New("quests")
-        assert(quests.LogFilePath:sub(-11) == "/quests.log" and not quests.supportMTR)
-        assert(Framework.CLogger.generalRecorder.supportMTR)
+        assert(quests.LogFilePath:sub(-11) == "/quests.log" and quests.supportMTR)
         quests:Log("found the key")
         quests.supportMTR = true
+        fails("always takes its lock", function() quests.supportMTR = false end)
         quests:LogError({})
         assert(quests:GetContent():find("^%[INFO：[^]]+%]found the key\r\n%[ERROR：[^]]+%]table"))
-        for _, name in ipairs({"", "..", "../quests", "a/b", "a\\b"}) do fails("plain file name", Recorder.New, name) end
+        for _, name in ipairs({"", "..", "../quests", "a/b", "a\\b", "preferences\0", "a\nb"}) do
+            fails("plain file name", Recorder.New, name)
+        end
+        for _, name in ipairs({"nimcorax", "time", "resource", "hotupdate"}) do
+            fails("the logger's own files", Recorder.New, name)
+        end
     )lua");
     EXPECT_THAT(folder.Read("data/quests.log"), HasSubstr("found the key"));
 }

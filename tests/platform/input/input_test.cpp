@@ -91,6 +91,8 @@ TEST_F(InputTest, AReplayWaitsForLinesOfTheLog) {
     Debug::Log("# in, too early");
     Debug::Log("the door opens");
     EXPECT_EQ(Trace(6), "0:B@1 | 0:E@1 | 0:B@2 | 0:E@2 | | | ");
+    RunSeconds(31);
+    EXPECT_TRUE(Logged("the replay has waited 30 seconds for a line with \"# in\""));
     Debug::Log("and # in");
     EXPECT_EQ(Trace(2), "0:B@3 | 0:E@3 | ");
 }
