@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// What a row may take at the most while a hostile peer or file does its worst. Memory is the growth of the test
+/// process's resident set above where it stood when the row began; time is the row's whole run, its good try included.
+struct Bound {
+    double memoryMiB = 64;
+    double seconds = 20;
+};
+
+/// One row of the table of hostile inputs: it starts a real local server or reads a real file, and checks for itself
+/// that the scripts got the failure, that nothing whole was lost and that a later good try succeeds. The table
+/// measures the bound around it. Disk use, where a row fills a disk, is the row's own to measure.
+struct BoundedRow {
+    std::string name;
+    Bound bound;
+    std::function<void()> run;
+};
+
+/// The rows, by topic: update and HTTP; connections; scenes, templates and pictures; bundles and sound banks.
+std::vector<BoundedRow> UpdateRows();
+std::vector<BoundedRow> ConnectionRows();
+std::vector<BoundedRow> SceneRows();
+std::vector<BoundedRow> BundleRows();
+
+/// The resident set's high-water mark since the last ResetPeakMemory, and the resident set now, in MiB.
+double PeakMemoryMiB();
+double MemoryMiB();
+void ResetPeakMemory();
+
+/// How much slower than natively this build runs: sanitizers and emulators hold memory and time of their own.
+struct Allowance {
+    double memoryMiB = 0;
+    double timeFactor = 1;
+};
+Allowance BuildAllowance();
+
+}  // namespace Testing

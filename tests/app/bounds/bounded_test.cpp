@@ -1,0 +1,80 @@
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/bounds/bounded_row.h"
+
+namespace Testing {
+namespace {
+
+double StatusFieldMiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(field)) continue;
+        std::istringstream value(line.substr(std::string_view(field).size()));
+        double kib = 0;
+        value >> kib;
+        return kib / 1024;
+    }
+    return 0;
+}
+
+std::vector<BoundedRow> AllRows() {
+    std::vector<BoundedRow> rows;
+    for (auto topic : {UpdateRows, ConnectionRows, SceneRows, BundleRows}) {
+        for (BoundedRow& row : topic()) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+class Bounded : public testing::TestWithParam<BoundedRow> {};
+
+TEST_P(Bounded, TheBoundHoldsAndTheFailureReachesTheScripts) {
+    const BoundedRow& row = GetParam();
+    const Allowance allowance = BuildAllowance();
+    ResetPeakMemory();
+    const double before = MemoryMiB();
+    const auto start = std::chrono::steady_clock::now();
+
+    row.run();
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double grown = PeakMemoryMiB() - before;
+    EXPECT_LE(grown, row.bound.memoryMiB + allowance.memoryMiB) << "MiB above the start";
+    EXPECT_LE(seconds, row.bound.seconds * allowance.timeFactor) << "seconds";
+    RecordProperty("peak_mib", std::to_string(grown));
+    RecordProperty("seconds", std::to_string(seconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, Bounded, testing::ValuesIn(AllRows()),
+                         [](const testing::TestParamInfo<BoundedRow>& info) { return info.param.name; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Bounded);
+
+}  // namespace
+
+double PeakMemoryMiB() { return StatusFieldMiB("VmHWM:"); }
+double MemoryMiB() { return StatusFieldMiB("VmRSS:"); }
+
+void ResetPeakMemory() {
+    // Writing 5 there sets the high-water mark back to the resident set of now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+Allowance BuildAllowance() {
+    Allowance allowance;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The address sanitizer keeps freed memory in quarantine (256 MiB by default) and doubles what it allocates.
+    allowance.memoryMiB = 512;
+    allowance.timeFactor = 4;
+#endif
+    // Under an emulator the process's figures are the emulator's, and it runs many times slower.
+#ifdef NIMCORAX_EMULATED
+    allowance.memoryMiB += 512;
+    allowance.timeFactor *= 20;
+#endif
+    return allowance;
+}
+
+}  // namespace Testing

@@ -1,0 +1,7 @@
+#include "app/bounds/bounded_row.h"
+
+namespace Testing {
+
+std::vector<BoundedRow> BundleRows() { return {}; }
+
+}  // namespace Testing
