@@ -54,8 +54,12 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Bounded);
 
 }  // namespace
 
-double PeakMemoryMiB() { return StatusFieldMiB("VmHWM:"); }
-double MemoryMiB() { return StatusFieldMiB("VmRSS:"); }
+double PeakMemoryMiB() {
+    return StatusFieldMiB("VmHWM:");
+}
+double MemoryMiB() {
+    return StatusFieldMiB("VmRSS:");
+}
 
 void ResetPeakMemory() {
     // Writing 5 there sets the high-water mark back to the resident set of now.

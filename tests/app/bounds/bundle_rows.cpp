@@ -2,6 +2,8 @@
 
 namespace Testing {
 
-std::vector<BoundedRow> BundleRows() { return {}; }
+std::vector<BoundedRow> BundleRows() {
+    return {};
+}
 
 }  // namespace Testing

@@ -2,6 +2,8 @@
 
 namespace Testing {
 
-std::vector<BoundedRow> ConnectionRows() { return {}; }
+std::vector<BoundedRow> ConnectionRows() {
+    return {};
+}
 
 }  // namespace Testing

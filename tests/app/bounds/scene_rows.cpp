@@ -2,6 +2,8 @@
 
 namespace Testing {
 
-std::vector<BoundedRow> SceneRows() { return {}; }
+std::vector<BoundedRow> SceneRows() {
+    return {};
+}
 
 }  // namespace Testing

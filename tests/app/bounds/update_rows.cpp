@@ -2,6 +2,8 @@
 
 namespace Testing {
 
-std::vector<BoundedRow> UpdateRows() { return {}; }
+std::vector<BoundedRow> UpdateRows() {
+    return {};
+}
 
 }  // namespace Testing
