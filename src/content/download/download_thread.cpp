@@ -171,6 +171,7 @@ void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::Ht
         .length = task.fileLength,
         .rangeNamesEnd = true,
         .timeout = timing_.timeout,
+        .minBytesPerTimeout = timing_.minBytesPerTimeout,
         .onProgress = [&](std::int64_t bytes) { record_.UpdateFileTransferProgress(task.file, bytes); },
     };
     Fetch(fetch, session, stop);
