@@ -178,6 +178,7 @@ void GameUpdateMgr::StartUnzip() {
             },
         .writeRecords = [&versions, layout, version = targetVersion_,
                          generation = cacheGeneration_] { versions.WriteRecords(layout, version, generation); },
+        .freeBytes = Download::FreeInternalBytes(),
     };
     std::ranges::stable_sort(job.files, {}, &Download::DownloadFileInfo::ver);
     installer_ = std::make_unique<Installer>(std::move(job), versions.CacheList());
@@ -201,7 +202,10 @@ Engine::Routine GameUpdateMgr::WatchUnzip(StepGuard::Step step) {
     co_await Engine::NextFrame{};
     if (!steps_.IsAt(step)) co_return;
 
-    if (status != UnzipStatus::Success) {
+    if (installer_->IsShortOfRoom()) {
+        // As for the download: the run ends, and the next one finds the downloads in place.
+        Raise(Event::DiskSpaceInsufficient);
+    } else if (status != UnzipStatus::Success) {
         Engine::Debug::Log("VersionMgr.Instance.remoteVerCode.Version:" + targetVersion_);
         Engine::Debug::Log("VersionMgr.Instance.localCacheVerCode.Version:" + versions.LocalCacheVerCode().Text());
         // The deletion took the downloads too, so the retry fetches them again.

@@ -191,7 +191,10 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     LocalDownloadManifestData installed = localManifest_;
     installed.AddDownloadItems(group.downloadList);
 
-    Installer::Job job{.layout = layout, .tempRoot = download_->Record().TempRoot(), .files = group.downloadList};
+    Installer::Job job{.layout = layout,
+                       .tempRoot = download_->Record().TempRoot(),
+                       .files = group.downloadList,
+                       .freeBytes = Download::FreeInternalBytes()};
     job.writeRecords = [&versions = VersionMgr::Instance(), &cacheList, layout, installed,
                         version = VersionMgr::Instance().LocalVersion(), generation = cacheGeneration_] {
         versions.CommitRecords(layout, generation, [&] {

@@ -178,6 +178,11 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     std::string badCrc = WriteZip({{"bad", "some content", false}});
     badCrc.replace(badCrc.find("some"), 4, "evil");
     const std::string oneFile = R"({"path":"x","size":1})";
+    // It downloads with room to spare, and then declares more than there is.
+    const auto tooBigToUnpack = [&] {
+        archive(WriteZip({{"a.data", "a"}, {"zeros.data", std::string(20 << 20, '\0')}}))();
+        UpdatingClient::ReportFreeSpace(60 << 20);
+    };
 
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
@@ -202,6 +207,8 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"../ in an archive", archive(WriteZip({{"a\\..\\..\\..\\x", ""}})), 13, 6},
         {"absolute name in an archive", archive(WriteZip({{"/x", ""}})), 13, 6},
         {"bad CRC", archive(badCrc), 13, 6},
+        {"an entry twice", archive(WriteZip({{"ui/a.data", "good"}, {"UI\\A.data", "garbage"}})), 13, 6},
+        {"no room to unpack", tooBigToUnpack, 11},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -210,7 +217,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         fault.cause();
 
         ASSERT_EQ(client.Update(), fault.event);
-        if (fault.event >= 8) {
+        if (fault.event == 8 || fault.event == 13) {
             EXPECT_EQ(client.Eval<int>(fault.event == 8 ? "last(8)[2]" : "last(13)[1]"), fault.code);
         }
         EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
@@ -222,6 +229,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         release.PublishOn(server);
         Engine::Local<Engine::FileFaults>().SetRule({});
         Engine::Local<Framework::Download::DownloadTiming>() = {};
+        UpdatingClient::ReportFreeSpace(-1);
         // Where the manifest itself offered the bad thing, only a new run hears of the good one.
         const bool manifestWasBad =
             fault.event >= 8 && VersionMgr::Instance().ProjectManifestInfo()->assets.size() == 1;
