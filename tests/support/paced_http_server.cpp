@@ -1,5 +1,7 @@
 #include "support/paced_http_server.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -107,6 +109,10 @@ void PacedHttpServer::Converse(int socket) {
     const std::lock_guard lock(mutex_);
     sockets_.erase(socket);
     close(socket);
+}
+
+PacedHttpServer::Writer PacedHttpServer::Whole(std::string body) {
+    return Trickle(std::move(body), std::numeric_limits<std::size_t>::max(), {});
 }
 
 PacedHttpServer::Writer PacedHttpServer::Trickle(std::string body, std::size_t piece,

@@ -45,6 +45,8 @@ public:
     /// The requests that have arrived for `path`.
     int RequestsFor(const std::string& path) const;
 
+    /// `body` whole, with its length, whatever range is asked for.
+    static Writer Whole(std::string body);
     /// `body` with its length, `piece` bytes at a time, a pause before each piece.
     static Writer Trickle(std::string body, std::size_t piece, std::chrono::milliseconds pause);
     /// Chunks of `piece` without end, as fast as the client takes them.

@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "content/versions/records.h"
@@ -27,7 +27,8 @@ public:
     std::string StoragePath(std::string_view path) const;
 
     /// In manifest order.
-    std::vector<DownloadFileTransferInfo> AllTransferFiles() const;
+    std::size_t FileCount() const { return fileCount_; }
+    DownloadFileTransferInfo FileAt(std::size_t index) const;
     /// `path` must be one of the manifest's.
     DownloadFileTransferInfo GetDownloadFileInfo(const std::string& path) const;
     void UpdateFileTransferProgress(const std::string& path, std::int64_t received);
@@ -43,10 +44,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     BreakpointTransferInfo ReadTransferProgress() const;
+    /// The index of the path's entry. Needs the lock.
+    std::size_t IndexOf(std::string_view path) const;
 
     std::string tempRoot_;
     std::string recordPath_;
-    std::unordered_map<std::string, std::size_t> indexByPath_;
+    std::size_t fileCount_ = 0;
+    std::vector<std::uint32_t> byPath_;  ///< The entries' indices in the order of their paths.
     std::int64_t totalBytesToReceive_ = 0;
     std::atomic<std::int64_t> totalReceivedBytes_ = 0;
 

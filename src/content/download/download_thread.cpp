@@ -66,11 +66,7 @@ void Pause(std::chrono::milliseconds duration, const std::stop_token& stop) {
 
 }  // namespace
 
-DownloadThread::DownloadThread(BreakpointTransferMgr& record) : record_(record) {
-    for (const DownloadFileTransferInfo& file : record.AllTransferFiles()) {
-        pendingTasks_.push_back({.file = file.path, .md5 = file.md5, .fileLength = file.size});
-    }
-}
+DownloadThread::DownloadThread(BreakpointTransferMgr& record) : record_(record) {}
 
 void DownloadThread::Start(std::string remoteRoot) {
     if (thread_.joinable()) {
@@ -103,12 +99,17 @@ DownloadThread::CurrentFile DownloadThread::Current() const {
 
 void DownloadThread::RunDownloading(const std::stop_token& stop) {
     Engine::HttpSession session;
-    while (!pendingTasks_.empty() && !stop.stop_requested()) {
+    while (nextFile_ < record_.FileCount() && !stop.stop_requested()) {
         record_.SaveTransferProgressIfDue();
-        DownloadTask& task = pendingTasks_.front();
+        if (!fileInHand_) {
+            const DownloadFileTransferInfo file = record_.FileAt(nextFile_);
+            fileInHand_ = {.file = file.path, .md5 = file.md5, .fileLength = file.size};
+        }
+        DownloadTask& task = *fileInHand_;
         const auto pause = Try(task, session, stop);
         if (task.status == DownloadStatus::Complete) {
-            pendingTasks_.pop_front();
+            fileInHand_.reset();
+            ++nextFile_;
         } else if (!stop.stop_requested()) {
             record_.SaveTransferProgress();
             Pause(pause, stop);

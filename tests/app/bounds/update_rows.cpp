@@ -1,9 +1,183 @@
+#include <zlib.h>
+
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+
 #include "app/bounds/bounded_row.h"
+#include "content/download/download_task.h"
+#include "content/http/http_connection.h"
+#include "content/update/updating_client.h"
+#include "content/versions/manifest_request.h"
+#include "core/logging/clogger.h"
+#include "platform/archive/zip_writer.h"
+#include "platform/files/files.h"
+#include "support/paced_http_server.h"
 
 namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Framework::HotUpdate::VersionMgr;
+using testing::HasSubstr;
+
+constexpr double kMiB = 1024.0 * 1024.0;
+const std::string kVersionManifest = "/manifest/game/version_v3.manifest";
+const std::string kProjectManifest = "/manifest/game/project_v3.manifest";
+
+/// The largest size of a folder's files while it lives, sampled every millisecond.
+class FolderSizeSampler {
+public:
+    explicit FolderSizeSampler(std::string folder)
+        : thread_([this, folder = std::move(folder)](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  std::int64_t size = 0;
+                  try {
+                      for (const std::string& file : Engine::Files::ListTree(folder))
+                          size += Engine::Files::SizeOf(folder + file).value_or(0);
+                  } catch (const Engine::Error&) {
+                      // A file went while it was being listed.
+                  }
+                  peak_ = std::max<std::int64_t>(peak_, size);
+                  std::this_thread::sleep_for(1ms);
+              }
+          }) {}
+
+    double PeakMiB() const { return static_cast<double>(peak_) / kMiB; }
+
+private:
+    std::atomic<std::int64_t> peak_ = 0;
+    std::jthread thread_;
+};
+
+/// A zip of `count` entries, each of which inflates to `size` zero bytes and declares `declared` bytes. It is small,
+/// since all entries share one compressed stream.
+[[maybe_unused]] std::string RepeatedZeros(int count, std::uint32_t size, std::uint32_t declared) {
+    const std::string zeros(size, '\0');
+    std::string deflated(compressBound(size), '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = size;
+    stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
+    stream.avail_out = static_cast<uInt>(deflated.size());
+    deflate(&stream, Z_FINISH);
+    deflated.resize(stream.total_out);
+    deflateEnd(&stream);
+    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), size));
+
+    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    std::string archive;
+    std::string directory;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = fmt::format("zeros/{:05}.data", i);
+        const auto offset = static_cast<std::uint32_t>(archive.size());
+        const auto common = [&](std::string& out) {
+            put(out, 20, 2), put(out, 0, 2), put(out, 8, 2), put(out, 0, 2), put(out, 0x21, 2);
+            put(out, crc, 4), put(out, static_cast<std::uint32_t>(deflated.size()), 4), put(out, declared, 4);
+            put(out, static_cast<std::uint32_t>(name.size()), 2), put(out, 0, 2);
+        };
+        put(archive, 0x04034b50, 4), common(archive), archive += name, archive += deflated;
+        put(directory, 0x02014b50, 4), put(directory, 20, 2), common(directory);
+        put(directory, 0, 2), put(directory, 0, 2), put(directory, 0, 2), put(directory, 0, 4);
+        put(directory, offset, 4), directory += name;
+    }
+    const auto directoryOffset = static_cast<std::uint32_t>(archive.size());
+    archive += directory;
+    put(archive, 0x06054b50, 4), put(archive, 0, 2), put(archive, 0, 2);
+    put(archive, static_cast<std::uint32_t>(count), 2), put(archive, static_cast<std::uint32_t>(count), 2);
+    put(archive, static_cast<std::uint32_t>(directory.size()), 4), put(archive, directoryOffset, 4), put(archive, 0, 2);
+    return archive;
+}
+
+/// A device on version 1.0.0 whose client takes its site from a server that the row makes hostile. The good release
+/// is what a later try finds there.
+class UpdateRow {
+public:
+    UpdateRow() {
+        client.Lua(fmt::format("site = '{}'", site.Url()));
+        // As in a release build, where a manifest's text does not go to the log.
+        Framework::CLogger::Switches().enableLog = false;
+    }
+
+    void Publish(const Release& release) {
+        for (auto& [path, bytes] : release.Site(site.Url())) site.Serve(path, PacedHttpServer::Whole(std::move(bytes)));
+    }
+
+    /// Runs `step` and gives the event at which the update stopped, and the seconds it took to get there.
+    std::pair<int, double> Timed(const std::function<int()>& step) {
+        const auto start = std::chrono::steady_clock::now();
+        const int event = step();
+        return {event, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    }
+
+    void ExpectOldVersion() {
+        EXPECT_EQ(device.StoredVersion(), "1.0.0");
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
+        EXPECT_FALSE(Engine::Files::IsFile(device.Cache("ui/main.data")));
+    }
+
+    /// Publishes the good release, takes `step` as the later try, and expects the new version in place.
+    void ExpectALaterGoodTry(const std::function<int()>& step) {
+        Publish(good);
+        ASSERT_EQ(step(), 15);
+        EXPECT_EQ(device.StoredVersion(), "1.0.2");
+        EXPECT_EQ(Engine::Files::Read(device.Cache("ui/main.data")), "new");
+        EXPECT_EQ(Engine::Files::Read(device.Cache("video.mp4")), good.files[1].bytes);
+    }
+
+    std::string LastError(int event) { return client.Eval<std::string>(fmt::format("last({})[1]", event)); }
+
+    Device device;
+    HttpServer unused;
+    PacedHttpServer site;
+    Release good{"1.0.2",
+                 {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
+    UpdatingClient client{device, unused};
+};
+
+/// A project manifest of `count` small assets, written as it goes, so that only the client holds it whole.
+PacedHttpServer::Writer ManifestOfManyAssets(int count, const std::string& root, std::size_t* size) {
+    const std::string head = fmt::format(R"({{"version":"1.0.2","appUrl":"a","packageUrl":"{}","assets":[)", root);
+    const auto entry = [](int i) {
+        return fmt::format(R"({}{{"path":"assets/file{:07}.data","md5":"0123456789abcdef0123456789abcdef",)"
+                           R"("size":1000,"ver":1}})",
+                           i == 0 ? "" : ",", i);
+    };
+    *size = head.size() + entry(0).size() + (entry(1).size() * static_cast<std::size_t>(count - 1)) + 2;
+    return [=, length = *size](PacedHttpServer::Connection& connection) {
+        std::string piece = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", length, head);
+        for (int i = 0; i < count; ++i) {
+            piece += entry(i);
+            if (piece.size() > 64 * 1024 && !connection.Send(std::exchange(piece, {}))) return;
+        }
+        connection.Send(piece + "]}");
+    };
+}
+
+}  // namespace
 
 std::vector<BoundedRow> UpdateRows() {
-    return {};
+    return {
+        {"ManifestOfManyAssets", {64, 20}, [] {
+             UpdateRow row;
+             row.Publish(row.good);
+             std::size_t size = 0;
+             row.site.Serve(kProjectManifest, ManifestOfManyAssets(150'000, row.site.Url("/files"), &size));
+             UpdatingClient::ReportFreeSpace(1);
+             const double start = MemoryMiB();
+             EXPECT_EQ(row.client.Update(), 11);
+             const double perManifestByte = (PeakMemoryMiB() - start) / (static_cast<double>(size) / kMiB);
+             EXPECT_LE(perManifestByte, 5) << "bytes of memory for each byte of the manifest";
+             testing::Test::RecordProperty("memory_per_manifest_byte", std::to_string(perManifestByte));
+             row.ExpectOldVersion();
+             UpdatingClient::ReportFreeSpace(-1);
+             row.ExpectALaterGoodTry([&] { return row.client.Update(); });
+         }},
+    };
 }
 
 }  // namespace Testing
