@@ -53,7 +53,7 @@ private:
 
 /// A zip of `count` entries, each of which inflates to `size` zero bytes and declares `declared` bytes. It is small,
 /// since all entries share one compressed stream.
-[[maybe_unused]] std::string RepeatedZeros(int count, std::uint32_t size, std::uint32_t declared) {
+std::string RepeatedZeros(int count, std::uint32_t size, std::uint32_t declared) {
     const std::string zeros(size, '\0');
     std::string deflated(compressBound(size), '\0');
     z_stream stream{};
@@ -139,22 +139,30 @@ public:
     UpdatingClient client{device, unused};
 };
 
-/// A project manifest of `count` small assets, written as it goes, so that only the client holds it whole.
-PacedHttpServer::Writer ManifestOfManyAssets(int count, const std::string& root, std::size_t* size) {
+/// A project manifest of `count` small assets, written as it goes, so that only the client holds it whole. Without
+/// `size`, it goes in chunks and declares no length.
+PacedHttpServer::Writer ManifestOfManyAssets(int count, const std::string& root, std::size_t* size = nullptr) {
     const std::string head = fmt::format(R"({{"version":"1.0.2","appUrl":"a","packageUrl":"{}","assets":[)", root);
     const auto entry = [](int i) {
         return fmt::format(R"({}{{"path":"assets/file{:07}.data","md5":"0123456789abcdef0123456789abcdef",)"
                            R"("size":1000,"ver":1}})",
                            i == 0 ? "" : ",", i);
     };
-    *size = head.size() + entry(0).size() + (entry(1).size() * static_cast<std::size_t>(count - 1)) + 2;
-    return [=, length = *size](PacedHttpServer::Connection& connection) {
-        std::string piece = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", length, head);
+    const std::size_t length = head.size() + entry(0).size() + (entry(1).size() * (count - 1)) + 2;
+    if (size) *size = length;
+    return [=, chunked = !size](PacedHttpServer::Connection& connection) {
+        const auto send = [&](std::string piece) {
+            return connection.Send(chunked ? fmt::format("{:x}\r\n{}\r\n", piece.size(), piece) : piece);
+        };
+        if (!connection.Send(chunked ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                     : fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", length)))
+            return;
+        std::string piece = head;
         for (int i = 0; i < count; ++i) {
             piece += entry(i);
-            if (piece.size() > 64 * 1024 && !connection.Send(std::exchange(piece, {}))) return;
+            if (piece.size() > 64 * 1024 && !send(std::exchange(piece, {}))) return;
         }
-        connection.Send(piece + "]}");
+        if (send(piece + "]}") && chunked) connection.Send("0\r\n\r\n");
     };
 }
 
@@ -162,6 +170,123 @@ PacedHttpServer::Writer ManifestOfManyAssets(int count, const std::string& root,
 
 std::vector<BoundedRow> UpdateRows() {
     return {
+        {"EndlessVersionManifest", {64, 10}, [] {
+             UpdateRow row;
+             row.site.Serve(kVersionManifest, PacedHttpServer::EndlessChunks(std::string(4096, ' ')));
+             EXPECT_EQ(row.client.Update(), 1);
+             EXPECT_THAT(row.LastError(1), HasSubstr("longer than 16777216 bytes"));
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
+         }},
+        {"MillionAssetManifest", {64, 10}, [] {
+             UpdateRow row;
+             row.Publish(row.good);
+             row.site.Serve(kProjectManifest, ManifestOfManyAssets(1'000'000, row.site.Url("/files")));
+             EXPECT_EQ(row.client.Update(), 3);
+             EXPECT_THAT(row.LastError(3), HasSubstr("longer than 16777216 bytes"));
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
+         }},
+        {"TricklingProjectManifest", {64, 10}, [] {
+             UpdateRow row;
+             Engine::Local<Framework::HotUpdate::ManifestLimits>().stallSeconds = 0.5f;
+             row.Publish(row.good);
+             const std::string manifest = row.good.Site(row.site.Url()).at(kProjectManifest);
+             row.site.Serve(kProjectManifest, PacedHttpServer::Trickle(manifest, 1, 20ms));
+             const auto [event, seconds] = row.Timed([&] { return row.client.Update(); });
+             EXPECT_EQ(event, 3);
+             EXPECT_LT(seconds, 3);
+             EXPECT_THAT(row.LastError(3), HasSubstr("fewer than 1024 bytes"));
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
+         }},
+        {"SteadyManifestPastItsDeadline", {64, 10}, [] {
+             UpdateRow row;
+             Engine::Local<Framework::HotUpdate::ManifestLimits>().deadlineSeconds = 0.5f;
+             row.site.Serve(kVersionManifest, PacedHttpServer::Trickle(std::string(10 << 20, ' '), 4096, 5ms));
+             const auto [event, seconds] = row.Timed([&] { return row.client.Update(); });
+             EXPECT_EQ(event, 1);
+             EXPECT_LT(seconds, 3);
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
+         }},
+        {"TricklingDownload", {64, 10}, [] {
+             UpdateRow row;
+             Engine::Local<Framework::Download::DownloadTiming>().timeout = 500ms;
+             row.Publish(row.good);
+             row.site.Serve("/files/video.mp4", PacedHttpServer::Trickle(row.good.files[1].bytes, 1, 20ms));
+             const auto [event, seconds] = row.Timed([&] { return row.client.Update(); });
+             EXPECT_EQ(event, 8);
+             EXPECT_LT(seconds, 4);
+             EXPECT_EQ(row.client.Eval<int>("last(8)[2]"), 5) << "a time-out";
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
+         }},
+        {"EndlessScriptResponses", {160, 10}, [] {
+             UpdateRow row;
+             Engine::SceneObject::New("Http").AddComponent<Framework::HttpConnnection>();
+             row.site.Serve("/endless", PacedHttpServer::EndlessChunks(std::string(64 * 1024, 'x')));
+             row.site.Serve("/hello", PacedHttpServer::Whole("world"));
+             row.client.Lua(R"lua(
+                 local function outcomeOf(start)
+                     local outcome
+                     start(function(...) outcome = {...} end)
+                     waitUntil(function() return outcome end)
+                     return outcome
+                 end
+                 local small, http = Framework.HttpConnnection.Instance, Velk.HttpConnection.Instance
+                 local form = Engine.WebForm.New()
+                 form:AddField("a", "b")
+                 local got = outcomeOf(function(done) http:RequestWithForm(site .. "/endless", nil, done, 60) end)
+                 equal({got[1], got[2]:find("longer than 67108864 bytes", 1, true) ~= nil}, {false, true})
+                 got = outcomeOf(function(done) small:RequestWithForm(site .. "/endless", form, done, 60) end)
+                 equal({got[1], got[2]:find("longer than 67108864 bytes", 1, true) ~= nil}, {false, true})
+                 got = outcomeOf(function(done) http:Upload(site .. "/endless", form, 60, done) end)
+                 equal(got[1], false)
+                 equal(outcomeOf(function(done) small:RequestWithForm(site .. "/hello", nil, done, 60) end),
+                       {true, "world"})
+             )lua");
+         }},
+        {"ArchiveThatDoesNotFit", {64, 20}, [] {
+             UpdateRow row;
+             // 8 GiB in an archive of 9 MB.
+             Release bomb = row.good;
+             bomb.files[0].bytes = RepeatedZeros(8192, 1 << 20, 1 << 20);
+             row.Publish(bomb);
+             UpdatingClient::ReportFreeSpace(std::int64_t{1} << 30);
+             {
+                 const FolderSizeSampler cache(row.device.Cache());
+                 EXPECT_EQ(row.client.Update(), 11);
+                 EXPECT_LT(cache.PeakMiB(), 16) << "MiB in the cache, downloads included";
+             }
+             row.ExpectOldVersion();
+             UpdatingClient::ReportFreeSpace(-1);
+             row.ExpectALaterGoodTry([&] { return row.client.Update(); });
+         }},
+        {"EntryLongerThanDeclared", {64, 20}, [] {
+             UpdateRow row;
+             Release bomb = row.good;
+             bomb.files[0].bytes = RepeatedZeros(1, 8 << 20, 1024);
+             row.Publish(bomb);
+             {
+                 const FolderSizeSampler cache(row.device.Cache());
+                 EXPECT_EQ(row.client.Update(), 13);
+                 EXPECT_LT(cache.PeakMiB(), 2) << "MiB in the cache, downloads included";
+             }
+             EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive";
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Update(); });
+         }},
+        {"EntryNamedTwice", {64, 10}, [] {
+             UpdateRow row;
+             Release twice = row.good;
+             twice.files[0].bytes = Engine::WriteZip({{"ui/main.data", "new"}, {"UI\\Main.data", "garbage"}});
+             row.Publish(twice);
+             EXPECT_EQ(row.client.Update(), 13);
+             EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive";
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Update(); });
+         }},
         {"ManifestOfManyAssets", {64, 20}, [] {
              UpdateRow row;
              row.Publish(row.good);
