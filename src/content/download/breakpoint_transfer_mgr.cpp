@@ -35,12 +35,12 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
     record_.allFiles.reserve(files.size());
     for (const DownloadFileInfo& file : files) {
         DownloadFileTransferInfo entry{file};
-        if (const auto earlier = saved.find(file.path); earlier != saved.end()) {
-            if (earlier->second->md5 == file.md5) {
-                entry.receivedSize = std::clamp<std::int64_t>(earlier->second->receivedSize, 0, file.size);
-            } else {
-                LogFileError([&] { Engine::Files::Delete(StoragePath(file.path)); });
-            }
+        const auto earlier = saved.find(file.path);
+        if (earlier != saved.end() && earlier->second->md5 != file.md5) {
+            LogFileError([&] { Engine::Files::Delete(StoragePath(file.path)); });
+        } else {
+            // The record is saved now and then, so the file may hold more; and the worker goes by the file.
+            entry.receivedSize = ReceivedOnDisk(file);
         }
         totalBytesToReceive_ += entry.size;
         totalReceivedBytes_ += entry.receivedSize;
@@ -49,6 +49,13 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
     byPath_.resize(files.size());
     std::iota(byPath_.begin(), byPath_.end(), 0);
     std::ranges::sort(byPath_, {}, [&](std::uint32_t index) -> const std::string& { return files[index].path; });
+}
+
+std::int64_t BreakpointTransferMgr::ReceivedOnDisk(const DownloadFileInfo& file) const {
+    std::optional<std::int64_t> length;
+    LogFileError([&] { length = Engine::Files::SizeOf(StoragePath(file.path)); });
+    // A longer file is fetched again from the first byte.
+    return length && *length <= file.size ? *length : 0;
 }
 
 BreakpointTransferInfo BreakpointTransferMgr::ReadTransferProgress() const {

@@ -18,7 +18,8 @@ namespace Framework::Download {
 /// The record is only a hint: the worker believes a file's length and MD5. So a failed save is logged, not raised.
 class BreakpointTransferMgr {
 public:
-    /// Merges the manifest's files with the saved record, and deletes what was received for another MD5.
+    /// Merges the manifest's files with the saved record, deletes what was received for another MD5, and counts what
+    /// is on disk for the rest.
     BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
                           const std::vector<DownloadFileInfo>& files);
 
@@ -44,6 +45,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     BreakpointTransferInfo ReadTransferProgress() const;
+    std::int64_t ReceivedOnDisk(const DownloadFileInfo& file) const;
     /// The index of the path's entry. Needs the lock.
     std::size_t IndexOf(std::string_view path) const;
 

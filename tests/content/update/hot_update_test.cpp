@@ -311,6 +311,48 @@ TEST_F(HotUpdate, QuittingInMidDownloadKeepsTheProgress) {
     ExpectInstalled(device);
 }
 
+TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
+    {
+        UpdatingClient client(device, server);
+        VersionMgr::Instance().LoadLocalVersionCode();
+    }
+    // A kill came before the record was saved: it knows nothing of these bytes.
+    device.folder.Write("data/StreamingAssets/Android/Temp/video/intro #1.mp4", video.substr(0, 600));
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().timeout = std::chrono::milliseconds(50);
+    server.Serve(kVideo, Reply{.body = video, .held = true});
+    client.Lua(R"lua(
+        reactions[6] = nil
+        start()
+        waitUntil(function() return last(6) end, 0.25)
+    )lua");
+    const int archives = static_cast<int>(release.files[0].bytes.size() + release.files[1].bytes.size());
+    EXPECT_EQ(client.Eval<int>("last(6)[1]"), 600);
+    EXPECT_EQ(client.Eval<int>("last(6)[2]"), archives + 1000);
+    client.Lua("helper:DoNext() waitUntil(function() return last(7) end, 0.25)");
+    EXPECT_GE(client.Eval<int>("calls[7][1][1]"), 600);
+    server.Serve(kVideo, video);
+    EXPECT_EQ(client.Drive(""), 15);
+    EXPECT_EQ(server.Requests(kVideo).back().Header("range"), "bytes=600-1000");
+}
+
+TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
+    const std::pair<Reply, std::string> cases[] = {
+        {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
+        {{.body = video.substr(0, 999)}, "expected 1000 bytes, received 999"},
+        {{.body = video + "x"}, "expected 1000 bytes, received 1001"},
+    };
+    for (const auto& [reply, text] : cases) {
+        const Device fresh;
+        server.Serve(kVideo, reply);
+        UpdatingClient client(fresh, server);
+        int event = 0;
+        const std::string errors = ConsoleErrorsOf([&] { event = client.Update(); });
+        EXPECT_EQ(event, 8);
+        EXPECT_THAT(errors, HasSubstr(text));
+    }
+}
+
 TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAgain) {
     Release{"1.0.2", {{"a.txt", "a", 1}, {"late.zip", WriteZip({{"b.txt", "b"}, {"c.txt", "c"}}), 2}}}.PublishOn(
         server);
