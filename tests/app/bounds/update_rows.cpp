@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -11,9 +12,12 @@
 #include "content/update/updating_client.h"
 #include "content/versions/manifest_request.h"
 #include "core/logging/clogger.h"
+#include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/files/files.h"
+#include "platform/text/strings.h"
 #include "support/paced_http_server.h"
+#include "support/process.h"
 
 namespace Testing {
 namespace {
@@ -166,6 +170,63 @@ PacedHttpServer::Writer ManifestOfManyAssets(int count, const std::string& root,
     };
 }
 
+/// The client command on a package of version 1.0.0, whose bootstrap updates from UPDATE_SERVER and prints the events
+/// as "<N>"; the package of 1.0.2 prints "<new logic>".
+class KilledClients {
+public:
+    KilledClients() {
+        const auto newPackage = Engine::ZipReader::FromFile(Pack("new"));
+        const std::string logicBundle = sizeof(void*) == 8 ? "luascripts/64/logic.data" : "luascripts/logic.data";
+        const std::string logic = newPackage.Read(*newPackage.Find("assets/Android/" + logicBundle));
+        release = {"1.0.2",
+                   {{"patch.zip", Engine::WriteZip({{logicBundle, logic}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
+    }
+
+    std::unique_ptr<Process> Start(const std::string& data, const std::string& site) const {
+        return std::make_unique<Process>(std::vector<std::string>{
+            "env", "UPDATE_SERVER=" + site, NimcoraxCommand(), "run", package, "--data", folder / data, "--headless",
+            "--step", "0.02"});
+    }
+
+    std::string Temp(const std::string& data, const std::string& name) const {
+        return folder / (data + "/StreamingAssets/Android/Temp/" + name);
+    }
+
+    Release release;
+    TempFolder folder;
+    std::string package = Pack("old");
+
+private:
+    std::string Pack(const std::string& name) const {
+        folder.Write(name + "/Scripts/Lua/bootstrap/HotUpdate.lua", kUpdatingBootstrap);
+        folder.Write(name + "/Scripts/Lua/logic/Main.lua",
+                     fmt::format(R"(Velk.Main = {{OnLevelWasLoaded = function() end}}
+                                    function Velk.Main.Main() io.write("<{} logic>\n") Engine.Application.Quit(0) end)",
+                                 name));
+        const std::string packed = folder / (name + ".zip");
+        const auto result = Process({NimcoraxCommand(), "pack", folder / name, "-o", packed}).Finish();
+        EXPECT_EQ(result.status, 0) << result.output;
+        return packed;
+    }
+};
+
+/// The events and the marks that the scripts printed.
+std::string MarksIn(const std::string& output) {
+    std::string marks;
+    for (const std::string& line : Engine::Strings::SplitLines(output)) {
+        if (line.starts_with('<') && line.find("color") == std::string::npos) marks += line;
+    }
+    return marks;
+}
+
+void WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the client never got there");
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 }  // namespace
 
 std::vector<BoundedRow> UpdateRows() {
@@ -286,6 +347,40 @@ std::vector<BoundedRow> UpdateRows() {
              EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive";
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
+         }},
+        {"KilledAtAnyMoment", {64, 30}, [] {
+             const KilledClients clients;
+             PacedHttpServer trickling;
+             for (auto& [path, bytes] : clients.release.Site(trickling.Url()))
+                 trickling.Serve(path, PacedHttpServer::Trickle(std::move(bytes), 1024, 5ms));
+             HttpServer good;
+             clients.release.PublishOn(good);
+
+             const auto videoHas = [&](const std::string& data, std::int64_t bytes) {
+                 return [&clients, data, bytes] {
+                     return Engine::Files::SizeOf(clients.Temp(data, "video.mp4")).value_or(0) >= bytes;
+                 };
+             };
+             const std::pair<std::string, std::function<bool()>> moments[] = {
+                 {"version", [&] { return trickling.RequestsFor(kVersionManifest) >= 1; }},
+                 {"project", [&] { return trickling.RequestsFor(kProjectManifest) >= 1; }},
+                 {"archive", [&] { return trickling.RequestsFor("/files/patch.zip") >= 1; }},
+                 {"video start", videoHas("video start", 1)},
+                 {"video middle", videoHas("video middle", 50'000)},
+                 {"video end", videoHas("video end", 99'000)},
+             };
+             for (const auto& [data, moment] : moments) {
+                 SCOPED_TRACE(data);
+                 auto client = clients.Start(data, trickling.Url());
+                 WaitFor(moment);
+                 client->Signal(SIGKILL);
+                 EXPECT_EQ(client->Finish().status, -SIGKILL);
+
+                 const auto result = clients.Start(data, good.Url())->Finish();
+                 EXPECT_EQ(result.status, 0) << result.output;
+                 EXPECT_THAT(MarksIn(result.output), testing::EndsWith("<14><15><new logic>")) << result.output;
+                 EXPECT_FALSE(Engine::Files::IsFolder(clients.folder / (data + "/StreamingAssets/Android/Temp")));
+             }
          }},
         {"ManifestOfManyAssets", {64, 20}, [] {
              UpdateRow row;
