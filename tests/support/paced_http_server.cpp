@@ -115,11 +115,10 @@ PacedHttpServer::Writer PacedHttpServer::Whole(std::string body) {
     return Trickle(std::move(body), std::numeric_limits<std::size_t>::max(), {});
 }
 
-PacedHttpServer::Writer PacedHttpServer::Trickle(std::string body, std::size_t piece,
-                                                 std::chrono::milliseconds pause) {
+PacedHttpServer::Writer PacedHttpServer::Trickle(std::string body, std::size_t piece, std::chrono::milliseconds pause) {
     return [body = std::move(body), piece, pause](Connection& connection) {
-        if (!connection.Send(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                                         body.size())))
+        if (!connection.Send(
+                fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", body.size())))
             return;
         for (std::size_t at = 0; at < body.size(); at += piece) {
             if (!connection.Pause(pause) || !connection.Send(std::string_view(body).substr(at, piece))) return;

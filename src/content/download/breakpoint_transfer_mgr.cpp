@@ -27,7 +27,9 @@ void LogFileError(Action action) {
 
 BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
                                              const std::vector<DownloadFileInfo>& files)
-    : tempRoot_(std::move(tempRoot)), recordPath_(Engine::Paths::Join(tempRoot_, recordName)), fileCount_(files.size()) {
+    : tempRoot_(std::move(tempRoot)),
+      recordPath_(Engine::Paths::Join(tempRoot_, recordName)),
+      fileCount_(files.size()) {
     const BreakpointTransferInfo savedRecord = ReadTransferProgress();
     std::unordered_map<std::string_view, const DownloadFileTransferInfo*> saved;
     for (const DownloadFileTransferInfo& entry : savedRecord.allFiles) saved.emplace(entry.path, &entry);

@@ -51,8 +51,9 @@ public:
 
     HttpError WrongLength() const {
         const std::int64_t expected = fetch_.length.value_or(-1);
-        return {HttpFailure::WrongLength,
-                fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
+        return {
+            HttpFailure::WrongLength,
+            fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
     }
 
 private:

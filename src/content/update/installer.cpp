@@ -49,10 +49,10 @@ bool Installer::HasRoom() const {
     std::int64_t needed = 0;
     for (const Download::DownloadFileInfo& file : job_.files) {
         const std::string source = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
-        const std::uint64_t size = IsArchive(file.path) ? ZipUtil::UnpackedSize(source)
-                                                        : Engine::Files::SizeOf(source).value_or(0);
-        needed = static_cast<std::int64_t>(
-            std::min<std::uint64_t>(size + static_cast<std::uint64_t>(needed), std::numeric_limits<std::int64_t>::max()));
+        const std::uint64_t size =
+            IsArchive(file.path) ? ZipUtil::UnpackedSize(source) : Engine::Files::SizeOf(source).value_or(0);
+        needed = static_cast<std::int64_t>(std::min<std::uint64_t>(size + static_cast<std::uint64_t>(needed),
+                                                                   std::numeric_limits<std::int64_t>::max()));
     }
     const std::int64_t free = job_.freeBytes >= 0 ? job_.freeBytes : Engine::Files::FreeSpace(job_.layout.root);
     return Download::HasRoomFor(needed, free, "Installer::Run()");

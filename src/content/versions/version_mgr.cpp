@@ -185,8 +185,8 @@ Engine::Routine VersionMgr::RequestVersionUpdateInfo(std::string url, OnFailure 
         CLogger::LogError(prefix + "request project.manifest error: " + error);
     } else {
         try {
-            projectManifestInfo_ =
-                std::make_shared<const ResponseProjectManifestData>(ResponseProjectManifestData::FromJson(request->Text()));
+            projectManifestInfo_ = std::make_shared<const ResponseProjectManifestData>(
+                ResponseProjectManifestData::FromJson(request->Text()));
         } catch (const Engine::Error& failure) {
             error = failure.what();
             CLogger::LogError(prefix + "parse project.manifest exception: " + error);

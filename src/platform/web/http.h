@@ -43,7 +43,8 @@ enum class HttpFailure {
     Unreachable,     ///< Refused, not resolved, or no route.
     Status,          ///< The status is 400 or above.
     Timeout,         ///< Too slow as a whole, or stalled.
-    BrokenResponse,  ///< The connection broke, or spoke nonsense, before the head was complete; or the body is too long.
+    BrokenResponse,  ///< The connection broke, or spoke nonsense, before the head was complete; or the body is too
+                     ///< long.
     WrongLength,     ///< The body ended early, or is not as long as it had to be.
     Cancelled,
     Other,

@@ -39,7 +39,8 @@ void WebService::Start(const std::shared_ptr<WebJob>& job) {
             [job, expectedLength, isLimited](const HttpResponseHead& head) {
                 job->status = head.status;
                 *expectedLength = head.contentLength;
-                if (isLimited && head.contentLength > 0) job->body.reserve(static_cast<std::size_t>(head.contentLength));
+                if (isLimited && head.contentLength > 0)
+                    job->body.reserve(static_cast<std::size_t>(head.contentLength));
             },
         .onBody =
             [job, expectedLength](std::string_view piece) {

@@ -1,10 +1,9 @@
-#include <zlib.h>
-
 #include <atomic>
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "app/bounds/bounded_row.h"
 #include "content/download/download_task.h"
@@ -138,8 +137,9 @@ public:
     Device device;
     HttpServer unused;
     PacedHttpServer site;
-    Release good{"1.0.2",
-                 {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
+    Release good{
+        "1.0.2",
+        {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
     UpdatingClient client{device, unused};
 };
 
@@ -183,9 +183,9 @@ public:
     }
 
     std::unique_ptr<Process> Start(const std::string& data, const std::string& site) const {
-        return std::make_unique<Process>(std::vector<std::string>{
-            "env", "UPDATE_SERVER=" + site, NimcoraxCommand(), "run", package, "--data", folder / data, "--headless",
-            "--step", "0.02"});
+        return std::make_unique<Process>(std::vector<std::string>{"env", "UPDATE_SERVER=" + site, NimcoraxCommand(),
+                                                                  "run", package, "--data", folder / data, "--headless",
+                                                                  "--step", "0.02"});
     }
 
     std::string Temp(const std::string& data, const std::string& name) const {
@@ -231,7 +231,9 @@ void WaitFor(const std::function<bool()>& condition) {
 
 std::vector<BoundedRow> UpdateRows() {
     return {
-        {"EndlessVersionManifest", {64, 10}, [] {
+        {"EndlessVersionManifest",
+         {64, 10},
+         [] {
              UpdateRow row;
              row.site.Serve(kVersionManifest, PacedHttpServer::EndlessChunks(std::string(4096, ' ')));
              EXPECT_EQ(row.client.Update(), 1);
@@ -239,7 +241,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
          }},
-        {"MillionAssetManifest", {64, 10}, [] {
+        {"MillionAssetManifest",
+         {64, 10},
+         [] {
              UpdateRow row;
              row.Publish(row.good);
              row.site.Serve(kProjectManifest, ManifestOfManyAssets(1'000'000, row.site.Url("/files")));
@@ -248,7 +252,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
          }},
-        {"TricklingProjectManifest", {64, 10}, [] {
+        {"TricklingProjectManifest",
+         {64, 10},
+         [] {
              UpdateRow row;
              Engine::Local<Framework::HotUpdate::ManifestLimits>().stallSeconds = 0.5f;
              row.Publish(row.good);
@@ -261,7 +267,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
          }},
-        {"SteadyManifestPastItsDeadline", {64, 10}, [] {
+        {"SteadyManifestPastItsDeadline",
+         {64, 10},
+         [] {
              UpdateRow row;
              Engine::Local<Framework::HotUpdate::ManifestLimits>().deadlineSeconds = 0.5f;
              row.site.Serve(kVersionManifest, PacedHttpServer::Trickle(std::string(10 << 20, ' '), 4096, 5ms));
@@ -271,7 +279,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
          }},
-        {"TricklingDownload", {64, 10}, [] {
+        {"TricklingDownload",
+         {64, 10},
+         [] {
              UpdateRow row;
              Engine::Local<Framework::Download::DownloadTiming>().timeout = 500ms;
              row.Publish(row.good);
@@ -283,7 +293,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
          }},
-        {"EndlessScriptResponses", {160, 10}, [] {
+        {"EndlessScriptResponses",
+         {160, 10},
+         [] {
              UpdateRow row;
              Engine::SceneObject::New("Http").AddComponent<Framework::HttpConnnection>();
              row.site.Serve("/endless", PacedHttpServer::EndlessChunks(std::string(64 * 1024, 'x')));
@@ -308,7 +320,9 @@ std::vector<BoundedRow> UpdateRows() {
                        {true, "world"})
              )lua");
          }},
-        {"ArchiveThatDoesNotFit", {64, 20}, [] {
+        {"ArchiveThatDoesNotFit",
+         {64, 20},
+         [] {
              UpdateRow row;
              // 8 GiB in an archive of 9 MB.
              Release bomb = row.good;
@@ -324,7 +338,9 @@ std::vector<BoundedRow> UpdateRows() {
              UpdatingClient::ReportFreeSpace(-1);
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
-        {"EntryLongerThanDeclared", {64, 20}, [] {
+        {"EntryLongerThanDeclared",
+         {64, 20},
+         [] {
              UpdateRow row;
              Release bomb = row.good;
              bomb.files[0].bytes = RepeatedZeros(1, 8 << 20, 1024);
@@ -338,7 +354,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
-        {"EntryNamedTwice", {64, 10}, [] {
+        {"EntryNamedTwice",
+         {64, 10},
+         [] {
              UpdateRow row;
              Release twice = row.good;
              twice.files[0].bytes = Engine::WriteZip({{"ui/main.data", "new"}, {"UI\\Main.data", "garbage"}});
@@ -348,7 +366,9 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
-        {"KilledAtAnyMoment", {64, 30}, [] {
+        {"KilledAtAnyMoment",
+         {64, 30},
+         [] {
              const KilledClients clients;
              PacedHttpServer trickling;
              for (auto& [path, bytes] : clients.release.Site(trickling.Url()))
@@ -382,7 +402,9 @@ std::vector<BoundedRow> UpdateRows() {
                  EXPECT_FALSE(Engine::Files::IsFolder(clients.folder / (data + "/StreamingAssets/Android/Temp")));
              }
          }},
-        {"ManifestOfManyAssets", {64, 20}, [] {
+        {"ManifestOfManyAssets",
+         {64, 20},
+         [] {
              UpdateRow row;
              row.Publish(row.good);
              std::size_t size = 0;
