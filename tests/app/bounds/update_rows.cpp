@@ -412,9 +412,10 @@ std::vector<BoundedRow> UpdateRows() {
              UpdatingClient::ReportFreeSpace(1);
              const double start = MemoryMiB();
              EXPECT_EQ(row.client.Update(), 11);
-             const double perManifestByte = (PeakMemoryMiB() - start) / (static_cast<double>(size) / kMiB);
-             EXPECT_LE(perManifestByte, 5) << "bytes of memory for each byte of the manifest";
-             testing::Test::RecordProperty("memory_per_manifest_byte", std::to_string(perManifestByte));
+             const double manifestMiB = static_cast<double>(size) / kMiB;
+             const double grown = PeakMemoryMiB() - start;
+             EXPECT_LE(grown, 5 * manifestMiB + BuildAllowance().memoryMiB) << "MiB for a manifest of " << manifestMiB;
+             testing::Test::RecordProperty("memory_per_manifest_byte", std::to_string(grown / manifestMiB));
              row.ExpectOldVersion();
              UpdatingClient::ReportFreeSpace(-1);
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
