@@ -69,7 +69,8 @@ private:
     bool Holds(const Resource& res) const;
     template <class Predicate>
     void RemoveLastListener(const std::string& resPath, Predicate matches);
-    bool AdoptManifest(Resource& res);
+    /// Why the resource's manifest was not taken, or nothing when it was.
+    std::optional<std::string> AdoptManifest(Resource& res);
     void LoadManifestFromFile(Resource::Ptr failed, ManifestHandler action);
 
     std::unordered_map<std::string, Resource::Ptr> resources_;
