@@ -28,10 +28,14 @@ void AudioMgr::Awake() {
     bgSource_ = SceneObject::New("BackgroundMusic", &GetTransform()).AddComponent<AudioSource>();
 }
 
+// A paused channel counts as idle too: it is stopped and loses its clip.
 void AudioMgr::Update() {
     for (Channel& channel : channels_) {
-        if (!channel.resource || channel.IsBusy()) continue;
-        if (channel.source) channel.source->SetClip(nullptr);
+        if (!channel.resource || channel.IsPlaying()) continue;
+        if (channel.source) {
+            channel.source->Stop();
+            channel.source->SetClip(nullptr);
+        }
         channel.resource.reset();
     }
 }
@@ -66,6 +70,8 @@ void AudioMgr::RequestMusic() {
 }
 
 void AudioMgr::OnMusicLoaded(Resource& resource) {
+    // A failed music is let go before the cache destroys it; its name stays current.
+    if (!resource.IsSuccess() && bgRes_.get() == &resource) bgRes_.reset();
     // The fetch of a loaded bundle's asset cannot be cancelled, so this may come for a music that has been replaced.
     if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != AUDIO_PATH + *bgmName_) return;
     bgSource_->Stop();
@@ -117,13 +123,13 @@ void AudioMgr::TellListener(const std::string& path, AudioSource* source) {
     if (const auto entry = listeners_.extract(path)) entry.mapped()(source);
 }
 
-bool AudioMgr::Channel::IsBusy() const {
-    return source && (source->IsPlaying() || source->IsPaused());
+bool AudioMgr::Channel::IsPlaying() const {
+    return source && source->IsPlaying();
 }
 
 AudioMgr::Channel& AudioMgr::GetEffectSource() {
     const auto idle = std::find_if(channels_.rbegin(), channels_.rend(),
-                                   [](const Channel& channel) { return channel.source && !channel.IsBusy(); });
+                                   [](const Channel& channel) { return channel.source && !channel.IsPlaying(); });
     if (idle != channels_.rend()) return *idle;
 
     SceneObject& object = SceneObject::New(fmt::format("Effect{}", channels_.size()), &GetTransform());
@@ -137,14 +143,10 @@ void AudioMgr::StopEffect(const std::string& name) {
     ResourceCache::Instance().RemoveListener(path, {this, &AudioMgr::OnEffectLoaded});
     listeners_.erase(path);
 
-    const auto firstBusy = [&](auto matches) {
-        return std::ranges::find_if(channels_, [&](const Channel& channel) {
-            return channel.resource && channel.IsBusy() && matches(channel.resource->ResPath);
-        });
-    };
-    auto found = firstBusy([&](const std::string& playing) { return playing == path; });
-    if (found == channels_.end())
-        found = firstBusy([&](const std::string& playing) { return playing.find(path) != playing.npos; });
+    // The first playing one, in the order of the channels, whose path holds this one.
+    const auto found = std::ranges::find_if(channels_, [&](const Channel& channel) {
+        return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
+    });
     if (found != channels_.end()) found->source->Stop();
 }
 

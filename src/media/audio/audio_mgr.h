@@ -42,7 +42,7 @@ public:
 
     /// While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
     void PlayEffect(const std::string& name, ListenerEntry listener = {});
-    /// Cancels the newest pending load of that name, and stops one effect: of that name, or else containing its path.
+    /// Cancels the newest pending load of that name, and stops the first playing effect whose path contains its path.
     void StopEffect(const std::string& name);
     void PauseEffect();
     void ResumeEffects();
@@ -66,8 +66,8 @@ private:
     using Completion = void (AudioMgr::*)(Resource&);
 
     struct Channel {
-        /// Playing or paused.
-        bool IsBusy() const;
+        /// Not paused.
+        bool IsPlaying() const;
 
         Engine::Handle<Engine::AudioSource> source;
         Hold resource;

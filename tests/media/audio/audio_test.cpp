@@ -108,25 +108,28 @@ TEST_F(MusicTest, MusicIsReplacedMutedAndReleased) {
     EXPECT_EQ(References("theme.wav"), 0);
 }
 
-TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
+// A pause that lasts a frame ends the effects: they are stopped and let go, and resuming then plays nothing.
+TEST_F(MusicTest, AFramesPauseEndsTheEffectsAndStopTakesTheFirstThatContainsTheName) {
     Lua(R"lua(
         audio.EffectVolume = 0.5
         local long = effect("hit.wav.long.wav")
         audio:PauseEffect()
+        audio:PlayEffect()
+        hears{[2000] = 0.5}
+        audio:PauseEffect()
         hears{[2000] = 0}
+        audio:PlayEffect()
+        hears{[2000] = 0}
+
+        equal(effect("hit.wav.long.wav"), long)
         local hit = effect("hit.wav")
         equal({long.name, hit.name}, {"Effect0", "Effect1"})
-        audio:PlayEffect()
         hears{[1000] = 0.5, [2000] = 0.5}
-
         audio:StopEffect("hit.wav")
-        hears{[1000] = 0, [2000] = 0.5}
+        hears{[1000] = 0.5, [2000] = 0}
         audio:StopEffect("hit.wav")
-        hears{[2000] = 0}
-        equal(effect("hit.wav"), hit)
+        hears{[1000] = 0}
     )lua");
-    EXPECT_EQ(References("hit.wav"), 1);
-    RunSeconds(0.6f);
     EXPECT_EQ(References("hit.wav"), 0);
     EXPECT_EQ(References("hit.wav.long.wav"), 0);
 }
@@ -134,7 +137,6 @@ TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
 TEST_F(MusicTest, ResumingDoesNotReviveAStoppedEffect) {
     Lua(R"lua(
         effect("hit.wav.long.wav")
-        audio:PauseEffect()
         audio:StopEffect("hit.wav.long.wav")
         audio:PlayEffect()
         hears{[2000] = 0}
@@ -157,11 +159,16 @@ TEST_F(MusicTest, EffectListeners) {
         hears{[660] = 0}
 
         for _, name in ipairs{"absent.wav", "note.txt", "corrupt.wav", "hollow.wav"} do equal(effect(name), nil) end
+        audio:PlayBgm("absent.wav")
+        wait(5)
+        equal(audio.BGM, "absent.wav")
         audio.IsEffectMute = true
         audio:PlayEffect("hit.wav", error)
         hears{[1000] = 0}
     )lua");
     EXPECT_TRUE(TakeError("corrupt.wav"));
+    EXPECT_TRUE(TakeError("Load bundle [audio/absent.wav] failed: "));
+    EXPECT_FALSE(TakeError("RefCount>1")) << "only a script's own DestroyResource is refused";
     TakeError("absent.wav");
     TakeError("hollow");
     EXPECT_EQ(References("note.txt") + References("hollow.wav"), 0);
