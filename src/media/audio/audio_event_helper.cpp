@@ -127,8 +127,8 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
         ReportNotStarted(bank, path);
         return onStarted(false);
     } catch (const Error& error) {
-        CLogger::LogWarn(fmt::format("AudioEventHelper: the event {} of the bank {} cannot play: {}", path, bank,
-                                     error.what()));
+        CLogger::LogWarn(
+            fmt::format("AudioEventHelper: the event {} of the bank {} cannot play: {}", path, bank, error.what()));
         ReportNotStarted(bank, path);
         return onStarted(false);
     }

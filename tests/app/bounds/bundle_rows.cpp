@@ -66,7 +66,8 @@ void RefusedBank(const std::string& hostile, const std::string& refusal) {
 /// A game that shares the events of one bank, with one sound, and plays one of them.
 void ManySharingOneSound(int count) {
     std::string events;
-    for (int i = 0; i < count; ++i) events += fmt::format(R"({}"event:/e{}": {{"sound": "tone.wav"}})", i ? "," : "", i);
+    for (int i = 0; i < count; ++i)
+        events += fmt::format(R"({}"event:/e{}": {{"sound": "tone.wav"}})", i ? "," : "", i);
     Game game;
     game.Write("StreamingAssets/gameaudio/crowd.bank", BankOf(R"({"events": {)" + events + "}}"));
     game.SetMain(fmt::format(R"(
@@ -147,8 +148,8 @@ std::vector<BoundedRow> BundleRows() {
         {"ASoundBankEntryThatDeclaresAGibibyteIsRefusedBeforeItIsInflated",
          {64, 20},
          [=] {
-             const std::string bomb = WithDeclaredSize(BankOf(hum, {{"tone.wav", std::string(1 << 20, '\0')}}),
-                                                       "tone.wav", kGiB);
+             const std::string bomb =
+                 WithDeclaredSize(BankOf(hum, {{"tone.wav", std::string(1 << 20, '\0')}}), "tone.wav", kGiB);
              RefusedBank(bomb, "\"tone.wav\" would take the bank beyond 256 MiB");
          }},
         {"ASoundBankIndexThatDeclaresAGibibyteIsRefusedBeforeItIsInflated",
@@ -174,7 +175,8 @@ std::vector<BoundedRow> BundleRows() {
          {64, 30},
          [] {
              RefusedManifest(R"("hero.txt.data": {{"hash": "{0}", "dependencies": ["hero.txt.data"]}})",
-                             "bundles depend on each other in a cycle: hero.txt.data needs hero.txt.data", "RefCount>1");
+                             "bundles depend on each other in a cycle: hero.txt.data needs hero.txt.data",
+                             "RefCount>1");
          }},
         {"SceneLoadsAskedFromTheirOwnNoticesNeverNest", {64, 30}, [] { ScenesAskedFromTheirNotices(200); }},
     };
