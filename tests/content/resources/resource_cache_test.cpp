@@ -146,6 +146,8 @@ TEST_F(ResourceCacheTest, ABundleGetsTwoTriesAndAFailedOneIsForgotten) {
         equal(slow.ErrorText, "slow time out cause not doned")
     )lua");
     EXPECT_EQ(server.Requests("/Android/missing.data").size(), 2);
+    Lua("assert(Engine.Resources.Load('absent') == nil)");
+    EXPECT_TRUE(Logged("Resources.Load: no built-in resource absent was found"));
     EXPECT_TRUE(Logged("shaky.data, isDone = True, RetryTime = 1"));
     EXPECT_TRUE(TakeError("junk.data"));
     for (const char* line : {"Load bundle [junk] failed: junk is not a valid asset bundle.",
