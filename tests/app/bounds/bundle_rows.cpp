@@ -131,12 +131,14 @@ void ScenesAskedFromTheirNotices(int count) {
                 loads = loads + 1
                 Velk.BundleManager.LoadSceneAsync("levels", "b", false, function(result)
                     assert(result == "success" and Engine.SceneObject.Find("B"))
+                    print("the chain has ended")
                     Engine.Application.Quit(0)
                 end)
             end)
         end)",
                                                          count));
     EXPECT_EQ(game.Play(), 0) << game.Log();
+    EXPECT_THAT(game.Log(), testing::HasSubstr("the chain has ended"));
 }
 
 }  // namespace
