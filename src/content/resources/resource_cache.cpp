@@ -53,7 +53,8 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, Resource::H
 Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const ResourceListener& listener,
                                          ResourceType resType, bool needPreloadAsset) {
     RequireInit();
-    const Resource::Ptr known = GetResourceNoLoadIfNotExists(resPath);
+    const auto found = resources_.find(KeyOf(resPath, resType));
+    const Resource::Ptr known = found == resources_.end() ? nullptr : found->second;
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
             GetAssetAsync(*known, [known, listener](Engine::Object*) { listener(*known); });
@@ -71,16 +72,22 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
 }
 
 Resource::Ptr ResourceCache::GetResourceNoLoadIfNotExists(const std::string& resPath) const {
-    const auto found = resources_.find(resPath);
+    auto found = resources_.find(resPath);
+    if (found == resources_.end()) found = resources_.find(KeyOf(resPath, ResourceType::ASSET_BUNDLE));
     return found == resources_.end() ? nullptr : found->second;
+}
+
+std::string ResourceCache::KeyOf(std::string_view resPath, ResourceType resType) const {
+    const bool isBundleName = resType == ResourceType::ASSET_BUNDLE && mode_ != ResourceLoadMode::Direct;
+    return isBundleName ? Engine::Strings::ToLower(resPath) : std::string(resPath);
 }
 
 Resource::Ptr ResourceCache::Enter(const std::string& resPath, ResourceType resType) {
     auto res = std::make_shared<Resource>();
-    res->ResPath = resPath;
+    res->ResPath = KeyOf(resPath, resType);
     res->ResType = resType;
     res->Retain();
-    return resources_[resPath] = std::move(res);
+    return resources_[res->ResPath] = std::move(res);
 }
 
 // Depth first, so that the loader gets each bundle after those it needs. A chain may be too long for recursion.

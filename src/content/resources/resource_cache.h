@@ -36,7 +36,11 @@ public:
                               ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
     Resource::Ptr GetResource(const std::string& resPath, Resource::Handler onComplete,
                               ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
+    /// Also finds a bundle asked for in another case.
     Resource::Ptr GetResourceNoLoadIfNotExists(const std::string& resPath) const;
+    /// Where the cache keeps a path. Bundle names are lower case, as the packer writes them, so that a bundle is one
+    /// resource whatever the case that it is asked for in; other paths are kept as they are.
+    std::string KeyOf(std::string_view resPath, ResourceType resType) const;
     size_t Count() const { return resources_.size(); }
 
     /// Each removes the latest listener that matches.

@@ -47,8 +47,12 @@ void AudioMgr::OnDestroy() {
     cachedAudios_.clear();
 }
 
+std::string AudioMgr::PathOf(const std::string& name) {
+    return ResourceCache::Instance().KeyOf(AUDIO_PATH + name, ResourceType::ASSET_BUNDLE);
+}
+
 Resource::Ptr AudioMgr::Request(const std::string& name, Completion completion) {
-    return ResourceCache::Instance().GetResource(AUDIO_PATH + name, Resource::Handler(this, completion),
+    return ResourceCache::Instance().GetResource(PathOf(name), Resource::Handler(this, completion),
                                                  ResourceType::ASSET_BUNDLE, true);
 }
 
@@ -73,7 +77,7 @@ void AudioMgr::OnMusicLoaded(Resource& resource) {
     // A failed music is let go before the cache destroys it; its name stays current.
     if (!resource.IsSuccess() && bgRes_.get() == &resource) bgRes_.reset();
     // The fetch of a loaded bundle's asset cannot be cancelled, so this may come for a music that has been replaced.
-    if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != AUDIO_PATH + *bgmName_) return;
+    if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != PathOf(*bgmName_)) return;
     bgSource_->Stop();
     bgSource_->SetClip(ClipOf(resource));
     bgSource_->SetLooping(true);
@@ -93,7 +97,7 @@ void AudioMgr::SetBgVolume(float volume) {
 
 void AudioMgr::PlayEffect(const std::string& name, ListenerEntry listener) {
     if (isEffectMute_) return;
-    if (listener) listeners_[AUDIO_PATH + name] = std::move(listener);
+    if (listener) listeners_[PathOf(name)] = std::move(listener);
     Request(name, &AudioMgr::OnEffectLoaded);
 }
 
@@ -139,7 +143,7 @@ AudioMgr::Channel& AudioMgr::GetEffectSource() {
 }
 
 void AudioMgr::StopEffect(const std::string& name) {
-    const std::string path = AUDIO_PATH + name;
+    const std::string path = PathOf(name);
     ResourceCache::Instance().RemoveListener(path, {this, &AudioMgr::OnEffectLoaded});
     listeners_.erase(path);
 
@@ -180,17 +184,21 @@ void AudioMgr::SetEffectVolume(float volume) {
 }
 
 void AudioMgr::CacheAudio(const std::string& name) {
-    if (cachedAudios_.contains(name)) return;
+    if (cachedAudios_.contains(PathOf(name))) return;
     const auto resource = Request(name, &AudioMgr::OnCachedLoaded);
-    if (!resource->IsDone || resource->IsSuccess()) cachedAudios_[name] = Retained(*resource);
+    if (!resource->IsDone || resource->IsSuccess()) cachedAudios_[resource->ResPath] = Retained(*resource);
 }
 
 void AudioMgr::OnCachedLoaded(Resource& resource) {
-    if (!resource.IsSuccess()) UncacheAudio(resource.ResPath.substr(std::string_view(AUDIO_PATH).size()));
+    if (!resource.IsSuccess()) Uncache(resource.ResPath);
 }
 
 void AudioMgr::UncacheAudio(const std::string& name) {
-    if (const auto entry = cachedAudios_.extract(name)) Cancel(*entry.mapped(), &AudioMgr::OnCachedLoaded);
+    Uncache(PathOf(name));
+}
+
+void AudioMgr::Uncache(const std::string& path) {
+    if (const auto entry = cachedAudios_.extract(path)) Cancel(*entry.mapped(), &AudioMgr::OnCachedLoaded);
 }
 
 }  // namespace Framework

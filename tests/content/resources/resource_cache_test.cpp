@@ -274,19 +274,19 @@ TEST_F(ResourceCacheTest, ACacheThatAScriptMakesCallsItsOwnListeners) {
     )lua");
 }
 
-TEST_F(ResourceCacheTest, AMixedCaseNameLoadsWithoutComplaint) {
+// Bundle names are lower case, so a name in another case is the same bundle.
+TEST_F(ResourceCacheTest, ABundleAskedForInMixedCaseIsTheOneBundleOfThatName) {
     bundles.Add("ui/main", {{"ui/main.txt", "a"}}, {"ui/common"}).Add("ui/common", {{"ui/common.txt", "c"}});
     BootWithManifest();
-    folder.Write("data/StreamingAssets/Android/ui/main.data", bundles.Files().at("ui/main.data"));
-    auto& versions = Framework::HotUpdate::VersionMgr::Instance();
-    versions.LoadLocalCacheVersionData();
-    versions.UpdateLocalCacheData("ui/main.data");
     Lua(R"lua(
         local handle = await(function(done) manager.LoadAssetBundleAsync("UI/Main", done) end)
-        assert(handle:Contains("ui/main.txt"))
-        manager.UnloadAssetBundle("UI/Main")
+        local res = cache:GetResourceNoLoadIfNotExists("ui/main")
+        assert(handle:Contains("ui/main.txt") and res == cache:GetResourceNoLoadIfNotExists("UI/Main"))
+        equal({res.ResPath, res.RefCount, #res:GetDependencies()}, {"ui/main", 2, 1})
+        assert(await(function(done) cache:GetResource("Ui/Main", done) end) == res)
+        manager.UnloadAssetBundle("UI/MAIN")
         wait(2)
-        assert(not cache:GetResourceNoLoadIfNotExists("UI/Main"))
+        assert(res.IsDestroy and not cache:GetResourceNoLoadIfNotExists("ui/common"))
     )lua");
 }
 

@@ -158,6 +158,7 @@ TEST_F(MusicTest, EffectListeners) {
         equal(calls, {"last", "set inside"})
         hears{[660] = 0}
 
+        assert(effect("HIT.wav"), "a name in another case")
         for _, name in ipairs{"absent.wav", "note.txt", "corrupt.wav", "hollow.wav"} do equal(effect(name), nil) end
         audio:PlayBgm("absent.wav")
         wait(5)
