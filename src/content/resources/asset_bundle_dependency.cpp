@@ -1,9 +1,9 @@
 #include "content/resources/asset_bundle_dependency.h"
 
 #include <algorithm>
-#include <map>
 
 #include "content/paths/file_utils.h"
+#include "content/resources/dependency_cycle.h"
 #include "content/resources/resource.h"
 #include "core/logging/clogger.h"
 #include "platform/files/paths.h"
@@ -19,37 +19,12 @@ bool IsBundlePath(std::string_view name) {
     return !isAbsolute && Engine::Paths::StaysUnderRoot(name);
 }
 
-/// Takes away, again and again, the bundles whose dependencies have all been taken. What stays leads into a cycle.
 std::optional<std::string> CycleOf(const Engine::AssetBundleManifest& manifest) {
-    std::map<std::string, size_t, std::less<>> unmet;
-    std::multimap<std::string, std::string, std::less<>> dependents;
-    std::vector<std::string> met;
-    for (const std::string& name : manifest.GetAllAssetBundles()) {
-        const std::vector<std::string>& dependencies = manifest.GetDirectDependencies(name);
-        if ((unmet[name] += dependencies.size()) == 0) met.push_back(name);
-        for (const std::string& dependency : dependencies) dependents.emplace(dependency, name);
-    }
-    for (size_t i = 0; i < met.size(); ++i) {
-        for (auto [next, end] = dependents.equal_range(met[i]); next != end; ++next) {
-            if (--unmet[next->second] == 0) met.push_back(next->second);
-        }
-    }
-    const auto stuck = std::ranges::find_if(unmet, [](const auto& entry) { return entry.second > 0; });
-    if (stuck == unmet.end()) return std::nullopt;
-
-    // Every stuck bundle needs another stuck one, so a walk along them comes back to where it has been.
-    std::vector<std::string> walk{stuck->first};
-    for (;;) {
-        const auto& dependencies = manifest.GetDirectDependencies(walk.back());
-        const std::string& next =
-            *std::ranges::find_if(dependencies, [&](const std::string& name) { return unmet[name] > 0; });
-        if (const auto start = std::ranges::find(walk, next); start != walk.end()) {
-            std::vector<std::string> cycle(start, walk.end());
-            cycle.push_back(next);
-            return "bundles depend on each other in a cycle: " + Engine::Strings::Join(cycle, " needs ");
-        }
-        walk.push_back(next);
-    }
+    DependencyGraph graph;
+    for (const std::string& name : manifest.GetAllAssetBundles()) graph[name] = manifest.GetDirectDependencies(name);
+    const std::vector<std::string> cycle = FindDependencyCycle(graph);
+    if (cycle.empty()) return std::nullopt;
+    return "bundles depend on each other in a cycle: " + Engine::Strings::Join(cycle, " needs ");
 }
 
 std::optional<std::string> FaultOf(const Engine::AssetBundleManifest& manifest) {
