@@ -63,13 +63,17 @@ void RefusedBank(const std::string& hostile, const std::string& refusal) {
     EXPECT_THAT(game.Log(), testing::HasSubstr(refusal));
 }
 
-/// A game that shares the events of one bank, with one sound, and plays one of them.
-void ManySharingOneSound(int count) {
+/// A game with a bank of `count` events, each with a sound of its own or all with one, that plays two of them.
+void ManyEvents(int count, bool shareOneSound) {
     std::string events;
-    for (int i = 0; i < count; ++i)
-        events += fmt::format(R"({}"event:/e{}": {{"sound": "tone.wav"}})", i ? "," : "", i);
+    FileMap sounds;
+    for (int i = 0; i < count; ++i) {
+        const std::string sound = shareOneSound ? "tone.wav" : fmt::format("{}.wav", i);
+        events += fmt::format(R"({}"event:/e{}": {{"sound": "{}"}})", i ? "," : "", i, sound);
+        if (!sounds.contains(sound)) sounds[sound] = Tone(440, shareOneSound ? 0.2f : 0.01f, 8000).EncodeWav();
+    }
     Game game;
-    game.Write("StreamingAssets/gameaudio/crowd.bank", BankOf(R"({"events": {)" + events + "}}"));
+    game.Write("StreamingAssets/gameaudio/crowd.bank", BankOf(R"({"events": {)" + events + "}}", sounds));
     game.SetMain(fmt::format(R"(
         local events = Engine.SceneObject.New("Sound"):AddComponent(Velk.AudioEventHelper)
         events:InitAudioStudio({{"crowd"}}, function() end)
@@ -166,7 +170,8 @@ std::vector<BoundedRow> BundleRows() {
              RefusedBank(BankOf(R"({"events": {"event:/hum": {"sound": "tone.wav", "bus": ")" + bus + "\"}}}"),
                          "a bus path has at most");
          }},
-        {"AHundredThousandEventsShareTheSamplesOfTheirOneSound", {160, 30}, [] { ManySharingOneSound(100000); }},
+        {"AHundredThousandEventsShareTheSamplesOfTheirOneSound", {160, 30}, [] { ManyEvents(100000, true); }},
+        {"TwentyThousandSoundsCostOnlyWhatIsPlayedOfThem", {96, 5}, [] { ManyEvents(20000, false); }},
         {"AManifestDependencyOutsideTheBundlesIsNeverTried",
          {64, 30},
          [] {

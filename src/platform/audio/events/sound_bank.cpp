@@ -68,16 +68,23 @@ SoundBank::Event ReadEvent(const nlohmann::json& record, EntryReader& entries) {
         .loops = record.value("loop", false),
         .is3D = record.value("is3D", false),
     };
-    if (event.source->file.AudioTracks().empty()) throw Error("sound: the file has none");
     if (event.maxDistance <= event.minDistance) throw Error("maxDistance: expected more than minDistance");
     return event;
 }
 
 }  // namespace
 
+const MediaFile& SoundBank::Source::File() {
+    if (file) return *file;
+    MediaFile read(bytes);  // a copy, so that a failure is the same every time
+    if (read.AudioTracks().empty()) throw Error("the sound file has no sound");
+    bytes.clear();
+    return file.emplace(std::move(read));
+}
+
 std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
     std::shared_ptr<const Sound>& samples = channels == 1 ? mono : stereo;
-    if (!samples) samples = std::make_shared<Sound>(file.DecodeSound(0, channels));
+    if (!samples) samples = std::make_shared<Sound>(File().DecodeSound(0, channels));
     return samples;
 }
 

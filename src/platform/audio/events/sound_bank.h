@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +22,18 @@ struct SoundBank {
     static constexpr std::size_t kMaxBusDepth = 16;
     static constexpr std::size_t kMaxBusPathLength = 256;
 
-    /// A sound file of the bank, which every event that names it shares, with its decoded samples.
+    /// A sound file of the bank, which every event that names it shares, with its decoded samples. Its headers are
+    /// read on first use, so that a bank of many sounds costs only what is played of it.
     struct Source {
-        explicit Source(std::string bytes) : file(std::move(bytes)) {}
+        explicit Source(std::string bytes) : bytes(std::move(bytes)) {}
+        /// Raises when it holds no sound.
+        const MediaFile& File();
         /// Decoded on first use, once for each channel count.
         std::shared_ptr<const Sound> Decode(int channels);
         void DropSamples() { mono.reset(), stereo.reset(); }
 
-        MediaFile file;
+        std::string bytes;  ///< Until the headers have been read.
+        std::optional<MediaFile> file;
         std::shared_ptr<const Sound> mono, stereo;
     };
 
