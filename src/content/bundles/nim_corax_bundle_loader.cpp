@@ -54,6 +54,9 @@ Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, co
     const auto request = bundle->LoadAssetAsync(order.name, type);
     co_await request;
     Engine::Object* asset = request->Asset();
+    if (!asset)
+        CLogger::LogError(
+            fmt::format("Load asset [{}/{}] failed: the bundle has no such asset", order.bundleName, order.name));
     const Moment called;
     order.func(asset, asset == nullptr);
     LoadLog::Write(

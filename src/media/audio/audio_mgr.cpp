@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/resources/resource_cache.h"
+#include "core/logging/clogger.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 
@@ -17,8 +18,12 @@ std::shared_ptr<Resource> Retained(Resource& resource) {
     return {&resource, [owner = SharedFrom(resource)](Resource*) { owner->Release(); }};
 }
 
+/// A failed load has its line from the cache; a bundle that holds no sound gets one here.
 AudioClip* ClipOf(Resource& resource) {
-    return Cast<AudioClip>(resource.GetMainAsset());
+    auto* clip = Cast<AudioClip>(resource.GetMainAsset());
+    if (!clip && resource.IsSuccess())
+        CLogger::LogError(fmt::format("Load sound [{}] failed: the bundle holds no sound", resource.ResPath));
+    return clip;
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ TEST_F(MusicTest, EffectListeners) {
     )lua");
     EXPECT_TRUE(TakeError("corrupt.wav"));
     EXPECT_TRUE(TakeError("Load bundle [audio/absent.wav] failed: "));
+    EXPECT_TRUE(TakeError("Load sound [audio/note.txt] failed: the bundle holds no sound"));
     EXPECT_FALSE(TakeError("RefCount>1")) << "only a script's own DestroyResource is refused";
     TakeError("absent.wav");
     TakeError("hollow");
