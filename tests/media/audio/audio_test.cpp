@@ -108,25 +108,28 @@ TEST_F(MusicTest, MusicIsReplacedMutedAndReleased) {
     EXPECT_EQ(References("theme.wav"), 0);
 }
 
-TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
+// A pause that lasts a frame ends the effects: they are stopped and let go, and resuming then plays nothing.
+TEST_F(MusicTest, AFramesPauseEndsTheEffectsAndStopTakesTheFirstThatContainsTheName) {
     Lua(R"lua(
         audio.EffectVolume = 0.5
         local long = effect("hit.wav.long.wav")
         audio:PauseEffect()
+        audio:PlayEffect()
+        hears{[2000] = 0.5}
+        audio:PauseEffect()
         hears{[2000] = 0}
+        audio:PlayEffect()
+        hears{[2000] = 0}
+
+        equal(effect("hit.wav.long.wav"), long)
         local hit = effect("hit.wav")
         equal({long.name, hit.name}, {"Effect0", "Effect1"})
-        audio:PlayEffect()
         hears{[1000] = 0.5, [2000] = 0.5}
-
         audio:StopEffect("hit.wav")
-        hears{[1000] = 0, [2000] = 0.5}
+        hears{[1000] = 0.5, [2000] = 0}
         audio:StopEffect("hit.wav")
-        hears{[2000] = 0}
-        equal(effect("hit.wav"), hit)
+        hears{[1000] = 0}
     )lua");
-    EXPECT_EQ(References("hit.wav"), 1);
-    RunSeconds(0.6f);
     EXPECT_EQ(References("hit.wav"), 0);
     EXPECT_EQ(References("hit.wav.long.wav"), 0);
 }
@@ -134,7 +137,6 @@ TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
 TEST_F(MusicTest, ResumingDoesNotReviveAStoppedEffect) {
     Lua(R"lua(
         effect("hit.wav.long.wav")
-        audio:PauseEffect()
         audio:StopEffect("hit.wav.long.wav")
         audio:PlayEffect()
         hears{[2000] = 0}
@@ -156,19 +158,28 @@ TEST_F(MusicTest, EffectListeners) {
         equal(calls, {"last", "set inside"})
         hears{[660] = 0}
 
+        assert(effect("HIT.wav"), "a name in another case")
         for _, name in ipairs{"absent.wav", "note.txt", "corrupt.wav", "hollow.wav"} do equal(effect(name), nil) end
+        audio:PlayBgm("absent.wav")
+        wait(5)
+        equal(audio.BGM, "absent.wav")
         audio.IsEffectMute = true
         audio:PlayEffect("hit.wav", error)
         hears{[1000] = 0}
     )lua");
     EXPECT_TRUE(TakeError("corrupt.wav"));
+    EXPECT_TRUE(TakeError("Load bundle [audio/absent.wav] failed: "));
+    EXPECT_TRUE(TakeError("Load sound [audio/note.txt] failed: the bundle holds no sound"));
+    EXPECT_FALSE(TakeError("RefCount>1")) << "only a script's own DestroyResource is refused";
     TakeError("absent.wav");
     TakeError("hollow");
     EXPECT_EQ(References("note.txt") + References("hollow.wav"), 0);
 }
 
+/// A tone of no hertz is a sound of no length, which does not decode.
 std::string Bank(const std::string& events, float hertz) {
-    return Engine::WriteZip({{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", Wav(hertz, 0.5f)}});
+    return Engine::WriteZip(
+        {{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", Wav(hertz, hertz > 0 ? 0.5f : 0)}});
 }
 
 struct EventTest : SoundTest {
@@ -180,6 +191,7 @@ struct EventTest : SoundTest {
              {{"assets/gameaudio/world.bank", Bank(kWind, 440)},
               {"assets/gameaudio/fight.bank", Bank(R"("event:/shot": {"sound": "tone.wav", "is3D": true})", 1000)},
               {"assets/gameaudio/junk.bank", "junk"},
+              {"assets/gameaudio/hollow.bank", Bank(R"("event:/hum": {"sound": "tone.wav"})", 0)},
               {"assets/gameaudio/faulty.bank", Bank(R"("event:/odd": {"sound": "tone.wav", "volume": "x"})", 440)}});
         Lua(R"lua(
             events, ends = root:AddComponent(Velk.AudioEventHelper), {}
@@ -218,7 +230,8 @@ TEST_F(EventTest, AnUpdatedBankWinsAndItsEventFadesOutBeforeTheNotice) {
     )lua");
 }
 
-TEST_F(EventTest, KeysWorkInsideTheFunctionAndOnlyWantedEndsArrive) {
+// Inside the start function the key is not yet tracked, so there it stops and adjusts nothing.
+TEST_F(EventTest, KeysAreTrackedAfterTheFunctionAndOnlyWantedEndsArrive) {
     Lua(R"lua(
         local unwanted = play("fight", "event:/shot")
         waitSeconds(0.6)
@@ -226,8 +239,11 @@ TEST_F(EventTest, KeysWorkInsideTheFunctionAndOnlyWantedEndsArrive) {
         events:PlayEvent("world", "event:/wind", Engine.Vector3.zero, nil, function(_, key)
             wanted = key
             events:AddEventCallbackListener(key)
+            events:SetEventVolume(key, 0)
             events:StopEvent(key)
         end)
+        hears{[440] = 1}
+        events:StopEvent(wanted)
         waitSeconds(0.5)
         waitUntil(function() return #ends > 0 end)
         assert(wanted ~= unwanted)
@@ -281,8 +297,12 @@ TEST_F(EventTest, ScriptsHearOfFailures) {
         equal({play("world", "event:/rain")}, {nil, {false}})
         fails("event:/rain", events.GetEventLength, events, "world", "event:/rain")
         fails("bus:/Rain", events.MuteBus, events, "bus:/Rain", true)
+        equal({play("hollow", "event:/hum")}, {nil, {false}})
+        near(events:GetEventLength("hollow", "event:/hum"), 0)
     )lua");
     EXPECT_TRUE(Logged("需要播放的声音事件创建失败>>>world -- event:/rain"));
+    EXPECT_TRUE(Logged("需要播放的声音事件创建失败>>>hollow -- event:/hum"));
+    EXPECT_TRUE(Logged("the event event:/hum of the bank hollow cannot play: "));
 }
 
 struct VoiceTest : SoundTest {
@@ -317,7 +337,7 @@ struct VoiceTest : SoundTest {
 
 TEST_F(VoiceTest, AMemberIsHeardUnlessSomethingForbidsIt) {
     Lua(R"lua(
-        assert(voice:ForbidMemberVoice("ann", true) ~= 0)
+        equal(voice:ForbidMemberVoice("ann", true), 0)
         enter()
         hears{[440] = 1}
         equal(voice:ForbidMemberVoice("ann", true), 0)

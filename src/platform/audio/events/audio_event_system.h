@@ -44,7 +44,8 @@ public:
     /// Those of which no event has an instance.
     virtual void UnloadUnusedBanks() = 0;
 
-    /// Both raise AudioEventNotFound.
+    /// Both raise AudioEventNotFound, and an Error when the event's sound cannot be read; the second also when it
+    /// does not decode.
     virtual Description Describe(const std::string& eventPath) const = 0;
     virtual Instance CreateInstance(const std::string& eventPath) = 0;
 
