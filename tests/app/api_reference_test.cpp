@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "api_reference/reference.h"
+#include "app/bindings.h"
+#include "platform/binding/registry.h"
+#include "platform/files/files.h"
+#include "support/client_test.h"
+
+// The reference in docs/api is written from the declarations; these make sure that it is complete and up to date.
+namespace {
+
+using namespace Engine;
+
+const std::filesystem::path kReferenceFolder = "docs/api";
+
+ApiReference::Pages Written() {
+    return ApiReference::WriteReference(ApiReference::Collect(ApiReference::ReadClassComments("src")));
+}
+
+/// Each class's section of the committed pages, by the class's name.
+std::map<std::string, std::string> CommittedSections() {
+    std::map<std::string, std::string> sections;
+    for (const auto& entry : std::filesystem::directory_iterator(kReferenceFolder)) {
+        if (entry.path().extension() != ".md" || entry.path().filename() == "README.md") continue;
+        const std::string page = Files::Read(entry.path());
+        for (size_t start = page.find("\n## "); start != page.npos;) {
+            const size_t end = page.find("\n## ", start + 1);
+            const std::string section = page.substr(start + 4, end - start - 4);
+            sections[section.substr(0, section.find('\n'))] = section;
+            start = end;
+        }
+    }
+    return sections;
+}
+
+TEST(ClassComments, EachNameGetsTheCommentAboveItsDeclaration) {
+    ApiReference::ClassComments comments;
+    ApiReference::AddClassComments(R"(
+namespace Engine {
+namespace Gpu { class Buffer; }
+
+/// Not a comment of a class.
+void Helper();
+
+/// The console log.
+namespace Debug {
+void Write();
+}
+
+/// A place.
+///
+///     transform.position = v
+class Transform : public Component {
+public:
+    /// Where it is.
+    struct Pose {
+        int x = 0;  ///< Not a class's.
+    };
+    void Move() {
+        if (x) { return; }
+    }
+    /// A way to turn.
+    enum class Space { Self, World };
+};
+
+/// A template, with its parameters on a line of their own.
+template <class T>
+class Pool final
+    : public Shared {
+};
+
+}  // namespace Engine
+
+namespace Velk::Guide {
+/// Shows the way. It says "{" in a string.
+struct Arrow {};
+}  // namespace Velk::Guide
+)",
+                                   comments);
+    const ApiReference::ClassComments expected = {
+        {"Engine.Debug", "The console log.\n"},
+        {"Engine.Transform", "A place.\n\n    transform.position = v\n"},
+        {"Engine.Transform.Pose", "Where it is.\n"},
+        {"Engine.Transform.Space", "A way to turn.\n"},
+        {"Engine.Pool", "A template, with its parameters on a line of their own.\n"},
+        {"Velk.Guide.Arrow", "Shows the way. It says \"{\" in a string.\n"},
+    };
+    EXPECT_EQ(comments, expected);
+}
+
+struct ApiReferenceTest : Testing::ClientTest {
+    ApiReferenceTest() : ClientTest(Bindings::App) {}
+};
+
+TEST_F(ApiReferenceTest, IsWhatTheDeclarationsWrite) {
+#ifdef NIMCORAX_EMULATED
+    GTEST_SKIP() << "the reference is compared on the native build";
+#endif
+    const ApiReference::Pages pages = Written();
+    std::set<std::string> committed;
+    for (const auto& entry : std::filesystem::directory_iterator(kReferenceFolder))
+        committed.insert(entry.path().filename().string());
+    for (const auto& [name, text] : pages) {
+        const std::filesystem::path file = kReferenceFolder / name;
+        const std::string old = committed.erase(name) ? Files::Read(file) : "";
+        EXPECT_TRUE(old == text) << file << " differs from what the declarations write. Run `"
+                                 << ApiReference::kRegenerateCommand << "` and commit the result.";
+    }
+    EXPECT_EQ(committed, std::set<std::string>())
+        << "pages that are no longer written; `" << ApiReference::kRegenerateCommand << "` removes them";
+}
+
+TEST_F(ApiReferenceTest, HoldsEveryClassThatScriptsReachAndEveryMember) {
+    // Class tables answer getmetatable with their name; namespaces are plain tables, which may nest.
+    Lua(R"lua(
+        reached = {}
+        local function walk(space, seen)
+            if seen[space] then return end
+            seen[space] = true
+            for _, value in pairs(space) do
+                if type(value) == "table" then
+                    local name = getmetatable(value)
+                    if type(name) == "string" then reached[#reached + 1] = name end
+                    walk(value, seen)
+                end
+            end
+        end
+        local seen = {}
+        for _, root in ipairs({"Engine", "Framework", "Velk", "RuntimeConsole"}) do walk(_G[root], seen) end
+    )lua");
+    const auto reached = Eval<std::vector<std::string>>("reached");
+    const std::map<std::string, std::string> sections = CommittedSections();
+    for (const std::string& name : reached) EXPECT_TRUE(sections.contains(name)) << name << " is not in the reference";
+    EXPECT_GT(reached.size(), 300u);
+    EXPECT_TRUE(std::ranges::count(reached, "RuntimeConsole.RuntimeConsole"));
+
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!(info.access & kScripts)) continue;
+        const auto section = sections.find(info.name);
+        ASSERT_NE(section, sections.end()) << info.name << " is not in the reference";
+        std::vector<std::string> names;
+        for (const MethodInfo& method : info.methods) names.push_back("| `" + method.name + "`");
+        for (const PropertyInfo& property : info.properties) {
+            if (property.access & kScripts)
+                names.push_back(property.name == kIndexer ? "| `[integer]`" : "| `" + property.name + "`");
+        }
+        for (const auto& [constant, number] : info.enumerators)
+            names.push_back(fmt::format("| `{}` | {} |", constant, number));
+        for (const std::string& name : names)
+            EXPECT_NE(section->second.find(name), std::string::npos) << info.name << " lacks " << name;
+    }
+}
+
+TEST_F(ApiReferenceTest, TheAnnotationsAreLua) {
+    SetGlobal("annotations", Files::Read(kReferenceFolder / "nimcorax.lua"));
+    Lua(R"lua(
+        assert(loadstring(annotations, "nimcorax.lua"))
+        for _, line in ipairs({"---@class Engine.Transform : Engine.Component", "---@field position Engine.Vector3",
+                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(p1) end"}) do
+            assert(annotations:find(line, 1, true), line)
+        end
+    )lua");
+}
+
+}  // namespace
