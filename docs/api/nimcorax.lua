@@ -15,6 +15,58 @@ Velk.Guide = {}
 Velk.Languages = {}
 Velk.Parkour = {}
 
+--- Settings that a camera and the scripts hold together.
+---@class Cameras.FollowArg
+---@field dist number
+---@field focusPos Engine.Vector3 copy
+---@field fov number
+---@field pitchAngle number
+---@field yawAngle number
+local Cameras_FollowArg = {}
+
+---@param p1 Cameras.FollowArg
+function Cameras_FollowArg:Copy(p1) end
+
+---@param p1 Cameras.FollowArg
+---@return boolean
+function Cameras_FollowArg:IsEqual(p1) end
+
+---@param p1 number
+---@param p2 number
+---@param p3 number
+function Cameras_FollowArg:SetFocusPos(p1, p2, p3) end
+
+--- Eases the camera on its object from `curArg` to `toArg` in the late update, and shakes it. At rest it writes
+--- nothing, so that other code may move the camera.
+---@class Cameras.FollowCamera : Engine.Component
+---@field curArg Cameras.FollowArg? live read-only
+---@field shaker Cameras.Shaker? live read-only
+---@field toArg Cameras.FollowArg? live read-only
+local Cameras_FollowCamera = {}
+
+function Cameras_FollowCamera:ApplyDirectly() end
+
+--- Makes the offsets of a camera shake, one for each step.
+---@class Cameras.Shaker
+---@field offset Engine.Vector3 copy read-only
+local Cameras_Shaker = {}
+
+function Cameras_Shaker:Clear() end
+
+---@param p1 Engine.Transform?
+function Cameras_Shaker:SetCameraTransform(p1) end
+
+---@param p1 number
+---@param p2 number
+---@param p3 Framework.ShakeMode
+---@param p4 number
+function Cameras_Shaker:Shake(p1, p2, p3, p4) end
+
+function Cameras_Shaker:StepOffset() end
+
+---@return boolean
+function Cameras_Shaker:isShaking() end
+
 ---@enum Engine.Alignment
 Engine.Alignment = {
     UpperLeft = 0,
@@ -4210,6 +4262,13 @@ function Framework.SceneObjectUtil.SetTagRecursively(p1, p2) end
 ---@param p2 boolean
 function Framework.SceneObjectUtil.SetVisible(p1, p2) end
 
+--- One scene object under a list's content, reused for one item after another.
+---@class Framework.ScrollCell
+---@field cellIndex integer read-only
+---@field prevIndex integer read-only
+---@field rectTransform Engine.RectTransform? live read-only
+local Framework_ScrollCell = {}
+
 --- Also the axis along which a list scrolls.
 ---@enum Framework.ScrollDir
 Framework.ScrollDir = {
@@ -5461,15 +5520,36 @@ Velk.BeamFX = {}
 --- Switches a main and a child camera between two configurations, and plays named presets of the blend effect on the
 --- child.
 ---@class Velk.BlendSettings : Engine.Component
----@field noCameraEffectMode any copy
----@field settings Engine.View? live view of any[]
----@field withCameraEffectMode any copy
+---@field noCameraEffectMode Velk.BlendSettings.AllCameraMode copy
+---@field settings Engine.View? live view of Velk.BlendSettings.Setting[]
+---@field withCameraEffectMode Velk.BlendSettings.AllCameraMode copy
 Velk.BlendSettings = {}
 
 ---@param p1 string?
 function Velk.BlendSettings:PlayCameraEffect(p1) end
 
 function Velk.BlendSettings:Update() end
+
+---@class Velk.BlendSettings.AllCameraMode
+---@field childCameraMode Velk.BlendSettings.SingleCameraMode copy
+---@field mainCameraMode Velk.BlendSettings.SingleCameraMode copy
+local Velk_BlendSettings_AllCameraMode = {}
+
+---@class Velk.BlendSettings.Setting
+---@field amountCurve Engine.AnimationCurve copy
+---@field mode Engine.ScreenBlendMode
+---@field name string
+---@field texture Engine.Texture? live
+local Velk_BlendSettings_Setting = {}
+
+---@class Velk.BlendSettings.SingleCameraMode
+---@field camera Engine.Camera? live
+---@field cameraEnable boolean
+---@field clearFlags Engine.ClearMode
+---@field color Engine.Color copy
+---@field depth integer
+---@field layers string[] copy
+local Velk_BlendSettings_SingleCameraMode = {}
 
 ---@class Velk.BulletMgr
 Velk.BulletMgr = {}
@@ -5893,7 +5973,7 @@ function Velk.FOWEffect:ReleaseFOWFieldData(p1) end
 function Velk.FOWEffect:UpdateFOWFieldData(p1) end
 
 ---@param p1 Engine.Vector3
----@return any copy
+---@return Velk.FOWMapPos copy
 function Velk.FOWEffect:WorldPositionToFOW(p1) end
 
 --- Clears the fog around its object. It reports when it moves into another cell; the world's origin counts as where it
@@ -5901,6 +5981,12 @@ function Velk.FOWEffect:WorldPositionToFOW(p1) end
 ---@class Velk.FOWExplorer : Engine.Component
 ---@field radius number
 Velk.FOWExplorer = {}
+
+--- A cell of the fog: `x` counts along the world's x, `y` along its z.
+---@class Velk.FOWMapPos
+---@field x integer read-only
+---@field y integer read-only
+local Velk_FOWMapPos = {}
 
 --- Turns a one-finger swipe into a level direction in the world, as seen from a camera; once for each touch.
 ---@class Velk.FingerMove : Engine.Component
@@ -5978,6 +6064,11 @@ function Velk.HttpConnection:RequestWithForm(p1, p2, p3, p4) end
 ---@param p4 function?
 ---@overload fun(self: Velk.HttpConnection, p1: string, p2: string, p3: string, p4: string, p5: integer, p6: function?)
 function Velk.HttpConnection:Upload(p1, p2, p3, p4) end
+
+--- Ticks no item of its list, and reports every assignment of its value.
+---@class Velk.IgnoreValueDropdown : Engine.Dropdown
+---@field value integer
+local Velk_IgnoreValueDropdown = {}
 
 ---@class Velk.ImageExtension
 Velk.ImageExtension = {}
@@ -6407,6 +6498,17 @@ function Velk.ScriptStringUtil.StrToByte(p1) end
 
 ---@class Velk.ShaderCurve4Image : Velk.ShaderCurveDriver
 Velk.ShaderCurve4Image = {}
+
+--- Drives one float of a material along a curve, from each enable. Without a material, or when its shader lacks the
+--- property, nothing happens.
+---@class Velk.ShaderCurveDriver : Engine.Component
+---@field floatCurve Engine.AnimationCurve copy
+---@field graphIntensityMultiplier number
+---@field graphTimeMultiplier number
+---@field isLoop boolean
+---@field shaderFloatProperty Velk.ShaderProperties
+---@field shaderProperty string
+local Velk_ShaderCurveDriver = {}
 
 ---@class Velk.ShaderFloatCurve : Velk.ShaderCurveDriver
 ---@field useSharedMaterial boolean

@@ -136,16 +136,17 @@ TEST_F(ApiReferenceTest, HoldsEveryClassThatScriptsReachAndEveryMember) {
     EXPECT_GT(reached.size(), 300u);
     EXPECT_TRUE(std::ranges::count(reached, "RuntimeConsole.RuntimeConsole"));
 
+    // Scripts may also be handed objects of a class that has no table but members of its own.
     for (const ClassInfo& info : Registry::Get().Classes()) {
-        if (!(info.access & kScripts)) continue;
-        const auto section = sections.find(info.name);
-        ASSERT_NE(section, sections.end()) << info.name << " is not in the reference";
         std::vector<std::string> names;
         for (const MethodInfo& method : info.methods) names.push_back("| `" + method.name + "`");
         for (const PropertyInfo& property : info.properties) {
             if (property.access & kScripts)
                 names.push_back(property.name == kIndexer ? "| `[integer]`" : "| `" + property.name + "`");
         }
+        if (!(info.access & kScripts) && names.empty()) continue;
+        const auto section = sections.find(info.name);
+        ASSERT_NE(section, sections.end()) << info.name << " is not in the reference";
         for (const auto& [constant, number] : info.enumerators)
             names.push_back(fmt::format("| `{}` | {} |", constant, number));
         for (const std::string& name : names)

@@ -92,7 +92,14 @@ std::string OperatorLine(const Member& member) {
     return lines;
 }
 
+std::string LocalName(const ApiClass& described) {
+    std::string name = described.name;
+    std::ranges::replace(name, '.', '_');
+    return name;
+}
+
 std::string FunctionText(const ApiClass& owner, const Member& member) {
+    const std::string table = owner.hasTable ? owner.name : LocalName(owner);
     const Form& first = member.forms.front();
     std::string text;
     for (size_t i = 0; i < first.parameters.size(); ++i) {
@@ -111,11 +118,11 @@ std::string FunctionText(const ApiClass& owner, const Member& member) {
     std::string parameters;
     for (size_t i = 0; i < first.parameters.size(); ++i) parameters += (i ? ", " : "") + ParameterName(i);
     if (IsLuaName(member.name)) {
-        return text + fmt::format("function {}{}{}({}) end\n\n", owner.name, member.isStatic ? "." : ":", member.name,
-                                  parameters);
+        return text +
+               fmt::format("function {}{}{}({}) end\n\n", table, member.isStatic ? "." : ":", member.name, parameters);
     }
     const std::string withSelf = member.isStatic ? parameters : "self" + (parameters.empty() ? "" : ", " + parameters);
-    return text + fmt::format("{}[\"{}\"] = function({}) end\n\n", owner.name, member.name, withSelf);
+    return text + fmt::format("{}[\"{}\"] = function({}) end\n\n", table, member.name, withSelf);
 }
 
 bool IsFunction(const Member& member) {
@@ -143,7 +150,9 @@ std::string ClassText(const ApiClass& described) {
         if (member.name != "New" || member.kind != MemberKind::Static) continue;
         for (const Form& form : member.forms) text += "---@overload " + FunctionType(form, "") + "\n";
     }
-    text += described.name + " = {}\n\n";
+    // A class without a table is a local, so that its functions have something to belong to.
+    const std::string table = described.hasTable ? described.name : "local " + LocalName(described);
+    text += table + " = {}\n\n";
     for (const Member& member : described.members) {
         if (IsFunction(member)) text += FunctionText(described, member);
     }
@@ -160,6 +169,7 @@ std::string WriteAnnotations(const std::vector<Namespace>& namespaces) {
         kRegenerateCommand);
     std::set<std::string> made;
     for (const Namespace& space : namespaces) {
+        if (std::ranges::none_of(space.classes, &ApiClass::hasTable)) continue;
         for (size_t dot = 0; dot != space.name.npos && !space.name.empty(); dot = space.name.find('.', dot + 1)) {
             const std::string table = space.name.substr(0, space.name.find('.', dot + 1));
             if (made.insert(table).second) text += table + " = {}\n";

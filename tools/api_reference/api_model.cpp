@@ -11,8 +11,11 @@ using namespace Engine;
 
 namespace {
 
+/// A class that scripts have a table of, or whose objects they may be handed: one with members of their own.
 bool SeenByScripts(const ClassInfo* info) {
-    return info && (info->access & kScripts);
+    if (!info) return false;
+    const auto forScripts = [](const PropertyInfo& property) { return (property.access & kScripts) != 0; };
+    return (info->access & kScripts) || !info->methods.empty() || std::ranges::any_of(info->properties, forScripts);
 }
 
 std::string Quoted(std::string_view text) {
@@ -134,6 +137,7 @@ std::string DescriptionOf(const ClassInfo& info, const ClassComments& comments) 
 
 ApiClass ClassOf(const ClassInfo& info, const ClassComments& comments) {
     ApiClass described{info.name, info.base ? info.base->name : "", DescriptionOf(info, comments)};
+    described.hasTable = (info.access & kScripts) != 0;
     described.isEnum = info.type && info.type->kind == TypeInfo::Kind::Enum;
     for (const auto& [name, value] : info.enumerators) described.enumerators.push_back({name, value});
     if (!described.isEnum) described.members = MembersOf(info);

@@ -57,6 +57,8 @@ struct ApiClass {
     std::vector<Member> members;
     std::vector<Enumerator> enumerators;  ///< For an enumeration, which has no members.
     bool isEnum = false;
+    /// False for a class whose objects scripts are handed without having a table of the class.
+    bool hasTable = true;
 };
 
 struct Namespace {
@@ -64,9 +66,9 @@ struct Namespace {
     std::vector<ApiClass> classes;
 };
 
-/// The classes and enumerations of the running client's registry that scripts see, sorted by namespace and name,
-/// each with its own members sorted by name. A class nested in another belongs to the namespace of the outer one;
-/// the classes outside any namespace come last.
+/// The classes and enumerations of the running client's registry that scripts see, with a table or through objects,
+/// sorted by namespace and name, each with its own members sorted by name. A class nested in another belongs to the
+/// namespace of the outer one; the classes outside any namespace come last.
 std::vector<Namespace> Collect(const ClassComments& comments);
 
 /// How a value of the type is handed to scripts.

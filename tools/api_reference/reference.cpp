@@ -190,6 +190,8 @@ std::string ClassSection(const ApiClass& described, const Links& links) {
     std::string text = fmt::format("## {}\n\n", described.name);
     if (described.isEnum) text += "An enumeration: scripts see its values as numbers.\n\n";
     if (!described.base.empty()) text += "Derives from " + links.To(described.base) + ".\n\n";
+    if (!described.hasTable)
+        text += "Scripts have no table of this class: they are handed its objects by other members.\n\n";
     text += MarkdownOf(described.description);
     if (IsCallable(described)) text += fmt::format("Calling the class, `{}(...)`, is `New`.\n\n", described.name);
     return text + (described.isEnum ? EnumerationSection(described) : MembersSection(described)) + "\n";
@@ -211,11 +213,14 @@ std::string NamespacePage(const Namespace& space, const Links& links) {
 
 constexpr std::string_view kIndexIntroduction = R"(# Script reference
 
-Every class, enumeration and member that the scripts can reach, with a page for each namespace. It is written from
-the classes' declarations and their header comments by `{0}`; do not edit it by hand.
+Every class, enumeration and member that the scripts can reach, with a page for each namespace. It is written from the
+classes' declarations and their header comments by `{0}`: do not edit it by hand.
+The tables that the binding layer's own scripts add, `Engine.Routine` and the events, are in
+[Scripting](../scripting.md).
 
 [{1}]({1}) holds the same as annotations (`---@class`, `---@field`, `---@param`, `---@return`), for editors that
-complete and check Lua code from them: add the file to the editor's library.
+complete and check Lua code from them: add the file to the editor's library. Parameters there are named by position,
+`p1`, `p2` and so on.
 
 ## Reading it
 
