@@ -18,7 +18,7 @@ Velk.Parkour = {}
 --- Settings that a camera and the scripts hold together.
 ---@class Cameras.FollowArg
 ---@field dist number
----@field focusPos Engine.Vector3 copy
+---@field focusPos Engine.Vector3 # copy
 ---@field fov number
 ---@field pitchAngle number
 ---@field yawAngle number
@@ -39,16 +39,16 @@ function Cameras_FollowArg:SetFocusPos(p1, p2, p3) end
 --- Eases the camera on its object from `curArg` to `toArg` in the late update, and shakes it. At rest it writes
 --- nothing, so that other code may move the camera.
 ---@class Cameras.FollowCamera : Engine.Component
----@field curArg Cameras.FollowArg? live read-only
----@field shaker Cameras.Shaker? live read-only
----@field toArg Cameras.FollowArg? live read-only
+---@field curArg Cameras.FollowArg? # live read-only
+---@field shaker Cameras.Shaker? # live read-only
+---@field toArg Cameras.FollowArg? # live read-only
 local Cameras_FollowCamera = {}
 
 function Cameras_FollowCamera:ApplyDirectly() end
 
 --- Makes the offsets of a camera shake, one for each step.
 ---@class Cameras.Shaker
----@field offset Engine.Vector3 copy read-only
+---@field offset Engine.Vector3 # copy read-only
 local Cameras_Shaker = {}
 
 function Cameras_Shaker:Clear() end
@@ -82,15 +82,15 @@ Engine.Alignment = {
 
 --- An asset: tracks and events over a stretch of time (docs/animation.md). It does not change once it has been played.
 ---@class Engine.AnimationClip : Engine.Object
----@field events Engine.AnimationEvent[] copy read-only
----@field frameRate number read-only
----@field length number read-only
----@field loop boolean read-only
+---@field events Engine.AnimationEvent[] # copy read-only
+---@field frameRate number # read-only
+---@field length number # read-only
+---@field loop boolean # read-only
 Engine.AnimationClip = {}
 
 --- A cubic curve through keys. Without keys it is 0 everywhere.
 ---@class Engine.AnimationCurve
----@field keys Engine.Keyframe[] copy
+---@field keys Engine.Keyframe[] # copy
 ---@field postWrapMode Engine.CurveWrap
 ---@field preWrapMode Engine.CurveWrap
 ---@overload fun(p1: Engine.Keyframe[]): Engine.AnimationCurve
@@ -100,7 +100,7 @@ Engine.AnimationCurve = {}
 ---@param p2 number
 ---@param p3 number
 ---@param p4 number
----@return Engine.AnimationCurve copy
+---@return Engine.AnimationCurve # copy
 function Engine.AnimationCurve.EaseInOut(p1, p2, p3, p4) end
 
 ---@param p1 number
@@ -111,11 +111,11 @@ function Engine.AnimationCurve:Evaluate(p1) end
 ---@param p2 number
 ---@param p3 number
 ---@param p4 number
----@return Engine.AnimationCurve copy
+---@return Engine.AnimationCurve # copy
 function Engine.AnimationCurve.Linear(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Keyframe[]
----@return Engine.AnimationCurve copy
+---@return Engine.AnimationCurve # copy
 function Engine.AnimationCurve.New(p1) end
 
 --- A marked moment of a clip. When playback passes it, the message `functionName` goes to the components of the
@@ -125,7 +125,7 @@ function Engine.AnimationCurve.New(p1) end
 ---@field floatParameter number
 ---@field functionName string
 ---@field intParameter integer
----@field objectParameter Engine.Object? live
+---@field objectParameter Engine.Object? # live
 ---@field stringParameter string
 ---@field time number
 Engine.AnimationEvent = {}
@@ -143,17 +143,17 @@ function Engine.AnimationPlayer:Advance(p1) end
 --- Without a controller it does nothing; a parameter that the controller lacks reads 0, and is warned of once.
 ---@class Engine.Animator : Engine.AnimationPlayer
 ---@field applyRootMotion boolean
----@field controller Engine.AnimatorController? live
----@field currentClip Engine.AnimationClip? live read-only
----@field currentState Engine.AnimatorStateInfo copy read-only
----@field deltaPosition Engine.Vector3 copy read-only
----@field enteringClip Engine.AnimationClip? live read-only
----@field isInTransition boolean read-only
+---@field controller Engine.AnimatorController? # live
+---@field currentClip Engine.AnimationClip? # live read-only
+---@field currentState Engine.AnimatorStateInfo # copy read-only
+---@field deltaPosition Engine.Vector3 # copy read-only
+---@field enteringClip Engine.AnimationClip? # live read-only
+---@field isInTransition boolean # read-only
 Engine.Animator = {}
 
 ---@param p1 string
 ---@param p2 number
----@param p3? number default 0
+---@param p3? number # default 0
 ---@return boolean
 function Engine.Animator:CrossFade(p1, p2, p3) end
 
@@ -177,7 +177,7 @@ function Engine.Animator:GetInteger(p1) end
 function Engine.Animator.IdOf(p1) end
 
 ---@param p1 string
----@param p2? number default 0
+---@param p2? number # default 0
 ---@return boolean
 function Engine.Animator:Play(p1, p2) end
 
@@ -206,28 +206,28 @@ function Engine.Animator:SetTrigger(p1) end
 
 --- An asset: the state machine that an Animator follows (docs/animation.md). It does not change once it is in use.
 ---@class Engine.AnimatorController : Engine.Object
----@field clips (Engine.AnimationClip?)[] copy read-only
+---@field clips (Engine.AnimationClip?)[] # copy read-only
 Engine.AnimatorController = {}
 
 --- Where an animator stands in one state.
 ---@class Engine.AnimatorStateInfo
----@field length number read-only
----@field loop boolean read-only
----@field name string read-only
----@field normalizedTime number read-only
+---@field length number # read-only
+---@field loop boolean # read-only
+---@field name string # read-only
+---@field normalizedTime number # read-only
 Engine.AnimatorStateInfo = {}
 
 --- The running application as the host system sees it. Main thread only, but for Quit and Post.
 ---@class Engine.Application
----@field dataPath string read-only
----@field isDebugBuild boolean read-only
----@field isHeadless boolean read-only
+---@field dataPath string # read-only
+---@field isDebugBuild boolean # read-only
+---@field isHeadless boolean # read-only
 ---@field keepAwake boolean
----@field persistentDataPath string read-only
+---@field persistentDataPath string # read-only
 ---@field targetFrameRate integer
 Engine.Application = {}
 
----@param p1? integer default 0
+---@param p1? integer # default 0
 function Engine.Application.Quit(p1) end
 
 --- A loaded bundle. Its assets may refer to those of any other bundle that is loaded when they are first used. It keeps
@@ -242,40 +242,40 @@ Engine.AssetBundle = {}
 ---@return boolean
 function Engine.AssetBundle:Contains(p1) end
 
----@return string[] copy
+---@return string[] # copy
 function Engine.AssetBundle:GetAllAssetNames() end
 
----@return (Engine.AssetBundle?)[] copy
+---@return (Engine.AssetBundle?)[] # copy
 function Engine.AssetBundle.GetAllLoaded() end
 
 ---@param p1 table?
----@return (Engine.Object?)[] copy
+---@return (Engine.Object?)[] # copy
 function Engine.AssetBundle:LoadAllAssets(p1) end
 
 ---@param p1 table?
----@return Engine.AssetRequest? live
+---@return Engine.AssetRequest? # live
 function Engine.AssetBundle:LoadAllAssetsAsync(p1) end
 
 ---@param p1 string
 ---@param p2 table?
----@return Engine.Object? live
+---@return Engine.Object? # live
 function Engine.AssetBundle:LoadAsset(p1, p2) end
 
 ---@param p1 string
 ---@param p2 table?
----@return Engine.AssetRequest? live
+---@return Engine.AssetRequest? # live
 function Engine.AssetBundle:LoadAssetAsync(p1, p2) end
 
 ---@param p1 string
----@return Engine.AssetBundle? live
+---@return Engine.AssetBundle? # live
 function Engine.AssetBundle.LoadFromFile(p1) end
 
 ---@param p1 string
----@return Engine.AssetRequest? live
+---@return Engine.AssetRequest? # live
 function Engine.AssetBundle.LoadFromFileAsync(p1) end
 
 ---@param p1 string
----@return Engine.AssetBundle? live
+---@return Engine.AssetBundle? # live
 function Engine.AssetBundle.LoadFromMemory(p1) end
 
 ---@param p1 boolean
@@ -285,41 +285,41 @@ function Engine.AssetBundle:Unload(p1) end
 ---@class Engine.AssetBundleManifest : Engine.Object
 Engine.AssetBundleManifest = {}
 
----@return string[] copy
+---@return string[] # copy
 function Engine.AssetBundleManifest:GetAllAssetBundles() end
 
----@return string[] copy
+---@return string[] # copy
 function Engine.AssetBundleManifest:GetAllAssetBundlesWithVariant() end
 
 ---@param p1 string
----@return string[] copy
+---@return string[] # copy
 function Engine.AssetBundleManifest:GetAllDependencies(p1) end
 
 ---@param p1 string
----@return Engine.Hash128 copy
+---@return Engine.Hash128 # copy
 function Engine.AssetBundleManifest:GetAssetBundleHash(p1) end
 
 ---@param p1 string
----@return string[] copy
+---@return string[] # copy
 function Engine.AssetBundleManifest:GetDirectDependencies(p1) end
 
 --- Work that runs at the start of the next frame, whether or not anyone waits for it.
 ---@class Engine.AssetRequest : Engine.AsyncOperation
----@field allAssets (Engine.Object?)[] copy read-only
----@field asset Engine.Object? live read-only
----@field error string? read-only
+---@field allAssets (Engine.Object?)[] # copy read-only
+---@field asset Engine.Object? # live read-only
+---@field error string? # read-only
 Engine.AssetRequest = {}
 
 --- Work that takes frames. Awaiting it (by shared_ptr) polls it once a frame, and does not wait if it is done.
 ---@class Engine.AsyncOperation
----@field isDone boolean read-only
----@field progress number read-only
+---@field isDone boolean # read-only
+---@field progress number # read-only
 Engine.AsyncOperation = {}
 
 --- A sound file as an asset. Its audio data is decoded on demand, whole, on another thread.
 ---@class Engine.AudioClip : Engine.Object
----@field length number read-only
----@field loadState Engine.AudioLoadState read-only
+---@field length number # read-only
+---@field loadState Engine.AudioLoadState # read-only
 Engine.AudioClip = {}
 
 function Engine.AudioClip:LoadAudioData() end
@@ -338,12 +338,12 @@ Engine.AudioLoadState = {
 
 --- Plays one clip at a time, the same wherever its object is. Switching it off stops it.
 ---@class Engine.AudioSource : Engine.Component
----@field clip Engine.AudioClip? live
----@field isPlaying boolean read-only
+---@field clip Engine.AudioClip? # live
+---@field isPlaying boolean # read-only
 ---@field loop boolean
 ---@field mute boolean
 ---@field playOnAwake boolean
----@field time number read-only
+---@field time number # read-only
 ---@field volume number
 Engine.AudioSource = {}
 
@@ -390,11 +390,11 @@ function Engine.Binding.Warn(p1) end
 
 --- An axis-aligned box.
 ---@class Engine.Bounds
----@field center Engine.Vector3 copy
----@field extents Engine.Vector3 copy read-only
----@field max Engine.Vector3 copy read-only
----@field min Engine.Vector3 copy read-only
----@field size Engine.Vector3 copy
+---@field center Engine.Vector3 # copy
+---@field extents Engine.Vector3 # copy read-only
+---@field max Engine.Vector3 # copy read-only
+---@field min Engine.Vector3 # copy read-only
+---@field size Engine.Vector3 # copy
 ---@overload fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
@@ -404,15 +404,15 @@ function Engine.Bounds:Contains(p1) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
----@return Engine.Bounds copy
+---@return Engine.Bounds # copy
 function Engine.Bounds.New(p1, p2) end
 
 ---@class Engine.BoxCollider : Engine.Collider
----@field size Engine.Vector3 copy
+---@field size Engine.Vector3 # copy
 Engine.BoxCollider = {}
 
 ---@class Engine.Button : Engine.Control
----@field onClick Engine.NativeEvent event
+---@field onClick Engine.NativeEvent # event
 Engine.Button = {}
 
 --- Draws the scene as seen along its transform's forward direction.
@@ -420,27 +420,27 @@ Engine.Button = {}
 --- Screen points are pixels of the target from its bottom left, viewport points run from 0 to 1; the z of both is the
 --- distance in front of the camera.
 ---@class Engine.Camera : Engine.Component
----@field all (Engine.Camera?)[] copy read-only
+---@field all (Engine.Camera?)[] # copy read-only
 ---@field aspect number
----@field backgroundColor Engine.Color copy
----@field cameraToWorldMatrix Engine.Matrix4x4 copy read-only
+---@field backgroundColor Engine.Color # copy
+---@field cameraToWorldMatrix Engine.Matrix4x4 # copy read-only
 ---@field clearMode Engine.ClearMode
 ---@field cullingMask integer
----@field current Engine.Camera? live read-only
+---@field current Engine.Camera? # live read-only
 ---@field depth number
 ---@field farClipPlane number
 ---@field fieldOfView number
 ---@field invertCulling boolean
----@field main Engine.Camera? live read-only
+---@field main Engine.Camera? # live read-only
 ---@field nearClipPlane number
 ---@field orthographic boolean
 ---@field orthographicSize number
----@field pixelHeight integer read-only
----@field pixelWidth integer read-only
----@field projectionMatrix Engine.Matrix4x4 copy
+---@field pixelHeight integer # read-only
+---@field pixelWidth integer # read-only
+---@field projectionMatrix Engine.Matrix4x4 # copy
 ---@field rendersDepthTexture boolean
----@field targetTexture Engine.RenderTexture? live
----@field worldToCameraMatrix Engine.Matrix4x4 copy
+---@field targetTexture Engine.RenderTexture? # live
+---@field worldToCameraMatrix Engine.Matrix4x4 # copy
 Engine.Camera = {}
 
 ---@param p1 Engine.Camera
@@ -449,40 +449,40 @@ function Engine.Camera:CopyFrom(p1) end
 function Engine.Camera:Render() end
 
 ---@param p1 Engine.Vector2
----@return Engine.Ray copy
+---@return Engine.Ray # copy
 ---@overload fun(self: Engine.Camera, p1: Engine.Vector3): Engine.Ray
 function Engine.Camera:ScreenPointToRay(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Camera:ScreenToViewportPoint(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Camera:ScreenToWorldPoint(p1) end
 
 ---@param p1 Engine.Shader?
----@param p2? string default ""
+---@param p2? string # default ""
 function Engine.Camera:SetReplacementShader(p1, p2) end
 
 ---@param p1 Engine.Vector2
----@return Engine.Ray copy
+---@return Engine.Ray # copy
 function Engine.Camera:ViewportPointToRay(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Camera:ViewportToScreenPoint(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Camera:ViewportToWorldPoint(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Camera:WorldToScreenPoint(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Camera:WorldToViewportPoint(p1) end
 
 --- Draws the graphics on and below its object, in the order of the hierarchy. A root canvas in one of the two screen
@@ -492,10 +492,10 @@ function Engine.Camera:WorldToViewportPoint(p1) end
 ---@field pixelPerfect boolean
 ---@field planeDistance number
 ---@field renderMode Engine.RenderMode
----@field rootCanvas Engine.Canvas live read-only
+---@field rootCanvas Engine.Canvas # live read-only
 ---@field scaleFactor number
 ---@field sortingOrder integer
----@field worldCamera Engine.Camera? live
+---@field worldCamera Engine.Camera? # live
 Engine.Canvas = {}
 
 function Engine.Canvas.RebuildAll() end
@@ -510,7 +510,7 @@ Engine.CanvasGroup = {}
 --- Scales the root canvas on its object with the screen, so that a layout made for one resolution suits others.
 ---@class Engine.CanvasScaler : Engine.Component
 ---@field match number
----@field referenceResolution Engine.Vector2 copy
+---@field referenceResolution Engine.Vector2 # copy
 Engine.CanvasScaler = {}
 
 --- Along the transform's y axis.
@@ -522,10 +522,10 @@ Engine.CapsuleCollider = {}
 --- An upright capsule that walks: it is moved by Move only, and slides along what is in its way. It sets off triggers
 --- without a rigid body, and has no gravity of its own.
 ---@class Engine.CharacterCapsule : Engine.CapsuleCollider
----@field isGrounded boolean read-only
+---@field isGrounded boolean # read-only
 ---@field slopeLimit number
 ---@field stepOffset number
----@field velocity Engine.Vector3 copy read-only
+---@field velocity Engine.Vector3 # copy read-only
 Engine.CharacterCapsule = {}
 
 ---@param p1 Engine.Vector3
@@ -546,19 +546,19 @@ Engine.ClearMode = {
 
 --- A volume that rays hit and bodies run into, while it is enabled. Its measures are in its transform's space.
 ---@class Engine.Collider : Engine.Component
----@field attachedBody Engine.RigidBody? live read-only
----@field bounds Engine.Bounds copy read-only
----@field center Engine.Vector3 copy
+---@field attachedBody Engine.RigidBody? # live read-only
+---@field bounds Engine.Bounds # copy read-only
+---@field center Engine.Vector3 # copy
 ---@field isTrigger boolean
 Engine.Collider = {}
 
 --- A contact between two solid colliders, as one of them sees it.
 ---@class Engine.Collision
----@field collider Engine.Collider? live read-only
----@field contacts Engine.ContactPoint[] copy read-only
----@field gameObject Engine.SceneObject? live read-only
----@field relativeVelocity Engine.Vector3 copy read-only
----@field transform Engine.Transform? live read-only
+---@field collider Engine.Collider? # live read-only
+---@field contacts Engine.ContactPoint[] # copy read-only
+---@field gameObject Engine.SceneObject? # live read-only
+---@field relativeVelocity Engine.Vector3 # copy read-only
+---@field transform Engine.Transform? # live read-only
 Engine.Collision = {}
 
 --- Channels run from 0 to 1; alpha is not premultiplied.
@@ -567,40 +567,40 @@ Engine.Collision = {}
 ---@operator mul(number): Engine.Color
 ---@field a number
 ---@field b number
----@field black Engine.Color constant RGBA(0, 0, 0, 1)
----@field clear Engine.Color constant RGBA(0, 0, 0, 0)
+---@field black Engine.Color # constant RGBA(0, 0, 0, 1)
+---@field clear Engine.Color # constant RGBA(0, 0, 0, 0)
 ---@field g number
 ---@field r number
----@field white Engine.Color constant RGBA(1, 1, 1, 1)
+---@field white Engine.Color # constant RGBA(1, 1, 1, 1)
 ---@overload fun(p1: number, p2: number, p3: number, p4?: number): Engine.Color
 Engine.Color = {}
 
 ---@param p1 Engine.Color
 ---@param p2 Engine.Color
 ---@param p3 number
----@return Engine.Color copy
+---@return Engine.Color # copy
 function Engine.Color.Lerp(p1, p2, p3) end
 
 ---@param p1 number
 ---@param p2 number
 ---@param p3 number
----@param p4? number default 1
----@return Engine.Color copy
+---@param p4? number # default 1
+---@return Engine.Color # copy
 function Engine.Color.New(p1, p2, p3, p4) end
 
 ---@param p1 string
----@return Engine.Color? copy
+---@return Engine.Color? # copy
 function Engine.Color.Parse(p1) end
 
 ---@class Engine.ColorKey
----@field color Engine.Color copy
+---@field color Engine.Color # copy
 ---@field time number
 ---@overload fun(p1: number, p2: Engine.Color): Engine.ColorKey
 Engine.ColorKey = {}
 
 ---@param p1 number
 ---@param p2 Engine.Color
----@return Engine.ColorKey copy
+---@return Engine.ColorKey # copy
 function Engine.ColorKey.New(p1, p2) end
 
 --- A piece of behaviour on a scene object, added with SceneObject::AddComponent. It is attached only after its
@@ -608,9 +608,9 @@ function Engine.ColorKey.New(p1, p2) end
 --- notice only.
 ---@class Engine.Component : Engine.Object
 ---@field enabled boolean
----@field gameObject Engine.SceneObject live read-only
----@field isActiveAndEnabled boolean read-only
----@field transform Engine.Transform live read-only
+---@field gameObject Engine.SceneObject # live read-only
+---@field isActiveAndEnabled boolean # read-only
+---@field transform Engine.Transform # live read-only
 Engine.Component = {}
 
 ---@param p1 string
@@ -618,25 +618,25 @@ Engine.Component = {}
 function Engine.Component:BroadcastMessage(p1, p2) end
 
 ---@param p1 table
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Engine.Component:GetComponent(p1) end
 
 ---@param p1 table
----@param p2? boolean default false
----@return Engine.Component? live
+---@param p2? boolean # default false
+---@return Engine.Component? # live
 function Engine.Component:GetComponentInChildren(p1, p2) end
 
 ---@param p1 table
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Engine.Component:GetComponentInParent(p1) end
 
 ---@param p1 table
----@return (Engine.Component?)[] copy
+---@return (Engine.Component?)[] # copy
 function Engine.Component:GetComponents(p1) end
 
 ---@param p1 table
----@param p2? boolean default false
----@return (Engine.Component?)[] copy
+---@param p2? boolean # default false
+---@return (Engine.Component?)[] # copy
 function Engine.Component:GetComponentsInChildren(p1, p2) end
 
 ---@param p1 string
@@ -644,8 +644,8 @@ function Engine.Component:GetComponentsInChildren(p1, p2) end
 function Engine.Component:SendMessage(p1, p2) end
 
 ---@class Engine.ContactPoint
----@field normal Engine.Vector3 copy read-only
----@field point Engine.Vector3 copy read-only
+---@field normal Engine.Vector3 # copy read-only
+---@field point Engine.Vector3 # copy read-only
 Engine.ContactPoint = {}
 
 --- Sizes its object's rectangle to what the object's content asks for (see layout.h).
@@ -657,17 +657,17 @@ Engine.ContentSizeFitter = {}
 --- What the controls share: they can be switched off, and tint a graphic while they are pressed or switched off.
 --- Their events are raised at once, inside the setters too, and only when the value changes.
 ---@class Engine.Control : Engine.Component
----@field disabledTint Engine.Color copy
+---@field disabledTint Engine.Color # copy
 ---@field interactable boolean
----@field pressedTint Engine.Color copy
----@field targetGraphic Engine.Graphic? live
+---@field pressedTint Engine.Color # copy
+---@field targetGraphic Engine.Graphic? # live
 Engine.Control = {}
 
 --- Moves, turns and scales its object from the local pose that it had when it was first shown.
 ---@class Engine.CurveAnimation : Engine.EffectAnimation
----@field angles Engine.Vector3 copy
----@field offset Engine.Vector3 copy
----@field scale Engine.Vector3 copy
+---@field angles Engine.Vector3 # copy
+---@field offset Engine.Vector3 # copy
+---@field scale Engine.Vector3 # copy
 Engine.CurveAnimation = {}
 
 --- What a curve does outside its keys.
@@ -694,11 +694,11 @@ function Engine.Debug.LogWarning(p1) end
 --- Picks one of a list of texts. A click opens a copy of `listTemplate`, an inactive child in which one toggle with a
 --- text stands for every item. Only a click on an item selects it: its toggle merely shows the tick.
 ---@class Engine.Dropdown : Engine.Control
----@field captionText Engine.Text? live
----@field isOpen boolean read-only
----@field listTemplate Engine.RectTransform? live
----@field onValueChanged Engine.NativeEvent event
----@field options string[] copy
+---@field captionText Engine.Text? # live
+---@field isOpen boolean # read-only
+---@field listTemplate Engine.RectTransform? # live
+---@field onValueChanged Engine.NativeEvent # event
+---@field options string[] # copy
 ---@field value integer
 Engine.Dropdown = {}
 
@@ -726,7 +726,7 @@ Engine.Ease = {
 
 --- A small animation of an effect that needs no clip: it follows a curve over game time.
 ---@class Engine.EffectAnimation : Engine.Component
----@field curve Engine.AnimationCurve copy
+---@field curve Engine.AnimationCurve # copy
 ---@field delay number
 ---@field duration number
 ---@field loop boolean
@@ -737,12 +737,12 @@ function Engine.EffectAnimation:Restart() end
 --- Turns touches, mouse buttons and Return into the events of pointer_event.h. Without an enabled one in the scene,
 --- the UI hears no input.
 ---@class Engine.EventSystem : Engine.Component
----@field current Engine.EventSystem? live read-only
+---@field current Engine.EventSystem? # live read-only
 ---@field dragThreshold number
----@field selected Engine.SceneObject? live
+---@field selected Engine.SceneObject? # live
 Engine.EventSystem = {}
 
----@param p1? integer default -1
+---@param p1? integer # default -1
 ---@return boolean
 function Engine.EventSystem:IsPointerOverUi(p1) end
 
@@ -778,15 +778,15 @@ Engine.FogMode = {
 --- and still outlive it. Without a target the object stays where it is.
 ---@class Engine.FollowConstraint : Engine.Component
 ---@field followRotation boolean
----@field offset Engine.Vector3 copy
----@field target Engine.Transform? live
+---@field offset Engine.Vector3 # copy
+---@field target Engine.Transform? # live
 Engine.FollowConstraint = {}
 
 --- A font asset, whose texture fills with glyphs as texts use them.
 ---@class Engine.Font : Engine.Object
----@field default Engine.Font? live read-only
----@field nominalSize integer read-only
----@field texture Engine.Texture2D live read-only
+---@field default Engine.Font? # live read-only
+---@field nominalSize integer # read-only
+---@field texture Engine.Texture2D # live read-only
 Engine.Font = {}
 
 --- Bit flags: `Bold | Italic` is `BoldAndItalic`.
@@ -800,27 +800,27 @@ Engine.FontStyle = {
 
 --- Colours along a line from 0 to 1; white without keys.
 ---@class Engine.Gradient
----@field keys Engine.ColorKey[] copy
+---@field keys Engine.ColorKey[] # copy
 ---@overload fun(p1: Engine.ColorKey[]): Engine.Gradient
 Engine.Gradient = {}
 
 ---@param p1 number
----@return Engine.Color copy
+---@return Engine.Color # copy
 function Engine.Gradient:Evaluate(p1) end
 
 ---@param p1 Engine.ColorKey[]
----@return Engine.Gradient copy
+---@return Engine.Gradient # copy
 function Engine.Gradient.New(p1) end
 
 --- Something that a canvas draws and pointers can hit; by itself, a rectangle of one colour. An object shows only its
 --- first enabled graphic. Masks above it always apply.
 ---@class Engine.Graphic : Engine.Component
----@field canvas Engine.Canvas? live read-only
----@field color Engine.Color copy
----@field mainTexture Engine.Texture? live read-only
----@field material Engine.Material? live
+---@field canvas Engine.Canvas? # live read-only
+---@field color Engine.Color # copy
+---@field mainTexture Engine.Texture? # live read-only
+---@field material Engine.Material? # live
 ---@field raycastTarget boolean
----@field rectTransform Engine.RectTransform live read-only
+---@field rectTransform Engine.RectTransform # live read-only
 ---@field rendererAlpha number
 Engine.Graphic = {}
 
@@ -837,13 +837,13 @@ function Engine.Graphic:SetVerticesDirty() end
 Engine.GraphicRaycaster = {}
 
 ---@param p1 Engine.Vector2
----@return Engine.RaycastResult[] copy
+---@return Engine.RaycastResult[] # copy
 function Engine.GraphicRaycaster:Raycast(p1) end
 
 --- Drawing by hand, outside a camera's pass over the scene.
 ---@class Engine.Graphics
----@field activeTarget Engine.RenderTexture? live
----@field drawCalls integer read-only
+---@field activeTarget Engine.RenderTexture? # live
+---@field drawCalls integer # read-only
 Engine.Graphics = {}
 
 ---@param p1 Engine.Texture
@@ -853,7 +853,7 @@ function Engine.Graphics.Blit(p1, p2, p3) end
 
 --- Drawing from Component::OnGUI: over everything else, in the order of the calls.
 ---@class Engine.Gui
----@field tint Engine.Color copy
+---@field tint Engine.Color # copy
 Engine.Gui = {}
 
 ---@param p1 Engine.Rect
@@ -862,17 +862,17 @@ function Engine.Gui.DrawTexture(p1, p2) end
 
 ---@class Engine.Gyroscope
 ---@field enabled boolean
----@field rotationRate Engine.Vector3 copy read-only
+---@field rotationRate Engine.Vector3 # copy read-only
 Engine.Gyroscope = {}
 
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Engine.Gyroscope:GetRotationRateUnbiasedXYZ() end
 
 --- The version of a bundle: the MD5 digest of its file. The default is all zeros, which is no version.
 ---@class Engine.Hash128
----@field isValid boolean read-only
+---@field isValid boolean # read-only
 Engine.Hash128 = {}
 
 ---@return string
@@ -892,9 +892,9 @@ Engine.HorizontalOverflow = {
 ---@field fillMethod Engine.FillMethod
 ---@field fillOrigin integer
 ---@field imageType Engine.ImageType
----@field overrideSprite Engine.Sprite? live
+---@field overrideSprite Engine.Sprite? # live
 ---@field preserveAspect boolean
----@field sprite Engine.Sprite? live
+---@field sprite Engine.Sprite? # live
 Engine.Image = {}
 
 function Engine.Image:SetNativeSize() end
@@ -914,12 +914,12 @@ Engine.ImageType = {
 --- The left mouse button is also finger 0, and the first touch is also the mouse and its left button, so code that
 --- reads either works with both. Positions are pixels from the bottom left of the screen.
 ---@class Engine.Input
----@field acceleration Engine.Vector3 copy read-only
----@field gyro Engine.Gyroscope? live read-only
----@field mousePosition Engine.Vector2 copy read-only
----@field touchCount integer read-only
----@field touches Engine.Touch[] copy read-only
----@field typedText string read-only
+---@field acceleration Engine.Vector3 # copy read-only
+---@field gyro Engine.Gyroscope? # live read-only
+---@field mousePosition Engine.Vector2 # copy read-only
+---@field touchCount integer # read-only
+---@field touches Engine.Touch[] # copy read-only
+---@field typedText string # read-only
 Engine.Input = {}
 
 ---@param p1 string
@@ -951,18 +951,18 @@ function Engine.Input.GetMouseButtonDown(p1) end
 function Engine.Input.GetMouseButtonUp(p1) end
 
 ---@param p1 integer
----@return Engine.Touch copy
+---@return Engine.Touch # copy
 function Engine.Input.GetTouch(p1) end
 
 --- One line of editable text. A click starts editing; Return, Escape or a press elsewhere ends it.
 ---@class Engine.InputField : Engine.Control
 ---@field characterLimit integer
----@field isEditing boolean read-only
----@field onEndEdit Engine.NativeEvent event
----@field onValueChanged Engine.NativeEvent event
----@field placeholder Engine.Graphic? live
+---@field isEditing boolean # read-only
+---@field onEndEdit Engine.NativeEvent # event
+---@field onValueChanged Engine.NativeEvent # event
+---@field placeholder Engine.Graphic? # live
 ---@field text string
----@field textComponent Engine.Text? live
+---@field textComponent Engine.Text? # live
 Engine.InputField = {}
 
 function Engine.InputField:BeginEditing() end
@@ -973,7 +973,7 @@ function Engine.InputField:EndEditing() end
 ---@class Engine.InstancePool : Engine.Component
 ---@field maxIdle integer
 ---@field poolName string
----@field templates Engine.View? live view of (Engine.SceneObject?)[]
+---@field templates Engine.View? # live view of (Engine.SceneObject?)[]
 Engine.InstancePool = {}
 
 ---@param p1 Engine.Transform
@@ -981,13 +981,13 @@ Engine.InstancePool = {}
 function Engine.InstancePool:Despawn(p1) end
 
 ---@param p1 string
----@return Engine.InstancePool? live
+---@return Engine.InstancePool? # live
 function Engine.InstancePool.Find(p1) end
 
 ---@param p1 string
----@param p2? Engine.Vector3 default Engine.Vector3(0, 0, 0)
----@param p3? Engine.Quaternion default Engine.Quaternion(0, 0, 0, 1)
----@return Engine.Transform? live
+---@param p2? Engine.Vector3 # default Engine.Vector3(0, 0, 0)
+---@param p3? Engine.Quaternion # default Engine.Quaternion(0, 0, 0, 1)
+---@return Engine.Transform? # live
 function Engine.InstancePool:Spawn(p1, p2, p3) end
 
 ---@enum Engine.KeyCode
@@ -1085,9 +1085,9 @@ Engine.Keyframe = {}
 
 ---@param p1 number
 ---@param p2 number
----@param p3? number default 0
----@param p4? number default 0
----@return Engine.Keyframe copy
+---@param p3? number # default 0
+---@param p4? number # default 0
+---@return Engine.Keyframe # copy
 function Engine.Keyframe.New(p1, p2, p3, p4) end
 
 --- One bit for each layer. Scripts see a number; content may also write a list of layer names.
@@ -1124,14 +1124,14 @@ function Engine.Layout.RebuildNow(p1) end
 
 --- Sizes given by hand, which take the place of those of the object's graphic. A negative one is left to the graphic.
 ---@class Engine.LayoutElement : Engine.Component
----@field minSize Engine.Vector2 copy
----@field preferredSize Engine.Vector2 copy
+---@field minSize Engine.Vector2 # copy
+---@field preferredSize Engine.Vector2 # copy
 Engine.LayoutElement = {}
 
 --- Shines along its transform's forward direction, or all round from its position. An object takes the four lights
 --- that are strongest where it is.
 ---@class Engine.Light : Engine.Component
----@field color Engine.Color copy
+---@field color Engine.Color # copy
 ---@field cullingMask integer
 ---@field intensity number
 ---@field kind Engine.LightType
@@ -1146,20 +1146,20 @@ Engine.LightType = {
 
 --- The light and the fog of the whole scene.
 ---@class Engine.Lighting
----@field ambientLight Engine.Color copy
+---@field ambientLight Engine.Color # copy
 ---@field fog boolean
----@field fogColor Engine.Color copy
+---@field fogColor Engine.Color # copy
 ---@field fogDensity number
 ---@field fogEnd number
 ---@field fogMode Engine.FogMode
 ---@field fogStart number
----@field lightmaps (Engine.Texture?)[] copy
+---@field lightmaps (Engine.Texture?)[] # copy
 Engine.Lighting = {}
 
 ---@class Engine.LineRenderer : Engine.Renderer
----@field colorGradient Engine.Gradient copy
+---@field colorGradient Engine.Gradient # copy
 ---@field endWidth number
----@field positions Engine.Vector3[] copy
+---@field positions Engine.Vector3[] # copy
 ---@field startWidth number
 ---@field useWorldSpace boolean
 Engine.LineRenderer = {}
@@ -1175,7 +1175,7 @@ Engine.LoopbackVoice = {}
 
 ---@param p1 string
 ---@param p2 string
----@param p3? integer default 0
+---@param p3? integer # default 0
 function Engine.LoopbackVoice.AddMember(p1, p2, p3) end
 
 function Engine.LoopbackVoice.Disconnect() end
@@ -1196,17 +1196,17 @@ Engine.Mask = {}
 --- A shader with values for its properties. A property that has not been set reads as the shader declares it, or else
 --- as zero. Values outlast a change of shader.
 ---@class Engine.Material : Engine.Object
----@field color Engine.Color copy
----@field mainTexture Engine.Texture? live
+---@field color Engine.Color # copy
+---@field mainTexture Engine.Texture? # live
 ---@field renderQueue integer
----@field shader Engine.Shader? live
+---@field shader Engine.Shader? # live
 ---@overload fun(p1: Engine.Shader): Engine.Material
 ---@overload fun(p1: string): Engine.Material
 ---@overload fun(p1: Engine.Material): Engine.Material
 Engine.Material = {}
 
 ---@param p1 integer
----@return Engine.Color copy
+---@return Engine.Color # copy
 ---@overload fun(self: Engine.Material, p1: string): Engine.Color
 function Engine.Material:GetColor(p1) end
 
@@ -1216,27 +1216,27 @@ function Engine.Material:GetColor(p1) end
 function Engine.Material:GetFloat(p1) end
 
 ---@param p1 integer
----@return Engine.Matrix4x4 copy
+---@return Engine.Matrix4x4 # copy
 ---@overload fun(self: Engine.Material, p1: string): Engine.Matrix4x4
 function Engine.Material:GetMatrix(p1) end
 
 ---@param p1 integer
----@return Engine.Texture? live
+---@return Engine.Texture? # live
 ---@overload fun(self: Engine.Material, p1: string): Engine.Texture?
 function Engine.Material:GetTexture(p1) end
 
 ---@param p1 integer
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 ---@overload fun(self: Engine.Material, p1: string): Engine.Vector2
 function Engine.Material:GetTextureOffset(p1) end
 
 ---@param p1 integer
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 ---@overload fun(self: Engine.Material, p1: string): Engine.Vector2
 function Engine.Material:GetTextureScale(p1) end
 
 ---@param p1 integer
----@return Engine.Vector4 copy
+---@return Engine.Vector4 # copy
 ---@overload fun(self: Engine.Material, p1: string): Engine.Vector4
 function Engine.Material:GetVector(p1) end
 
@@ -1246,7 +1246,7 @@ function Engine.Material:GetVector(p1) end
 function Engine.Material:HasProperty(p1) end
 
 ---@param p1 Engine.Shader
----@return Engine.Material live
+---@return Engine.Material # live
 ---@overload fun(p1: string): Engine.Material
 ---@overload fun(p1: Engine.Material): Engine.Material
 function Engine.Material.New(p1) end
@@ -1289,22 +1289,22 @@ function Engine.Material:SetVector(p1, p2) end
 --- Acts on column vectors; the default is the identity. Stored column by column, as OpenGL reads it.
 ---@class Engine.Matrix4x4
 ---@operator mul(Engine.Matrix4x4): Engine.Matrix4x4
----@field identity Engine.Matrix4x4 constant Engine.Matrix4x4
----@field inverse Engine.Matrix4x4 copy read-only
+---@field identity Engine.Matrix4x4 # constant Engine.Matrix4x4
+---@field inverse Engine.Matrix4x4 # copy read-only
 Engine.Matrix4x4 = {}
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Matrix4x4:MultiplyPoint(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Matrix4x4:MultiplyVector(p1) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Quaternion
 ---@param p3 Engine.Vector3
----@return Engine.Matrix4x4 copy
+---@return Engine.Matrix4x4 # copy
 function Engine.Matrix4x4.TRS(p1, p2, p3) end
 
 ---@enum Engine.MediaError
@@ -1316,7 +1316,7 @@ Engine.MediaError = {
 
 --- The scripts' video player. Its picture is a texture, for a raw image or a material. Switching it off pauses it.
 ---@class Engine.MediaPlayer : Engine.Component
----@field texture Engine.Texture2D? live read-only
+---@field texture Engine.Texture2D? # live read-only
 Engine.MediaPlayer = {}
 
 ---@return boolean
@@ -1394,7 +1394,7 @@ function Engine.MediaPlayer:IsSeeking() end
 function Engine.MediaPlayer:MuteAudio(p1) end
 
 ---@param p1 string
----@param p2? boolean default true
+---@param p2? boolean # default true
 function Engine.MediaPlayer:Open(p1, p2) end
 
 function Engine.MediaPlayer:Pause() end
@@ -1423,16 +1423,16 @@ function Engine.MediaPlayer:Stop() end
 
 --- Triangles in sub-meshes, each drawn with one material. It needs no GPU until it is drawn.
 ---@class Engine.Mesh : Engine.Object
----@field blendShapeCount integer read-only
----@field bounds Engine.Bounds copy
----@field isReadable boolean read-only
----@field normals Engine.Vector3[] copy
----@field subMeshCount integer read-only
----@field subMeshes integer[][] copy
----@field uv Engine.Vector2[] copy
----@field uv2 Engine.Vector2[] copy
----@field vertexCount integer read-only
----@field vertices Engine.Vector3[] copy
+---@field blendShapeCount integer # read-only
+---@field bounds Engine.Bounds # copy
+---@field isReadable boolean # read-only
+---@field normals Engine.Vector3[] # copy
+---@field subMeshCount integer # read-only
+---@field subMeshes integer[][] # copy
+---@field uv Engine.Vector2[] # copy
+---@field uv2 Engine.Vector2[] # copy
+---@field vertexCount integer # read-only
+---@field vertices Engine.Vector3[] # copy
 ---@overload fun(): Engine.Mesh
 Engine.Mesh = {}
 
@@ -1442,22 +1442,22 @@ function Engine.Mesh:ComputeNormals() end
 
 function Engine.Mesh:MakeUnreadable() end
 
----@return Engine.Mesh live
+---@return Engine.Mesh # live
 function Engine.Mesh.New() end
 
 ---@param p1 Engine.Primitive
----@return Engine.Mesh live
+---@return Engine.Mesh # live
 function Engine.Mesh.Primitive(p1) end
 
 --- The triangles of a readable mesh. As a trigger, or on a body that is not kinematic, it is their convex hull.
 ---@class Engine.MeshCollider : Engine.Collider
----@field mesh Engine.Mesh? live
+---@field mesh Engine.Mesh? # live
 Engine.MeshCollider = {}
 
 --- Holds the mesh that the MeshRenderer of its object draws.
 ---@class Engine.MeshFilter : Engine.Component
----@field mesh Engine.Mesh? live
----@field sharedMesh Engine.Mesh? live
+---@field mesh Engine.Mesh? # live
+---@field sharedMesh Engine.Mesh? # live
 Engine.MeshFilter = {}
 
 --- Changes the mesh of the graphic on its object at each rebuild. Enabled modifiers run in the order they were added.
@@ -1476,14 +1476,14 @@ Engine.NativeEvent = {}
 
 ---@param p1 function?
 ---@param p2 table?
----@return Engine.NativeEvent live
+---@return Engine.NativeEvent # live
 function Engine.NativeEvent:Add(p1, p2) end
 
 function Engine.NativeEvent:Clear() end
 
 ---@param p1 function?
 ---@param p2 table?
----@return Engine.NativeEvent live
+---@return Engine.NativeEvent # live
 function Engine.NativeEvent:Remove(p1, p2) end
 
 --- Walks a body along paths to its target, through the PathSeeker on its object, which it adds if there is none.
@@ -1492,16 +1492,16 @@ function Engine.NativeEvent:Remove(p1, p2) end
 ---@field canMove boolean
 ---@field canSearch boolean
 ---@field endReachedDistance number
----@field gravity Engine.Vector3 copy
+---@field gravity Engine.Vector3 # copy
 ---@field groundMask integer
----@field hasPath boolean read-only
+---@field hasPath boolean # read-only
 ---@field lookAheadDistance number
 ---@field maxSpeed number
 ---@field repathRate number
 ---@field rotationSpeed number
 ---@field slowdownDistance number
----@field target Engine.Transform? live
----@field velocity Engine.Vector3 copy read-only
+---@field target Engine.Transform? # live
+---@field velocity Engine.Vector3 # copy read-only
 Engine.NavAgent = {}
 
 function Engine.NavAgent:ClearPath() end
@@ -1513,27 +1513,27 @@ function Engine.NavAgent:SetDestination(p1) end
 
 --- One node of a map.
 ---@class Engine.NavNode
----@field area integer read-only
----@field gameObject Engine.SceneObject? live read-only
----@field index integer read-only
+---@field area integer # read-only
+---@field gameObject Engine.SceneObject? # live read-only
+---@field index integer # read-only
 ---@field penalty number
----@field position Engine.Vector3 copy read-only
+---@field position Engine.Vector3 # copy read-only
 ---@field tag integer
----@field walkable boolean read-only
+---@field walkable boolean # read-only
 Engine.NavNode = {}
 
 --- A request for a path and, once it has completed, the result.
 ---@class Engine.NavPath
----@field error string read-only
----@field failed boolean read-only
----@field nodes Engine.NavNode[] copy read-only
----@field points Engine.Vector3[] copy read-only
+---@field error string # read-only
+---@field failed boolean # read-only
+---@field nodes Engine.NavNode[] # copy read-only
+---@field points Engine.Vector3[] # copy read-only
 Engine.NavPath = {}
 
 --- A set of graphs, and the queue of path requests over them. The one enabled last is the active one. It scans when
 --- it is first used, by which time the scene's colliders are in place.
 ---@class Engine.NavSystem : Engine.Component
----@field active Engine.NavSystem? live read-only
+---@field active Engine.NavSystem? # live read-only
 ---@field batchGraphUpdates boolean
 ---@field fullNearestSearch boolean
 ---@field graphUpdateBatchingInterval number
@@ -1542,8 +1542,8 @@ Engine.NavPath = {}
 Engine.NavSystem = {}
 
 ---@param p1 Engine.Vector3
----@param p2? integer default -1
----@return Engine.NavNode? copy
+---@param p2? integer # default -1
+---@return Engine.NavNode? # copy
 function Engine.NavSystem:GetNearest(p1, p2) end
 
 function Engine.NavSystem:Scan() end
@@ -1557,7 +1557,7 @@ function Engine.NavSystem:Scan() end
 Engine.Object = {}
 
 ---@param p1 Engine.Object
----@param p2? number default 0
+---@param p2? number # default 0
 function Engine.Object.Destroy(p1, p2) end
 
 ---@param p1 Engine.Object
@@ -1567,18 +1567,18 @@ function Engine.Object.DestroyImmediate(p1) end
 function Engine.Object.DontDestroyOnLoad(p1) end
 
 ---@param p1 table
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Engine.Object.FindObjectOfType(p1) end
 
 ---@param p1 table
----@return (Engine.Component?)[] copy
+---@return (Engine.Component?)[] # copy
 function Engine.Object.FindObjectsOfType(p1) end
 
 ---@return integer
 function Engine.Object:GetInstanceID() end
 
 ---@param p1 Engine.Object
----@return Engine.Object live
+---@return Engine.Object # live
 ---@overload fun(p1: Engine.SceneObject, p2: Engine.Transform?, p3?: boolean): Engine.SceneObject
 ---@overload fun(p1: Engine.SceneObject, p2: Engine.Vector3, p3: Engine.Quaternion, p4: Engine.Transform?): Engine.SceneObject
 function Engine.Object.Instantiate(p1) end
@@ -1588,8 +1588,8 @@ function Engine.Object:IsAlive() end
 
 --- Draws four tinted copies of the graphic behind it, moved diagonally.
 ---@class Engine.Outline : Engine.MeshModifier
----@field effectColor Engine.Color copy
----@field effectDistance Engine.Vector2 copy
+---@field effectColor Engine.Color # copy
+---@field effectDistance Engine.Vector2 # copy
 Engine.Outline = {}
 
 --- In the scene, facing the camera.
@@ -1599,21 +1599,21 @@ Engine.ParticleRenderer = {}
 --- Emits and moves particles in its object's own space, in game time. A ParticleRenderer or a UiParticles on the same
 --- object draws them. `withChildren` also reaches the systems on active descendants.
 ---@class Engine.ParticleSystem : Engine.Component
----@field acceleration Engine.Vector3 copy
+---@field acceleration Engine.Vector3 # copy
 ---@field burstCount integer
----@field colorOverLifetime Engine.Gradient copy
+---@field colorOverLifetime Engine.Gradient # copy
 ---@field coneAngle number
 ---@field duration number
 ---@field emissionRate number
----@field isPaused boolean read-only
----@field isPlaying boolean read-only
+---@field isPaused boolean # read-only
+---@field isPlaying boolean # read-only
 ---@field loop boolean
 ---@field maxParticles integer
----@field particleCount integer read-only
+---@field particleCount integer # read-only
 ---@field playOnAwake boolean
 ---@field radius number
 ---@field simulationSpeed number
----@field startColor Engine.Color copy
+---@field startColor Engine.Color # copy
 ---@field startDelay number
 ---@field startLifetime number
 ---@field startSize number
@@ -1621,16 +1621,16 @@ Engine.ParticleRenderer = {}
 ---@field time number
 Engine.ParticleSystem = {}
 
----@param p1? boolean default true
+---@param p1? boolean # default true
 function Engine.ParticleSystem:Clear(p1) end
 
----@param p1? boolean default true
+---@param p1? boolean # default true
 function Engine.ParticleSystem:Pause(p1) end
 
----@param p1? boolean default true
+---@param p1? boolean # default true
 function Engine.ParticleSystem:Play(p1) end
 
----@param p1? boolean default true
+---@param p1? boolean # default true
 function Engine.ParticleSystem:Stop(p1) end
 
 --- Where a path starts or ends, given the point that was asked for.
@@ -1656,65 +1656,65 @@ Engine.PathModifier = {}
 ---@class Engine.PathSeeker : Engine.Component
 ---@field endMode Engine.PathEnd
 ---@field startMode Engine.PathEnd
----@field tagPenalties number[] copy
+---@field tagPenalties number[] # copy
 ---@field traversableTags integer
 Engine.PathSeeker = {}
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
 ---@param p3 function?
----@param p4? integer default -1
+---@param p4? integer # default -1
 function Engine.PathSeeker:StartPath(p1, p2, p3, p4) end
 
 --- Queries see the transforms as they are at the moment of the call. One with measures that are not numbers, or with
 --- no direction, finds nothing. Main thread only.
 ---@class Engine.Physics
----@field gravity Engine.Vector3 copy
+---@field gravity Engine.Vector3 # copy
 Engine.Physics = {}
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
 ---@param p3 Engine.Quaternion?
----@param p4? integer default -1
----@param p5? boolean default true
----@return (Engine.Collider?)[] copy
+---@param p4? integer # default -1
+---@param p5? boolean # default true
+---@return (Engine.Collider?)[] # copy
 function Engine.Physics.OverlapBox(p1, p2, p3, p4, p5) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
 ---@param p3 number
----@param p4? integer default -1
----@param p5? boolean default true
----@return (Engine.Collider?)[] copy
+---@param p4? integer # default -1
+---@param p5? boolean # default true
+---@return (Engine.Collider?)[] # copy
 function Engine.Physics.OverlapCapsule(p1, p2, p3, p4, p5) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 number
----@param p3? integer default -1
----@param p4? boolean default true
----@return (Engine.Collider?)[] copy
+---@param p3? integer # default -1
+---@param p4? boolean # default true
+---@return (Engine.Collider?)[] # copy
 function Engine.Physics.OverlapSphere(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Ray
----@param p2? number default Infinity
----@param p3? integer default -1
----@param p4? boolean default true
----@return Engine.RayHit? copy
+---@param p2? number # default Infinity
+---@param p3? integer # default -1
+---@param p4? boolean # default true
+---@return Engine.RayHit? # copy
 function Engine.Physics.Raycast(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Ray
----@param p2? number default Infinity
----@param p3? integer default -1
----@param p4? boolean default true
----@return Engine.RayHit[] copy
+---@param p2? number # default Infinity
+---@param p3? integer # default -1
+---@param p4? boolean # default true
+---@return Engine.RayHit[] # copy
 function Engine.Physics.RaycastAll(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Ray
 ---@param p2 number
----@param p3? number default Infinity
----@param p4? integer default -1
----@param p5? boolean default true
----@return Engine.RayHit? copy
+---@param p3? number # default Infinity
+---@param p4? integer # default -1
+---@param p5? boolean # default true
+---@return Engine.RayHit? # copy
 function Engine.Physics.SphereCast(p1, p2, p3, p4, p5) end
 
 --- Eight bits a channel. Alpha8 reads as white with that alpha.
@@ -1736,29 +1736,29 @@ Engine.PointerButton = {
 --- Positions are pixels from the bottom left of the screen.
 ---@class Engine.PointerEvent
 ---@field button Engine.PointerButton
----@field delta Engine.Vector2 copy
----@field dragging boolean read-only
----@field enterCamera Engine.Camera? live
----@field enterObject Engine.SceneObject? live read-only
+---@field delta Engine.Vector2 # copy
+---@field dragging boolean # read-only
+---@field enterCamera Engine.Camera? # live
+---@field enterObject Engine.SceneObject? # live read-only
 ---@field pointerId integer
----@field position Engine.Vector2 copy
----@field pressCamera Engine.Camera? live
----@field pressObject Engine.SceneObject? live read-only
----@field pressPosition Engine.Vector2 copy
+---@field position Engine.Vector2 # copy
+---@field pressCamera Engine.Camera? # live
+---@field pressObject Engine.SceneObject? # live read-only
+---@field pressPosition Engine.Vector2 # copy
 ---@overload fun(): Engine.PointerEvent?
 Engine.PointerEvent = {}
 
----@return Engine.PointerEvent? live
+---@return Engine.PointerEvent? # live
 function Engine.PointerEvent.New() end
 
 --- An outline for hit tests of a graphic's own. It takes no part in physics.
 ---@class Engine.PolygonCollider2D : Engine.Component
----@field points Engine.Vector2[] copy
+---@field points Engine.Vector2[] # copy
 Engine.PolygonCollider2D = {}
 
 --- Named numbers that content carries for the game's image effects. The renderer itself does not read them.
 ---@class Engine.PostProcessProfile : Engine.Object
----@field settings table<string, number> copy
+---@field settings table<string, number> # copy
 Engine.PostProcessProfile = {}
 
 --- Centred on the origin and one unit across, but the capsule and the cylinder are 2 high and the plane, which faces
@@ -1778,8 +1778,8 @@ Engine.Primitive = {
 ---@class Engine.Quaternion
 ---@operator mul(Engine.Quaternion): Engine.Quaternion
 ---@operator mul(Engine.Vector3): Engine.Vector3
----@field eulerAngles Engine.Vector3 copy read-only
----@field identity Engine.Quaternion constant Engine.Quaternion(0, 0, 0, 1)
+---@field eulerAngles Engine.Vector3 # copy read-only
+---@field identity Engine.Quaternion # constant Engine.Quaternion(0, 0, 0, 1)
 ---@field w number
 ---@field x number
 ---@field y number
@@ -1794,60 +1794,60 @@ function Engine.Quaternion.Angle(p1, p2) end
 
 ---@param p1 number
 ---@param p2 Engine.Vector3
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.AngleAxis(p1, p2) end
 
 ---@param p1 number
 ---@param p2 number
 ---@param p3 number
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 ---@overload fun(p1: Engine.Vector3): Engine.Quaternion
 function Engine.Quaternion.Euler(p1, p2, p3) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.FromToRotation(p1, p2) end
 
 ---@param p1 Engine.Quaternion
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.Inverse(p1) end
 
 ---@param p1 Engine.Quaternion
 ---@param p2 Engine.Quaternion
 ---@param p3 number
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.Lerp(p1, p2, p3) end
 
 ---@param p1 Engine.Vector3
----@param p2? Engine.Vector3 default Engine.Vector3(0, 1, 0)
----@return Engine.Quaternion copy
+---@param p2? Engine.Vector3 # default Engine.Vector3(0, 1, 0)
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.LookRotation(p1, p2) end
 
----@param p1? number default 0
----@param p2? number default 0
----@param p3? number default 0
----@param p4? number default 1
----@return Engine.Quaternion copy
+---@param p1? number # default 0
+---@param p2? number # default 0
+---@param p3? number # default 0
+---@param p4? number # default 1
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.New(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Quaternion
 ---@param p2 Engine.Quaternion
 ---@param p3 number
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.RotateTowards(p1, p2, p3) end
 
 ---@param p1 Engine.Quaternion
 ---@param p2 Engine.Quaternion
 ---@param p3 number
----@return Engine.Quaternion copy
+---@return Engine.Quaternion # copy
 function Engine.Quaternion.Slerp(p1, p2, p3) end
 
 --- The client's one source of randomness, seeded from the clock until `Seed` is called. Main thread only.
 --- A seed gives the same numbers on every processor.
 ---@class Engine.Random
----@field insideUnitSphere Engine.Vector3 copy read-only
----@field value number read-only
+---@field insideUnitSphere Engine.Vector3 # copy read-only
+---@field value number # read-only
 Engine.Random = {}
 
 ---@param p1 number
@@ -1860,47 +1860,47 @@ function Engine.Random.Seed(p1) end
 
 --- Shows any texture, a render texture included, without a sprite.
 ---@class Engine.RawImage : Engine.Graphic
----@field texture Engine.Texture? live
----@field uvRect Engine.Rect copy
+---@field texture Engine.Texture? # live
+---@field uvRect Engine.Rect # copy
 Engine.RawImage = {}
 
 ---@class Engine.Ray
----@field direction Engine.Vector3 copy read-only
----@field origin Engine.Vector3 copy read-only
+---@field direction Engine.Vector3 # copy read-only
+---@field origin Engine.Vector3 # copy read-only
 ---@overload fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
 
 ---@param p1 number
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Ray:GetPoint(p1) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
----@return Engine.Ray copy
+---@return Engine.Ray # copy
 function Engine.Ray.New(p1, p2) end
 
 ---@class Engine.RayHit
----@field collider Engine.Collider? live read-only
----@field distance number read-only
----@field gameObject Engine.SceneObject? live read-only
----@field normal Engine.Vector3 copy read-only
----@field point Engine.Vector3 copy read-only
----@field transform Engine.Transform? live read-only
+---@field collider Engine.Collider? # live read-only
+---@field distance number # read-only
+---@field gameObject Engine.SceneObject? # live read-only
+---@field normal Engine.Vector3 # copy read-only
+---@field point Engine.Vector3 # copy read-only
+---@field transform Engine.Transform? # live read-only
 Engine.RayHit = {}
 
 ---@class Engine.RaycastResult
----@field camera Engine.Camera? live read-only
----@field gameObject Engine.SceneObject? live read-only
----@field graphic Engine.Graphic? live read-only
+---@field camera Engine.Camera? # live read-only
+---@field gameObject Engine.SceneObject? # live read-only
+---@field graphic Engine.Graphic? # live read-only
 Engine.RaycastResult = {}
 
 --- `x` and `y` are the bottom left corner.
 ---@class Engine.Rect
----@field center Engine.Vector2 copy read-only
+---@field center Engine.Vector2 # copy read-only
 ---@field height number
----@field max Engine.Vector2 copy read-only
----@field min Engine.Vector2 copy read-only
----@field size Engine.Vector2 copy read-only
+---@field max Engine.Vector2 # copy read-only
+---@field min Engine.Vector2 # copy read-only
+---@field size Engine.Vector2 # copy read-only
 ---@field width number
 ---@field x number
 ---@field y number
@@ -1915,23 +1915,23 @@ function Engine.Rect:Contains(p1) end
 ---@param p2 number
 ---@param p3 number
 ---@param p4 number
----@return Engine.Rect copy
+---@return Engine.Rect # copy
 function Engine.Rect.New(p1, p2, p3, p4) end
 
 --- The transform of a UI element: a rectangle that is anchored in its parent's. Every reading is up to date at once.
 --- The setters raise an error, and change nothing, for a number that is not finite.
 ---@class Engine.RectTransform : Engine.Transform
----@field anchorMax Engine.Vector2 copy
----@field anchorMin Engine.Vector2 copy
----@field anchoredPosition Engine.Vector2 copy
----@field offsetMax Engine.Vector2 copy read-only
----@field offsetMin Engine.Vector2 copy read-only
----@field pivot Engine.Vector2 copy
----@field rect Engine.Rect copy read-only
----@field sizeDelta Engine.Vector2 copy
+---@field anchorMax Engine.Vector2 # copy
+---@field anchorMin Engine.Vector2 # copy
+---@field anchoredPosition Engine.Vector2 # copy
+---@field offsetMax Engine.Vector2 # copy read-only
+---@field offsetMin Engine.Vector2 # copy read-only
+---@field pivot Engine.Vector2 # copy
+---@field rect Engine.Rect # copy read-only
+---@field sizeDelta Engine.Vector2 # copy
 Engine.RectTransform = {}
 
----@return Engine.Vector3[] copy
+---@return Engine.Vector3[] # copy
 function Engine.RectTransform:GetWorldCorners() end
 
 ---@param p1 Engine.Vector2
@@ -1954,9 +1954,9 @@ Engine.RenderMode = {
 --- A texture that cameras and copies draw into. It starts transparent black, and needs no GPU until it is drawn
 --- into or sampled.
 ---@class Engine.RenderTexture : Engine.Texture
----@field depthBits integer read-only
----@field format Engine.PixelFormat read-only
----@field samples integer read-only
+---@field depthBits integer # read-only
+---@field format Engine.PixelFormat # read-only
+---@field samples integer # read-only
 ---@overload fun(p1: integer, p2: integer, p3?: integer, p4?: Engine.PixelFormat, p5?: integer): Engine.RenderTexture
 Engine.RenderTexture = {}
 
@@ -1965,17 +1965,17 @@ function Engine.RenderTexture:Clear(p1) end
 
 ---@param p1 integer
 ---@param p2 integer
----@param p3? integer default 0
----@param p4? Engine.PixelFormat default Engine.PixelFormat.Rgba32
----@return Engine.RenderTexture live
+---@param p3? integer # default 0
+---@param p4? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
+---@return Engine.RenderTexture # live
 function Engine.RenderTexture.GetTemporary(p1, p2, p3, p4) end
 
 ---@param p1 integer
 ---@param p2 integer
----@param p3? integer default 0
----@param p4? Engine.PixelFormat default Engine.PixelFormat.Rgba32
----@param p5? integer default 1
----@return Engine.RenderTexture live
+---@param p3? integer # default 0
+---@param p4? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
+---@param p5? integer # default 1
+---@return Engine.RenderTexture # live
 function Engine.RenderTexture.New(p1, p2, p3, p4, p5) end
 
 function Engine.RenderTexture:Release() end
@@ -1986,13 +1986,13 @@ function Engine.RenderTexture.ReleaseTemporary(p1) end
 --- Something in the scene that cameras draw while it is enabled, once for each of its materials.
 --- A subclass that overrides OnEnable or OnDisable calls these.
 ---@class Engine.Renderer : Engine.Component
----@field bounds Engine.Bounds copy read-only
+---@field bounds Engine.Bounds # copy read-only
 ---@field lightmapIndex integer
----@field lightmapScaleOffset Engine.Vector4 copy
----@field material Engine.Material? live
----@field materials (Engine.Material?)[] copy
----@field sharedMaterial Engine.Material? live
----@field sharedMaterials (Engine.Material?)[] copy
+---@field lightmapScaleOffset Engine.Vector4 # copy
+---@field material Engine.Material? # live
+---@field materials (Engine.Material?)[] # copy
+---@field sharedMaterial Engine.Material? # live
+---@field sharedMaterials (Engine.Material?)[] # copy
 ---@field sortingOrder integer
 Engine.Renderer = {}
 
@@ -2003,28 +2003,28 @@ Engine.Resources = {}
 
 ---@param p1 string
 ---@param p2 table?
----@return Engine.Object? live
+---@return Engine.Object? # live
 function Engine.Resources.Load(p1, p2) end
 
 ---@param p1 string
 ---@param p2 table?
----@return Engine.AssetRequest? live
+---@return Engine.AssetRequest? # live
 function Engine.Resources.LoadAsync(p1, p2) end
 
----@return Engine.AssetRequest? live
+---@return Engine.AssetRequest? # live
 function Engine.Resources.UnloadUnusedAssets() end
 
 --- Hands its object's pose to the simulation, which moves it in the fixed steps. Its shape is made of the solid
 --- colliders on its object and below. Setting the transform teleports it.
 ---@class Engine.RigidBody : Engine.Component
 ---@field angularDrag number
----@field angularVelocity Engine.Vector3 copy
+---@field angularVelocity Engine.Vector3 # copy
 ---@field drag number
 ---@field freezeRotation boolean
 ---@field isKinematic boolean
 ---@field mass number
 ---@field useGravity boolean
----@field velocity Engine.Vector3 copy
+---@field velocity Engine.Vector3 # copy
 Engine.RigidBody = {}
 
 ---@param p1 Engine.Vector3
@@ -2038,7 +2038,7 @@ function Engine.RigidBody:AddImpulse(p1) end
 Engine.RigidBody2D = {}
 
 ---@class Engine.SceneManager
----@field activeSceneName string read-only
+---@field activeSceneName string # read-only
 Engine.SceneManager = {}
 
 ---@param p1 string
@@ -2046,16 +2046,16 @@ Engine.SceneManager = {}
 function Engine.SceneManager.IsLoaded(p1) end
 
 ---@param p1 string
----@param p2? Engine.LoadSceneMode default Engine.LoadSceneMode.Single
+---@param p2? Engine.LoadSceneMode # default Engine.LoadSceneMode.Single
 function Engine.SceneManager.LoadScene(p1, p2) end
 
 ---@param p1 string
----@param p2? Engine.LoadSceneMode default Engine.LoadSceneMode.Single
----@return Engine.AssetRequest? live
+---@param p2? Engine.LoadSceneMode # default Engine.LoadSceneMode.Single
+---@return Engine.AssetRequest? # live
 function Engine.SceneManager.LoadSceneAsync(p1, p2) end
 
 ---@param p1 string
----@return Engine.AssetRequest? live
+---@return Engine.AssetRequest? # live
 function Engine.SceneManager.UnloadSceneAsync(p1) end
 
 --- A named node of the scene, or of a template, that carries components.
@@ -2063,17 +2063,17 @@ function Engine.SceneManager.UnloadSceneAsync(p1) end
 --- The searches take a component class or any interface that components implement. They go through the object itself
 --- and then its descendants, depth first, and through each object's components in the order added.
 ---@class Engine.SceneObject : Engine.Object
----@field activeInHierarchy boolean read-only
----@field activeSelf boolean read-only
----@field gameObject Engine.SceneObject live read-only
+---@field activeInHierarchy boolean # read-only
+---@field activeSelf boolean # read-only
+---@field gameObject Engine.SceneObject # live read-only
 ---@field layer integer
 ---@field tag string
----@field transform Engine.Transform live read-only
+---@field transform Engine.Transform # live read-only
 ---@overload fun(p1?: string, p2?: Engine.Transform?): Engine.SceneObject
 Engine.SceneObject = {}
 
 ---@param p1 table
----@return Engine.Component live
+---@return Engine.Component # live
 function Engine.SceneObject:AddComponent(p1) end
 
 ---@param p1 string
@@ -2088,42 +2088,42 @@ function Engine.SceneObject:CallLuaFunction(p1) end
 function Engine.SceneObject:CompareTag(p1) end
 
 ---@param p1 Engine.Primitive
----@return Engine.SceneObject live
+---@return Engine.SceneObject # live
 function Engine.SceneObject.CreatePrimitive(p1) end
 
 ---@param p1 string
----@return Engine.SceneObject? live
+---@return Engine.SceneObject? # live
 function Engine.SceneObject.Find(p1) end
 
 ---@param p1 string
----@return (Engine.SceneObject?)[] copy
+---@return (Engine.SceneObject?)[] # copy
 function Engine.SceneObject.FindAllWithTag(p1) end
 
 ---@param p1 table
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Engine.SceneObject:GetComponent(p1) end
 
 ---@param p1 table
----@param p2? boolean default false
----@return Engine.Component? live
+---@param p2? boolean # default false
+---@return Engine.Component? # live
 function Engine.SceneObject:GetComponentInChildren(p1, p2) end
 
 ---@param p1 table
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Engine.SceneObject:GetComponentInParent(p1) end
 
 ---@param p1 table
----@return (Engine.Component?)[] copy
+---@return (Engine.Component?)[] # copy
 function Engine.SceneObject:GetComponents(p1) end
 
 ---@param p1 table
----@param p2? boolean default false
----@return (Engine.Component?)[] copy
+---@param p2? boolean # default false
+---@return (Engine.Component?)[] # copy
 function Engine.SceneObject:GetComponentsInChildren(p1, p2) end
 
----@param p1? string default "New Object"
----@param p2? Engine.Transform? default nil
----@return Engine.SceneObject live
+---@param p1? string # default "New Object"
+---@param p2? Engine.Transform? # default nil
+---@return Engine.SceneObject # live
 function Engine.SceneObject.New(p1, p2) end
 
 ---@param p1 string
@@ -2135,11 +2135,11 @@ function Engine.SceneObject:SetActive(p1) end
 
 --- The picture that the player sees, with or without a window. Its origin is the bottom left.
 ---@class Engine.Screen
----@field height integer read-only
----@field width integer read-only
+---@field height integer # read-only
+---@field width integer # read-only
 Engine.Screen = {}
 
----@return Engine.Texture2D live
+---@return Engine.Texture2D # live
 function Engine.Screen.Capture() end
 
 --- screen_blend.glsl goes by these numbers.
@@ -2166,29 +2166,29 @@ Engine.ScrollMovement = {
 
 --- Moves its content under a view, by dragging and inertia, in unscaled time. Clipping is left to a Mask.
 ---@class Engine.ScrollView : Engine.Component
----@field content Engine.RectTransform? live
+---@field content Engine.RectTransform? # live
 ---@field decelerationRate number
 ---@field elasticity number
 ---@field horizontal boolean
 ---@field inertia boolean
----@field isDragging boolean read-only
+---@field isDragging boolean # read-only
 ---@field movement Engine.ScrollMovement
----@field normalizedPosition Engine.Vector2 copy
----@field onValueChanged Engine.NativeEvent event
----@field velocity Engine.Vector2 copy
+---@field normalizedPosition Engine.Vector2 # copy
+---@field onValueChanged Engine.NativeEvent # event
+---@field velocity Engine.Vector2 # copy
 ---@field vertical boolean
----@field viewport Engine.RectTransform? live
+---@field viewport Engine.RectTransform? # live
 Engine.ScrollView = {}
 
 function Engine.ScrollView:StopMovement() end
 
 --- A GLSL program with its render state and its properties (docs/rendering.md). It is compiled when first needed.
 ---@class Engine.Shader : Engine.Object
----@field isSupported boolean read-only
+---@field isSupported boolean # read-only
 Engine.Shader = {}
 
 ---@param p1 string
----@return Engine.Shader? live
+---@return Engine.Shader? # live
 function Engine.Shader.Find(p1) end
 
 ---@param p1 string
@@ -2209,9 +2209,9 @@ function Engine.Shader.SetGlobalVector(p1, p2) end
 
 --- Plays one clip at a time, without a controller.
 ---@class Engine.SimpleAnimation : Engine.AnimationPlayer
----@field clip Engine.AnimationClip? live
----@field clips Engine.View? live view of (Engine.AnimationClip?)[]
----@field isPlaying boolean read-only
+---@field clip Engine.AnimationClip? # live
+---@field clips Engine.View? # live view of (Engine.AnimationClip?)[]
+---@field isPlaying boolean # read-only
 ---@field playAutomatically boolean
 Engine.SimpleAnimation = {}
 
@@ -2223,22 +2223,22 @@ function Engine.SimpleAnimation:Stop() end
 
 --- Draws a mesh whose vertices follow bones. A bone that is missing follows the renderer's own transform.
 ---@class Engine.SkinnedMeshRenderer : Engine.Renderer
----@field bones (Engine.Transform?)[] copy
----@field localBounds Engine.Bounds copy read-only
----@field localBoundsOverride Engine.Bounds? copy
----@field sharedMesh Engine.Mesh? live
+---@field bones (Engine.Transform?)[] # copy
+---@field localBounds Engine.Bounds # copy read-only
+---@field localBoundsOverride Engine.Bounds? # copy
+---@field sharedMesh Engine.Mesh? # live
 Engine.SkinnedMeshRenderer = {}
 
 --- A value in a range. It stretches its fill, and moves its handle, across their parents by their anchors; a fill
 --- that is a filled image gets the value as its amount instead.
 ---@class Engine.Slider : Engine.Control
 ---@field direction Engine.SliderDirection
----@field fillRect Engine.RectTransform? live
----@field handleRect Engine.RectTransform? live
+---@field fillRect Engine.RectTransform? # live
+---@field handleRect Engine.RectTransform? # live
 ---@field maxValue number
 ---@field minValue number
 ---@field normalizedValue number
----@field onValueChanged Engine.NativeEvent event
+---@field onValueChanged Engine.NativeEvent # event
 ---@field value number
 ---@field wholeNumbers boolean
 Engine.Slider = {}
@@ -2266,17 +2266,17 @@ Engine.SphereCollider = {}
 
 --- A rectangle of a texture.
 ---@class Engine.Sprite : Engine.Object
----@field border Engine.Vector4 copy read-only
----@field pivot Engine.Vector2 copy read-only
----@field pixelsPerUnit number read-only
----@field rect Engine.Rect copy read-only
----@field texture Engine.Texture? live read-only
+---@field border Engine.Vector4 # copy read-only
+---@field pivot Engine.Vector2 # copy read-only
+---@field pixelsPerUnit number # read-only
+---@field rect Engine.Rect # copy read-only
+---@field texture Engine.Texture? # live read-only
 ---@overload fun(p1: Engine.Texture): Engine.Sprite
 ---@overload fun(p1: Engine.Texture, p2: Engine.Rect, p3?: Engine.Vector2, p4?: number, p5?: Engine.Vector4): Engine.Sprite
 Engine.Sprite = {}
 
 ---@param p1 Engine.Texture
----@return Engine.Sprite live
+---@return Engine.Sprite # live
 ---@overload fun(p1: Engine.Texture, p2: Engine.Rect, p3?: Engine.Vector2, p4?: number, p5?: Engine.Vector4): Engine.Sprite
 function Engine.Sprite.New(p1) end
 
@@ -2285,13 +2285,13 @@ function Engine.Sprite.New(p1) end
 ---@class Engine.Text : Engine.Graphic
 ---@field alignByGeometry boolean
 ---@field alignment Engine.Alignment
----@field font Engine.Font? live
+---@field font Engine.Font? # live
 ---@field fontSize integer
 ---@field fontStyle Engine.FontStyle
 ---@field horizontalOverflow Engine.HorizontalOverflow
 ---@field lineSpacing number
----@field preferredHeight number read-only
----@field preferredWidth number read-only
+---@field preferredHeight number # read-only
+---@field preferredWidth number # read-only
 ---@field richText boolean
 ---@field text string
 ---@field verticalOverflow Engine.VerticalOverflow
@@ -2299,32 +2299,32 @@ Engine.Text = {}
 
 --- The content of a file whose ending has no decoder.
 ---@class Engine.TextAsset : Engine.Object
----@field bytes string read-only
----@field text string read-only
+---@field bytes string # read-only
+---@field text string # read-only
 Engine.TextAsset = {}
 
 --- An image that a material can sample. Texture coordinate (0, 0) is its bottom left corner.
 ---@class Engine.Texture : Engine.Object
 ---@field filterMode Engine.FilterMode
----@field height integer read-only
----@field width integer read-only
+---@field height integer # read-only
+---@field width integer # read-only
 ---@field wrapMode Engine.TextureWrapMode
 Engine.Texture = {}
 
 --- A texture whose pixels are kept in memory. They need no GPU until the texture is drawn.
 ---@class Engine.Texture2D : Engine.Texture
----@field format Engine.PixelFormat read-only
----@field isReadable boolean read-only
----@field mipCount integer read-only
----@field white Engine.Texture2D live read-only
+---@field format Engine.PixelFormat # read-only
+---@field isReadable boolean # read-only
+---@field mipCount integer # read-only
+---@field white Engine.Texture2D # live read-only
 ---@overload fun(p1: integer, p2: integer, p3?: Engine.PixelFormat, p4?: boolean): Engine.Texture2D
 Engine.Texture2D = {}
 
----@param p1? boolean default true
----@param p2? boolean default false
+---@param p1? boolean # default true
+---@param p2? boolean # default false
 function Engine.Texture2D:Apply(p1, p2) end
 
----@param p1? integer default 75
+---@param p1? integer # default 75
 ---@return string
 function Engine.Texture2D:EncodeToJpeg(p1) end
 
@@ -2333,16 +2333,16 @@ function Engine.Texture2D:EncodeToPng() end
 
 ---@param p1 integer
 ---@param p2 integer
----@return Engine.Color copy
+---@return Engine.Color # copy
 function Engine.Texture2D:GetPixel(p1, p2) end
 
 ---@param p1 number
 ---@param p2 number
----@return Engine.Color copy
+---@return Engine.Color # copy
 function Engine.Texture2D:GetPixelBilinear(p1, p2) end
 
----@param p1? integer default 0
----@return Engine.Color[] copy
+---@param p1? integer # default 0
+---@return Engine.Color[] # copy
 function Engine.Texture2D:GetPixels(p1) end
 
 ---@param p1 string
@@ -2350,14 +2350,14 @@ function Engine.Texture2D:LoadImage(p1) end
 
 ---@param p1 integer
 ---@param p2 integer
----@param p3? Engine.PixelFormat default Engine.PixelFormat.Rgba32
----@param p4? boolean default false
----@return Engine.Texture2D live
+---@param p3? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
+---@param p4? boolean # default false
+---@return Engine.Texture2D # live
 function Engine.Texture2D.New(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Rect
----@param p2? integer default 0
----@param p3? integer default 0
+---@param p2? integer # default 0
+---@param p3? integer # default 0
 function Engine.Texture2D:ReadPixels(p1, p2, p3) end
 
 ---@param p1 integer
@@ -2366,7 +2366,7 @@ function Engine.Texture2D:ReadPixels(p1, p2, p3) end
 function Engine.Texture2D:SetPixel(p1, p2, p3) end
 
 ---@param p1 Engine.Color[]
----@param p2? integer default 0
+---@param p2? integer # default 0
 function Engine.Texture2D:SetPixels(p1, p2) end
 
 ---@enum Engine.TextureWrapMode
@@ -2378,36 +2378,36 @@ Engine.TextureWrapMode = {
 
 --- The client's clocks, in seconds. Main thread only.
 ---@class Engine.Time
----@field deltaTime number read-only
----@field fixedDeltaTime number constant 0.02
----@field frameCount integer read-only
----@field realTime number read-only
----@field time number read-only
+---@field deltaTime number # read-only
+---@field fixedDeltaTime number # constant 0.02
+---@field frameCount integer # read-only
+---@field realTime number # read-only
+---@field time number # read-only
 ---@field timeScale number
----@field timeSinceSceneLoad number read-only
----@field unscaledDeltaTime number read-only
----@field unscaledTime number read-only
+---@field timeSinceSceneLoad number # read-only
+---@field unscaledDeltaTime number # read-only
+---@field unscaledTime number # read-only
 Engine.Time = {}
 
 ---@class Engine.Toggle : Engine.Control
----@field checkmark Engine.Graphic? live
----@field group Engine.ToggleGroup? live
+---@field checkmark Engine.Graphic? # live
+---@field group Engine.ToggleGroup? # live
 ---@field isOn boolean
----@field onValueChanged Engine.NativeEvent event
+---@field onValueChanged Engine.NativeEvent # event
 Engine.Toggle = {}
 
 --- Keeps at most one of its toggles on, while it is enabled.
 ---@class Engine.ToggleGroup : Engine.Component
----@field activeToggle Engine.Toggle? live read-only
+---@field activeToggle Engine.Toggle? # live read-only
 ---@field allowSwitchOff boolean
 Engine.ToggleGroup = {}
 
 --- One finger in one frame. Positions are pixels from the bottom left of the screen.
 ---@class Engine.Touch
----@field deltaPosition Engine.Vector2 copy read-only
----@field fingerId integer read-only
----@field phase Engine.TouchPhase read-only
----@field position Engine.Vector2 copy read-only
+---@field deltaPosition Engine.Vector2 # copy read-only
+---@field fingerId integer # read-only
+---@field phase Engine.TouchPhase # read-only
+---@field position Engine.Vector2 # copy read-only
 Engine.Touch = {}
 
 ---@enum Engine.TouchPhase
@@ -2421,11 +2421,11 @@ Engine.TouchPhase = {
 
 --- Draws the way that its object has come, starting at the object. Disabling it forgets the way.
 ---@class Engine.TrailRenderer : Engine.Renderer
----@field colorGradient Engine.Gradient copy
+---@field colorGradient Engine.Gradient # copy
 ---@field emitting boolean
 ---@field endWidth number
 ---@field minVertexDistance number
----@field pointCount integer read-only
+---@field pointCount integer # read-only
 ---@field startWidth number
 ---@field time number
 Engine.TrailRenderer = {}
@@ -2435,39 +2435,39 @@ function Engine.TrailRenderer:Clear() end
 --- A scene object's place, in space and in the hierarchy. Adding a component of a derived class replaces the
 --- object's transform; the pose, the hierarchy and the handles carry over.
 ---@class Engine.Transform : Engine.Component
----@field childCount integer read-only
----@field eulerAngles Engine.Vector3 copy
----@field forward Engine.Vector3 copy read-only
----@field localEulerAngles Engine.Vector3 copy
----@field localPosition Engine.Vector3 copy
----@field localRotation Engine.Quaternion copy
----@field localScale Engine.Vector3 copy
----@field lossyScale Engine.Vector3 copy read-only
----@field parent Engine.Transform? live
----@field position Engine.Vector3 copy
----@field right Engine.Vector3 copy read-only
----@field root Engine.Transform live read-only
----@field rotation Engine.Quaternion copy
----@field up Engine.Vector3 copy read-only
+---@field childCount integer # read-only
+---@field eulerAngles Engine.Vector3 # copy
+---@field forward Engine.Vector3 # copy read-only
+---@field localEulerAngles Engine.Vector3 # copy
+---@field localPosition Engine.Vector3 # copy
+---@field localRotation Engine.Quaternion # copy
+---@field localScale Engine.Vector3 # copy
+---@field lossyScale Engine.Vector3 # copy read-only
+---@field parent Engine.Transform? # live
+---@field position Engine.Vector3 # copy
+---@field right Engine.Vector3 # copy read-only
+---@field root Engine.Transform # live read-only
+---@field rotation Engine.Quaternion # copy
+---@field up Engine.Vector3 # copy read-only
 Engine.Transform = {}
 
 ---@param p1 string
----@return Engine.Transform? live
+---@return Engine.Transform? # live
 function Engine.Transform:Find(p1) end
 
 ---@param p1 integer
----@return Engine.Transform live
+---@return Engine.Transform # live
 function Engine.Transform:GetChild(p1) end
 
 ---@return integer
 function Engine.Transform:GetSiblingIndex() end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Transform:InverseTransformDirection(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Transform:InverseTransformPoint(p1) end
 
 ---@param p1 Engine.Transform
@@ -2475,7 +2475,7 @@ function Engine.Transform:InverseTransformPoint(p1) end
 function Engine.Transform:IsChildOf(p1) end
 
 ---@param p1 Engine.Vector3
----@param p2? Engine.Vector3 default Engine.Vector3(0, 1, 0)
+---@param p2? Engine.Vector3 # default Engine.Vector3(0, 1, 0)
 function Engine.Transform:LookAt(p1, p2) end
 
 ---@param p1 Engine.Vector3
@@ -2491,18 +2491,18 @@ function Engine.Transform:SetAsFirstSibling() end
 function Engine.Transform:SetAsLastSibling() end
 
 ---@param p1 Engine.Transform?
----@param p2? boolean default true
+---@param p2? boolean # default true
 function Engine.Transform:SetParent(p1, p2) end
 
 ---@param p1 integer
 function Engine.Transform:SetSiblingIndex(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Transform:TransformDirection(p1) end
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Transform:TransformPoint(p1) end
 
 ---@param p1 Engine.Vector3
@@ -2511,38 +2511,38 @@ function Engine.Transform:Translate(p1) end
 --- Carries a number from one value to another over time. It is stepped once a frame, after the routines, starting
 --- with the frame after the one that made it. It runs whether or not anyone holds it. Main thread only.
 ---@class Engine.Tween
----@field isRunning boolean read-only
+---@field isRunning boolean # read-only
 Engine.Tween = {}
 
----@param p1? boolean default false
+---@param p1? boolean # default false
 function Engine.Tween:Kill(p1) end
 
 ---@param p1 Engine.Object
----@param p2? boolean default false
+---@param p2? boolean # default false
 ---@return integer
 function Engine.Tween.KillAllOf(p1, p2) end
 
 ---@param p1 function?
----@return Engine.Tween? live
+---@return Engine.Tween? # live
 function Engine.Tween:OnComplete(p1) end
 
 ---@param p1 Engine.Ease
----@return Engine.Tween live
+---@return Engine.Tween # live
 function Engine.Tween:SetEase(p1) end
 
 ---@param p1 Engine.Object
----@return Engine.Tween live
+---@return Engine.Tween # live
 function Engine.Tween:SetTarget(p1) end
 
 ---@param p1 boolean
----@return Engine.Tween live
+---@return Engine.Tween # live
 function Engine.Tween:SetUnscaled(p1) end
 
 ---@param p1 number
 ---@param p2 number
 ---@param p3 number
 ---@param p4 function?
----@return Engine.Tween? live
+---@return Engine.Tween? # live
 function Engine.Tween.Start(p1, p2, p3, p4) end
 
 --- On a canvas, in the plane of its rectangle.
@@ -2551,7 +2551,7 @@ Engine.UiParticles = {}
 
 --- Slides the main texture of its object's renderer, in that renderer's own material.
 ---@class Engine.UvAnimation : Engine.EffectAnimation
----@field offset Engine.Vector2 copy
+---@field offset Engine.Vector2 # copy
 Engine.UvAnimation = {}
 
 ---@class Engine.Vector2
@@ -2561,13 +2561,13 @@ Engine.UvAnimation = {}
 ---@operator mul(Engine.Vector2): Engine.Vector2
 ---@operator sub(Engine.Vector2): Engine.Vector2
 ---@operator unm: Engine.Vector2
----@field magnitude number read-only
----@field normalized Engine.Vector2 copy read-only
----@field one Engine.Vector2 constant Engine.Vector2(1, 1)
----@field sqrMagnitude number read-only
+---@field magnitude number # read-only
+---@field normalized Engine.Vector2 # copy read-only
+---@field one Engine.Vector2 # constant Engine.Vector2(1, 1)
+---@field sqrMagnitude number # read-only
 ---@field x number
 ---@field y number
----@field zero Engine.Vector2 constant Engine.Vector2(0, 0)
+---@field zero Engine.Vector2 # constant Engine.Vector2(0, 0)
 ---@overload fun(p1?: number, p2?: number): Engine.Vector2
 Engine.Vector2 = {}
 
@@ -2589,18 +2589,18 @@ function Engine.Vector2.Dot(p1, p2) end
 ---@param p1 Engine.Vector2
 ---@param p2 Engine.Vector2
 ---@param p3 number
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Engine.Vector2.Lerp(p1, p2, p3) end
 
 ---@param p1 Engine.Vector2
 ---@param p2 Engine.Vector2
 ---@param p3 number
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Engine.Vector2.MoveTowards(p1, p2, p3) end
 
----@param p1? number default 0
----@param p2? number default 0
----@return Engine.Vector2 copy
+---@param p1? number # default 0
+---@param p2? number # default 0
+---@return Engine.Vector2 # copy
 function Engine.Vector2.New(p1, p2) end
 
 ---@class Engine.Vector3
@@ -2610,17 +2610,17 @@ function Engine.Vector2.New(p1, p2) end
 ---@operator mul(Engine.Vector3): Engine.Vector3
 ---@operator sub(Engine.Vector3): Engine.Vector3
 ---@operator unm: Engine.Vector3
----@field forward Engine.Vector3 constant Engine.Vector3(0, 0, 1)
----@field magnitude number read-only
----@field normalized Engine.Vector3 copy read-only
----@field one Engine.Vector3 constant Engine.Vector3(1, 1, 1)
----@field right Engine.Vector3 constant Engine.Vector3(1, 0, 0)
----@field sqrMagnitude number read-only
----@field up Engine.Vector3 constant Engine.Vector3(0, 1, 0)
+---@field forward Engine.Vector3 # constant Engine.Vector3(0, 0, 1)
+---@field magnitude number # read-only
+---@field normalized Engine.Vector3 # copy read-only
+---@field one Engine.Vector3 # constant Engine.Vector3(1, 1, 1)
+---@field right Engine.Vector3 # constant Engine.Vector3(1, 0, 0)
+---@field sqrMagnitude number # read-only
+---@field up Engine.Vector3 # constant Engine.Vector3(0, 1, 0)
 ---@field x number
 ---@field y number
 ---@field z number
----@field zero Engine.Vector3 constant Engine.Vector3(0, 0, 0)
+---@field zero Engine.Vector3 # constant Engine.Vector3(0, 0, 0)
 ---@overload fun(p1?: number, p2?: number, p3?: number): Engine.Vector3
 Engine.Vector3 = {}
 
@@ -2631,7 +2631,7 @@ function Engine.Vector3.Angle(p1, p2) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Vector3.Cross(p1, p2) end
 
 ---@param p1 Engine.Vector3
@@ -2647,19 +2647,19 @@ function Engine.Vector3.Dot(p1, p2) end
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
 ---@param p3 number
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Vector3.Lerp(p1, p2, p3) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
 ---@param p3 number
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Engine.Vector3.MoveTowards(p1, p2, p3) end
 
----@param p1? number default 0
----@param p2? number default 0
----@param p3? number default 0
----@return Engine.Vector3 copy
+---@param p1? number # default 0
+---@param p2? number # default 0
+---@param p3? number # default 0
+---@return Engine.Vector3 # copy
 function Engine.Vector3.New(p1, p2, p3) end
 
 ---@class Engine.Vector4
@@ -2669,14 +2669,14 @@ function Engine.Vector3.New(p1, p2, p3) end
 ---@operator mul(Engine.Vector4): Engine.Vector4
 ---@operator sub(Engine.Vector4): Engine.Vector4
 ---@operator unm: Engine.Vector4
----@field magnitude number read-only
----@field normalized Engine.Vector4 copy read-only
----@field sqrMagnitude number read-only
+---@field magnitude number # read-only
+---@field normalized Engine.Vector4 # copy read-only
+---@field sqrMagnitude number # read-only
 ---@field w number
 ---@field x number
 ---@field y number
 ---@field z number
----@field zero Engine.Vector4 constant Engine.Vector4(0, 0, 0, 0)
+---@field zero Engine.Vector4 # constant Engine.Vector4(0, 0, 0, 0)
 ---@overload fun(p1?: number, p2?: number, p3?: number, p4?: number): Engine.Vector4
 Engine.Vector4 = {}
 
@@ -2698,20 +2698,20 @@ function Engine.Vector4.Dot(p1, p2) end
 ---@param p1 Engine.Vector4
 ---@param p2 Engine.Vector4
 ---@param p3 number
----@return Engine.Vector4 copy
+---@return Engine.Vector4 # copy
 function Engine.Vector4.Lerp(p1, p2, p3) end
 
 ---@param p1 Engine.Vector4
 ---@param p2 Engine.Vector4
 ---@param p3 number
----@return Engine.Vector4 copy
+---@return Engine.Vector4 # copy
 function Engine.Vector4.MoveTowards(p1, p2, p3) end
 
----@param p1? number default 0
----@param p2? number default 0
----@param p3? number default 0
----@param p4? number default 0
----@return Engine.Vector4 copy
+---@param p1? number # default 0
+---@param p2? number # default 0
+---@param p3? number # default 0
+---@param p4? number # default 0
+---@return Engine.Vector4 # copy
 function Engine.Vector4.New(p1, p2, p3, p4) end
 
 --- `Truncate` leaves out the lines that do not fit in the box, but never the first one.
@@ -2746,25 +2746,25 @@ function Engine.WebForm:AddBinaryData(p1, p2, p3, p4) end
 ---@overload fun(self: Engine.WebForm, p1: string, p2: number)
 function Engine.WebForm:AddField(p1, p2) end
 
----@return Engine.WebForm? live
+---@return Engine.WebForm? # live
 function Engine.WebForm.New() end
 
 --- A request that runs in the background while the main thread polls it, or awaits it in a routine. It speaks http,
 --- https, "file://PATH" and "jar:file://ARCHIVE!/ENTRY". Failures, a status of 400 and up among them, are never
 --- thrown: they show in `ErrorText`. Dropping the request aborts it. Main thread only.
 ---@class Engine.WebRequest : Engine.AsyncOperation
----@field bytes string read-only
----@field error string? read-only
----@field responseCode integer read-only
----@field text string read-only
----@field url string read-only
+---@field bytes string # read-only
+---@field error string? # read-only
+---@field responseCode integer # read-only
+---@field text string # read-only
+---@field url string # read-only
 Engine.WebRequest = {}
 
 --- Eight-direction search over a map of walkable cells, which never cuts corners. It is greedy (the distance to the
 --- goal counts double), so its routes are quickly found but not always the shortest.
 ---@class Framework.AStarPathFinder
----@field dx Engine.View? live view of integer[]
----@field dy Engine.View? live view of integer[]
+---@field dx Engine.View? # live view of integer[]
+---@field dy Engine.View? # live view of integer[]
 ---@overload fun(): Framework.AStarPathFinder?
 Framework.AStarPathFinder = {}
 
@@ -2773,11 +2773,11 @@ Framework.AStarPathFinder = {}
 ---@param p3 integer
 ---@param p4 integer
 ---@param p5 Framework.AStarPathResult
----@param p6? integer default 0
+---@param p6? integer # default 0
 ---@return boolean
 function Framework.AStarPathFinder:Find(p1, p2, p3, p4, p5, p6) end
 
----@return Framework.AStarPathFinder? live
+---@return Framework.AStarPathFinder? # live
 function Framework.AStarPathFinder.New() end
 
 ---@param p1 any
@@ -2789,14 +2789,14 @@ function Framework.AStarPathFinder:SetMapData(p1) end
 ---@overload fun(): Framework.AStarPathPoint?
 Framework.AStarPathPoint = {}
 
----@return Framework.AStarPathPoint? live
+---@return Framework.AStarPathPoint? # live
 function Framework.AStarPathPoint.New() end
 
 function Framework.AStarPathPoint:Reset() end
 
 --- A route in walking order: the first step first, the goal last, and the start left out.
 ---@class Framework.AStarPathResult
----@field Length integer read-only
+---@field Length integer # read-only
 ---@overload fun(): Framework.AStarPathResult?
 Framework.AStarPathResult = {}
 
@@ -2806,13 +2806,13 @@ function Framework.AStarPathResult:Add(p1) end
 function Framework.AStarPathResult:Clear() end
 
 ---@param p1 integer
----@return Framework.AStarPathPoint? live
+---@return Framework.AStarPathPoint? # live
 function Framework.AStarPathResult:GetPathPoint(p1) end
 
----@return Engine.View? live view
+---@return Engine.View? # live view
 function Framework.AStarPathResult:GetPoints() end
 
----@return Framework.AStarPathResult? live
+---@return Framework.AStarPathResult? # live
 function Framework.AStarPathResult.New() end
 
 function Framework.AStarPathResult:Reverse() end
@@ -2826,7 +2826,7 @@ Framework.AnimationEventListener = {}
 function Framework.AnimationEventListener:AddListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.AnimationEventListener live
+---@return Framework.AnimationEventListener # live
 function Framework.AnimationEventListener.Get(p1) end
 
 function Framework.AnimationEventListener:RemoveListener() end
@@ -2840,7 +2840,7 @@ Framework.AnimationEventListenerIncludingChildren = {}
 function Framework.AnimationEventListenerIncludingChildren:AddListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.AnimationEventListenerIncludingChildren live
+---@return Framework.AnimationEventListenerIncludingChildren # live
 function Framework.AnimationEventListenerIncludingChildren.Get(p1) end
 
 function Framework.AnimationEventListenerIncludingChildren:RemoveListener() end
@@ -2854,7 +2854,7 @@ Framework.AnimatorStateEventListener = {}
 function Framework.AnimatorStateEventListener:AddListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.AnimatorStateEventListener live
+---@return Framework.AnimatorStateEventListener # live
 function Framework.AnimatorStateEventListener.Get(p1) end
 
 function Framework.AnimatorStateEventListener:RemoveListener() end
@@ -2869,15 +2869,15 @@ function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(p1) end
 --- Holds the main manifest. The manifest speaks in file names; the lists given here are without the bundle extension,
 --- as the resource cache's keys are.
 ---@class Framework.AssetBundleDependency
----@field Exists boolean read-only
----@field Instance Framework.AssetBundleDependency live read-only
----@field MainManifest Engine.AssetBundleManifest? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.AssetBundleDependency # live read-only
+---@field MainManifest Engine.AssetBundleManifest? # live read-only
 ---@field useBundleReference boolean
 ---@overload fun(): Framework.AssetBundleDependency?
 Framework.AssetBundleDependency = {}
 
 ---@param p1 string
----@return string[]? copy
+---@return string[]? # copy
 function Framework.AssetBundleDependency:GetAllDependencies(p1) end
 
 ---@param p1 string
@@ -2886,7 +2886,7 @@ function Framework.AssetBundleDependency:GetAssetBundleHash(p1) end
 
 ---@param p1 string
 ---@return boolean
----@return Engine.Hash128 out copy
+---@return Engine.Hash128 # out copy
 function Framework.AssetBundleDependency:GetAssetBundleHash128(p1) end
 
 ---@param p1 string
@@ -2894,7 +2894,7 @@ function Framework.AssetBundleDependency:GetAssetBundleHash128(p1) end
 function Framework.AssetBundleDependency:GetAssetBundleNameByAssetPath(p1) end
 
 ---@param p1 string
----@return string[]? copy
+---@return string[]? # copy
 function Framework.AssetBundleDependency:GetDirectDependencies(p1) end
 
 ---@param p1 string
@@ -2904,13 +2904,13 @@ function Framework.AssetBundleDependency:GetReferencedCount(p1) end
 function Framework.AssetBundleDependency:InitBundleReferencedCount() end
 
 ---@param p1 Framework.Resource
----@param p2? boolean default false
+---@param p2? boolean # default false
 function Framework.AssetBundleDependency:InitMainManifest(p1, p2) end
 
 ---@return boolean
 function Framework.AssetBundleDependency:IsUseBundleReference() end
 
----@return Framework.AssetBundleDependency? live
+---@return Framework.AssetBundleDependency? # live
 function Framework.AssetBundleDependency.New() end
 
 ---@param p1 boolean
@@ -2918,14 +2918,14 @@ function Framework.AssetBundleDependency:SwitchBundleReference(p1) end
 
 --- The manager of music and sound effects on the start-up object. A sound's name is its resource path after "audio/".
 ---@class Framework.AudioMgr : Engine.Component
----@field AUDIO_PATH string constant "audio/"
----@field BGM string? read-only
+---@field AUDIO_PATH string # constant "audio/"
+---@field BGM string? # read-only
 ---@field BgVolume number
 ---@field DEFAULT_BG_VOLUME number
 ---@field DEFAULT_EFFECT_VOLUME number
 ---@field EffectVolume number
----@field Exists boolean read-only
----@field Instance Framework.AudioMgr? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.AudioMgr? # live read-only
 ---@field IsBgmMute boolean
 ---@field IsEffectMute boolean
 ---@field LOW_BG_VOLUME number
@@ -2940,8 +2940,8 @@ function Framework.AudioMgr:PauseEffect() end
 function Framework.AudioMgr:PlayBgm(p1) end
 
 ---@param p1 string
----@param p2? function? default nil
----@param p3? table? default nil
+---@param p2? function? # default nil
+---@param p3? table? # default nil
 ---@overload fun(self: Framework.AudioMgr)
 function Framework.AudioMgr:PlayEffect(p1, p2, p3) end
 
@@ -2959,11 +2959,11 @@ function Framework.AudioMgr:UncacheAudio(p1) end
 Framework.AutoDestroyDuration = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.AutoDestroyDuration? live
+---@return Framework.AutoDestroyDuration? # live
 function Framework.AutoDestroyDuration.Get(p1) end
 
 ---@class Framework.ButtonAdapter : Engine.Component
----@field btn Engine.Button? live read-only
+---@field btn Engine.Button? # live read-only
 Framework.ButtonAdapter = {}
 
 ---@param p1 function?
@@ -2971,12 +2971,12 @@ Framework.ButtonAdapter = {}
 function Framework.ButtonAdapter:AddClickListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.ButtonAdapter? live
+---@return Framework.ButtonAdapter? # live
 function Framework.ButtonAdapter.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.ButtonAdapter? live
+---@return Framework.ButtonAdapter? # live
 function Framework.ButtonAdapter.GetFrom(p1, p2) end
 
 function Framework.ButtonAdapter:RemoveClickListener() end
@@ -2993,11 +2993,11 @@ function Framework.ButtonAdapter:SetClickInterval(p1) end
 ---@field enableLog boolean
 ---@field enableWarnLog boolean
 ---@field enableWriteToFile boolean
----@field generalRecorder Framework.FileLogRecorder? live read-only
----@field hotUpdateRecorder Framework.FileLogRecorder? live read-only
+---@field generalRecorder Framework.FileLogRecorder? # live read-only
+---@field hotUpdateRecorder Framework.FileLogRecorder? # live read-only
 ---@field isDebugBuild boolean
----@field resRecorder Framework.FileLogRecorder? live read-only
----@field timeRecorder Framework.FileLogRecorder? live read-only
+---@field resRecorder Framework.FileLogRecorder? # live read-only
+---@field timeRecorder Framework.FileLogRecorder? # live read-only
 ---@overload fun(): Framework.CLogger
 Framework.CLogger = {}
 
@@ -3026,7 +3026,7 @@ function Framework.CLogger.LogTimeStamp(p1) end
 ---@param p1 any
 function Framework.CLogger.LogWarn(p1) end
 
----@return Framework.CLogger copy
+---@return Framework.CLogger # copy
 function Framework.CLogger.New() end
 
 function Framework.CLogger.SendGeneralLogToWeb() end
@@ -3045,7 +3045,7 @@ function Framework.CLogger.SetWebLogUrl(p1) end
 Framework.CameraCurveFollow = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.CameraCurveFollow? live
+---@return Framework.CameraCurveFollow? # live
 function Framework.CameraCurveFollow.Get(p1) end
 
 ---@param p1 number
@@ -3056,7 +3056,7 @@ function Framework.CameraCurveFollow:SetPivot(p1, p2) end
 ---@overload fun(): Framework.CameraFollowArg?
 Framework.CameraFollowArg = {}
 
----@return Framework.CameraFollowArg? live
+---@return Framework.CameraFollowArg? # live
 function Framework.CameraFollowArg.New() end
 
 --- Can follow a transform by itself, and gives its field of view, even 0, to the cameras that were below it when it
@@ -3075,21 +3075,21 @@ function Framework.CameraFollowBase:SetAutoFocusTransfrom(p1) end
 Framework.CameraMmoFollow = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.CameraMmoFollow? live
+---@return Framework.CameraMmoFollow? # live
 function Framework.CameraMmoFollow.Get(p1) end
 
 ---@class Framework.CameraShake : Cameras.Shaker
 ---@overload fun(): Framework.CameraShake?
 Framework.CameraShake = {}
 
----@return Framework.CameraShake? live
+---@return Framework.CameraShake? # live
 function Framework.CameraShake.New() end
 
 ---@class Framework.ColorUtil
 Framework.ColorUtil = {}
 
 ---@param p1 string
----@return Engine.Color copy
+---@return Engine.Color # copy
 function Framework.ColorUtil.ParseColor(p1) end
 
 ---@param p1 Engine.Image
@@ -3100,10 +3100,10 @@ function Framework.ColorUtil.SetImageColor(p1, p2) end
 Framework.ContentSizeImmediate = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.ContentSizeImmediate? live
+---@return Framework.ContentSizeImmediate? # live
 function Framework.ContentSizeImmediate.Get(p1) end
 
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Framework.ContentSizeImmediate:GetPreferredSize() end
 
 --- Finds routes between scenes that are joined by one-way teleports.
@@ -3117,7 +3117,7 @@ Framework.CrossScenePathFinder = {}
 ---@return boolean
 function Framework.CrossScenePathFinder:Find(p1, p2, p3) end
 
----@return Framework.CrossScenePathFinder? live
+---@return Framework.CrossScenePathFinder? # live
 function Framework.CrossScenePathFinder.New() end
 
 ---@param p1 integer
@@ -3127,7 +3127,7 @@ function Framework.CrossScenePathFinder:SetConnection(p1, p2, p3) end
 
 --- The teleports of a route, the last one first.
 ---@class Framework.CrossScenePathResult
----@field Length integer read-only
+---@field Length integer # read-only
 ---@overload fun(): Framework.CrossScenePathResult?
 Framework.CrossScenePathResult = {}
 
@@ -3137,10 +3137,10 @@ function Framework.CrossScenePathResult:Clear() end
 ---@return integer
 function Framework.CrossScenePathResult:GetTeleport(p1) end
 
----@return Engine.View? live view
+---@return Engine.View? # live view
 function Framework.CrossScenePathResult:GetTeleports() end
 
----@return Framework.CrossScenePathResult? live
+---@return Framework.CrossScenePathResult? # live
 function Framework.CrossScenePathResult.New() end
 
 --- Checks and masks player-written text. Keywords must be in lower case, half-width and simplified.
@@ -3156,7 +3156,7 @@ function Framework.DirtyWordFilter:AddContent(p1) end
 ---@param p1 Engine.TextAsset
 function Framework.DirtyWordFilter:AddContentTextAsset(p1) end
 
----@param p1? string default ""
+---@param p1? string # default ""
 function Framework.DirtyWordFilter:AddKey(p1) end
 
 ---@param p1 string
@@ -3167,36 +3167,36 @@ function Framework.DirtyWordFilter.AddT2SChineseTextAsset(p1) end
 
 ---@param p1 string
 ---@return boolean
----@return string out
+---@return string # out
 function Framework.DirtyWordFilter:CheckWithoutFilter(p1) end
 
----@param p1? string default ""
+---@param p1? string # default ""
 ---@return boolean
----@return string? out
+---@return string? # out
 function Framework.DirtyWordFilter:Filter(p1) end
 
----@return Framework.DirtyWordFilter? live
+---@return Framework.DirtyWordFilter? # live
 function Framework.DirtyWordFilter.New() end
 
 --- Fills UI images with pictures from the resource cache: one texture and one sprite for each path, shared by all the
 --- images that show it. Main thread only.
 ---@class Framework.DynImageCache
----@field Exists boolean read-only
----@field Instance Framework.DynImageCache live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.DynImageCache # live read-only
 ---@overload fun(): Framework.DynImageCache?
 Framework.DynImageCache = {}
 
 ---@param p1 Engine.Image
 function Framework.DynImageCache:ClearImage(p1) end
 
----@return Framework.DynImageCache? live
+---@return Framework.DynImageCache? # live
 function Framework.DynImageCache.New() end
 
 function Framework.DynImageCache:ReleaseAllUnused() end
 
 ---@param p1 Engine.Image
----@param p2? string default ""
----@param p3? function? default nil
+---@param p2? string # default ""
+---@param p3? function? # default nil
 function Framework.DynImageCache:SetImage(p1, p2, p3) end
 
 ---@enum Framework.EGameConfigUrlType
@@ -3212,7 +3212,7 @@ Framework.EGameConfigUrlType = {
 --- One log file, which any thread may use. Each entry is flushed as it is written. A line for which the disk has no
 --- room is dropped; other failures are raised as FileError.
 ---@class Framework.FileLogRecorder
----@field LogFilePath string read-only
+---@field LogFilePath string # read-only
 ---@field supportMTR boolean
 ---@overload fun(p1: string): Framework.FileLogRecorder?
 Framework.FileLogRecorder = {}
@@ -3230,37 +3230,37 @@ function Framework.FileLogRecorder:LogError(p1) end
 function Framework.FileLogRecorder:LogWarn(p1) end
 
 ---@param p1 string
----@return Framework.FileLogRecorder? live
+---@return Framework.FileLogRecorder? # live
 function Framework.FileLogRecorder.New(p1) end
 
 --- Where content lies, and the file operations that the scripts get. File errors reach the caller. Main thread only.
 ---@class Framework.FileUtils
----@field ASSET_BUNDLE_EXTENSION string constant ".data"
----@field AssetRootInBundle string constant "assets/gameassets/"
----@field BindingScripts string constant "luascripts/binding"
----@field BootstrapScripts string constant "luascripts/bootstrap"
----@field DirectRootPath string constant "Assets/GameAssets/"
----@field DirectStreamingAssetPath string constant "Assets/StreamingAssets/"
----@field Exists boolean read-only
----@field Extension_Animator string[] constant {".controller"}
----@field Extension_Material string[] constant {".mat"}
----@field Extension_SceneObject string[] constant {".fbx", ".prefab"}
----@field Extension_SpineSkeletonData string constant "_skeletondata.asset"
----@field Extension_Text string[] constant {".txt", ".xml"}
----@field Extension_Texture string[] constant {".jpg", ".png", ".tga", ".exr"}
+---@field ASSET_BUNDLE_EXTENSION string # constant ".data"
+---@field AssetRootInBundle string # constant "assets/gameassets/"
+---@field BindingScripts string # constant "luascripts/binding"
+---@field BootstrapScripts string # constant "luascripts/bootstrap"
+---@field DirectRootPath string # constant "Assets/GameAssets/"
+---@field DirectStreamingAssetPath string # constant "Assets/StreamingAssets/"
+---@field Exists boolean # read-only
+---@field Extension_Animator string[] # constant {".controller"}
+---@field Extension_Material string[] # constant {".mat"}
+---@field Extension_SceneObject string[] # constant {".fbx", ".prefab"}
+---@field Extension_SpineSkeletonData string # constant "_skeletondata.asset"
+---@field Extension_Text string[] # constant {".txt", ".xml"}
+---@field Extension_Texture string[] # constant {".jpg", ".png", ".tga", ".exr"}
 ---@field FILE_SYMBOL string
----@field Instance Framework.FileUtils live read-only
+---@field Instance Framework.FileUtils # live read-only
 ---@field LocalResRootPath string
 ---@field LocalTempResRootPath string
 ---@field LocalTempResRootPath2 string
----@field LuaBundleRootDir string constant "luascripts"
----@field LuaBytesExt string constant ".bytes"
----@field LuaBytesRootDir string constant "luabytes"
----@field LuaBytesRootDir_32 string constant "luabytes"
----@field LuaBytesRootDir_64 string constant "luabytes/64"
+---@field LuaBundleRootDir string # constant "luascripts"
+---@field LuaBytesExt string # constant ".bytes"
+---@field LuaBytesRootDir string # constant "luabytes"
+---@field LuaBytesRootDir_32 string # constant "luabytes"
+---@field LuaBytesRootDir_64 string # constant "luabytes/64"
 ---@field OUTER_FILE_SYMBOL string
 ---@field PackageResRootPath string
----@field PersistentObbConfigPath string constant "persistent-obb-list"
+---@field PersistentObbConfigPath string # constant "persistent-obb-list"
 ---@field RemoteResRootPath string
 ---@field StreamingAssetsPath string
 ---@overload fun(): Framework.FileUtils?
@@ -3315,7 +3315,7 @@ function Framework.FileUtils:IsLocalNew(p1) end
 ---@return boolean
 function Framework.FileUtils:NeedDiffCPU32_64() end
 
----@return Framework.FileUtils? live
+---@return Framework.FileUtils? # live
 function Framework.FileUtils.New() end
 
 ---@param p1 string
@@ -3330,7 +3330,7 @@ function Framework.FileUtils:UnifyPath(p1) end
 
 ---@param p1 string
 ---@param p2 string
----@param p3? boolean default false
+---@param p3? boolean # default false
 function Framework.FileUtils:WriteFile(p1, p2, p3) end
 
 ---@class Framework.FogSetter
@@ -3348,10 +3348,10 @@ function Framework.FogSetter.SetFog(p1, p2, p3, p4) end
 ---@overload fun(): Framework.GameConstParser
 Framework.GameConstParser = {}
 
----@return Framework.GameConstParser copy
+---@return Framework.GameConstParser # copy
 function Framework.GameConstParser.New() end
 
----@param p1? string default ""
+---@param p1? string # default ""
 function Framework.GameConstParser:Parse(p1) end
 
 ---@return string
@@ -3375,13 +3375,13 @@ function Framework.GeometryUtil.CalculateAngleOfXAxis(p1, p2) end
 ---@param p1 Engine.Vector2
 ---@param p2 integer
 ---@param p3 number
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Framework.GeometryUtil.ChangeVector2(p1, p2, p3) end
 
 ---@param p1 Engine.Vector3
 ---@param p2 integer
 ---@param p3 number
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Framework.GeometryUtil.ChangeVector3(p1, p2, p3) end
 
 ---@param p1 Engine.RectTransform
@@ -3397,7 +3397,7 @@ function Framework.GeometryUtil.GetSize(p1, p2) end
 ---@param p1 Engine.Vector3
 ---@param p2 Engine.Vector3
 ---@param p3 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 ---@overload fun(p1: Engine.Vector3[]): Engine.Vector3
 function Framework.GeometryUtil.GetSurfaceNormalVec(p1, p2, p3) end
 
@@ -3427,12 +3427,12 @@ function Framework.GeometryUtil.IsPosEqual(p1, p2) end
 
 ---@param p1 Engine.RectTransform
 ---@param p2 Engine.Canvas
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Framework.GeometryUtil.LocalToCanvasPos(p1, p2) end
 
 ---@param p1 Engine.RectTransform
 ---@param p2 Engine.Canvas
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Framework.GeometryUtil.LocalToScreenPos(p1, p2) end
 
 ---@param p1 Engine.Vector3
@@ -3447,8 +3447,8 @@ function Framework.GeometryUtil.RectContainsScreenPoint(p1, p2, p3, p4) end
 ---@param p3 number
 ---@param p4 Engine.Camera?
 ---@return boolean
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(p1, p2, p3, p4) end
 
 ---@param p1 Engine.RectTransform
@@ -3456,9 +3456,9 @@ function Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(p1, p2, p3, p
 ---@param p3 number
 ---@param p4 Engine.Camera?
 ---@return boolean
----@return number out
----@return number out
----@return number out
+---@return number # out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.ScreenPointToWorldPointInRectangle(p1, p2, p3, p4) end
 
 ---@param p1 number
@@ -3467,14 +3467,14 @@ function Framework.GeometryUtil.ScreenPointToWorldPointInRectangle(p1, p2, p3, p
 ---@param p4 number
 ---@param p5 number
 ---@param p6 number
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Framework.GeometryUtil.ScreenTo3DWorldPoint(p1, p2, p3, p4, p5, p6) end
 
 ---@param p1 number
 ---@param p2 number
 ---@param p3 Engine.RectTransform
 ---@param p4 Engine.Camera?
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Framework.GeometryUtil.ScreenToLocalPos(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Camera
@@ -3482,8 +3482,8 @@ function Framework.GeometryUtil.ScreenToLocalPos(p1, p2, p3, p4) end
 ---@param p3 number
 ---@param p4 number
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.ScreenToWorldPoint(p1, p2, p3, p4) end
 
 ---@param p1 Engine.RectTransform
@@ -3517,8 +3517,8 @@ function Framework.GeometryUtil.SubstractAngle(p1, p2) end
 ---@param p3 number
 ---@param p4 number
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.ViewportToWorldPoint(p1, p2, p3, p4) end
 
 ---@param p1 number
@@ -3531,9 +3531,9 @@ function Framework.GeometryUtil.ViewportToWorldPoint(p1, p2, p3, p4) end
 ---@param p8 number
 ---@param p9 number
 ---@return boolean
----@return number out
----@return number out
----@return number out
+---@return number # out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.WorldTo2DCameraPoint(p1, p2, p3, p4, p5, p6, p7, p8, p9) end
 
 ---@param p1 Engine.Camera
@@ -3541,8 +3541,8 @@ function Framework.GeometryUtil.WorldTo2DCameraPoint(p1, p2, p3, p4, p5, p6, p7,
 ---@param p3 number
 ---@param p4 number
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.WorldToScreenPoint(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Camera
@@ -3550,14 +3550,14 @@ function Framework.GeometryUtil.WorldToScreenPoint(p1, p2, p3, p4) end
 ---@param p3 number
 ---@param p4 number
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.GeometryUtil.WorldToViewportPoint(p1, p2, p3, p4) end
 
 --- Small requests for the scripts and the logger. It sits on the start-up object.
 ---@class Framework.HttpConnnection : Engine.Component
----@field Exists boolean read-only
----@field Instance Framework.HttpConnnection? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.HttpConnnection? # live read-only
 Framework.HttpConnnection = {}
 
 ---@param p1 string
@@ -3569,23 +3569,23 @@ function Framework.HttpConnnection:RequestWithForm(p1, p2, p3, p4) end
 --- For large backgrounds. Its wrap mode goes to the texture, and so to every image that shows the same path.
 ---@class Framework.ImageBigBG : Engine.Component
 ---@field bgUrl string?
----@field image Engine.Image? live read-only
+---@field image Engine.Image? # live read-only
 Framework.ImageBigBG = {}
 
 function Framework.ImageBigBG:ClearImage() end
 
 ---@param p1 Engine.SceneObject
----@return Framework.ImageBigBG live
+---@return Framework.ImageBigBG # live
 function Framework.ImageBigBG.Get(p1) end
 
 ---@param p1 Engine.SceneObject?
 ---@param p2 string
----@return Framework.ImageBigBG? live
+---@return Framework.ImageBigBG? # live
 function Framework.ImageBigBG.GetFrom(p1, p2) end
 
----@param p1? string default ""
----@param p2? function? default nil
----@param p3? table? default nil
+---@param p1? string # default ""
+---@param p2? function? # default nil
+---@param p3? table? # default nil
 function Framework.ImageBigBG:SetImage(p1, p2, p3) end
 
 ---@param p1 Engine.TextureWrapMode
@@ -3593,23 +3593,23 @@ function Framework.ImageBigBG:SetWrapMode(p1) end
 
 ---@class Framework.ImageDynIcon : Engine.Component
 ---@field bgUrl string?
----@field image Engine.Image? live read-only
+---@field image Engine.Image? # live read-only
 Framework.ImageDynIcon = {}
 
 function Framework.ImageDynIcon:ClearImage() end
 
 ---@param p1 Engine.SceneObject
----@return Framework.ImageDynIcon live
+---@return Framework.ImageDynIcon # live
 function Framework.ImageDynIcon.Get(p1) end
 
 ---@param p1 Engine.SceneObject?
 ---@param p2 string
----@return Framework.ImageDynIcon? live
+---@return Framework.ImageDynIcon? # live
 function Framework.ImageDynIcon.GetFrom(p1, p2) end
 
----@param p1? string default ""
----@param p2? function? default nil
----@param p3? table? default nil
+---@param p1? string # default ""
+---@param p2? function? # default nil
+---@param p3? table? # default nil
 function Framework.ImageDynIcon:SetImage(p1, p2, p3) end
 
 --- An image that is hit only inside the PolygonCollider2D on its object.
@@ -3617,7 +3617,7 @@ function Framework.ImageDynIcon:SetImage(p1, p2, p3) end
 Framework.ImagePolygon = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.ImagePolygon? live
+---@return Framework.ImagePolygon? # live
 function Framework.ImagePolygon.Get(p1) end
 
 ---@param p1 Engine.Vector2
@@ -3626,7 +3626,7 @@ function Framework.ImagePolygon.Get(p1) end
 function Framework.ImagePolygon:IsRaycastLocationValid(p1, p2) end
 
 ---@class Framework.InputFieldAdapter : Engine.Component
----@field input Engine.InputField? live read-only
+---@field input Engine.InputField? # live read-only
 Framework.InputFieldAdapter = {}
 
 ---@param p1 function?
@@ -3638,12 +3638,12 @@ function Framework.InputFieldAdapter:AddOnEndEdit(p1, p2) end
 function Framework.InputFieldAdapter:AddOnValueChanged(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.InputFieldAdapter? live
+---@return Framework.InputFieldAdapter? # live
 function Framework.InputFieldAdapter.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.InputFieldAdapter? live
+---@return Framework.InputFieldAdapter? # live
 function Framework.InputFieldAdapter.GetFrom(p1, p2) end
 
 ---@return string
@@ -3677,8 +3677,8 @@ function Framework.LayerUtil.NameToLayer(p1) end
 
 --- The gateway to the stored preferences. It has no state: every instance sees the same store.
 ---@class Framework.LocalStorage
----@field Exists boolean read-only
----@field Instance Framework.LocalStorage live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.LocalStorage # live read-only
 ---@overload fun(): Framework.LocalStorage?
 Framework.LocalStorage = {}
 
@@ -3688,17 +3688,17 @@ function Framework.LocalStorage:DeleteAllLocalData() end
 function Framework.LocalStorage:DeleteKey(p1) end
 
 ---@param p1 string
----@param p2? number default 0
+---@param p2? number # default 0
 ---@return number
 function Framework.LocalStorage:GetFloat(p1, p2) end
 
 ---@param p1 string
----@param p2? integer default 0
+---@param p2? integer # default 0
 ---@return integer
 function Framework.LocalStorage:GetInt(p1, p2) end
 
 ---@param p1 string
----@param p2? string default ""
+---@param p2? string # default ""
 ---@return string
 function Framework.LocalStorage:GetString(p1, p2) end
 
@@ -3706,7 +3706,7 @@ function Framework.LocalStorage:GetString(p1, p2) end
 ---@return boolean
 function Framework.LocalStorage:HasKey(p1) end
 
----@return Framework.LocalStorage? live
+---@return Framework.LocalStorage? # live
 function Framework.LocalStorage.New() end
 
 function Framework.LocalStorage:Save() end
@@ -3727,7 +3727,7 @@ function Framework.LocalStorage:SetString(p1, p2) end
 --- once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
 ---@class Framework.LuaComponentContainer : Engine.Component
 ---@field IsAwakeInvoked boolean
----@field compNames Engine.View? live view of string[]
+---@field compNames Engine.View? # live view of string[]
 Framework.LuaComponentContainer = {}
 
 ---@param p1 Engine.SceneObject
@@ -3737,11 +3737,11 @@ function Framework.LuaComponentContainer.Add(p1, p2) end
 
 ---@param p1 string
 ---@param p2 table?
----@return Framework.LuaComponentEntry? live
+---@return Framework.LuaComponentEntry? # live
 function Framework.LuaComponentContainer:AddEntry(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.LuaComponentContainer live
+---@return Framework.LuaComponentContainer # live
 ---@overload fun(p1: Engine.SceneObject, p2: table?): table?
 function Framework.LuaComponentContainer.Get(p1) end
 
@@ -3790,7 +3790,7 @@ function Framework.MapData:IsWalkable(p1, p2) end
 ---@param p3 table?
 function Framework.MapData:Load(p1, p2, p3) end
 
----@return Framework.MapData? live
+---@return Framework.MapData? # live
 function Framework.MapData.New() end
 
 ---@param p1 integer
@@ -3800,8 +3800,8 @@ function Framework.MapData:SetWalkable(p1, p2) end
 --- Calls static Java methods that take one text, and passes the Java side's messages on to a script function.
 --- A missing class or method, or an error on the Java side, is raised.
 ---@class Framework.NativeMgr : Engine.Component
----@field Exists boolean read-only
----@field Instance Framework.NativeMgr? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.NativeMgr? # live read-only
 Framework.NativeMgr = {}
 
 ---@param p1 string
@@ -3870,15 +3870,15 @@ function Framework.NativeMgr:CallStaticString(p1, p2, p3) end
 ---@param p1 string
 ---@param p2 string
 ---@param p3 string
----@param p4? string default ""
+---@param p4? string # default ""
 ---@return string
 function Framework.NativeMgr:CallStaticStringDefault(p1, p2, p3, p4) end
 
 ---@param p1 string
 ---@return boolean
----@return integer out
----@return integer out
----@return integer out
+---@return integer # out
+---@return integer # out
+---@return integer # out
 function Framework.NativeMgr.GetDiskFreeSpaceEx(p1) end
 
 ---@param p1 string
@@ -3890,30 +3890,30 @@ function Framework.NativeMgr:SetCallback(p1, p2) end
 
 --- The platforms' names, as they appear in folder names. Main thread only.
 ---@class Framework.OSDef
----@field Android string constant "Android"
----@field IOS string constant "iOS"
----@field Mac string constant "Mac"
+---@field Android string # constant "Android"
+---@field IOS string # constant "iOS"
+---@field Mac string # constant "Mac"
 ---@field RunOS string
----@field WebPlayer string constant "WebPlayer"
----@field Win32 string constant "Win32"
----@field is64Cpu boolean constant true
+---@field WebPlayer string # constant "WebPlayer"
+---@field Win32 string # constant "Win32"
+---@field is64Cpu boolean # constant true
 ---@field isEditor boolean
 ---@overload fun(): Framework.OSDef
 Framework.OSDef = {}
 
----@return Framework.OSDef copy
+---@return Framework.OSDef # copy
 function Framework.OSDef.New() end
 
 --- Plays one audio file from outside the bundles, and lowers AudioMgr's music while it does.
 ---@class Framework.OuterAudioMgr : Engine.Component
----@field Exists boolean read-only
----@field Instance Framework.OuterAudioMgr? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.OuterAudioMgr? # live read-only
 ---@field IsMute boolean
 Framework.OuterAudioMgr = {}
 
 ---@param p1 string?
----@param p2? function? default nil
----@param p3? table? default nil
+---@param p2? function? # default nil
+---@param p3? table? # default nil
 function Framework.OuterAudioMgr:Play(p1, p2, p3) end
 
 function Framework.OuterAudioMgr:StartLoad() end
@@ -3922,12 +3922,12 @@ function Framework.OuterAudioMgr:Stop() end
 
 --- A UI element that shows live 3D objects. While it is on it holds a rig, which draws only while the photo is enabled.
 ---@class Framework.PhotoBase : Engine.Component
----@field IsOn boolean read-only
----@field producer Framework.PhotoProducer? live read-only
+---@field IsOn boolean # read-only
+---@field producer Framework.PhotoProducer? # live read-only
 Framework.PhotoBase = {}
 
 ---@param p1 Engine.SceneObject?
----@return Framework.PhotoBase? live
+---@return Framework.PhotoBase? # live
 function Framework.PhotoBase.Add(p1) end
 
 ---@param p1 boolean
@@ -3956,29 +3956,29 @@ function Framework.PhotoBase:TurnOn() end
 
 --- An off-screen rig: a container for objects, and a camera that draws them into a texture. It is kept across scenes.
 ---@class Framework.PhotoProducer
----@field producerContainer Engine.SceneObject? live read-only
----@field renderTexture Engine.RenderTexture? live read-only
----@field rtCamera Engine.Camera? live read-only
----@field targetContainer Engine.SceneObject? live read-only
+---@field producerContainer Engine.SceneObject? # live read-only
+---@field renderTexture Engine.RenderTexture? # live read-only
+---@field rtCamera Engine.Camera? # live read-only
+---@field targetContainer Engine.SceneObject? # live read-only
 Framework.PhotoProducer = {}
 
 function Framework.PhotoProducer:Dispose() end
 
 --- Makes rigs, and keeps idle ones by their size in pixels. Its settings count for the rigs made afterwards.
 ---@class Framework.PhotoProducerCache
----@field Exists boolean read-only
----@field Instance Framework.PhotoProducerCache live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.PhotoProducerCache # live read-only
 Framework.PhotoProducerCache = {}
 
 ---@param p1 number
 ---@param p2 number
----@return Framework.PhotoProducer? live
+---@return Framework.PhotoProducer? # live
 function Framework.PhotoProducerCache:Fetch(p1, p2) end
 
 ---@return integer
 function Framework.PhotoProducerCache:GetCullingLayer() end
 
----@return Engine.Material? live
+---@return Engine.Material? # live
 function Framework.PhotoProducerCache:GetPhotoMaterial() end
 
 ---@param p1 Framework.PhotoProducer?
@@ -4006,31 +4006,31 @@ function Framework.PhotoProducerCache:SetRenderTextureFormat(p1) end
 --- The reference count is apart from ownership: it only tells the cache's sweep when to call Destroy. The cache holds
 --- one, as do each loader that has the resource, each bundle that depends on it and each user who keeps it.
 ---@class Framework.Resource
----@field AssetObject Engine.Object? live read-only
----@field DirectObject Engine.Object? live read-only
+---@field AssetObject Engine.Object? # live read-only
+---@field DirectObject Engine.Object? # live read-only
 ---@field ErrorText string?
----@field IsDestroy boolean read-only
+---@field IsDestroy boolean # read-only
 ---@field IsDone boolean
----@field IsSuccess boolean read-only
----@field MAX_TRY_COUNT integer constant 3
+---@field IsSuccess boolean # read-only
+---@field MAX_TRY_COUNT integer # constant 3
 ---@field NeedPreLoad boolean
----@field RefCount integer read-only
+---@field RefCount integer # read-only
 ---@field ResPath string
 ---@field ResType Framework.ResourceType
 ---@field TryLoadCount integer
----@field assetBundle Engine.AssetBundle? live read-only
----@field bytesUnloaded boolean read-only
+---@field assetBundle Engine.AssetBundle? # live read-only
+---@field bytesUnloaded boolean # read-only
 ---@overload fun(): Framework.Resource?
 Framework.Resource = {}
 
 function Framework.Resource:Destroy() end
 
----@return (Engine.Object?)[]? copy
+---@return (Engine.Object?)[]? # copy
 function Framework.Resource:GetAllAssets() end
 
 ---@param p1 string?
 ---@param p2 table?
----@return Engine.Object? live
+---@return Engine.Object? # live
 function Framework.Resource:GetAsset(p1, p2) end
 
 ---@param p1 string?
@@ -4041,17 +4041,17 @@ function Framework.Resource:GetAssetAsync(p1, p2, p3) end
 ---@return string?
 function Framework.Resource:GetBytes() end
 
----@return (Framework.Resource?)[] copy
+---@return (Framework.Resource?)[] # copy
 ---@overload fun(self: Framework.Resource, p1: string): Framework.Resource?
 function Framework.Resource:GetDependencies() end
 
----@return Engine.Object? live
+---@return Engine.Object? # live
 function Framework.Resource:GetMainAsset() end
 
 ---@return string?
 function Framework.Resource:GetText() end
 
----@return Framework.Resource? live
+---@return Framework.Resource? # live
 function Framework.Resource.New() end
 
 ---@param p1 function?
@@ -4070,7 +4070,7 @@ function Framework.Resource:SetAudioClip(p1) end
 ---@param p1 string?
 function Framework.Resource:SetBytes(p1) end
 
----@param p1? (Framework.Resource?)[] default {}
+---@param p1? (Framework.Resource?)[] # default {}
 function Framework.Resource:SetDependencies(p1) end
 
 ---@param p1 Engine.Object?
@@ -4094,13 +4094,13 @@ function Framework.Resource:UnloadBinaryBytes() end
 ---@field CoraxCachingExpirationDelayInMinutes integer
 ---@field CoraxCachingExpirationDelayInSecs integer
 ---@field CoraxCachingMaximumStorageSpaceInMb integer
----@field CoraxCachingSpacePath string read-only
----@field CoraxCachingUnusedSpaceInMb integer read-only
----@field CoraxCachingUsedSpaceInMb integer read-only
----@field Exists boolean read-only
----@field Instance Framework.ResourceCache live read-only
+---@field CoraxCachingSpacePath string # read-only
+---@field CoraxCachingUnusedSpaceInMb integer # read-only
+---@field CoraxCachingUsedSpaceInMb integer # read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.ResourceCache # live read-only
 ---@field isLuaBundle boolean
----@field resLoadMode Framework.ResourceLoadMode read-only
+---@field resLoadMode Framework.ResourceLoadMode # read-only
 ---@overload fun(): Framework.ResourceCache?
 Framework.ResourceCache = {}
 
@@ -4117,7 +4117,7 @@ function Framework.ResourceCache:DestroyUnusedResources() end
 ---@param p1 string?
 function Framework.ResourceCache:Dump(p1) end
 
----@param p1? string default ""
+---@param p1? string # default ""
 function Framework.ResourceCache:DumpWithPattern(p1) end
 
 ---@param p1 boolean
@@ -4132,14 +4132,14 @@ function Framework.ResourceCache:GetAssetAsync(p1, p2, p3, p4) end
 ---@param p1 string?
 ---@param p2 function?
 ---@param p3 table?
----@param p4? Framework.ResourceType default Framework.ResourceType.ASSET_BUNDLE
----@param p5? boolean default false
----@return Framework.Resource? live
+---@param p4? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
+---@param p5? boolean # default false
+---@return Framework.Resource? # live
 ---@overload fun(self: Framework.ResourceCache, p1: string?, p2: function?, p3: Framework.ResourceType, p4?: boolean): Framework.Resource?
 function Framework.ResourceCache:GetResource(p1, p2, p3, p4, p5) end
 
 ---@param p1 string
----@return Framework.Resource? live
+---@return Framework.Resource? # live
 function Framework.ResourceCache:GetResourceNoLoadIfNotExists(p1) end
 
 ---@param p1 Engine.SceneObject
@@ -4152,7 +4152,7 @@ function Framework.ResourceCache:Init(p1, p2, p3) end
 ---@param p3 table?
 function Framework.ResourceCache:LoadMainManifest(p1, p2, p3) end
 
----@return Framework.ResourceCache? live
+---@return Framework.ResourceCache? # live
 function Framework.ResourceCache.New() end
 
 ---@param p1 Framework.Resource
@@ -4189,27 +4189,27 @@ Framework.SceneObjectUtil = {}
 ---@param p1 Engine.SceneObject
 ---@param p2 Engine.SceneObject
 ---@param p3 string?
----@return Engine.SceneObject live
+---@return Engine.SceneObject # live
 function Framework.SceneObjectUtil.AddChildToParent(p1, p2, p3) end
 
 ---@param p1 Engine.SceneObject?
 ---@param p2 table
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Framework.SceneObjectUtil.AddComponentOnce(p1, p2) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string?
----@return Engine.SceneObject live
+---@return Engine.SceneObject # live
 function Framework.SceneObjectUtil.AddNewChildToParent(p1, p2) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 Engine.SceneObject
 ---@param p3 string?
----@return Engine.SceneObject live
+---@return Engine.SceneObject # live
 function Framework.SceneObjectUtil.AddTemplateChildToParent(p1, p2, p3) end
 
 ---@param p1 Engine.SceneObject
----@param p2? boolean default false
+---@param p2? boolean # default false
 function Framework.SceneObjectUtil.ClearAllTween(p1, p2) end
 
 ---@param p1 Engine.SceneObject
@@ -4217,7 +4217,7 @@ function Framework.SceneObjectUtil.ClearChildren(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string?
----@return Engine.SceneObject live
+---@return Engine.SceneObject # live
 function Framework.SceneObjectUtil.Clone(p1, p2) end
 
 ---@param p1 Engine.Object?
@@ -4225,22 +4225,22 @@ function Framework.SceneObjectUtil.Destroy(p1) end
 
 ---@param p1 Engine.SceneObject?
 ---@param p2 string
----@return Engine.SceneObject? live
+---@return Engine.SceneObject? # live
 function Framework.SceneObjectUtil.FindChild(p1, p2) end
 
 ---@param p1 Engine.SceneObject?
 ---@param p2 string
----@return Engine.SceneObject? live
+---@return Engine.SceneObject? # live
 function Framework.SceneObjectUtil.FindOffspring(p1, p2) end
 
 ---@param p1 Engine.SceneObject?
 ---@param p2 table
 ---@param p3 string
----@return Engine.Component? live
+---@return Engine.Component? # live
 function Framework.SceneObjectUtil.FindOffspringComponent(p1, p2, p3) end
 
 ---@param p1 Engine.SceneObject
----@return (Engine.SceneObject?)[] copy
+---@return (Engine.SceneObject?)[] # copy
 function Framework.SceneObjectUtil.GetChildren(p1) end
 
 ---@param p1 Engine.SceneObject
@@ -4264,9 +4264,9 @@ function Framework.SceneObjectUtil.SetVisible(p1, p2) end
 
 --- One scene object under a list's content, reused for one item after another.
 ---@class Framework.ScrollCell
----@field cellIndex integer read-only
----@field prevIndex integer read-only
----@field rectTransform Engine.RectTransform? live read-only
+---@field cellIndex integer # read-only
+---@field prevIndex integer # read-only
+---@field rectTransform Engine.RectTransform? # live read-only
 local Framework_ScrollCell = {}
 
 --- Also the axis along which a list scrolls.
@@ -4277,7 +4277,7 @@ Framework.ScrollDir = {
 }
 
 ---@class Framework.ScrollRectAdapter : Engine.Component
----@field scrollRect Engine.ScrollView? live read-only
+---@field scrollRect Engine.ScrollView? # live read-only
 Framework.ScrollRectAdapter = {}
 
 ---@param p1 function?
@@ -4285,12 +4285,12 @@ Framework.ScrollRectAdapter = {}
 function Framework.ScrollRectAdapter:AddOnValueChanged(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.ScrollRectAdapter? live
+---@return Framework.ScrollRectAdapter? # live
 function Framework.ScrollRectAdapter.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.ScrollRectAdapter? live
+---@return Framework.ScrollRectAdapter? # live
 function Framework.ScrollRectAdapter.GetFrom(p1, p2) end
 
 function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
@@ -4299,19 +4299,19 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 --- a frame works on that queue for 10 ms at most.
 ---@class Framework.ScrollRectLoop : Engine.Component
 ---@field BeginDragCallback function?
----@field CellSizeAndSpace Engine.Vector2 copy read-only
----@field CurrPage integer read-only
----@field DefaultScrollPosition Engine.Vector2 constant Engine.Vector2(0, 1)
----@field Direction Framework.ScrollDir read-only
+---@field CellSizeAndSpace Engine.Vector2 # copy read-only
+---@field CurrPage integer # read-only
+---@field DefaultScrollPosition Engine.Vector2 # constant Engine.Vector2(0, 1)
+---@field Direction Framework.ScrollDir # read-only
 ---@field EndDragCallback function?
----@field FirstVisualCellIndex integer read-only
----@field HasInit boolean read-only
+---@field FirstVisualCellIndex integer # read-only
+---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
----@field NormalizedScrollPos Engine.Vector2 copy
----@field RankCellNum Engine.Vector2 copy read-only
----@field RenderCells Engine.View? live view read-only
+---@field NormalizedScrollPos Engine.Vector2 # copy
+---@field RankCellNum Engine.Vector2 # copy read-only
+---@field RenderCells Engine.View? # live view read-only
 ---@field TotalCellNum integer
----@field TotalPage integer read-only
+---@field TotalPage integer # read-only
 ---@field VerticalScrollPixel number
 ---@field enableSeparateFrameUpdate boolean
 Framework.ScrollRectLoop = {}
@@ -4321,7 +4321,7 @@ function Framework.ScrollRectLoop:Clear() end
 function Framework.ScrollRectLoop:ClearCells() end
 
 ---@param p1 Engine.SceneObject
----@return Framework.ScrollRectLoop? live
+---@return Framework.ScrollRectLoop? # live
 function Framework.ScrollRectLoop.Get(p1) end
 
 ---@param p1 Framework.ScrollDir
@@ -4351,7 +4351,7 @@ function Framework.ScrollRectLoop:OnBeginDrag(p1) end
 ---@param p1 Engine.PointerEvent
 function Framework.ScrollRectLoop:OnEndDrag(p1) end
 
----@param p1? Engine.Vector2 default Engine.Vector2(0, 0)
+---@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
 function Framework.ScrollRectLoop:OnScrollRectValueChange(p1) end
 
 function Framework.ScrollRectLoop:RemoveUpdateDelegate() end
@@ -4382,7 +4382,7 @@ Framework.ShaderCache = {}
 function Framework.ShaderCache.AddShader(p1) end
 
 ---@param p1 string
----@return Engine.Shader? live
+---@return Engine.Shader? # live
 function Framework.ShaderCache.Find(p1) end
 
 ---@enum Framework.ShakeMode
@@ -4394,7 +4394,7 @@ Framework.ShakeMode = {
 }
 
 ---@class Framework.SliderAdapter : Engine.Component
----@field slider Engine.Slider? live read-only
+---@field slider Engine.Slider? # live read-only
 Framework.SliderAdapter = {}
 
 ---@param p1 function?
@@ -4402,12 +4402,12 @@ Framework.SliderAdapter = {}
 function Framework.SliderAdapter:AddOnValueChanged(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.SliderAdapter? live
+---@return Framework.SliderAdapter? # live
 function Framework.SliderAdapter.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.SliderAdapter? live
+---@return Framework.SliderAdapter? # live
 function Framework.SliderAdapter.GetFrom(p1, p2) end
 
 ---@return number
@@ -4421,18 +4421,18 @@ function Framework.SliderAdapter:SetValue(p1) end
 
 --- Takes pictures at the end of the current frame. Each request's listener gets a new Rgb24 texture to keep.
 ---@class Framework.SnapshotTaker : Engine.Component
----@field Exists boolean read-only
----@field Instance Framework.SnapshotTaker? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.SnapshotTaker? # live read-only
 Framework.SnapshotTaker = {}
 
 ---@param p1 Engine.Camera
 ---@param p2 Engine.Rect
 ---@param p3 function?
----@param p4? table? default nil
+---@param p4? table? # default nil
 function Framework.SnapshotTaker:CaptureCamera(p1, p2, p3, p4) end
 
 ---@param p1 function?
----@param p2? table? default nil
+---@param p2? table? # default nil
 function Framework.SnapshotTaker:TakeSnapshot(p1, p2) end
 
 --- What the scripts see of networking: one connection for each socket type (see SocketType), made on first use, and
@@ -4441,8 +4441,8 @@ function Framework.SnapshotTaker:TakeSnapshot(p1, p2) end
 --- For a type without a connection the members do nothing, or answer false, 0, `DisConnect` or an empty text.
 --- After `Dispose` those that need the connections raise an error.
 ---@class Framework.SocketMgr : Engine.Component
----@field Exists boolean read-only
----@field Instance Framework.SocketMgr? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.SocketMgr? # live read-only
 ---@field Throughput integer
 ---@field bStop boolean
 Framework.SocketMgr = {}
@@ -4487,7 +4487,7 @@ function Framework.SocketMgr:IgnoreLog(p1, p2) end
 
 ---@param p1 integer
 ---@param p2 function?
----@param p3? table? default nil
+---@param p3? table? # default nil
 function Framework.SocketMgr:Init(p1, p2, p3) end
 
 ---@param p1 integer
@@ -4531,12 +4531,12 @@ function Framework.SocketMgr:SendSysMsg(p1, p2, p3, p4) end
 
 ---@param p1 integer
 ---@param p2 function?
----@param p3? table? default nil
+---@param p3? table? # default nil
 function Framework.SocketMgr:SetConnectCallback(p1, p2, p3) end
 
 ---@param p1 integer
 ---@param p2 function?
----@param p3? table? default nil
+---@param p3? table? # default nil
 function Framework.SocketMgr:SetDisConnectCallback(p1, p2, p3) end
 
 ---@param p1 integer
@@ -4574,7 +4574,7 @@ Framework.TextureUtil = {}
 ---@param p1 string
 ---@param p2 integer
 ---@param p3 integer
----@return Engine.Texture2D? live
+---@return Engine.Texture2D? # live
 function Framework.TextureUtil.ConvertBase64ToTexture(p1, p2, p3) end
 
 ---@param p1 Engine.Texture2D
@@ -4585,18 +4585,18 @@ function Framework.TextureUtil.DrawTexture(p1, p2, p3, p4) end
 
 ---@param p1 Engine.Texture2D
 ---@param p2 string
----@param p3? boolean default true
+---@param p3? boolean # default true
 function Framework.TextureUtil.SaveTextureToPath(p1, p2, p3) end
 
 ---@param p1 Engine.Texture2D
 ---@param p2 integer
 ---@param p3 integer
----@return Engine.Texture2D live
+---@return Engine.Texture2D # live
 function Framework.TextureUtil.ScaleTexture(p1, p2, p3) end
 
 ---@class Framework.ToggleAdapter : Engine.Component
 ---@field isOn boolean
----@field toggle Engine.Toggle? live read-only
+---@field toggle Engine.Toggle? # live read-only
 Framework.ToggleAdapter = {}
 
 ---@param p1 function?
@@ -4604,12 +4604,12 @@ Framework.ToggleAdapter = {}
 function Framework.ToggleAdapter:AddOnValueChanged(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.ToggleAdapter? live
+---@return Framework.ToggleAdapter? # live
 function Framework.ToggleAdapter.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.ToggleAdapter? live
+---@return Framework.ToggleAdapter? # live
 function Framework.ToggleAdapter.GetFrom(p1, p2) end
 
 function Framework.ToggleAdapter:RemoveOnValueChanged() end
@@ -4629,37 +4629,37 @@ Framework.TransformUtil = {}
 
 ---@param p1 Engine.RectTransform
 ---@return number
----@return number out
+---@return number # out
 function Framework.TransformUtil.GetAnchoredPos(p1) end
 
 ---@param p1 Engine.Transform
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.TransformUtil.GetForward(p1) end
 
 ---@param p1 Engine.Transform
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.TransformUtil.GetLocalPos(p1) end
 
 ---@param p1 Engine.Transform
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.TransformUtil.GetLocalRotation(p1) end
 
 ---@param p1 Engine.Transform
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.TransformUtil.GetLocalScale(p1) end
 
 ---@param p1 Engine.Transform
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Framework.TransformUtil.GetPos(p1) end
 
 ---@param p1 Engine.RectTransform
@@ -4716,11 +4716,11 @@ function Framework.TransformUtil.SetRotation(p1, p2, p3, p4) end
 
 --- A list of roots that open to show their children. While a root is partly open, its last line is cut and masked.
 ---@class Framework.TreeLoop : Engine.Component
----@field Direction Framework.ScrollDir read-only
----@field HasInit boolean read-only
+---@field Direction Framework.ScrollDir # read-only
+---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
----@field InfoList (Framework.TreeRootInfo?)[] copy read-only
----@field NormalizedScrollPos Engine.Vector2 copy
+---@field InfoList (Framework.TreeRootInfo?)[] # copy read-only
+---@field NormalizedScrollPos Engine.Vector2 # copy
 ---@field VerticalScrollPixel number
 Framework.TreeLoop = {}
 
@@ -4730,8 +4730,8 @@ function Framework.TreeLoop:ClearCells() end
 
 ---@param p1 integer
 ---@param p2 boolean
----@param p3? number default 0.5
----@param p4? function? default nil
+---@param p3? number # default 0.5
+---@param p4? function? # default nil
 function Framework.TreeLoop:Expand(p1, p2, p3, p4) end
 
 ---@param p1 boolean
@@ -4740,16 +4740,16 @@ function Framework.TreeLoop:Expand(p1, p2, p3, p4) end
 function Framework.TreeLoop:ExpandOnly(p1, p2) end
 
 ---@param p1 integer
----@param p2? number default 0.5
----@param p3? function? default nil
+---@param p2? number # default 0.5
+---@param p3? function? # default nil
 function Framework.TreeLoop:ExpandReverse(p1, p2, p3) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.TreeLoop? live
+---@return Framework.TreeLoop? # live
 function Framework.TreeLoop.Get(p1) end
 
 ---@param p1 integer
----@return Engine.RectTransform? live
+---@return Engine.RectTransform? # live
 ---@overload fun(self: Framework.TreeLoop, p1: integer, p2: integer): Engine.RectTransform?
 function Framework.TreeLoop:GetRenderCellRect(p1) end
 
@@ -4761,7 +4761,7 @@ function Framework.TreeLoop:GetRenderCellRect(p1) end
 ---@overload fun(self: Framework.TreeLoop, p1: Framework.ScrollDir, p2: (Framework.TreeRootInfo?)[], p3: function?, p4: function?)
 function Framework.TreeLoop:Init(p1, p2, p3, p4, p5) end
 
----@param p1? Engine.Vector2 default Engine.Vector2(0, 0)
+---@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
 function Framework.TreeLoop:OnScrollRectValueChange(p1) end
 
 ---@param p1 integer
@@ -4771,8 +4771,8 @@ function Framework.TreeLoop:SelectCell(p1, p2, p3) end
 
 ---@param p1 integer
 ---@param p2 boolean
----@param p3? number default 0.5
----@param p4? function? default nil
+---@param p3? number # default 0.5
+---@param p4? function? # default nil
 function Framework.TreeLoop:Shrink(p1, p2, p3, p4) end
 
 ---@param p1 boolean
@@ -4784,11 +4784,11 @@ function Framework.TreeLoop:UpdateCells(p1, p2) end
 function Framework.TreeLoop:UpdateTreeInfoList(p1) end
 
 ---@class Framework.TreeNodeInfo
----@field index integer read-only
----@field length integer read-only
----@field rootIndex integer read-only
----@field rootType integer read-only
----@field type integer read-only
+---@field index integer # read-only
+---@field length integer # read-only
+---@field rootIndex integer # read-only
+---@field rootType integer # read-only
+---@field type integer # read-only
 ---@overload fun(p1: integer, p2: integer, p3: integer, p4: integer, p5: integer): Framework.TreeNodeInfo?
 Framework.TreeNodeInfo = {}
 
@@ -4797,7 +4797,7 @@ Framework.TreeNodeInfo = {}
 ---@param p3 integer
 ---@param p4 integer
 ---@param p5 integer
----@return Framework.TreeNodeInfo? live
+---@return Framework.TreeNodeInfo? # live
 function Framework.TreeNodeInfo.New(p1, p2, p3, p4, p5) end
 
 --- A root and its children, which are all alike and stand in lines.
@@ -4814,7 +4814,7 @@ Framework.TreeRootInfo = {}
 ---@param p6 integer
 ---@param p7 integer
 ---@param p8 boolean
----@return Framework.TreeRootInfo? live
+---@return Framework.TreeRootInfo? # live
 function Framework.TreeRootInfo.New(p1, p2, p3, p4, p5, p6, p7, p8) end
 
 --- What a template tells the scripts about an element.
@@ -4824,7 +4824,7 @@ function Framework.TreeRootInfo.New(p1, p2, p3, p4, p5, p6, p7, p8) end
 Framework.TriggerParam = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.TriggerParam? live
+---@return Framework.TriggerParam? # live
 function Framework.TriggerParam.Get(p1) end
 
 --- While the interval after a click lasts, downs and ups are held back too.
@@ -4847,7 +4847,7 @@ function Framework.UIClickTrigger:AddClickListener(p1, p2) end
 function Framework.UIClickTrigger:AddClickUpListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIClickTrigger? live
+---@return Framework.UIClickTrigger? # live
 function Framework.UIClickTrigger.Get(p1) end
 
 ---@param p1 Engine.PointerEvent
@@ -4887,7 +4887,7 @@ function Framework.UIDragTrigger:AddDragListener(p1, p2) end
 function Framework.UIDragTrigger:AddEndDragListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIDragTrigger? live
+---@return Framework.UIDragTrigger? # live
 function Framework.UIDragTrigger.Get(p1) end
 
 ---@param p1 Engine.PointerEvent
@@ -4907,8 +4907,8 @@ function Framework.UIDragTrigger:RemoveEndDragListener() end
 
 --- Reports releases.
 ---@class Framework.UIGlobalTouchTrigger : Engine.Component
----@field uiCamera Engine.Camera? live
----@field uiCanvas Engine.Canvas? live
+---@field uiCamera Engine.Camera? # live
+---@field uiCanvas Engine.Canvas? # live
 Framework.UIGlobalTouchTrigger = {}
 
 ---@param p1 function?
@@ -4920,7 +4920,7 @@ function Framework.UIGlobalTouchTrigger:AddGlobalListener(p1) end
 function Framework.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIGlobalTouchTrigger? live
+---@return Framework.UIGlobalTouchTrigger? # live
 function Framework.UIGlobalTouchTrigger.Get(p1) end
 
 function Framework.UIGlobalTouchTrigger:RemoveGlobalListener() end
@@ -4929,12 +4929,12 @@ function Framework.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
 
 --- Colours each glyph of a text from its top to its bottom. New colours show at the next rebuild.
 ---@class Framework.UIGradient : Engine.Component
----@field BottomColor Engine.Color copy
----@field TopColor Engine.Color copy
+---@field BottomColor Engine.Color # copy
+---@field TopColor Engine.Color # copy
 Framework.UIGradient = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIGradient? live
+---@return Framework.UIGradient? # live
 ---@overload fun(p1: Engine.Graphic): Framework.UIGradient?
 function Framework.UIGradient.Get(p1) end
 
@@ -4948,23 +4948,23 @@ Framework.UIGray = {}
 
 ---@param p1 number
 ---@param p2 boolean
----@param p3? string[] default {}
+---@param p3? string[] # default {}
 ---@overload fun(self: Framework.UIGray, p1: boolean, p2?: string[])
 function Framework.UIGray:ApplyGray(p1, p2, p3) end
 
 ---@param p1 boolean
----@param p2? string[] default {}
+---@param p2? string[] # default {}
 function Framework.UIGray:ClearGray(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIGray? live
+---@return Framework.UIGray? # live
 ---@overload fun(p1: Engine.Graphic): Framework.UIGray?
 function Framework.UIGray.Get(p1) end
 
 ---@param p1 boolean
 ---@param p2 boolean
----@param p3? number default 0.2
----@param p4? string[] default {}
+---@param p3? number # default 0.2
+---@param p4? string[] # default {}
 function Framework.UIGray:SetGray(p1, p2, p3, p4) end
 
 ---@param p1 boolean
@@ -4983,7 +4983,7 @@ Framework.UILongPressTrigger = {}
 function Framework.UILongPressTrigger:AddLongPressListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UILongPressTrigger? live
+---@return Framework.UILongPressTrigger? # live
 function Framework.UILongPressTrigger.Get(p1) end
 
 ---@param p1 Engine.PointerEvent
@@ -5002,12 +5002,12 @@ function Framework.UILongPressTrigger:SetTriggerTime(p1) end
 Framework.UIMaskProgressBar = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIMaskProgressBar? live
+---@return Framework.UIMaskProgressBar? # live
 function Framework.UIMaskProgressBar.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.UIMaskProgressBar? live
+---@return Framework.UIMaskProgressBar? # live
 function Framework.UIMaskProgressBar.GetFrom(p1, p2) end
 
 ---@return number
@@ -5025,16 +5025,16 @@ function Framework.UIMaskProgressBar:SetTotalProgress(p1) end
 --- Draws a simple or sliced image from the art for its left half, its lower half or its lower-left quarter.
 ---@class Framework.UIMirror : Engine.Component
 ---@field mirrorType Framework.UIMirror.MirrorType
----@field rectTransform Engine.RectTransform live read-only
+---@field rectTransform Engine.RectTransform # live read-only
 Framework.UIMirror = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.UIMirror? live
+---@return Framework.UIMirror? # live
 function Framework.UIMirror.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.UIMirror? live
+---@return Framework.UIMirror? # live
 function Framework.UIMirror.GetFrom(p1, p2) end
 
 function Framework.UIMirror:SetNativeSize() end
@@ -5051,11 +5051,11 @@ Framework.UIMirror.MirrorType = {
 ---@field autoPlay boolean
 ---@field fps integer
 ---@field isLoop boolean
----@field spriteList Engine.View? live view of (Engine.Sprite?)[]
+---@field spriteList Engine.View? # live view of (Engine.Sprite?)[]
 Framework.UISpriteAnimation = {}
 
 ---@param p1 Engine.SceneObject
----@return Framework.UISpriteAnimation? live
+---@return Framework.UISpriteAnimation? # live
 function Framework.UISpriteAnimation.Get(p1) end
 
 ---@param p1 integer
@@ -5069,7 +5069,7 @@ Framework.UISpriteAsset = {}
 function Framework.UISpriteAsset:Clear() end
 
 ---@param p1 string
----@return Engine.Sprite? live
+---@return Engine.Sprite? # live
 function Framework.UISpriteAsset:Get(p1) end
 
 ---@param p1 string
@@ -5085,12 +5085,12 @@ Framework.UISwitch = {}
 function Framework.UISwitch:AddOnValueChanged(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UISwitch? live
+---@return Framework.UISwitch? # live
 function Framework.UISwitch.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.UISwitch? live
+---@return Framework.UISwitch? # live
 function Framework.UISwitch.GetFrom(p1, p2) end
 
 ---@return number
@@ -5108,12 +5108,12 @@ Framework.UITabGroup = {}
 function Framework.UITabGroup:AddOnSelectIndex(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UITabGroup? live
+---@return Framework.UITabGroup? # live
 function Framework.UITabGroup.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.UITabGroup? live
+---@return Framework.UITabGroup? # live
 function Framework.UITabGroup.GetFrom(p1, p2) end
 
 function Framework.UITabGroup:RemoveOnSelect() end
@@ -5123,7 +5123,7 @@ function Framework.UITabGroup:RemoveOnSelect() end
 Framework.UITextGray = {}
 
 ---@param p1 Engine.Graphic
----@return Framework.UITextGray? live
+---@return Framework.UITextGray? # live
 function Framework.UITextGray.Get(p1) end
 
 ---@param p1 boolean
@@ -5138,12 +5138,12 @@ Framework.UITimerProgressBar = {}
 function Framework.UITimerProgressBar:AddFinishListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Framework.UITimerProgressBar? live
+---@return Framework.UITimerProgressBar? # live
 function Framework.UITimerProgressBar.Get(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@param p2 string
----@return Framework.UITimerProgressBar? live
+---@return Framework.UITimerProgressBar? # live
 function Framework.UITimerProgressBar.GetFrom(p1, p2) end
 
 function Framework.UITimerProgressBar:PauseTime() end
@@ -5173,17 +5173,17 @@ Framework.Download.DownloadError = {
 }
 
 ---@class Framework.Download.DownloadFileInfo
----@field md5 string read-only
----@field path string read-only
----@field size integer read-only
----@field ver integer read-only
+---@field md5 string # read-only
+---@field path string # read-only
+---@field size integer # read-only
+---@field ver integer # read-only
 Framework.Download.DownloadFileInfo = {}
 
 --- A version of the form major.minor.revision.
 ---@class Framework.HotUpdate.BaseVersionData
----@field Major integer read-only
----@field Minor integer read-only
----@field Revision integer read-only
+---@field Major integer # read-only
+---@field Minor integer # read-only
+---@field Revision integer # read-only
 ---@field Version string?
 Framework.HotUpdate.BaseVersionData = {}
 
@@ -5196,20 +5196,20 @@ function Framework.HotUpdate.BaseVersionData:Equals(p1) end
 --- The hot-update script's handle on GameUpdateMgr: it registers a handler for each event, starts the update, and
 --- answers the events that wait with `DoNext`.
 ---@class Framework.HotUpdate.GameUpdateHelper
----@field Instance Framework.HotUpdate.GameUpdateHelper? live
+---@field Instance Framework.HotUpdate.GameUpdateHelper? # live
 ---@overload fun(): Framework.HotUpdate.GameUpdateHelper?
 Framework.HotUpdate.GameUpdateHelper = {}
 
 ---@param p1 integer
 ---@param p2 function?
----@param p3? table? default nil
+---@param p3? table? # default nil
 function Framework.HotUpdate.GameUpdateHelper:AddListener(p1, p2, p3) end
 
 function Framework.HotUpdate.GameUpdateHelper:ClearListeners() end
 
 function Framework.HotUpdate.GameUpdateHelper:DoNext() end
 
----@return Framework.HotUpdate.GameUpdateHelper? live
+---@return Framework.HotUpdate.GameUpdateHelper? # live
 function Framework.HotUpdate.GameUpdateHelper.New() end
 
 ---@param p1 string
@@ -5229,8 +5229,8 @@ function Framework.HotUpdate.GameUpdateHelper:StartUpdate(p1, p2) end
 --- The update at the start of the game. It reports each step on the event bus (see HotUpdateEventType) and never calls
 --- a script itself. Main thread only.
 ---@class Framework.HotUpdate.GameUpdateMgr
----@field Exists boolean read-only
----@field Instance Framework.HotUpdate.GameUpdateMgr live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only
 Framework.HotUpdate.GameUpdateMgr = {}
 
 ---@param p1 string
@@ -5279,36 +5279,36 @@ Framework.HotUpdate.HotUpdateEventType = {
 }
 
 ---@class Framework.HotUpdate.ResponseProjectManifestData
----@field appUrl string read-only
----@field assets Framework.Download.DownloadFileInfo[] copy read-only
----@field packageUrl string read-only
----@field packageUrl_backup string read-only
----@field remoteManifestUrl string read-only
----@field remoteVersionUrl string read-only
----@field searchPaths string[] copy read-only
----@field version string read-only
----@field versionName string read-only
+---@field appUrl string # read-only
+---@field assets Framework.Download.DownloadFileInfo[] # copy read-only
+---@field packageUrl string # read-only
+---@field packageUrl_backup string # read-only
+---@field remoteManifestUrl string # read-only
+---@field remoteVersionUrl string # read-only
+---@field searchPaths string[] # copy read-only
+---@field version string # read-only
+---@field versionName string # read-only
 Framework.HotUpdate.ResponseProjectManifestData = {}
 
 --- The server's version manifest; also the local version record and the package's, of which only `version` counts.
 ---@class Framework.HotUpdate.ResponseVersionManifestData
----@field force integer read-only
----@field loginUrl string read-only
----@field review boolean read-only
----@field version string read-only
----@field zoneId integer read-only
+---@field force integer # read-only
+---@field loginUrl string # read-only
+---@field review boolean # read-only
+---@field version string # read-only
+---@field zoneId integer # read-only
 Framework.HotUpdate.ResponseVersionManifestData = {}
 
 --- What content the device has, and what the server offers. Main thread only, except where a member says otherwise.
 --- Using a version or a manifest that has not been loaded yet is an error.
 ---@class Framework.HotUpdate.VersionMgr
----@field Exists boolean read-only
----@field Instance Framework.HotUpdate.VersionMgr live read-only
----@field localCacheVerCode Framework.HotUpdate.BaseVersionData live read-only
----@field localVersion string read-only
----@field localVersionName string read-only
----@field projectManifestInfo Framework.HotUpdate.ResponseProjectManifestData? copy read-only
----@field remoteVerCode Framework.HotUpdate.BaseVersionData? live read-only
+---@field Exists boolean # read-only
+---@field Instance Framework.HotUpdate.VersionMgr # live read-only
+---@field localCacheVerCode Framework.HotUpdate.BaseVersionData # live read-only
+---@field localVersion string # read-only
+---@field localVersionName string # read-only
+---@field projectManifestInfo Framework.HotUpdate.ResponseProjectManifestData? # copy read-only
+---@field remoteVerCode Framework.HotUpdate.BaseVersionData? # live read-only
 Framework.HotUpdate.VersionMgr = {}
 
 function Framework.HotUpdate.VersionMgr:DeleteAllLocal() end
@@ -5354,12 +5354,12 @@ function Framework.HotUpdate.VersionMgr:UpdateLocalVersionData() end
 --- The console's buttons. It needs the children "FilterRegex" (an input field), "Close", "Clear", "Filter" and
 --- "ClearRegex".
 ---@class RuntimeConsole.ControlPanel : Engine.Component
----@field console RuntimeConsole.RuntimeConsole? live
+---@field console RuntimeConsole.RuntimeConsole? # live
 RuntimeConsole.ControlPanel = {}
 
 --- Opens the console when its button is clicked, and can be dragged out of the way.
 ---@class RuntimeConsole.FloatButton : Engine.Component
----@field console RuntimeConsole.RuntimeConsole? live
+---@field console RuntimeConsole.RuntimeConsole? # live
 RuntimeConsole.FloatButton = {}
 
 --- The engine's log in a window on the device, for testers. It hears the log while it is enabled.
@@ -5367,8 +5367,8 @@ RuntimeConsole.FloatButton = {}
 ---@field DefaultVisible boolean
 ---@field Showing boolean
 ---@field Visible boolean
----@field controlPanel Engine.SceneObject? live
----@field floatButton Engine.SceneObject? live
+---@field controlPanel Engine.SceneObject? # live
+---@field floatButton Engine.SceneObject? # live
 ---@field maxLogs integer
 ---@field restrictLogCount boolean
 ---@field shakeAcceleration number
@@ -5383,8 +5383,8 @@ function RuntimeConsole.RuntimeConsole:SetFilter(p1) end
 
 --- Switches one of a scene's sets of graphs on and off. The set enabled last is the active one.
 ---@class Velk.AStarAdapter : Engine.Component
----@field astarCode Engine.SceneObject? live
----@field walkPlane Engine.SceneObject? live
+---@field astarCode Engine.SceneObject? # live
+---@field walkPlane Engine.SceneObject? # live
 Velk.AStarAdapter = {}
 
 ---@param p1 boolean
@@ -5393,7 +5393,7 @@ function Velk.AStarAdapter:EnableAStar(p1) end
 ---@param p1 Engine.Vector3
 ---@param p2 integer
 ---@param p3 integer
----@return Engine.Vector3? copy
+---@return Engine.Vector3? # copy
 function Velk.AStarAdapter.GetNearestByGraphMask(p1, p2, p3) end
 
 function Velk.AStarAdapter:ReScanAStar() end
@@ -5405,7 +5405,7 @@ function Velk.AndroidHandler.StartLayoutParams() end
 
 --- Exports the events of a model's clips for the designers, as one CSV file for each clip (docs/designer-tools.md).
 ---@class Velk.AnimEventManager : Engine.Component
----@field animator Engine.Animator? live
+---@field animator Engine.Animator? # live
 ---@field type string
 Velk.AnimEventManager = {}
 
@@ -5435,7 +5435,7 @@ function Velk.AssetBundleObject:LoadAllAssetsAsync(p1, p2) end
 
 ---@param p1 string
 ---@param p2 table?
----@return Engine.Object? live
+---@return Engine.Object? # live
 function Velk.AssetBundleObject:LoadAsset(p1, p2) end
 
 ---@param p1 string
@@ -5445,15 +5445,15 @@ function Velk.AssetBundleObject:LoadAssetAsync(p1, p2, p3) end
 
 ---@param p1 string
 ---@param p2 Engine.AssetBundle?
----@return Velk.AssetBundleObject? live
+---@return Velk.AssetBundleObject? # live
 function Velk.AssetBundleObject.New(p1, p2) end
 
 --- The scripts' way to the audio-event system. They know a started instance by a key, which is never reused. All
 --- helpers share the playing instances, the end listener and the requests for it, since whichever updates first
 --- delivers the ends. Times are in seconds.
 ---@class Velk.AudioEventHelper : Engine.Component
----@field RESULT_STARTED integer constant 0
----@field RESULT_STOPPED integer constant 1
+---@field RESULT_STARTED integer # constant 0
+---@field RESULT_STOPPED integer # constant 1
 Velk.AudioEventHelper = {}
 
 ---@param p1 string
@@ -5468,7 +5468,7 @@ function Velk.AudioEventHelper:AddListener(p1) end
 function Velk.AudioEventHelper:GetEventLength(p1, p2) end
 
 ---@param p1 string[]
----@param p2? function? default nil
+---@param p2? function? # default nil
 function Velk.AudioEventHelper:InitAudioStudio(p1, p2) end
 
 ---@param p1 string
@@ -5482,8 +5482,8 @@ function Velk.AudioEventHelper:PauseBus(p1, p2) end
 ---@param p1 string
 ---@param p2 string
 ---@param p3 Engine.Vector3
----@param p4? Engine.Transform? default nil
----@param p5? function? default nil
+---@param p4? Engine.Transform? # default nil
+---@param p5? function? # default nil
 function Velk.AudioEventHelper:PlayEvent(p1, p2, p3, p4, p5) end
 
 ---@param p1 string
@@ -5513,16 +5513,16 @@ function Velk.AudioEventHelper:UnloadUnusedBanks() end
 ---@class Velk.BeamFX : Engine.Component
 ---@field MaxBeamLength number
 ---@field beamScale number
----@field rayImpact Engine.Transform? live
----@field rayMuzzle Engine.Transform? live
+---@field rayImpact Engine.Transform? # live
+---@field rayMuzzle Engine.Transform? # live
 Velk.BeamFX = {}
 
 --- Switches a main and a child camera between two configurations, and plays named presets of the blend effect on the
 --- child.
 ---@class Velk.BlendSettings : Engine.Component
----@field noCameraEffectMode Velk.BlendSettings.AllCameraMode copy
----@field settings Engine.View? live view of Velk.BlendSettings.Setting[]
----@field withCameraEffectMode Velk.BlendSettings.AllCameraMode copy
+---@field noCameraEffectMode Velk.BlendSettings.AllCameraMode # copy
+---@field settings Engine.View? # live view of Velk.BlendSettings.Setting[]
+---@field withCameraEffectMode Velk.BlendSettings.AllCameraMode # copy
 Velk.BlendSettings = {}
 
 ---@param p1 string?
@@ -5531,24 +5531,24 @@ function Velk.BlendSettings:PlayCameraEffect(p1) end
 function Velk.BlendSettings:Update() end
 
 ---@class Velk.BlendSettings.AllCameraMode
----@field childCameraMode Velk.BlendSettings.SingleCameraMode copy
----@field mainCameraMode Velk.BlendSettings.SingleCameraMode copy
+---@field childCameraMode Velk.BlendSettings.SingleCameraMode # copy
+---@field mainCameraMode Velk.BlendSettings.SingleCameraMode # copy
 local Velk_BlendSettings_AllCameraMode = {}
 
 ---@class Velk.BlendSettings.Setting
----@field amountCurve Engine.AnimationCurve copy
+---@field amountCurve Engine.AnimationCurve # copy
 ---@field mode Engine.ScreenBlendMode
 ---@field name string
----@field texture Engine.Texture? live
+---@field texture Engine.Texture? # live
 local Velk_BlendSettings_Setting = {}
 
 ---@class Velk.BlendSettings.SingleCameraMode
----@field camera Engine.Camera? live
+---@field camera Engine.Camera? # live
 ---@field cameraEnable boolean
 ---@field clearFlags Engine.ClearMode
----@field color Engine.Color copy
+---@field color Engine.Color # copy
 ---@field depth integer
----@field layers string[] copy
+---@field layers string[] # copy
 local Velk_BlendSettings_SingleCameraMode = {}
 
 ---@class Velk.BulletMgr
@@ -5559,8 +5559,8 @@ Velk.BulletMgr = {}
 ---@param p3 Engine.Vector3
 ---@param p4 Engine.Vector3
 ---@param p5 table?
----@param p6? function? default nil
----@param p7? function? default nil
+---@param p6? function? # default nil
+---@param p7? function? # default nil
 function Velk.BulletMgr.ShootCommon(p1, p2, p3, p4, p5, p6, p7) end
 
 ---@param p1 Engine.SceneObject
@@ -5568,8 +5568,8 @@ function Velk.BulletMgr.ShootCommon(p1, p2, p3, p4, p5, p6, p7) end
 ---@param p3 Engine.Vector3
 ---@param p4 Engine.Vector3
 ---@param p5 table?
----@param p6? function? default nil
----@param p7? function? default nil
+---@param p6? function? # default nil
+---@param p7? function? # default nil
 function Velk.BulletMgr.ShootLinearReturn(p1, p2, p3, p4, p5, p6, p7) end
 
 ---@param p1 Engine.SceneObject
@@ -5577,8 +5577,8 @@ function Velk.BulletMgr.ShootLinearReturn(p1, p2, p3, p4, p5, p6, p7) end
 ---@param p3 Engine.Vector3
 ---@param p4 Engine.Vector3
 ---@param p5 table?
----@param p6? function? default nil
----@param p7? function? default nil
+---@param p6? function? # default nil
+---@param p7? function? # default nil
 function Velk.BulletMgr.ShootProjectile(p1, p2, p3, p4, p5, p6, p7) end
 
 ---@param p1 Engine.SceneObject
@@ -5586,8 +5586,8 @@ function Velk.BulletMgr.ShootProjectile(p1, p2, p3, p4, p5, p6, p7) end
 ---@param p3 Engine.Vector3
 ---@param p4 Engine.Vector3
 ---@param p5 table?
----@param p6? function? default nil
----@param p7? function? default nil
+---@param p6? function? # default nil
+---@param p7? function? # default nil
 function Velk.BulletMgr.ShootRandomStart(p1, p2, p3, p4, p5, p6, p7) end
 
 ---@param p1 Engine.SceneObject
@@ -5595,15 +5595,15 @@ function Velk.BulletMgr.ShootRandomStart(p1, p2, p3, p4, p5, p6, p7) end
 ---@param p3 Engine.Vector3
 ---@param p4 table?
 ---@param p5 table?
----@param p6? function? default nil
----@param p7? function? default nil
+---@param p6? function? # default nil
+---@param p7? function? # default nil
 function Velk.BulletMgr.ShootScatter(p1, p2, p3, p4, p5, p6, p7) end
 
 --- The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
 --- the loaders and the resource cache on its object, run as lasting routines: a script that deactivates the object does
 --- not stop them, nor hold up the ones asked for later.
 ---@class Velk.BundleManager : Engine.Component
----@field instance Velk.BundleManager? live
+---@field instance Velk.BundleManager? # live
 Velk.BundleManager = {}
 
 ---@return integer
@@ -5621,10 +5621,10 @@ function Velk.BundleManager.DownloadAssetBundleAsync(p1, p2) end
 
 function Velk.BundleManager.GCCollect() end
 
----@return string[] copy
+---@return string[] # copy
 function Velk.BundleManager.GetAllAssetBundles() end
 
----@return string[] copy
+---@return string[] # copy
 function Velk.BundleManager.GetAssetBundleHashs() end
 
 ---@return string
@@ -5678,7 +5678,7 @@ function Velk.BundleManager.UnloadUnusedAssetsAsync(p1) end
 Velk.CameraAdjuster = {}
 
 ---@param p1 Velk.CameraFollowBase
----@return Velk.CameraAdjuster? live
+---@return Velk.CameraAdjuster? # live
 function Velk.CameraAdjuster.New(p1) end
 
 ---@param p1 function?
@@ -5689,12 +5689,12 @@ function Velk.CameraAdjuster:SetEnable(p1) end
 
 ---@class Velk.CameraEffectConfig
 ---@field cameraEffectType Velk.CameraEffectTypes
----@field color Engine.Color copy
----@field times Engine.View? live view of number[]
+---@field color Engine.Color # copy
+---@field times Engine.View? # live view of number[]
 ---@overload fun(): Velk.CameraEffectConfig?
 Velk.CameraEffectConfig = {}
 
----@return Velk.CameraEffectConfig? live
+---@return Velk.CameraEffectConfig? # live
 function Velk.CameraEffectConfig.New() end
 
 --- Runs screen fades, later ones over earlier ones, and radial blurs on its object's camera.
@@ -5704,7 +5704,7 @@ Velk.CameraEffectMgr = {}
 ---@param p1 Engine.Color
 ---@param p2 number[]?
 ---@param p3 Velk.CameraEffectTypes
----@param p4? function? default nil
+---@param p4? function? # default nil
 ---@overload fun(self: Velk.CameraEffectMgr, p1: number, p2: number, p3: number, p4: number, p5: number[]?, p6: Velk.CameraEffectTypes, p7?: function?)
 function Velk.CameraEffectMgr:CutCamera(p1, p2, p3, p4) end
 
@@ -5733,7 +5733,7 @@ Velk.CameraEffectTypes = {
 ---@field min number
 ---@field paramModel boolean
 ---@field right number
----@field target Engine.Transform? live
+---@field target Engine.Transform? # live
 Velk.CameraFollow = {}
 
 function Velk.CameraFollow:BackupDefaultPos() end
@@ -5761,13 +5761,13 @@ function Velk.CameraFollow:SetRight(p1) end
 ---@overload fun(): Velk.CameraFollowArg?
 Velk.CameraFollowArg = {}
 
----@return Velk.CameraFollowArg? live
+---@return Velk.CameraFollowArg? # live
 function Velk.CameraFollowArg.New() end
 
 --- Can be turned by touch, and leaves the camera wholly alone while the field of view is 0 or less.
 ---@class Velk.CameraFollowBase : Cameras.FollowCamera
----@field CameraAdjuster Velk.CameraAdjuster? live read-only
----@field adjustArg Velk.CameraFollowArg? live read-only
+---@field CameraAdjuster Velk.CameraAdjuster? # live read-only
+---@field adjustArg Velk.CameraFollowArg? # live read-only
 ---@field isAdjust boolean
 Velk.CameraFollowBase = {}
 
@@ -5815,7 +5815,7 @@ function Velk.CameraMmoFollow:Shake(p1, p2) end
 Velk.CameraModifyer = {}
 
 ---@param p1 Engine.Vector3
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Velk.CameraModifyer:ClampFocalPoint(p1) end
 
 ---@class Velk.CharacterCapsuleExtensions
@@ -5862,7 +5862,7 @@ function Velk.CharacterMotor:SetCurveMotion(p1, p2, p3) end
 ---@class Velk.ClickSelf : Engine.Component
 ---@field callBack function?
 ---@field layerMask integer
----@field mainCamera Engine.Camera? live
+---@field mainCamera Engine.Camera? # live
 Velk.ClickSelf = {}
 
 --- Tells the scripts what a single finger, off the UI, comes down on, moves over and clicks.
@@ -5873,7 +5873,7 @@ Velk.ClickSelf = {}
 ---@field layerMask integer
 ---@field layerMask4End integer
 ---@field layerMask4Move integer
----@field mainCamera Engine.Camera? live
+---@field mainCamera Engine.Camera? # live
 Velk.ClickTrigger = {}
 
 ---@return boolean
@@ -5881,7 +5881,7 @@ function Velk.ClickTrigger:InvokeRaycast() end
 
 --- Hands each message of the engine's log to one script function.
 ---@class Velk.ConsoleBridge : Engine.Component
----@field Instance Velk.ConsoleBridge? live read-only
+---@field Instance Velk.ConsoleBridge? # live read-only
 ---@field logCall function?
 Velk.ConsoleBridge = {}
 
@@ -5889,9 +5889,9 @@ function Velk.ConsoleBridge:MarkQuitting() end
 
 --- A line chart with markers. Its rectangle spans eight intervals on each axis.
 ---@class Velk.DCDrawCurve : Engine.Graphic
----@field colors Engine.Color[] copy
----@field dcDatas Engine.Vector2[] copy
----@field eventDatas Engine.Vector2[] copy
+---@field colors Engine.Color[] # copy
+---@field dcDatas Engine.Vector2[] # copy
+---@field eventDatas Engine.Vector2[] # copy
 ---@field lineWidth number
 Velk.DCDrawCurve = {}
 
@@ -5913,7 +5913,7 @@ Velk.DontDestroyOnLoad = {}
 
 --- A dungeon's board: the tiles of the active system's point graph, by their numbers.
 ---@class Velk.DungeonMap : Engine.Component
----@field maps Engine.View? live view of table<integer, Velk.TilingController?>
+---@field maps Engine.View? # live view of table<integer, Velk.TilingController?>
 Velk.DungeonMap = {}
 
 ---@param p1 integer
@@ -5922,7 +5922,7 @@ Velk.DungeonMap = {}
 function Velk.DungeonMap:GetABPath(p1, p2, p3) end
 
 ---@param p1 integer
----@return Velk.TilingController? live
+---@return Velk.TilingController? # live
 function Velk.DungeonMap:GetTiling(p1) end
 
 function Velk.DungeonMap:Init() end
@@ -5942,16 +5942,16 @@ Velk.Empty4Raycast = {}
 --- visibility recomputed. The settings are read once, on the first frame; if they make no fog, or there is no camera,
 --- the effect does nothing and everything counts as visible.
 ---@class Velk.FOWEffect : Engine.Component
----@field blurShader Engine.Shader? live
----@field centerPosition Engine.Vector3 copy read-only
----@field effectShader Engine.Shader? live
----@field fogColor Engine.Color copy read-only
----@field fowMaskTexture Engine.Texture2D? live read-only
----@field heightRange number read-only
----@field texHeight integer read-only
----@field texWidth integer read-only
----@field xSize number read-only
----@field zSize number read-only
+---@field blurShader Engine.Shader? # live
+---@field centerPosition Engine.Vector3 # copy read-only
+---@field effectShader Engine.Shader? # live
+---@field fogColor Engine.Color # copy read-only
+---@field fowMaskTexture Engine.Texture2D? # live read-only
+---@field heightRange number # read-only
+---@field texHeight integer # read-only
+---@field texWidth integer # read-only
+---@field xSize number # read-only
+---@field zSize number # read-only
 Velk.FOWEffect = {}
 
 ---@param p1 Engine.Vector3
@@ -5973,7 +5973,7 @@ function Velk.FOWEffect:ReleaseFOWFieldData(p1) end
 function Velk.FOWEffect:UpdateFOWFieldData(p1) end
 
 ---@param p1 Engine.Vector3
----@return Velk.FOWMapPos copy
+---@return Velk.FOWMapPos # copy
 function Velk.FOWEffect:WorldPositionToFOW(p1) end
 
 --- Clears the fog around its object. It reports when it moves into another cell; the world's origin counts as where it
@@ -5984,8 +5984,8 @@ Velk.FOWExplorer = {}
 
 --- A cell of the fog: `x` counts along the world's x, `y` along its z.
 ---@class Velk.FOWMapPos
----@field x integer read-only
----@field y integer read-only
+---@field x integer # read-only
+---@field y integer # read-only
 local Velk_FOWMapPos = {}
 
 --- Turns a one-finger swipe into a level direction in the world, as seen from a camera; once for each touch.
@@ -5998,7 +5998,7 @@ Velk.FingerMove = {}
 
 ---@param p1 Engine.Transform
 ---@param p2 function?
----@param p3? table? default nil
+---@param p3? table? # default nil
 function Velk.FingerMove:AddListener(p1, p2, p3) end
 
 function Velk.FingerMove:RemoveListener() end
@@ -6008,16 +6008,16 @@ Velk.GyroscopeExtensionMethods = {}
 
 ---@param p1 Engine.Gyroscope
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(p1) end
 
 --- A resumable download of one address into one file, on a thread that keeps it alive. The scripts poll it.
 ---@class Velk.HTTPDownLoad
 ---@field Error string?
----@field Progress number read-only
----@field Status integer read-only
----@field TotalLength integer read-only
+---@field Progress number # read-only
+---@field Status integer # read-only
+---@field TotalLength integer # read-only
 ---@overload fun(p1: string, p2: string, p3: integer): Velk.HTTPDownLoad?
 Velk.HTTPDownLoad = {}
 
@@ -6031,7 +6031,7 @@ function Velk.HTTPDownLoad:GetDownLoadFileSize() end
 ---@param p1 string
 ---@param p2 string
 ---@param p3 integer
----@return Velk.HTTPDownLoad? live
+---@return Velk.HTTPDownLoad? # live
 function Velk.HTTPDownLoad.New(p1, p2, p3) end
 
 ---@class Velk.Handheld
@@ -6041,13 +6041,13 @@ function Velk.Handheld.Vibrate() end
 
 --- The game layer's requests, uploads and single-file download.
 ---@class Velk.HttpConnection : Engine.Component
----@field Instance Velk.HttpConnection? live read-only
+---@field Instance Velk.HttpConnection? # live read-only
 Velk.HttpConnection = {}
 
 ---@param p1 string
 ---@param p2 string
 ---@param p3 function?
----@return Velk.HTTPDownLoad? live
+---@return Velk.HTTPDownLoad? # live
 function Velk.HttpConnection:DownLoadFile(p1, p2, p3) end
 
 function Velk.HttpConnection:MarkQuitting() end
@@ -6078,13 +6078,13 @@ function Velk.ImageExtension.SetUVRect(p1) end
 
 --- The scripts' list of this kind.
 ---@class Velk.InfiniteIrregularScrollView : Engine.Component
----@field DefaultPosition Engine.Vector2 constant Engine.Vector2(0, 1)
----@field Direction Framework.ScrollDir read-only
----@field HasInit boolean read-only
+---@field DefaultPosition Engine.Vector2 # constant Engine.Vector2(0, 1)
+---@field Direction Framework.ScrollDir # read-only
+---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
----@field InfoList any[] copy read-only
----@field NormalizedScrollPos Engine.Vector2 copy
----@field RenderCells Engine.View? live view read-only
+---@field InfoList any[] # copy read-only
+---@field NormalizedScrollPos Engine.Vector2 # copy
+---@field RenderCells Engine.View? # live view read-only
 ---@field VerticalScrollPixel number
 Velk.InfiniteIrregularScrollView = {}
 
@@ -6093,15 +6093,15 @@ function Velk.InfiniteIrregularScrollView:Clear() end
 function Velk.InfiniteIrregularScrollView:ClearCells() end
 
 ---@param p1 Engine.SceneObject
----@return Velk.InfiniteIrregularScrollView live
+---@return Velk.InfiniteIrregularScrollView # live
 function Velk.InfiniteIrregularScrollView.Get(p1) end
 
 ---@param p1 integer
----@return Engine.RectTransform? live
+---@return Engine.RectTransform? # live
 function Velk.InfiniteIrregularScrollView:GetRenderCell(p1) end
 
 ---@param p1 integer
----@return Engine.RectTransform? live
+---@return Engine.RectTransform? # live
 function Velk.InfiniteIrregularScrollView:GetRenderCellRect(p1) end
 
 ---@param p1 Framework.ScrollDir
@@ -6110,7 +6110,7 @@ function Velk.InfiniteIrregularScrollView:GetRenderCellRect(p1) end
 ---@overload fun(self: Velk.InfiniteIrregularScrollView, p1: Framework.ScrollDir, p2: any[], p3: function?, p4: table?)
 function Velk.InfiniteIrregularScrollView:Init(p1, p2, p3) end
 
----@param p1? Engine.Vector2 default Engine.Vector2(0, 0)
+---@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
 function Velk.InfiniteIrregularScrollView:OnScrollRectValueChange(p1) end
 
 ---@param p1 integer
@@ -6126,9 +6126,9 @@ function Velk.InfiniteIrregularScrollView:UpdateCells(p1, p2) end
 function Velk.InfiniteIrregularScrollView:UpdateIrregularInfo(p1, p2, p3) end
 
 ---@class Velk.InfiniteIrregularScrollView.ScrollDir
----@field Horizontal integer constant 0
----@field None integer constant 2
----@field Vertical integer constant 1
+---@field Horizontal integer # constant 0
+---@field None integer # constant 2
+---@field Vertical integer # constant 1
 Velk.InfiniteIrregularScrollView.ScrollDir = {}
 
 --- A grid with a fixed set of cells, one line more than the view shows, that wrap around as it scrolls. The content's
@@ -6145,11 +6145,11 @@ Velk.InfiniteScrollView = {}
 function Velk.InfiniteScrollView:Dispose() end
 
 ---@param p1 Engine.SceneObject
----@return Velk.InfiniteScrollView live
+---@return Velk.InfiniteScrollView # live
 function Velk.InfiniteScrollView.Get(p1) end
 
 ---@param p1 integer
----@return Engine.SceneObject? live
+---@return Engine.SceneObject? # live
 function Velk.InfiniteScrollView:GetCell(p1) end
 
 ---@param p1 Framework.ScrollDir
@@ -6162,9 +6162,9 @@ function Velk.InfiniteScrollView:GetCell(p1) end
 function Velk.InfiniteScrollView:Init(p1, p2, p3, p4, p5, p6, p7) end
 
 ---@class Velk.InfiniteScrollView.ScrollDir
----@field Horizontal integer constant 0
----@field None integer constant 2
----@field Vertical integer constant 1
+---@field Horizontal integer # constant 0
+---@field None integer # constant 2
+---@field Vertical integer # constant 1
 Velk.InfiniteScrollView.ScrollDir = {}
 
 ---@class Velk.IrregularInfo
@@ -6177,21 +6177,21 @@ Velk.IrregularInfo = {}
 ---@param p1 integer
 ---@param p2 integer
 ---@param p3 any
----@return Velk.IrregularInfo? live
+---@return Velk.IrregularInfo? # live
 function Velk.IrregularInfo.New(p1, p2, p3) end
 
 --- Lets a stick drive a character, as seen from a camera and kept on the character's graph. For the length of a drag
 --- it takes the character from its PlayerSteer and gives it to its SimpleMove.
 ---@class Velk.JoystickController : Engine.Component
----@field Target Engine.Transform? live
+---@field Target Engine.Transform? # live
 ---@field activated boolean
 ---@field degree number
 ---@field distance number
----@field joystick any live
----@field onMove Engine.NativeEvent event
----@field onMoveEnd Engine.NativeEvent event
----@field onMoveStart Engine.NativeEvent event
----@field onMoveSync Engine.NativeEvent event
+---@field joystick any # live
+---@field onMove Engine.NativeEvent # event
+---@field onMoveEnd Engine.NativeEvent # event
+---@field onMoveStart Engine.NativeEvent # event
+---@field onMoveSync Engine.NativeEvent # event
 Velk.JoystickController = {}
 
 function Velk.JoystickController:EndJoystick() end
@@ -6204,7 +6204,7 @@ function Velk.JoystickController:SetTargetGo(p1) end
 
 --- Calls the scripts' functions, in the order added, when the system runs low on memory.
 ---@class Velk.LowMemoryHandle : Engine.Component
----@field Instance Velk.LowMemoryHandle? live read-only
+---@field Instance Velk.LowMemoryHandle? # live read-only
 Velk.LowMemoryHandle = {}
 
 ---@param p1 function?
@@ -6255,9 +6255,9 @@ Velk.MaterialUtil = {}
 
 ---@param p1 Engine.Material
 ---@return number
----@return number out
----@return number out
----@return number out
+---@return number # out
+---@return number # out
+---@return number # out
 function Velk.MaterialUtil.GetColor(p1) end
 
 ---@param p1 Engine.Material
@@ -6274,51 +6274,51 @@ Velk.MeshUtil = {}
 
 ---@param p1 Engine.SceneObject
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Velk.MeshUtil.GetMeshBoundCenter(p1) end
 
 ---@param p1 Engine.SceneObject
 ---@return number
----@return number out
----@return number out
+---@return number # out
+---@return number # out
 function Velk.MeshUtil.GetMeshBoundSize(p1) end
 
 --- The curves that CharacterMotor::SetCurveMotion takes for one clip.
 ---@class Velk.MotionCurve
 ---@field clipName string
----@field curveXZ Engine.AnimationCurve copy
----@field curveY Engine.AnimationCurve copy
+---@field curveXZ Engine.AnimationCurve # copy
+---@field curveY Engine.AnimationCurve # copy
 ---@overload fun(): Velk.MotionCurve
 Velk.MotionCurve = {}
 
----@return Velk.MotionCurve copy
+---@return Velk.MotionCurve # copy
 function Velk.MotionCurve.New() end
 
 --- An asset: the motion curves of a character's clips. Scripts index it by position as they index `Table`.
 ---@class Velk.MotionCurves : Engine.Object
----@field Count integer read-only
----@field Table Engine.View? live view of Velk.MotionCurve[]
----@field [integer] any live view
+---@field Count integer # read-only
+---@field Table Engine.View? # live view of Velk.MotionCurve[]
+---@field [integer] any # live view
 ---@overload fun(): Velk.MotionCurves
 Velk.MotionCurves = {}
 
----@return Velk.MotionCurves live
+---@return Velk.MotionCurves # live
 function Velk.MotionCurves.New() end
 
 --- The tracked fingers, in the order in which they were first seen. One of them is the main one.
 ---@class Velk.MultiTouchEventParam
----@field IsOnUI boolean read-only
----@field TouchCount integer read-only
+---@field IsOnUI boolean # read-only
+---@field TouchCount integer # read-only
 ---@field mainFingerId integer
 Velk.MultiTouchEventParam = {}
 
 ---@param p1 integer
----@return Velk.TouchEventParam live
+---@return Velk.TouchEventParam # live
 function Velk.MultiTouchEventParam:GetTouch(p1) end
 
 ---@param p1 integer
----@return Velk.TouchEventParam? live
+---@return Velk.TouchEventParam? # live
 function Velk.MultiTouchEventParam:GetTouchByFingerId(p1) end
 
 ---@class Velk.NetworkUtil
@@ -6330,7 +6330,7 @@ function Velk.NetworkUtil.ConvertHost2IP(p1) end
 
 --- Puts a pooled effect back as it was authored each time that its pool hands it out.
 ---@class Velk.ObjectPoolComponent : Engine.Component
----@field m_tcs (Engine.TrailRenderer?)[] copy
+---@field m_tcs (Engine.TrailRenderer?)[] # copy
 Velk.ObjectPoolComponent = {}
 
 --- For a camera's object: keeps whatever hides `targetPos` on another layer, with its active descendants.
@@ -6340,7 +6340,7 @@ Velk.ObjectPoolComponent = {}
 ---@field obstacleLayer string
 ---@field rayCastLayer integer
 ---@field targetLayer string
----@field targetPos Engine.Vector3 copy
+---@field targetPos Engine.Vector3 # copy
 Velk.ObstacleChangeLayer = {}
 
 function Velk.ObstacleChangeLayer:UpdateRayCastHit() end
@@ -6380,14 +6380,14 @@ function Velk.PathAgentUtils.SetSeekerStartPointOriginal(p1) end
 
 --- Click-to-move: walks to a steer target, an object that lives as long as the agent does.
 ---@class Velk.PlayerSteer : Engine.NavAgent
----@field SceneObject Engine.SceneObject live read-only
+---@field SceneObject Engine.SceneObject # live read-only
 ---@field graphMask integer
----@field onGridChange Engine.NativeEvent event
----@field onTarget Engine.NativeEvent event
----@field onTargetReached Engine.NativeEvent event
+---@field onGridChange Engine.NativeEvent # event
+---@field onTarget Engine.NativeEvent # event
+---@field onTargetReached Engine.NativeEvent # event
 Velk.PlayerSteer = {}
 
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Velk.PlayerSteer:GetTargetPosition() end
 
 ---@param p1 Engine.NavPath
@@ -6418,13 +6418,13 @@ function Velk.PlayerSteer:SetWalkPath() end
 ---@field isWalking boolean
 ---@field mask integer
 ---@field maxAngle number
----@field onGridChange Engine.NativeEvent event
----@field onTarget Engine.NativeEvent event
----@field onTargetReached Engine.NativeEvent event
+---@field onGridChange Engine.NativeEvent # event
+---@field onTarget Engine.NativeEvent # event
+---@field onTargetReached Engine.NativeEvent # event
 ---@field targetIndex integer
 Velk.PlayerSteer4Dungeon = {}
 
----@return Engine.Vector3 copy
+---@return Engine.Vector3 # copy
 function Velk.PlayerSteer4Dungeon:GetGravity() end
 
 function Velk.PlayerSteer4Dungeon:OnTargetReached() end
@@ -6445,9 +6445,9 @@ function Velk.PlayerSteer4Dungeon:Transport(p1) end
 --- Whenever its own object is about to be drawn, renders the main camera's view mirrored in the panel's plane, and
 --- gives the picture to the panel's shared material as "_RefTexture". Reflections do not show each other afresh.
 ---@class Velk.Reflection : Engine.Component
----@field cullingMask Engine.View? live view of string[]
----@field mainCamera Engine.Camera? live
----@field panel Engine.Transform? live
+---@field cullingMask Engine.View? # live view of string[]
+---@field mainCamera Engine.Camera? # live
+---@field panel Engine.Transform? # live
 Velk.Reflection = {}
 
 ---@return boolean
@@ -6485,7 +6485,7 @@ function Velk.ScriptStringUtil.CompressString(p1) end
 ---@return string
 function Velk.ScriptStringUtil.DecompressString(p1) end
 
----@return Velk.ScriptStringUtil copy
+---@return Velk.ScriptStringUtil # copy
 function Velk.ScriptStringUtil.New() end
 
 ---@param p1 string
@@ -6502,7 +6502,7 @@ Velk.ShaderCurve4Image = {}
 --- Drives one float of a material along a curve, from each enable. Without a material, or when its shader lacks the
 --- property, nothing happens.
 ---@class Velk.ShaderCurveDriver : Engine.Component
----@field floatCurve Engine.AnimationCurve copy
+---@field floatCurve Engine.AnimationCurve # copy
 ---@field graphIntensityMultiplier number
 ---@field graphTimeMultiplier number
 ---@field isLoop boolean
@@ -6533,7 +6533,7 @@ Velk.ShaderProperties = {
 Velk.SimpleGUI = {}
 
 ---@param p1 Engine.Rect
----@param p2? string default ""
+---@param p2? string # default ""
 function Velk.SimpleGUI.BeginArea(p1, p2) end
 
 function Velk.SimpleGUI.BeginHorizontal() end
@@ -6566,13 +6566,13 @@ function Velk.SimpleGUI.Toggle(p1, p2) end
 --- its object, or else has one of its own.
 ---@class Velk.SimpleMove : Engine.Component
 ---@field graphMask integer
----@field gravity Engine.Vector3 copy
+---@field gravity Engine.Vector3 # copy
 ---@field minSpeed number
 ---@field rotationSpeed number
 ---@field slowdownDistance number
 ---@field speed number
----@field target Engine.Transform? live
----@field velocity Engine.Vector3 copy
+---@field target Engine.Transform? # live
+---@field velocity Engine.Vector3 # copy
 Velk.SimpleMove = {}
 
 ---@param p1 number
@@ -6609,7 +6609,7 @@ function Velk.SimpleMove:Stop() end
 ---@field collisionFadeSpeed number
 ---@field distance number
 ---@field needSmoothChangeTarget boolean
----@field originRotation Engine.Vector2 copy
+---@field originRotation Engine.Vector2 # copy
 ---@field relativeOffset boolean
 ---@field returnDelay number
 ---@field returnSmoothing number
@@ -6617,8 +6617,8 @@ function Velk.SimpleMove:Stop() end
 ---@field rotationSmoothing number
 ---@field shaderColorId integer
 ---@field smoothOffset boolean
----@field target Engine.Transform? live
----@field targetOffset Engine.Vector3 copy
+---@field target Engine.Transform? # live
+---@field targetOffset Engine.Vector3 # copy
 ---@field targetSmoothing number
 ---@field targetTag string
 ---@field useTargetAxis boolean
@@ -6684,9 +6684,9 @@ function Velk.SkinnedMeshCombiner.SetMatchedShaderName(p1) end
 
 --- One outfit part while the scripts load it. Each setter reports one of its three loads, and whether that failed.
 ---@class Velk.SkinnedMeshCombinerHolder
----@field bonenames string[] copy
----@field material Engine.Material? live
----@field mesh Engine.Mesh? live
+---@field bonenames string[] # copy
+---@field material Engine.Material? # live
+---@field mesh Engine.Mesh? # live
 ---@overload fun(): Velk.SkinnedMeshCombinerHolder?
 Velk.SkinnedMeshCombinerHolder = {}
 
@@ -6696,7 +6696,7 @@ function Velk.SkinnedMeshCombinerHolder:IsDone() end
 ---@return boolean
 function Velk.SkinnedMeshCombinerHolder:IsError() end
 
----@return Velk.SkinnedMeshCombinerHolder? live
+---@return Velk.SkinnedMeshCombinerHolder? # live
 function Velk.SkinnedMeshCombinerHolder.New() end
 
 ---@param p1 Velk.CharacterCombine.StringHolder?
@@ -6713,13 +6713,13 @@ function Velk.SkinnedMeshCombinerHolder:SetMesh(p1, p2) end
 
 --- Spins its object, from `initRotate` at each enable.
 ---@class Velk.SorelRotate : Engine.Component
----@field rotateSpeed Engine.Vector3 copy
+---@field rotateSpeed Engine.Vector3 # copy
 Velk.SorelRotate = {}
 
 --- Eases its object to a point, and then removes itself.
 ---@class Velk.Spring : Engine.Component
 ---@field slip number
----@field targetPosition Engine.Vector3 copy
+---@field targetPosition Engine.Vector3 # copy
 Velk.Spring = {}
 
 ---@class Velk.StatsInfo
@@ -6733,15 +6733,15 @@ function Velk.StatsInfo.GetDrawCalls() end
 Velk.TagTriggerFilter = {}
 
 ---@class Velk.TagsTriggerFilter : Velk.TriggerFilterBase
----@field TagFilters string[] copy
+---@field TagFilters string[] # copy
 Velk.TagsTriggerFilter = {}
 
 --- The baked lighting of a template, kept on its root to be put back on its instances.
 ---@class Velk.TemplateLightmapData : Engine.Component
 ---@field dataName string
----@field lightmap Engine.Texture? live
----@field postProcessProfile Engine.PostProcessProfile? live
----@field skyMaterial Engine.Material? live
+---@field lightmap Engine.Texture? # live
+---@field postProcessProfile Engine.PostProcessProfile? # live
+---@field skyMaterial Engine.Material? # live
 Velk.TemplateLightmapData = {}
 
 ---@param p1 Velk.TemplateLightmapData?
@@ -6773,8 +6773,8 @@ function Velk.TextUtil.GetPreferredWidth(p1, p2) end
 function Velk.TextUtil.RemoveTextChangeListener(p1) end
 
 ---@param p1 Engine.Text
----@param p2? string default ""
----@return string[] copy
+---@param p2? string # default ""
+---@return string[] # copy
 function Velk.TextUtil.SplitContentToFitTextComponent(p1, p2) end
 
 ---@enum Velk.TileType
@@ -6785,9 +6785,9 @@ Velk.TileType = {
 
 --- One numbered tile of a dungeon's board, and a node of its point graph.
 ---@class Velk.TilingController : Engine.Component
----@field PointNode Engine.NavNode? copy read-only
+---@field PointNode Engine.NavNode? # copy read-only
 ---@field isReachable boolean
----@field links Engine.View? live view of any[]
+---@field links Engine.View? # live view of any[]
 ---@field tileIndex integer
 ---@field tileType Velk.TileType
 Velk.TilingController = {}
@@ -6827,7 +6827,7 @@ Velk.ToggleGroupAdapter = {}
 function Velk.ToggleGroupAdapter:AddOnValueChanged(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Velk.ToggleGroupAdapter? live
+---@return Velk.ToggleGroupAdapter? # live
 function Velk.ToggleGroupAdapter.Get(p1) end
 
 function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
@@ -6838,8 +6838,8 @@ function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
 --- hear of them, until all have lifted. A listener is in a list at most once; a change made during a delivery counts
 --- from the next one, and an error in a listener ends the poll.
 ---@class Velk.TouchDispatcher : Engine.Component
----@field Instance Velk.TouchDispatcher? live read-only
----@field TouchCount integer read-only
+---@field Instance Velk.TouchDispatcher? # live read-only
+---@field TouchCount integer # read-only
 Velk.TouchDispatcher = {}
 
 ---@param p1 function?
@@ -6918,17 +6918,17 @@ function Velk.TouchDispatcher:SetEnable(p1) end
 
 --- One finger, updated in place for as long as it is tracked. Positions are pixels from the bottom left.
 ---@class Velk.TouchEventParam
----@field IsOnUI boolean read-only
----@field SqrAmassOffset number read-only
----@field SqrTotalOffset number read-only
----@field deltaPosition Engine.Vector2 copy
+---@field IsOnUI boolean # read-only
+---@field SqrAmassOffset number # read-only
+---@field SqrTotalOffset number # read-only
+---@field deltaPosition Engine.Vector2 # copy
 ---@field eventType Velk.TouchEventType
 ---@field fingerId integer
----@field position Engine.Vector2 copy
+---@field position Engine.Vector2 # copy
 ---@overload fun(): Velk.TouchEventParam?
 Velk.TouchEventParam = {}
 
----@return Velk.TouchEventParam? live
+---@return Velk.TouchEventParam? # live
 function Velk.TouchEventParam.New() end
 
 --- The first four are the touch phases. A cancelled touch shows as MultiTouchMoved, which no listener is told of.
@@ -6952,7 +6952,7 @@ Velk.TouchScreenKeyboardUtil = {}
 ---@return number
 function Velk.TouchScreenKeyboardUtil.GetKeyboardHeight(p1, p2) end
 
----@return Velk.TouchScreenKeyboardUtil? live
+---@return Velk.TouchScreenKeyboardUtil? # live
 function Velk.TouchScreenKeyboardUtil.New() end
 
 --- Says which colliders the ZoneTrigger on the same object reports.
@@ -6967,15 +6967,15 @@ function Velk.TriggerFilterBase:CanTrigger(p1) end
 --- far from the world. Beyond 30 at once, an effect is silently not shown.
 ---@class Velk.UI3DEffect : Engine.Component
 ---@field addLight boolean
----@field cameraRot Engine.Vector3 copy
+---@field cameraRot Engine.Vector3 # copy
 ---@field dontDestorySceneObject boolean
----@field effectPrefab Engine.SceneObject? live
+---@field effectPrefab Engine.SceneObject? # live
 ---@field isDelay1Frame boolean
 ---@field isPrefab boolean
 ---@field layerMask integer
----@field position Engine.Vector3 copy
----@field rectTransform Engine.RectTransform live read-only
----@field rotation Engine.Vector3 copy
+---@field position Engine.Vector3 # copy
+---@field rectTransform Engine.RectTransform # live read-only
+---@field rotation Engine.Vector3 # copy
 Velk.UI3DEffect = {}
 
 ---@param p1 Engine.SceneObject?
@@ -6984,10 +6984,10 @@ function Velk.UI3DEffect:SetPrefab(p1) end
 ---@param p1 Engine.SceneObject?
 function Velk.UI3DEffect.SetUI3DEffectLightObject(p1) end
 
----@return (Engine.SceneObject?)[] copy
+---@return (Engine.SceneObject?)[] # copy
 function Velk.UI3DEffect.get3DEffectArr() end
 
----@return Engine.SceneObject? live
+---@return Engine.SceneObject? # live
 function Velk.UI3DEffect:getEffect() end
 
 --- Keeps an object in the world that is active while this element is, and goes with it.
@@ -6995,7 +6995,7 @@ function Velk.UI3DEffect:getEffect() end
 ---@field id integer
 Velk.UI3DFollow = {}
 
----@return Engine.SceneObject live
+---@return Engine.SceneObject # live
 function Velk.UI3DFollow:GetFollowGO() end
 
 ---@class Velk.UIElasticScroll : Velk.PageView
@@ -7020,19 +7020,19 @@ function Velk.UIElasticScroll:SetTargetIndex(p1) end
 
 --- Fades the graphics on and below its object along a curve from time to alpha; their colours stay as they are.
 ---@class Velk.UIFadeInOut : Engine.Component
----@field ID integer read-only
+---@field ID integer # read-only
 Velk.UIFadeInOut = {}
 
 function Velk.UIFadeInOut:Play() end
 
 --- Reports presses or releases, but none on the tutorial's mask. The outside function also gets what was hit.
 ---@class Velk.UIGlobalTouchTrigger : Engine.Component
----@field DOWN integer constant 1
----@field UP integer constant 0
----@field eventSystem Engine.EventSystem? live
----@field graphicRaycaster Engine.GraphicRaycaster? live
----@field uiCamera Engine.Camera? live
----@field uiCanvas Engine.Canvas? live
+---@field DOWN integer # constant 1
+---@field UP integer # constant 0
+---@field eventSystem Engine.EventSystem? # live
+---@field graphicRaycaster Engine.GraphicRaycaster? # live
+---@field uiCamera Engine.Camera? # live
+---@field uiCanvas Engine.Canvas? # live
 Velk.UIGlobalTouchTrigger = {}
 
 ---@param p1 function?
@@ -7044,7 +7044,7 @@ function Velk.UIGlobalTouchTrigger:AddGlobalListener(p1) end
 function Velk.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
 
 ---@param p1 Engine.SceneObject
----@return Velk.UIGlobalTouchTrigger? live
+---@return Velk.UIGlobalTouchTrigger? # live
 function Velk.UIGlobalTouchTrigger.Get(p1) end
 
 function Velk.UIGlobalTouchTrigger:RemoveGlobalListener() end
@@ -7053,12 +7053,12 @@ function Velk.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
 
 --- Runs through a sheet of masks for `eatTime` seconds after it is enabled.
 ---@class Velk.UIImageSequenceMask : Velk.UIImageSilhouetteEffect
----@field color Engine.Color copy
+---@field color Engine.Color # copy
 ---@field eatSpeed number
 ---@field eatTime number
 ---@field heigh number
----@field maskTex Engine.Texture? live
----@field shaderEffect Engine.Shader? live
+---@field maskTex Engine.Texture? # live
+---@field shaderEffect Engine.Shader? # live
 ---@field width number
 Velk.UIImageSequenceMask = {}
 
@@ -7088,7 +7088,7 @@ Velk.UILongPressTrigger = {}
 function Velk.UILongPressTrigger:AddLongPressListener(p1, p2) end
 
 ---@param p1 Engine.SceneObject
----@return Velk.UILongPressTrigger? live
+---@return Velk.UILongPressTrigger? # live
 function Velk.UILongPressTrigger.Get(p1) end
 
 ---@param p1 Engine.PointerEvent
@@ -7116,7 +7116,7 @@ function Velk.UILotteryBox:StartRotate(p1, p2) end
 function Velk.UILotteryBox:StopRotate(p1, p2) end
 
 ---@class Velk.UIManagerUtil : Engine.Component
----@field canvas Engine.Canvas? live
+---@field canvas Engine.Canvas? # live
 Velk.UIManagerUtil = {}
 
 ---@param p1 function?
@@ -7124,7 +7124,7 @@ Velk.UIManagerUtil = {}
 function Velk.UIManagerUtil:GetCaptureScreenShot(p1, p2) end
 
 ---@param p1 Engine.Vector2
----@return Engine.SceneObject? live
+---@return Engine.SceneObject? # live
 function Velk.UIManagerUtil.IsOnUI(p1) end
 
 ---@param p1 function?
@@ -7136,7 +7136,7 @@ function Velk.UIManagerUtil:WaitForEndOfFrameCO(p1) end
 
 --- Shows a particle effect in a nested canvas while it is enabled.
 ---@class Velk.UIParticlePlayer : Engine.Component
----@field effect Engine.SceneObject? live
+---@field effect Engine.SceneObject? # live
 Velk.UIParticlePlayer = {}
 
 --- A text whose colour tags fade with the alpha of its own colour.
@@ -7150,18 +7150,18 @@ Velk.VisibleByCamera = {}
 --- The scripts' way to the voice service: rooms, and recording with speech recognition. Int results are the
 --- service's, 0 for success. Volumes are ratios from 0 to 1.
 ---@class Velk.VoiceChatManager : Engine.Component
----@field ERROR_CODE_RECORD_TOO_SHORT integer constant 4103
----@field EVENT_ID_ENDPOINT_ENTER integer constant 1
----@field EVENT_ID_ENDPOINT_EXIT integer constant 2
----@field EVENT_ID_ENDPOINT_HAS_AUDIO integer constant 5
----@field EVENT_ID_ENDPOINT_NO_AUDIO integer constant 6
----@field Instance Velk.VoiceChatManager? live read-only
----@field RECORD_PROCESS_CONVERT_TEXT integer constant 3
----@field RECORD_PROCESS_RECORDING integer constant 1
----@field RECORD_PROCESS_UPLOAD_FILE integer constant 2
----@field ROOM_TYPE_FLUENCY integer constant 1
----@field ROOM_TYPE_HIGHQUALITY integer constant 3
----@field ROOM_TYPE_STANDARD integer constant 2
+---@field ERROR_CODE_RECORD_TOO_SHORT integer # constant 4103
+---@field EVENT_ID_ENDPOINT_ENTER integer # constant 1
+---@field EVENT_ID_ENDPOINT_EXIT integer # constant 2
+---@field EVENT_ID_ENDPOINT_HAS_AUDIO integer # constant 5
+---@field EVENT_ID_ENDPOINT_NO_AUDIO integer # constant 6
+---@field Instance Velk.VoiceChatManager? # live read-only
+---@field RECORD_PROCESS_CONVERT_TEXT integer # constant 3
+---@field RECORD_PROCESS_RECORDING integer # constant 1
+---@field RECORD_PROCESS_UPLOAD_FILE integer # constant 2
+---@field ROOM_TYPE_FLUENCY integer # constant 1
+---@field ROOM_TYPE_HIGHQUALITY integer # constant 3
+---@field ROOM_TYPE_STANDARD integer # constant 2
 ---@field onChangeRoomtypeCall function?
 ---@field onEndPointUpdateInfoCall function?
 ---@field onEnterRoomCompleteCall function?
@@ -7255,7 +7255,7 @@ function Velk.VoiceChatManager:SetSpeakerVolume(p1) end
 ---@return integer
 function Velk.VoiceChatManager:SetVoiceType(p1) end
 
----@param p1? string default "cmn-Hans-CN"
+---@param p1? string # default "cmn-Hans-CN"
 function Velk.VoiceChatManager:StartRecord(p1) end
 
 function Velk.VoiceChatManager:StopRecord() end
@@ -7263,8 +7263,8 @@ function Velk.VoiceChatManager:StopRecord() end
 --- Reports the colliders that enter and leave its object's first collider, if every filter on the object accepts them
 --- at that moment. The filters are those of its first frame. It gives the object a rigid body if there is none.
 ---@class Velk.ZoneTrigger : Engine.Component
----@field enterEvent Engine.NativeEvent event
----@field exitEvent Engine.NativeEvent event
+---@field enterEvent Engine.NativeEvent # event
+---@field exitEvent Engine.NativeEvent # event
 Velk.ZoneTrigger = {}
 
 ---@param p1 function?
@@ -7281,24 +7281,24 @@ function Velk.ZoneTrigger:RemoveTriggerExitListener(p1) end
 
 --- The asset that lists an outfit part's bone names.
 ---@class Velk.CharacterCombine.StringHolder : Engine.Object
----@field content string[] copy
+---@field content string[] # copy
 ---@overload fun(): Velk.CharacterCombine.StringHolder
 Velk.CharacterCombine.StringHolder = {}
 
----@return Velk.CharacterCombine.StringHolder live
+---@return Velk.CharacterCombine.StringHolder # live
 function Velk.CharacterCombine.StringHolder.New() end
 
 --- A camera move: while it plays, and playback is not paused, it places its camera once a frame by its clock.
 ---@class Velk.Cutscene.CameraAnimationBase : Engine.Component
----@field EndFadeAlpha number read-only
----@field IsDone boolean read-only
----@field Percent number read-only
----@field StartFadeAlpha number read-only
+---@field EndFadeAlpha number # read-only
+---@field IsDone boolean # read-only
+---@field Percent number # read-only
+---@field StartFadeAlpha number # read-only
 ---@field TYPE Velk.Cutscene.CameraAnimationType
 ---@field bIsEndFade boolean
 ---@field bIsStartFade boolean
----@field clrEnd Engine.Color copy
----@field clrStart Engine.Color copy
+---@field clrEnd Engine.Color # copy
+---@field clrStart Engine.Color # copy
 ---@field currEditTime number
 ---@field duration number
 ---@field fEndDelay number
@@ -7306,13 +7306,13 @@ function Velk.CharacterCombine.StringHolder.New() end
 ---@field startTime number
 ---@field strDes string
 ---@field strId string
----@field targetCamera Engine.Camera? live
+---@field targetCamera Engine.Camera? # live
 Velk.Cutscene.CameraAnimationBase = {}
 
 function Velk.Cutscene.CameraAnimationBase:DrawGizmo() end
 
----@param p1? number default 0
----@param p2? boolean default false
+---@param p1? number # default 0
+---@param p2? boolean # default false
 function Velk.Cutscene.CameraAnimationBase:Play(p1, p2) end
 
 ---@param p1 Engine.Camera?
@@ -7322,7 +7322,7 @@ function Velk.Cutscene.CameraAnimationBase:Stop() end
 
 --- Plays queued moves of its object's camera one after another, draws their fades, and shakes the main camera.
 ---@class Velk.Cutscene.CameraAnimationManager : Engine.Component
----@field CurrentAnimation string? read-only
+---@field CurrentAnimation string? # read-only
 ---@field IsAnimaionPause boolean
 ---@field IsPlayingAnimaion boolean
 ---@field PlaySpeed number
@@ -7330,16 +7330,16 @@ Velk.Cutscene.CameraAnimationManager = {}
 
 ---@param p1 Engine.Transform
 ---@param p2 table?
----@param p3? function? default nil
----@param p4? number default 0
+---@param p3? function? # default nil
+---@param p4? number # default 0
 function Velk.Cutscene.CameraAnimationManager:CloseUpCamera(p1, p2, p3, p4) end
 
 ---@param p1 number
 ---@param p2 Engine.Vector3[]
 ---@param p3 Engine.Vector3[]
 ---@param p4 boolean
----@param p5? function? default nil
----@param p6? number default 0
+---@param p5? function? # default nil
+---@param p6? number # default 0
 function Velk.Cutscene.CameraAnimationManager:CutCameraEuler(p1, p2, p3, p4, p5, p6) end
 
 function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
@@ -7350,12 +7350,12 @@ function Velk.Cutscene.CameraAnimationManager:PauseAnimation(p1) end
 ---@param p1 number
 ---@param p2 number
 ---@param p3 number
----@param p4? function? default nil
+---@param p4? function? # default nil
 function Velk.Cutscene.CameraAnimationManager:PlayShake(p1, p2, p3, p4) end
 
 ---@param p1 table?
----@param p2? function? default nil
----@param p3? number default 0
+---@param p2? function? # default nil
+---@param p3? number # default 0
 function Velk.Cutscene.CameraAnimationManager:RoamCamera(p1, p2, p3) end
 
 ---@param p1 number
@@ -7365,7 +7365,7 @@ function Velk.Cutscene.CameraAnimationManager:Shacking() end
 
 function Velk.Cutscene.CameraAnimationManager:StopAll() end
 
----@param p1? boolean default false
+---@param p1? boolean # default false
 function Velk.Cutscene.CameraAnimationManager:StopCurrent(p1) end
 
 ---@enum Velk.Cutscene.CameraAnimationType
@@ -7377,12 +7377,12 @@ Velk.Cutscene.CameraAnimationType = {
 
 --- Circles its object, easing the distance, the angles and the point looked at from start (S) to end (E).
 ---@class Velk.Cutscene.CameraCloseup : Velk.Cutscene.CameraAnimationBase
----@field cameraAngleE Engine.Vector3 copy
----@field cameraAngleS Engine.Vector3 copy
+---@field cameraAngleE Engine.Vector3 # copy
+---@field cameraAngleS Engine.Vector3 # copy
 ---@field cameraDisE number
 ---@field cameraDisS number
----@field lookAtE Engine.Vector3 copy
----@field lookAtS Engine.Vector3 copy
+---@field lookAtE Engine.Vector3 # copy
+---@field lookAtS Engine.Vector3 # copy
 ---@field onParamChanged function?
 Velk.Cutscene.CameraCloseup = {}
 
@@ -7400,8 +7400,8 @@ function Velk.Cutscene.CameraCloseup:UpdateCamera(p1, p2, p3) end
 --- Jumps through fixed poses, holding each for `cutTime` seconds of its clock.
 ---@class Velk.Cutscene.CameraCut : Velk.Cutscene.CameraAnimationBase
 ---@field cutTime number
----@field lookList Engine.View? live view of Engine.Quaternion[]
----@field posList Engine.View? live view of Engine.Vector3[]
+---@field lookList Engine.View? # live view of Engine.Quaternion[]
+---@field posList Engine.View? # live view of Engine.Vector3[]
 Velk.Cutscene.CameraCut = {}
 
 ---@param p1 Engine.Camera
@@ -7413,20 +7413,20 @@ function Velk.Cutscene.CameraCut:UpdateCamera(p1, p2) end
 ---@field autoRotation boolean
 ---@field isOppositePath boolean
 ---@field onParamChanged function?
----@field posNode Engine.View? live view of Engine.Vector3[]
----@field rotNode Engine.View? live view of Engine.Quaternion[]
+---@field posNode Engine.View? # live view of Engine.Vector3[]
+---@field rotNode Engine.View? # live view of Engine.Quaternion[]
 Velk.Cutscene.CameraRoam = {}
 
 ---@param p1 Velk.Cutscene.CameraRoam
 function Velk.Cutscene.CameraRoam:Copy(p1) end
 
----@return any live
+---@return any # live
 function Velk.Cutscene.CameraRoam:GenerateEidtorCRSpline() end
 
----@return Engine.Vector3[] copy
+---@return Engine.Vector3[] # copy
 function Velk.Cutscene.CameraRoam:GetAllPosNode() end
 
----@return Engine.Vector3[] copy
+---@return Engine.Vector3[] # copy
 function Velk.Cutscene.CameraRoam:GetAllRotNode() end
 
 ---@param p1 table?
@@ -7489,7 +7489,7 @@ function Velk.Cutscene.CutsEditorManager.LoadTxtDataInFolder(p1) end
 ---@param p2 Engine.Dropdown?
 function Velk.Cutscene.CutsEditorManager.ModifyDropdownOptions(p1, p2) end
 
----@return Velk.Cutscene.CutsEditorManager? live
+---@return Velk.Cutscene.CutsEditorManager? # live
 function Velk.Cutscene.CutsEditorManager.New() end
 
 ---@param p1 any
@@ -7508,14 +7508,14 @@ function Velk.Cutscene.CutsEditorManager.UnlockInspector() end
 ---@overload fun(): Velk.Cutscene.CutsWordManager?
 Velk.Cutscene.CutsWordManager = {}
 
----@return Velk.Cutscene.CutsWordManager? live
+---@return Velk.Cutscene.CutsWordManager? # live
 function Velk.Cutscene.CutsWordManager.New() end
 
 --- One conversation.
 ---@class Velk.Cutscene.CutsceneDocxChat
 ---@field ChatId integer
----@field DialogueCount integer read-only
----@field DialogueId integer read-only
+---@field DialogueCount integer # read-only
+---@field DialogueId integer # read-only
 ---@overload fun(): Velk.Cutscene.CutsceneDocxChat?
 Velk.Cutscene.CutsceneDocxChat = {}
 
@@ -7525,10 +7525,10 @@ Velk.Cutscene.CutsceneDocxChat = {}
 function Velk.Cutscene.CutsceneDocxChat:AddDialogue(p1, p2, p3) end
 
 ---@param p1 integer
----@return Velk.Cutscene.CutsceneDocxDialogue? live
+---@return Velk.Cutscene.CutsceneDocxDialogue? # live
 function Velk.Cutscene.CutsceneDocxChat:GetDialogue(p1) end
 
----@return Velk.Cutscene.CutsceneDocxChat? live
+---@return Velk.Cutscene.CutsceneDocxChat? # live
 function Velk.Cutscene.CutsceneDocxChat.New() end
 
 function Velk.Cutscene.CutsceneDocxChat:Print() end
@@ -7546,16 +7546,16 @@ function Velk.Cutscene.CutsceneDocxData:AddChat(p1) end
 function Velk.Cutscene.CutsceneDocxData:AddNormalContent(p1) end
 
 ---@param p1 string
----@return (Velk.Cutscene.CutsceneDocxDialogue?)[] copy
+---@return (Velk.Cutscene.CutsceneDocxDialogue?)[] # copy
 function Velk.Cutscene.CutsceneDocxData:GetActorDialogueList(p1) end
 
----@return (Velk.Cutscene.CutsceneDocxChat?)[] copy
+---@return (Velk.Cutscene.CutsceneDocxChat?)[] # copy
 function Velk.Cutscene.CutsceneDocxData:GetChatArray() end
 
----@return string[] copy
+---@return string[] # copy
 function Velk.Cutscene.CutsceneDocxData:GetNormalContentArray() end
 
----@return Velk.Cutscene.CutsceneDocxData? live
+---@return Velk.Cutscene.CutsceneDocxData? # live
 function Velk.Cutscene.CutsceneDocxData.New() end
 
 function Velk.Cutscene.CutsceneDocxData:Print() end
@@ -7568,7 +7568,7 @@ function Velk.Cutscene.CutsceneDocxData:Print() end
 ---@overload fun(): Velk.Cutscene.CutsceneDocxDialogue?
 Velk.Cutscene.CutsceneDocxDialogue = {}
 
----@return Velk.Cutscene.CutsceneDocxDialogue? live
+---@return Velk.Cutscene.CutsceneDocxDialogue? # live
 function Velk.Cutscene.CutsceneDocxDialogue.New() end
 
 function Velk.Cutscene.CutsceneDocxDialogue:Print() end
@@ -7581,7 +7581,7 @@ Velk.Cutscene.CutsceneDocxReader = {}
 ---@overload fun(self: Velk.Cutscene.CutsceneDocxReader, p1: function?)
 function Velk.Cutscene.CutsceneDocxReader:ImportDocxFile() end
 
----@return Velk.Cutscene.CutsceneDocxReader? live
+---@return Velk.Cutscene.CutsceneDocxReader? # live
 function Velk.Cutscene.CutsceneDocxReader.New() end
 
 --- What the scripts' outfit editor does with the table of outfit positions.
@@ -7607,7 +7607,7 @@ Velk.Guide.GuideHelper = {}
 
 ---@param p1 integer
 ---@param p2 integer
----@return Engine.Texture2D live
+---@return Engine.Texture2D # live
 function Velk.Guide.GuideHelper.GeneralMarkTexture(p1, p2) end
 
 ---@param p1 Engine.Transform
@@ -7628,13 +7628,13 @@ function Velk.Guide.GuideHelper.GetUIRaycasterComponents(p1, p2, p3) end
 
 ---@param p1 Engine.RectTransform
 ---@param p2 Engine.Camera?
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Velk.Guide.GuideHelper.RectTransformToScreenPos(p1, p2) end
 
 ---@param p1 Engine.RectTransform
 ---@param p2 Engine.Camera?
 ---@param p3 Engine.RectTransform
----@return Engine.Vector2 copy
+---@return Engine.Vector2 # copy
 function Velk.Guide.GuideHelper.RectangleToLocalPointInRectangle(p1, p2, p3) end
 
 --- Tells clicks, double clicks, long presses and drags of one finger apart, in game time.
@@ -7661,7 +7661,7 @@ function Velk.Guide.UIGuideTrigger:AddLongPressListener(p1, p2) end
 function Velk.Guide.UIGuideTrigger:AddOnDragListener(p1) end
 
 ---@param p1 Engine.SceneObject
----@return Velk.Guide.UIGuideTrigger? live
+---@return Velk.Guide.UIGuideTrigger? # live
 function Velk.Guide.UIGuideTrigger.Get(p1) end
 
 ---@param p1 Engine.PointerEvent
@@ -7698,9 +7698,9 @@ Velk.Languages.Languages = {
 --- begins with a language's code as its first folder is a variant.
 ---@class Velk.Languages.LanguagesDef
 ---@field CurrentLanguage integer
----@field CurrentLanguageFlag string read-only
----@field CurrentLanguageResRootPath string read-only
----@field ZhResRootPath string constant "GameAssets"
+---@field CurrentLanguageFlag string # read-only
+---@field CurrentLanguageResRootPath string # read-only
+---@field ZhResRootPath string # constant "GameAssets"
 Velk.Languages.LanguagesDef = {}
 
 ---@param p1 string
@@ -7762,34 +7762,34 @@ function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(p1) end
 
 --- Named sprites, all in the texture of the first.
 ---@class EmojiSpriteAsset : Engine.Object
----@field listSpriteInfor Engine.View? live view of (EmojiSpriteInfo?)[]
+---@field listSpriteInfor Engine.View? # live view of (EmojiSpriteInfo?)[]
 ---@overload fun(): EmojiSpriteAsset
 EmojiSpriteAsset = {}
 
----@return EmojiSpriteAsset live
+---@return EmojiSpriteAsset # live
 function EmojiSpriteAsset.New() end
 
 ---@class EmojiSpriteInfo
 ---@field ID integer
 ---@field name string
----@field pivot Engine.Vector2 copy
----@field rect Engine.Rect copy
----@field sprite Engine.Sprite? live
+---@field pivot Engine.Vector2 # copy
+---@field rect Engine.Rect # copy
+---@field sprite Engine.Sprite? # live
 ---@overload fun(): EmojiSpriteInfo?
 EmojiSpriteInfo = {}
 
----@return EmojiSpriteInfo? live
+---@return EmojiSpriteInfo? # live
 function EmojiSpriteInfo.New() end
 
 --- Reveals a rich text, one character at a time, in the text on its object. What shows is always well-formed markup.
 ---@class TextTypeWriter : Engine.Component
----@field isActive boolean read-only
+---@field isActive boolean # read-only
 ---@field lastLeftTime number
 ---@field timePerChar number
 TextTypeWriter = {}
 
 ---@param p1 Engine.SceneObject
----@return TextTypeWriter? live
+---@return TextTypeWriter? # live
 function TextTypeWriter.Get(p1) end
 
 ---@param p1 string
@@ -7829,5 +7829,5 @@ function UIGraphicText:SetVerticesDirty() end
 
 --- The child of a UIGraphicText that draws its emoji. It must share the text's local coordinates.
 ---@class UIGraphicTextSprites : Engine.Graphic
----@field m_spriteAsset EmojiSpriteAsset? live
+---@field m_spriteAsset EmojiSpriteAsset? # live
 UIGraphicTextSprites = {}

@@ -37,8 +37,17 @@ std::string Comment(std::string_view text, std::string_view prefix = "--- ") {
 }
 
 std::string HandingNote(const Engine::TypeInfo& type) {
-    constexpr const char* kNotes[] = {"", " live", " live view", " copy"};
+    constexpr const char* kNotes[] = {"", "live", "live view", "copy"};
     return kNotes[static_cast<int>(HandingOf(type))];
+}
+
+/// What follows an annotation's type: a description, after "#", of the words that are not empty.
+std::string Described(std::initializer_list<std::string> words) {
+    std::string text;
+    for (const std::string& word : words) {
+        if (!word.empty()) text += (text.empty() ? " # " : " ") + word;
+    }
+    return text;
 }
 
 std::string FieldLine(const Member& member) {
@@ -46,12 +55,13 @@ std::string FieldLine(const Member& member) {
     const std::string type = !value                             ? "any"
                              : member.kind == MemberKind::Event ? ScriptClassOf(*value)
                                                                 : Annotated(*value);
-    if (member.kind == MemberKind::Indexer) return fmt::format("---@field [integer] any{}\n", HandingNote(*value));
-    std::string note = value ? HandingNote(*value) : "";
-    if (member.kind == MemberKind::ReadOnly) note += " read-only";
-    if (member.kind == MemberKind::Event) note = " event";
-    if (member.kind == MemberKind::Constant) note = " constant " + member.constantValue;
-    if (member.viewOf) note = " live view of " + Annotated(*member.viewOf);
+    if (member.kind == MemberKind::Indexer)
+        return fmt::format("---@field [integer] any{}\n", Described({HandingNote(*value)}));
+    std::string note =
+        value ? Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : ""}) : "";
+    if (member.kind == MemberKind::Event) note = Described({"event"});
+    if (member.kind == MemberKind::Constant) note = Described({"constant", member.constantValue});
+    if (member.viewOf) note = Described({"live view of", Annotated(*member.viewOf)});
     const std::string name = IsLuaName(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
     return fmt::format("---@field {} {}{}\n", name, type, note);
 }
@@ -106,11 +116,11 @@ std::string FunctionText(const ApiClass& owner, const Member& member) {
         const Parameter& parameter = first.parameters[i];
         text += fmt::format("---@param {}{} {}{}\n", ParameterName(i), parameter.defaultValue.empty() ? "" : "?",
                             Annotated(*parameter.type),
-                            parameter.defaultValue.empty() ? "" : " default " + parameter.defaultValue);
+                            parameter.defaultValue.empty() ? "" : Described({"default", parameter.defaultValue}));
     }
     for (size_t i = 0; i < first.results.size(); ++i) {
-        text += fmt::format("---@return {}{}{}\n", Annotated(*first.results[i]), i > 0 ? " out" : "",
-                            HandingNote(*first.results[i]));
+        text += fmt::format("---@return {}{}\n", Annotated(*first.results[i]),
+                            Described({i > 0 ? "out" : "", HandingNote(*first.results[i])}));
     }
     const std::string self = member.isStatic ? "" : owner.name;
     for (size_t i = 1; i < member.forms.size(); ++i)
