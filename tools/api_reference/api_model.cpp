@@ -24,7 +24,7 @@ std::string Quoted(std::string_view text) {
         if (c == '"' || c == '\\') {
             quoted += {'\\', c};
         } else if (static_cast<unsigned char>(c) < ' ') {
-            quoted += fmt::format("\\{}", static_cast<int>(c));
+            quoted += fmt::format("\\{:03}", static_cast<int>(c));
         } else {
             quoted += c;
         }

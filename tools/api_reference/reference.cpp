@@ -48,15 +48,15 @@ private:
     std::map<std::string, std::string> targets_;
 };
 
-/// Outside code spans, what a renderer would take for markup.
-std::string Escaped(std::string_view text) {
+/// Outside code spans, what a renderer would take for markup. A table's cell ends at any bar, also in code.
+std::string Escaped(std::string_view text, bool inTable = false) {
     std::string escaped;
     bool inCode = false;
     for (const char c : text) {
         if (c == '`') inCode = !inCode;
         if (!inCode && c == '<') {
             escaped += "&lt;";
-        } else if (!inCode && c == '|') {
+        } else if ((!inCode || inTable) && c == '|') {
             escaped += "\\|";
         } else {
             escaped += c;
@@ -258,7 +258,7 @@ std::string IndexPage(const std::vector<Namespace>& namespaces, const Links& lin
         text += fmt::format("| [{}]({}) | {} | {} |\n", title, PageOf(space.name),
                             std::ssize(space.classes) - enumerations, enumerations);
         for (const ApiClass& described : space.classes)
-            all.emplace_back(described.name, Escaped(FirstSentence(described.description)));
+            all.emplace_back(described.name, Escaped(FirstSentence(described.description), true));
     }
     std::ranges::sort(all);
     text += "\n## Classes and enumerations\n\n| Name | About |\n|---|---|\n";
