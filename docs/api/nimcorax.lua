@@ -973,7 +973,7 @@ function Engine.InputField:EndEditing() end
 ---@class Engine.InstancePool : Engine.Component
 ---@field maxIdle integer
 ---@field poolName string
----@field templates Engine.View? # live view of (Engine.SceneObject?)[]
+---@field templates (Engine.SceneObject?)[] # live view
 Engine.InstancePool = {}
 
 ---@param p1 Engine.Transform
@@ -2210,7 +2210,7 @@ function Engine.Shader.SetGlobalVector(p1, p2) end
 --- Plays one clip at a time, without a controller.
 ---@class Engine.SimpleAnimation : Engine.AnimationPlayer
 ---@field clip Engine.AnimationClip? # live
----@field clips Engine.View? # live view of (Engine.AnimationClip?)[]
+---@field clips (Engine.AnimationClip?)[] # live view
 ---@field isPlaying boolean # read-only
 ---@field playAutomatically boolean
 Engine.SimpleAnimation = {}
@@ -2763,8 +2763,8 @@ Engine.WebRequest = {}
 --- Eight-direction search over a map of walkable cells, which never cuts corners. It is greedy (the distance to the
 --- goal counts double), so its routes are quickly found but not always the shortest.
 ---@class Framework.AStarPathFinder
----@field dx Engine.View? # live view of integer[]
----@field dy Engine.View? # live view of integer[]
+---@field dx integer[] # live view
+---@field dy integer[] # live view
 ---@overload fun(): Framework.AStarPathFinder?
 Framework.AStarPathFinder = {}
 
@@ -3727,7 +3727,7 @@ function Framework.LocalStorage:SetString(p1, p2) end
 --- once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
 ---@class Framework.LuaComponentContainer : Engine.Component
 ---@field IsAwakeInvoked boolean
----@field compNames Engine.View? # live view of string[]
+---@field compNames string[] # live view
 Framework.LuaComponentContainer = {}
 
 ---@param p1 Engine.SceneObject
@@ -5051,7 +5051,7 @@ Framework.UIMirror.MirrorType = {
 ---@field autoPlay boolean
 ---@field fps integer
 ---@field isLoop boolean
----@field spriteList Engine.View? # live view of (Engine.Sprite?)[]
+---@field spriteList (Engine.Sprite?)[] # live view
 Framework.UISpriteAnimation = {}
 
 ---@param p1 Engine.SceneObject
@@ -5521,7 +5521,7 @@ Velk.BeamFX = {}
 --- child.
 ---@class Velk.BlendSettings : Engine.Component
 ---@field noCameraEffectMode Velk.BlendSettings.AllCameraMode # copy
----@field settings Engine.View? # live view of Velk.BlendSettings.Setting[]
+---@field settings Velk.BlendSettings.Setting[] # live view
 ---@field withCameraEffectMode Velk.BlendSettings.AllCameraMode # copy
 Velk.BlendSettings = {}
 
@@ -5690,7 +5690,7 @@ function Velk.CameraAdjuster:SetEnable(p1) end
 ---@class Velk.CameraEffectConfig
 ---@field cameraEffectType Velk.CameraEffectTypes
 ---@field color Engine.Color # copy
----@field times Engine.View? # live view of number[]
+---@field times number[] # live view
 ---@overload fun(): Velk.CameraEffectConfig?
 Velk.CameraEffectConfig = {}
 
@@ -5913,7 +5913,7 @@ Velk.DontDestroyOnLoad = {}
 
 --- A dungeon's board: the tiles of the active system's point graph, by their numbers.
 ---@class Velk.DungeonMap : Engine.Component
----@field maps Engine.View? # live view of table<integer, Velk.TilingController?>
+---@field maps table<integer, Velk.TilingController?> # live view
 Velk.DungeonMap = {}
 
 ---@param p1 integer
@@ -6298,7 +6298,7 @@ function Velk.MotionCurve.New() end
 --- An asset: the motion curves of a character's clips. Scripts index it by position as they index `Table`.
 ---@class Velk.MotionCurves : Engine.Object
 ---@field Count integer # read-only
----@field Table Engine.View? # live view of Velk.MotionCurve[]
+---@field Table Velk.MotionCurve[] # live view
 ---@field [integer] any # live view
 ---@overload fun(): Velk.MotionCurves
 Velk.MotionCurves = {}
@@ -6445,7 +6445,7 @@ function Velk.PlayerSteer4Dungeon:Transport(p1) end
 --- Whenever its own object is about to be drawn, renders the main camera's view mirrored in the panel's plane, and
 --- gives the picture to the panel's shared material as "_RefTexture". Reflections do not show each other afresh.
 ---@class Velk.Reflection : Engine.Component
----@field cullingMask Engine.View? # live view of string[]
+---@field cullingMask string[] # live view
 ---@field mainCamera Engine.Camera? # live
 ---@field panel Engine.Transform? # live
 Velk.Reflection = {}
@@ -6787,7 +6787,7 @@ Velk.TileType = {
 ---@class Velk.TilingController : Engine.Component
 ---@field PointNode Engine.NavNode? # copy read-only
 ---@field isReachable boolean
----@field links Engine.View? # live view of any[]
+---@field links any[] # live view
 ---@field tileIndex integer
 ---@field tileType Velk.TileType
 Velk.TilingController = {}
@@ -7400,8 +7400,8 @@ function Velk.Cutscene.CameraCloseup:UpdateCamera(p1, p2, p3) end
 --- Jumps through fixed poses, holding each for `cutTime` seconds of its clock.
 ---@class Velk.Cutscene.CameraCut : Velk.Cutscene.CameraAnimationBase
 ---@field cutTime number
----@field lookList Engine.View? # live view of Engine.Quaternion[]
----@field posList Engine.View? # live view of Engine.Vector3[]
+---@field lookList Engine.Quaternion[] # live view
+---@field posList Engine.Vector3[] # live view
 Velk.Cutscene.CameraCut = {}
 
 ---@param p1 Engine.Camera
@@ -7413,8 +7413,8 @@ function Velk.Cutscene.CameraCut:UpdateCamera(p1, p2) end
 ---@field autoRotation boolean
 ---@field isOppositePath boolean
 ---@field onParamChanged function?
----@field posNode Engine.View? # live view of Engine.Vector3[]
----@field rotNode Engine.View? # live view of Engine.Quaternion[]
+---@field posNode Engine.Vector3[] # live view
+---@field rotNode Engine.Quaternion[] # live view
 Velk.Cutscene.CameraRoam = {}
 
 ---@param p1 Velk.Cutscene.CameraRoam
@@ -7762,7 +7762,7 @@ function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(p1) end
 
 --- Named sprites, all in the texture of the first.
 ---@class EmojiSpriteAsset : Engine.Object
----@field listSpriteInfor Engine.View? # live view of (EmojiSpriteInfo?)[]
+---@field listSpriteInfor (EmojiSpriteInfo?)[] # live view
 ---@overload fun(): EmojiSpriteAsset
 EmojiSpriteAsset = {}
 

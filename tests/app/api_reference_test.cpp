@@ -6,6 +6,7 @@
 #include "app/bindings.h"
 #include "platform/binding/registry.h"
 #include "platform/files/files.h"
+#include "platform/math/vector.h"
 #include "support/client_test.h"
 
 // The reference in docs/api is written from the declarations; these make sure that it is complete and up to date.
@@ -88,6 +89,87 @@ struct Arrow {};
         {"Velk.Guide.Arrow", "Shows the way. It says \"{\" in a string.\n"},
     };
     EXPECT_EQ(comments, expected);
+}
+
+/// Something of each kind that a declaration can hold.
+struct Gadget final : Shared {
+    std::tuple<bool, float, float> Probe(int tries) const { return {tries > 0, speed, speed}; }
+    float speed = 1;
+    Vector3 where;
+    std::vector<int> marks;
+    std::shared_ptr<Gadget> next;
+    CallbackList<int> onTick;
+};
+struct Part {
+    int size = 0;
+};
+struct Secret final : Shared {};
+enum class Mode { Off, On = 5 };
+
+void DeclareGadgets(Registry& registry) {
+    Bindings::Platform(registry);
+    registry.Enum<Mode>("Test.Mode", {{"Off", Mode::Off}, {"On", Mode::On}});
+    registry.Class<Part>("Test.Part", kContent).Field("size", &Part::size, kScriptsAndContent);
+    registry.Class<Secret>("Test.Secret", kContent);
+    registry.Class<Gadget>("Test.Gadget")
+        .Constructor<>()
+        .Method("Probe", &Gadget::Probe, Defaults(2))
+        .Method(
+            "Set", [](Gadget&, Mode, const std::string&) {}, Defaults(Mode::On, "a\tb"))
+        .Static("Count", [] { return 0; })
+        .Static("Spare", [] { return Part(); })
+        .Constant("kLimit", 7)
+        .Field("speed", &Gadget::speed, kScriptsAndContent)
+        .Field("where", &Gadget::where, kScripts)
+        .LiveField("marks", &Gadget::marks, kScripts)
+        .ReadOnly("next", &Gadget::next)
+        .Event("onTick", &Gadget::onTick)
+        .Method("__len", [](const Gadget&) { return 3; });
+}
+
+struct GadgetReferenceTest : Testing::ClientTest {
+    GadgetReferenceTest() : ClientTest(DeclareGadgets) {}
+};
+
+TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
+    const ApiReference::Pages pages =
+        ApiReference::WriteReference(ApiReference::Collect({{"Test.Gadget", "Ticks.\n"}}));
+    const std::string& page = pages.at("Test.md");
+    for (const char* expected : {
+             "## Test.Gadget\n\nTicks.\n\nCalling the class, `Test.Gadget(...)`, is `New`.",
+             "| `Count` | static | `()` → `integer` |",
+             "| `New` | static | `()` → `Test.Gadget?` live |",
+             "| `Probe` | method | `(integer = 2)` → `boolean`, out `number`, `number` |",
+             "| `Set` | method | `(Test.Mode = Test.Mode.On, string = \"a\\009b\")` |",
+             "| `Spare` | static | `()` → `Test.Part` copy |",
+             "| `__len` (`#`) | operator | `()` → `integer` |",
+             "| `kLimit` | constant | `integer` = `7` |",
+             "| `marks` | property | live view of `integer[]` |",
+             "| `next` | read-only | `Test.Gadget?` live |",
+             "| `onTick` | event | `Engine.NativeEvent` |",
+             "| `speed` | property | `number` |",
+             "| `where` | property | `Engine.Vector3` copy |",
+             "| `On` | 5 |",
+             "## Test.Part\n\nScripts have no table of this class",
+         }) {
+        EXPECT_NE(page.find(expected), std::string::npos) << expected << "\nis not in\n" << page;
+    }
+    EXPECT_EQ(page.find("Test.Secret"), std::string::npos) << "it has nothing for scripts";
+
+    const std::string& annotations = pages.at("nimcorax.lua");
+    for (const char* expected : {
+             "\nTest = {}\n",
+             "---@class Test.Gadget\n---@operator len: integer\n---@field kLimit integer # constant 7\n"
+             "---@field marks integer[] # live view\n---@field next Test.Gadget? # live read-only\n"
+             "---@field onTick Engine.NativeEvent # event\n---@field speed number\n"
+             "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget?\nTest.Gadget = {}\n",
+             "---@param p1? integer # default 2\n---@return boolean\n---@return number # out\n"
+             "---@return number # out\nfunction Test.Gadget:Probe(p1) end\n",
+             "---@enum Test.Mode\nTest.Mode = {\n    Off = 0,\n    On = 5,\n}\n",
+             "---@class Test.Part\n---@field size integer\nlocal Test_Part = {}\n",
+         }) {
+        EXPECT_NE(annotations.find(expected), std::string::npos) << expected;
+    }
 }
 
 struct ApiReferenceTest : Testing::ClientTest {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -52,16 +53,14 @@ std::string Described(std::initializer_list<std::string> words) {
 
 std::string FieldLine(const Member& member) {
     const Engine::TypeInfo* value = member.forms.front().results.empty() ? nullptr : member.forms.front().results[0];
-    const std::string type = !value                             ? "any"
-                             : member.kind == MemberKind::Event ? ScriptClassOf(*value)
-                                                                : Annotated(*value);
+    if (!value) return "";
     if (member.kind == MemberKind::Indexer)
         return fmt::format("---@field [integer] any{}\n", Described({HandingNote(*value)}));
-    std::string note =
-        value ? Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : ""}) : "";
-    if (member.kind == MemberKind::Event) note = Described({"event"});
+    std::string type = Annotated(*value);
+    std::string note = Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : ""});
+    if (member.kind == MemberKind::Event) std::tie(type, note) = std::pair(ScriptClassOf(*value), Described({"event"}));
     if (member.kind == MemberKind::Constant) note = Described({"constant", member.constantValue});
-    if (member.viewOf) note = Described({"live view of", Annotated(*member.viewOf)});
+    if (member.viewOf) std::tie(type, note) = std::pair(Annotated(*member.viewOf), Described({"live view"}));
     const std::string name = IsLuaName(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
     return fmt::format("---@field {} {}{}\n", name, type, note);
 }
