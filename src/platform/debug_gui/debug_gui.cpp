@@ -99,8 +99,11 @@ private:
 /// edge.
 void RichText(std::string_view text, Color textColor) {
     const float right = ImGui::GetContentRegionMax().x;
+    const std::vector<ConsoleMarkup::Run> runs = ConsoleMarkup::Parse(text);
+    // An empty label still takes its line, as a plain one does.
+    if (runs.empty()) return ImGui::TextUnformatted("");
     bool lineIsEmpty = true;
-    for (const ConsoleMarkup::Run& run : ConsoleMarkup::Parse(text)) {
+    for (const ConsoleMarkup::Run& run : runs) {
         ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(run.color.value_or(textColor)));
         for (size_t start = 0; start < run.text.size();) {
             const size_t breakAt = std::min(run.text.find_first_of(" \n", start), run.text.size());
