@@ -45,6 +45,24 @@ requires ObjectType<std::remove_cvref_t<Target>> &&(sizeof...(Floats) > 1) &&
     (std::index_sequence_for<Floats...>());
 }
 
+/// The types of what a function returns; a tuple or a pair gives several results.
+template <class Result>
+struct ResultTypes {
+    using Given = std::conditional_t<std::is_convertible_v<Result, const char*>, std::string, Result>;
+    static constexpr const TypeInfo* kTypes[] = {&kTypeOf<Given>};
+};
+template <>
+struct ResultTypes<void> {
+    static constexpr std::span<const TypeInfo* const> kTypes{};
+};
+template <template <class...> class Several, class... Parts>
+requires requires {
+    std::tuple_size<Several<Parts...>>::value;
+}
+struct ResultTypes<Several<Parts...>> {
+    static constexpr const TypeInfo* kTypes[] = {&kTypeOf<Parts>...};
+};
+
 template <class... Parameters>
 struct Signature {
     static_assert(sizeof...(Parameters) <= Overload::kMaxParameters);
@@ -63,11 +81,17 @@ struct Signature {
         }
     }
 
+    template <class Callable>
+    using Result = decltype(Apply(std::declval<const Callable&>(),
+                                  Convert<std::remove_cvref_t<Parameters>>::From(std::declval<const Value&>())...));
+
     template <class Callable, size_t... I>
     static Overload Make(Callable callable, std::index_sequence<I...>) {
         static_assert(std::is_trivially_copyable_v<Callable> && sizeof(Callable) <= sizeof(Overload::callable),
                       "a bound lambda may capture two pointers at most");
-        Overload overload{{kTypes, sizeof...(Parameters)}, Thunk<Callable, I...>};
+        Overload overload{{kTypes, sizeof...(Parameters)},
+                          ResultTypes<std::remove_cvref_t<Result<Callable>>>::kTypes,
+                          Thunk<Callable, I...>};
         new (overload.callable) Callable(callable);
         if constexpr (requires { AddShortCut<Callable, Parameters...>(overload); })
             AddShortCut<Callable, Parameters...>(overload);

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "platform/diagnostics/console_markup.h"
 #include "platform/diagnostics/log_listeners.h"
 #include "platform/runtime/host.h"
 #include "platform/runtime/local.h"
@@ -12,11 +15,14 @@ namespace {
 
 thread_local bool delivering = false;
 
+/// A terminal shows the colours of the message's markup; anything else gets the bare text.
 void Print(LogKind kind, std::string_view message, std::string_view stack) {
     constexpr const char* kLabels[] = {"error: ", "assert: ", "warning: ", "", "exception: "};
-    const std::string line =
-        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], message, stack, stack.empty() ? "" : "\n");
     std::FILE* stream = kind == LogKind::Log ? stdout : stderr;
+    const std::string shown =
+        isatty(fileno(stream)) ? ConsoleMarkup::ForTerminal(message) : ConsoleMarkup::Bare(message);
+    const std::string line =
+        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], shown, stack, stack.empty() ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }
