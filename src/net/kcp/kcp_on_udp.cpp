@@ -50,6 +50,7 @@ bool KcpOnUdp::Connect(const std::string& host, int port) {
 }
 
 void KcpOnUdp::Send(ByteBuf message) {
+    sendListBytes_ += message.ReadableBytes();
     Queue(sendList_, std::move(message));
 }
 
@@ -90,7 +91,13 @@ int KcpOnUdp::KcpUpdate() {
     // Cleared first, so that what arrives during this cycle starts the next one at once.
     const bool hadWork = needUpdate_.exchange(false);
     if (const int refusal = InputDatagrams()) return refusal;
-    for (ByteBuf& message : Take(sendList_)) kcp_.Send(message);
+    // Also here, for the messages that waited for room.
+    HandOverMessages();
+    for (ByteBuf& message : Take(sendList_)) {
+        const int bytes = message.ReadableBytes();
+        kcp_.Send(message);
+        sendListBytes_ -= bytes;
+    }
 
     const std::int64_t now = Now();
     if (hadWork || !nextUpdate_ || Kcp::Distance(static_cast<Kcp::Serial>(now), *nextUpdate_) >= 0) {
@@ -127,7 +134,7 @@ bool KcpOnUdp::IsStray(const ByteBuf& datagram) const {
 }
 
 void KcpOnUdp::HandOverMessages() {
-    for (int size = kcp_.PeekSize(); size >= 0; size = kcp_.PeekSize()) {
+    for (int size = kcp_.PeekSize(); size >= 0 && listener_.HasRoom(); size = kcp_.PeekSize()) {
         ByteBuf message(size);
         if (kcp_.Receive(message) == 0) continue;
         lastTime_ = Now();

@@ -21,6 +21,9 @@ public:
     virtual void OnException(const std::exception& error) = 0;
     /// On the link's thread, in every cycle while the link is idle for too long.
     virtual void OnTimeout() = 0;
+    /// On the link's thread: whether to take further messages. While it is false they stay in the engine, whose
+    /// receive window then closes.
+    virtual bool HasRoom() { return true; }
 
 protected:
     ~IKcpListener() = default;
@@ -43,6 +46,8 @@ public:
     // Any thread.
     /// Queues a message. One that is empty or needs more than 255 segments is dropped without notice.
     void Send(ByteBuf message);
+    /// The bytes of the messages that are queued, or in the engine and not yet acknowledged.
+    std::int64_t UnsentBytes() const { return sendListBytes_ + kcp_.WaitSndBytes(); }
     /// Sends a datagram at once and once only, past the engine.
     void RawSend(const ByteBuf& datagram) { client_->Send(datagram.Readable()); }
     /// The longest time without a message, counted from the first one on; 0 for no limit.
@@ -86,6 +91,7 @@ private:
     std::condition_variable workArrived_;
     std::vector<ByteBuf> received_;
     std::vector<ByteBuf> sendList_;
+    std::atomic<std::int64_t> sendListBytes_ = 0;
     std::atomic<bool> needUpdate_ = false;
 
     std::optional<std::int32_t> otherStage_;
