@@ -1,14 +1,20 @@
 #include <chrono>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/bindings.h"
 #include "app/bounds/bounded_row.h"
+#include "platform/binding/registry.h"
+#include "platform/crypto/base64.h"
+#include "platform/diagnostics/log_listeners.h"
 #include "platform/files/files.h"
+#include "platform/render/bitmap.h"
+#include "platform/runtime/local.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/object_reader.h"
 #include "platform/scene/scene.h"
+#include "platform/script/script_state.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -62,11 +68,59 @@ void TemplateOfVeryManyChildren() {
     EXPECT_LT(fourTimes, 8 * once) << once << " s for " << kChildren << ", " << fourTimes << " s for four times that";
 }
 
+/// A run-length TGA of true colour whose first packet repeats one pixel as often as a packet can.
+std::string RunLengthTga(int width, int height) {
+    std::string file(18, '\0');
+    file[2] = 10;
+    file[12] = static_cast<char>(width), file[13] = static_cast<char>(width >> 8);
+    file[14] = static_cast<char>(height), file[15] = static_cast<char>(height >> 8);
+    file[16] = 24;
+    for (int pixel = 0; pixel < width * height; pixel += 128) file += "\xFF\x10\x20\x30";
+    return file;
+}
+
+// Pictures that end before their pixels: the scripts get nil and a logged line, and a whole one loads after them.
+void PicturesThatEndTooSoon() {
+    Engine::Runtime client({}, Bindings::App);
+    Engine::ScriptState scripts;
+    scripts.Bind(Engine::Registry::Get());
+    std::vector<std::string> errors;
+    Engine::Local<Engine::LogListeners>().messageLogged.Add(
+        [&](const std::string& message, const std::string&, Engine::LogKind kind) {
+            if (kind == Engine::LogKind::Error) errors.push_back(message);
+        });
+
+    Engine::Bitmap noise(64, 64, Engine::PixelFormat::Rgb24);
+    for (int i = 0; i < 64 * 64; ++i) noise.Set(i % 64, i / 64, {static_cast<std::uint8_t>(i * 37), 9, 200, 255});
+    const std::string png = noise.EncodePng(), jpeg = noise.EncodeJpeg(90), tga = RunLengthTga(64, 64);
+    const TempFolder folder;
+    const std::pair<const char*, std::string> damaged[] = {
+        {"claims4096.tga", RunLengthTga(4096, 4096).substr(0, 25)},
+        {"half.tga", tga.substr(0, tga.size() / 2)},
+        {"half.png", png.substr(0, png.size() / 2)},
+        {"half.jpg", jpeg.substr(0, jpeg.size() / 2)},
+    };
+    const auto load = [&](const std::string& path) {
+        const std::string bytes = Engine::Base64::Encode(Engine::Files::Read(path));
+        return scripts.Run(fmt::format("return Framework.TextureUtil.ConvertBase64ToTexture('{}', 64, 64)", bytes),
+                           "load");
+    };
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        EXPECT_TRUE(load(folder.Write(name, bytes)).IsNil());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::HasSubstr("ConvertBase64ToTexture error:"));
+    }
+    for (const std::string& whole : {tga, png, jpeg}) EXPECT_FALSE(load(folder.Write("whole", whole)).IsNil());
+}
+
 }  // namespace
 
 std::vector<BoundedRow> SceneRows() {
     return {
         {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
+        {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
     };
 }
 
