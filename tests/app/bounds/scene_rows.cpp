@@ -5,6 +5,7 @@
 
 #include "app/bindings.h"
 #include "app/bounds/bounded_row.h"
+#include "platform/assets/asset_collection.h"
 #include "platform/binding/registry.h"
 #include "platform/crypto/base64.h"
 #include "platform/diagnostics/log_listeners.h"
@@ -115,12 +116,36 @@ void PicturesThatEndTooSoon() {
     for (const std::string& whole : {tga, png, jpeg}) EXPECT_FALSE(load(folder.Write("whole", whole)).IsNil());
 }
 
+// A template whose object has two Transforms does not load, and the error names the file and the place; the same file
+// without the second one loads.
+void ObjectWithTwoTransforms() {
+    Engine::Runtime client({}, Bindings::App);
+    const TempFolder folder;
+    const std::string twice = R"({"children": [{}, {"components": [
+        {"type": "Engine.RectTransform"}, {"type": "Engine.Transform"}]}]})";
+    const std::string once = R"({"children": [{}, {"components": [{"type": "Engine.RectTransform"}]}]})";
+    const auto load = [&](const std::string& json) {
+        folder.Write("Two.prefab", json);
+        Engine::AssetCollection assets({.files = {{"two.prefab", "Two.prefab"}}, .read = [&](const std::string& name) {
+                                            return Engine::Files::Read(folder.Path() + "/" + name);
+                                        }});
+        Engine::Object* loaded = assets.Decode("two.prefab", nullptr);
+        assets.DestroyLoaded();
+        return loaded != nullptr;
+    };
+    EXPECT_THAT([&] { load(twice); },
+                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr(
+                    "Two.prefab: children[1].components[1]: a scene object has one Transform, and this is a second")));
+    EXPECT_TRUE(load(once));
+}
+
 }  // namespace
 
 std::vector<BoundedRow> SceneRows() {
     return {
         {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
+        {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
     };
 }
 
