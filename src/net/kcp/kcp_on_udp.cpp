@@ -57,7 +57,13 @@ void KcpOnUdp::Send(ByteBuf message) {
 void KcpOnUdp::UdpReceived(ByteView bytes) {
     try {
         KcpLogger::Log("KcpOnUdp.UdpReceived", bytes, KcpLogger::Level::Verbose);
-        Queue(received_, ByteBuf(Bytes(bytes.begin(), bytes.end())));
+        {
+            const std::lock_guard lock(mutex_);
+            if (receivedBytes_ + bytes.size() > kMaxWaitingDatagramBytes) return;
+            receivedBytes_ += bytes.size();
+            received_.emplace_back(Bytes(bytes.begin(), bytes.end()));
+        }
+        Wake();
     } catch (const std::exception& error) {
         listener_.OnException(error);
     }
@@ -74,6 +80,12 @@ void KcpOnUdp::Queue(std::vector<ByteBuf>& queue, ByteBuf item) {
 std::vector<ByteBuf> KcpOnUdp::Take(std::vector<ByteBuf>& queue) {
     const std::lock_guard lock(mutex_);
     return std::exchange(queue, {});
+}
+
+std::vector<ByteBuf> KcpOnUdp::TakeReceived() {
+    const std::lock_guard lock(mutex_);
+    receivedBytes_ = 0;
+    return std::exchange(received_, {});
 }
 
 void KcpOnUdp::Wake() {
@@ -113,7 +125,7 @@ int KcpOnUdp::KcpUpdate() {
 int KcpOnUdp::InputDatagrams() {
     int result = 0;
     int close = 0;
-    for (ByteBuf& datagram : Take(received_)) {
+    for (ByteBuf& datagram : TakeReceived()) {
         if (IsStray(datagram)) continue;
         result = kcp_.Input(datagram);
         KcpLogger::Trace("KCP_LOG_INPUT_RESULT", "{}", result);

@@ -33,6 +33,10 @@ protected:
 /// the link's own thread works them off in `KcpUpdate`.
 class KcpOnUdp final : public IKcpOutput, public IUdpListener {
 public:
+    /// Datagrams that arrive while those waiting for the link's thread hold this much are dropped, as a full socket
+    /// buffer would drop them.
+    static constexpr std::size_t kMaxWaitingDatagramBytes = 4 * 1024 * 1024;
+
     KcpOnUdp(std::shared_ptr<UdpHandle> client, std::int32_t conv, IKcpListener& listener);
     ~KcpOnUdp() { RemoveListener(); }
 
@@ -74,6 +78,7 @@ public:
 
 private:
     std::vector<ByteBuf> Take(std::vector<ByteBuf>& queue);
+    std::vector<ByteBuf> TakeReceived();
     void Queue(std::vector<ByteBuf>& queue, ByteBuf item);
     int InputDatagrams();
     bool IsStray(const ByteBuf& datagram) const;
@@ -90,6 +95,7 @@ private:
     std::mutex mutex_;
     std::condition_variable workArrived_;
     std::vector<ByteBuf> received_;
+    std::size_t receivedBytes_ = 0;
     std::vector<ByteBuf> sendList_;
     std::atomic<std::int64_t> sendListBytes_ = 0;
     std::atomic<bool> needUpdate_ = false;

@@ -208,6 +208,27 @@ TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
     }
 }
 
+// Datagrams beyond the bound of those that wait for the link's thread are dropped, as a full socket buffer drops them.
+TEST_F(KcpConnection, ALinkDropsTheDatagramsThatCrowdInBeyondItsBound) {
+    struct Listener : Framework::IKcpListener {
+        void OnReceived(Framework::ByteBuf) override {}
+        void OnException(const std::exception& error) override { ADD_FAILURE() << error.what(); }
+        void OnTimeout() override {}
+
+        Framework::KcpOnUdp link{Framework::UdpManager::Instance().GetUdpClient(11), 0, *this};
+    } owner;
+    const std::string window = WireSegment{.cmd = WireSegment::kWindow, .data = std::string(1376, 'w')}.Encode();
+    const std::string close = Segment(0, 75) + std::string(window.size() - 24, '\0');
+    for (std::size_t queued = 0; queued + window.size() <= Framework::KcpOnUdp::kMaxWaitingDatagramBytes;
+         queued += window.size()) {
+        owner.link.UdpReceived(Framework::BytesOf(window));
+    }
+    owner.link.UdpReceived(Framework::BytesOf(close));
+    EXPECT_EQ(owner.link.KcpUpdate(), 0);
+    owner.link.UdpReceived(Framework::BytesOf(close));
+    EXPECT_EQ(owner.link.KcpUpdate(), -6);
+}
+
 // Messages that the scripts are behind with stay in the engine, whose receive window then shuts; none is lost.
 TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
     KcpPeer server;
