@@ -1,10 +1,12 @@
 #include <chrono>
+#include <csignal>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/bindings.h"
 #include "app/bounds/bounded_row.h"
+#include "app/game.h"
 #include "platform/assets/asset_collection.h"
 #include "platform/binding/registry.h"
 #include "platform/crypto/base64.h"
@@ -139,6 +141,27 @@ void ObjectWithTwoTransforms() {
     EXPECT_TRUE(load(once));
 }
 
+// SIGTERM while the real command holds copies of a wide template: it quits normally and promptly, since the copies go
+// in linear time.
+void SigtermWhileAWideTreeIsLoaded() {
+    Game game;
+    std::string json = R"({"children": [{})";
+    for (int i = 1; i < 100'000; ++i) json += ",{}";
+    game.Write("Resources/Wide.prefab", json + "]}");
+    game.SetMain(R"(
+        local wide = Engine.Resources.Load("Wide")
+        for _ = 1, 4 do Engine.Object.Instantiate(wide) end
+        print("loaded")
+        Engine.Routine.WaitUntil(function() return false end))");
+    Process client(game.Command());
+    client.WaitForOutput("loaded");
+    const auto signalled = Clock::now();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.Finish().status, 0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - signalled).count();
+    EXPECT_LT(seconds, 2 * BuildAllowance().timeFactor) << "seconds from the signal to the end";
+}
+
 }  // namespace
 
 std::vector<BoundedRow> SceneRows() {
@@ -146,6 +169,7 @@ std::vector<BoundedRow> SceneRows() {
         {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
         {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
+        {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
     };
 }
 
