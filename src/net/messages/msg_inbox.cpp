@@ -32,6 +32,11 @@ bool MsgInbox::IsWithinBound() const {
     return waitingBytes_ <= route_->maxWaitingBytes;
 }
 
+// A thread that waits goes on only once half the bound is free, so that it reads in long stretches.
+bool MsgInbox::HasRoomToResume() const {
+    return waitingBytes_ <= route_->maxWaitingBytes / 2;
+}
+
 bool MsgInbox::HasRoom() {
     const bool full = !IsWithinBound();
     if (full && !std::exchange(full_, true)) {
@@ -44,16 +49,21 @@ bool MsgInbox::HasRoom() {
     return !full;
 }
 
+// The flag is raised before each look at the count, so that a delivery either sees it or has been seen.
 void MsgInbox::AwaitRoom() {
     if (HasRoom()) return;
     std::unique_lock lock(mutex_);
-    awaitingRoom_ = true;
-    roomMade_.wait(lock, [this] { return discarded_ || IsWithinBound(); });
+    for (;;) {
+        awaitingRoom_ = true;
+        if (discarded_ || HasRoomToResume()) break;
+        roomMade_.wait(lock);
+    }
     awaitingRoom_ = false;
 }
 
+// One wake-up for each wait, not one for each message delivered while the thread gets going.
 void MsgInbox::MadeRoom() {
-    if (!awaitingRoom_ || !IsWithinBound()) return;
+    if (!awaitingRoom_ || !HasRoomToResume() || !awaitingRoom_.exchange(false)) return;
     const std::lock_guard lock(mutex_);
     roomMade_.notify_one();
 }

@@ -25,7 +25,7 @@ public:
     /// Whether the waiting frames are within the bound, so that more may be taken in. The first false of a run is
     /// logged.
     bool HasRoom();
-    /// Returns once there is room, as deliveries make it, or once the frames have been discarded.
+    /// Returns once deliveries have made room for half the bound, or once the frames have been discarded.
     void AwaitRoom();
 
     // The main thread.
@@ -40,6 +40,7 @@ public:
 
 private:
     bool IsWithinBound() const;
+    bool HasRoomToResume() const;
     void MadeRoom();
 
     using Batches = std::deque<std::vector<ByteMsgPacket>>;
