@@ -19,7 +19,7 @@ ByteMsgSender::ByteMsgSender(Engine::TcpSocket& socket, int socketType, std::sha
 
 bool ByteMsgSender::SendMsg(ByteMsgPacket frame) {
     const std::size_t size = frame.SendSize();
-    const std::unique_lock lock(mutex_);
+    const std::lock_guard lock(mutex_);
     if (!running_) return false;
     if (unsentBytes_ + size > route_->maxUnsentBytes) {
         Overflow();

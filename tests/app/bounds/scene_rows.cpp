@@ -63,12 +63,17 @@ double SecondsForAWideTree(int children) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// Large enough to tell linear from quadratic time, and small enough for the sanitizers.
+int WideTreeSize() {
+    return BuildAllowance().timeFactor > 1 ? 5'000 : 25'000;
+}
+
 // Four times the children take about four times as long, not sixteen.
 void TemplateOfVeryManyChildren() {
-    constexpr int kChildren = 25'000;
-    const double once = SecondsForAWideTree(kChildren);
-    const double fourTimes = SecondsForAWideTree(4 * kChildren);
-    EXPECT_LT(fourTimes, 8 * once) << once << " s for " << kChildren << ", " << fourTimes << " s for four times that";
+    const int children = WideTreeSize();
+    const double once = SecondsForAWideTree(children);
+    const double fourTimes = SecondsForAWideTree(4 * children);
+    EXPECT_LT(fourTimes, 6 * once) << once << " s for " << children << ", " << fourTimes << " s for four times that";
 }
 
 /// A run-length TGA of true colour whose first packet repeats one pixel as often as a packet can.
@@ -146,7 +151,7 @@ void ObjectWithTwoTransforms() {
 void SigtermWhileAWideTreeIsLoaded() {
     Game game;
     std::string json = R"({"children": [{})";
-    for (int i = 1; i < 100'000; ++i) json += ",{}";
+    for (int i = 1; i < 4 * WideTreeSize(); ++i) json += ",{}";
     game.Write("Resources/Wide.prefab", json + "]}");
     game.SetMain(R"(
         local wide = Engine.Resources.Load("Wide")
