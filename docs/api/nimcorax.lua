@@ -4443,6 +4443,8 @@ function Framework.SnapshotTaker:TakeSnapshot(p1, p2) end
 ---@class Framework.SocketMgr : Engine.Component
 ---@field Exists boolean # read-only
 ---@field Instance Framework.SocketMgr? # live read-only
+---@field MaxUnsentBytes integer
+---@field MaxWaitingBytes integer
 ---@field Throughput integer
 ---@field bStop boolean
 Framework.SocketMgr = {}
