@@ -256,15 +256,31 @@ TEST(ScriptLookup, TheFirstFolderInTheFixedOrderWins) {
     EXPECT_EQ(game.Play(), 0) << game.Log();
 }
 
-TEST(ScriptLookup, OnlyADebugBuildTakesScriptsFromTheDataFolder) {
+// A stray file on the host's module paths is never run; only a debug build takes scripts from the data folder.
+TEST(ScriptLookup, ScriptsComeOnlyFromTheBundlesAndInADebugBuildFromTheDataFolder) {
     Game game;
     game.Write("Scripts/Lua/logic/ui/login.lua", "return 'packed'");
     game.folder.Write("data/Luas/ui/login.lua", "return 'loose'");
-    game.SetMain("print('login is ' .. require 'ui.login')");
+    game.folder.Write("data/Luas/extra.lua", "return 'loose'");
+    game.folder.Write("stray/stray.lua", "return 'stray'");
+    game.SetMain(fmt::format(R"(
+        package.path = "{0}/?.lua;" .. package.path
+        package.cpath = "{0}/?.so;" .. package.cpath
+        for _, name in ipairs {{"stray", "extra"}} do
+            local found, problem = pcall(require, name)
+            assert(not found and problem:find("no script '" .. name .. ".lua' in the loaded script bundles", 1, true)
+                   and not problem:find("no file", 1, true), problem)
+        end
+        local chunk, missing = loadfile("{0}/stray.lua")
+        assert(chunk == nil and missing:find("not found", 1, true), missing)
+        local ran, problem = pcall(dofile, "{0}/stray.lua")
+        assert(not ran and problem:find("not found", 1, true), problem)
+        print("login is " .. require "ui.login" .. ", " .. dofile "ui/login.lua" .. ", " .. loadfile("ui/login.lua")()))",
+                             game.folder / "stray"));
     for (const bool debug : {false, true}) {
         game.options.debug = debug;
-        EXPECT_EQ(game.Play(), 0);
-        EXPECT_THAT(game.Log(), HasSubstr(debug ? "login is loose" : "login is packed"));
+        EXPECT_EQ(game.Play(), 0) << game.Log();
+        EXPECT_THAT(game.Log(), HasSubstr(debug ? "login is loose, loose, loose" : "login is packed, packed, packed"));
     }
 }
 
