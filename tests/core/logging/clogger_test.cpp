@@ -13,6 +13,7 @@ namespace {
 
 using namespace Engine;
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -85,6 +86,25 @@ TEST_F(Logger, AReleaseBuildKeepsForcedLinesAndMainThreadErrors) {
     EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size(), 5u + 1) << "a second Init must not hook the log twice";
     EXPECT_EQ(folder.Read("data/resource.log"), "");
     EXPECT_TRUE(TakeError("broken"));
+}
+
+TEST_F(Logger, AnErrorThatAScriptLogsCarriesTheScriptsStack) {
+    CLogger::Init();
+    Lua(R"lua(
+        local function report(log, message) log(message) end
+        report(Framework.CLogger.LogError, "lost the map")
+        report(Framework.CLogger.LogException, "no compass")
+        report(Engine.Debug.LogError, "no boots")
+    )lua");
+    CLogger::LogError("from native code");
+    for (const char* message : {"lost the map", "no compass", "no boots"}) {
+        EXPECT_THAT(GeneralFile(), ContainsRegex(fmt::format("]{}\nstack traceback:\n[^\r]+in function 'report'[^\r]+"
+                                                             "clogger_test.cpp:[0-9]+: in main chunk",
+                                                             message)));
+        EXPECT_TRUE(TakeError(message));
+    }
+    EXPECT_THAT(GeneralFile(), HasSubstr("]from native code\n\r\n"));
+    EXPECT_TRUE(TakeError("from native code"));
 }
 
 TEST_F(Logger, UploadsNeedAnAddressAndMostNeedTheLogSwitch) {
