@@ -6,6 +6,8 @@
 #include "core/core_test.h"
 #include "platform/diagnostics/log_listeners.h"
 #include "platform/runtime/local.h"
+#include "platform/scene/scene_object.h"
+#include "platform/script/script_environment.h"
 #include "platform/text/strings.h"
 
 namespace Framework {
@@ -105,6 +107,50 @@ TEST_F(Logger, AnErrorThatAScriptLogsCarriesTheScriptsStack) {
     }
     EXPECT_THAT(GeneralFile(), HasSubstr("]from native code\n\r\n"));
     EXPECT_TRUE(TakeError("from native code"));
+}
+
+struct PacedLogger : Logger {
+    PacedLogger() { CLogger::Init(); }
+
+    /// The sum of the counts of repeats of `message`, and how many times it was written in full.
+    std::pair<int, int> Tally(const std::string& message) const {
+        int repeats = 0, inFull = 0;
+        for (const std::string& line : Strings::Split(GeneralFile(), '\r')) {
+            if (line.find(message + "\nstack traceback") != std::string::npos) ++inFull;
+            const size_t at = line.find("]Repeated ");
+            if (at != std::string::npos && line.ends_with(message + "\n")) repeats += std::stoi(line.substr(at + 10));
+        }
+        return {repeats, inFull};
+    }
+
+    ScriptEnvironment scripts{SceneObject::New("Scripts").GetTransform()};
+};
+
+// Two listeners fail with the same text: each is a place of its own, written in full once and then counted.
+TEST_F(PacedLogger, AnErrorThatComesBackEveryFrameIsCountedAtMostOnceASecond) {
+    scripts.State().Run(R"lua(
+        failing = true
+        local function think() if failing then error("no brain") end end
+        Engine.UpdateEvent:Add(think)
+        Engine.UpdateEvent:Add(function() think() end)
+    )lua", "enemy.lua");
+    RunFrames(20000);
+    EXPECT_LT(GeneralFile().size(), 100'000u);
+    const size_t lines = Strings::Split(GeneralFile(), '\r').size() - 1, seconds = 20000 * kFrameTime;
+    EXPECT_LE(lines, 3 + 2 * seconds) << "at most one count a second for each";
+    EXPECT_GE(lines, 3 + 2 * seconds * 95 / 100);
+
+    scripts.State().Run("failing = false", "enemy.lua");
+    RunSeconds(1.1f);
+    EXPECT_EQ(Tally("enemy.lua:3: no brain"), std::pair(2 * 19999, 2)) << "the last counts come when it stops";
+
+    RunSeconds(1);
+    scripts.State().Run("failing = true", "enemy.lua");
+    RunFrames(3);
+    scripts.State().Run("failing = false", "enemy.lua");
+    RunSeconds(1.1f);
+    EXPECT_EQ(Tally("enemy.lua:3: no brain"), std::pair(2 * 19999 + 2 * 2, 4)) << "a new bout is written in full";
+    EXPECT_TRUE(TakeError("no brain"));
 }
 
 TEST_F(Logger, UploadsNeedAnAddressAndMostNeedTheLogSwitch) {
