@@ -10,6 +10,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
+#include "platform/text/strings.h"
 #include "support/http_server.h"
 #include "support/mutations.h"
 
@@ -218,6 +219,30 @@ TEST(Boot, AListenersErrorLandsInTheLogWithItsStackAndStopsNothingElse) {
         assert(updates == 3, updates))");
     EXPECT_EQ(game.Play(), 0) << game.Log();
     EXPECT_THAT(game.Log(), ContainsRegex("Enemy.lua:3: no brain.*stack traceback.*'Think'.*Main.lua:3"));
+}
+
+// The last count is written as the client shuts down, after the scripts' last words.
+TEST(Boot, AnErrorOfEveryFrameIsWrittenOnceAndThenCountedToTheEnd) {
+    Game game;
+    game.options.strict = false;
+    game.SetMain(R"(
+        failures = 0
+        Engine.UpdateEvent:Add(function() failures = failures + 1 error("no brain") end)
+        function OnApplicationQuit() print("failures: " .. failures) end
+        Engine.Routine.WaitFrames(300))");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+
+    const std::string log = game.Log();
+    int counted = 0;
+    for (const std::string& line : Strings::Split(log, '\r')) {
+        const size_t at = line.find("]Repeated ");
+        if (at != std::string::npos && line.ends_with("Main.lua:3: no brain\n")) counted += std::stoi(line.substr(at + 10));
+    }
+    const size_t quitAt = log.find("]failures: ");
+    ASSERT_NE(quitAt, std::string::npos) << log;
+    EXPECT_EQ(counted + 1, std::stoi(log.substr(quitAt + 11)));
+    EXPECT_EQ(Strings::Split(log, '\r').size(), Strings::Split(log.substr(0, quitAt), '\r').size() + 1 + 1)
+        << "one count after the last words, and nothing else";
 }
 
 TEST(Boot, TheScriptsHearTheApplicationAndThenItsEndInOrder) {
