@@ -236,7 +236,8 @@ TEST(Boot, AnErrorOfEveryFrameIsWrittenOnceAndThenCountedToTheEnd) {
     int counted = 0;
     for (const std::string& line : Strings::Split(log, '\r')) {
         const size_t at = line.find("]Repeated ");
-        if (at != std::string::npos && line.ends_with("Main.lua:3: no brain\n")) counted += std::stoi(line.substr(at + 10));
+        if (at != std::string::npos && line.ends_with("Main.lua:3: no brain\n"))
+            counted += std::stoi(line.substr(at + 10));
     }
     const size_t quitAt = log.find("]failures: ");
     ASSERT_NE(quitAt, std::string::npos) << log;

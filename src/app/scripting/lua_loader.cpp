@@ -42,7 +42,8 @@ std::string_view ScriptSetFolder() {
 
 LuaLoader::LuaLoader() {
     fromBundles = true;
-    const std::string prefix = ScriptSetFolder().empty() ? "Assets/GameAssets/luabytes/" : "Assets/GameAssets/luabytes/64/";
+    const std::string prefix =
+        ScriptSetFolder().empty() ? "Assets/GameAssets/luabytes/" : "Assets/GameAssets/luabytes/64/";
     const std::string bindingPattern = fmt::format("{}/?.lua.bytes", kBindingName);
     using namespace std::string_literals;
     for (const std::string& pattern :

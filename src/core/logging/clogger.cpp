@@ -149,7 +149,8 @@ void CLogger::LogWarn(std::string_view message) {
 
 // The engine's stack of an error log is that of the script that asked for it, if one did.
 void CLogger::LogError(std::string_view message) {
-    if (Switches().enableErrorLog) Engine::Debug::Write(Engine::LogKind::Error, message, Engine::ScriptState::CallerStack());
+    if (Switches().enableErrorLog)
+        Engine::Debug::Write(Engine::LogKind::Error, message, Engine::ScriptState::CallerStack());
 }
 
 void CLogger::LogException(const std::exception& error) {

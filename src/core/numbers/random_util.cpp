@@ -34,7 +34,8 @@ int Framework::RandomUtil::GenerateRandom(int max) {
 
 std::vector<int> Framework::RandomUtil::GenerateRandom(int iMax, int iNum) {
     using namespace std::chrono;
-    const auto ticks = static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    const auto ticks =
+        static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     std::vector<int> numbers;
     for (uint32_t i = 0; std::ssize(numbers) < iNum; ++i) numbers.push_back(DrawBelow(iMax, RandomSource(ticks * i)));
     return numbers;

@@ -46,8 +46,8 @@ void RepeatedErrors::Shutdown() {
 }
 
 void RepeatedErrors::WriteCount(Repeats& repeats, double now) {
-    Debug::Write(LogKind::Error, fmt::format("Repeated {} more times: {}", std::exchange(repeats.count, 0),
-                                             repeats.message));
+    Debug::Write(LogKind::Error,
+                 fmt::format("Repeated {} more times: {}", std::exchange(repeats.count, 0), repeats.message));
     repeats.lastWritten = now;
 }
 

@@ -133,7 +133,8 @@ TEST_F(PacedLogger, AnErrorThatComesBackEveryFrameIsCountedAtMostOnceASecond) {
         local function think() if failing then error("no brain") end end
         Engine.UpdateEvent:Add(think)
         Engine.UpdateEvent:Add(function() think() end)
-    )lua", "enemy.lua");
+    )lua",
+                        "enemy.lua");
     RunFrames(20000);
     EXPECT_LT(GeneralFile().size(), 100'000u);
     const size_t lines = Strings::Split(GeneralFile(), '\r').size() - 1, seconds = 20000 * kFrameTime;

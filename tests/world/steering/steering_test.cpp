@@ -100,7 +100,8 @@ TEST_F(SteeringTest, TheStickWalksAwayFromTheCameraUpToAWall) {
     )lua");
 }
 
-// Deactivating a dragged stick ends it once. One that hid for want of a camera keeps its press, and its lift ends nothing.
+// Deactivating a dragged stick ends it once. One that hid for want of a camera keeps its press, and its lift ends
+// nothing.
 TEST_F(SteeringTest, OnlyAShownStickEnds) {
     Lua(R"lua(
         press(300, 100) moveTo(300, 200)
