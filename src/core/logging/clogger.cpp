@@ -154,8 +154,7 @@ void CLogger::LogError(std::string_view message) {
 }
 
 void CLogger::LogException(const std::exception& error) {
-    const std::string stack = Engine::StackOf(error);
-    LogError(stack.empty() ? std::string(error.what()) : fmt::format("{}\n{}", error.what(), stack));
+    LogError(fmt::format("{}\n{}", error.what(), Engine::StackOf(error)));
 }
 
 void CLogger::LogResource(std::string_view message) {

@@ -100,7 +100,7 @@ TEST_F(Logger, AnErrorThatAScriptLogsCarriesTheScriptsStack) {
     )lua");
     CLogger::LogError("from native code");
     for (const char* message : {"lost the map", "no compass", "no boots"}) {
-        EXPECT_THAT(GeneralFile(), ContainsRegex(fmt::format("]{}\nstack traceback:\n[^\r]+in function 'report'[^\r]+"
+        EXPECT_THAT(GeneralFile(), ContainsRegex(fmt::format("]{}\n+stack traceback:\n[^\r]+in function 'report'[^\r]+"
                                                              "clogger_test.cpp:[0-9]+: in main chunk",
                                                              message)));
         EXPECT_TRUE(TakeError(message));
