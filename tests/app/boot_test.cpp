@@ -307,6 +307,7 @@ TEST(ScriptLookup, ScriptsComeOnlyFromTheBundlesAndInADebugBuildFromTheDataFolde
         game.options.debug = debug;
         EXPECT_EQ(game.Play(), 0) << game.Log();
         EXPECT_THAT(game.Log(), HasSubstr(debug ? "login is loose, loose, loose" : "login is packed, packed, packed"));
+        EXPECT_EQ(game.Log().find(game.folder / "data/Luas/ui/login.lua") != std::string::npos, debug);
     }
 }
 

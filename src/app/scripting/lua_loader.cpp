@@ -1,5 +1,6 @@
 #include "app/scripting/lua_loader.h"
 
+#include "core/logging/clogger.h"
 #include "core/settings/os_def.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/files/files.h"
@@ -80,7 +81,7 @@ std::optional<std::string> LuaLoader::FindBundleFile(std::string_view fileName) 
 
 std::optional<std::string> LuaLoader::ReadZipFile(const std::string& key) const {
     if (const auto path = Host().debugBuild ? OverridePath(key) : std::nullopt; path && Files::IsFile(*path)) {
-        Debug::Log(*path);
+        Framework::CLogger::Log(*path);
         return GetFileData(*path);
     }
     const auto script = scripts_.find(key);
