@@ -6,6 +6,7 @@
 
 #include "platform/diagnostics/console_markup.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/diagnostics/repeated_errors.h"
 #include "platform/runtime/host.h"
 #include "platform/runtime/local.h"
 
@@ -55,9 +56,14 @@ void LogError(std::string_view message) {
     Write(LogKind::Error, message);
 }
 
-void LogException(const std::exception& error) {
-    Write(LogKind::Exception, error.what(), StackOf(error));
-    if (!IsMainThread()) Local<LogListeners>().uncaughtError(error);
+void LogException(const std::exception& error, const void* site) {
+    const std::string stack = StackOf(error);
+    if (!IsMainThread()) {
+        Write(LogKind::Exception, error.what(), stack);
+        return Local<LogListeners>().uncaughtError(error);
+    }
+    if (Local<RepeatedErrors>().Admit(site, error.what(), stack)) return Write(LogKind::Exception, error.what(), stack);
+    ++Local<LogListeners>().exceptionCount;
 }
 
 }  // namespace Engine::Debug

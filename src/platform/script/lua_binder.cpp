@@ -75,6 +75,7 @@ template <class Member, class Choose>
 int Dispatch(lua_State* lua, const Member& member, Choose choose) {
     LuaHost& host = HostOf(lua);
     const auto body = [&] {
+        const NativeCall call(lua);
         if (!host.Main()) throw Error("the script state is closed");
         const StackArguments arguments(host, lua);
         StackResults results(host, lua);
@@ -120,6 +121,7 @@ int CallMethodDirectly(lua_State* lua) {
         numbers[index - 2] = static_cast<float>(lua_tonumber(lua, index));
     }
     try {
+        const NativeCall call(lua);
         if (form.direct(form.callable, *object, numbers)) return 0;
     } catch (const std::exception& error) {
         HostOf(lua).PushError(lua, error, method.owner->name + "." + method.name);
@@ -195,6 +197,7 @@ int IndexByPosition(lua_State* lua) {
     if (!indexer) return luaL_error(lua, "%s has no member '%s'", info.name.c_str(), lua_tostring(lua, 2));
     LuaHost& host = HostOf(lua);
     const auto body = [&] {
+        const NativeCall call(lua);
         if (!host.Main()) throw Error("the script state is closed");
         const StackArguments stack(host, lua);
         const Overload::Arguments arguments = stack;
