@@ -370,6 +370,9 @@ function Engine.Binding.AfterSeconds(p1, p2) end
 ---@param p1 function?
 function Engine.Binding.AtEndOfFrame(p1) end
 
+---@return boolean
+function Engine.Binding.FromBundles() end
+
 ---@param p1 string
 ---@return function?
 function Engine.Binding.LoadScript(p1) end
@@ -3078,6 +3081,7 @@ Framework.CameraMmoFollow = {}
 ---@return Framework.CameraMmoFollow? # live
 function Framework.CameraMmoFollow.Get(p1) end
 
+--- Keeps its done flag until the next shake, so that its camera's pass, once a shake has ended, runs every frame.
 ---@class Framework.CameraShake : Cameras.Shaker
 ---@overload fun(): Framework.CameraShake?
 Framework.CameraShake = {}
