@@ -341,6 +341,9 @@ TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
         {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
         {{.body = video.substr(0, 999)}, "expected 1000 bytes, received 999"},
         {{.body = video + "x"}, "expected 1000 bytes, received 1001"},
+        // The file is as long as the manifest says, but the reply ends a byte before the length that it declares.
+        {{.body = video, .headers = {"Content-Length: 1001"}, .declaresLength = false},
+         "expected 1001 bytes, received 1000"},
     };
     for (const auto& [reply, text] : cases) {
         const Device fresh;
