@@ -1,6 +1,7 @@
 #include "media/audio/audio_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/resources/resource_cache.h"
 #include "core/logging/clogger.h"
@@ -119,6 +120,7 @@ Routine AudioMgr::PlayWhenDecoded(Hold resource, Handle<AudioClip> clip) {
     AudioSource* source = nullptr;
     if (clip && clip->LoadState() == AudioLoadState::Loaded) {
         Channel& channel = GetEffectSource();
+        if (!channel.resource) channel.entered = ++lastEntered_;
         channel.resource = resource;
         source = channel.source.Get();
         source->SetVolume(effectVolume_);
@@ -152,11 +154,13 @@ void AudioMgr::StopEffect(const std::string& name) {
     ResourceCache::Instance().RemoveListener(path, {this, &AudioMgr::OnEffectLoaded});
     listeners_.erase(path);
 
-    // The first playing one, in the order of the channels, whose path holds this one.
-    const auto found = std::ranges::find_if(channels_, [&](const Channel& channel) {
-        return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
-    });
-    if (found != channels_.end()) found->source->Stop();
+    // Of the playing ones whose path holds this one, the first in the order of their entries.
+    auto matches =
+        channels_ | std::views::filter([&](const Channel& channel) {
+            return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
+        });
+    const auto first = std::ranges::min_element(matches, {}, &Channel::entered);
+    if (first != matches.end()) first->source->Stop();
 }
 
 // Listeners hand the sources to scripts, which may have destroyed some.

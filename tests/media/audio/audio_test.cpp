@@ -143,6 +143,27 @@ TEST_F(MusicTest, ResumingDoesNotReviveAStoppedEffect) {
     )lua");
 }
 
+// A new effect takes the last idle channel, so these two enter the table of played effects in reverse channel order.
+TEST_F(MusicTest, StopTakesTheMatchingEffectThatWasEnteredFirst) {
+    Lua(R"lua(
+        effect("hit.wav")
+        effect("hit.wav.long.wav")
+        waitSeconds(0.6)
+        local long, hit = effect("hit.wav.long.wav"), effect("hit.wav")
+        equal({long.name, hit.name}, {"Effect1", "Effect0"})
+        audio:StopEffect("hit.wav")
+        hears{[1000] = 1, [2000] = 0}
+
+        -- Stopped in the middle of a frame, after the release pass, and taken again before the next one, a channel
+        -- keeps its entry's place.
+        audio:PlayEffect("hit.wav.long.wav", function() hit:Stop() end)
+        audio:PlayEffect("hit.wav")
+        waitUntil(function() return long.isPlaying and hit.isPlaying end)
+        audio:StopEffect("hit.wav")
+        hears{[1000] = 0, [2000] = 1}
+    )lua");
+}
+
 TEST_F(MusicTest, EffectListeners) {
     Lua(R"lua(
         audio:PlayEffect("battle.wav", error)
