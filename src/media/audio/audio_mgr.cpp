@@ -71,19 +71,25 @@ void AudioMgr::PlayBgm(Name name) {
     if (bgRes_) Cancel(*bgRes_, &AudioMgr::OnMusicLoaded);
     bgRes_.reset();
     bgmName_ = std::move(name);
+    bgFailed_ = false;
     bgSource_->SetClip(nullptr);
     RequestMusic();
 }
 
 void AudioMgr::RequestMusic() {
-    if (bgmName_ && !isBgmMute_ && !bgRes_) bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
+    if (bgmName_ && !isBgmMute_ && !bgRes_ && !bgFailed_)
+        bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
 }
 
 void AudioMgr::OnMusicLoaded(Resource& resource) {
-    // A failed music is let go before the cache destroys it; its name stays current.
-    if (!resource.IsSuccess() && bgRes_.get() == &resource) bgRes_.reset();
     // The fetch of a loaded bundle's asset cannot be cancelled, so this may come for a music that has been replaced.
-    if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != PathOf(*bgmName_)) return;
+    if (!bgmName_ || resource.ResPath != PathOf(*bgmName_)) return;
+    // A failed music is let go before the cache destroys it, and marked so that un-muting does not ask for it again.
+    if (!resource.IsSuccess()) {
+        bgFailed_ = true;
+        bgRes_.reset();
+        return;
+    }
     bgSource_->Stop();
     bgSource_->SetClip(ClipOf(resource));
     bgSource_->SetLooping(true);

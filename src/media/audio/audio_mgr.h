@@ -102,6 +102,8 @@ private:
     Engine::Handle<Engine::AudioSource> bgSource_;
     Hold bgRes_;
     Name bgmName_;
+    /// The current music failed to load. It stays current, and is not asked for again until another one is played.
+    bool bgFailed_ = false;
 
     std::vector<Channel> channels_;
     std::uint64_t lastEntered_ = 0;

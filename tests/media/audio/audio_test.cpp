@@ -164,6 +164,20 @@ TEST_F(MusicTest, StopTakesTheMatchingEffectThatWasEnteredFirst) {
     )lua");
 }
 
+// A music that fails stays current: it is let go at once, and only another music makes un-muting ask for one again.
+TEST_F(MusicTest, AFailedMusicIsNotAskedForAgainOnUnmuting) {
+    const auto requested = [] {
+        return Framework::ResourceCache::Instance().GetResourceNoLoadIfNotExists("audio/absent.wav") != nullptr;
+    };
+    Lua("audio:PlayBgm('absent.wav')");
+    RunUntil([&] { return TakeError("Load bundle [audio/absent.wav] failed: "); });
+    EXPECT_FALSE(TakeError("RefCount>1")) << "the cache could not destroy it";
+    Lua("audio.IsBgmMute = true audio.IsBgmMute = false");
+    EXPECT_FALSE(requested());
+    Lua("equal(audio.BGM, 'absent.wav') audio:PlayBgm('theme.wav') audio:PlayBgm('absent.wav')");
+    EXPECT_TRUE(requested());
+}
+
 TEST_F(MusicTest, EffectListeners) {
     Lua(R"lua(
         audio:PlayEffect("battle.wav", error)
