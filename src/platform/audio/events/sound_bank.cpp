@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/archive/zip_reader.h"
+#include "platform/audio/events/audio_event_system.h"
 #include "platform/audio/playback.h"
 #include "platform/diagnostics/error.h"
 #include "platform/json/json.h"
@@ -72,19 +73,32 @@ SoundBank::Event ReadEvent(const nlohmann::json& record, EntryReader& entries) {
     return event;
 }
 
+// A sound that cannot be read or decoded only keeps its events from playing, so it is told from the other errors.
+template <class Read>
+auto AsUndecodable(Read read) {
+    try {
+        return read();
+    } catch (const AudioEventUndecodable&) {
+        throw;
+    } catch (const Error& error) {
+        throw AudioEventUndecodable(error.what());
+    }
+}
+
 }  // namespace
 
 const MediaFile& SoundBank::Source::File() {
     if (file) return *file;
-    MediaFile read(bytes);  // a copy, so that a failure is the same every time
-    if (read.AudioTracks().empty()) throw Error("the sound file has no sound");
+    // A copy, so that a failure is the same every time.
+    MediaFile read = AsUndecodable([&] { return MediaFile(bytes); });
+    if (read.AudioTracks().empty()) throw AudioEventUndecodable("the sound file has no sound");
     bytes.clear();
     return file.emplace(std::move(read));
 }
 
 std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
     std::shared_ptr<const Sound>& samples = channels == 1 ? mono : stereo;
-    if (!samples) samples = std::make_shared<Sound>(File().DecodeSound(0, channels));
+    if (!samples) samples = AsUndecodable([&] { return std::make_shared<Sound>(File().DecodeSound(0, channels)); });
     return samples;
 }
 

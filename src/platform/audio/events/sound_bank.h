@@ -26,7 +26,7 @@ struct SoundBank {
     /// read on first use, so that a bank of many sounds costs only what is played of it.
     struct Source {
         explicit Source(std::string bytes) : bytes(std::move(bytes)) {}
-        /// Raises when it holds no sound.
+        /// Raises AudioEventUndecodable when it holds no sound.
         const MediaFile& File();
         /// Decoded on first use, once for each channel count.
         std::shared_ptr<const Sound> Decode(int channels);
@@ -38,7 +38,7 @@ struct SoundBank {
     };
 
     struct Event {
-        /// Raises when the sound does not decode.
+        /// Raises AudioEventUndecodable when the sound does not decode.
         std::shared_ptr<const Sound> LoadSound() { return source->Decode(is3D ? 1 : 2); }
 
         std::shared_ptr<Source> source;
