@@ -366,6 +366,17 @@ std::vector<BoundedRow> UpdateRows() {
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
+        {"ManifestNamingAFileTwice",
+         {64, 10},
+         [] {
+             UpdateRow row;
+             const Release twice{"1.0.2", {{"ui/main.data", "new", 1}, {"UI/Main.data", "garbage", 2}}};
+             row.Publish(twice);
+             EXPECT_EQ(row.client.Update(), 3);
+             EXPECT_THAT(row.LastError(3), HasSubstr("\"UI/Main.data\" is repeated"));
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
+         }},
         {"KilledAtAnyMoment",
          {64, 30},
          [] {
