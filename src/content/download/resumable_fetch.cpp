@@ -14,6 +14,10 @@ namespace {
 constexpr int kWholeContent = 200;
 constexpr int kPartialContent = 206;
 
+HttpError TooLong(std::int64_t maxLength) {
+    return {HttpFailure::BrokenResponse, fmt::format("the file is longer than {} bytes", maxLength)};
+}
+
 /// Writes a response into the file at the place where it belongs.
 class FileReceiver {
 public:
@@ -35,14 +39,24 @@ public:
 
     void Write(std::string_view piece) {
         size_ += std::ssize(piece);
+        // The server has another file than the expected one, or one without end: none of it is worth resuming.
         if (fetch_.length && size_ > *fetch_.length) {
-            // The server has another file than the expected one, so none of it is worth resuming.
-            file_->Truncate(0);
-            fetch_.onProgress(0);
+            Discard();
             throw WrongLength();
+        }
+        if (size_ > fetch_.maxLength) {
+            Discard();
+            throw TooLong(fetch_.maxLength);
         }
         file_->Write(piece);
         fetch_.onProgress(size_);
+    }
+
+    /// Empties the file, if this try has opened it.
+    void Discard() {
+        if (!file_) return;
+        file_->Truncate(0);
+        fetch_.onProgress(0);
     }
 
     void End() {
@@ -69,6 +83,7 @@ private:
 }  // namespace
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {
+    if (fetch.length > fetch.maxLength) throw TooLong(fetch.maxLength);
     const std::int64_t onDisk = Engine::Files::SizeOf(fetch.path).value_or(0);
     const std::int64_t start = fetch.length && onDisk <= *fetch.length ? onDisk : 0;
     if (fetch.length == 0) Engine::Files::Write(fetch.path, "");
@@ -85,8 +100,11 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
                         {.onHead = [&](const Engine::HttpResponseHead& head) { file.Begin(head); },
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},
                         std::move(stop));
-    } catch (const HttpError& error) {
-        if (error.Failure() == HttpFailure::WrongLength) throw file.WrongLength();
+    } catch (const std::exception& error) {
+        // Without a length the next try starts over, so the bytes would only hold the disk.
+        if (!fetch.length) file.Discard();
+        const auto* httpError = dynamic_cast<const HttpError*>(&error);
+        if (httpError && httpError->Failure() == HttpFailure::WrongLength) throw file.WrongLength();
         throw;
     }
     file.End();
