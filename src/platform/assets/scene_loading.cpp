@@ -102,7 +102,8 @@ void Wait(SceneLoadQueue& queue, PendingLoad load) {
     const auto refuse = [&]() -> std::vector<Object*> {
         throw Error("The scene \"{}\" is not loaded: {} scene loads wait already", load.name, kMaxWaitingLoads);
     };
-    load.request ? load.request->Complete(refuse) : (void)refuse();
+    if (load.request) return load.request->Complete(refuse);
+    refuse();
 }
 
 void Ask(PendingLoad load) {
