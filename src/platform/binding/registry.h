@@ -25,9 +25,11 @@ protected:
     void AddMethod(std::string_view name, bool isStatic, Overload overload, std::vector<Value> defaults);
     void AddMessage(std::string_view name, Overload overload);
     void AddProperty(std::string_view name, Access access, bool isStatic, Overload getter, Overload setter = {});
+    void MarkCallsNoScripts();
 
 private:
     ClassInfo& info_;
+    MethodInfo* lastMethod_ = nullptr;
 };
 
 }  // namespace Detail
@@ -67,6 +69,14 @@ public:
             }
         };
         return Static("New", construct, std::move(defaults));
+    }
+
+    /// Declares that the form just declared by Method or Static never calls the scripts, nor drops a reference of
+    /// theirs: it only computes, or reads and writes plain native state. Compiled script code then calls it without
+    /// leaving its trace, which is many times quicker. Should it reach the scripts after all, it raises.
+    ClassBuilder& CallsNoScripts() {
+        MarkCallsNoScripts();
+        return *this;
     }
 
     /// What SendMessage(name) reaches; it takes one argument or none.

@@ -1,5 +1,7 @@
 #include "platform/script/lua_binder.h"
 
+#include <algorithm>
+
 #include "platform/binding/class_info.h"
 #include "platform/binding/view.h"
 #include "platform/text/strings.h"
@@ -8,7 +10,11 @@ namespace Engine::Detail {
 
 namespace {
 
-// Every C function here has the host as its first upvalue and its class or method as its second.
+using Slot = DirectForm::Slot;
+using Scalar = DirectForm::Scalar;
+
+// Every C function here has the host as its first upvalue and its class or method as its second. A method's third
+// is the class that the script reached it through; a metatable's functions have the cache of their class's members.
 LuaHost& HostOf(lua_State* lua) {
     return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
@@ -23,6 +29,92 @@ void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const vo
     lua_pushlightuserdata(lua, const_cast<void*>(subject));
     if (cacheIndex) lua_pushvalue(lua, cacheIndex);
     lua_pushcclosure(lua, function, cacheIndex ? 3 : 2);
+}
+
+void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
+                       const ClassInfo& through) {
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<MethodInfo*>(&method));
+    lua_pushlightuserdata(lua, const_cast<ClassInfo*>(&through));
+    lua_pushcclosure(lua, function, 3);
+}
+
+/// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
+const ClassInfo& CurrentClass(lua_State* lua) {
+    const Value* self = LuaHost::Unbox(lua, 1);
+    const ClassInfo* info = self ? self->Class() : nullptr;
+    return info ? *info : SubjectOf<ClassInfo>(lua);
+}
+
+/// What an error of a method names: the object's own class, or for a static the class that the script went through.
+std::string MethodName(lua_State* lua, const MethodInfo& method) {
+    const ClassInfo& through = *static_cast<const ClassInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+    const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
+    const ClassInfo* own = self ? self->Class() : nullptr;
+    return (own && own->DerivesFrom(*method.owner) ? *own : through).name + "." + method.name;
+}
+
+/// A static property's class is the one whose table the script indexed.
+std::string PropertyName(lua_State* lua, const PropertyInfo& property) {
+    return (property.isStatic ? SubjectOf<ClassInfo>(lua) : CurrentClass(lua)).name + "." + property.name;
+}
+
+/// Reads what the form takes from `first` to the top of the stack; false when the stack holds anything else.
+bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arguments) {
+    if (lua_gettop(lua) != first - 1 + form.parameterCount) return false;
+    for (int i = 0; i < form.parameterCount; ++i) {
+        const int index = first + i;
+        Scalar& argument = arguments[i];
+        switch (form.parameters[i]) {
+            case Slot::Number:
+                if (lua_type(lua, index) != LUA_TNUMBER) return false;
+                argument.number = lua_tonumber(lua, index);
+                break;
+            case Slot::Boolean:
+                if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
+                argument.flag = lua_toboolean(lua, index) != 0;
+                break;
+            case Slot::Text:
+                if (lua_type(lua, index) != LUA_TSTRING) return false;
+                argument.text.data = lua_tolstring(lua, index, &argument.text.size);
+                break;
+            case Slot::Reference:
+                argument.reference = LuaHost::Unbox(lua, index);
+                if (!argument.reference) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
+    for (int i = 0; i < form.resultCount; ++i) {
+        const Scalar& result = out.values[i];
+        switch (form.results[i]) {
+            case Slot::Number: lua_pushnumber(lua, result.number); break;
+            case Slot::Boolean: lua_pushboolean(lua, result.flag); break;
+            default: lua_pushlstring(lua, result.text.data, result.text.size);
+        }
+    }
+}
+
+/// Calls the form's short cut when the stack, from `first` on, holds exactly what it takes. Gives the number of
+/// results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
+template <class Context>
+int CallDirectly(lua_State* lua, const Overload& form, int first, Context context) {
+    Scalar arguments[DirectForm::kMaxParameters];
+    if (!form.direct || !ReadDirectly(lua, *form.direct, first, arguments)) return -1;
+    LuaHost& host = HostOf(lua);
+    if (!host.Main()) return -1;
+    try {
+        DirectForm::Out out;
+        if (!form.direct->call(form.callable, arguments, out)) return -1;
+        PushDirectResults(lua, *form.direct, out);
+        return form.direct->resultCount;
+    } catch (const std::exception& error) {
+        host.PushError(lua, error, context());
+    }
+    return lua_error(lua);
 }
 
 /// The values on the Lua stack. Native ones are used where they lie; nothing is allocated for numbers.
@@ -71,8 +163,8 @@ private:
 };
 
 /// Calls the form that `choose` picks, with the whole Lua stack as its arguments.
-template <class Member, class Choose>
-int Dispatch(lua_State* lua, const Member& member, Choose choose) {
+template <class Choose, class Context>
+int Dispatch(lua_State* lua, Choose choose, Context context) {
     LuaHost& host = HostOf(lua);
     const auto body = [&] {
         if (!host.Main()) throw Error("the script state is closed");
@@ -81,50 +173,161 @@ int Dispatch(lua_State* lua, const Member& member, Choose choose) {
         choose(arguments).Invoke(arguments, results);
         return results.count;
     };
-    return Translated(host, lua, body, [&] { return member.owner->name + "." + member.name; });
-}
-
-int Invoke(lua_State* lua, const MethodInfo& method) {
-    return Dispatch(
-        lua, method, [&](Overload::Arguments arguments) -> auto& { return method.Resolve(arguments); });
+    return Translated(host, lua, body, context);
 }
 
 /// Takes (self, key) or (self, key, value), as __index and __newindex do.
 int Access(lua_State* lua, const PropertyInfo& property, const Overload& accessor) {
     lua_remove(lua, 2);
     if (property.isStatic) lua_remove(lua, 1);
+    const auto context = [&] { return PropertyName(lua, property); };
+    if (const int count = CallDirectly(lua, accessor, 1, context); count >= 0) return count;
     return Dispatch(
-        lua, property, [&](Overload::Arguments arguments) -> auto& {
+        lua,
+        [&](Overload::Arguments arguments) -> auto& {
             if (!accessor) throw Error("it can only be read");
             if (!accessor.Fits(arguments)) throw Error(accessor.Mismatch(arguments, property.isStatic ? 0 : 1));
             return accessor;
-        });
+        },
+        context);
 }
 
+/// A method with one form does no search when its short cut fits.
 int CallMethod(lua_State* lua) {
-    return Invoke(lua, SubjectOf<MethodInfo>(lua));
+    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
+    const auto context = [&] { return MethodName(lua, method); };
+    if (const int count = CallDirectly(lua, method.overloads.front(), 1, context); count >= 0) return count;
+    return Dispatch(
+        lua, [&](Overload::Arguments arguments) -> auto& { return method.Resolve(arguments); }, context);
 }
 
-/// Tries the short cut of the method's first form; whatever does not fit it exactly goes the usual way.
-int CallMethodDirectly(lua_State* lua) {
-    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
-    const Overload& form = method.overloads.front();
-    const int count = static_cast<int>(form.parameters.size());
-    const Value* first = lua_gettop(lua) == count ? LuaHost::Unbox(lua, 1) : nullptr;
-    Object* object = first ? first->AsObject() : nullptr;
-    if (!object) return CallMethod(lua);
+/// Raises the error that a call from compiled code held, as the method's own call would have.
+int RaiseHeldError(lua_State* lua) {
+    LuaHost& host = HostOf(lua);
+    const std::exception_ptr held = host.TakeHeldError();
+    const auto rethrow = [&]() -> int {
+        if (held) std::rethrow_exception(held);
+        throw Error("it failed");
+    };
+    return Translated(host, lua, rethrow, [&] { return MethodName(lua, SubjectOf<MethodInfo>(lua)); });
+}
 
-    float numbers[Overload::kMaxParameters];
-    for (int index = 2; index <= count; ++index) {
-        if (lua_type(lua, index) != LUA_TNUMBER) return CallMethod(lua);
-        numbers[index - 2] = static_cast<float>(lua_tonumber(lua, index));
+/// The entry through which compiled script code calls a form that calls no scripts. It gives 0 when it is done, with
+/// the results in `results`; 1, having done nothing, for arguments that the form does not take as they are; 2 when
+/// the function raised, and the host then holds the error.
+int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments, Scalar* results) noexcept {
+    const DirectForm& direct = *form->direct;
+    for (int i = 0; i < direct.parameterCount; ++i) {
+        if (direct.parameters[i] != Slot::Reference) continue;
+        arguments[i].reference = LuaHost::UnboxContents(arguments[i].reference);
+        if (!arguments[i].reference) return 1;
     }
+    if (!host->Main()) return 1;
     try {
-        if (form.direct(form.callable, *object, numbers)) return 0;
-    } catch (const std::exception& error) {
-        HostOf(lua).PushError(lua, error, method.owner->name + "." + method.name);
+        const LuaHost::Untouchable untouchable(*host);
+        DirectForm::Out out;
+        if (!direct.call(form->callable, arguments, out)) return 1;
+        std::copy_n(out.values, direct.resultCount, results);
+        return 0;
+    } catch (...) {
+        host->HoldError(std::current_exception());
+        return 2;
     }
-    return lua_gettop(lua) > count ? lua_error(lua) : CallMethod(lua);
+}
+
+// Makes, for each form of parameters and results, a Lua function that the JIT compiles into the trace of its caller:
+// it checks what the C function would, stores the arguments in a block of its own and calls through the FFI. What it
+// does not take, and every error, goes to the C function, so that the texts are the same. Parameters are N(umber),
+// B(oolean), T(ext) and R(eference); a reference is one of the userdata that `owned` holds.
+constexpr std::string_view kCompiledCalls = R"lua(
+local entryAddress, owned = ...
+local ok, ffi = pcall(require, "ffi")
+if not ok or not jit then return nil end
+local status, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
+if not pcall(ffi.typeof, "nimcorax_scalar") then
+    ffi.cdef[[typedef union { double number; bool flag; struct { const char* data; size_t size; } text;
+                              const void* reference; } nimcorax_scalar;]]
+end
+local entry = ffi.cast("int (*)(const void*, const void*, nimcorax_scalar*, nimcorax_scalar*)", entryAddress)
+local kinds = {N = "number", B = "boolean", T = "string"}
+local fields = {N = "number", B = "flag"}
+
+local function check(slot, name)
+    if slot == "R" then return ("owned[%s]"):format(name) end
+    return ("type(%s) == %q"):format(name, kinds[slot])
+end
+
+local function store(slot, index, name)
+    if slot == "R" then return ("arguments[%d].reference = %s"):format(index, name) end
+    if slot == "T" then
+        return ("arguments[%d].text.data, arguments[%d].text.size = %s, #%s"):format(index, index, name, name)
+    end
+    return ("arguments[%d].%s = %s"):format(index, fields[slot], name)
+end
+
+local makers = {}
+local function maker(parameters, results)
+    local key = parameters .. ":" .. results
+    if makers[key] then return makers[key] end
+    local names, checks, stores, outs = {}, {'select("#", ...) == 0'}, {}, {}
+    for i = 1, #parameters do
+        local slot, name = parameters:sub(i, i), "a" .. i
+        names[i], checks[i + 1], stores[i] = name, check(slot, name), store(slot, i - 1, name)
+    end
+    for i = 1, #results do outs[i] = ("out[%d].%s"):format(i - 1, fields[results:sub(i, i)]) end
+    names[#names + 1] = "..."
+    local list = concat(names, ", ")
+    local source = concat({
+        "local ffi, entry, owned, type, select = ...",
+        "return function(host, form, slow, raise)",
+        "local arguments, out = ffi.new('nimcorax_scalar[6]'), ffi.new('nimcorax_scalar[4]')",
+        "return function(" .. list .. ")",
+        "if " .. concat(checks, " and ") .. " then",
+        concat(stores, "\n"),
+        "local done = entry(host, form, arguments, out)",
+        "if done == 0 then return " .. concat(outs, ", ") .. " end",
+        "if done == 2 then return raise(" .. list .. ") end",
+        "end",
+        "return slow(" .. list .. ")",
+        "end end"}, "\n")
+    makers[key] = loadstring(source, "=binding")(ffi, entry, owned, type, select)
+    return makers[key]
+end
+
+return function(parameters, results, host, form, slow, raise)
+    if not status() then return nil end
+    return maker(parameters, results)(host, form, slow, raise)
+end
+)lua";
+
+const char kCompiledCallsKey = 0;
+
+std::string SlotLetters(const DirectForm::Slot* slots, size_t count) {
+    std::string letters;
+    for (size_t i = 0; i < count; ++i) letters += "NBTR"[static_cast<int>(slots[i])];
+    return letters;
+}
+
+/// A method whose first form may be called from compiled code gets a Lua function in front of its C function.
+void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
+    PushMethodClosure(lua, CallMethod, host, method, through);
+    const Overload& form = method.overloads.front();
+    if (!form.callsNoScripts || !form.direct) return;
+    const std::string results = SlotLetters(form.direct->results, form.direct->resultCount);
+    if (results.find('T') != std::string::npos) return;
+
+    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (lua_isnil(lua, -1)) return lua_pop(lua, 1);
+    const std::string parameters = SlotLetters(form.direct->parameters, form.direct->parameterCount);
+    lua_pushlstring(lua, parameters.data(), parameters.size());
+    lua_pushlstring(lua, results.data(), results.size());
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
+    lua_pushvalue(lua, -6);
+    PushMethodClosure(lua, RaiseHeldError, host, method, through);
+    if (lua_pcall(lua, 6, 1, 0) != 0 || lua_isnil(lua, -1)) return lua_pop(lua, 1);
+    lua_remove(lua, -2);
 }
 
 /// Lua hands a unary operator a second operand.
@@ -138,23 +341,13 @@ int CallConstructor(lua_State* lua) {
     return CallMethod(lua);
 }
 
-/// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
-const ClassInfo& CurrentClass(lua_State* lua) {
-    const Value* self = LuaHost::Unbox(lua, 1);
-    const ClassInfo* info = self ? self->Class() : nullptr;
-    return info ? *info : SubjectOf<ClassInfo>(lua);
-}
-
 /// Pushes what the key at index 2 names in `info`: a function, a property as light userdata, a constant, or nil.
 void PushMember(lua_State* lua, const ClassInfo& info) {
     if (lua_type(lua, 2) != LUA_TSTRING) return lua_pushnil(lua);
     const std::string_view name(lua_tostring(lua, 2), lua_objlen(lua, 2));
     if (const PropertyInfo* property = info.FindProperty(name, kScripts))
         return lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(property));
-    if (const MethodInfo* method = info.FindMethod(name)) {
-        return PushClosure(lua, method->overloads.front().direct ? CallMethodDirectly : CallMethod, HostOf(lua),
-                           method);
-    }
+    if (const MethodInfo* method = info.FindMethod(name)) return PushMethod(lua, HostOf(lua), *method, info);
     for (const auto& [constant, number] : info.enumerators) {
         if (constant == name) return lua_pushinteger(lua, number);
     }
@@ -270,9 +463,23 @@ void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info)
          {"__add", "__sub", "__mul", "__div", "__unm", "__eq", "__len", "__index", "__newindex"}) {
         const MethodInfo* method = info.FindMethod(event);
         if (!method) continue;
-        PushClosure(lua, event == "__unm" || event == "__len" ? CallUnaryOperator : CallMethod, host, method);
+        PushMethodClosure(lua, event == "__unm" || event == "__len" ? CallUnaryOperator : CallMethod, host, *method,
+                          info);
         lua_setfield(lua, -2, event.data());
     }
+}
+
+void PrepareCompiledCalls(LuaHost& host) {
+    const LuaHost::Scope scope(host);
+    lua_State* lua = host.Main();
+    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
+    if (luaL_loadbuffer(lua, kCompiledCalls.data(), kCompiledCalls.size(), "=binding") != 0) {
+        throw Error("the binding's compiled calls do not load: {}", lua_tostring(lua, -1));
+    }
+    lua_pushlightuserdata(lua, reinterpret_cast<void*>(&CallFromCompiledCode));
+    host.PushOwned(lua);
+    lua_call(lua, 2, 1);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
 void PublishClass(LuaHost& host, const ClassInfo& info) {
@@ -284,7 +491,7 @@ void PublishClass(LuaHost& host, const ClassInfo& info) {
 
     PushMemberMetatable(host, lua, info);
     if (const MethodInfo* constructor = info.FindMethod("New")) {
-        PushClosure(lua, CallConstructor, host, constructor);
+        PushMethodClosure(lua, CallConstructor, host, *constructor, info);
         lua_setfield(lua, -2, "__call");
     }
     lua_setmetatable(lua, -2);
