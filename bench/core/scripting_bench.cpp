@@ -23,9 +23,21 @@ struct BareLua : std::unique_ptr<lua_State, void (*)(lua_State*)> {
     BareLua() : unique_ptr(luaL_newstate(), lua_close) { luaL_openlibs(get()); }
 };
 
-constexpr const char* kMoveLoop = R"lua(
+/// Loops of a million calls, given the function or key and what it is called on. What is read is kept, so that
+/// nothing is left out as unused.
+constexpr const char* kSetLoop = R"lua(
     local set, transform = ...
     for i = 1, 1000000 do set(transform, i, 2, 3) end)lua";
+constexpr const char* kGetLoop = R"lua(
+    local get, transform = ...
+    local x, y, z
+    for i = 1, 1000000 do x, y, z = get(transform) end
+    return x + y + z)lua";
+constexpr const char* kReadLoop = R"lua(
+    local object, key = ...
+    local value
+    for i = 1, 1000000 do value = object[key] end
+    return value)lua";
 
 int SetByHand(lua_State* lua) {
     auto* position = static_cast<float*>(luaL_checkudata(lua, 1, "Transform"));
@@ -33,31 +45,99 @@ int SetByHand(lua_State* lua) {
     return 0;
 }
 
-void MoveByHand(lua_State* lua) {
-    luaL_loadstring(lua, kMoveLoop);
-    lua_pushcfunction(lua, SetByHand);
-    lua_newuserdata(lua, 3 * sizeof(float));
-    luaL_newmetatable(lua, "Transform");
-    lua_setmetatable(lua, -2);
-    lua_call(lua, 2, 0);
+int GetByHand(lua_State* lua) {
+    const auto* position = static_cast<const float*>(luaL_checkudata(lua, 1, "Transform"));
+    for (int i = 0; i < 3; ++i) lua_pushnumber(lua, position[i]);
+    return 3;
+}
+
+/// The loop with a hand-written function and a userdata of three floats: the best of nine runs.
+double SecondsByHand(const BareLua& bare, const char* loop, lua_CFunction function) {
+    lua_State* lua = bare.get();
+    return Bench::Seconds(
+        [&] {
+            luaL_loadstring(lua, loop);
+            lua_pushcfunction(lua, function);
+            new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
+            luaL_newmetatable(lua, "Transform");
+            lua_setmetatable(lua, -2);
+            lua_call(lua, 2, 0);
+        },
+        9);
+}
+
+struct Measured {
+    double seconds;  ///< The best of nine runs.
+    double garbage;  ///< The bytes of Lua garbage that one warm run leaves.
+};
+
+/// What the loop is given is kept in a global, so that a collection leaves the same Lua values to be handed in again.
+template <class... Args>
+Measured ThroughTheBinding(Client& client, const char* loop, const Args&... args) {
+    const ScriptFunction function = client.state.Load(loop, "loop");
+    client.state.Globals().Set("given", Value::List{ToValue(args)...});
+    const double seconds = Bench::Seconds([&] { function(args...); }, 9);
+    client.state.CollectGarbage();
+    client.state.Run("collectgarbage('stop')", "setup");
+    function(args...);  // A collection may have taken the traces, which this one makes again.
+    const auto bytesBefore = static_cast<double>(client.state.BytesInUse());
+    function(args...);
+    const double garbage = static_cast<double>(client.state.BytesInUse()) - bytesBefore;
+    client.state.Run("collectgarbage('restart')", "setup");
+    return {seconds, garbage};
+}
+
+/// A million calls of a method of Framework.TransformUtil, against the same loop with a hand-written C function.
+void TransformUtilFromLua(benchmark::State& bench, const char* method, const char* loop, lua_CFunction byHand,
+                          double limit) {
+    Client client;
+    const BareLua bare;
+    const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
+    const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
+    for (auto _ : bench) {
+        const Measured bound = ThroughTheBinding(client, loop, function, transform);
+        Bench::ReportAtMost(bench, "garbage bytes", bound.garbage, 0);
+        Bench::ReportAtMost(bench, "times by hand", bound.seconds / SecondsByHand(bare, loop, byHand), limit);
+    }
 }
 
 void SetLocalPosFromLua(benchmark::State& bench) {
-    Client client;
-    const BareLua bare;
-    const ScriptFunction loop = client.state.Load(kMoveLoop, "loop");
-    const Value set = client.state.Run("return Framework.TransformUtil.SetLocalPos", "setup");
-    const Value transform =
-        client.state.Run("collectgarbage('stop') return Engine.SceneObject.New('Mover').transform", "setup");
-    for (auto _ : bench) {
-        const double bound = Bench::Seconds([&] { loop(set, transform); });
-        const size_t bytesBefore = client.state.BytesInUse();
-        loop(set, transform);
-        Bench::ReportAtMost(bench, "garbage bytes", static_cast<double>(client.state.BytesInUse()) - bytesBefore, 0);
-        Bench::ReportAtMost(bench, "times by hand", bound / Bench::Seconds([&] { MoveByHand(bare.get()); }), 1.5);
-    }
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.0);
 }
 BENCHMARK(SetLocalPosFromLua)->Iterations(1);
+
+void GetLocalPosFromLua(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2);
+}
+BENCHMARK(GetLocalPosFromLua)->Iterations(1);
+
+// A float field of a component, `light.intensity`, against the hand-written getter of the three numbers above.
+void NumberPropertyFromLua(benchmark::State& bench) {
+    Client client;
+    const BareLua bare;
+    const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
+    for (auto _ : bench) {
+        const Measured read = ThroughTheBinding(client, kReadLoop, light, "intensity");
+        Bench::ReportAtMost(bench, "garbage bytes", read.garbage, 0);
+        Bench::ReportAtMost(bench, "times the getter by hand", read.seconds / SecondsByHand(bare, kGetLoop, GetByHand),
+                            1.2);
+    }
+}
+BENCHMARK(NumberPropertyFromLua)->Iterations(1);
+
+// `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against GetLocalPos.
+void VectorPropertyFromLua(benchmark::State& bench) {
+    Client client;
+    const Value get = client.state.Run("return Framework.TransformUtil.GetLocalPos", "setup");
+    const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
+    for (auto _ : bench) {
+        const Measured read = ThroughTheBinding(client, kReadLoop, transform, "localPosition");
+        bench.counters["garbage bytes a read"] = read.garbage / 1e6;
+        bench.counters["times GetLocalPos"] =
+            read.seconds / ThroughTheBinding(client, kGetLoop, get, transform).seconds;
+    }
+}
+BENCHMARK(VectorPropertyFromLua)->Iterations(1);
 
 constexpr int kFrames = 100;
 constexpr int kTables = 3000;

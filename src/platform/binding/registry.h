@@ -88,8 +88,9 @@ public:
 
     template <class Member, class Owner>
     ClassBuilder& Field(std::string_view name, Member Owner::*field, Access access) {
-        return Property(
-            name, Reader(field), [field](T& self, Member value) { self.*field = std::move(value); }, access);
+        AddProperty(name, access, false, Reader(field),
+                    Bind([field](T& self, Member value) { self.*field = std::move(value); }));
+        return *this;
     }
 
     template <class Getter, class Setter>
@@ -102,7 +103,8 @@ public:
     template <class Getter>
     ClassBuilder& ReadOnly(std::string_view name, Getter getter) {
         if constexpr (std::is_member_object_pointer_v<Getter>) {
-            return ReadOnly(name, Reader(getter));
+            AddProperty(name, kScripts, false, Reader(getter));
+            return *this;
         } else {
             AddProperty(name, kScripts, false, Bind(getter));
             return *this;
@@ -182,9 +184,12 @@ private:
         return Detail::MakeOverload<T>(function);
     }
 
+    /// Reading a field calls no scripts.
     template <class Member, class Owner>
-    static auto Reader(Member Owner::*field) {
-        return [field](T& self) -> const Member& { return self.*field; };
+    static Overload Reader(Member Owner::*field) {
+        Overload getter = Bind([field](T& self) -> const Member& { return self.*field; });
+        getter.callsNoScripts = true;
+        return getter;
     }
 };
 

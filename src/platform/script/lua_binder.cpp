@@ -14,7 +14,7 @@ using Slot = DirectForm::Slot;
 using Scalar = DirectForm::Scalar;
 
 // Every C function here has the host as its first upvalue and its class or method as its second. A method's third
-// is the class that the script reached it through; a metatable's functions have the cache of their class's members.
+// is the class that the script reached it through; a metatable's functions have the caches of their class's members.
 LuaHost& HostOf(lua_State* lua) {
     return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
@@ -24,11 +24,15 @@ const Info& SubjectOf(lua_State* lua) {
     return *static_cast<const Info*>(lua_touserdata(lua, lua_upvalueindex(2)));
 }
 
-void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const void* subject, int cacheIndex = 0) {
+/// A metatable's functions have, after the host and the class, the caches of the class's members: every member by
+/// name, the values that compiled code may take from it as they are, and the getters that it calls.
+constexpr int kCaches = 3;
+
+void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const void* subject, int firstCache = 0) {
     lua_pushlightuserdata(lua, &host);
     lua_pushlightuserdata(lua, const_cast<void*>(subject));
-    if (cacheIndex) lua_pushvalue(lua, cacheIndex);
-    lua_pushcclosure(lua, function, cacheIndex ? 3 : 2);
+    for (int i = 0; firstCache && i < kCaches; ++i) lua_pushvalue(lua, firstCache + i);
+    lua_pushcclosure(lua, function, firstCache ? 2 + kCaches : 2);
 }
 
 void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
@@ -212,14 +216,26 @@ int RaiseHeldError(lua_State* lua) {
     return Translated(host, lua, rethrow, [&] { return MethodName(lua, SubjectOf<MethodInfo>(lua)); });
 }
 
-/// The entry through which compiled script code calls a form that calls no scripts. It gives 0 when it is done, with
-/// the results in `results`; 1, having done nothing, for arguments that the form does not take as they are; 2 when
-/// the function raised, and the host then holds the error.
-int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments, Scalar* results) noexcept {
+/// Compiled code hands over references and strings as pointer arguments, for it cannot store them in a block.
+constexpr int kMaxCompiledPointers = 3;
+
+int PointerCount(const DirectForm& form) {
+    return static_cast<int>(std::count_if(form.parameters, form.parameters + form.parameterCount,
+                                          [](Slot slot) { return slot == Slot::Reference || slot == Slot::Text; }));
+}
+
+/// The entry through which compiled script code calls a form that calls no scripts. `pointers` are the contents of
+/// the references' userdata and the strings' bytes, in order. It gives 0 when it is done, with the results in
+/// `results`; 1, having done nothing, for arguments that the form does not take as they are; 2 when the function
+/// raised, and the host then holds the error.
+int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments, Scalar* results, const void* first,
+                         const void* second, const void* third) noexcept {
     const DirectForm& direct = *form->direct;
-    for (int i = 0; i < direct.parameterCount; ++i) {
+    const void* const pointers[kMaxCompiledPointers] = {first, second, third};
+    for (int i = 0, next = 0; i < direct.parameterCount; ++i) {
+        if (direct.parameters[i] == Slot::Text) arguments[i].text.data = static_cast<const char*>(pointers[next++]);
         if (direct.parameters[i] != Slot::Reference) continue;
-        arguments[i].reference = LuaHost::UnboxContents(arguments[i].reference);
+        arguments[i].reference = LuaHost::UnboxContents(pointers[next++]);
         if (!arguments[i].reference) return 1;
     }
     if (!host->Main()) return 1;
@@ -236,9 +252,10 @@ int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments,
 }
 
 // Makes, for each form of parameters and results, a Lua function that the JIT compiles into the trace of its caller:
-// it checks what the C function would, stores the arguments in a block of its own and calls through the FFI. What it
-// does not take, and every error, goes to the C function, so that the texts are the same. Parameters are N(umber),
-// B(oolean), T(ext) and R(eference); a reference is one of the userdata that `owned` holds.
+// it checks what the C function would, stores the numbers and flags in a block of its own, passes references and
+// strings as pointers, and calls through the FFI. What it does not take, and every error, goes to the C function, so
+// that the texts are the same. Parameters are N(umber), B(oolean), T(ext) and R(eference); a reference is one of the
+// userdata that `owned` holds.
 constexpr std::string_view kCompiledCalls = R"lua(
 local entryAddress, owned = ...
 local ok, ffi = pcall(require, "ffi")
@@ -248,7 +265,8 @@ if not pcall(ffi.typeof, "nimcorax_scalar") then
     ffi.cdef[[typedef union { double number; bool flag; struct { const char* data; size_t size; } text;
                               const void* reference; } nimcorax_scalar;]]
 end
-local entry = ffi.cast("int (*)(const void*, const void*, nimcorax_scalar*, nimcorax_scalar*)", entryAddress)
+local entry = ffi.cast("int (*)(const void*, const void*, nimcorax_scalar*, nimcorax_scalar*, const void*, "
+                       .. "const void*, const void*)", entryAddress)
 local kinds = {N = "number", B = "boolean", T = "string"}
 local fields = {N = "number", B = "flag"}
 
@@ -258,10 +276,8 @@ local function check(slot, name)
 end
 
 local function store(slot, index, name)
-    if slot == "R" then return ("arguments[%d].reference = %s"):format(index, name) end
-    if slot == "T" then
-        return ("arguments[%d].text.data, arguments[%d].text.size = %s, #%s"):format(index, index, name, name)
-    end
+    if slot == "R" then return "" end
+    if slot == "T" then return ("arguments[%d].text.size = #%s"):format(index, name) end
     return ("arguments[%d].%s = %s"):format(index, fields[slot], name)
 end
 
@@ -269,22 +285,25 @@ local makers = {}
 local function maker(parameters, results)
     local key = parameters .. ":" .. results
     if makers[key] then return makers[key] end
-    local names, checks, stores, outs = {}, {'select("#", ...) == 0'}, {}, {}
+    local names, checks, stores, pointers, outs = {}, {'select("#", ...) == 0'}, {}, {}, {}
     for i = 1, #parameters do
         local slot, name = parameters:sub(i, i), "a" .. i
         names[i], checks[i + 1], stores[i] = name, check(slot, name), store(slot, i - 1, name)
+        if slot == "R" or slot == "T" then pointers[#pointers + 1] = name end
     end
+    for i = #pointers + 1, 3 do pointers[i] = "nil" end
     for i = 1, #results do outs[i] = ("out[%d].%s"):format(i - 1, fields[results:sub(i, i)]) end
     names[#names + 1] = "..."
     local list = concat(names, ", ")
     local source = concat({
         "local ffi, entry, owned, type, select = ...",
         "return function(host, form, slow, raise)",
+        "host, form = ffi.cast('const void*', host), ffi.cast('const void*', form)",
         "local arguments, out = ffi.new('nimcorax_scalar[6]'), ffi.new('nimcorax_scalar[4]')",
         "return function(" .. list .. ")",
         "if " .. concat(checks, " and ") .. " then",
         concat(stores, "\n"),
-        "local done = entry(host, form, arguments, out)",
+        "local done = entry(host, form, arguments, out, " .. concat(pointers, ", ") .. ")",
         "if done == 0 then return " .. concat(outs, ", ") .. " end",
         "if done == 2 then return raise(" .. list .. ") end",
         "end",
@@ -294,10 +313,31 @@ local function maker(parameters, results)
     return makers[key]
 end
 
-return function(parameters, results, host, form, slow, raise)
+local compiled = {}
+
+function compiled.method(parameters, results, host, form, slow, raise)
     if not status() then return nil end
     return maker(parameters, results)(host, form, slow, raise)
 end
+
+function compiled.getter(results, host, form, slow, raise)
+    if not status() then return nil end
+    return maker("R", results)(host, form, slow, raise)
+end
+
+-- What scripts read off an object or class table: a compiled getter, a member found before, or what the C function
+-- finds, which it may add to either table.
+function compiled.index(getters, values, index)
+    return function(self, key)
+        local getter = getters[key]
+        if getter then return getter(self) end
+        local value = values[key]
+        if value ~= nil then return value end
+        return index(self, key)
+    end
+end
+
+return compiled
 )lua";
 
 const char kCompiledCallsKey = 0;
@@ -308,26 +348,99 @@ std::string SlotLetters(const DirectForm::Slot* slots, size_t count) {
     return letters;
 }
 
-/// A method whose first form may be called from compiled code gets a Lua function in front of its C function.
+/// Pushes the field of the compiled calls' table, or nil without the JIT.
+void PushCompiled(lua_State* lua, const char* field) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (lua_isnil(lua, -1)) return;
+    lua_getfield(lua, -1, field);
+    lua_remove(lua, -2);
+}
+
+/// Whether compiled code may call the form: it calls no scripts, and gives no strings.
+bool IsCompilable(const Overload& form) {
+    if (!form.callsNoScripts || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers) return false;
+    return std::find(form.direct->results, form.direct->results + form.direct->resultCount, Slot::Text) ==
+           form.direct->results + form.direct->resultCount;
+}
+
+/// Calls the function on top of the stack, which takes the form's slots first and then `arguments` more that lie
+/// below it, and replaces the slow function below those by what it gives, unless that is nil.
+void ReplaceByCompiled(lua_State* lua, const Overload& form, bool withParameters, int arguments) {
+    lua_insert(lua, -1 - arguments);
+    int count = arguments + 1;
+    if (withParameters) {
+        const std::string parameters = SlotLetters(form.direct->parameters, form.direct->parameterCount);
+        lua_pushlstring(lua, parameters.data(), parameters.size());
+        lua_insert(lua, -1 - arguments);
+        ++count;
+    }
+    const std::string results = SlotLetters(form.direct->results, form.direct->resultCount);
+    lua_pushlstring(lua, results.data(), results.size());
+    lua_insert(lua, -1 - arguments);
+    if (lua_pcall(lua, count, 1, 0) != 0 || lua_isnil(lua, -1)) return lua_pop(lua, 1);
+    lua_replace(lua, -2);
+}
+
+/// A method whose first form compiled code may call gets a Lua function in front of its C function.
 void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
     PushMethodClosure(lua, CallMethod, host, method, through);
     const Overload& form = method.overloads.front();
-    if (!form.callsNoScripts || !form.direct) return;
-    const std::string results = SlotLetters(form.direct->results, form.direct->resultCount);
-    if (results.find('T') != std::string::npos) return;
-
-    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
-    lua_rawget(lua, LUA_REGISTRYINDEX);
-    if (lua_isnil(lua, -1)) return lua_pop(lua, 1);
-    const std::string parameters = SlotLetters(form.direct->parameters, form.direct->parameterCount);
-    lua_pushlstring(lua, parameters.data(), parameters.size());
-    lua_pushlstring(lua, results.data(), results.size());
+    if (!IsCompilable(form)) return;
     lua_pushlightuserdata(lua, &host);
     lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
-    lua_pushvalue(lua, -6);
+    lua_pushvalue(lua, -3);
     PushMethodClosure(lua, RaiseHeldError, host, method, through);
-    if (lua_pcall(lua, 6, 1, 0) != 0 || lua_isnil(lua, -1)) return lua_pop(lua, 1);
-    lua_remove(lua, -2);
+    PushCompiled(lua, "method");
+    if (lua_isnil(lua, -1)) return lua_pop(lua, 5);
+    ReplaceByCompiled(lua, form, true, 4);
+}
+
+const PropertyInfo& PropertyOf(lua_State* lua) {
+    return *static_cast<const PropertyInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+}
+
+/// Takes (self), and reads the property as __index would.
+int ReadProperty(lua_State* lua) {
+    lua_settop(lua, 1);
+    lua_pushnil(lua);
+    return Access(lua, PropertyOf(lua), PropertyOf(lua).getter);
+}
+
+int RaiseHeldPropertyError(lua_State* lua) {
+    LuaHost& host = HostOf(lua);
+    const std::exception_ptr held = host.TakeHeldError();
+    const auto rethrow = [&]() -> int {
+        if (held) std::rethrow_exception(held);
+        throw Error("it failed");
+    };
+    return Translated(host, lua, rethrow, [&] { return PropertyName(lua, PropertyOf(lua)); });
+}
+
+void PushPropertyClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info,
+                         const PropertyInfo& property) {
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<ClassInfo*>(&info));
+    lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(&property));
+    lua_pushcclosure(lua, function, 3);
+}
+
+/// Pushes a function that compiled code calls to read the property of an object, or nil.
+void PushCompiledGetter(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property) {
+    if (property.isStatic || !IsCompilable(property.getter) || property.getter.direct->parameterCount != 1)
+        return lua_pushnil(lua);
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<Overload*>(&property.getter));
+    PushPropertyClosure(lua, ReadProperty, host, info, property);
+    PushPropertyClosure(lua, RaiseHeldPropertyError, host, info, property);
+    PushCompiled(lua, "getter");
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 5);
+        return lua_pushnil(lua);
+    }
+    lua_pushnil(lua);
+    lua_insert(lua, -6);
+    ReplaceByCompiled(lua, property.getter, false, 4);
 }
 
 /// Lua hands a unary operator a second operand.
@@ -354,7 +467,19 @@ void PushMember(lua_State* lua, const ClassInfo& info) {
     lua_pushnil(lua);
 }
 
-/// As PushMember, through the cache in the third upvalue. Raises when there is no such member.
+/// Puts the member on top of the stack, named at index 2, where the compiled __index finds it.
+void CacheForCompiledCode(lua_State* lua) {
+    const auto* property = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1));
+    lua_pushvalue(lua, 2);
+    if (!property) {
+        lua_pushvalue(lua, -2);
+        return lua_rawset(lua, lua_upvalueindex(4));
+    }
+    PushCompiledGetter(lua, HostOf(lua), SubjectOf<ClassInfo>(lua), *property);
+    lua_isnil(lua, -1) ? lua_pop(lua, 2) : lua_rawset(lua, lua_upvalueindex(5));
+}
+
+/// As PushMember, through the caches. Raises when there is no such member.
 void PushCachedMember(lua_State* lua) {
     lua_pushvalue(lua, 2);
     lua_rawget(lua, lua_upvalueindex(3));
@@ -365,7 +490,8 @@ void PushCachedMember(lua_State* lua) {
     if (!lua_isnil(lua, -1)) {
         lua_pushvalue(lua, 2);
         lua_pushvalue(lua, -2);
-        return lua_rawset(lua, lua_upvalueindex(3));
+        lua_rawset(lua, lua_upvalueindex(3));
+        return CacheForCompiledCode(lua);
     }
     lua_pop(lua, 1);
     const ClassInfo& info = CurrentClass(lua);
@@ -429,14 +555,24 @@ int ToText(lua_State* lua) {
 /// Pushes a metatable that reaches the class's members; `getmetatable` shows scripts only the class's name.
 void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_newtable(lua);
-    lua_newtable(lua);
-    const int cache = lua_gettop(lua);
+    const int metatable = lua_gettop(lua);
+    for (int i = 0; i < kCaches; ++i) lua_newtable(lua);
+    const int caches = metatable + 1;
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
-        PushClosure(lua, function, host, &info, cache);
-        lua_setfield(lua, cache - 1, event);
+        PushClosure(lua, function, host, &info, caches);
+        lua_setfield(lua, metatable, event);
     }
-    lua_pop(lua, 1);
+    // With the JIT, a Lua __index in front of the C one, which compiled code follows without leaving its trace.
+    PushCompiled(lua, "index");
+    if (!lua_isnil(lua, -1)) {
+        lua_pushvalue(lua, caches + 2);
+        lua_pushvalue(lua, caches + 1);
+        lua_getfield(lua, metatable, "__index");
+        lua_call(lua, 3, 1);
+        lua_setfield(lua, metatable, "__index");
+    }
+    lua_settop(lua, metatable);
     lua_pushstring(lua, info.name.c_str());
     lua_setfield(lua, -2, "__metatable");
 }
