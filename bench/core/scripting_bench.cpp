@@ -189,7 +189,7 @@ void ThousandContainers(benchmark::State& bench) {
         for (int i = 0; i < kFrames; ++i) client.runtime.RunFrame(0.001f);
     };
     runFrames();
-    const double bareFrames = Bench::Seconds(runFrames);
+    const double bareFrames = Bench::Seconds(runFrames, 9);
     client.state.Run(R"lua(
         for _, object in ipairs(actors) do
             for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(object, Class) end
@@ -205,8 +205,8 @@ void ThousandContainers(benchmark::State& bench) {
     };
 
     for (auto _ : bench) {
-        const double containers = Bench::Seconds(runFrames) - bareFrames;
-        Bench::ReportAtMost(bench, "times by hand", containers / Bench::Seconds(runByHand), 1.5);
+        const double containers = Bench::Seconds(runFrames, 9) - bareFrames;
+        Bench::ReportAtMost(bench, "times by hand", containers / Bench::Seconds(runByHand, 9), 1.3);
         Bench::ReportAtMost(bench, "allocations", Bench::Allocations(runFrames), 0);
     }
 }
