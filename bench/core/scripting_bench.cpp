@@ -176,25 +176,26 @@ void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls,
     }
 }
 
-// The frames are timed twice, on the same 1,000 objects: first bare, then with their containers. Only the difference,
-// what the containers add to a frame, is set against the calls made by hand; the rest of the frame loop is not theirs.
+// The frames are timed on the same 1,000 objects with their containers disabled and enabled, in turns with the calls
+// made by hand, so that all three meet the same load. Only the difference, what the containers add to a frame, is set
+// against the calls made by hand; the rest of the frame loop is not theirs.
 void ThousandContainers(benchmark::State& bench) {
     Client client;
     client.state.Run(kClasses, "classes");
     client.state.Run(R"lua(
         actors = {}
-        for i = 1, 1000 do actors[i] = Engine.SceneObject.New("Actor") end)lua",
+        for i = 1, 1000 do
+            actors[i] = Engine.SceneObject.New("Actor")
+            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(actors[i], Class) end
+        end)lua",
                      "setup");
+    const ScriptFunction enable = client.state.Load(R"lua(
+        local enabled = ...
+        for _, object in ipairs(actors) do object:GetComponent(Framework.LuaComponentContainer).enabled = enabled end)lua",
+                                                    "enable");
     const auto runFrames = [&] {
         for (int i = 0; i < kFrames; ++i) client.runtime.RunFrame(0.001f);
     };
-    runFrames();
-    const double bareFrames = Bench::Seconds(runFrames, 9);
-    client.state.Run(R"lua(
-        for _, object in ipairs(actors) do
-            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(object, Class) end
-        end)lua",
-                     "setup");
 
     const BareLua bare;
     const auto calls = MakeTablesByHand(bare.get());
@@ -205,9 +206,21 @@ void ThousandContainers(benchmark::State& bench) {
     };
 
     for (auto _ : bench) {
-        const double containers = Bench::Seconds(runFrames, 9) - bareFrames;
-        Bench::ReportAtMost(bench, "times by hand", containers / Bench::Seconds(runByHand, 9), 1.3);
+        double bareFrames = std::numeric_limits<double>::infinity(), withContainers = bareFrames, byHand = bareFrames;
+        for (int round = 0; round < 9; ++round) {
+            enable(false);
+            bareFrames = std::min(bareFrames, Bench::Seconds(runFrames, 1));
+            enable(true);
+            withContainers = std::min(withContainers, Bench::Seconds(runFrames, 1));
+            byHand = std::min(byHand, Bench::Seconds(runByHand, 1));
+        }
+        Bench::ReportAtMost(bench, "times by hand", (withContainers - bareFrames) / byHand, 1.3);
         Bench::ReportAtMost(bench, "allocations", Bench::Allocations(runFrames), 0);
+        client.state.Run("collectgarbage('stop')", "setup");
+        const auto bytesBefore = static_cast<double>(client.state.BytesInUse());
+        runFrames();
+        Bench::ReportAtMost(bench, "garbage bytes", static_cast<double>(client.state.BytesInUse()) - bytesBefore, 0);
+        client.state.Run("collectgarbage('restart')", "setup");
     }
 }
 BENCHMARK(ThousandContainers)->Iterations(1);
