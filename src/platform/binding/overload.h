@@ -139,14 +139,14 @@ struct DirectResults {
 template <class... Parts>
 struct DirectTuple {
     static constexpr bool kDirect = sizeof...(Parts) <= DirectForm::kMaxResults &&
-                                    (DirectResult<Parts>::kDirect && ...) &&
+                                    std::conjunction_v<std::bool_constant<DirectResult<Parts>::kDirect>...> &&
                                     (std::is_same_v<Parts, std::string> + ... + 0) <= 1;
     static constexpr size_t kCount = sizeof...(Parts);
     static constexpr std::array<DirectSlot, DirectForm::kMaxResults> Slots() { return {DirectResult<Parts>::kSlot...}; }
     template <class Tuple>
-    static void Put(DirectForm::Out& out, Tuple&& result) {
+    static void Put(DirectForm::Out& out, Tuple result) {
         [&]<size_t... I>(std::index_sequence<I...>) {
-            (DirectResult<Parts>::Put(out.values[I], out, std::get<I>(std::move(result))), ...);
+            (DirectResult<Parts>::Put(out.values[I], out, std::move(std::get<I>(result))), ...);
         }
         (std::index_sequence_for<Parts...>());
     }
@@ -161,9 +161,10 @@ template <class Callable, class... Parameters>
 using ResultOf = std::remove_cvref_t<decltype(Apply(std::declval<const Callable&>(), std::declval<Parameters>()...))>;
 
 template <class Callable, class... Parameters>
-inline constexpr bool kHasDirectForm = sizeof...(Parameters) <= DirectForm::kMaxParameters &&
-                                       (DirectParameter<std::remove_cvref_t<Parameters>>::kDirect && ...) &&
-                                       DirectResults<ResultOf<Callable, Parameters...>>::kDirect;
+inline constexpr bool kHasDirectForm =
+    sizeof...(Parameters) <=
+    DirectForm::kMaxParameters&& std::conjunction_v<std::bool_constant<DirectParameter<
+        std::remove_cvref_t<Parameters>>::kDirect>...>&& DirectResults<ResultOf<Callable, Parameters...>>::kDirect;
 
 template <class P, class Taken>
 bool FitsDirectly(const Taken& taken, const DirectScalar& given) {
