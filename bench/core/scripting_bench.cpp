@@ -5,6 +5,7 @@
 #include "measure.h"
 #include "platform/binding/registry.h"
 #include "platform/runtime/runtime.h"
+#include "platform/script/lua_host.h"
 #include "platform/script/script_state.h"
 
 namespace {
@@ -140,7 +141,6 @@ void VectorPropertyFromLua(benchmark::State& bench) {
 BENCHMARK(VectorPropertyFromLua)->Iterations(1);
 
 constexpr int kFrames = 100;
-constexpr int kTables = 3000;
 constexpr std::string_view kClasses = R"lua(
     classes = {}
     for i = 1, 3 do
@@ -151,18 +151,27 @@ constexpr std::string_view kClasses = R"lua(
         classes[i] = Class
     end)lua";
 
-/// The registry references of each table's "Update" and of the table.
-std::vector<std::pair<int, int>> MakeTablesByHand(lua_State* lua) {
-    luaL_loadbuffer(lua, kClasses.data(), kClasses.size(), "classes");
-    lua_call(lua, 0, 0);
+/// The registry references of each hosted table's "Update" and of the table.
+std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
+    luaL_loadstring(lua, R"lua(
+        local hosted = {}
+        for _, object in ipairs(actors) do
+            for _, Class in ipairs(classes) do
+                local instance = Framework.LuaComponentContainer.Get(object, Class)
+                hosted[#hosted + 1] = {instance.Update, instance}
+            end
+        end
+        return hosted)lua");
+    lua_call(lua, 0, 1);
     std::vector<std::pair<int, int>> calls;
-    for (int i = 0; i < kTables; ++i) {
-        luaL_loadstring(lua, "local instance = classes[... % 3 + 1].New() return instance, instance.Update");
-        lua_pushinteger(lua, i);
-        lua_call(lua, 1, 2);
+    for (int i = 1; lua_rawgeti(lua, -1, i), !lua_isnil(lua, -1); ++i) {
+        lua_rawgeti(lua, -1, 1);
         const int function = luaL_ref(lua, LUA_REGISTRYINDEX);
+        lua_rawgeti(lua, -1, 2);
         calls.emplace_back(function, luaL_ref(lua, LUA_REGISTRYINDEX));
+        lua_pop(lua, 1);
     }
+    lua_pop(lua, 2);
     return calls;
 }
 
@@ -178,7 +187,8 @@ void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls,
 
 // The frames are timed on the same 1,000 objects with their containers disabled and enabled, in turns with the calls
 // made by hand, so that all three meet the same load. Only the difference, what the containers add to a frame, is set
-// against the calls made by hand; the rest of the frame loop is not theirs.
+// against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made in the client's
+// own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
 void ThousandContainers(benchmark::State& bench) {
     Client client;
     client.state.Run(kClasses, "classes");
@@ -197,12 +207,12 @@ void ThousandContainers(benchmark::State& bench) {
         for (int i = 0; i < kFrames; ++i) client.runtime.RunFrame(0.001f);
     };
 
-    const BareLua bare;
-    const auto calls = MakeTablesByHand(bare.get());
-    luaL_loadstring(bare.get(), "return debug.traceback(...)");
-    const int errorHandler = luaL_ref(bare.get(), LUA_REGISTRYINDEX);
+    lua_State* lua = client.state.Host().Main();
+    const auto calls = HostedTables(lua);
+    luaL_loadstring(lua, "return debug.traceback(...)");
+    const int errorHandler = luaL_ref(lua, LUA_REGISTRYINDEX);
     const auto runByHand = [&] {
-        for (int i = 0; i < kFrames; ++i) UpdateByHand(bare.get(), calls, errorHandler);
+        for (int i = 0; i < kFrames; ++i) UpdateByHand(lua, calls, errorHandler);
     };
 
     for (auto _ : bench) {
