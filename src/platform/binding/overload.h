@@ -6,6 +6,7 @@
 
 #include "platform/binding/class_info.h"
 #include "platform/binding/convert.h"
+#include "platform/math/scalar.h"
 
 // Turns any C++ function into an Overload. The code is instantiated for each signature, not for each member.
 namespace Engine::Detail {
@@ -50,7 +51,8 @@ requires std::is_arithmetic_v<P> &&
         } else if constexpr (std::floating_point<P>) {
             return static_cast<P>(given.number);
         } else {
-            return static_cast<P>(static_cast<int64_t>(given.number));
+            // Saturating, so that a number that does not fit, which Fits refuses, is taken without harm.
+            return static_cast<P>(Math::TruncateToInt<int64_t>(given.number));
         }
     }
     static bool Fits(const DirectScalar& given) {

@@ -201,8 +201,14 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
+        readCount()
+        equal(probe.count, 300)
         Engine.Object.DestroyImmediate(go)
         fails("Test.Probe.Mark: self: expected Test.Probe, got a destroyed object", markWith, "")
+        ok, message = pcall(readCount)
+        assert(message:find("^[^:]+_test%.cpp:%d+: Test%.Probe%.count: self: expected Test%.Probe, got a destroyed"),
+               message)
     )lua");
 }
 
