@@ -2,6 +2,16 @@
 -- namespace.
 local native = Engine.Binding
 
+-- Scripts that come from bundles come only from there: a file on the host's Lua or C module paths is code that no
+-- manifest has checked.
+local function unlessFromBundles(searcher)
+    return function(module)
+        if not native.FromBundles() then return searcher(module) end
+    end
+end
+
+for index = 2, #package.loaders do package.loaders[index] = unlessFromBundles(package.loaders[index]) end
+
 table.insert(package.loaders, 2, function(module)
     local path = module:gsub("%.", "/")
     return native.LoadScript(path) or native.PlacesTried(path)
@@ -18,12 +28,23 @@ end
 print = printer(native.Print)
 warn = printer(native.Warn)
 
-local standardDofile = dofile
+local standardLoadfile = loadfile
+
+function loadfile(fileName)
+    if type(fileName) == "string" then
+        local loaded, chunk = pcall(native.LoadScript, fileName)
+        if not loaded then return nil, chunk end
+        if chunk then return chunk end
+    end
+    if not native.FromBundles() then return standardLoadfile(fileName) end
+    local places = type(fileName) == "string" and native.PlacesTried(fileName) or ""
+    return nil, ("script '%s' not found:%s"):format(tostring(fileName), places)
+end
 
 function dofile(fileName)
-    local chunk = type(fileName) == "string" and native.LoadScript(fileName)
-    if chunk then return chunk() end
-    return standardDofile(fileName)
+    local chunk, problem = loadfile(fileName)
+    if not chunk then error(problem, 2) end
+    return chunk()
 end
 
 local Event = require "engine.event"

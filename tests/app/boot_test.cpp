@@ -10,6 +10,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
+#include "platform/text/strings.h"
 #include "support/http_server.h"
 #include "support/mutations.h"
 
@@ -220,6 +221,31 @@ TEST(Boot, AListenersErrorLandsInTheLogWithItsStackAndStopsNothingElse) {
     EXPECT_THAT(game.Log(), ContainsRegex("Enemy.lua:3: no brain.*stack traceback.*'Think'.*Main.lua:3"));
 }
 
+// The last count is written as the client shuts down, after the scripts' last words.
+TEST(Boot, AnErrorOfEveryFrameIsWrittenOnceAndThenCountedToTheEnd) {
+    Game game;
+    game.options.strict = false;
+    game.SetMain(R"(
+        failures = 0
+        Engine.UpdateEvent:Add(function() failures = failures + 1 error("no brain") end)
+        function OnApplicationQuit() print("failures: " .. failures) end
+        Engine.Routine.WaitFrames(300))");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+
+    const std::string log = game.Log();
+    int counted = 0;
+    for (const std::string& line : Strings::Split(log, '\r')) {
+        const size_t at = line.find("]Repeated ");
+        if (at != std::string::npos && line.ends_with("Main.lua:3: no brain\n"))
+            counted += std::stoi(line.substr(at + 10));
+    }
+    const size_t quitAt = log.find("]failures: ");
+    ASSERT_NE(quitAt, std::string::npos) << log;
+    EXPECT_EQ(counted + 1, std::stoi(log.substr(quitAt + 11)));
+    EXPECT_EQ(Strings::Split(log, '\r').size(), Strings::Split(log.substr(0, quitAt), '\r').size() + 1 + 1)
+        << "one count after the last words, and nothing else";
+}
+
 TEST(Boot, TheScriptsHearTheApplicationAndThenItsEndInOrder) {
     Game game;
     game.Write("GameAssets/town.scene", R"({"children": [{"name": "Gate"}]})");
@@ -256,15 +282,32 @@ TEST(ScriptLookup, TheFirstFolderInTheFixedOrderWins) {
     EXPECT_EQ(game.Play(), 0) << game.Log();
 }
 
-TEST(ScriptLookup, OnlyADebugBuildTakesScriptsFromTheDataFolder) {
+// A stray file on the host's module paths is never run; only a debug build takes scripts from the data folder.
+TEST(ScriptLookup, ScriptsComeOnlyFromTheBundlesAndInADebugBuildFromTheDataFolder) {
     Game game;
     game.Write("Scripts/Lua/logic/ui/login.lua", "return 'packed'");
     game.folder.Write("data/Luas/ui/login.lua", "return 'loose'");
-    game.SetMain("print('login is ' .. require 'ui.login')");
+    game.folder.Write("data/Luas/extra.lua", "return 'loose'");
+    game.folder.Write("stray/stray.lua", "return 'stray'");
+    game.SetMain(fmt::format(R"(
+        package.path = "{0}/?.lua;" .. package.path
+        package.cpath = "{0}/?.so;" .. package.cpath
+        for _, name in ipairs {{"stray", "extra"}} do
+            local found, problem = pcall(require, name)
+            assert(not found and problem:find("no script '" .. name .. ".lua' in the loaded script bundles", 1, true)
+                   and not problem:find("no file", 1, true), problem)
+        end
+        local chunk, missing = loadfile("{0}/stray.lua")
+        assert(chunk == nil and missing:find("not found", 1, true), missing)
+        local ran, problem = pcall(dofile, "{0}/stray.lua")
+        assert(not ran and problem:find("not found", 1, true), problem)
+        print("login is " .. require "ui.login" .. ", " .. dofile "ui/login.lua" .. ", " .. loadfile("ui/login.lua")()))",
+                             game.folder / "stray"));
     for (const bool debug : {false, true}) {
         game.options.debug = debug;
-        EXPECT_EQ(game.Play(), 0);
-        EXPECT_THAT(game.Log(), HasSubstr(debug ? "login is loose" : "login is packed"));
+        EXPECT_EQ(game.Play(), 0) << game.Log();
+        EXPECT_THAT(game.Log(), HasSubstr(debug ? "login is loose, loose, loose" : "login is packed, packed, packed"));
+        EXPECT_EQ(game.Log().find(game.folder / "data/Luas/ui/login.lua") != std::string::npos, debug);
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 using Testing::Game;
 using testing::HasSubstr;
 using Testing::NimcoraxCommand;
+using testing::Not;
 using Testing::Process;
 using Testing::ProcessResult;
 
@@ -104,6 +105,24 @@ TEST(Command, ReplaysInputAndSavesTheLastFrame) {
     const Engine::Bitmap picture = Engine::Bitmap::Decode(game.folder.Read("last.png"));
     EXPECT_EQ(picture.Width(), 8);
     EXPECT_EQ(picture.Get(7, 3), (Engine::Color32{0, 255, 0, 255}));
+}
+
+TEST(Command, ATerminalShowsTheLogsColoursAndAPipeGetsTheBareText) {
+    Game game;
+    game.SetMain(R"(print("Hello") Framework.CLogger.ForceLog("hot", "#ff8000"))");
+    const ProcessResult piped = game.RunCommand({"--strict"});
+    ASSERT_EQ(piped.status, 0) << piped.output;
+    EXPECT_THAT(piped.output, HasSubstr("\nHello\nhot\n"));
+    EXPECT_THAT(piped.output, Not(HasSubstr("<color=")));
+    EXPECT_THAT(piped.output, Not(HasSubstr("\x1b[")));
+
+    // `script` runs the command on a terminal of its own, whose lines end in CR LF.
+    std::string line;
+    for (const std::string& word : game.Command({"--strict"})) line += fmt::format(" '{}'", word);
+    const ProcessResult shown = Process({"script", "-qec", line, "/dev/null"}).Finish();
+    ASSERT_EQ(shown.status, 0) << shown.output;
+    EXPECT_THAT(shown.output, HasSubstr("\nHello\r\n\x1b[38;2;255;128;0mhot\x1b[39m\r\n"));
+    EXPECT_THAT(shown.output, Not(HasSubstr("<color=")));
 }
 
 TEST(Command, FramesArePacedAtTheTargetRate) {

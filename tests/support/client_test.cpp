@@ -93,7 +93,17 @@ ClientTest::~ClientTest() {
     if (runtime) runtime->Quit();
     state.reset();
     runtime.reset();
+    std::erase_if(unclaimedErrors_, [this](const std::string& error) { return CountsAClaimedError(error); });
     for (const std::string& error : unclaimedErrors_) ADD_FAILURE() << "The client logged: " << error;
+}
+
+// The client writes the repeats of an error as a count, the last of them when it shuts down.
+bool ClientTest::CountsAClaimedError(const std::string& error) const {
+    constexpr std::string_view kCount = " more times: ";
+    const size_t at = error.find(kCount);
+    if (!error.starts_with("Repeated ") || at == error.npos) return false;
+    const std::string message = error.substr(at + kCount.size(), error.find('\n') - at - kCount.size());
+    return claimedMessages_.contains(message);
 }
 
 void ClientTest::RunFrames(int count, float frameTime) {
@@ -139,8 +149,11 @@ void ClientTest::Lua(std::string_view source, const char* file, int line) try {
 }
 
 bool ClientTest::TakeError(std::string_view text) {
-    return std::erase_if(unclaimedErrors_, [&](const std::string& error) { return error.find(text) != error.npos; }) >
-           0;
+    return std::erase_if(unclaimedErrors_, [&](const std::string& error) {
+               if (error.find(text) == error.npos) return false;
+               claimedMessages_.insert(error.substr(0, error.find('\n')));
+               return true;
+           }) > 0;
 }
 
 bool ClientTest::Logged(std::string_view text) const {

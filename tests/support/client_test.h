@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ protected:
         state->Globals().Set(name, value);
     }
 
-    /// Whether an error or exception containing `text` was logged; those that do are claimed.
+    /// Whether an error or exception containing `text` was logged; those that do are claimed, with the counts of their
+    /// repeats.
     bool TakeError(std::string_view text);
     /// Whether any line so far contains `text`.
     bool Logged(std::string_view text) const;
@@ -70,7 +72,10 @@ protected:
     std::unique_ptr<Engine::ScriptState> state;
 
 private:
+    bool CountsAClaimedError(const std::string& error) const;
+
     std::vector<std::string> unclaimedErrors_;
+    std::set<std::string> claimedMessages_;  ///< Their first lines.
     double realTime_ = 0;
 };
 

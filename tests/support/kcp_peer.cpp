@@ -63,6 +63,10 @@ void KcpPeer::Take(const WireSegment& segment) {
     state.unacknowledged.erase(state.unacknowledged.begin(), state.unacknowledged.lower_bound(segment.una));
     if (segment.cmd == WireSegment::kAck) state.unacknowledged.erase(segment.sn);
     if (segment.cmd != WireSegment::kPush) return;
+    if (segment.conv == kConv && options_.closedWindow) {
+        const WireSegment shut{.conv = kConv, .cmd = WireSegment::kWindow, .wnd = 0, .una = state.nextToReceive};
+        return SendRaw(shut.Encode());
+    }
 
     if (segment.sn >= state.nextToReceive) state.early[segment.sn] = segment;
     while (const auto next = state.early.extract(state.nextToReceive)) {

@@ -31,6 +31,8 @@ public:
     struct Options {
         bool echo = false;  ///< Answers every client frame with its own extension id, command and payload.
         std::string grant = '\x47' + BigEndian(kConv, 4);  ///< The answer to 70.
+        /// Keeps its window shut on the granted conversation: takes no message there, and says so to every push.
+        bool closedWindow = false;
     };
 
     KcpPeer() : KcpPeer(Options{}) {}

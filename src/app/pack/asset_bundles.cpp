@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "content/paths/file_utils.h"
+#include "content/resources/dependency_cycle.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/text/strings.h"
@@ -30,35 +31,20 @@ std::string MarkedFolderOf(const std::string& root, std::string_view path) {
     return folder;
 }
 
-/// Takes away, again and again, the bundles whose dependencies have all been taken. What stays leads into a cycle.
 void RequireNoCycle(const BundlePlan& plan) {
-    std::map<std::string, size_t> unmet;
-    std::multimap<std::string, std::string> dependents;
-    std::vector<std::string> met;
+    Framework::DependencyGraph graph;
     for (const auto& [name, bundle] : plan) {
-        if ((unmet[name] = bundle.dependencies.size()) == 0) met.push_back(name);
-        for (const auto& [dependency, file] : bundle.dependencies) dependents.emplace(dependency, name);
+        for (const auto& [dependency, file] : bundle.dependencies) graph[name].push_back(dependency);
+        graph.try_emplace(name);
     }
-    for (size_t i = 0; i < met.size(); ++i) {
-        for (auto [next, end] = dependents.equal_range(met[i]); next != end; ++next) {
-            if (--unmet[next->second] == 0) met.push_back(next->second);
-        }
-    }
-    if (met.size() == plan.size()) return;
-
-    const auto isUnmet = [&](const auto& entry) { return unmet.at(entry.first) > 0; };
-    std::vector<std::string> walk{std::ranges::find_if(plan, isUnmet)->first};
+    const std::vector<std::string> cycle = Framework::FindDependencyCycle(graph);
+    if (cycle.empty()) return;
     std::vector<std::string> steps;
-    for (;;) {
-        const auto& [dependency, file] = *std::ranges::find_if(plan.at(walk.back()).dependencies, isUnmet);
-        steps.push_back(fmt::format("{} refers into {}", file, dependency));
-        const auto start = std::ranges::find(walk, dependency);
-        if (start != walk.end()) {
-            steps.erase(steps.begin(), steps.begin() + (start - walk.begin()));
-            throw Error("bundles depend on each other in a cycle: {}", Strings::Join(steps, ", and "));
-        }
-        walk.push_back(dependency);
+    for (size_t i = 0; i + 1 < cycle.size(); ++i) {
+        const std::string& file = plan.at(cycle[i]).dependencies.at(cycle[i + 1]);
+        steps.push_back(fmt::format("{} refers into {}", file, cycle[i + 1]));
     }
+    throw Error("bundles depend on each other in a cycle: {}", Strings::Join(steps, ", and "));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scripting/lua_loader.h"
 
+#include "core/logging/clogger.h"
 #include "core/settings/os_def.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/files/files.h"
@@ -42,11 +43,15 @@ std::string_view ScriptSetFolder() {
 
 LuaLoader::LuaLoader() {
     fromBundles = true;
-    const std::string bindingPattern = fmt::format("{}/?", kBindingName);
-    for (const char* pattern :
-         {"logic/?", "logicNew/?", "?", bindingPattern.c_str(), "logic/Librarys/?", "logic/Librarys/utils/?",
-          "logic/Librarys/3rd/?", "logic/?/Init", "bootstrap/?", "framework/?"}) {
-        AddBundlePath(KeyPrefix() + pattern + ".lua.bytes");
+    const std::string prefix =
+        ScriptSetFolder().empty() ? "Assets/GameAssets/luabytes/" : "Assets/GameAssets/luabytes/64/";
+    const std::string bindingPattern = fmt::format("{}/?.lua.bytes", kBindingName);
+    using namespace std::string_literals;
+    for (const std::string& pattern :
+         {"logic/?.lua.bytes"s, "logicNew/?.lua.bytes"s, "?.lua.bytes"s, bindingPattern, "logic/Librarys/?.lua.bytes"s,
+          "logic/Librarys/utils/?.lua.bytes"s, "logic/Librarys/3rd/?.lua.bytes"s, "logic/?/Init.lua.bytes"s,
+          "bootstrap/?.lua.bytes"s, "framework/?.lua.bytes"s}) {
+        AddBundlePath(prefix + pattern);
     }
 }
 
@@ -76,7 +81,7 @@ std::optional<std::string> LuaLoader::FindBundleFile(std::string_view fileName) 
 
 std::optional<std::string> LuaLoader::ReadZipFile(const std::string& key) const {
     if (const auto path = Host().debugBuild ? OverridePath(key) : std::nullopt; path && Files::IsFile(*path)) {
-        Debug::Log(*path);
+        Framework::CLogger::Log(*path);
         return GetFileData(*path);
     }
     const auto script = scripts_.find(key);

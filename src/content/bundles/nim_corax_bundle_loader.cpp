@@ -40,6 +40,11 @@ void RequestBundle(const std::string& name, Resource::Handler onComplete) {
     ResourceCache::Instance().GetResource(name, std::move(onComplete));
 }
 
+/// A bundle whose dependency failed has loaded, but must not be used.
+Engine::AssetBundle* UsableBundle(const Resource& res) {
+    return res.IsSuccess() ? res.Bundle() : nullptr;
+}
+
 Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, const Engine::ClassInfo* type) {
     if (!bundle) {
         order.func(nullptr, true);
@@ -49,6 +54,9 @@ Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, co
     const auto request = bundle->LoadAssetAsync(order.name, type);
     co_await request;
     Engine::Object* asset = request->Asset();
+    if (!asset)
+        CLogger::LogError(
+            fmt::format("Load asset [{}/{}] failed: the bundle has no such asset", order.bundleName, order.name));
     const Moment called;
     order.func(asset, asset == nullptr);
     LoadLog::Write(
@@ -114,7 +122,7 @@ void NimCoraxBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, Scr
     RequestBundle(assetBundleName, [name = assetBundleName, func, asked = Moment()](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
         res.Retain();
-        Engine::AssetBundle* bundle = res.Bundle();
+        Engine::AssetBundle* bundle = UsableBundle(res);
         const Moment called;
         func(std::make_shared<AssetBundleObject>(name, bundle));
         LoadLog::Write(
@@ -130,7 +138,7 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
         res.Retain();
-        self->StartLastingRoutine(DeliverAsset(order, res.Bundle(), type));
+        self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
     });
 }
 

@@ -1,6 +1,8 @@
 #include "content/download/breakpoint_transfer_mgr.h"
 
 #include <algorithm>
+#include <numeric>
+#include <unordered_map>
 
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
@@ -25,24 +27,37 @@ void LogFileError(Action action) {
 
 BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
                                              const std::vector<DownloadFileInfo>& files)
-    : tempRoot_(std::move(tempRoot)), recordPath_(Engine::Paths::Join(tempRoot_, recordName)) {
-    std::unordered_map<std::string, DownloadFileTransferInfo> saved;
-    for (const DownloadFileTransferInfo& entry : ReadTransferProgress().allFiles) saved.emplace(entry.path, entry);
+    : tempRoot_(std::move(tempRoot)),
+      recordPath_(Engine::Paths::Join(tempRoot_, recordName)),
+      fileCount_(files.size()) {
+    const BreakpointTransferInfo savedRecord = ReadTransferProgress();
+    std::unordered_map<std::string_view, const DownloadFileTransferInfo*> saved;
+    for (const DownloadFileTransferInfo& entry : savedRecord.allFiles) saved.emplace(entry.path, &entry);
 
+    record_.allFiles.reserve(files.size());
     for (const DownloadFileInfo& file : files) {
         DownloadFileTransferInfo entry{file};
-        if (const auto earlier = saved.find(file.path); earlier != saved.end()) {
-            if (earlier->second.md5 == file.md5) {
-                entry.receivedSize = std::clamp<std::int64_t>(earlier->second.receivedSize, 0, file.size);
-            } else {
-                LogFileError([&] { Engine::Files::Delete(StoragePath(file.path)); });
-            }
+        const auto earlier = saved.find(file.path);
+        if (earlier != saved.end() && earlier->second->md5 != file.md5) {
+            LogFileError([&] { Engine::Files::Delete(StoragePath(file.path)); });
+        } else {
+            // The record is saved now and then, so the file may hold more; and the worker goes by the file.
+            entry.receivedSize = ReceivedOnDisk(file);
         }
         totalBytesToReceive_ += entry.size;
         totalReceivedBytes_ += entry.receivedSize;
-        indexByPath_.emplace(file.path, record_.allFiles.size());
         record_.allFiles.push_back(std::move(entry));
     }
+    byPath_.resize(files.size());
+    std::iota(byPath_.begin(), byPath_.end(), 0);
+    std::ranges::sort(byPath_, {}, [&](std::uint32_t index) -> const std::string& { return files[index].path; });
+}
+
+std::int64_t BreakpointTransferMgr::ReceivedOnDisk(const DownloadFileInfo& file) const {
+    std::optional<std::int64_t> length;
+    LogFileError([&] { length = Engine::Files::SizeOf(StoragePath(file.path)); });
+    // A longer file is fetched again from the first byte.
+    return length && *length <= file.size ? *length : 0;
 }
 
 BreakpointTransferInfo BreakpointTransferMgr::ReadTransferProgress() const {
@@ -60,21 +75,32 @@ std::string BreakpointTransferMgr::StoragePath(std::string_view path) const {
     return Engine::Paths::JoinUnder(tempRoot_, path);
 }
 
-std::vector<DownloadFileTransferInfo> BreakpointTransferMgr::AllTransferFiles() const {
+DownloadFileTransferInfo BreakpointTransferMgr::FileAt(std::size_t index) const {
     const std::lock_guard lock(mutex_);
-    return record_.allFiles;
+    return record_.allFiles.at(index);
 }
 
-DownloadFileTransferInfo BreakpointTransferMgr::GetDownloadFileInfo(const std::string& path) const {
+std::optional<DownloadFileTransferInfo> BreakpointTransferMgr::GetDownloadFileInfo(const std::string& path) const {
     const std::lock_guard lock(mutex_);
-    return record_.allFiles[indexByPath_.at(path)];
+    const auto index = IndexOf(path);
+    if (!index) return std::nullopt;
+    return record_.allFiles[*index];
 }
 
 void BreakpointTransferMgr::UpdateFileTransferProgress(const std::string& path, std::int64_t received) {
     const std::lock_guard lock(mutex_);
-    DownloadFileTransferInfo& entry = record_.allFiles[indexByPath_.at(path)];
+    const auto index = IndexOf(path);
+    if (!index) return;
+    DownloadFileTransferInfo& entry = record_.allFiles[*index];
     totalReceivedBytes_ += received - entry.receivedSize;
     entry.receivedSize = received;
+}
+
+std::optional<std::size_t> BreakpointTransferMgr::IndexOf(std::string_view path) const {
+    const auto found = std::ranges::lower_bound(
+        byPath_, path, {}, [&](std::uint32_t index) -> std::string_view { return record_.allFiles[index].path; });
+    if (found == byPath_.end() || record_.allFiles[*found].path != path) return std::nullopt;
+    return *found;
 }
 
 void BreakpointTransferMgr::SaveTransferProgress() {

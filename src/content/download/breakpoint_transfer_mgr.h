@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "content/versions/records.h"
@@ -18,7 +18,8 @@ namespace Framework::Download {
 /// The record is only a hint: the worker believes a file's length and MD5. So a failed save is logged, not raised.
 class BreakpointTransferMgr {
 public:
-    /// Merges the manifest's files with the saved record, and deletes what was received for another MD5.
+    /// Merges the manifest's files with the saved record, deletes what was received for another MD5, and counts what
+    /// is on disk for the rest.
     BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
                           const std::vector<DownloadFileInfo>& files);
 
@@ -27,9 +28,11 @@ public:
     std::string StoragePath(std::string_view path) const;
 
     /// In manifest order.
-    std::vector<DownloadFileTransferInfo> AllTransferFiles() const;
-    /// `path` must be one of the manifest's.
-    DownloadFileTransferInfo GetDownloadFileInfo(const std::string& path) const;
+    std::size_t FileCount() const { return fileCount_; }
+    DownloadFileTransferInfo FileAt(std::size_t index) const;
+    /// None when the path is none of the transfer's files.
+    std::optional<DownloadFileTransferInfo> GetDownloadFileInfo(const std::string& path) const;
+    /// Does nothing when the path is none of the transfer's files.
     void UpdateFileTransferProgress(const std::string& path, std::int64_t received);
 
     std::int64_t TotalBytesToReceive() const { return totalBytesToReceive_; }
@@ -43,10 +46,14 @@ private:
     using Clock = std::chrono::steady_clock;
 
     BreakpointTransferInfo ReadTransferProgress() const;
+    std::int64_t ReceivedOnDisk(const DownloadFileInfo& file) const;
+    /// The index of the path's entry, if it has one. Needs the lock.
+    std::optional<std::size_t> IndexOf(std::string_view path) const;
 
     std::string tempRoot_;
     std::string recordPath_;
-    std::unordered_map<std::string, std::size_t> indexByPath_;
+    std::size_t fileCount_ = 0;
+    std::vector<std::uint32_t> byPath_;  ///< The entries' indices in the order of their paths.
     std::int64_t totalBytesToReceive_ = 0;
     std::atomic<std::int64_t> totalReceivedBytes_ = 0;
 

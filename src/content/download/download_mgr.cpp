@@ -28,15 +28,22 @@ DownloadMgr::DownloadMgr(std::string tempRoot, std::string_view recordName, cons
       listener_(std::move(listener)),
       fileCount_(static_cast<int>(files.size())) {}
 
-bool DownloadMgr::HasRoom(std::string_view caller) const {
+std::int64_t FreeInternalBytes() {
     NativeMgr* bridge = NativeMgr::Instance();
-    if (!bridge) return true;
-    const std::int64_t free =
-        bridge->CallStaticLongDefault("com.corvane.wrap.StorageWrap", "getAvailableInternalSize", "{}", kUnknownSpace);
-    if (free == kUnknownSpace || free >= RemainingBytes() + kSpaceMargin) return true;
+    if (!bridge) return kUnknownSpace;
+    return bridge->CallStaticLongDefault("com.corvane.wrap.StorageWrap", "getAvailableInternalSize", "{}",
+                                         kUnknownSpace);
+}
+
+bool HasRoomFor(std::int64_t bytes, std::int64_t freeBytes, std::string_view caller) {
+    if (freeBytes == kUnknownSpace || freeBytes >= bytes + kSpaceMargin) return true;
     WarnAndGoOn(fmt::format("{} - 磁盘空间必须至少是补丁包解压后大小+50MB, diskLeftSpace:{}, 补丁包大小:{}", caller,
-                            free, RemainingBytes()));
+                            freeBytes, bytes));
     return false;
+}
+
+bool DownloadMgr::HasRoom(std::string_view caller) const {
+    return HasRoomFor(RemainingBytes(), FreeInternalBytes(), caller);
 }
 
 void DownloadMgr::StartService(std::string remoteRoot) {

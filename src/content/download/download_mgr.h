@@ -14,6 +14,12 @@ namespace Framework::Download {
 /// Logs a warning about a failure that must still be reported when the disk is too full for the log file.
 void WarnAndGoOn(std::string_view message);
 
+/// What the platform says is free on the device's storage, or -1 when it cannot tell. Main thread.
+std::int64_t FreeInternalBytes();
+/// Whether `bytes` fit into `freeBytes` with the margin that the updaters keep, or the free space is unknown (-1).
+/// Warns in `caller`'s name if not. Any thread.
+bool HasRoomFor(std::int64_t bytes, std::int64_t freeBytes, std::string_view caller);
+
 /// One download run: it brings a manifest's files into a temporary root and checks them. Main thread only; a listener
 /// may stop the run, or drop it.
 class DownloadMgr : public Engine::Shared {

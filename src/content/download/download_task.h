@@ -36,6 +36,7 @@ struct DownloadTask {
 /// How patient the updaters are, as an `Engine::Local`. Set it before a download starts.
 struct DownloadTiming {
     std::chrono::milliseconds timeout{10'000};  ///< For the response, and for each read of its body.
+    std::int64_t minBytesPerTimeout = 1024;     ///< A trickle of fewer in any spell of `timeout` is a time-out.
     std::chrono::milliseconds pauseAfterFailure{1'000};
     std::chrono::milliseconds pauseAfterWrongMd5{3'000};
 };

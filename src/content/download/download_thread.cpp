@@ -66,11 +66,7 @@ void Pause(std::chrono::milliseconds duration, const std::stop_token& stop) {
 
 }  // namespace
 
-DownloadThread::DownloadThread(BreakpointTransferMgr& record) : record_(record) {
-    for (const DownloadFileTransferInfo& file : record.AllTransferFiles()) {
-        pendingTasks_.push_back({.file = file.path, .md5 = file.md5, .fileLength = file.size});
-    }
-}
+DownloadThread::DownloadThread(BreakpointTransferMgr& record) : record_(record) {}
 
 void DownloadThread::Start(std::string remoteRoot) {
     if (thread_.joinable()) {
@@ -103,12 +99,17 @@ DownloadThread::CurrentFile DownloadThread::Current() const {
 
 void DownloadThread::RunDownloading(const std::stop_token& stop) {
     Engine::HttpSession session;
-    while (!pendingTasks_.empty() && !stop.stop_requested()) {
+    while (nextFile_ < record_.FileCount() && !stop.stop_requested()) {
         record_.SaveTransferProgressIfDue();
-        DownloadTask& task = pendingTasks_.front();
+        if (!fileInHand_) {
+            const DownloadFileTransferInfo file = record_.FileAt(nextFile_);
+            fileInHand_ = {.file = file.path, .md5 = file.md5, .fileLength = file.size};
+        }
+        DownloadTask& task = *fileInHand_;
         const auto pause = Try(task, session, stop);
         if (task.status == DownloadStatus::Complete) {
-            pendingTasks_.pop_front();
+            fileInHand_.reset();
+            ++nextFile_;
         } else if (!stop.stop_requested()) {
             record_.SaveTransferProgress();
             Pause(pause, stop);
@@ -128,7 +129,8 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
     }
     try {
         // A file from an earlier run that has gone bad is no fault of this one: it is simply fetched again.
-        if (!record_.GetDownloadFileInfo(task.file).IsSuccess() || !CheckMD5(task, stop)) {
+        const auto entry = record_.GetDownloadFileInfo(task.file);
+        if (!entry || !entry->IsSuccess() || !CheckMD5(task, stop)) {
             DownloadFromBreakPoint(task, session, stop);
             CLogger::Log("DownloadThread::OnDownloadFinished() -" + task.url);
             if (!CheckMD5(task, stop)) {
@@ -151,7 +153,8 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
 void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::HttpSession& session,
                                             const std::stop_token& stop) {
     const std::string path = record_.StoragePath(task.file);
-    const std::int64_t saved = record_.GetDownloadFileInfo(task.file).receivedSize;
+    const auto entry = record_.GetDownloadFileInfo(task.file);
+    const std::int64_t saved = entry ? entry->receivedSize : 0;
     const std::int64_t start = Engine::Files::SizeOf(path).value_or(0);
     if (start > 0 && start != saved) {
         CLogger::Log(
@@ -171,6 +174,7 @@ void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::Ht
         .length = task.fileLength,
         .rangeNamesEnd = true,
         .timeout = timing_.timeout,
+        .minBytesPerTimeout = timing_.minBytesPerTimeout,
         .onProgress = [&](std::int64_t bytes) { record_.UpdateFileTransferProgress(task.file, bytes); },
     };
     Fetch(fetch, session, stop);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,7 +50,8 @@ private:
     // These three are the worker's while it runs.
     std::string remoteRoot_;
     DownloadTiming timing_;
-    std::deque<DownloadTask> pendingTasks_;
+    std::size_t nextFile_ = 0;                ///< In the record's order; those before it are complete.
+    std::optional<DownloadTask> fileInHand_;  ///< The next file's, once a try has begun; kept across a stop.
 
     mutable std::mutex mutex_;
     std::vector<DownloadTask> reports_;

@@ -27,6 +27,7 @@ public:
             throw HttpError(HttpFailure::Other,
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
+        if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
         Engine::Files::CreateFoldersAbove(fetch_.path);
         file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
         fetch_.onProgress(size_);
@@ -49,14 +50,19 @@ public:
         if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
     }
 
+    /// Against the manifest's length, or against the reply's own where the reply ended before the length it declared.
     HttpError WrongLength() const {
-        return {HttpFailure::WrongLength,
-                fmt::format("Download length not fit Error:{}/{}", size_, fetch_.length.value_or(-1))};
+        const bool endedShort = declaredEnd_ && size_ < *declaredEnd_;
+        const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(-1);
+        return {
+            HttpFailure::WrongLength,
+            fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
     }
 
 private:
     const ResumableFetch& fetch_;
     std::int64_t size_;
+    std::optional<std::int64_t> declaredEnd_;
     std::optional<Engine::File> file_;
 };
 
@@ -74,7 +80,8 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
     try {
         session.Perform({.url = fetch.url,
                          .headers = {fmt::format("Range: bytes={}-{}", start, end)},
-                         .stallTimeout = fetch.timeout},
+                         .stallTimeout = fetch.timeout,
+                         .minBytesPerStallTimeout = fetch.minBytesPerTimeout},
                         {.onHead = [&](const Engine::HttpResponseHead& head) { file.Begin(head); },
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},
                         std::move(stop));

@@ -16,9 +16,10 @@ namespace Framework::Download {
 struct ResumableFetch {
     std::string url;
     std::string path;
-    std::optional<std::int64_t> length;  ///< Of the whole file, when it is known.
-    bool rangeNamesEnd = false;          ///< Asks for "bytes=START-LENGTH" rather than "bytes=START-".
-    std::chrono::milliseconds timeout;   ///< For the response, and for each read of its body.
+    std::optional<std::int64_t> length;      ///< Of the whole file, when it is known.
+    bool rangeNamesEnd = false;              ///< Asks for "bytes=START-LENGTH" rather than "bytes=START-".
+    std::chrono::milliseconds timeout;       ///< For the response, and for each read of its body.
+    std::int64_t minBytesPerTimeout = 1024;  ///< Fewer in any spell of `timeout` is a time-out too.
     std::function<void(std::int64_t bytesOnDisk)> onProgress;
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/http/http_download.h"
 #include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
 #include "platform/runtime/time.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_request.h"
@@ -30,9 +31,13 @@ Engine::Routine AysnRequest(std::shared_ptr<WebRequest> request, Velk::HttpConnC
     callback(!error, error, *request);
 }
 
+std::int64_t MaxResponseBytes() {
+    return Engine::Local<Framework::HttpLimits>().maxResponseBytes;
+}
+
 /// The caller's time-out is the only one.
 std::shared_ptr<WebRequest> Send(std::string url, const Engine::WebForm* form) {
-    return WebRequest::Send(std::move(url), {.form = form, .stallSeconds = 0});
+    return WebRequest::Send(std::move(url), {.form = form, .stallSeconds = 0, .maxBodyBytes = MaxResponseBytes()});
 }
 
 Velk::HttpConnCallback WithResponseText(Framework::HttpConnCallback callback) {
@@ -57,8 +62,10 @@ void HttpConnection::RequestWithForm(std::string url, const Engine::WebForm* for
 
 void HttpConnection::Upload(std::string url, const Engine::WebForm& form, int timeout,
                             Framework::HttpConnCallback callback) {
-    const Engine::WebOptions options{
-        .form = &form, .headers = {"upload: 1"}, .timeoutSeconds = static_cast<float>(timeout)};
+    const Engine::WebOptions options{.form = &form,
+                                     .headers = {"upload: 1"},
+                                     .timeoutSeconds = static_cast<float>(timeout),
+                                     .maxBodyBytes = MaxResponseBytes()};
     StartRoutine(AysnRequest(WebRequest::Send(std::move(url), options), WithResponseText(std::move(callback)),
                              std::numeric_limits<float>::infinity()));
 }

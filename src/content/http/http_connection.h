@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,12 @@ class WebRequest;
 }  // namespace Engine
 
 namespace Framework {
+
+/// What a script's request may hold, as an `Engine::Local`. Set it before the request starts.
+struct HttpLimits {
+    /// A longer response fails the request as a broken reply; so does an upload's.
+    std::int64_t maxResponseBytes = 64 * 1024 * 1024;
+};
 
 /// Success with the response's text, or failure with the error's.
 using HttpConnCallback = Engine::Callback<bool, const std::string&>;

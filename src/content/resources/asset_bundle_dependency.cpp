@@ -1,11 +1,42 @@
 #include "content/resources/asset_bundle_dependency.h"
 
+#include <algorithm>
+
 #include "content/paths/file_utils.h"
+#include "content/resources/dependency_cycle.h"
 #include "content/resources/resource.h"
+#include "core/logging/clogger.h"
+#include "platform/files/paths.h"
+#include "platform/text/strings.h"
 
 namespace Framework {
 
 namespace {
+
+/// The rules of the update manifest's paths, since these names become resource paths and file names too.
+bool IsBundlePath(std::string_view name) {
+    const bool isAbsolute = name.starts_with('/') || name.starts_with('\\') || name.find(':') != name.npos;
+    return !isAbsolute && Engine::Paths::StaysUnderRoot(name);
+}
+
+std::optional<std::string> CycleOf(const Engine::AssetBundleManifest& manifest) {
+    DependencyGraph graph;
+    for (const std::string& name : manifest.GetAllAssetBundles()) graph[name] = manifest.GetDirectDependencies(name);
+    const std::vector<std::string> cycle = FindDependencyCycle(graph);
+    if (cycle.empty()) return std::nullopt;
+    return "bundles depend on each other in a cycle: " + Engine::Strings::Join(cycle, " needs ");
+}
+
+std::optional<std::string> FaultOf(const Engine::AssetBundleManifest& manifest) {
+    for (const std::string& name : manifest.GetAllAssetBundles()) {
+        if (!IsBundlePath(name)) return fmt::format("the bundle name \"{}\" is not allowed", name);
+        for (const std::string& dependency : manifest.GetDirectDependencies(name)) {
+            if (!IsBundlePath(dependency))
+                return fmt::format("the dependency \"{}\" of {} is not allowed", dependency, name);
+        }
+    }
+    return CycleOf(manifest);
+}
 
 std::vector<std::string> WithoutExtensions(std::vector<std::string> names) {
     constexpr std::string_view kExtension = FileUtils::ASSET_BUNDLE_EXTENSION;
@@ -22,12 +53,26 @@ Engine::AssetBundleManifest& AssetBundleDependency::RequireManifest() const {
     return *manifest_;
 }
 
-void AssetBundleDependency::InitMainManifest(Resource& res, bool initBundleReferencedCount) {
-    if (!res.IsSuccess()) return;
-    manifest_ = Engine::Cast<Engine::AssetBundleManifest>(res.GetMainAsset());
-    if (manifest_) res.Retain();
+std::optional<std::string> AssetBundleDependency::InitMainManifest(Resource& res, bool initBundleReferencedCount) {
+    if (!res.IsSuccess()) return std::nullopt;
+    auto* manifest = Engine::Cast<Engine::AssetBundleManifest>(res.GetMainAsset());
+    std::optional<std::string> fault =
+        manifest ? FaultOf(*manifest) : fmt::format("the bundle {} holds no manifest", res.ResPath);
+    if (fault) {
+        CLogger::LogError(fmt::format("The main manifest {} is refused: {}", res.ResPath, *fault));
+        return fault;
+    }
+    manifest_ = manifest;
+    res.Retain();
     useBundleReference = initBundleReferencedCount;
     if (initBundleReferencedCount) InitBundleReferencedCount();
+    return std::nullopt;
+}
+
+bool AssetBundleDependency::Lists(std::string_view assetBundleName) const {
+    if (!manifest_) return false;
+    const std::vector<std::string> all = manifest_->GetAllAssetBundles();
+    return std::ranges::binary_search(all, FileUtils::BundleFileName(assetBundleName));
 }
 
 void AssetBundleDependency::InitBundleReferencedCount() {

@@ -20,13 +20,18 @@ public:
     /// Raises until then.
     Engine::AssetBundleManifest& RequireManifest() const;
 
-    /// Takes the resource's main asset, and retains the resource if that is a manifest. A failed one changes nothing.
-    void InitMainManifest(Resource& res, bool initBundleReferencedCount);
+    /// Takes the resource's main asset, and retains the resource, if that is a manifest whose names all stay under
+    /// the bundles' root and whose bundles depend on each other in no cycle. Otherwise nothing changes, and the
+    /// result says why. A resource that has not loaded successfully is ignored.
+    std::optional<std::string> InitMainManifest(Resource& res, bool initBundleReferencedCount);
     void InitBundleReferencedCount();
     void SwitchBundleReference(bool open) { useBundleReference = open; }
     bool IsUseBundleReference() const { return useBundleReference; }
     /// How many bundles depend directly on this one, as last counted.
     int GetReferencedCount(std::string_view assetBundlePath) const;
+
+    /// Whether the manifest has this bundle, by its name or its file name.
+    bool Lists(std::string_view assetBundleName) const;
 
     std::string GetAssetBundleNameByAssetPath(std::string_view assetPath) const;
     /// By file name. Raises without a manifest.

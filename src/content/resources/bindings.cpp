@@ -97,7 +97,10 @@ void BindDependency(Registry& registry) {
         .Constructor()
         .Field("useBundleReference", &Dependency::useBundleReference, kScripts)
         .ReadOnly("MainManifest", &Dependency::MainManifest)
-        .Method("InitMainManifest", &Dependency::InitMainManifest, Defaults(false))
+        .Method(
+            "InitMainManifest",
+            [](Dependency& self, Resource& res, bool initCounts) { self.InitMainManifest(res, initCounts); },
+            Defaults(false))
         .Method("InitBundleReferencedCount", &Dependency::InitBundleReferencedCount)
         .Method("SwitchBundleReference", &Dependency::SwitchBundleReference)
         .Method("IsUseBundleReference", &Dependency::IsUseBundleReference)

@@ -33,6 +33,7 @@ void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode,
         loader.Init(*assetLoader_, supportCoraxCachingSystem);
         loader_ = loader;
     }
+    loader_->ReportTo(*this);
 }
 
 bool ResourceCache::IsInitialized() const {
@@ -52,7 +53,8 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, Resource::H
 Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const ResourceListener& listener,
                                          ResourceType resType, bool needPreloadAsset) {
     RequireInit();
-    const Resource::Ptr known = GetResourceNoLoadIfNotExists(resPath);
+    const auto found = resources_.find(KeyOf(resPath, resType));
+    const Resource::Ptr known = found == resources_.end() ? nullptr : found->second;
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
             GetAssetAsync(*known, [known, listener](Engine::Object*) { listener(*known); });
@@ -70,16 +72,22 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
 }
 
 Resource::Ptr ResourceCache::GetResourceNoLoadIfNotExists(const std::string& resPath) const {
-    const auto found = resources_.find(resPath);
+    auto found = resources_.find(resPath);
+    if (found == resources_.end()) found = resources_.find(KeyOf(resPath, ResourceType::ASSET_BUNDLE));
     return found == resources_.end() ? nullptr : found->second;
+}
+
+std::string ResourceCache::KeyOf(std::string_view resPath, ResourceType resType) const {
+    const bool isBundleName = resType == ResourceType::ASSET_BUNDLE && mode_ != ResourceLoadMode::Direct;
+    return isBundleName ? Engine::Strings::ToLower(resPath) : std::string(resPath);
 }
 
 Resource::Ptr ResourceCache::Enter(const std::string& resPath, ResourceType resType) {
     auto res = std::make_shared<Resource>();
-    res->ResPath = resPath;
+    res->ResPath = KeyOf(resPath, resType);
     res->ResType = resType;
     res->Retain();
-    return resources_[resPath] = std::move(res);
+    return resources_[res->ResPath] = std::move(res);
 }
 
 // Depth first, so that the loader gets each bundle after those it needs. A chain may be too long for recursion.
@@ -137,8 +145,34 @@ void ResourceCache::RemoveScriptListener(const std::string& resPath, const Engin
                        [&](const ResourceListener& listener) { return listener.script && listener.script == handler; });
 }
 
+namespace {
+
+// A bundle is reported after its dependencies, so each of them has its outcome by now.
+const Resource* FirstFailedDependency(const Resource& res) {
+    for (const Resource::Ptr& dependency : res.GetDependencies()) {
+        if (dependency->IsDone && !dependency->IsSuccess()) return dependency.get();
+    }
+    return nullptr;
+}
+
+// Files of other kinds have their fetch's line, which names the address and the error.
+void LogBundleFailure(const Resource& res) {
+    const auto& dependency = AssetBundleDependency::Instance();
+    const bool isUnlisted = dependency.MainManifest() && !dependency.Lists(res.ResPath);
+    CLogger::LogError(fmt::format("Load bundle [{}] failed: {}", res.ResPath,
+                                  isUnlisted ? "it is not in the main manifest" : res.ErrorText));
+}
+
+}  // namespace
+
 void ResourceCache::OnResourceDone(Resource& res, bool isSuccess) {
     const Resource::Ptr kept = SharedFrom(res);
+    if (const Resource* failed = isSuccess ? FirstFailedDependency(res) : nullptr) {
+        res.ErrorText = fmt::format("its dependency {} did not load", failed->ResPath);
+        res.UnloadBinaryBytes();  // so that no scene is read from it either
+        isSuccess = false;
+    }
+    if (!isSuccess && res.IsBundle() && mode_ != ResourceLoadMode::Direct) LogBundleFailure(res);
     if (const auto waiting = listeners_.extract(kept)) {
         for (const ResourceListener& listener : waiting.mapped()) {
             try {
@@ -188,26 +222,23 @@ void ResourceCache::GetAssetAsync(Resource& res, Resource::AssetHandler callback
 
 void ResourceCache::LoadMainManifest(const std::string& path, Engine::Callback<bool> onDone) {
     if (mode_ == ResourceLoadMode::Direct) return onDone(true);
-    GetResource(path, Resource::Handler([this, onDone](Resource& res) { onDone(AdoptManifest(res)); }));
+    GetResource(path, Resource::Handler([this, onDone](Resource& res) { onDone(!AdoptManifest(res)); }));
 }
 
 void ResourceCache::LoadMainManifest2(const std::string& path, ManifestHandler action) {
     if (mode_ == ResourceLoadMode::Direct) return action(std::nullopt);
     GetResource(path, Resource::Handler([this, action](Resource& res) {
                     if (!res.IsSuccess()) return LoadManifestFromFile(SharedFrom(res), action);
-                    action(AdoptManifest(res)
-                               ? std::nullopt
-                               : std::optional(fmt::format("the bundle {} holds no manifest", res.ResPath)));
+                    action(AdoptManifest(res));
                 }));
 }
 
-bool ResourceCache::AdoptManifest(Resource& res) {
-    if (!res.IsSuccess()) return false;
-    auto& dependency = AssetBundleDependency::Instance();
-    dependency.InitMainManifest(res, false);
-    // A bundle without a manifest is forgotten, so that another try reads the file anew.
-    if (!dependency.MainManifest()) DestroyResource(res);
-    return dependency.MainManifest();
+std::optional<std::string> ResourceCache::AdoptManifest(Resource& res) {
+    if (!res.IsSuccess()) return fmt::format("the bundle {} did not load", res.ResPath);
+    std::optional<std::string> refusal = AssetBundleDependency::Instance().InitMainManifest(res, false);
+    // A refused bundle is forgotten, so that another try reads the file anew.
+    if (refusal) DestroyResource(res);
+    return refusal;
 }
 
 // By the time the file has been read, the failed resource has left the cache; it only carries the bundle.
@@ -217,9 +248,10 @@ void ResourceCache::LoadManifestFromFile(Resource::Ptr failed, ManifestHandler a
             Engine::Debug::LogError("LoadMainManifest2 coraxwebrequest==>loadfromfile[async] success :main_manifest");
             failed->ErrorText.clear();
             failed->SetAssetBundle(bundle);
-            const bool isAdopted = AdoptManifest(*failed);
+            std::optional<std::string> refusal = AdoptManifest(*failed);
             bundle->Unload(false);
-            if (isAdopted) return action(std::nullopt);
+            if (!refusal) return action(std::nullopt);
+            return action(std::move(refusal));
         }
         action(fmt::format(
             "LoadAssetBundleAsync3 InitMainManifest coraxwebrequest==>loadfromfileasync/loadfromfile failed {}",

@@ -36,7 +36,11 @@ public:
                               ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
     Resource::Ptr GetResource(const std::string& resPath, Resource::Handler onComplete,
                               ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
+    /// Also finds a bundle asked for in another case.
     Resource::Ptr GetResourceNoLoadIfNotExists(const std::string& resPath) const;
+    /// Where the cache keeps a path. Bundle names are lower case, as the packer writes them, so that a bundle is one
+    /// resource whatever the case that it is asked for in; other paths are kept as they are.
+    std::string KeyOf(std::string_view resPath, ResourceType resType) const;
     size_t Count() const { return resources_.size(); }
 
     /// Each removes the latest listener that matches.
@@ -69,7 +73,8 @@ private:
     bool Holds(const Resource& res) const;
     template <class Predicate>
     void RemoveLastListener(const std::string& resPath, Predicate matches);
-    bool AdoptManifest(Resource& res);
+    /// Why the resource's manifest was not taken, or nothing when it was.
+    std::optional<std::string> AdoptManifest(Resource& res);
     void LoadManifestFromFile(Resource::Ptr failed, ManifestHandler action);
 
     std::unordered_map<std::string, Resource::Ptr> resources_;

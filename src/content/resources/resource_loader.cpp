@@ -4,10 +4,14 @@
 
 namespace Framework {
 
-void IResourceLoader::Report(Resource& res) {
+void IResourceLoader::ReportTo(ResourceCache& cache) {
+    cache_ = Engine::SharedFrom(cache);
+}
+
+void IResourceLoader::Report(Resource& res) const {
     res.IsDone = true;
     res.Release();
-    ResourceCache::Instance().OnResourceDone(res, res.IsSuccess());
+    if (const auto cache = cache_.lock()) cache->OnResourceDone(res, res.IsSuccess());
 }
 
 }  // namespace Framework

@@ -101,7 +101,7 @@ void GameUpdateMgr::UpdateVersion() {
 
 void GameUpdateMgr::OnProjectManifest() {
     const VersionMgr& versions = VersionMgr::Instance();
-    manifest_ = *versions.ProjectManifestInfo();
+    manifest_ = versions.ProjectManifestInfo();
     if (!Raise(Event::RequestRemoteProjectManifestSuccess)) return;
     if (!versions.IsPackageNew()) return UpdatePackage();
     if (versions.IsNeedHotUpdate()) return UpdateResource();
@@ -110,12 +110,12 @@ void GameUpdateMgr::OnProjectManifest() {
 }
 
 void GameUpdateMgr::UpdatePackage() {
-    CLogger::Log("GameUpdateMgr::UpdatePackage() - Update latest package, url: " + manifest_.appUrl);
-    Raise(Event::NeedPackageUpdate, manifest_.appUrl);
+    CLogger::Log("GameUpdateMgr::UpdatePackage() - Update latest package, url: " + manifest_->appUrl);
+    Raise(Event::NeedPackageUpdate, manifest_->appUrl);
 }
 
 void GameUpdateMgr::UpdateResource() {
-    if (manifest_.assets.empty()) {
+    if (manifest_->assets.empty()) {
         CLogger::Log("GameUpdateMgr::UpdateResource() - No need hot update.");
         return OnUpdateComplete();
     }
@@ -128,7 +128,7 @@ void GameUpdateMgr::UpdateResource() {
     };
     download_ =
         std::make_shared<DownloadMgr>(CacheLayout::Current().tempRoot, HotUpdateDefs::kBreakpointTransferInfoFile,
-                                      manifest_.assets, std::move(listener));
+                                      manifest_->assets, std::move(listener));
 
     if (download_->RemainingBytes() <= 0) {
         DownloadUpdateList();
@@ -141,7 +141,7 @@ void GameUpdateMgr::UpdateResource() {
 }
 
 void GameUpdateMgr::DownloadUpdateList() {
-    download_->StartService(isDownloadFromSourceResServer_ ? manifest_.packageUrl_backup : manifest_.packageUrl);
+    download_->StartService(isDownloadFromSourceResServer_ ? manifest_->packageUrl_backup : manifest_->packageUrl);
 }
 
 void GameUpdateMgr::OnDownloadProgress() {
@@ -169,7 +169,7 @@ void GameUpdateMgr::StartUnzip() {
     Installer::Job job{
         .layout = layout,
         .tempRoot = download_->Record().TempRoot(),
-        .files = manifest_.assets,
+        .files = manifest_->assets,
         .unpacksArchives = true,
         .onPlaced =
             [this](std::vector<std::string> names) {
@@ -178,6 +178,7 @@ void GameUpdateMgr::StartUnzip() {
             },
         .writeRecords = [&versions, layout, version = targetVersion_,
                          generation = cacheGeneration_] { versions.WriteRecords(layout, version, generation); },
+        .freeBytes = Download::FreeInternalBytes(),
     };
     std::ranges::stable_sort(job.files, {}, &Download::DownloadFileInfo::ver);
     installer_ = std::make_unique<Installer>(std::move(job), versions.CacheList());
@@ -201,7 +202,10 @@ Engine::Routine GameUpdateMgr::WatchUnzip(StepGuard::Step step) {
     co_await Engine::NextFrame{};
     if (!steps_.IsAt(step)) co_return;
 
-    if (status != UnzipStatus::Success) {
+    if (installer_->IsShortOfRoom()) {
+        // As for the download: the run ends, and the next one finds the downloads in place.
+        Raise(Event::DiskSpaceInsufficient);
+    } else if (status != UnzipStatus::Success) {
         Engine::Debug::Log("VersionMgr.Instance.remoteVerCode.Version:" + targetVersion_);
         Engine::Debug::Log("VersionMgr.Instance.localCacheVerCode.Version:" + versions.LocalCacheVerCode().Text());
         // The deletion took the downloads too, so the retry fetches them again.

@@ -78,7 +78,7 @@ private:
     bool isDownloadFromSourceResServer_ = false;
     // The run's own copies: scripts can make VersionMgr fetch others at any time.
     std::string targetVersion_;
-    ResponseProjectManifestData manifest_;
+    std::shared_ptr<const ResponseProjectManifestData> manifest_;
     uint64_t cacheGeneration_ = 0;  ///< As the download began; a deletion of the cache since then voids the run.
     std::shared_ptr<Download::DownloadMgr> download_;
     std::unique_ptr<Installer> installer_;

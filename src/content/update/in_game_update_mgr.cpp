@@ -1,6 +1,7 @@
 #include "content/update/in_game_update_mgr.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "content/download/download_mgr.h"
@@ -94,9 +95,12 @@ bool InGameUpdateMgr::AcceptManifest(std::string_view text) {
         VersionMgr::Instance().LoadLocalCacheVersionData();
         localManifest_ = LocalDownloadManifestData::Load(CacheLayout::Current().DownloadListFile());
 
-        remoteFiles_.clear();
-        for (const Download::DownloadFileInfo& file : manifest.assets) remoteFiles_.emplace(file.path, file);
         remoteManifest_ = std::move(manifest);
+        const auto& assets = remoteManifest_->assets;
+        remoteFilesByPath_.resize(assets.size());
+        std::iota(remoteFilesByPath_.begin(), remoteFilesByPath_.end(), 0);
+        std::ranges::sort(remoteFilesByPath_, {},
+                          [&](std::uint32_t i) -> const std::string& { return assets[i].path; });
         return true;
     } catch (const Engine::Error& error) {
         CLogger::LogError(fmt::format("{}parse ingameupdate.manifest exception:{}", kManifestLogPrefix, error.what()));
@@ -111,8 +115,8 @@ AssetsDownloadState InGameUpdateMgr::GetAssetsDownloadState(const std::string& g
     for (const std::string& file : files) {
         const Download::DownloadFileInfo* local = localManifest_.GetLocalFileInfo(file);
         if (!local) return AssetsDownloadState::DidNotDownloaded;
-        const auto remote = remoteFiles_.find(file);
-        if (remote != remoteFiles_.end() && remote->second.md5 != local->md5) return AssetsDownloadState::HasNewUpdate;
+        const Download::DownloadFileInfo* remote = RemoteFile(file);
+        if (remote && remote->md5 != local->md5) return AssetsDownloadState::HasNewUpdate;
     }
     return files.empty() ? AssetsDownloadState::DidNotDownloaded : AssetsDownloadState::Latest;
 }
@@ -128,15 +132,23 @@ bool InGameUpdateMgr::StartDownload(const std::string& groupKey, const std::vect
     DownloadGroup group{groupKey};
     std::set<std::string> seen;
     for (const std::string& file : files) {
-        if (const auto remote = remoteFiles_.find(file); remote == remoteFiles_.end()) {
+        if (const Download::DownloadFileInfo* remote = RemoteFile(file); !remote) {
             CLogger::LogError("InGameUpdateMgr::StartDownload() - _remoteManifestData doesn't contains file: " + file);
         } else if (seen.insert(file).second) {
-            group.downloadList.push_back(remote->second);
+            group.downloadList.push_back(*remote);
         }
     }
     if (!group.downloadList.empty()) groups_.push_back(std::move(group));
     CheckDownload();
     return true;
+}
+
+const Download::DownloadFileInfo* InGameUpdateMgr::RemoteFile(std::string_view path) const {
+    if (!remoteManifest_) return nullptr;
+    const auto& assets = remoteManifest_->assets;
+    const auto found = std::ranges::lower_bound(remoteFilesByPath_, path, {},
+                                                [&](std::uint32_t i) -> std::string_view { return assets[i].path; });
+    return found != remoteFilesByPath_.end() && assets[*found].path == path ? &assets[*found] : nullptr;
 }
 
 bool InGameUpdateMgr::IsAskedFor(const std::string& groupKey) const {
@@ -191,7 +203,10 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     LocalDownloadManifestData installed = localManifest_;
     installed.AddDownloadItems(group.downloadList);
 
-    Installer::Job job{.layout = layout, .tempRoot = download_->Record().TempRoot(), .files = group.downloadList};
+    Installer::Job job{.layout = layout,
+                       .tempRoot = download_->Record().TempRoot(),
+                       .files = group.downloadList,
+                       .freeBytes = Download::FreeInternalBytes()};
     job.writeRecords = [&versions = VersionMgr::Instance(), &cacheList, layout, installed,
                         version = VersionMgr::Instance().LocalVersion(), generation = cacheGeneration_] {
         versions.CommitRecords(layout, generation, [&] {

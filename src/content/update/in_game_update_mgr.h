@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +71,8 @@ private:
     Engine::Routine FetchManifest(std::string url, HotUpdate::StepGuard::Step step);
     bool AcceptManifest(std::string_view text);
     bool IsAskedFor(const std::string& groupKey) const;
+    /// The manifest's entry for the path, or null.
+    const Download::DownloadFileInfo* RemoteFile(std::string_view path) const;
 
     // The steps of the first group in the queue.
     void CheckDownload();
@@ -86,7 +88,7 @@ private:
     HotUpdate::StepGuard groupSteps_;
 
     std::optional<DownloadManifestData> remoteManifest_;
-    std::map<std::string, Download::DownloadFileInfo> remoteFiles_;
+    std::vector<std::uint32_t> remoteFilesByPath_;  ///< Indices of the manifest's assets, in the order of their paths.
     LocalDownloadManifestData localManifest_;
     bool isDownloadFromSourceResServer_ = false;
 

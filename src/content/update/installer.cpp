@@ -1,5 +1,9 @@
 #include "content/update/installer.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "content/download/download_mgr.h"
 #include "content/versions/local_cache_version_data_mgr.h"
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
@@ -15,10 +19,13 @@ Installer::Installer(Job job, LocalCacheVersionDataMgr& cacheList)
 
 UnzipStatus Installer::Run(const std::stop_token& stop) {
     try {
+        if (!HasRoom()) {
+            isShortOfRoom_ = true;
+            return UnzipStatus::DiskFull;
+        }
         for (std::size_t index = 0; index < job_.files.size(); ++index) {
             const std::string& name = job_.files[index].path;
-            auto [status, names] =
-                job_.unpacksArchives && name.ends_with(".zip") ? Unzip(index, stop) : Copy(name, stop);
+            auto [status, names] = IsArchive(name) ? Unzip(index, stop) : Copy(name, stop);
             if (status != UnzipStatus::Success) return status;
             SetProgress(index, 1);
             for (const std::string& placed : names) cacheList_.AddCacheFile(placed);
@@ -36,6 +43,19 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
     }
     ClearTempDir(job_.tempRoot);
     return UnzipStatus::Success;
+}
+
+bool Installer::HasRoom() const {
+    std::int64_t needed = 0;
+    for (const Download::DownloadFileInfo& file : job_.files) {
+        const std::string source = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
+        const std::uint64_t size =
+            IsArchive(file.path) ? ZipUtil::UnpackedSize(source) : Engine::Files::SizeOf(source).value_or(0);
+        needed = static_cast<std::int64_t>(std::min<std::uint64_t>(size + static_cast<std::uint64_t>(needed),
+                                                                   std::numeric_limits<std::int64_t>::max()));
+    }
+    const std::int64_t free = job_.freeBytes >= 0 ? job_.freeBytes : Engine::Files::FreeSpace(job_.layout.root);
+    return Download::HasRoomFor(needed, free, "Installer::Run()");
 }
 
 ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop) {
@@ -57,6 +77,10 @@ ZipUtil::Result Installer::Copy(const std::string& name, const std::stop_token& 
     };
     if (!cache_.Place(name, read)) return {UnzipStatus::Success};
     return {UnzipStatus::Success, {name}};
+}
+
+bool Installer::IsArchive(const std::string& name) const {
+    return job_.unpacksArchives && name.ends_with(".zip");
 }
 
 void Installer::SetProgress(std::size_t index, float fraction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -27,6 +28,9 @@ public:
         std::function<void(std::vector<std::string> names)> onPlaced;
         /// On the worker, when everything is in place. Throwing fails the pass.
         std::function<void()> writeRecords;
+        /// As the platform tells it, or -1, when the disk's own figure serves. What the files take, archives
+        /// unpacked, must fit with a margin before anything is placed.
+        std::int64_t freeBytes = -1;
     };
 
     /// Starts the pass. Destruction stops it and waits for the thread.
@@ -37,12 +41,16 @@ public:
     bool IsRunning() const { return Status() == UnzipStatus::Processing; }
     /// From 0 to 1.
     float Progress() const { return progress_; }
+    /// Whether the pass ended as `DiskFull` before it placed anything, since the files would not fit.
+    bool IsShortOfRoom() const { return isShortOfRoom_; }
 
     /// A failure is only logged.
     static void ClearTempDir(const std::string& tempRoot);
 
 private:
     UnzipStatus Run(const std::stop_token& stop);
+    bool HasRoom() const;
+    bool IsArchive(const std::string& name) const;
     ZipUtil::Result Unzip(std::size_t index, const std::stop_token& stop);
     ZipUtil::Result Copy(const std::string& name, const std::stop_token& stop);
     void SetProgress(std::size_t index, float fraction);
@@ -52,6 +60,7 @@ private:
     CacheWriter cache_;
     std::atomic<UnzipStatus> status_ = UnzipStatus::Processing;
     std::atomic<float> progress_ = 0;
+    std::atomic<bool> isShortOfRoom_ = false;
     std::jthread thread_;
 };
 

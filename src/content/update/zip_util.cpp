@@ -1,6 +1,11 @@
 #include "content/update/zip_util.h"
 
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
 #include "content/update/cache_writer.h"
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "core/logging/clogger.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/files/files.h"
@@ -16,14 +21,19 @@ bool IsFolder(const Engine::ZipEntry& entry) {
     return entry.name.ends_with('/') || entry.name.ends_with('\\');
 }
 
-/// The entries that name something, once all of them are known to stay inside the cache.
+/// The entries that name something, once all of them are known to stay inside the cache, each at a place of its own.
 std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
     std::vector<Engine::ZipEntry> entries;
+    std::unordered_set<std::string> places;
     for (const Engine::ZipEntry& entry : reader.Entries()) {
         const std::string name = Paths::WithForwardSlashes(entry.name);
         if (name.empty() || name == "./") continue;
         if (name.starts_with('/') || !Paths::StaysUnderRoot(name)) {
             throw Engine::Error("the entry \"{}\" leads out of its folder", entry.name);
+        }
+        // Otherwise the last copy would win, whatever the checks made of the first.
+        if (!places.insert(HotUpdate::CacheKeyOf(name)).second) {
+            throw Engine::Error("the archive holds \"{}\" twice", entry.name);
         }
         entries.push_back(entry);
     }
@@ -41,6 +51,15 @@ void Verify(const Engine::ZipReader& reader, const std::vector<Engine::ZipEntry>
 }
 
 }  // namespace
+
+std::uint64_t ZipUtil::UnpackedSize(const std::string& archive) {
+    if (!Engine::Files::IsFile(archive)) return 0;
+    std::uint64_t size = 0;
+    for (const Engine::ZipEntry& entry : CheckedEntries(Engine::ZipReader::FromFile(archive))) {
+        size += std::min(entry.size, std::numeric_limits<std::uint64_t>::max() - size);
+    }
+    return size;
+}
 
 UnzipStatus StatusOfFailure(const std::exception& error) {
     return Engine::IsDiskFull(error) ? UnzipStatus::DiskFull : UnzipStatus::Exception;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <stop_token>
@@ -32,10 +33,15 @@ struct Result {
     std::vector<std::string> names;  ///< Of the placed files, as the archive spells them; empty after a failure.
 };
 
-/// Streams an archive's entries into the cache. An entry whose name is absolute or holds a ".." part, or whose bytes
-/// do not match their checksum, fails the archive before anything is written. `onProgress` gets values from 0 to 1.
+/// Streams an archive's entries into the cache. An entry whose name is absolute or holds a ".." part or is another
+/// entry's (as the cache compares names), or whose bytes do not match their checksum, fails the archive before
+/// anything is written. No entry writes more than it declares. `onProgress` gets values from 0 to 1.
 Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
              const std::stop_token& stop);
+
+/// The sum of the sizes that the entries declare; 0 for a missing archive. Raises for an archive that UnZip would
+/// refuse by its names.
+std::uint64_t UnpackedSize(const std::string& archive);
 
 }  // namespace ZipUtil
 

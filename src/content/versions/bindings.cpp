@@ -78,7 +78,10 @@ void BindVersions(Registry& registry) {
         .ReadOnly("localVersionName", &VersionMgr::LocalVersionName)
         .ReadOnly("localCacheVerCode", &VersionMgr::LocalCacheVerCode)
         .ReadOnly("remoteVerCode", &VersionMgr::RemoteVerCode)
-        .ReadOnly("projectManifestInfo", &VersionMgr::ProjectManifestInfo);
+        .ReadOnly("projectManifestInfo", [](VersionMgr& versions) {
+            const auto& manifest = versions.ProjectManifestInfo();
+            return manifest ? std::optional(*manifest) : std::nullopt;
+        });
 }
 
 }  // namespace Framework::HotUpdate

@@ -8,13 +8,9 @@
 
 namespace Framework::HotUpdate {
 
-namespace {
-
-std::string KeyOf(std::string_view name) {
+std::string CacheKeyOf(std::string_view name) {
     return Engine::Strings::ToLower(Engine::Paths::Normalized(name));
 }
-
-}  // namespace
 
 void LocalCacheVersionDataMgr::Init(const std::vector<std::string>& listedNames,
                                     const std::vector<std::string>& filesOnDisk) {
@@ -36,7 +32,7 @@ void LocalCacheVersionDataMgr::AddCacheFile(std::string_view name) {
 
 std::optional<std::string> LocalCacheVersionDataMgr::Find(std::string_view name) const {
     const std::lock_guard lock(mutex_);
-    const auto found = byLowerCaseName_.find(KeyOf(name));
+    const auto found = byLowerCaseName_.find(CacheKeyOf(name));
     if (found == byLowerCaseName_.end() || !found->second.listed) return std::nullopt;
     return found->second.spelling;
 }
@@ -62,7 +58,7 @@ std::string LocalCacheVersionDataMgr::ToJson(std::string version) const {
 }
 
 LocalCacheVersionDataMgr::Entry& LocalCacheVersionDataMgr::EntryFor(std::string_view name) {
-    return byLowerCaseName_.try_emplace(KeyOf(name), Entry{Engine::Paths::Normalized(name)}).first->second;
+    return byLowerCaseName_.try_emplace(CacheKeyOf(name), Entry{Engine::Paths::Normalized(name)}).first->second;
 }
 
 }  // namespace Framework::HotUpdate

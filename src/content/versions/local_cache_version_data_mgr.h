@@ -9,6 +9,9 @@
 
 namespace Framework::HotUpdate {
 
+/// A name as the cache list compares it: after the name rules, in lower case.
+std::string CacheKeyOf(std::string_view name);
+
 /// The cache list: which files updates have placed in the local cache. Any thread.
 ///
 /// The list ignores case and the disk may not, so this also knows how each name is spelled there.

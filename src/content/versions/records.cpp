@@ -132,10 +132,18 @@ OrderedJson Write(const T& value) {
     return json;
 }
 
+// The lists are read element by element as they arrive, so that a record takes a small multiple of its text.
 template <class Record>
 Record Parse(std::string_view text) {
     Record record;
-    Read(Engine::ParseJson(text), "the record", record);
+    const Json rest = Engine::ParseJsonStreamingArrays(text, [&](const std::string& name, Json& element) {
+        Members(record, [&](const char* memberName, auto& member) {
+            if constexpr (List<std::remove_cvref_t<decltype(member)>>) {
+                if (name == memberName) Read(element, memberName, member.emplace_back());
+            }
+        });
+    });
+    Read(rest, "the record", record);
     return record;
 }
 

@@ -176,7 +176,7 @@ Engine::Routine VersionMgr::FetchVersion(std::string url, bool adopt, OnFailure 
 
 Engine::Routine VersionMgr::RequestVersionUpdateInfo(std::string url, OnFailure onFailure,
                                                      Engine::Callback<> onSuccess) {
-    const auto request = RequestManifest(url);
+    auto request = RequestManifest(url);
     co_await request;
 
     const std::string prefix = "VersionMgr::RequestVersionUpdateInfo() - ";
@@ -185,7 +185,8 @@ Engine::Routine VersionMgr::RequestVersionUpdateInfo(std::string url, OnFailure 
         CLogger::LogError(prefix + "request project.manifest error: " + error);
     } else {
         try {
-            projectManifestInfo_ = ResponseProjectManifestData::FromJson(request->Text());
+            projectManifestInfo_ = std::make_shared<const ResponseProjectManifestData>(
+                ResponseProjectManifestData::FromJson(request->Text()));
         } catch (const Engine::Error& failure) {
             error = failure.what();
             CLogger::LogError(prefix + "parse project.manifest exception: " + error);
@@ -199,7 +200,11 @@ Engine::Routine VersionMgr::RequestVersionUpdateInfo(std::string url, OnFailure 
         if (onFailure) CLogger::Log(prefix + "project.manifest is empty!!!!");
         onFailure(prefix + "project.manifest is empty");
     } else if (onSuccess) {
-        CLogger::Log(prefix + "Request remote project manifest:" + std::string(request->Text()));
+        if (CLogger::Switches().enableLog) {
+            CLogger::Log(prefix + "Request remote project manifest:" + std::string(request->Text()));
+        }
+        // The run that follows need not hold the text beside what was read from it.
+        request->Dispose();
         onSuccess();
     }
 }

@@ -48,7 +48,10 @@ public:
     BaseVersionData& LocalCacheVerCode() const;
     /// Null until the server has answered.
     BaseVersionData* RemoteVerCode() const { return remoteVerCode_.get(); }
-    const std::optional<ResponseProjectManifestData>& ProjectManifestInfo() const { return projectManifestInfo_; }
+    /// Null until one has arrived. A run may keep it after the next has arrived.
+    const std::shared_ptr<const ResponseProjectManifestData>& ProjectManifestInfo() const {
+        return projectManifestInfo_;
+    }
 
     /// Whether an update has placed this file in the local cache, whatever the case of its name. Any thread.
     bool IsLocalCacheFile(std::string_view file) const { return cacheList_.HasCache(file); }
@@ -86,7 +89,7 @@ private:
     std::shared_ptr<BaseVersionData> remoteVerCode_;
     std::shared_ptr<BaseVersionData> cacheVerCode_;  ///< Null until the cache list is loaded.
     LocalCacheVersionDataMgr cacheList_;
-    std::optional<ResponseProjectManifestData> projectManifestInfo_;
+    std::shared_ptr<const ResponseProjectManifestData> projectManifestInfo_;
     std::atomic<uint64_t> cacheGeneration_ = 0;
 };
 

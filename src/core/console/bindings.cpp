@@ -4,25 +4,29 @@
 #include "platform/binding/registry.h"
 
 using Engine::Component;
-using Engine::kContent;
+using Engine::kScriptsAndContent;
 
 void Bindings::Console(Engine::Registry& registry) {
     using Window = RuntimeConsole::RuntimeConsole;
     using RuntimeConsole::ControlPanel;
     using RuntimeConsole::FloatButton;
 
-    registry.Class<Window, Component>("RuntimeConsole.RuntimeConsole", kContent)
-        .Field("DefaultVisible", &Window::DefaultVisible, kContent)
-        .Field("toggleKey", &Window::toggleKey, kContent)
-        .Field("shakeToOpen", &Window::shakeToOpen, kContent)
-        .Field("shakeAcceleration", &Window::shakeAcceleration, kContent)
-        .Field("restrictLogCount", &Window::restrictLogCount, kContent)
-        .Field("maxLogs", &Window::maxLogs, kContent)
-        .Field("floatButton", &Window::floatButton, kContent)
-        .Field("controlPanel", &Window::controlPanel, kContent);
-    registry.Class<ControlPanel, Component>("RuntimeConsole.ControlPanel", kContent)
-        .Field("console", &ControlPanel::console, kContent)
+    registry.Class<Window, Component>("RuntimeConsole.RuntimeConsole")
+        .Field("DefaultVisible", &Window::DefaultVisible, kScriptsAndContent)
+        .Field("toggleKey", &Window::toggleKey, kScriptsAndContent)
+        .Field("shakeToOpen", &Window::shakeToOpen, kScriptsAndContent)
+        .Field("shakeAcceleration", &Window::shakeAcceleration, kScriptsAndContent)
+        .Field("restrictLogCount", &Window::restrictLogCount, kScriptsAndContent)
+        .Field("maxLogs", &Window::maxLogs, kScriptsAndContent)
+        .Field("floatButton", &Window::floatButton, kScriptsAndContent)
+        .Field("controlPanel", &Window::controlPanel, kScriptsAndContent)
+        .Property("Visible", &Window::Visible, &Window::SetVisible, Engine::kScripts)
+        .Property("Showing", &Window::Showing, &Window::SetShowing, Engine::kScripts)
+        .Method("SetFilter", &Window::SetFilter)
+        .Method("Clear", &Window::Clear);
+    registry.Class<ControlPanel, Component>("RuntimeConsole.ControlPanel")
+        .Field("console", &ControlPanel::console, kScriptsAndContent)
         .Message("ClearLogin", &ControlPanel::ClearLogin);
-    registry.Class<FloatButton, Component>("RuntimeConsole.FloatButton", kContent)
-        .Field("console", &FloatButton::console, kContent);
+    registry.Class<FloatButton, Component>("RuntimeConsole.FloatButton")
+        .Field("console", &FloatButton::console, kScriptsAndContent);
 }

@@ -63,7 +63,8 @@ void RuntimeConsole::OnGUI() {
     if (!visible_ || !showing_) return;
     windowRect_ = DebugGui::BeginWindow(kWindowId, windowRect_, "Console");
     DebugGui::BeginScrollView();
-    for (const Log& log : ShownLogs()) DebugGui::Label(log.message, {fontSize_, ColorOf(log.type)});
+    for (const Log& log : ShownLogs())
+        DebugGui::Label(log.message, {.fontSize = fontSize_, .textColor = ColorOf(log.type), .richText = true});
     DebugGui::EndScrollView();
     DebugGui::EndWindow();
 }

@@ -8,6 +8,7 @@
 #include "platform/files/file_error.h"
 #include "platform/runtime/host.h"
 #include "platform/runtime/local.h"
+#include "platform/script/script_state.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -146,8 +147,10 @@ void CLogger::LogWarn(std::string_view message) {
     WriteGeneralLine(&FileLogRecorder::LogWarn, message);
 }
 
+// The engine's stack of an error log is that of the script that asked for it, if one did.
 void CLogger::LogError(std::string_view message) {
-    if (Switches().enableErrorLog) Engine::Debug::LogError(message);
+    if (Switches().enableErrorLog)
+        Engine::Debug::Write(Engine::LogKind::Error, message, Engine::ScriptState::CallerStack());
 }
 
 void CLogger::LogException(const std::exception& error) {

@@ -1,6 +1,6 @@
 #include "core/text/script_string_util.h"
 
-#include "platform/archive/gzip.h"
+#include "core/text/zlib_util.h"
 #include "platform/crypto/base64.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/text/utf8.h"
@@ -38,11 +38,11 @@ std::string ScriptStringUtil::StrToASCII(std::string_view text) {
 
 std::string ScriptStringUtil::CompressString(std::string_view content) {
     Debug::Log(fmt::format("CompressString buffer {0} {0}", content.size()));
-    return Base64::Encode(Gzip(content));
+    return Base64::Encode(Framework::ZlibUtil::Compress(content));
 }
 
 std::string ScriptStringUtil::DecompressString(std::string_view text) {
-    std::string content = Gunzip(Base64::Decode(text));
+    std::string content = Framework::ZlibUtil::Decompress(Base64::Decode(text));
     Debug::Log(fmt::format("DeCompressString buffer {}", content.size()));
     return content;
 }

@@ -1,5 +1,6 @@
 #include "media/audio/audio_event_helper.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -30,9 +31,11 @@ std::string KeyOf(Instance instance) {
 /// What the main thread shares with the event system's own.
 class PlayingEvents {
 public:
+    /// One that has already stopped is not entered: its key waits for delivery instead.
     void Enter(Instance instance) {
         const std::lock_guard lock(mutex_);
-        playing_[KeyOf(instance)] = instance;
+        std::string key = KeyOf(instance);
+        if (std::ranges::find(stopped_, key) == stopped_.end()) playing_[std::move(key)] = instance;
     }
 
     std::optional<Instance> Find(const std::string& key) {
@@ -87,17 +90,19 @@ float SecondsOf(const AudioEventSystem::Description& event) {
     return static_cast<float>(event.lengthMs) / 1000;
 }
 
-/// The instance is entered before it starts, so that even the earliest end finds it.
-void StartTracked(AudioEventSystem& system, Instance instance) {
+void StartWithNotices(AudioEventSystem& system, Instance instance) {
     PlayingEvents& events = Local<PlayingEvents>();
     const auto onNotice = [&system, &events](AudioEventSystem::Notice notice, Instance subject) {
         if (notice != AudioEventSystem::kStopped) return;
         events.MarkStopped(subject);
         system.Release(subject);
     };
-    events.Enter(instance);
     system.SetCallback(instance, onNotice, AudioEventSystem::kStarted | AudioEventSystem::kStopped);
     system.Start(instance);
+}
+
+void ReportNotStarted(const std::string& bank, const std::string& path) {
+    CLogger::Log(fmt::format("需要播放的声音事件创建失败>>>{0} -- {1}", bank, path));
 }
 
 }  // namespace
@@ -114,17 +119,25 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
     if (!CheckBankLoaded(bank)) return onStarted(false);
     AudioEventSystem& system = AudioEventSystem::Get();
     AudioEventSystem::Description event;
+    Instance instance{};
     try {
         event = system.Describe(path);
+        instance = system.CreateInstance(path);
     } catch (const AudioEventNotFound&) {
-        CLogger::Log(fmt::format("需要播放的声音事件创建失败>>>{0} -- {1}", bank, path));
+        ReportNotStarted(bank, path);
+        return onStarted(false);
+    } catch (const AudioEventUndecodable& error) {
+        CLogger::LogWarn(
+            fmt::format("AudioEventHelper: the event {} of the bank {} cannot play: {}", path, bank, error.what()));
+        ReportNotStarted(bank, path);
         return onStarted(false);
     }
 
-    const Instance instance = system.CreateInstance(path);
     if (event.is3D) system.SetPosition(instance, parent ? parent->Position() : position);
-    StartTracked(system, instance);
+    StartWithNotices(system, instance);
+    // The key is the script's before the instance is tracked: inside this call it stops and adjusts nothing.
     onStarted(true, KeyOf(instance), SecondsOf(event));
+    Local<PlayingEvents>().Enter(instance);
 }
 
 void AudioEventHelper::StopEvent(const std::string& key) {

@@ -1,8 +1,10 @@
 #include "media/audio/audio_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/resources/resource_cache.h"
+#include "core/logging/clogger.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 
@@ -17,8 +19,12 @@ std::shared_ptr<Resource> Retained(Resource& resource) {
     return {&resource, [owner = SharedFrom(resource)](Resource*) { owner->Release(); }};
 }
 
+/// A failed load has its line from the cache; a bundle that holds no sound gets one here.
 AudioClip* ClipOf(Resource& resource) {
-    return Cast<AudioClip>(resource.GetMainAsset());
+    auto* clip = Cast<AudioClip>(resource.GetMainAsset());
+    if (!clip && resource.IsSuccess())
+        CLogger::LogError(fmt::format("Load sound [{}] failed: the bundle holds no sound", resource.ResPath));
+    return clip;
 }
 
 }  // namespace
@@ -28,10 +34,14 @@ void AudioMgr::Awake() {
     bgSource_ = SceneObject::New("BackgroundMusic", &GetTransform()).AddComponent<AudioSource>();
 }
 
+// A paused channel counts as idle too: it is stopped and loses its clip.
 void AudioMgr::Update() {
     for (Channel& channel : channels_) {
-        if (!channel.resource || channel.IsBusy()) continue;
-        if (channel.source) channel.source->SetClip(nullptr);
+        if (!channel.resource || channel.IsPlaying()) continue;
+        if (channel.source) {
+            channel.source->Stop();
+            channel.source->SetClip(nullptr);
+        }
         channel.resource.reset();
     }
 }
@@ -43,8 +53,12 @@ void AudioMgr::OnDestroy() {
     cachedAudios_.clear();
 }
 
+std::string AudioMgr::PathOf(const std::string& name) {
+    return ResourceCache::Instance().KeyOf(AUDIO_PATH + name, ResourceType::ASSET_BUNDLE);
+}
+
 Resource::Ptr AudioMgr::Request(const std::string& name, Completion completion) {
-    return ResourceCache::Instance().GetResource(AUDIO_PATH + name, Resource::Handler(this, completion),
+    return ResourceCache::Instance().GetResource(PathOf(name), Resource::Handler(this, completion),
                                                  ResourceType::ASSET_BUNDLE, true);
 }
 
@@ -57,17 +71,25 @@ void AudioMgr::PlayBgm(Name name) {
     if (bgRes_) Cancel(*bgRes_, &AudioMgr::OnMusicLoaded);
     bgRes_.reset();
     bgmName_ = std::move(name);
+    bgFailed_ = false;
     bgSource_->SetClip(nullptr);
     RequestMusic();
 }
 
 void AudioMgr::RequestMusic() {
-    if (bgmName_ && !isBgmMute_ && !bgRes_) bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
+    if (bgmName_ && !isBgmMute_ && !bgRes_ && !bgFailed_)
+        bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
 }
 
 void AudioMgr::OnMusicLoaded(Resource& resource) {
     // The fetch of a loaded bundle's asset cannot be cancelled, so this may come for a music that has been replaced.
-    if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != AUDIO_PATH + *bgmName_) return;
+    if (!bgmName_ || resource.ResPath != PathOf(*bgmName_)) return;
+    // A failed music is let go before the cache destroys it, and marked so that un-muting does not ask for it again.
+    if (!resource.IsSuccess()) {
+        bgFailed_ = true;
+        bgRes_.reset();
+        return;
+    }
     bgSource_->Stop();
     bgSource_->SetClip(ClipOf(resource));
     bgSource_->SetLooping(true);
@@ -87,7 +109,7 @@ void AudioMgr::SetBgVolume(float volume) {
 
 void AudioMgr::PlayEffect(const std::string& name, ListenerEntry listener) {
     if (isEffectMute_) return;
-    if (listener) listeners_[AUDIO_PATH + name] = std::move(listener);
+    if (listener) listeners_[PathOf(name)] = std::move(listener);
     Request(name, &AudioMgr::OnEffectLoaded);
 }
 
@@ -104,6 +126,7 @@ Routine AudioMgr::PlayWhenDecoded(Hold resource, Handle<AudioClip> clip) {
     AudioSource* source = nullptr;
     if (clip && clip->LoadState() == AudioLoadState::Loaded) {
         Channel& channel = GetEffectSource();
+        if (!channel.resource) channel.entered = ++lastEntered_;
         channel.resource = resource;
         source = channel.source.Get();
         source->SetVolume(effectVolume_);
@@ -117,13 +140,13 @@ void AudioMgr::TellListener(const std::string& path, AudioSource* source) {
     if (const auto entry = listeners_.extract(path)) entry.mapped()(source);
 }
 
-bool AudioMgr::Channel::IsBusy() const {
-    return source && (source->IsPlaying() || source->IsPaused());
+bool AudioMgr::Channel::IsPlaying() const {
+    return source && source->IsPlaying();
 }
 
 AudioMgr::Channel& AudioMgr::GetEffectSource() {
     const auto idle = std::find_if(channels_.rbegin(), channels_.rend(),
-                                   [](const Channel& channel) { return channel.source && !channel.IsBusy(); });
+                                   [](const Channel& channel) { return channel.source && !channel.IsPlaying(); });
     if (idle != channels_.rend()) return *idle;
 
     SceneObject& object = SceneObject::New(fmt::format("Effect{}", channels_.size()), &GetTransform());
@@ -133,19 +156,17 @@ AudioMgr::Channel& AudioMgr::GetEffectSource() {
 }
 
 void AudioMgr::StopEffect(const std::string& name) {
-    const std::string path = AUDIO_PATH + name;
+    const std::string path = PathOf(name);
     ResourceCache::Instance().RemoveListener(path, {this, &AudioMgr::OnEffectLoaded});
     listeners_.erase(path);
 
-    const auto firstBusy = [&](auto matches) {
-        return std::ranges::find_if(channels_, [&](const Channel& channel) {
-            return channel.resource && channel.IsBusy() && matches(channel.resource->ResPath);
+    // Of the playing ones whose path holds this one, the first in the order of their entries.
+    auto matches =
+        channels_ | std::views::filter([&](const Channel& channel) {
+            return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
         });
-    };
-    auto found = firstBusy([&](const std::string& playing) { return playing == path; });
-    if (found == channels_.end())
-        found = firstBusy([&](const std::string& playing) { return playing.find(path) != playing.npos; });
-    if (found != channels_.end()) found->source->Stop();
+    const auto first = std::ranges::min_element(matches, {}, &Channel::entered);
+    if (first != matches.end()) first->source->Stop();
 }
 
 // Listeners hand the sources to scripts, which may have destroyed some.
@@ -178,17 +199,21 @@ void AudioMgr::SetEffectVolume(float volume) {
 }
 
 void AudioMgr::CacheAudio(const std::string& name) {
-    if (cachedAudios_.contains(name)) return;
+    if (cachedAudios_.contains(PathOf(name))) return;
     const auto resource = Request(name, &AudioMgr::OnCachedLoaded);
-    if (!resource->IsDone || resource->IsSuccess()) cachedAudios_[name] = Retained(*resource);
+    if (!resource->IsDone || resource->IsSuccess()) cachedAudios_[resource->ResPath] = Retained(*resource);
 }
 
 void AudioMgr::OnCachedLoaded(Resource& resource) {
-    if (!resource.IsSuccess()) UncacheAudio(resource.ResPath.substr(std::string_view(AUDIO_PATH).size()));
+    if (!resource.IsSuccess()) Uncache(resource.ResPath);
 }
 
 void AudioMgr::UncacheAudio(const std::string& name) {
-    if (const auto entry = cachedAudios_.extract(name)) Cancel(*entry.mapped(), &AudioMgr::OnCachedLoaded);
+    Uncache(PathOf(name));
+}
+
+void AudioMgr::Uncache(const std::string& path) {
+    if (const auto entry = cachedAudios_.extract(path)) Cancel(*entry.mapped(), &AudioMgr::OnCachedLoaded);
 }
 
 }  // namespace Framework

@@ -42,7 +42,8 @@ public:
 
     /// While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
     void PlayEffect(const std::string& name, ListenerEntry listener = {});
-    /// Cancels the newest pending load of that name, and stops one effect: of that name, or else containing its path.
+    /// Cancels the newest pending load of that name, and stops the earliest started of the playing effects whose path
+    /// contains its path.
     void StopEffect(const std::string& name);
     void PauseEffect();
     void ResumeEffects();
@@ -66,19 +67,25 @@ private:
     using Completion = void (AudioMgr::*)(Resource&);
 
     struct Channel {
-        /// Playing or paused.
-        bool IsBusy() const;
+        /// Not paused.
+        bool IsPlaying() const;
 
         Engine::Handle<Engine::AudioSource> source;
         Hold resource;
+        /// Orders the channels that hold an effect. One given an effect while it holds none comes after all others;
+        /// one given a new effect before the last was let go keeps its place.
+        std::uint64_t entered = 0;
     };
 
+    /// The resource path of a sound, as the cache keeps it.
+    static std::string PathOf(const std::string& name);
     std::shared_ptr<Resource> Request(const std::string& name, Completion completion);
     void Cancel(const Resource& resource, Completion completion);
     void RequestMusic();
     void OnMusicLoaded(Resource& resource);
     void OnEffectLoaded(Resource& resource);
     void OnCachedLoaded(Resource& resource);
+    void Uncache(const std::string& path);
 
     Engine::Routine PlayWhenDecoded(Hold resource, Engine::Handle<Engine::AudioClip> clip);
     void TellListener(const std::string& path, Engine::AudioSource* source);
@@ -90,13 +97,16 @@ private:
     bool isEffectMute_ = false;
     float bgVolume_ = Defaults().DEFAULT_BG_VOLUME;
     float effectVolume_ = Defaults().DEFAULT_EFFECT_VOLUME;
-    std::map<std::string, Hold> cachedAudios_;
+    std::map<std::string, Hold> cachedAudios_;  ///< By resource path.
 
     Engine::Handle<Engine::AudioSource> bgSource_;
     Hold bgRes_;
     Name bgmName_;
+    /// The current music failed to load. It stays current, and is not asked for again until another one is played.
+    bool bgFailed_ = false;
 
     std::vector<Channel> channels_;
+    std::uint64_t lastEntered_ = 0;
     std::map<std::string, ListenerEntry> listeners_;  ///< By resource path.
 };
 

@@ -38,7 +38,11 @@ public:
     int ChangeRoomtype(int roomType);
     int GetRoomType() const;
     int ChangeGameAudioMode(int audioMode);
-    int ForbidMemberVoice(Text userId, bool forbid) { return service_.SetBlocked(userId, forbid); }
+    /// Scripts learn nothing of the service's answer: the result is always 0.
+    int ForbidMemberVoice(Text userId, bool forbid) {
+        service_.SetBlocked(userId, forbid);
+        return 0;
+    }
 
     void EnableMic(bool enabled) { service_.EnableMic(enabled); }
     void EnableSpeaker(bool enabled) { service_.EnableSpeaker(enabled); }

@@ -17,6 +17,8 @@ void Bindings::Connections(Registry& registry) {
         .With(Framework::kSingletonMembers)
         .Method("Init", &SocketMgr::Init, Defaults(nullptr))
         .Property("Throughput", &SocketMgr::Throughput, &SocketMgr::SetThroughput, kScripts)
+        .Property("MaxWaitingBytes", &SocketMgr::MaxWaitingBytes, &SocketMgr::SetMaxWaitingBytes, kScripts)
+        .Property("MaxUnsentBytes", &SocketMgr::MaxUnsentBytes, &SocketMgr::SetMaxUnsentBytes, kScripts)
         .Field("bStop", &SocketMgr::bStop, kScripts)
         .Method("BeginConnect", &SocketMgr::BeginConnect)
         .Method("DisConnect", &SocketMgr::DisConnect)

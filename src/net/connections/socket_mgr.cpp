@@ -27,6 +27,31 @@ void SocketMgr::SetThroughput(int throughput) {
     route_->throughput = throughput;
 }
 
+namespace {
+
+std::size_t RequirePositive(int bytes) {
+    if (bytes < 1) throw Engine::Error("a bound of {} bytes is not positive", bytes);
+    return static_cast<std::size_t>(bytes);
+}
+
+}  // namespace
+
+int SocketMgr::MaxWaitingBytes() const {
+    return static_cast<int>(route_->maxWaitingBytes);
+}
+
+void SocketMgr::SetMaxWaitingBytes(int bytes) {
+    route_->maxWaitingBytes = RequirePositive(bytes);
+}
+
+int SocketMgr::MaxUnsentBytes() const {
+    return static_cast<int>(route_->maxUnsentBytes);
+}
+
+void SocketMgr::SetMaxUnsentBytes(int bytes) {
+    route_->maxUnsentBytes = RequirePositive(bytes);
+}
+
 void SocketMgr::RequireInit() const {
     if (!initialized_) throw Engine::Error("SocketMgr.Init must be called before connecting or sending");
 }

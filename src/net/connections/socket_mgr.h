@@ -23,6 +23,13 @@ public:
     /// a KCP connection keeps the figure with which it was established.
     int Throughput() const;
     void SetThroughput(int throughput);
+    /// The bounds of every connection, in bytes, at least 1: a connection reads no more while the messages that wait
+    /// for the handler hold more than the first, and is lost when its messages that are not yet sent would hold more
+    /// than the second.
+    int MaxWaitingBytes() const;
+    void SetMaxWaitingBytes(int bytes);
+    int MaxUnsentBytes() const;
+    void SetMaxUnsentBytes(int bytes);
 
     bool BeginConnect(const std::string& ip, int port, int socketType);
     void DisConnect(int socketType);

@@ -15,12 +15,6 @@ constexpr int kSequenceNumberOffset = 12;
 // A flush time further away than this means that the clock has jumped.
 constexpr int kClockJump = 10000;
 
-void MoveBytes(ByteBuf& from, int count, Bytes& to) {
-    const ByteView bytes = Slice(from.Readable(), 0, count);
-    to.insert(to.end(), bytes.begin(), bytes.end());
-    from.SkipBytes(count);
-}
-
 }  // namespace
 
 void Kcp::Segment::Encode(ByteBuf& buffer) const {
@@ -65,7 +59,7 @@ int Kcp::Send(ByteBuf& buffer) {
     for (int following = count - 1; following >= 0; --following) {
         Segment& segment = unsent_.emplace_back();
         segment.frg = static_cast<std::uint8_t>(stream_ ? 0 : following);
-        MoveBytes(buffer, std::min(buffer.ReadableBytes(), Mss()), segment.data);
+        TakeForSending(buffer, std::min(buffer.ReadableBytes(), Mss()), segment.data);
     }
     return 0;
 }
@@ -74,7 +68,14 @@ void Kcp::TopUpLastSegment(ByteBuf& buffer) {
     if (unsent_.empty()) return;
     Bytes& data = unsent_.back().data;
     const int room = Mss() - static_cast<int>(data.size());
-    if (room > 0) MoveBytes(buffer, std::min(room, buffer.ReadableBytes()), data);
+    if (room > 0) TakeForSending(buffer, std::min(room, buffer.ReadableBytes()), data);
+}
+
+void Kcp::TakeForSending(ByteBuf& from, int count, Bytes& to) {
+    const ByteView bytes = Slice(from.Readable(), 0, count);
+    to.insert(to.end(), bytes.begin(), bytes.end());
+    from.SkipBytes(count);
+    waitSndBytes_ += count;
 }
 
 Kcp::Serial Kcp::NextFlush(Serial current) const {

@@ -101,6 +101,8 @@ public:
     bool IsStream() const { return stream_; }
     /// The segments that are not acknowledged yet.
     int WaitSnd() const { return static_cast<int>(inFlight_.size() + unsent_.size()); }
+    /// The data bytes of those segments; any thread.
+    std::int64_t WaitSndBytes() const { return waitSndBytes_; }
     /// Whether some segment has had to be sent `KCP_DEADLINK` times. The engine goes on all the same.
     bool IsDeadLink() const { return deadLink_; }
     std::string GetStat() const { return stat_.GetSerial(); }
@@ -119,6 +121,8 @@ private:
     bool IsInFlight(Serial sn) const;
 
     void TopUpLastSegment(ByteBuf& buffer);
+    void TakeForSending(ByteBuf& from, int count, Bytes& to);
+    void Acknowledged(const Segment& segment) { waitSndBytes_ -= std::ssize(segment.data); }
 
     int ReadSegment(ByteBuf& buffer, Segment& segment) const;
     void TakeWindow(const Segment& segment);
@@ -162,6 +166,7 @@ private:
     std::deque<Segment> inFlight_;
     Serial nextToSend_ = 0;
     bool deadLink_ = false;
+    std::atomic<std::int64_t> waitSndBytes_ = 0;
 
     std::deque<Segment> early_;  ///< Received ahead of their turn, sorted.
     std::deque<Segment> inOrder_;

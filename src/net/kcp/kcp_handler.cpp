@@ -44,6 +44,16 @@ void KcpHandler::DisConnect() {
 }
 
 void KcpHandler::SendMsg(ByteMsgPacket frame) {
+    const std::size_t most = route_->maxUnsentBytes;
+    if (static_cast<std::size_t>(link_.UnsentBytes()) + frame.SendSize() > most) {
+        // Not running from now on, so that no more is queued; the thread's end then reports the loss.
+        running_ = false;
+        thread_.RequestStop();
+        return KcpLogger::LogError(
+            fmt::format("KcpHandler.SendMsg: lost, the messages not yet acknowledged would hold "
+                        "more than {} bytes",
+                        most));
+    }
     frame.Serialize(route_->ignoreLogCmds);
     link_.Send(ByteBuf(Bytes(frame.Buffer().begin(), frame.Buffer().end())));
 }

@@ -18,6 +18,7 @@ public:
     void DisConnect();
 
     bool IsRunning() const { return running_; }
+    /// A frame that would take the unsent messages past the route's `maxUnsentBytes` ends the connection instead.
     void SendMsg(ByteMsgPacket frame);
     /// Delivers waiting messages, also after the connection has ended. Keep the handler alive during the call.
     void Update();
@@ -30,6 +31,7 @@ private:
     void OnReceived(ByteBuf message) override;
     void OnException(const std::exception& error) override;
     void OnTimeout() override { thread_.RequestStop(); }
+    bool HasRoom() override { return inbox_.HasRoom(); }
 
     std::int32_t conv_;
     std::shared_ptr<const MsgRoute> route_;

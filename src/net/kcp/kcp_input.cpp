@@ -98,7 +98,10 @@ int Kcp::ReadSegment(ByteBuf& buffer, Segment& segment) const {
 
 void Kcp::TakeWindow(const Segment& segment) {
     remoteWindow_ = segment.wnd;
-    while (!inFlight_.empty() && Distance(segment.una, inFlight_.front().sn) > 0) inFlight_.pop_front();
+    while (!inFlight_.empty() && Distance(segment.una, inFlight_.front().sn) > 0) {
+        Acknowledged(inFlight_.front());
+        inFlight_.pop_front();
+    }
 }
 
 bool Kcp::IsInFlight(Serial sn) const {
@@ -109,7 +112,10 @@ void Kcp::TakeAck(const Segment& ack) {
     const std::int32_t rtt = Distance(current_, ack.ts);
     if (rtt >= 0) SampleRoundTrip(rtt);
     const auto acknowledged = std::ranges::find(inFlight_, ack.sn, &Segment::sn);
-    if (acknowledged != inFlight_.end()) inFlight_.erase(acknowledged);
+    if (acknowledged != inFlight_.end()) {
+        Acknowledged(*acknowledged);
+        inFlight_.erase(acknowledged);
+    }
 
     KcpLogger::Trace("KCP_LOG_IN_DATA", "input ack: sn={} current={} ts={} rtt={} rto={}", Signed(ack.sn),
                      Signed(current_), Signed(ack.ts), rtt, rto_);

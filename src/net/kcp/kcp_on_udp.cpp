@@ -50,13 +50,20 @@ bool KcpOnUdp::Connect(const std::string& host, int port) {
 }
 
 void KcpOnUdp::Send(ByteBuf message) {
+    sendListBytes_ += message.ReadableBytes();
     Queue(sendList_, std::move(message));
 }
 
 void KcpOnUdp::UdpReceived(ByteView bytes) {
     try {
         KcpLogger::Log("KcpOnUdp.UdpReceived", bytes, KcpLogger::Level::Verbose);
-        Queue(received_, ByteBuf(Bytes(bytes.begin(), bytes.end())));
+        {
+            const std::lock_guard lock(mutex_);
+            if (receivedBytes_ + bytes.size() > kMaxWaitingDatagramBytes) return;
+            receivedBytes_ += bytes.size();
+            received_.emplace_back(Bytes(bytes.begin(), bytes.end()));
+        }
+        Wake();
     } catch (const std::exception& error) {
         listener_.OnException(error);
     }
@@ -75,6 +82,12 @@ std::vector<ByteBuf> KcpOnUdp::Take(std::vector<ByteBuf>& queue) {
     return std::exchange(queue, {});
 }
 
+std::vector<ByteBuf> KcpOnUdp::TakeReceived() {
+    const std::lock_guard lock(mutex_);
+    receivedBytes_ = 0;
+    return std::exchange(received_, {});
+}
+
 void KcpOnUdp::Wake() {
     const std::lock_guard lock(mutex_);
     needUpdate_ = true;
@@ -90,15 +103,22 @@ int KcpOnUdp::KcpUpdate() {
     // Cleared first, so that what arrives during this cycle starts the next one at once.
     const bool hadWork = needUpdate_.exchange(false);
     if (const int refusal = InputDatagrams()) return refusal;
-    for (ByteBuf& message : Take(sendList_)) kcp_.Send(message);
+    // Also here, for the messages that waited for room.
+    const bool heldBack = HandOverMessages();
+    for (ByteBuf& message : Take(sendList_)) {
+        const int bytes = message.ReadableBytes();
+        kcp_.Send(message);
+        sendListBytes_ -= bytes;
+    }
 
     const std::int64_t now = Now();
     if (hadWork || !nextUpdate_ || Kcp::Distance(static_cast<Kcp::Serial>(now), *nextUpdate_) >= 0) {
         kcp_.Update(now);
         nextUpdate_ = kcp_.Check(now);
     }
+    // While messages wait for room, the peer is silent because this side holds it back: that is no idleness.
     const int timeout = timeout_;
-    if (timeout > 0 && lastTime_ && now - *lastTime_ > timeout) listener_.OnTimeout();
+    if (timeout > 0 && !heldBack && lastTime_ && now - *lastTime_ > timeout) listener_.OnTimeout();
     return 0;
 }
 
@@ -106,7 +126,7 @@ int KcpOnUdp::KcpUpdate() {
 int KcpOnUdp::InputDatagrams() {
     int result = 0;
     int close = 0;
-    for (ByteBuf& datagram : Take(received_)) {
+    for (ByteBuf& datagram : TakeReceived()) {
         if (IsStray(datagram)) continue;
         result = kcp_.Input(datagram);
         KcpLogger::Trace("KCP_LOG_INPUT_RESULT", "{}", result);
@@ -126,13 +146,15 @@ bool KcpOnUdp::IsStray(const ByteBuf& datagram) const {
     return conv == otherStage_ && conv != kcp_.GetConv() && !Kcp::IsClosingCommand(datagram.GetByte(kCommandOffset));
 }
 
-void KcpOnUdp::HandOverMessages() {
+bool KcpOnUdp::HandOverMessages() {
     for (int size = kcp_.PeekSize(); size >= 0; size = kcp_.PeekSize()) {
+        if (!listener_.HasRoom()) return true;
         ByteBuf message(size);
         if (kcp_.Receive(message) == 0) continue;
         lastTime_ = Now();
         listener_.OnReceived(std::move(message));
     }
+    return false;
 }
 
 void KcpOnUdp::Output(ByteBuf datagram) {

@@ -21,6 +21,9 @@ public:
     virtual void OnException(const std::exception& error) = 0;
     /// On the link's thread, in every cycle while the link is idle for too long.
     virtual void OnTimeout() = 0;
+    /// On the link's thread: whether to take further messages. While it is false they stay in the engine, whose
+    /// receive window then closes; that time does not count as idle.
+    virtual bool HasRoom() { return true; }
 
 protected:
     ~IKcpListener() = default;
@@ -30,6 +33,10 @@ protected:
 /// the link's own thread works them off in `KcpUpdate`.
 class KcpOnUdp final : public IKcpOutput, public IUdpListener {
 public:
+    /// Datagrams that arrive while those waiting for the link's thread hold this much are dropped, as a full socket
+    /// buffer would drop them.
+    static constexpr std::size_t kMaxWaitingDatagramBytes = 4 * 1024 * 1024;
+
     KcpOnUdp(std::shared_ptr<UdpHandle> client, std::int32_t conv, IKcpListener& listener);
     ~KcpOnUdp() { RemoveListener(); }
 
@@ -43,9 +50,12 @@ public:
     // Any thread.
     /// Queues a message. One that is empty or needs more than 255 segments is dropped without notice.
     void Send(ByteBuf message);
+    /// The bytes of the messages that are queued, or in the engine and not yet acknowledged.
+    std::int64_t UnsentBytes() const { return sendListBytes_ + kcp_.WaitSndBytes(); }
     /// Sends a datagram at once and once only, past the engine.
     void RawSend(const ByteBuf& datagram) { client_->Send(datagram.Readable()); }
-    /// The longest time without a message, counted from the first one on; 0 for no limit.
+    /// The longest time without a message, counted from the first one on; 0 for no limit. Time in which messages
+    /// wait in the engine for the listener's room does not count.
     void Timeout(int milliseconds) { timeout_ = milliseconds; }
     void SetMinRto(int milliseconds) { kcp_.SetMinRto(milliseconds); }
     std::string GetStat() const { return kcp_.GetStat(); }
@@ -69,10 +79,12 @@ public:
 
 private:
     std::vector<ByteBuf> Take(std::vector<ByteBuf>& queue);
+    std::vector<ByteBuf> TakeReceived();
     void Queue(std::vector<ByteBuf>& queue, ByteBuf item);
     int InputDatagrams();
     bool IsStray(const ByteBuf& datagram) const;
-    void HandOverMessages();
+    /// Whether whole messages are left in the engine because the listener has no room for them.
+    bool HandOverMessages();
 
     std::shared_ptr<UdpHandle> client_;
     IKcpListener& listener_;
@@ -85,7 +97,9 @@ private:
     std::mutex mutex_;
     std::condition_variable workArrived_;
     std::vector<ByteBuf> received_;
+    std::size_t receivedBytes_ = 0;
     std::vector<ByteBuf> sendList_;
+    std::atomic<std::int64_t> sendListBytes_ = 0;
     std::atomic<bool> needUpdate_ = false;
 
     std::optional<std::int32_t> otherStage_;

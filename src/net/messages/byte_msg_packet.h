@@ -18,6 +18,8 @@ public:
 
     /// Copies the payload of an outgoing frame.
     void SetSendData(ByteView data);
+    /// The length of the outgoing frame, header included.
+    std::size_t SendSize() const { return SEND_HEADER_SIZE + sendData_.size(); }
     /// Encodes the outgoing frame into `Buffer`, and logs it unless its op code is among `ignoreLogCmds`.
     void Serialize(const OpCodeSet& ignoreLogCmds);
 

@@ -1,18 +1,71 @@
 #include "net/messages/msg_inbox.h"
 
+#include <utility>
+
 #include "core/logging/clogger.h"
 #include "net/messages/msg_route.h"
 #include "platform/diagnostics/error.h"
 
 namespace Framework {
 
+namespace {
+
+std::size_t WaitingSize(const ByteMsgPacket& frame) {
+    return ByteMsgPacket::RECEIVE_HEADER_SIZE + frame.Buffer().size();
+}
+
+}  // namespace
+
 MsgInbox::MsgInbox(std::shared_ptr<const MsgRoute> route, int socketType, const char* errorPrefix)
     : route_(std::move(route)), socketType_(socketType), errorPrefix_(errorPrefix) {}
 
 void MsgInbox::Post(std::vector<ByteMsgPacket> frames) {
     if (frames.empty()) return;
+    std::size_t bytes = 0;
+    for (const ByteMsgPacket& frame : frames) bytes += WaitingSize(frame);
     const std::lock_guard lock(mutex_);
     posted_.push_back(std::move(frames));
+    waitingBytes_ += bytes;
+}
+
+bool MsgInbox::IsWithinBound() const {
+    return waitingBytes_ <= route_->maxWaitingBytes;
+}
+
+bool MsgInbox::HasRoomToResume() const {
+    return waitingBytes_ <= route_->maxWaitingBytes / 2;
+}
+
+bool MsgInbox::HasRoom() {
+    if (holding_) {
+        holding_ = !HasRoomToResume();
+    } else if (!IsWithinBound()) {
+        holding_ = true;
+        CLogger::Log(
+            fmt::format("{} takes no more until the scripts catch up: the messages waiting for them hold more "
+                        "than {} bytes",
+                        socketType_, route_->maxWaitingBytes.load()));
+    }
+    return !holding_;
+}
+
+// The flag is raised before each look at the count, so that a delivery either sees it or has been seen.
+void MsgInbox::AwaitRoom() {
+    if (HasRoom()) return;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        awaitingRoom_ = true;
+        if (discarded_ || HasRoom()) break;
+        roomMade_.wait(lock);
+    }
+    awaitingRoom_ = false;
+}
+
+// One wake-up for each wait, not one for each message delivered while the thread gets going.
+void MsgInbox::MadeRoom() {
+    if (!awaitingRoom_ || !HasRoomToResume() || !awaitingRoom_.exchange(false)) return;
+    const std::lock_guard lock(mutex_);
+    roomMade_.notify_one();
 }
 
 void MsgInbox::PostEnd() {
@@ -34,6 +87,8 @@ bool MsgInbox::DeliverNext() {
         collected_.pop_front();
         nextInBatch_ = 0;
     }
+    waitingBytes_ -= WaitingSize(frame);
+    MadeRoom();
     try {
         route_->HandleSocketMsg(frame, socketType_);
     } catch (const std::exception& error) {
@@ -46,6 +101,11 @@ void MsgInbox::Discard() {
     collected_.clear();
     nextInBatch_ = 0;
     endCollected_ = false;
+    const std::lock_guard lock(mutex_);
+    posted_.clear();
+    discarded_ = true;
+    waitingBytes_ = 0;
+    roomMade_.notify_one();
 }
 
 std::string ErrorText(const std::exception& error) {

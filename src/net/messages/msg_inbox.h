@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -11,6 +13,7 @@ namespace Framework {
 struct MsgRoute;
 
 /// Carries the received frames of one connection, and then the news of its end, from its thread to the main thread.
+/// It counts the bytes of the frames that wait for delivery, against the route's `maxWaitingBytes`.
 class MsgInbox {
 public:
     /// An error of the message handler is logged after `errorPrefix`.
@@ -19,6 +22,12 @@ public:
     // The connection's thread.
     void Post(std::vector<ByteMsgPacket> frames);
     void PostEnd();
+    /// Whether more may be taken in. Once the waiting frames pass the bound it is false, and it stays false until
+    /// deliveries have made room for half the bound, so that the connection takes in long stretches. Each such hold is
+    /// logged once.
+    bool HasRoom();
+    /// Returns once `HasRoom`, waiting for deliveries if need be, or once the frames have been discarded.
+    void AwaitRoom();
 
     // The main thread.
     /// Takes in what has been posted so far.
@@ -27,10 +36,14 @@ public:
     bool DeliverNext();
     /// Whether the connection has ended and its last frame has been delivered.
     bool IsFinished() const { return endCollected_ && collected_.empty(); }
-    /// Drops the collected frames, which ends a delivery in progress.
+    /// Drops the frames, which ends a delivery in progress, and ends every wait for room.
     void Discard();
 
 private:
+    bool IsWithinBound() const;
+    bool HasRoomToResume() const;
+    void MadeRoom();
+
     using Batches = std::deque<std::vector<ByteMsgPacket>>;
 
     std::shared_ptr<const MsgRoute> route_;
@@ -38,8 +51,13 @@ private:
     const char* errorPrefix_;
 
     std::mutex mutex_;
+    std::condition_variable roomMade_;
     Batches posted_;
     bool endPosted_ = false;
+    bool discarded_ = false;
+    std::atomic<std::size_t> waitingBytes_ = 0;
+    std::atomic<bool> awaitingRoom_ = false;
+    bool holding_ = false;  ///< The connection's thread's own.
 
     Batches collected_;
     std::size_t nextInBatch_ = 0;

@@ -107,9 +107,12 @@ ByteView ByteMsgReceiver::ReadBody(std::size_t length) {
     return reader_.Take(length);
 }
 
-// The read may block, so what is whole already goes out first.
+// The read may block, so what is whole already goes out first. While the scripts are behind, nothing is read, and the
+// server's writes stall in TCP's own window.
 std::size_t ByteMsgReceiver::Fill(std::size_t wanted) {
     PostFrames();
+    inbox_.AwaitRoom();
+    if (!running_) throw Engine::Error("closed by the client");
     const std::size_t count = reader_.Fill(wanted);
     if (!running_) throw Engine::Error("closed by the client");
     return count;

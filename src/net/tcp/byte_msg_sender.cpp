@@ -17,15 +17,34 @@ ByteMsgSender::ByteMsgSender(Engine::TcpSocket& socket, int socketType, std::sha
       route_(std::move(route)),
       thread_([this] { Engine::Guard([&] { Run(); }); }) {}
 
-void ByteMsgSender::SendMsg(ByteMsgPacket frame) {
+bool ByteMsgSender::SendMsg(ByteMsgPacket frame) {
+    const std::size_t size = frame.SendSize();
     const std::lock_guard lock(mutex_);
+    if (!running_) return false;
+    if (unsentBytes_ + size > route_->maxUnsentBytes) {
+        Overflow();
+        return false;
+    }
+    unsentBytes_ += size;
     sendQueue_.push_back(std::move(frame));
     changed_.notify_one();
+    return true;
+}
+
+// The frames are dropped here, since the thread may be stuck in a write to a server that reads nothing.
+void ByteMsgSender::Overflow() {
+    CLogger::LogError(fmt::format("{} lost: the messages not yet sent would hold more than {} bytes", socketType_,
+                                  route_->maxUnsentBytes.load()));
+    running_ = false;
+    std::exchange(sendQueue_, {});
+    changed_.notify_one();
+    socket_.Shutdown();
 }
 
 void ByteMsgSender::Disconnect() {
     const std::lock_guard lock(mutex_);
     running_ = false;
+    std::exchange(sendQueue_, {});
     changed_.notify_one();
 }
 
@@ -41,17 +60,25 @@ std::vector<ByteMsgPacket> ByteMsgSender::AwaitBatch() {
 }
 
 void ByteMsgSender::SendBatch(std::vector<ByteMsgPacket> batch) {
+    std::size_t untaken = 0;
+    for (const ByteMsgPacket& frame : batch) untaken += frame.SendSize();
     try {
         for (ByteMsgPacket& queued : batch) {
-            if (!running_) return;
+            if (!running_) break;
             ByteMsgPacket frame = std::move(queued);
+            const std::size_t size = frame.SendSize();
             frame.Serialize(route_->ignoreLogCmds);
             WriteWhole(frame.Buffer());
+            untaken -= size;
+            unsentBytes_ -= size;
         }
     } catch (const std::exception& error) {
-        if (!running_ || !GameDevice::IsRunning()) return;
-        CLogger::LogError(fmt::format("{} send exception:{}", socketType_, error.what()));
+        if (running_ && GameDevice::IsRunning()) {
+            CLogger::LogError(fmt::format("{} send exception:{}", socketType_, error.what()));
+        }
     }
+    // What is abandoned is sent no more.
+    unsentBytes_ -= untaken;
 }
 
 void ByteMsgSender::WriteWhole(ByteView bytes) {

@@ -185,10 +185,12 @@ void SocketClient::SetStatus(SocketStatus status) {
     if (previous == SocketStatus::Connected) disconnectCallback(socketType_);
 }
 
+// A sender that has stopped for too many unsent frames has shut the socket down, and the loss is on its way.
 void SocketClient::SendMsg(ByteMsgPacket frame) {
-    if (IsConnected()) return msgSender_->SendMsg(std::move(frame));
-    CLogger::LogWarn(fmt::format("{} DisConnect!!!  Dispose IMsgPacket====> ExtId={}, CmdId={}", socketType_,
-                                 frame.extId, frame.cmd));
+    const auto [extId, cmd] = std::pair(frame.extId, frame.cmd);
+    if (IsConnected() && msgSender_->SendMsg(std::move(frame))) return;
+    CLogger::LogWarn(
+        fmt::format("{} DisConnect!!!  Dispose IMsgPacket====> ExtId={}, CmdId={}", socketType_, extId, cmd));
 }
 
 void SocketClient::Update() {

@@ -10,6 +10,7 @@
 #include "platform/assets/scene_loading.h"
 #include "platform/assets/text_asset.h"
 #include "platform/binding/registry.h"
+#include "platform/diagnostics/debug.h"
 
 namespace Engine {
 
@@ -93,7 +94,13 @@ void BindAssets(Registry& registry) {
         });
 
     registry.StaticClass("Engine.Resources")
-        .Static("Load", [](std::string_view path, const ClassInfo* type) { return Resources::Load(path, type); })
+        .Static("Load",
+                [](std::string_view path, const ClassInfo* type) {
+                    Object* asset = Resources::Load(path, type);
+                    if (!asset)
+                        Debug::LogWarning(fmt::format("Resources.Load: no built-in resource {} was found", path));
+                    return asset;
+                })
         .Static("LoadAsync", &Resources::LoadAsync)
         .Static("UnloadUnusedAssets", &Resources::UnloadUnusedAssets);
 

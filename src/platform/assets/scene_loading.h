@@ -10,7 +10,8 @@ constexpr std::string_view kStartupScene = "Startup";
 
 /// Loads the scene of that name or path, from the loaded bundles or else from the built-in resources. It is then known
 /// by the last part of `name`, without the ending. A scene that is missing or does not decode raises, and changes
-/// nothing.
+/// nothing. Asked for while a load delivers its notice, the load waits until that notice has returned (and logs its
+/// failure), so that loads never nest.
 void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
 /// The same, in the next frame. The request tells whether it succeeded.

@@ -28,6 +28,8 @@ struct Overload {
     using Arguments = std::span<const Value* const>;
 
     std::span<const TypeInfo* const> parameters;
+    /// What it returns: none, one, or several of which all but the first are out-values. For the reference only.
+    std::span<const TypeInfo* const> results;
     void (*thunk)(const void* callable, const Value* const* arguments, Results& results) = nullptr;
     alignas(void*) std::byte callable[2 * sizeof(void*)] = {};
     std::vector<Value> defaults;  ///< For the last parameters, used in place of nil.

@@ -205,21 +205,40 @@ struct Direct {
         return true;
     }
 
+    template <size_t... I>
+    static constexpr DirectForm::Call CallFor(std::index_sequence<I...>) {
+        return &Call<I...>;
+    }
+
     static constexpr DirectForm Form() {
         using Results = DirectResults<ResultOf<Callable, Parameters...>>;
-        DirectForm form{[]<size_t... I>(std::index_sequence<I...>){return &Call<I...>;
+        DirectForm form{CallFor(std::index_sequence_for<Parameters...>()), sizeof...(Parameters), Results::kCount};
+        const DirectSlot slots[] = {DirectParameter<std::remove_cvref_t<Parameters>>::kSlot..., DirectSlot::Number};
+        for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = slots[i];
+        const auto results = Results::Slots();
+        for (size_t i = 0; i < Results::kCount; ++i) form.results[i] = results[i];
+        return form;
     }
-    (std::index_sequence_for<Parameters...>()), sizeof...(Parameters), Results::kCount
+    static constexpr DirectForm kForm = Form();
 };
-const DirectSlot slots[] = {DirectParameter<std::remove_cvref_t<Parameters>>::kSlot..., DirectSlot::Number};
-for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = slots[i];
-const auto results = Results::Slots();
-for (size_t i = 0; i < Results::kCount; ++i) form.results[i] = results[i];
-return form;
-}  // namespace Engine::Detail
-static constexpr DirectForm kForm = Form();
+
+/// The types of what a function returns; a tuple or a pair gives several results.
+template <class Result>
+struct ResultTypes {
+    using Given = std::conditional_t<std::is_convertible_v<Result, const char*>, std::string, Result>;
+    static constexpr const TypeInfo* kTypes[] = {&kTypeOf<Given>};
+};
+template <>
+struct ResultTypes<void> {
+    static constexpr std::span<const TypeInfo* const> kTypes{};
+};
+template <template <class...> class Several, class... Parts>
+requires requires {
+    std::tuple_size<Several<Parts...>>::value;
 }
-;
+struct ResultTypes<Several<Parts...>> {
+    static constexpr const TypeInfo* kTypes[] = {&kTypeOf<Parts>...};
+};
 
 template <class... Parameters>
 struct Signature {
@@ -239,11 +258,17 @@ struct Signature {
         }
     }
 
+    template <class Callable>
+    using Result = decltype(Apply(std::declval<const Callable&>(),
+                                  Convert<std::remove_cvref_t<Parameters>>::From(std::declval<const Value&>())...));
+
     template <class Callable, size_t... I>
     static Overload Make(Callable callable, std::index_sequence<I...>) {
         static_assert(std::is_trivially_copyable_v<Callable> && sizeof(Callable) <= sizeof(Overload::callable),
                       "a bound lambda may capture two pointers at most");
-        Overload overload{{kTypes, sizeof...(Parameters)}, Thunk<Callable, I...>};
+        Overload overload{{kTypes, sizeof...(Parameters)},
+                          ResultTypes<std::remove_cvref_t<Result<Callable>>>::kTypes,
+                          Thunk<Callable, I...>};
         new (overload.callable) Callable(callable);
         if constexpr (kHasDirectForm<Callable, Parameters...>)
             overload.direct = &Direct<Callable, Parameters...>::kForm;

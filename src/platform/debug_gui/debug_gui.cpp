@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/debug_gui/gui_backend.h"
+#include "platform/diagnostics/console_markup.h"
 #include "platform/diagnostics/error.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
@@ -94,6 +95,34 @@ private:
     bool started_ = false;
 };
 
+/// Lays out one word after another, each in the colour of its run, and wraps before a word that would pass the right
+/// edge.
+void RichText(std::string_view text, Color textColor) {
+    const float right = ImGui::GetContentRegionMax().x;
+    const std::vector<ConsoleMarkup::Run> runs = ConsoleMarkup::Parse(text);
+    // An empty label still takes its line, as a plain one does.
+    if (runs.empty()) return ImGui::TextUnformatted("");
+    bool lineIsEmpty = true;
+    for (const ConsoleMarkup::Run& run : runs) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(run.color.value_or(textColor)));
+        for (size_t start = 0; start < run.text.size();) {
+            const size_t breakAt = std::min(run.text.find_first_of(" \n", start), run.text.size());
+            const std::string_view word = run.text.substr(start, breakAt + 1 - start);
+            start = breakAt + 1;
+            const bool endsLine = word.ends_with('\n');
+            const std::string_view shown = endsLine ? word.substr(0, word.size() - 1) : word;
+            if (!lineIsEmpty &&
+                ImGui::GetCursorPosX() + ImGui::CalcTextSize(shown.data(), shown.data() + shown.size()).x > right)
+                ImGui::NewLine();
+            ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+            lineIsEmpty = endsLine;
+            if (!endsLine) ImGui::SameLine(0, 0);
+        }
+        ImGui::PopStyleColor();
+    }
+    if (!lineIsEmpty) ImGui::NewLine();
+}
+
 void BeginGroup(Scope scope) {
     Pass& pass = Pass::Current();
     pass.NextItem();
@@ -115,11 +144,16 @@ void Label(std::string_view text, const Style& style) {
     Pass& pass = Pass::Current();
     pass.NextItem();
     ImGui::PushFont(pass.backend.FontOfSize(style.fontSize));
-    ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(style.textColor));
-    ImGui::PushTextWrapPos();
-    ImGui::TextUnformatted(pass.backend.Prepare(text).c_str());
-    ImGui::PopTextWrapPos();
-    ImGui::PopStyleColor();
+    const std::string prepared = pass.backend.Prepare(text);
+    if (style.richText) {
+        RichText(prepared, style.textColor);
+    } else {
+        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(style.textColor));
+        ImGui::PushTextWrapPos();
+        ImGui::TextUnformatted(prepared.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::PopStyleColor();
+    }
     ImGui::PopFont();
 }
 

@@ -16,6 +16,9 @@ struct Style {
     int fontSize = 16;
     Color textColor = Color::white;
     Color background = Color::clear;  ///< Of a label with a place of its own.
+    /// Whether a laid-out label shows the colours of console markup (diagnostics/console_markup.h), rather than the
+    /// tags.
+    bool richText = false;
 };
 
 void Label(const Rect& place, std::string_view text, const Style& style);

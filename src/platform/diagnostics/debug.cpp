@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "platform/diagnostics/console_markup.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/diagnostics/repeated_errors.h"
 #include "platform/runtime/host.h"
 #include "platform/runtime/local.h"
 
@@ -12,11 +16,14 @@ namespace {
 
 thread_local bool delivering = false;
 
+/// A terminal shows the colours of the message's markup; anything else gets the bare text.
 void Print(LogKind kind, std::string_view message, std::string_view stack) {
     constexpr const char* kLabels[] = {"error: ", "assert: ", "warning: ", "", "exception: "};
-    const std::string line =
-        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], message, stack, stack.empty() ? "" : "\n");
     std::FILE* stream = kind == LogKind::Log ? stdout : stderr;
+    const std::string shown =
+        isatty(fileno(stream)) ? ConsoleMarkup::ForTerminal(message) : ConsoleMarkup::Bare(message);
+    const std::string line =
+        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], shown, stack, stack.empty() ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }
@@ -49,9 +56,14 @@ void LogError(std::string_view message) {
     Write(LogKind::Error, message);
 }
 
-void LogException(const std::exception& error) {
-    Write(LogKind::Exception, error.what(), StackOf(error));
-    if (!IsMainThread()) Local<LogListeners>().uncaughtError(error);
+void LogException(const std::exception& error, const void* site) {
+    const std::string stack = StackOf(error);
+    if (!IsMainThread()) {
+        Write(LogKind::Exception, error.what(), stack);
+        return Local<LogListeners>().uncaughtError(error);
+    }
+    if (Local<RepeatedErrors>().Admit(site, error.what(), stack)) return Write(LogKind::Exception, error.what(), stack);
+    ++Local<LogListeners>().exceptionCount;
 }
 
 }  // namespace Engine::Debug

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "platform/diagnostics/error.h"
 
@@ -15,10 +16,18 @@ void Write(LogKind kind, std::string_view message, std::string_view stack = {});
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
-/// Reports an error that nobody handled, with its Lua stack if it has one. `--strict` fails on these.
-void LogException(const std::exception& error);
+/// Reports an error that nobody handled, with its Lua stack if it has one. `--strict` fails on these. On the main
+/// thread, one that comes back from the same `site` with the same text and stack is written as a count (see
+/// repeated_errors.h).
+void LogException(const std::exception& error, const void* site = nullptr);
 
 }  // namespace Debug
+
+namespace Detail {
+/// One for each kind of guarded action: the place that caught an error.
+template <class Action>
+inline constexpr char guardSite = 0;
+}  // namespace Detail
 
 /// Runs `action`; an error ends the action only and is logged as an exception. Returns whether it ran to its end.
 template <class Action>
@@ -27,7 +36,7 @@ bool Guard(Action&& action) {
         action();
         return true;
     } catch (const std::exception& error) {
-        Debug::LogException(error);
+        Debug::LogException(error, &Detail::guardSite<std::remove_cvref_t<Action>>);
         return false;
     }
 }

@@ -1,30 +1,38 @@
 #include "platform/math/random.h"
 
 #include <chrono>
-#include <random>
 
+#include "platform/math/random_source.h"
 #include "platform/runtime/local.h"
+
+namespace Engine {
+
+RandomSource::RandomSource()
+    : bits_(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+int RandomSource::Range(int min, int max) {
+    const int64_t span = int64_t{max} - min;
+    return span == 0 ? min : static_cast<int>(min + NextBits() % span * (span < 0 ? -1 : 1));
+}
+
+}  // namespace Engine
 
 namespace Engine::Random {
 
 namespace {
 
 struct Generator {
-    std::mt19937 bits{static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())};
+    RandomSource source;
 };
-
-uint32_t NextBits() {
-    return static_cast<uint32_t>(Local<Generator>().bits());
-}
 
 }  // namespace
 
 void Seed(uint32_t seed) {
-    Local<Generator>().bits.seed(seed);
+    Local<Generator>().source.Seed(seed);
 }
 
 float Value() {
-    return static_cast<float>(NextBits() >> 8) / (1 << 24);
+    return Local<Generator>().source.Value();
 }
 
 float Range(float min, float max) {
@@ -32,8 +40,7 @@ float Range(float min, float max) {
 }
 
 int Range(int min, int max) {
-    const int64_t span = int64_t{max} - min;
-    return span == 0 ? min : static_cast<int>(min + NextBits() % span * (span < 0 ? -1 : 1));
+    return Local<Generator>().source.Range(min, max);
 }
 
 Vector3 InsideUnitSphere() {

@@ -33,6 +33,31 @@ bool IsSupportedFile(std::string_view file) {
     return file.size() > 18 && file[1] == 0 && kTgaTypes.find(file[2]) != kTgaTypes.npos;
 }
 
+/// Whether a TGA's pixels are all there. The decoder would make up those that are missing.
+bool HasAllTgaPixels(std::string_view file, int width, int height) {
+    constexpr std::size_t kHeaderSize = 18;
+    const std::size_t pixelSize = (static_cast<std::uint8_t>(file[16]) + 7) / 8;
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    std::size_t at = kHeaderSize + static_cast<std::uint8_t>(file[0]);
+    if (!(file[2] & 8)) return at + pixels * pixelSize <= file.size();
+
+    // Each packet is a byte for its length and then one pixel for a run, or all its pixels.
+    for (std::size_t read = 0; read < pixels;) {
+        if (at >= file.size()) return false;
+        const auto packet = static_cast<std::uint8_t>(file[at++]);
+        const std::size_t count = (packet & 0x7F) + 1;
+        at += packet & 0x80 ? pixelSize : count * pixelSize;
+        read += count;
+    }
+    return at <= file.size();
+}
+
+/// PNG and JPEG decoders notice themselves when data are missing.
+bool IsWhole(std::string_view file, int width, int height) {
+    const bool isTga = !file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8");
+    return !isTga || HasAllTgaPixels(file, width, height);
+}
+
 }  // namespace
 
 void CheckTextureSize(int width, int height) {
@@ -57,6 +82,7 @@ Bitmap Bitmap::Decode(std::string_view file) {
         throw Error("the bytes are not a PNG, JPEG or TGA image");
     }
     CheckTextureSize(width, height);
+    if (!IsWhole(file, width, height)) throw Error("the image ends before all of its {} x {} pixels", width, height);
 
     // The header does not tell of a PNG's transparent colour, so the format is settled only after decoding.
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(

@@ -4,6 +4,7 @@
 #include "platform/diagnostics/debug.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/time.h"
+#include "platform/script/script_state.h"
 
 namespace Engine {
 
@@ -32,7 +33,9 @@ void BindRuntime(Registry& registry) {
     registry.StaticClass("Engine.Debug")
         .Static("Log", [](const Value& message) { Debug::Log(message.ToText()); })
         .Static("LogWarning", [](const Value& message) { Debug::LogWarning(message.ToText()); })
-        .Static("LogError", [](const Value& message) { Debug::LogError(message.ToText()); });
+        .Static("LogError", [](const Value& message) {
+            Debug::Write(LogKind::Error, message.ToText(), ScriptState::CallerStack());
+        });
 
     registry.Class<AsyncOperation>("Engine.AsyncOperation")
         .ReadOnly("isDone", &AsyncOperation::IsDone)

@@ -8,6 +8,7 @@
 #include "platform/binding/registry.h"
 #include "platform/debug_gui/debug_gui.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/diagnostics/repeated_errors.h"
 #include "platform/input/input.h"
 #include "platform/input/input_replay.h"
 #include "platform/object/object_store.h"
@@ -104,6 +105,7 @@ void Runtime::RunFrame(float deltaTime) {
     components.ForgetDestroyed(objects.RetiredCount());
     objects.FreeDestroyed();
     objects.SweepIfAsked();
+    if (auto* repeats = FindLocal<RepeatedErrors>()) repeats->Tick();
 }
 
 void Runtime::Quit() {

@@ -142,8 +142,10 @@ private:
             }
         }
         // The components come first: one may replace the transform that the children hang on.
-        ForEach(node, "components",
-                [&](const Json& fields, const std::string& at) { AddComponent(fields, object, path + at); });
+        bool hasTransform = false;
+        ForEach(node, "components", [&](const Json& fields, const std::string& at) {
+            AddComponent(fields, object, path + at, hasTransform);
+        });
         ForEach(node, "children", [&](const Json& child, const std::string& at) {
             ReadNode(child, SceneObject::New("New Object", &object.GetTransform()), path + at + ".");
         });
@@ -166,10 +168,14 @@ private:
         throw Error("a scene object has no such field");
     }
 
-    void AddComponent(const Json& fields, SceneObject& object, std::string path) {
+    void AddComponent(const Json& fields, SceneObject& object, std::string path, bool& hasTransform) {
         Expect(fields.contains("type"), "an object with a \"type\"", fields);
         const ClassInfo& info = ClassNamed(fields["type"]);
         if (!info.component) throw Error("'{}' is not a component that can be added", info.name);
+        if (info.DerivesFrom(Registry::Get().Require(typeid(Transform)))) {
+            if (std::exchange(hasTransform, true))
+                throw Error("a scene object has one Transform, and this is a second");
+        }
         components_.push_back({&fields, &object.AddComponent(*info.component), std::move(path)});
     }
 

@@ -1,6 +1,8 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/runtime/local.h"
 #include "platform/runtime/time.h"
@@ -15,11 +17,17 @@ bool Scene::IsLoaded(std::string_view name) const {
     return std::ranges::find(loadedNames_, name) != loadedNames_.end();
 }
 
+// The doomed go to the end of the list, turned round, so that each leaves from its end and many roots take linear time.
 template <class Predicate>
 void Scene::DestroyRoots(Predicate doomed) {
-    for (Transform* root : std::vector(roots_)) {
+    const auto isDoomed = [&](const Transform* root) { return doomed(root->GetSceneObject().SceneName()); };
+    std::vector<Transform*> dying;
+    std::ranges::copy_if(roots_, std::back_inserter(dying), isDoomed);
+    const auto tail = std::ranges::stable_partition(roots_, std::not_fn(isDoomed));
+    std::ranges::reverse(tail);
+    for (Transform* root : dying) {
         SceneObject& object = root->GetSceneObject();
-        if (doomed(object.SceneName())) DestroyImmediate(&object);
+        if (isDoomed(root)) DestroyImmediate(&object);
     }
 }
 
@@ -39,11 +47,14 @@ void Scene::Load(const std::string& name, SceneObject& contents, LoadSceneMode m
     }
     if (!IsLoaded(name)) loadedNames_.push_back(name);
 
-    // Every root is in place before any wakes, since they look for each other.
+    // Every root is in place before any wakes, since they look for each other. They leave the contents all at once.
     std::vector<Component*> waking;
-    for (Transform* root : std::vector(contents.GetTransform().Children())) {
-        Place(root->GetSceneObject(), name);
-        root->GetSceneObject().UpdateActivity(waking);
+    for (Transform* root : std::exchange(contents.GetTransform().children_, {})) {
+        SceneObject& object = root->GetSceneObject();
+        object.isTemplate_ = false;
+        object.sceneName_ = name;
+        root->Link(nullptr);
+        object.UpdateActivity(waking);
     }
     DestroyImmediate(&contents);
     SceneObject::Refresh(waking);

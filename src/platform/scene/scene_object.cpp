@@ -190,14 +190,17 @@ bool SceneObject::IsSweepable() const {
     return isTemplate_ && !GetTransform().Parent() && std::ranges::none_of(components_, &Object::IsReferenced);
 }
 
-// The whole tree is disabled first; then each object's components go before its children.
+// The whole tree is disabled first; then each object's components go before its children. The list of children is
+// turned round first, so that each leaves from its end and a wide tree takes linear time.
 void SceneObject::TearDown() {
     RefreshActivity();
     Transform& transform = GetTransform();
     for (Component* component : std::vector(components_)) {
         if (component != &transform) DestroyImmediate(component);
     }
-    for (Transform* child : std::vector(transform.Children())) {
+    const std::vector children(transform.Children());
+    std::ranges::reverse(transform.children_);
+    for (Transform* child : children) {
         if (child->Parent() == &transform) DestroyImmediate(&child->GetSceneObject());
     }
 

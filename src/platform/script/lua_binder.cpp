@@ -111,6 +111,7 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
     LuaHost& host = HostOf(lua);
     if (!host.Main()) return -1;
     try {
+        const NativeCall call(lua);
         DirectForm::Out out;
         if (!form.direct->call(form.callable, arguments, out)) return -1;
         PushDirectResults(lua, *form.direct, out);
@@ -171,6 +172,7 @@ template <class Choose, class Context>
 int Dispatch(lua_State* lua, Choose choose, Context context) {
     LuaHost& host = HostOf(lua);
     const auto body = [&] {
+        const NativeCall call(lua);
         if (!host.Main()) throw Error("the script state is closed");
         const StackArguments arguments(host, lua);
         StackResults results(host, lua);
@@ -241,6 +243,8 @@ int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments,
     if (!host->Main()) return 1;
     try {
         const LuaHost::Untouchable untouchable(*host);
+        // The Lua thread's stack is not to be read while compiled code calls.
+        const NativeCall noCaller(nullptr);
         DirectForm::Out out;
         if (!direct.call(form->callable, arguments, out)) return 1;
         std::copy_n(out.values, direct.resultCount, results);
@@ -514,6 +518,7 @@ int IndexByPosition(lua_State* lua) {
     if (!indexer) return luaL_error(lua, "%s has no member '%s'", info.name.c_str(), lua_tostring(lua, 2));
     LuaHost& host = HostOf(lua);
     const auto body = [&] {
+        const NativeCall call(lua);
         if (!host.Main()) throw Error("the script state is closed");
         const StackArguments stack(host, lua);
         const Overload::Arguments arguments = stack;

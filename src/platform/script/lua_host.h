@@ -145,6 +145,21 @@ private:
     std::vector<int> orphans_;  ///< References that other threads dropped.
 };
 
+/// Marks the Lua thread whose call into native code is running, for as long as the call lasts.
+class NativeCall {
+public:
+    explicit NativeCall(lua_State* lua) : outer_(std::exchange(caller, lua)) {}
+    ~NativeCall() { caller = outer_; }
+    NativeCall(const NativeCall&) = delete;
+    NativeCall& operator=(const NativeCall&) = delete;
+
+    /// Null when no script is calling.
+    static inline thread_local lua_State* caller = nullptr;
+
+private:
+    lua_State* outer_;
+};
+
 /// Runs `body` as a Lua C function: a C++ error becomes a Lua error whose text starts with `context()`.
 template <class Body, class Context>
 int Translated(LuaHost& host, lua_State* lua, Body&& body, Context&& context) {

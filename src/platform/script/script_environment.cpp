@@ -83,6 +83,7 @@ void BindScriptServices(Registry& registry) {
     registry.StaticClass("Engine.Binding")
         .Static("LoadScript", LoadScriptForCaller)
         .Static("PlacesTried", [](std::string_view name) { return ScriptLoader::Current().FindFileError(name); })
+        .Static("FromBundles", [] { return ScriptLoader::Current().fromBundles; })
         .Static("Print", [](std::string_view text) { Local<ScriptOutput>().print(text); })
         .Static("Warn", [](std::string_view text) { Local<ScriptOutput>().warn(text); })
         .Static("ReportError", [](const std::string& message,

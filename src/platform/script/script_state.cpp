@@ -33,6 +33,15 @@ ScriptState* ScriptState::Current() {
     return states.empty() ? nullptr : states.back();
 }
 
+std::string ScriptState::CallerStack() {
+    lua_State* lua = Detail::NativeCall::caller;
+    if (!lua) return {};
+    luaL_traceback(lua, lua, nullptr, 1);
+    std::string stack = lua_tostring(lua, -1);
+    lua_pop(lua, 1);
+    return stack;
+}
+
 ScriptState::ScriptState() : host_(std::make_shared<LuaHost>()) {
     Local<OpenStates>().states.push_back(this);
 }

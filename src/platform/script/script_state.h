@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/binding/convert.h"
@@ -15,6 +16,9 @@ class ScriptState {
 public:
     /// The youngest state that is open, or null.
     static ScriptState* Current();
+    /// The Lua stack of the script whose call into native code is running now, from its caller up; empty when native
+    /// code runs on its own.
+    static std::string CallerStack();
 
     ScriptState();
     /// Closes the state: its references test false from now on. When a script is running at that moment, the memory

@@ -21,6 +21,10 @@ struct HttpRequest {
     std::string body;
     std::chrono::milliseconds timeout{0};            ///< For the whole exchange; 0 for none.
     std::chrono::milliseconds stallTimeout{30'000};  ///< For any spell in which no byte moves; 0 for none.
+    /// A trickle is a stall too: fewer bytes than this in a spell of `stallTimeout` end the exchange as a time-out.
+    std::int64_t minBytesPerStallTimeout = 1024;
+    /// The longest body that the receiver will take; a longer one is a broken response. 0 for no limit.
+    std::int64_t maxBodyBytes = 0;
 };
 
 struct HttpResponseHead {
@@ -39,7 +43,8 @@ enum class HttpFailure {
     Unreachable,     ///< Refused, not resolved, or no route.
     Status,          ///< The status is 400 or above.
     Timeout,         ///< Too slow as a whole, or stalled.
-    BrokenResponse,  ///< The connection broke, or spoke nonsense, before the head was complete.
+    BrokenResponse,  ///< The connection broke, or spoke nonsense, before the head was complete; or the body is too
+                     ///< long.
     WrongLength,     ///< The body ended early, or is not as long as it had to be.
     Cancelled,
     Other,

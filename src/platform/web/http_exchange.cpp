@@ -75,10 +75,32 @@ void HttpExchange::Configure() {
     }
 }
 
-void HttpExchange::CheckStall() const {
+void HttpExchange::CheckStall() {
     const auto limit = request_.stallTimeout;
-    if (limit.count() > 0 && Clock::now() - lastActivity_ > limit) {
+    if (limit.count() <= 0) return;
+    const auto now = Clock::now();
+    if (now - lastActivity_ > limit) {
         throw HttpError(HttpFailure::Timeout, fmt::format("time out: the server was silent for {} ms", limit.count()));
+    }
+    if (now - spellStart_ <= limit) return;
+    if (bytesInSpell_ < request_.minBytesPerStallTimeout) {
+        throw HttpError(HttpFailure::Timeout, fmt::format("time out: fewer than {} bytes moved in {} ms",
+                                                          request_.minBytesPerStallTimeout, limit.count()));
+    }
+    spellStart_ = now;
+    bytesInSpell_ = 0;
+}
+
+void HttpExchange::Moved(std::int64_t bytes) {
+    if (bytes <= 0) return;
+    lastActivity_ = Clock::now();
+    bytesInSpell_ += bytes;
+}
+
+void HttpExchange::CheckBodyLength(std::int64_t length) const {
+    const std::int64_t limit = request_.maxBodyBytes;
+    if (limit > 0 && length > limit) {
+        throw HttpError(HttpFailure::BrokenResponse, fmt::format("the reply is longer than {} bytes", limit));
     }
 }
 
@@ -91,7 +113,7 @@ void HttpExchange::Finish(CURLcode result) {
 }
 
 std::size_t HttpExchange::OnHeader(char*, std::size_t, std::size_t count, void* self) {
-    static_cast<HttpExchange*>(self)->lastActivity_ = Clock::now();
+    static_cast<HttpExchange*>(self)->Moved(static_cast<std::int64_t>(count));
     return count;
 }
 
@@ -99,19 +121,21 @@ std::size_t HttpExchange::OnBody(char* bytes, std::size_t, std::size_t count, vo
     auto& exchange = *static_cast<HttpExchange*>(self);
     try {
         exchange.DeliverHead();
+        exchange.bodyBytes_ += static_cast<std::int64_t>(count);
+        exchange.CheckBodyLength(exchange.bodyBytes_);
         if (exchange.receiver_.onBody) exchange.receiver_.onBody({bytes, count});
     } catch (const std::exception&) {
         // It cannot travel through libcurl's frames.
         exchange.receiverError_ = std::current_exception();
         return CURL_WRITEFUNC_ERROR;
     }
-    exchange.lastActivity_ = Clock::now();
+    exchange.Moved(static_cast<std::int64_t>(count));
     return count;
 }
 
 int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
     auto& exchange = *static_cast<HttpExchange*>(self);
-    if (sent != exchange.bytesSent_) exchange.lastActivity_ = Clock::now();
+    exchange.Moved(sent - exchange.bytesSent_);
     exchange.bytesSent_ = sent;
     return 0;
 }
@@ -125,6 +149,7 @@ void HttpExchange::DeliverHead() {
 
     curl_off_t length = -1;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    CheckBodyLength(length);
     if (receiver_.onHead) receiver_.onHead({status, length, RangeStart(Handle())});
 }
 

@@ -17,8 +17,8 @@ public:
     HttpExchange& operator=(const HttpExchange&) = delete;
 
     CURL* Handle() const { return handle_.get(); }
-    /// Throws once no byte has moved for the request's stall time-out.
-    void CheckStall() const;
+    /// Throws once no byte has moved for the request's stall time-out, or too few have in one such spell.
+    void CheckStall();
     /// Throws whatever made the exchange fail, given libcurl's verdict.
     void Finish(CURLcode result);
 
@@ -30,6 +30,8 @@ private:
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent);
 
     void Configure();
+    void Moved(std::int64_t bytes);
+    void CheckBodyLength(std::int64_t length) const;
     void DeliverHead();
     int Status() const;
     HttpFailure Classify(CURLcode result) const;
@@ -40,6 +42,9 @@ private:
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;
     Clock::time_point lastActivity_ = Clock::now();
+    Clock::time_point spellStart_ = lastActivity_;
+    std::int64_t bytesInSpell_ = 0;
+    std::int64_t bodyBytes_ = 0;
     curl_off_t bytesSent_ = 0;
     bool headDelivered_ = false;
     std::exception_ptr receiverError_;

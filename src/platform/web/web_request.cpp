@@ -22,8 +22,10 @@ std::chrono::milliseconds ToLimit(float seconds) {
 }
 
 HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
-    HttpRequest request{
-        .url = url, .timeout = ToLimit(options.timeoutSeconds), .stallTimeout = ToLimit(options.stallSeconds)};
+    HttpRequest request{.url = url,
+                        .timeout = ToLimit(options.timeoutSeconds),
+                        .stallTimeout = ToLimit(options.stallSeconds),
+                        .maxBodyBytes = options.maxBodyBytes};
     request.headers = options.headers;
     if (options.form) {
         WebForm::Encoded form = options.form->Encode();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct WebOptions {
     std::vector<std::string> headers;  ///< Each as "Name: value".
     float timeoutSeconds = 0;          ///< Real time for the whole request; 0 for none.
     float stallSeconds = 30;           ///< The longest spell of real time without a byte; 0 for none.
+    /// The longest response to hold; a longer one fails the request as a broken reply. 0 for no limit.
+    std::int64_t maxBodyBytes = 0;
 };
 
 /// A request that runs in the background while the main thread polls it, or awaits it in a routine. It speaks http,

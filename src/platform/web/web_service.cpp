@@ -32,11 +32,15 @@ void WebService::Run(const std::stop_token& stop) {
 
 void WebService::Start(const std::shared_ptr<WebJob>& job) {
     const auto expectedLength = std::make_shared<std::int64_t>();
+    // Within a limit, which the exchange enforces, a declared length is safe to make room for.
+    const bool isLimited = job->request.maxBodyBytes > 0;
     HttpReceiver receiver{
         .onHead =
-            [job, expectedLength](const HttpResponseHead& head) {
+            [job, expectedLength, isLimited](const HttpResponseHead& head) {
                 job->status = head.status;
                 *expectedLength = head.contentLength;
+                if (isLimited && head.contentLength > 0)
+                    job->body.reserve(static_cast<std::size_t>(head.contentLength));
             },
         .onBody =
             [job, expectedLength](std::string_view piece) {

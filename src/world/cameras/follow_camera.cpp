@@ -13,12 +13,14 @@ void FollowCamera::Awake() {
 
 void FollowCamera::ApplyDirectly() {
     transition_.Jump(*curArg, *toArg);
+    ApplyParameters();
     Place();
 }
 
 void FollowCamera::LateUpdate() {
     if (!shaker->isShaking() && toArg->IsEqual(*curArg)) return;
     transition_.SmoothSpringParameters(*curArg, *toArg);
+    ApplyParameters();
     shaker->StepOffset();
     Place();
 }
@@ -27,11 +29,16 @@ Vector3 FollowCamera::Orbit(Vector3 rest, float pitchAngle) const {
     return Quaternion::Euler(pitchAngle, curArg->yawAngle, 0) * rest;
 }
 
+void FollowCamera::LookFrom(Vector3 fromFocus) {
+    const Vector3 focusToCamera = fromFocus * curArg->dist;
+    cameraPos = curArg->focusPos + focusToCamera;
+    cameraRotation = Quaternion::LookRotation(-focusToCamera);
+}
+
 void FollowCamera::Place() {
     camera_->fieldOfView = curArg->fov;
-    const Vector3 fromFocus = FocusToCamera() * curArg->dist;
-    GetTransform().SetPosition(curArg->focusPos + fromFocus + shaker->Offset());
-    GetTransform().SetRotation(Quaternion::LookRotation(-fromFocus));
+    GetTransform().SetPosition(cameraPos + shaker->Offset());
+    GetTransform().SetRotation(cameraRotation);
 }
 
 }  // namespace Cameras

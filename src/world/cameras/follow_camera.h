@@ -27,14 +27,18 @@ protected:
     FollowCamera(std::shared_ptr<Arg> target, std::shared_ptr<Shake> shake, float smoothLag)
         : toArg(std::move(target)), curArg(std::make_shared<Arg>()), shaker(std::move(shake)), transition_(smoothLag) {}
 
-    /// The pose model: the direction from the focus to the camera, for `curArg`.
-    virtual Engine::Vector3 FocusToCamera() const = 0;
+    /// The pose model: sets `cameraPos` and `cameraRotation` for `curArg`.
+    virtual void ApplyParameters() = 0;
     /// `rest` tilted by `pitchAngle` about x, then turned by the current yaw.
     Engine::Vector3 Orbit(Engine::Vector3 rest, float pitchAngle) const;
+    /// The pose `curArg->dist` away from the focus in the direction `fromFocus`, looking back at the focus.
+    void LookFrom(Engine::Vector3 fromFocus);
     /// Writes the field of view and the shaken pose.
     virtual void Place();
 
     Engine::Handle<Engine::Camera> camera_;
+    Engine::Vector3 cameraPos;
+    Engine::Quaternion cameraRotation;
 
 private:
     CameraFollowTransition transition_;

@@ -1,5 +1,7 @@
 #include "world/cameras/framework_follow.h"
 
+#include <ranges>
+
 #include "platform/scene/scene_object.h"
 
 namespace Framework {
@@ -32,14 +34,14 @@ void CameraFollowBase::LateUpdate() {
 
 void CameraFollowBase::Place() {
     FollowCamera::Place();
-    for (const Handle<Camera>& child : childrenCameras_) {
+    for (const Handle<Camera>& child : childrenCameras_ | std::views::reverse) {
         if (child) child->fieldOfView = curArg->fov;
     }
 }
 
-Vector3 CameraCurveFollow::FocusToCamera() const {
+void CameraCurveFollow::ApplyParameters() {
     const Vector3 fromPivot = curArg->focusPos - pivot_;
-    return Orbit(Normalized(Vector3{0, fromPivot.y, fromPivot.z}), -curArg->pitchAngle);
+    LookFrom(Orbit(Normalized(Vector3{0, fromPivot.y, fromPivot.z}), -curArg->pitchAngle));
 }
 
 }  // namespace Framework

@@ -9,7 +9,11 @@ namespace Framework {
 
 using Cameras::ShakeMode;
 class CameraFollowArg final : public Cameras::FollowArg {};
-class CameraShake final : public Cameras::Shaker {};
+/// Keeps its done flag until the next shake, so that its camera's pass, once a shake has ended, runs every frame.
+class CameraShake final : public Cameras::Shaker {
+public:
+    CameraShake() : Shaker(Cameras::ShakeEnd::KeepsDoneFlag) {}
+};
 
 /// Can follow a transform by itself, and gives its field of view, even 0, to the cameras that were below it when it
 /// woke.
@@ -34,7 +38,7 @@ private:
 
 /// At yaw 0 the camera is on the -z side of the focus.
 class CameraMmoFollow final : public CameraFollowBase {
-    Engine::Vector3 FocusToCamera() const override { return Orbit(Engine::Vector3::up, -curArg->pitchAngle); }
+    void ApplyParameters() override { LookFrom(Orbit(Engine::Vector3::up, -curArg->pitchAngle)); }
 };
 
 /// For a world that is rolled round a line parallel to x, the pivot: "above" the focus is away from that line.
@@ -43,7 +47,7 @@ public:
     void SetPivot(float y, float z) { pivot_ = {0, y, z}; }
 
 private:
-    Engine::Vector3 FocusToCamera() const override;
+    void ApplyParameters() override;
 
     Engine::Vector3 pivot_;
 };

@@ -16,6 +16,8 @@ class CameraFollowArg final : public Cameras::FollowArg {};
 
 class CameraShake final : public Cameras::Shaker {
 public:
+    CameraShake() : Shaker(Cameras::ShakeEnd::ClearsDoneFlag) {}
+
     /// False while game time stands still.
     bool isShaking() const override;
 };
@@ -84,7 +86,7 @@ public:
     void Update() override;
 
 private:
-    Engine::Vector3 FocusToCamera() const override { return Orbit(Engine::Vector3::up, curArg->pitchAngle); }
+    void ApplyParameters() override { LookFrom(Orbit(Engine::Vector3::up, curArg->pitchAngle)); }
     CameraAdjuster& RequireAdjuster() const;
     Engine::Routine CancelForceTarget(float delayTime);
 

@@ -27,7 +27,11 @@ void Shaker::Shake(float lifeTime, float magnitude, ShakeMode mode, float decrea
 }
 
 void Shaker::StepOffset() {
-    if (!(restTime_ > 0)) return Clear();
+    if (!(restTime_ > 0)) {
+        offset_ = {};
+        if (end_ == ShakeEnd::ClearsDoneFlag) Clear();
+        return;
+    }
     restTime_ -= Time::DeltaTime();
     justDone_ = restTime_ <= 0;
     offset_ = NextDirection() * magnitude_;
@@ -36,8 +40,8 @@ void Shaker::StepOffset() {
 
 void Shaker::Clear() {
     restTime_ = 0;
-    justDone_ = false;
     offset_ = {};
+    if (end_ == ShakeEnd::ClearsDoneFlag) justDone_ = false;
 }
 
 Vector3 Shaker::NextDirection() {

@@ -9,35 +9,46 @@ namespace Velk {
 using Engine::Vector2;
 
 void Joystick::SetVisible(bool visible) {
-    visible_ = visible;
+    if (std::exchange(visible_, visible) != visible) ApplyVisibility();
+}
+
+void Joystick::ApplyVisibility() {
     for (const Engine::Transform* part : {&GetTransform(), static_cast<Engine::Transform*>(thumb.Get())}) {
-        if (auto* image = part ? part->GetComponent<Engine::Image>() : nullptr) image->SetEnabled(visible);
+        if (auto* image = part ? part->GetComponent<Engine::Image>() : nullptr) image->SetEnabled(visible_);
     }
     // A press on the stick itself must not count as one on the UI.
     if (auto* group = GetComponent<Engine::CanvasGroup>()) group->blocksRaycasts = false;
 }
 
 void Joystick::SetActivated(bool activated) {
-    activated_ = activated;
+    if (std::exchange(activated_, activated) == activated) return;
+    if (auto* group = GetComponent<Engine::CanvasGroup>()) group->blocksRaycasts = false;
     if (!activated) EndJoystick();
 }
 
 void Joystick::EndJoystick() {
-    if (std::exchange(state_, State::Idle) != State::Dragging) return;
+    if (isOnPress_ && visible_) {
+        OnUp();
+        onMoveEnd();
+    }
+    isOnPress_ = false;
+}
+
+void Joystick::OnUp() {
     MoveThumb({});
+    isOnPress_ = false;
     SetVisible(false);
-    onMoveEnd();
 }
 
 void Joystick::OnTouchBegan(TouchEventParam& touch) {
-    if (!activated_ || state_ != State::Idle || UIManagerUtil::IsOnUI(touch.position)) return;
-    state_ = State::Pressed;
+    if (!activated_ || isOnPress_ || UIManagerUtil::IsOnUI(touch.position)) return;
+    isOnPress_ = true;
     pressPosition_ = touch.position;
 }
 
 void Joystick::OnTouchMove(TouchEventParam& touch) {
     constexpr float kPixelsToShow = 8;
-    if (state_ == State::Idle) return;
+    if (!isOnPress_) return;
 
     const Vector2 offset = touch.position - pressPosition_;
     if (visible_) {
@@ -46,7 +57,6 @@ void Joystick::OnTouchMove(TouchEventParam& touch) {
         onMove(knob / radius);
     } else if (Length(offset) > kPixelsToShow) {
         GetTransform().SetPosition(WithZ(pressPosition_));
-        state_ = State::Dragging;
         SetVisible(true);
         onMoveStart();
     }

@@ -10,18 +10,20 @@ namespace Velk {
 class Joystick final : public FingerListener {
 public:
     bool IsVisible() const { return visible_; }
-    /// Hiding does not end a drag: the lift still raises `onMoveEnd`.
+    /// Hiding keeps the press, but its lift raises nothing; its next move shows the stick again.
     void SetVisible(bool visible);
     bool IsActivated() const { return activated_; }
     /// A stick that is not activated ends its press and takes no other.
     void SetActivated(bool activated);
-    /// As if the finger had lifted.
+    /// As if the finger had lifted: `onMoveEnd` if the stick is shown.
     void EndJoystick();
+    /// Centres the knob, lets go of the press and hides the stick, without an event.
+    void OnUp();
 
     void OnTouchBegan(TouchEventParam& touch) override;
     void OnTouchMove(TouchEventParam& touch) override;
     void OnTouchEnd(TouchEventParam&) override { EndJoystick(); }
-    void Awake() override { SetVisible(false); }
+    void Awake() override { ApplyVisibility(); }
 
     Engine::CallbackList<> onMoveStart, onMoveEnd;
     Engine::CallbackList<Engine::Vector2> onMove;  ///< The knob's offset over `radius`: at most 1 long.
@@ -30,13 +32,12 @@ public:
     float radius = 120;                           ///< Pixels.
 
 private:
-    enum class State { Idle, Pressed, Dragging };
-
+    void ApplyVisibility();
     void MoveThumb(Engine::Vector2 offset);
 
-    State state_ = State::Idle;
     Engine::Vector2 pressPosition_;
-    bool visible_ = false, activated_ = true;
+    /// While a press is held, a visible stick is one that is being dragged.
+    bool isOnPress_ = false, visible_ = false, activated_ = true;
 };
 
 }  // namespace Velk

@@ -1,9 +1,181 @@
+#include <chrono>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "app/bindings.h"
 #include "app/bounds/bounded_row.h"
+#include "app/game.h"
+#include "platform/assets/asset_collection.h"
+#include "platform/binding/registry.h"
+#include "platform/crypto/base64.h"
+#include "platform/diagnostics/log_listeners.h"
+#include "platform/files/files.h"
+#include "platform/render/bitmap.h"
+#include "platform/runtime/local.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/object_reader.h"
+#include "platform/scene/scene.h"
+#include "platform/script/script_state.h"
+#include "support/temp_folder.h"
 
 namespace Testing {
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A template file whose root has `count` children.
+std::string WriteWideTemplate(const TempFolder& folder, int count) {
+    std::string json = R"({"name": "Wide", "children": [)";
+    for (int i = 0; i < count; ++i) json += i == 0 ? "{}" : ",{}";
+    json += "]}";
+    return folder.Write("Wide.prefab", json);
+}
+
+Engine::SceneObject& ReadTemplateFile(const std::string& path) {
+    return Engine::ReadTemplate(nlohmann::json::parse(Engine::Files::Read(path)), nullptr);
+}
+
+/// Loads the template from its file, makes a copy in the scene and destroys both; then loads it as a scene, whose
+/// roots its children are, and unloads that. In seconds.
+double SecondsForAWideTree(int children) {
+    const TempFolder folder;
+    const std::string path = WriteWideTemplate(folder, children);
+    Engine::Runtime client({}, Bindings::App);
+    Engine::Scene& scene = Engine::Scene::Get();
+    const auto start = Clock::now();
+
+    Engine::SceneObject& original = ReadTemplateFile(path);
+    Engine::SceneObject& copy = Engine::Instantiate(original);
+    EXPECT_EQ(copy.GetTransform().ChildCount(), children);
+    Engine::Destroy(&copy);
+    Engine::Destroy(&original);
+    client.RunFrame(0);
+    EXPECT_TRUE(scene.Roots().empty());
+
+    scene.Load("Wide", ReadTemplateFile(path), Engine::LoadSceneMode::Additive);
+    EXPECT_EQ(std::ssize(scene.Roots()), children);
+    EXPECT_TRUE(scene.Unload("Wide"));
+    client.RunFrame(0);
+    EXPECT_TRUE(scene.Roots().empty());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Large enough to tell linear from quadratic time, and small enough for the sanitizers.
+int WideTreeSize() {
+    return BuildAllowance().timeFactor > 1 ? 5'000 : 25'000;
+}
+
+// Four times the children take about four times as long, not sixteen.
+void TemplateOfVeryManyChildren() {
+    const int children = WideTreeSize();
+    const double once = SecondsForAWideTree(children);
+    const double fourTimes = SecondsForAWideTree(4 * children);
+    EXPECT_LT(fourTimes, 6 * once) << once << " s for " << children << ", " << fourTimes << " s for four times that";
+}
+
+/// A run-length TGA of true colour whose first packet repeats one pixel as often as a packet can.
+std::string RunLengthTga(int width, int height) {
+    std::string file(18, '\0');
+    file[2] = 10;
+    file[12] = static_cast<char>(width), file[13] = static_cast<char>(width >> 8);
+    file[14] = static_cast<char>(height), file[15] = static_cast<char>(height >> 8);
+    file[16] = 24;
+    for (int pixel = 0; pixel < width * height; pixel += 128) file += "\xFF\x10\x20\x30";
+    return file;
+}
+
+// Pictures that end before their pixels: the scripts get nil and a logged line, and a whole one loads after them.
+void PicturesThatEndTooSoon() {
+    Engine::Runtime client({}, Bindings::App);
+    Engine::ScriptState scripts;
+    scripts.Bind(Engine::Registry::Get());
+    std::vector<std::string> errors;
+    Engine::Local<Engine::LogListeners>().messageLogged.Add(
+        [&](const std::string& message, const std::string&, Engine::LogKind kind) {
+            if (kind == Engine::LogKind::Error) errors.push_back(message);
+        });
+
+    Engine::Bitmap noise(64, 64, Engine::PixelFormat::Rgb24);
+    for (int i = 0; i < 64 * 64; ++i) noise.Set(i % 64, i / 64, {static_cast<std::uint8_t>(i * 37), 9, 200, 255});
+    const std::string png = noise.EncodePng(), jpeg = noise.EncodeJpeg(90), tga = RunLengthTga(64, 64);
+    const TempFolder folder;
+    const std::pair<const char*, std::string> damaged[] = {
+        {"claims4096.tga", RunLengthTga(4096, 4096).substr(0, 25)},
+        {"half.tga", tga.substr(0, tga.size() / 2)},
+        {"half.png", png.substr(0, png.size() / 2)},
+        {"half.jpg", jpeg.substr(0, jpeg.size() / 2)},
+    };
+    const auto load = [&](const std::string& path) {
+        const std::string bytes = Engine::Base64::Encode(Engine::Files::Read(path));
+        return scripts.Run(fmt::format("return Framework.TextureUtil.ConvertBase64ToTexture('{}', 64, 64)", bytes),
+                           "load");
+    };
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        EXPECT_TRUE(load(folder.Write(name, bytes)).IsNil());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::HasSubstr("ConvertBase64ToTexture error:"));
+    }
+    for (const std::string& whole : {tga, png, jpeg}) EXPECT_FALSE(load(folder.Write("whole", whole)).IsNil());
+}
+
+// A template whose object has two Transforms does not load, and the error names the file and the place; the same file
+// without the second one loads.
+void ObjectWithTwoTransforms() {
+    Engine::Runtime client({}, Bindings::App);
+    const TempFolder folder;
+    const std::string twice = R"({"children": [{}, {"components": [
+        {"type": "Engine.RectTransform"}, {"type": "Engine.Transform"}]}]})";
+    const std::string once = R"({"children": [{}, {"components": [{"type": "Engine.RectTransform"}]}]})";
+    const auto load = [&](const std::string& json) {
+        folder.Write("Two.prefab", json);
+        Engine::AssetCollection assets({.files = {{"two.prefab", "Two.prefab"}}, .read = [&](const std::string& name) {
+                                            return Engine::Files::Read(folder.Path() + "/" + name);
+                                        }});
+        Engine::Object* loaded = assets.Decode("two.prefab", nullptr);
+        assets.DestroyLoaded();
+        return loaded != nullptr;
+    };
+    EXPECT_THAT([&] { load(twice); },
+                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr(
+                    "Two.prefab: children[1].components[1]: a scene object has one Transform, and this is a second")));
+    EXPECT_TRUE(load(once));
+}
+
+// SIGTERM while the real command holds copies of a wide template: it quits normally and promptly, since the copies go
+// in linear time.
+void SigtermWhileAWideTreeIsLoaded() {
+    Game game;
+    std::string json = R"({"children": [{})";
+    for (int i = 1; i < 4 * WideTreeSize(); ++i) json += ",{}";
+    game.Write("Resources/Wide.prefab", json + "]}");
+    game.SetMain(R"(
+        local wide = Engine.Resources.Load("Wide")
+        for _ = 1, 4 do Engine.Object.Instantiate(wide) end
+        print("loaded")
+        Engine.Routine.WaitUntil(function() return false end))");
+    Process client(game.Command());
+    client.WaitForOutput("loaded");
+    const auto signalled = Clock::now();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.Finish().status, 0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - signalled).count();
+    EXPECT_LT(seconds, 2 * BuildAllowance().timeFactor) << "seconds from the signal to the end";
+}
+
+}  // namespace
+
 std::vector<BoundedRow> SceneRows() {
-    return {};
+    return {
+        {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
+        {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
+        {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
+        {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
+    };
 }
 
 }  // namespace Testing

@@ -72,6 +72,8 @@ TEST_P(BundleManagerTest, FailuresReachTheScript) {
         assert(not handle or not handle:Contains("x"))
         fails("expected a function", manager.LoadAssetBundleAsync, "hero", nil)
     )lua");
+    EXPECT_EQ(TakeError("Load bundle [broken] failed: broken is not a valid asset bundle."), GetParam());
+    EXPECT_EQ(TakeError("Load asset [hero/villain] failed: the bundle has no such asset"), GetParam());
     EXPECT_TRUE(TakeError("broken.data") && TakeError("The scene"));
     TakeError("nowhere");
     TakeError("RefCount>1");

@@ -146,8 +146,15 @@ TEST_F(ResourceCacheTest, ABundleGetsTwoTriesAndAFailedOneIsForgotten) {
         equal(slow.ErrorText, "slow time out cause not doned")
     )lua");
     EXPECT_EQ(server.Requests("/Android/missing.data").size(), 2);
+    Lua("assert(Engine.Resources.Load('absent') == nil)");
+    EXPECT_TRUE(Logged("Resources.Load: no built-in resource absent was found"));
     EXPECT_TRUE(Logged("shaky.data, isDone = True, RetryTime = 1"));
     EXPECT_TRUE(TakeError("junk.data"));
+    for (const char* line : {"Load bundle [junk] failed: junk is not a valid asset bundle.",
+                             "Load bundle [missing] failed: HTTP status 404",
+                             "Load bundle [slow] failed: slow time out cause not doned"}) {
+        EXPECT_TRUE(TakeError(line)) << line;
+    }
 }
 
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
@@ -199,12 +206,88 @@ TEST_F(ResourceCacheTest, DependenciesComeFirstAndGoWithTheirLastUser) {
               std::string::npos);
 }
 
-TEST_F(ResourceCacheTest, CyclesAndLongChainsOfDependenciesLoad) {
+TEST_F(ResourceCacheTest, ALongChainOfDependenciesLoads) {
     constexpr int kLength = 300;
-    for (int i = 0; i < kLength; ++i) bundles.Add(std::to_string(i), {}, {std::to_string((i + 1) % kLength)});
+    for (int i = 0; i < kLength; ++i) bundles.Add(std::to_string(i), {}, {std::to_string(i + 1)});
+    bundles.Add(std::to_string(kLength), {});
     BootWithManifest();
     Lua("assert(await(function(done) cache:GetResource('0', done) end).IsSuccess)");
-    EXPECT_EQ(ResourceCache::Instance().Count(), kLength + 1);
+    EXPECT_EQ(ResourceCache::Instance().Count(), kLength + 2);
+}
+
+// Such a manifest is refused whole, as the packer refuses to write one, and leaves nothing behind.
+TEST_F(ResourceCacheTest, AManifestWithACycleOrANameOutsideTheBundlesIsRefused) {
+    const std::vector<std::pair<std::vector<std::pair<std::string, std::string>>, std::string>> cases{
+        {{{"a", "a"}}, "a cycle: a.data needs a.data"},
+        {{{"a", "b"}, {"b", "c"}, {"c", "b"}}, "a cycle: b.data needs c.data needs b.data"},
+        {{{"a", "/etc/passwd"}}, "\"/etc/passwd.data\" of a.data is not allowed"},
+        {{{"a", "../../resources/version"}}, "\"../../resources/version.data\" of a.data is not allowed"},
+        {{{"a", std::string("b\0c", 3)}}, "of a.data is not allowed"},
+    };
+    Boot();
+    for (const auto& [dependencies, refusal] : cases) {
+        Testing::BundleSet shipped;
+        for (const auto& [from, to] : dependencies) shipped.Add(from, {}, {to});
+        install.Write("game.apk.new", shipped.Package());
+        std::rename((install / "game.apk.new").c_str(), (install / "game.apk").c_str());
+        const std::string outcome = LoadManifest();
+        EXPECT_NE(outcome.find(refusal), std::string::npos) << outcome;
+        EXPECT_TRUE(TakeError("The main manifest main_manifest is refused: ")) << refusal;
+        EXPECT_EQ(ResourceCache::Instance().Count(), 0) << refusal;
+        Lua("assert(not manifest.MainManifest)");
+    }
+    install.Write("game.apk.new", bundles.Add("a", {}, {"b"}).Add("b", {}).Package());
+    std::rename((install / "game.apk.new").c_str(), (install / "game.apk").c_str());
+    EXPECT_EQ(LoadManifest(), "ok");
+    Lua("assert(await(function(done) cache:GetResource('a', done) end).IsSuccess)");
+}
+
+TEST_F(ResourceCacheTest, ABundleWhoseDependencyFailsFailsAndNamesIt) {
+    bundles.Add("a", {{"a.txt", "a"}}, {"b"}).Add("b", {{"b.txt", "b"}});
+    BootWithManifest({{"assets/Android/b.data", "junk"}});
+    Lua(R"lua(
+        local handle = await(function(done) manager.LoadAssetBundleAsync("a", done) end)
+        assert(not handle:Contains("a"))
+        local a = cache:GetResourceNoLoadIfNotExists("a")
+        equal({a.IsSuccess, a.ErrorText}, {false, "its dependency b did not load"})
+        manager.UnloadAssetBundle("a")
+        wait()
+        assert(not cache:GetResourceNoLoadIfNotExists("a") and not cache:GetResourceNoLoadIfNotExists("b"))
+    )lua");
+    for (const char* line : {"Load bundle [b] failed: b is not a valid asset bundle.",
+                             "Load bundle [a] failed: its dependency b did not load", "DestroyResource[resPath=a]",
+                             "DestroyResource[resPath=b]"}) {
+        EXPECT_TRUE(TakeError(line)) << line;
+    }
+    TakeError("b.data");
+}
+
+TEST_F(ResourceCacheTest, ACacheThatAScriptMakesCallsItsOwnListeners) {
+    bundles.Add("a", {{"a.txt", "a"}});
+    Boot();
+    Lua(R"lua(
+        local own = Framework.ResourceCache.New()
+        own:Init(root, Framework.ResourceLoadMode.AssetBundle, false)
+        local res = await(function(done) own:GetResource("a", done) end)
+        assert(res.IsSuccess and own:GetResourceNoLoadIfNotExists("a") == res)
+        assert(not cache:GetResourceNoLoadIfNotExists("a"))
+    )lua");
+}
+
+// Bundle names are lower case, so a name in another case is the same bundle.
+TEST_F(ResourceCacheTest, ABundleAskedForInMixedCaseIsTheOneBundleOfThatName) {
+    bundles.Add("ui/main", {{"ui/main.txt", "a"}}, {"ui/common"}).Add("ui/common", {{"ui/common.txt", "c"}});
+    BootWithManifest();
+    Lua(R"lua(
+        local handle = await(function(done) manager.LoadAssetBundleAsync("UI/Main", done) end)
+        local res = cache:GetResourceNoLoadIfNotExists("ui/main")
+        assert(handle:Contains("ui/main.txt") and res == cache:GetResourceNoLoadIfNotExists("UI/Main"))
+        equal({res.ResPath, res.RefCount, #res:GetDependencies()}, {"ui/main", 2, 1})
+        assert(await(function(done) cache:GetResource("Ui/Main", done) end) == res)
+        manager.UnloadAssetBundle("UI/MAIN")
+        wait(2)
+        assert(res.IsDestroy and not cache:GetResourceNoLoadIfNotExists("ui/common"))
+    )lua");
 }
 
 TEST_F(ResourceCacheTest, WithReferencingOnASingleAssetIsCachedAndAnUnneededBundleUnloaded) {
@@ -259,6 +342,7 @@ TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported
     install.Write("game.apk.new", bundles.Package({{"assets/Android/main_manifest.data", "junk"}}));
     std::rename((install / "game.apk.new").c_str(), (install / "game.apk").c_str());
     EXPECT_TRUE(LoadManifest().ends_with("loadfromfileasync/loadfromfile failed main_manifest"));
+    EXPECT_TRUE(TakeError("Load bundle [main_manifest] failed: "));
     EXPECT_TRUE(TakeError("main_manifest"));
     Lua("fails('manifest', manifest.GetAssetBundleHash, manifest, 'a.data') equal(manifest:GetDirectDependencies('a'), "
         "nil)");
@@ -269,6 +353,7 @@ TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported
     FileUtils::Roots().PackageResRootPath = install / "loose/";
     EXPECT_EQ(LoadManifest(), "ok");
     EXPECT_TRUE(TakeError("loadfromfile[async] success :main_manifest"));
+    EXPECT_TRUE(TakeError("Load bundle [main_manifest] failed: URL using bad/illegal format"));
     Lua("assert(manifest.MainManifest)");
 }
 

@@ -178,6 +178,11 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     std::string badCrc = WriteZip({{"bad", "some content", false}});
     badCrc.replace(badCrc.find("some"), 4, "evil");
     const std::string oneFile = R"({"path":"x","size":1})";
+    // It downloads with room to spare, and then declares more than there is.
+    const auto tooBigToUnpack = [&] {
+        archive(WriteZip({{"a.data", "a"}, {"zeros.data", std::string(20 << 20, '\0')}}))();
+        UpdatingClient::ReportFreeSpace(60 << 20);
+    };
 
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
@@ -202,6 +207,8 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"../ in an archive", archive(WriteZip({{"a\\..\\..\\..\\x", ""}})), 13, 6},
         {"absolute name in an archive", archive(WriteZip({{"/x", ""}})), 13, 6},
         {"bad CRC", archive(badCrc), 13, 6},
+        {"an entry twice", archive(WriteZip({{"ui/a.data", "good"}, {"UI\\A.data", "garbage"}})), 13, 6},
+        {"no room to unpack", tooBigToUnpack, 11},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -210,7 +217,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         fault.cause();
 
         ASSERT_EQ(client.Update(), fault.event);
-        if (fault.event >= 8) {
+        if (fault.event == 8 || fault.event == 13) {
             EXPECT_EQ(client.Eval<int>(fault.event == 8 ? "last(8)[2]" : "last(13)[1]"), fault.code);
         }
         EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
@@ -222,6 +229,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         release.PublishOn(server);
         Engine::Local<Engine::FileFaults>().SetRule({});
         Engine::Local<Framework::Download::DownloadTiming>() = {};
+        UpdatingClient::ReportFreeSpace(-1);
         // Where the manifest itself offered the bad thing, only a new run hears of the good one.
         const bool manifestWasBad =
             fault.event >= 8 && VersionMgr::Instance().ProjectManifestInfo()->assets.size() == 1;
@@ -301,6 +309,51 @@ TEST_F(HotUpdate, QuittingInMidDownloadKeepsTheProgress) {
     EXPECT_EQ(client.Eval<int>("last(6)[2] - last(6)[1]"), 700);
     EXPECT_EQ(server.Requests(kVideo).back().Header("range"), "bytes=300-1000");
     ExpectInstalled(device);
+}
+
+TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
+    {
+        UpdatingClient client(device, server);
+        VersionMgr::Instance().LoadLocalVersionCode();
+    }
+    // A kill came before the record was saved: it knows nothing of these bytes.
+    device.folder.Write("data/StreamingAssets/Android/Temp/video/intro #1.mp4", video.substr(0, 600));
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().timeout = std::chrono::milliseconds(50);
+    server.Serve(kVideo, Reply{.body = video, .held = true});
+    client.Lua(R"lua(
+        reactions[6] = nil
+        start()
+        waitUntil(function() return last(6) end, 0.25)
+    )lua");
+    const int archives = static_cast<int>(release.files[0].bytes.size() + release.files[1].bytes.size());
+    EXPECT_EQ(client.Eval<int>("last(6)[1]"), 600);
+    EXPECT_EQ(client.Eval<int>("last(6)[2]"), archives + 1000);
+    client.Lua("helper:DoNext() waitUntil(function() return last(7) end, 0.25)");
+    EXPECT_GE(client.Eval<int>("calls[7][1][1]"), 600);
+    server.Serve(kVideo, video);
+    EXPECT_EQ(client.Drive(""), 15);
+    EXPECT_EQ(server.Requests(kVideo).back().Header("range"), "bytes=600-1000");
+}
+
+TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
+    const std::pair<Reply, std::string> cases[] = {
+        {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
+        {{.body = video.substr(0, 999)}, "expected 1000 bytes, received 999"},
+        {{.body = video + "x"}, "expected 1000 bytes, received 1001"},
+        // The file is as long as the manifest says, but the reply ends a byte before the length that it declares.
+        {{.body = video, .headers = {"Content-Length: 1001"}, .declaresLength = false},
+         "expected 1001 bytes, received 1000"},
+    };
+    for (const auto& [reply, text] : cases) {
+        const Device fresh;
+        server.Serve(kVideo, reply);
+        UpdatingClient client(fresh, server);
+        int event = 0;
+        const std::string errors = ConsoleErrorsOf([&] { event = client.Update(); });
+        EXPECT_EQ(event, 8);
+        EXPECT_THAT(errors, HasSubstr(text));
+    }
 }
 
 TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAgain) {

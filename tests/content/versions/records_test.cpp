@@ -1,11 +1,13 @@
 #include "content/versions/records.h"
 
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "content/update/local_download_manifest_data.h"
 #include "platform/files/paths.h"
+#include "platform/text/numbers.h"
 #include "support/mutations.h"
 #include "support/temp_folder.h"
 
@@ -56,6 +58,20 @@ TEST(Records, DamagedTextsReadOrRaise) {
              0},
         },
         250);
+}
+
+TEST(Records, ListsReadAsTheyArriveAndARepeatedMemberIsRefused) {
+    using HotUpdate::ResponseProjectManifestData;
+    const auto manifest = ResponseProjectManifestData::FromJson(
+        R"({"assets": [{"path": "a", "size": 1}, {"path": "b", "ver": 2}], "searchPaths": ["x", "y"],
+            "other": [[1], {"assets": []}], "versionName": "n"})");
+    EXPECT_EQ(manifest.assets.size(), 2u);
+    EXPECT_EQ(std::tuple(manifest.assets[1].path, manifest.assets[1].ver), std::tuple("b", 2));
+    EXPECT_EQ(std::tie(manifest.searchPaths, manifest.versionName),
+              std::tuple(std::vector<std::string>{"x", "y"}, "n"));
+    EXPECT_THROW(ResponseProjectManifestData::FromJson(R"({"assets": [{"path": "a"}], "assets": [{"path": "b"}]})"),
+                 Engine::FormatError);
+    EXPECT_THROW(ResponseProjectManifestData::FromJson(R"({"assets": [{"path": "a"}, 5]})"), Engine::FormatError);
 }
 
 }  // namespace

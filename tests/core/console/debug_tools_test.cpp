@@ -69,6 +69,23 @@ TEST_F(DebugToolsTest, TheConsoleColoursFiltersAndRemembers) {
     EXPECT_NE(SceneObject::Find("FloatButton"), nullptr);
 }
 
+TEST_F(DebugToolsTest, ScriptsOpenTheConsoleAndItShowsTheColoursOfTheMarkup) {
+    const auto document = nlohmann::json::parse(Files::Read("examples/demo/Resources/Prefabs/Console.prefab"));
+    SetGlobal("consoleObject", &Instantiate(ReadTemplate(document, {})));
+    RunFrames();
+    Lua(R"lua(
+        local console = consoleObject:GetComponent(RuntimeConsole.RuntimeConsole)
+        console.Visible, console.Showing = true, true
+        Framework.CLogger.ForceLog("all green", "#00ff00")
+        Framework.CLogger.ForceLog("plain, <color=#ff00ff>magenta</color> and plain")
+        wait(3)
+    )lua");
+    constexpr Color kGreen{0, 1, 0}, kMagenta{1, 0, 1};
+    EXPECT_GT(Picture().Count(kGreen, 0.25f), 20);
+    EXPECT_GT(Picture().Count(kMagenta, 0.25f), 20);
+    EXPECT_GT(Picture().Count(Color::white, 0.25f), 100) << "the plain words";
+}
+
 TEST_F(DebugToolsTest, ScriptsDrawPanelsAndTheirMistakesAreErrors) {
     Lua(R"lua(
         local Gui = Velk.SimpleGUI

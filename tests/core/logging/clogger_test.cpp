@@ -6,6 +6,8 @@
 #include "core/core_test.h"
 #include "platform/diagnostics/log_listeners.h"
 #include "platform/runtime/local.h"
+#include "platform/scene/scene_object.h"
+#include "platform/script/script_environment.h"
 #include "platform/text/strings.h"
 
 namespace Framework {
@@ -13,6 +15,7 @@ namespace {
 
 using namespace Engine;
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -85,6 +88,83 @@ TEST_F(Logger, AReleaseBuildKeepsForcedLinesAndMainThreadErrors) {
     EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size(), 5u + 1) << "a second Init must not hook the log twice";
     EXPECT_EQ(folder.Read("data/resource.log"), "");
     EXPECT_TRUE(TakeError("broken"));
+}
+
+TEST_F(Logger, AnErrorThatAScriptLogsCarriesTheScriptsStack) {
+    CLogger::Init();
+    Lua(R"lua(
+        local function report(log, message) log(message) end
+        report(Framework.CLogger.LogError, "lost the map")
+        report(Framework.CLogger.LogException, "no compass")
+        report(Engine.Debug.LogError, "no boots")
+    )lua");
+    CLogger::LogError("from native code");
+    for (const char* message : {"lost the map", "no compass", "no boots"}) {
+        EXPECT_THAT(GeneralFile(), ContainsRegex(fmt::format("]{}\n+stack traceback:\n[^\r]+in function 'report'[^\r]+"
+                                                             "clogger_test.cpp:[0-9]+: in main chunk",
+                                                             message)));
+        EXPECT_TRUE(TakeError(message));
+    }
+    EXPECT_THAT(GeneralFile(), HasSubstr("]from native code\n\r\n"));
+    EXPECT_TRUE(TakeError("from native code"));
+}
+
+struct PacedLogger : Logger {
+    PacedLogger() { CLogger::Init(); }
+
+    /// The sum of the counts of repeats of `message`, and how many times it was written in full.
+    std::pair<int, int> Tally(const std::string& message) const {
+        int repeats = 0, inFull = 0;
+        for (const std::string& line : Strings::Split(GeneralFile(), '\r')) {
+            if (line.find(message + "\nstack traceback") != std::string::npos) ++inFull;
+            const size_t at = line.find("]Repeated ");
+            if (at != std::string::npos && line.ends_with(message + "\n")) repeats += std::stoi(line.substr(at + 10));
+        }
+        return {repeats, inFull};
+    }
+
+    ScriptEnvironment scripts{SceneObject::New("Scripts").GetTransform()};
+};
+
+// Two listeners fail with the same text: each is a place of its own, written in full once and then counted.
+TEST_F(PacedLogger, AnErrorThatComesBackEveryFrameIsCountedAtMostOnceASecond) {
+    scripts.State().Run(R"lua(
+        failing = true
+        local function think() if failing then error("no brain") end end
+        Engine.UpdateEvent:Add(think)
+        Engine.UpdateEvent:Add(function() think() end)
+    )lua",
+                        "enemy.lua");
+    RunFrames(20000);
+    EXPECT_LT(GeneralFile().size(), 100'000u);
+    const size_t lines = Strings::Split(GeneralFile(), '\r').size() - 1, seconds = 20000 * kFrameTime;
+    EXPECT_LE(lines, 3 + 2 * seconds) << "at most one count a second for each";
+    EXPECT_GE(lines, 3 + 2 * seconds * 95 / 100);
+
+    scripts.State().Run("failing = false", "enemy.lua");
+    RunSeconds(1.1f);
+    EXPECT_EQ(Tally("enemy.lua:3: no brain"), std::pair(2 * 19999, 2)) << "the last counts come when it stops";
+
+    RunSeconds(1);
+    scripts.State().Run("failing = true", "enemy.lua");
+    RunFrames(3);
+    scripts.State().Run("failing = false", "enemy.lua");
+    RunSeconds(1.1f);
+    EXPECT_EQ(Tally("enemy.lua:3: no brain"), std::pair(2 * 19999 + 2 * 2, 4)) << "a new bout is written in full";
+    EXPECT_TRUE(TakeError("no brain"));
+}
+
+TEST_F(PacedLogger, AnErrorWhoseNumbersChangeIsStillTheSameError) {
+    scripts.State().Run(R"lua(
+        Engine.UpdateEvent:Add(function()
+            error(("no brain in frame %d at %s"):format(Engine.Time.frameCount, tostring({})))
+        end)
+    )lua",
+                        "enemy.lua");
+    RunFrames(2000);
+    EXPECT_LT(GeneralFile().size(), 20'000u);
+    EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size() - 1, 1 + 2000 * kFrameTime);
+    EXPECT_TRUE(TakeError("no brain in frame"));
 }
 
 TEST_F(Logger, UploadsNeedAnAddressAndMostNeedTheLogSwitch) {

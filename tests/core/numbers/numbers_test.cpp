@@ -1,9 +1,12 @@
+#include <set>
+
 #include "core/numbers/complex_value.h"
 #include "core/numbers/random_util.h"
 #include "core/records/json_helper.h"
 #include "core/records/reflection_util.h"
 #include "core/scheduling/cd_helper.h"
 #include "platform/math/random.h"
+#include "platform/math/random_source.h"
 #include "support/client_test.h"
 #include "support/mutations.h"
 
@@ -26,14 +29,31 @@ TEST_F(NumbersTest, AComplexValuePacksTwoParts) {
 
 TEST_F(NumbersTest, RandomPicksKeepToTheirChances) {
     Engine::Random::Seed(3);
+    GaussianRandom gaussian(std::make_shared<Engine::RandomSource>(3));
     float squares = 0;
     for (int i = 0; i < 2000; ++i) {
         ASSERT_TRUE(RandomUtil::IsHitPercent(999) && !RandomUtil::IsHitPercent(0.0f));
         ASSERT_EQ(Velk::RandomUitl::Next({0, 5, 0}), 1);
-        squares += std::pow(GaussianRandom::NextGaussian(), 2.0f);
+        squares += std::pow(gaussian.NextGaussian(), 2.0f);
     }
     EXPECT_NEAR(squares / 2000, 1, 0.1f);
-    EXPECT_NE(RandomUtil::GenerateRandom(1000, 4), RandomUtil::GenerateRandom(1000, 4));
+
+    // This seed's first draw is 0, whose logarithm is not finite.
+    auto zeroFirst = std::make_shared<Engine::RandomSource>(68341133);
+    ASSERT_EQ(Engine::RandomSource(68341133).Value(), 0);
+    EXPECT_FALSE(std::isfinite(GaussianRandom(zeroFirst).NextGaussian()));
+}
+
+TEST_F(NumbersTest, EachRandomNumberOfAListHasAGeneratorOfItsOwn) {
+    const std::vector<int> numbers = RandomUtil::GenerateRandom(1000, 50);
+    ASSERT_EQ(numbers.size(), 50u);
+    EXPECT_EQ(numbers[0], Engine::RandomSource(0).Range(0, 1000)) << "the first from seed 0";
+    EXPECT_TRUE(std::ranges::all_of(numbers, [](int n) { return n >= 0 && n < 1000; }));
+    EXPECT_GT(std::set(numbers.begin(), numbers.end()).size(), 1u);
+    EXPECT_TRUE(RandomUtil::GenerateRandom(1000, 0).empty() && RandomUtil::GenerateRandom(-1, -3).empty());
+    EXPECT_THROW(RandomUtil::GenerateRandom(-1, 1), Engine::Error);
+    EXPECT_THROW(RandomUtil::GenerateRandom(-1), Engine::Error);
+    EXPECT_EQ(RandomUtil::GenerateRandom(1), 0);
 }
 
 TEST_F(NumbersTest, MarksArraysAndInstancesByName) {

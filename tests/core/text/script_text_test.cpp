@@ -2,6 +2,7 @@
 
 #include "core/core_test.h"
 #include "core/text/script_string_util.h"
+#include "core/text/zlib_util.h"
 #include "platform/assets/text_asset.h"
 #include "platform/crypto/base64.h"
 #include "support/mutations.h"
@@ -19,6 +20,8 @@ TEST_F(ScriptText, CompressedTextIsPlainGzipBothWays) {
     EXPECT_EQ(folder.Read("ours"), std::string("a\0\xFF", 3));
 
     const std::string theirs = folder.Read("theirs.gz");
+    ZlibUtil::init();
+    EXPECT_EQ(ZlibUtil::Decompress(theirs), std::string("a\0\xFF", 3)) << "native code shares the scripts' gzip";
     SetGlobal("theirs", Base64::Encode(theirs));
     SetGlobal("cut", Base64::Encode(theirs.substr(0, theirs.size() - 1)));
     Lua(R"lua(

@@ -3,6 +3,7 @@
 #include "media/audio/sound_test.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/events/bank_player.h"
 #include "platform/codecs/media_file.h"
 #include "platform/runtime/application.h"
 
@@ -108,25 +109,28 @@ TEST_F(MusicTest, MusicIsReplacedMutedAndReleased) {
     EXPECT_EQ(References("theme.wav"), 0);
 }
 
-TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
+// A pause that lasts a frame ends the effects: they are stopped and let go, and resuming then plays nothing.
+TEST_F(MusicTest, AFramesPauseEndsTheEffectsAndStopTakesTheFirstThatContainsTheName) {
     Lua(R"lua(
         audio.EffectVolume = 0.5
         local long = effect("hit.wav.long.wav")
         audio:PauseEffect()
+        audio:PlayEffect()
+        hears{[2000] = 0.5}
+        audio:PauseEffect()
         hears{[2000] = 0}
+        audio:PlayEffect()
+        hears{[2000] = 0}
+
+        equal(effect("hit.wav.long.wav"), long)
         local hit = effect("hit.wav")
         equal({long.name, hit.name}, {"Effect0", "Effect1"})
-        audio:PlayEffect()
         hears{[1000] = 0.5, [2000] = 0.5}
-
         audio:StopEffect("hit.wav")
-        hears{[1000] = 0, [2000] = 0.5}
+        hears{[1000] = 0.5, [2000] = 0}
         audio:StopEffect("hit.wav")
-        hears{[2000] = 0}
-        equal(effect("hit.wav"), hit)
+        hears{[1000] = 0}
     )lua");
-    EXPECT_EQ(References("hit.wav"), 1);
-    RunSeconds(0.6f);
     EXPECT_EQ(References("hit.wav"), 0);
     EXPECT_EQ(References("hit.wav.long.wav"), 0);
 }
@@ -134,11 +138,45 @@ TEST_F(MusicTest, EffectsKeepTheirChannelsThroughAPause) {
 TEST_F(MusicTest, ResumingDoesNotReviveAStoppedEffect) {
     Lua(R"lua(
         effect("hit.wav.long.wav")
-        audio:PauseEffect()
         audio:StopEffect("hit.wav.long.wav")
         audio:PlayEffect()
         hears{[2000] = 0}
     )lua");
+}
+
+// A new effect takes the last idle channel, so these two enter the table of played effects in reverse channel order.
+TEST_F(MusicTest, StopTakesTheMatchingEffectThatWasEnteredFirst) {
+    Lua(R"lua(
+        effect("hit.wav")
+        effect("hit.wav.long.wav")
+        waitSeconds(0.6)
+        local long, hit = effect("hit.wav.long.wav"), effect("hit.wav")
+        equal({long.name, hit.name}, {"Effect1", "Effect0"})
+        audio:StopEffect("hit.wav")
+        hears{[1000] = 1, [2000] = 0}
+
+        -- Stopped in the middle of a frame, after the release pass, and taken again before the next one, a channel
+        -- keeps its entry's place.
+        audio:PlayEffect("hit.wav.long.wav", function() hit:Stop() end)
+        audio:PlayEffect("hit.wav")
+        waitUntil(function() return long.isPlaying and hit.isPlaying end)
+        audio:StopEffect("hit.wav")
+        hears{[1000] = 0, [2000] = 1}
+    )lua");
+}
+
+// A music that fails stays current: it is let go at once, and only another music makes un-muting ask for one again.
+TEST_F(MusicTest, AFailedMusicIsNotAskedForAgainOnUnmuting) {
+    const auto requested = [] {
+        return Framework::ResourceCache::Instance().GetResourceNoLoadIfNotExists("audio/absent.wav") != nullptr;
+    };
+    Lua("audio:PlayBgm('absent.wav')");
+    RunUntil([&] { return TakeError("Load bundle [audio/absent.wav] failed: "); });
+    EXPECT_FALSE(TakeError("RefCount>1")) << "the cache could not destroy it";
+    Lua("audio.IsBgmMute = true audio.IsBgmMute = false");
+    EXPECT_FALSE(requested());
+    Lua("equal(audio.BGM, 'absent.wav') audio:PlayBgm('theme.wav') audio:PlayBgm('absent.wav')");
+    EXPECT_TRUE(requested());
 }
 
 TEST_F(MusicTest, EffectListeners) {
@@ -156,19 +194,26 @@ TEST_F(MusicTest, EffectListeners) {
         equal(calls, {"last", "set inside"})
         hears{[660] = 0}
 
+        assert(effect("HIT.wav"), "a name in another case")
         for _, name in ipairs{"absent.wav", "note.txt", "corrupt.wav", "hollow.wav"} do equal(effect(name), nil) end
+        audio:PlayBgm("absent.wav")
+        wait(5)
+        equal(audio.BGM, "absent.wav")
         audio.IsEffectMute = true
         audio:PlayEffect("hit.wav", error)
         hears{[1000] = 0}
     )lua");
     EXPECT_TRUE(TakeError("corrupt.wav"));
+    EXPECT_TRUE(TakeError("Load bundle [audio/absent.wav] failed: "));
+    EXPECT_TRUE(TakeError("Load sound [audio/note.txt] failed: the bundle holds no sound"));
+    EXPECT_FALSE(TakeError("RefCount>1")) << "only a script's own DestroyResource is refused";
     TakeError("absent.wav");
     TakeError("hollow");
     EXPECT_EQ(References("note.txt") + References("hollow.wav"), 0);
 }
 
-std::string Bank(const std::string& events, float hertz) {
-    return Engine::WriteZip({{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", Wav(hertz, 0.5f)}});
+std::string Bank(const std::string& events, std::string sound) {
+    return Engine::WriteZip({{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", std::move(sound)}});
 }
 
 struct EventTest : SoundTest {
@@ -176,11 +221,14 @@ struct EventTest : SoundTest {
         R"("event:/wind": {"sound": "tone.wav", "loop": true, "fadeOut": 0.4, "bus": "bus:/World/Weather"})";
 
     EventTest() {
-        Boot({},
-             {{"assets/gameaudio/world.bank", Bank(kWind, 440)},
-              {"assets/gameaudio/fight.bank", Bank(R"("event:/shot": {"sound": "tone.wav", "is3D": true})", 1000)},
-              {"assets/gameaudio/junk.bank", "junk"},
-              {"assets/gameaudio/faulty.bank", Bank(R"("event:/odd": {"sound": "tone.wav", "volume": "x"})", 440)}});
+        Boot({}, {{"assets/gameaudio/world.bank", Bank(kWind, Wav(440, 0.5f))},
+                  {"assets/gameaudio/fight.bank",
+                   Bank(R"("event:/shot": {"sound": "tone.wav", "is3D": true})", Wav(1000, 0.5f))},
+                  {"assets/gameaudio/junk.bank", "junk"},
+                  {"assets/gameaudio/hollow.bank", Bank(R"("event:/hum": {"sound": "tone.wav"})", Wav(440, 0))},
+                  {"assets/gameaudio/noise.bank", Bank(R"("event:/hiss": {"sound": "tone.wav"})", "noise")},
+                  {"assets/gameaudio/faulty.bank",
+                   Bank(R"("event:/odd": {"sound": "tone.wav", "volume": "x"})", Wav(440, 0.5f))}});
         Lua(R"lua(
             events, ends = root:AddComponent(Velk.AudioEventHelper), {}
             events:InitAudioStudio({}, function(key, result) table.insert(ends, {key, result}) end)
@@ -194,7 +242,7 @@ struct EventTest : SoundTest {
 };
 
 TEST_F(EventTest, AnUpdatedBankWinsAndItsEventFadesOutBeforeTheNotice) {
-    folder.Write("data/StreamingAssets/Android/gameaudio/world.bank", Bank(kWind, 880));
+    folder.Write("data/StreamingAssets/Android/gameaudio/world.bank", Bank(kWind, Wav(880, 0.5f)));
     auto& versions = Framework::HotUpdate::VersionMgr::Instance();
     versions.LoadLocalCacheVersionData();
     versions.UpdateLocalCacheData("gameaudio/world.bank");
@@ -218,7 +266,8 @@ TEST_F(EventTest, AnUpdatedBankWinsAndItsEventFadesOutBeforeTheNotice) {
     )lua");
 }
 
-TEST_F(EventTest, KeysWorkInsideTheFunctionAndOnlyWantedEndsArrive) {
+// Inside the start function the key is not yet tracked, so there it stops and adjusts nothing.
+TEST_F(EventTest, KeysAreTrackedAfterTheFunctionAndOnlyWantedEndsArrive) {
     Lua(R"lua(
         local unwanted = play("fight", "event:/shot")
         waitSeconds(0.6)
@@ -226,8 +275,11 @@ TEST_F(EventTest, KeysWorkInsideTheFunctionAndOnlyWantedEndsArrive) {
         events:PlayEvent("world", "event:/wind", Engine.Vector3.zero, nil, function(_, key)
             wanted = key
             events:AddEventCallbackListener(key)
+            events:SetEventVolume(key, 0)
             events:StopEvent(key)
         end)
+        hears{[440] = 1}
+        events:StopEvent(wanted)
         waitSeconds(0.5)
         waitUntil(function() return #ends > 0 end)
         assert(wanted ~= unwanted)
@@ -281,8 +333,31 @@ TEST_F(EventTest, ScriptsHearOfFailures) {
         equal({play("world", "event:/rain")}, {nil, {false}})
         fails("event:/rain", events.GetEventLength, events, "world", "event:/rain")
         fails("bus:/Rain", events.MuteBus, events, "bus:/Rain", true)
+        -- A sound of no length is read but does not decode; noise is not read at all.
+        for bank, path in pairs{hollow = "event:/hum", noise = "event:/hiss"} do
+            equal({play(bank, path)}, {nil, {false}})
+        end
+        near(events:GetEventLength("hollow", "event:/hum"), 0)
     )lua");
     EXPECT_TRUE(Logged("需要播放的声音事件创建失败>>>world -- event:/rain"));
+    for (const auto& [bank, path] : {std::pair{"hollow", "event:/hum"}, {"noise", "event:/hiss"}}) {
+        EXPECT_TRUE(Logged(fmt::format("需要播放的声音事件创建失败>>>{} -- {}", bank, path)));
+        EXPECT_TRUE(Logged(fmt::format("the event {} of the bank {} cannot play: ", path, bank)));
+    }
+}
+
+// An event system whose device fails as an event is made.
+struct LostDevice : Engine::BankPlayer {
+    Instance CreateInstance(const std::string&) override { throw Engine::Error("the audio device is lost"); }
+};
+
+TEST_F(EventTest, AnErrorOtherThanTheEventsOwnReachesTheScript) {
+    Engine::AudioEventSystem::Install(std::make_unique<LostDevice>());
+    Lua(R"lua(
+        events:InitAudioStudio({"world"}, print)
+        fails("the audio device is lost", play, "world", "event:/wind")
+    )lua");
+    EXPECT_FALSE(Logged("需要播放的声音事件创建失败"));
 }
 
 struct VoiceTest : SoundTest {
@@ -317,7 +392,7 @@ struct VoiceTest : SoundTest {
 
 TEST_F(VoiceTest, AMemberIsHeardUnlessSomethingForbidsIt) {
     Lua(R"lua(
-        assert(voice:ForbidMemberVoice("ann", true) ~= 0)
+        equal(voice:ForbidMemberVoice("ann", true), 0)
         enter()
         hears{[440] = 1}
         equal(voice:ForbidMemberVoice("ann", true), 0)

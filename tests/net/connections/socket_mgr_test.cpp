@@ -111,7 +111,7 @@ TEST_F(SocketManager, QuitJoinsEveryThreadEvenWithoutDispose) {
     OpenEveryKindOfConnection();
     tcp.Accept();
     tcp.Write(ServerFrame(1, 1, "half").substr(0, 14));
-    Lua("net:SendProtoMsg(1, 1, ('x'):rep(16 * 1024 * 1024), 0)");
+    Lua("net.MaxUnsentBytes = 32 * 1024 * 1024; net:SendProtoMsg(1, 1, ('x'):rep(16 * 1024 * 1024), 0)");
     tcp.Read(13);
     runtime->Quit();
     tcp.Close();

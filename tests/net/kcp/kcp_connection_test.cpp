@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "net/kcp/kcp_logger.h"
 #include "net/kcp/kcp_on_udp.h"
 #include "net/net_test.h"
@@ -206,6 +208,73 @@ TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
         for (const std::string& datagram : datagrams) owner.link.UdpReceived(Framework::BytesOf(datagram));
         EXPECT_EQ(owner.link.KcpUpdate(), result) << testing::PrintToString(datagrams);
     }
+}
+
+// Datagrams beyond the bound of those that wait for the link's thread are dropped, as a full socket buffer drops them.
+TEST_F(KcpConnection, ALinkDropsTheDatagramsThatCrowdInBeyondItsBound) {
+    struct Listener : Framework::IKcpListener {
+        void OnReceived(Framework::ByteBuf) override {}
+        void OnException(const std::exception& error) override { ADD_FAILURE() << error.what(); }
+        void OnTimeout() override {}
+
+        Framework::KcpOnUdp link{Framework::UdpManager::Instance().GetUdpClient(11), 0, *this};
+    } owner;
+    const std::string window = WireSegment{.cmd = WireSegment::kWindow, .data = std::string(1376, 'w')}.Encode();
+    const std::string close = Segment(0, 75) + std::string(window.size() - 24, '\0');
+    for (std::size_t queued = 0; queued + window.size() <= Framework::KcpOnUdp::kMaxWaitingDatagramBytes;
+         queued += window.size()) {
+        owner.link.UdpReceived(Framework::BytesOf(window));
+    }
+    owner.link.UdpReceived(Framework::BytesOf(close));
+    EXPECT_EQ(owner.link.KcpUpdate(), 0);
+    owner.link.UdpReceived(Framework::BytesOf(close));
+    EXPECT_EQ(owner.link.KcpUpdate(), -6);
+}
+
+// Messages that the scripts are behind with stay in the engine, whose receive window then shuts; none is lost, and
+// the time they wait is not idle time.
+TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
+    KcpPeer server;
+    Connect(server.Port());
+    Lua("net.MaxWaitingBytes = 16 * 1024; net:SetTimeout(5000, 10); net.bStop = true");
+    constexpr int kMessages = 1000;  // more than the window of 512 holds
+    for (int i = 0; i < kMessages; ++i) server.Send(ServerFrame(1, 1, BigEndian(i, 4) + std::string(1000, 'x')));
+    AwaitLog("10 takes no more until the scripts catch up: the messages waiting for them hold more than 16384 bytes");
+    SkipTime(6000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // cycles that would find the link idle
+    EXPECT_FALSE(server.IsAllAcknowledged());
+
+    Lua("net.bStop = false");
+    Await(fmt::format("#bodies == {}", kMessages));
+    Lua(R"lua(
+        for i, body in ipairs(bodies) do
+            local a, b, c, d = body:byte(1, 4)
+            assert(((a * 256 + b) * 256 + c) * 256 + d == i - 1 and #body == 1004, i)
+        end
+        assert(net:IsConnected(10))
+    )lua");
+    SkipTime(5001);
+    Await("events[#events] == 'disconnect 10'");
+}
+
+TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {
+    {
+        KcpPeer server({.closedWindow = true});
+        Connect(server.Port());
+        Lua(R"lua(
+            net.MaxUnsentBytes = 256 * 1024
+            waitUntil(function()
+                net:SendProtoMsg(1, 1, ('x'):rep(4096), 10)
+                return #events > 0
+            end)
+        )lua");
+        EXPECT_EQ(Events(), "disconnect 10");
+        EXPECT_TRUE(TakeError("lost, the messages not yet acknowledged would hold more than 262144 bytes"));
+    }
+    KcpPeer server({.echo = true});
+    Connect(server.Port());
+    Lua("net:SendProtoMsg(1, 7, 'again', 10)");
+    Await("bodies[1] == 'again'");
 }
 
 }  // namespace

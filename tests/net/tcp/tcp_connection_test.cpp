@@ -36,6 +36,7 @@ protected:
 
     /// Leaves the sender stuck in the middle of a frame.
     void FillSendBuffer() {
+        Lua("net.MaxUnsentBytes = 32 * 1024 * 1024");
         Lua("net:SendProtoMsg(1, 1, ('x'):rep(16 * 1024 * 1024), 1); net:SendEmptyMsg(1, 2, 1)");
         server.Read(13);
     }
@@ -233,6 +234,46 @@ TEST_F(TcpConnection, TheHandlerCanEndEverythingMidBodyWithAFullSendBuffer) {
         server.Close();
         ExpectResources(base);
     }
+}
+
+// Behind a flood the receiver stops reading, so that the server's writes stall in TCP's own window; once the scripts
+// catch up, every message comes, in order.
+TEST_F(TcpConnection, AFloodWaitsInTheServersWindowUntilTheScriptsCatchUp) {
+    Connect();
+    Lua("net.MaxWaitingBytes = 64 * 1024; net.Throughput = 1000; net.bStop = true");
+    constexpr int kFrames = 4096;  // 32 MiB, far more than the system's buffers hold
+    std::string stream;
+    for (int i = 0; i < kFrames; ++i) stream += ServerFrame(1, 1, BigEndian(i, 4) + std::string(8 * 1024, 'x'));
+    const auto writing = std::async(std::launch::async, [&] { server.Write(stream); });
+    AwaitLog("1 takes no more until the scripts catch up: the messages waiting for them hold more than 65536 bytes");
+    EXPECT_EQ(writing.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+    Lua("net.bStop = false");
+    Await(fmt::format("#bodies == {}", kFrames));
+    Lua(R"lua(
+        for i, body in ipairs(bodies) do
+            local a, b, c, d = body:byte(1, 4)
+            assert(((a * 256 + b) * 256 + c) * 256 + d == i - 1 and #body == 4 + 8192, i)
+        end
+    )lua");
+}
+
+TEST_F(TcpConnection, AServerThatReadsNothingLosesTheConnectionOnceTheUnsentPassTheBound) {
+    Connect();
+    Lua(R"lua(
+        net.MaxUnsentBytes = 256 * 1024
+        waitUntil(function()
+            for i = 1, 64 do net:SendProtoMsg(1, 1, ('x'):rep(4096), 1) end
+            return #events > 0
+        end)
+    )lua");
+    EXPECT_EQ(Events(), "disconnect 1");
+    EXPECT_TRUE(TakeError("1 lost: the messages not yet sent would hold more than 262144 bytes"));
+    EXPECT_FALSE(Eval<bool>("net:IsConnected(1)"));
+
+    Connect();
+    Lua("net:SendEmptyMsg(1, 2, 1)");
+    EXPECT_EQ(server.Read(13).substr(8, 3), Hex("0 1 2"));
 }
 
 }  // namespace

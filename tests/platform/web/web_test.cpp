@@ -6,6 +6,7 @@
 #include "platform/web/web_request.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/paced_http_server.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +76,28 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url;
         EXPECT_EQ(body, "") << request.url;
+    }
+}
+
+TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
+    const std::string kilobyte(1024, 'x');
+    server.Serve("/kilobyte", kilobyte);
+    server.Serve("/undeclared", Reply{.body = kilobyte, .declaresLength = false});
+    Testing::PacedHttpServer paced;
+    paced.Serve("/endless", Testing::PacedHttpServer::EndlessChunks(kilobyte));
+    paced.Serve("/trickle", Testing::PacedHttpServer::Trickle(kilobyte, 1, 5ms));
+    paced.Serve("/short-trickle", Testing::PacedHttpServer::Trickle(kilobyte.substr(0, 40), 1, 5ms));
+    const std::pair<HttpRequest, std::optional<HttpFailure>> cases[] = {
+        {{.url = server.Url("/kilobyte"), .maxBodyBytes = 1024}, std::nullopt},
+        {{.url = server.Url("/kilobyte"), .maxBodyBytes = 1023}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/undeclared"), .maxBodyBytes = 1023}, HttpFailure::BrokenResponse},
+        {{.url = paced.Url("/endless"), .maxBodyBytes = 1 << 20}, HttpFailure::BrokenResponse},
+        {{.url = paced.Url("/trickle"), .stallTimeout = 100ms}, HttpFailure::Timeout},
+        {{.url = paced.Url("/short-trickle"), .stallTimeout = 100ms, .minBytesPerStallTimeout = 1}, std::nullopt},
+    };
+    for (const auto& [request, failure] : cases) {
+        EXPECT_EQ(FailureOf(request), failure) << request.url << " " << request.maxBodyBytes;
+        EXPECT_LE(std::ssize(body), std::max<std::int64_t>(request.maxBodyBytes, 1024)) << request.url;
     }
 }
 

@@ -51,15 +51,18 @@ struct CamerasTest : Testing::UiTest<Bindings::World> {
     }
 };
 
-TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndThenLeaveTheCameraAlone) {
+// Once a shake has ended, the framework's camera goes on placing itself every frame; the game's rests.
+TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndOnlyTheGamesRestsAfterAShake) {
     const struct {
         const char* family;
         float side;
-    } cases[] = {{"Velk", 1}, {"Framework", -1}};
-    for (const auto& [family, side] : cases) {
+        bool keepsPlacing;
+    } cases[] = {{"Velk", 1, false}, {"Framework", -1, true}};
+    for (const auto& [family, side, keepsPlacing] : cases) {
         SCOPED_TRACE(family);
         SetGlobal("family", std::string(family));
         SetGlobal("side", side);
+        SetGlobal("keepsPlacing", keepsPlacing);
         Lua(R"lua(
             follow = eye:AddComponent(_G[family].CameraMmoFollow)
             local to = _G[family].CameraFollowArg.New()
@@ -85,11 +88,13 @@ TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndThenLeaveTheCameraAlone) {
             near(view.position - pose, first * -0.5, 0.001)
             wait(6)
             near(view.position, pose, 0.001)
-            equal(follow.shaker:isShaking(), false)
+            equal(follow.shaker:isShaking(), keepsPlacing)
 
             view.position = V(0, 0, 0)
             wait()
-            near(view.position, V(0, 0, 0))
+            near(view.position, keepsPlacing and pose or V(0, 0, 0), 0.001)
+            follow.shaker:Clear()
+            equal(follow.shaker:isShaking(), keepsPlacing)
             Destroy(follow)
         )lua");
     }

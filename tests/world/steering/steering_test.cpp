@@ -100,14 +100,26 @@ TEST_F(SteeringTest, TheStickWalksAwayFromTheCameraUpToAWall) {
     )lua");
 }
 
-TEST_F(SteeringTest, AStickThatLosesItsCameraStillEnds) {
+// Deactivating a dragged stick ends it once. One that hid for want of a camera keeps its press, and its lift ends
+// nothing.
+TEST_F(SteeringTest, OnlyAShownStickEnds) {
     Lua(R"lua(
+        press(300, 100) moveTo(300, 200)
+        wait(2)
+        controller.activated = false
+        heard("onMoveStart onMoveSync onMoveEnd")
+        release(300, 200)
+        heard("")
+        equal(agent.enabled, true)
+
+        controller.activated = true
         press(300, 100) moveTo(300, 200)
         Engine.Object.Destroy(eye) wait(2)
         equal(stick:GetComponent(Engine.Image).enabled, false)
         release(300, 200)
-        heard("onMoveStart onMoveSync onMoveEnd")
-        equal(agent.enabled, true)
+        controller:EndJoystick()
+        heard("onMoveStart")
+        equal(agent.enabled, false)
     )lua");
 }
 

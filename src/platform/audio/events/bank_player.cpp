@@ -31,7 +31,7 @@ void BankPlayer::LoadBank(const std::string& name) {
 
 void BankPlayer::UnloadAllBankSamples() {
     for (const auto& [name, bank] : banks_) {
-        for (auto& [path, event] : bank->events) event.sound.reset();
+        for (auto& [path, event] : bank->events) event.source->DropSamples();
     }
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<SoundBank::Event> BankPlayer::RequireEvent(const std::string& pa
 
 AudioEventSystem::Description BankPlayer::Describe(const std::string& eventPath) const {
     const auto event = RequireEvent(eventPath);
-    return {Math::TruncateToInt(std::round(event->file.Seconds() * 1000)), event->is3D};
+    return {Math::TruncateToInt(std::round(event->source->File().Seconds() * 1000)), event->is3D};
 }
 
 AudioEventSystem::Instance BankPlayer::CreateInstance(const std::string& eventPath) {

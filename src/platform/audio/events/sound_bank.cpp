@@ -1,8 +1,11 @@
 #include "platform/audio/events/sound_bank.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/archive/zip_reader.h"
+#include "platform/audio/events/audio_event_system.h"
 #include "platform/audio/playback.h"
 #include "platform/diagnostics/error.h"
 #include "platform/json/json.h"
@@ -11,11 +14,31 @@ namespace Engine {
 
 namespace {
 
-std::string ReadEntry(const ZipReader& archive, const std::string& name) {
-    const ZipEntry* entry = archive.Find(name);
-    if (!entry) throw Error("there is no \"{}\" in the bank", name);
-    return archive.Read(*entry);
-}
+/// Reads each entry once, and refuses one before it is inflated when the bank would hold more than its bound.
+class EntryReader {
+public:
+    explicit EntryReader(std::string bytes) : archive_(ZipReader::FromMemory(std::move(bytes))) {}
+
+    std::string Read(const std::string& name) {
+        const ZipEntry* entry = archive_.Find(name);
+        if (!entry) throw Error("there is no \"{}\" in the bank", name);
+        if (entry->size > SoundBank::kMaxBytes - declared_)
+            throw Error("\"{}\" would take the bank beyond {} MiB", name, SoundBank::kMaxBytes >> 20);
+        declared_ += entry->size;
+        return archive_.Read(*entry);
+    }
+
+    const std::shared_ptr<SoundBank::Source>& SourceOf(const std::string& name) {
+        std::shared_ptr<SoundBank::Source>& source = sources_[name];
+        if (!source) source = std::make_shared<SoundBank::Source>(Read(name));
+        return source;
+    }
+
+private:
+    ZipReader archive_;
+    std::uint64_t declared_ = 0;
+    std::map<std::string, std::shared_ptr<SoundBank::Source>> sources_;
+};
 
 float ReadAmount(const nlohmann::json& record, const char* field, double fallback) {
     constexpr double kLargest = 1e6;
@@ -24,15 +47,20 @@ float ReadAmount(const nlohmann::json& record, const char* field, double fallbac
     return static_cast<float>(amount);
 }
 
+// Each level of a bus path is a bus of its own, so a deep path would define a great many.
 std::string CheckedBus(std::string path) {
     if (!path.starts_with(SoundBank::kMasterBus))
         throw Error("the bus \"{}\" does not start with \"{}\"", path, SoundBank::kMasterBus);
+    if (path.size() > SoundBank::kMaxBusPathLength)
+        throw Error("a bus path has at most {} characters", SoundBank::kMaxBusPathLength);
+    const auto depth = static_cast<std::size_t>(std::ranges::count(path, '/')) - 1;
+    if (depth > SoundBank::kMaxBusDepth) throw Error("a bus path has at most {} levels", SoundBank::kMaxBusDepth);
     return path;
 }
 
-SoundBank::Event ReadEvent(const nlohmann::json& record, const ZipReader& archive) {
+SoundBank::Event ReadEvent(const nlohmann::json& record, EntryReader& entries) {
     SoundBank::Event event{
-        .file = MediaFile(ReadEntry(archive, record.at("sound"))),
+        .source = entries.SourceOf(record.at("sound")),
         .bus = CheckedBus(record.value("bus", std::string(SoundBank::kMasterBus))),
         .volume = ReadAmount(record, "volume", 1),
         .fadeOutSeconds = ReadAmount(record, "fadeOut", 0.25),
@@ -41,21 +69,42 @@ SoundBank::Event ReadEvent(const nlohmann::json& record, const ZipReader& archiv
         .loops = record.value("loop", false),
         .is3D = record.value("is3D", false),
     };
-    if (event.file.AudioTracks().empty()) throw Error("sound: the file has none");
     if (event.maxDistance <= event.minDistance) throw Error("maxDistance: expected more than minDistance");
     return event;
 }
 
+// A sound that cannot be read or decoded only keeps its events from playing, so it is told from the other errors.
+template <class Read>
+auto AsUndecodable(Read read) {
+    try {
+        return read();
+    } catch (const AudioEventUndecodable&) {
+        throw;
+    } catch (const Error& error) {
+        throw AudioEventUndecodable(error.what());
+    }
+}
+
 }  // namespace
 
-std::shared_ptr<const Sound> SoundBank::Event::LoadSound() {
-    if (!sound) sound = std::make_shared<Sound>(file.DecodeSound(0, is3D ? 1 : 2));
-    return sound;
+const MediaFile& SoundBank::Source::File() {
+    if (file) return *file;
+    // A copy, so that a failure is the same every time.
+    MediaFile read = AsUndecodable([&] { return MediaFile(bytes); });
+    if (read.AudioTracks().empty()) throw AudioEventUndecodable("the sound file has no sound");
+    bytes.clear();
+    return file.emplace(std::move(read));
+}
+
+std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
+    std::shared_ptr<const Sound>& samples = channels == 1 ? mono : stereo;
+    if (!samples) samples = AsUndecodable([&] { return std::make_shared<Sound>(File().DecodeSound(0, channels)); });
+    return samples;
 }
 
 SoundBank SoundBank::Read(std::string bytes) {
-    const ZipReader archive = ZipReader::FromMemory(std::move(bytes));
-    const nlohmann::json index = ParseJson(ReadEntry(archive, "bank.json"));
+    EntryReader entries(std::move(bytes));
+    const nlohmann::json index = ParseJson(entries.Read("bank.json"));
     SoundBank bank;
     std::string subject = "bank.json";
     try {
@@ -63,7 +112,7 @@ SoundBank SoundBank::Read(std::string bytes) {
             bank.buses.push_back(CheckedBus(bus));
         for (const auto& [path, record] : index.value("events", nlohmann::json::object_t())) {
             subject = path;
-            bank.buses.push_back(bank.events.emplace(path, ReadEvent(record, archive)).first->second.bus);
+            bank.buses.push_back(bank.events.emplace(path, ReadEvent(record, entries)).first->second.bus);
         }
     } catch (const std::exception& error) {
         throw Error("{}: {}", subject, error.what());

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,19 +16,38 @@ class Sound;
 /// A ".bank" file, as docs/sound-and-video.md describes it.
 struct SoundBank {
     static constexpr std::string_view kMasterBus = "bus:/";
+    /// What the entries that a bank reads may declare, all together, before any is inflated.
+    static constexpr std::uint64_t kMaxBytes = 256 * 1024 * 1024;
+    /// Levels below the master bus.
+    static constexpr std::size_t kMaxBusDepth = 16;
+    static constexpr std::size_t kMaxBusPathLength = 256;
+
+    /// A sound file of the bank, which every event that names it shares, with its decoded samples. Its headers are
+    /// read on first use, so that a bank of many sounds costs only what is played of it.
+    struct Source {
+        explicit Source(std::string bytes) : bytes(std::move(bytes)) {}
+        /// Raises AudioEventUndecodable when it holds no sound.
+        const MediaFile& File();
+        /// Decoded on first use, once for each channel count.
+        std::shared_ptr<const Sound> Decode(int channels);
+        void DropSamples() { mono.reset(), stereo.reset(); }
+
+        std::string bytes;  ///< Until the headers have been read.
+        std::optional<MediaFile> file;
+        std::shared_ptr<const Sound> mono, stereo;
+    };
 
     struct Event {
-        /// Decoded on first use.
-        std::shared_ptr<const Sound> LoadSound();
+        /// Raises AudioEventUndecodable when the sound does not decode.
+        std::shared_ptr<const Sound> LoadSound() { return source->Decode(is3D ? 1 : 2); }
 
-        MediaFile file;
+        std::shared_ptr<Source> source;
         std::string bus;
         float volume, fadeOutSeconds, minDistance, maxDistance;
         bool loops, is3D;
-        std::shared_ptr<const Sound> sound;
     };
 
-    /// Raises, naming the event at fault, for anything that is not a bank.
+    /// Raises, naming the event at fault, for anything that is not a bank or goes beyond the bounds above.
     static SoundBank Read(std::string bytes);
 
     std::map<std::string, Event> events;

@@ -28,5 +28,14 @@ TEST(SoundBank, ADamagedBankIsRefusedOrPlaysWhatItHolds) {
                         200);
 }
 
+TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
+    SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"},
+        "event:/b": {"sound": "tone.wav"}, "event:/c": {"sound": "tone.wav", "is3D": true}}})"},
+                                               {"tone.wav", Testing::Tone(440, 0.05f, 8000).EncodeWav()}}));
+    const auto stereo = bank.events.at("event:/a").LoadSound();
+    EXPECT_EQ(bank.events.at("event:/b").LoadSound(), stereo);
+    EXPECT_NE(bank.events.at("event:/c").LoadSound(), stereo) << "a 3D event is heard in mono";
+}
+
 }  // namespace
 }  // namespace Engine

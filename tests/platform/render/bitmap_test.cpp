@@ -1,0 +1,71 @@
+#include "platform/render/bitmap.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/diagnostics/error.h"
+
+namespace Engine {
+namespace {
+
+/// Colours that no coder can squeeze much.
+Bitmap Noise(int width, int height) {
+    Bitmap image(width, height, PixelFormat::Rgb24);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            image.Set(x, y,
+                      Color32{static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                              static_cast<std::uint8_t>(seed >> 8), 255});
+        }
+    }
+    return image;
+}
+
+/// A true-colour TGA of 24 bits, with an image id of `id` bytes; its pixels as they are or run-length coded, in
+/// packets of `run` equal pixels each (a packet of one is a raw one).
+std::string Tga(int width, int height, bool runLength, int run = 1, int id = 3) {
+    std::string file(18, '\0');
+    file[0] = static_cast<char>(id);
+    file[2] = runLength ? 10 : 2;
+    file[12] = static_cast<char>(width), file[13] = static_cast<char>(width >> 8);
+    file[14] = static_cast<char>(height), file[15] = static_cast<char>(height >> 8);
+    file[16] = 24;
+    file.append(id, 'i');
+    for (int pixel = 0; pixel < width * height; pixel += run) {
+        const int count = std::min(run, width * height - pixel);
+        if (runLength) file += static_cast<char>(count == 1 ? 0 : 0x80 | (count - 1));
+        file.append(runLength && count > 1 ? 3 : 3 * count, static_cast<char>(pixel));
+    }
+    return file;
+}
+
+// Every format: the whole file decodes, and a file that ends before all its pixels is a clear failure. (A PNG that
+// lacks only its closing chunk has them all.)
+TEST(BitmapTest, APictureThatEndsTooSoonIsRefused) {
+    const std::pair<const char*, std::string> files[] = {
+        {"png", Noise(16, 16).EncodePng()},
+        {"jpeg", Noise(16, 16).EncodeJpeg(90)},
+        {"large png", Noise(64, 64).EncodePng()},
+        {"large jpeg", Noise(64, 64).EncodeJpeg(90)},
+        {"tga", Tga(16, 16, false)},
+        {"run-length tga", Tga(16, 16, true, 5)},
+        {"raw-packet tga", Tga(16, 16, true, 1)},
+    };
+    for (const auto& [format, file] : files) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(Bitmap::Decode(file).Height() % 16, 0);
+        const std::size_t whole = file.starts_with("\x89PNG") ? file.size() - 12 : file.size();
+        for (std::size_t length = 20; length < whole; length += 7) {
+            EXPECT_THROW(Bitmap::Decode(std::string_view(file).substr(0, length)), Error) << length << " bytes";
+        }
+    }
+}
+
+TEST(BitmapTest, ATinyRunLengthTgaThatClaimsAHugeSizeIsRefused) {
+    std::string file = Tga(4096, 4096, true, 128).substr(0, 25);
+    EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("ends before")));
+}
+
+}  // namespace
+}  // namespace Engine
