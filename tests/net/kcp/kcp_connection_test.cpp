@@ -237,7 +237,9 @@ TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
     KcpPeer server;
     Connect(server.Port());
     Lua("net.MaxWaitingBytes = 16 * 1024; net:SetTimeout(5000, 10); net.bStop = true");
-    constexpr int kMessages = 1000;  // more than the window of 512 holds
+    // More than the link takes in while the scripts are behind: the bound's worth, then a window of 512 in order and
+    // another of 512 waiting for a gap to fill.
+    constexpr int kMessages = 2000;
     for (int i = 0; i < kMessages; ++i) server.Send(ServerFrame(1, 1, BigEndian(i, 4) + std::string(1000, 'x')));
     AwaitLog("10 takes no more until the scripts catch up: the messages waiting for them hold more than 16384 bytes");
     SkipTime(6000);
