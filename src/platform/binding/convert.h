@@ -10,8 +10,8 @@
 // How C++ types appear to scripts and content:
 //
 //   bool, numbers, enums          themselves. Fractions are dropped for integers. A number out of an integer's
-//                                 range, NaN or an infinity is refused; 8- and 16-bit ones take any 32-bit number
-//                                 and wrap, as wire fields do. 64-bit ones beyond 2^53 travel as decimal text.
+//                                 range, NaN or an infinity is refused. 64-bit ones beyond 2^53 travel as decimal
+//                                 text.
 //   std::string, string_view      strings, binary-safe
 //   T& of an Object or a Shared   required
 //   T*, shared_ptr<T>             may be nil; a destroyed object is an error
@@ -162,7 +162,7 @@ struct Convert<T> {
 
 template <std::integral T>
 struct Convert<T> {
-    using Limits = std::numeric_limits<std::conditional_t<sizeof(T) < 4, int32_t, T>>;
+    using Limits = std::numeric_limits<T>;
     static constexpr TypeInfo type{.kind = sizeof(T) == 8 ? Detail::Kind::WideInteger : Detail::Kind::Integer,
                                    .least = Limits::min(),
                                    .most = Limits::max()};

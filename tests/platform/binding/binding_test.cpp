@@ -99,8 +99,8 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
     Lua(R"lua(
         local Probe = Test.Probe
         equal({Probe.Kind(1), Probe.Kind{"a"}, Probe.Kind(Test.Ticket())}, {"number", "texts", "ticket"})
-        equal({Probe.Narrow(257, 40000, 2^31 - 1, "-9223372036854775807")}, {1, -25536, 2^31 - 1, "-9223372036854775807"})
-        equal({Probe.Narrow(-1.9, -0.5, -2.9, 2^53)}, {255, 0, -2, 2^53})
+        equal({Probe.Narrow(255, -32768, 2^31 - 1, "-9223372036854775807")}, {255, -32768, 2^31 - 1, "-9223372036854775807"})
+        equal({Probe.Narrow(0.9, -0.5, -2.9, 2^53)}, {0, 0, -2, 2^53})
         equal(Test.Ticket.New().number, 7)
         for _, value in ipairs{"a\0b", {}, print, go, Test.Ticket(), Probe, io.stdout, coroutine.running()} do
             assert(rawequal(Probe.Echo(value), value), tostring(value))
@@ -143,7 +143,10 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
         for _, case in ipairs{
             {"Test.Probe.Narrow: argument 3: expected " .. int .. ", got the number 2147483648", Probe.Narrow, 0, 0, 2^31, 0},
             {"Test.Probe.Narrow: argument 3: expected " .. int, Probe.Narrow, 0, 0, 0/0, 0},
-            {"Test.Probe.Narrow: argument 1: expected " .. int, Probe.Narrow, -1/0, 0, 0, 0},
+            {"Test.Probe.Narrow: argument 1: expected integer from 0 to 255", Probe.Narrow, -1/0, 0, 0, 0},
+            {"Test.Probe.Narrow: argument 1: expected integer from 0 to 255, got the number 256", Probe.Narrow, 256, 0, 0, 0},
+            {"Test.Probe.Narrow: argument 1: expected integer from 0 to 255, got the number -1", Probe.Narrow, -1.5, 0, 0, 0},
+            {"Test.Probe.Narrow: argument 2: expected integer from -32768 to 32767, got the number 40000", Probe.Narrow, 0, 40000, 0, 0},
             {"Test.Probe.Narrow: argument 4: expected " .. wide, Probe.Narrow, 0, 0, 0, 2^63},
             {"Test.Probe.Counts: argument 1: expected integer from 0 to 4294967295, got the number -1", Probe.Counts, -1, 0},
             {"Test.Probe.Counts: argument 2: expected integer from 0 to 18446744073709551615", Probe.Counts, 0, 2^64},
