@@ -60,7 +60,8 @@ TEST_F(SocketManager, RefusesToConnectOrSendBeforeInit) {
 
 TEST_F(SocketManager, NamesOpCodesAndHosts) {
     Lua(R"lua(
-        net:IgnoreLog(5, 3); net:IgnoreLog(-1, 3)
+        net:IgnoreLog(5, 3); net:IgnoreLog(255, 3)
+        fails("Framework.SocketMgr.IgnoreLog: argument 1: expected integer from 0 to 255", net.IgnoreLog, net, -1, 3)
         assert(not net:NeedLog(5, 3) and net:NeedLog(5, 4) and not net:NeedLog(255, 3) and net:NeedLog(-1, 3))
         assert(Framework.SocketMgr.GetOpCode(5, 3) == 1283 and Framework.SocketMgr.GetOpCode(-1, 3) == -253)
 
