@@ -57,7 +57,8 @@ struct IrregularInfo final : Framework::IrregularInfo {
     using Framework::IrregularInfo::IrregularInfo;
 };
 
-/// The scripts' list of this kind.
+/// A list of lines of different lengths, laid end to end along its scroll direction, one cell to a line: the one
+/// that scripts make, with `Init(direction, lines, fill)` and a `Velk.IrregularInfo` for each line.
 class InfiniteIrregularScrollView final : public Framework::IrregularList {};
 
 }  // namespace Velk
