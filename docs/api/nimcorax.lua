@@ -73,6 +73,7 @@ function Cameras_Shaker:StepOffset() end
 ---@return boolean
 function Cameras_Shaker:isShaking() end
 
+--- Where text stands in its box: the row, then the column.
 ---@enum Engine.Alignment
 Engine.Alignment = {
     UpperLeft = 0,
@@ -429,10 +430,12 @@ function Engine.Bounds:Contains(point) end
 ---@return Engine.Bounds # copy
 function Engine.Bounds.New(center, size) end
 
+--- A box around the collider's centre, `size` across in its transform's space.
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field size Engine.Vector3 # copy
 Engine.BoxCollider = {}
 
+--- A control that raises `onClick` when it is clicked, or when Return is pressed while it is selected.
 ---@class Engine.Button : Engine.Control
 ---@field onClick Engine.NativeEvent # event
 Engine.Button = {}
@@ -621,6 +624,7 @@ function Engine.Color.New(r, g, b, a) end
 ---@return Engine.Color? # copy
 function Engine.Color.Parse(text) end
 
+--- A colour at a place from 0 to 1 along a gradient.
 ---@class Engine.ColorKey
 ---@field color Engine.Color # copy
 ---@field time number
@@ -672,6 +676,7 @@ function Engine.Component:GetComponentsInChildren(p1, p2) end
 ---@param argument any
 function Engine.Component:SendMessage(message, argument) end
 
+--- One point where two colliders touch.
 ---@class Engine.ContactPoint
 ---@field normal Engine.Vector3 # copy read-only Away from the other collider.
 ---@field point Engine.Vector3 # copy read-only
@@ -743,6 +748,7 @@ function Engine.Dropdown:Hide() end
 --- Opens the list beside its template, so below the dropdown's object. Raises without a usable template.
 function Engine.Dropdown:Show() end
 
+--- How a tween's progress runs over its time: evenly, or starting or ending slowly, or overshooting (`Back`).
 ---@enum Engine.Ease
 Engine.Ease = {
     Linear = 0,
@@ -787,6 +793,7 @@ Engine.FillMethod = {
     Radial = 2,
 }
 
+--- How a texture is sampled between its pixels: the nearest, blended, or blended between mipmaps too.
 ---@enum Engine.FilterMode
 Engine.FilterMode = {
     Point = 0,
@@ -794,6 +801,7 @@ Engine.FilterMode = {
     Trilinear = 2,
 }
 
+--- How a size fitter sizes an axis: not at all, to the least size, or to the preferred size.
 ---@enum Engine.FitMode
 Engine.FitMode = {
     Unconstrained = 0,
@@ -801,6 +809,7 @@ Engine.FitMode = {
     PreferredSize = 2,
 }
 
+--- How fog thickens with distance: linearly between its start and end, or exponentially with its density.
 ---@enum Engine.FogMode
 Engine.FogMode = {
     Linear = 1,
@@ -897,6 +906,7 @@ Engine.Gui = {}
 ---@param texture Engine.Texture
 function Engine.Gui.DrawTexture(area, texture) end
 
+--- The device's turning, in radians a second about its own axes; zero while it is not `enabled`.
 ---@class Engine.Gyroscope
 ---@field enabled boolean
 ---@field rotationRate Engine.Vector3 # copy read-only Radians per second about the device's axes; zero while the gyroscope is switched off.
@@ -916,6 +926,7 @@ Engine.Hash128 = {}
 ---@return string
 function Engine.Hash128:ToString() end
 
+--- Whether a line too long for its box wraps onto the next or runs on past the edge.
 ---@enum Engine.HorizontalOverflow
 Engine.HorizontalOverflow = {
     Wrap = 0,
@@ -940,6 +951,7 @@ function Engine.Image:SetNativeSize() end
 
 function Engine.Image:SetUVRect() end
 
+--- How an image shows its sprite: stretched, in nine slices that keep the borders, tiled, or filled in part.
 ---@enum Engine.ImageType
 Engine.ImageType = {
     Simple = 0,
@@ -1037,6 +1049,7 @@ function Engine.InstancePool.Find(poolName) end
 ---@return Engine.Transform? # live
 function Engine.InstancePool:Spawn(templateName, position, rotation) end
 
+--- The keys of a keyboard; a key that stands for a character has that character's code.
 ---@enum Engine.KeyCode
 Engine.KeyCode = {
     None = 0,
@@ -1122,6 +1135,7 @@ Engine.KeyCode = {
     RightAlt = 154,
 }
 
+--- A key of a curve: its value at a time, and the slopes by which it is reached and left.
 ---@class Engine.Keyframe
 ---@field inTangent number # Value per second; an infinite one makes a step.
 ---@field outTangent number
@@ -1185,6 +1199,7 @@ Engine.LayoutElement = {}
 ---@field range number # Where a point light has faded to nothing.
 Engine.Light = {}
 
+--- A light along one direction, like the sun, or all round from a point.
 ---@enum Engine.LightType
 Engine.LightType = {
     Directional = 0,
@@ -1203,6 +1218,7 @@ Engine.LightType = {
 ---@field lightmaps (Engine.Texture?)[] # copy
 Engine.Lighting = {}
 
+--- Draws a strip through the points given, in the object's space or, with `useWorldSpace`, in the world's.
 ---@class Engine.LineRenderer : Engine.Renderer
 ---@field colorGradient Engine.Gradient # copy
 ---@field endWidth number
@@ -1211,6 +1227,7 @@ Engine.Lighting = {}
 ---@field useWorldSpace boolean
 Engine.LineRenderer = {}
 
+--- Whether a loaded scene takes the place of the loaded ones or joins them.
 ---@enum Engine.LoadSceneMode
 Engine.LoadSceneMode = {
     Single = 0,
@@ -1357,6 +1374,7 @@ function Engine.Matrix4x4:MultiplyVector(direction) end
 ---@return Engine.Matrix4x4 # copy
 function Engine.Matrix4x4.TRS(translation, rotation, scale) end
 
+--- Why a movie could not be played.
 ---@enum Engine.MediaError
 Engine.MediaError = {
     None = 0,
@@ -1923,6 +1941,7 @@ function Engine.Random.Seed(seed) end
 ---@field uvRect Engine.Rect # copy The part of the texture that is shown.
 Engine.RawImage = {}
 
+--- A half-line from `origin` along `direction`, which `New` makes of length 1.
 ---@class Engine.Ray
 ---@field direction Engine.Vector3 # copy read-only Of length 1.
 ---@field origin Engine.Vector3 # copy read-only
@@ -1938,6 +1957,7 @@ function Engine.Ray:GetPoint(distance) end
 ---@return Engine.Ray # copy
 function Engine.Ray.New(origin, direction) end
 
+--- Where a ray or a swept shape first met a collider: the point, the surface's normal there, and how far along it was.
 ---@class Engine.RayHit
 ---@field collider Engine.Collider? # live read-only
 ---@field distance number # read-only Along the ray.
@@ -1947,6 +1967,7 @@ function Engine.Ray.New(origin, direction) end
 ---@field transform Engine.Transform? # live read-only
 Engine.RayHit = {}
 
+--- A graphic that a screen point hits: its object, the graphic, and the camera of its canvas.
 ---@class Engine.RaycastResult
 ---@field camera Engine.Camera? # live read-only Empty for an overlay canvas.
 ---@field gameObject Engine.SceneObject? # live read-only
@@ -2052,7 +2073,7 @@ function Engine.RenderTexture.ReleaseTemporary(temporary) end
 --- A subclass that overrides OnEnable or OnDisable calls these.
 ---@class Engine.Renderer : Engine.Component
 ---@field bounds Engine.Bounds # copy read-only
----@field lightmapIndex integer # Into Lighting::lightmaps; an index without a texture means none.
+---@field lightmapIndex integer # Into `Engine.Lighting.lightmaps`; none if that has no texture.
 ---@field lightmapScaleOffset Engine.Vector4 # copy Scale x and y, offset x and y.
 ---@field material Engine.Material? # live
 ---@field materials (Engine.Material?)[] # copy
@@ -2319,6 +2340,7 @@ Engine.SkinnedMeshRenderer = {}
 ---@field wholeNumbers boolean
 Engine.Slider = {}
 
+--- The way in which a slider's value grows.
 ---@enum Engine.SliderDirection
 Engine.SliderDirection = {
     LeftToRight = 0,
@@ -2453,6 +2475,7 @@ function Engine.Texture2D:SetPixel(x, y, color) end
 ---@param mip? integer # default 0
 function Engine.Texture2D:SetPixels(colors, mip) end
 
+--- What a texture shows beyond its edges: itself again, its edge, or itself mirrored.
 ---@enum Engine.TextureWrapMode
 Engine.TextureWrapMode = {
     Repeat = 0,
@@ -2473,6 +2496,8 @@ Engine.TextureWrapMode = {
 ---@field unscaledTime number # read-only
 Engine.Time = {}
 
+--- A control that is on or off: a click turns it over and raises its event, and its checkmark shows while it is on. In
+--- a group, at most one of its toggles is on.
 ---@class Engine.Toggle : Engine.Control
 ---@field checkmark Engine.Graphic? # live Shown while the toggle is on.
 ---@field group Engine.ToggleGroup? # live
@@ -2494,6 +2519,7 @@ Engine.ToggleGroup = {}
 ---@field position Engine.Vector2 # copy read-only
 Engine.Touch = {}
 
+--- Where a finger is in its touch: down in this frame, moving, still, lifted, or taken away by the system.
 ---@enum Engine.TouchPhase
 Engine.TouchPhase = {
     Began = 0,
@@ -2650,6 +2676,7 @@ Engine.UiParticles = {}
 ---@field offset Engine.Vector2 # copy How far a progress of 1 slides it, in widths and heights of the texture.
 Engine.UvAnimation = {}
 
+--- A point or a direction in two dimensions; screens count from the bottom left.
 ---@class Engine.Vector2
 ---@operator add(Engine.Vector2): Engine.Vector2
 ---@operator div(number): Engine.Vector2
@@ -2699,6 +2726,7 @@ function Engine.Vector2.MoveTowards(current, target, maxDistance) end
 ---@return Engine.Vector2 # copy
 function Engine.Vector2.New(x, y) end
 
+--- A point or a direction in space: y is up and z forward.
 ---@class Engine.Vector3
 ---@operator add(Engine.Vector3): Engine.Vector3
 ---@operator div(number): Engine.Vector3
@@ -2758,6 +2786,7 @@ function Engine.Vector3.MoveTowards(current, target, maxDistance) end
 ---@return Engine.Vector3 # copy
 function Engine.Vector3.New(x, y, z) end
 
+--- Four numbers, such as a shader's vector property.
 ---@class Engine.Vector4
 ---@operator add(Engine.Vector4): Engine.Vector4
 ---@operator div(number): Engine.Vector4
@@ -2884,6 +2913,7 @@ function Framework.AStarPathFinder.New() end
 ---@param mapData Framework.MapData?
 function Framework.AStarPathFinder:SetMapData(mapData) end
 
+--- One step of a route, a cell of the grid by its column and row.
 ---@class Framework.AStarPathPoint
 ---@field gridX integer
 ---@field gridY integer
@@ -3078,13 +3108,14 @@ Framework.AutoDestroyDuration = {}
 ---@return Framework.AutoDestroyDuration? # live
 function Framework.AutoDestroyDuration.Get(object) end
 
+--- Lets a script hear a button's clicks, one listener at a time, with a shortest interval between two.
 ---@class Framework.ButtonAdapter : Engine.Component
 ---@field btn Engine.Button? # live read-only
 Framework.ButtonAdapter = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.ButtonAdapter:AddClickListener(function_, receiver) end
+function Framework.ButtonAdapter:AddClickListener(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.ButtonAdapter? # live
@@ -3174,6 +3205,7 @@ function Framework.CameraCurveFollow.Get(object) end
 ---@param z number
 function Framework.CameraCurveFollow:SetPivot(y, z) end
 
+--- How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the framework's name.
 ---@class Framework.CameraFollowArg : Cameras.FollowArg
 ---@overload fun(): Framework.CameraFollowArg
 Framework.CameraFollowArg = {}
@@ -3220,6 +3252,7 @@ function Framework.ColorUtil.ParseColor(text) end
 ---@param text string
 function Framework.ColorUtil.SetImageColor(image, text) end
 
+--- Gives the size that its object's content asks for at once, without waiting for the layout at the end of the frame.
 ---@class Framework.ContentSizeImmediate : Engine.Component
 Framework.ContentSizeImmediate = {}
 
@@ -3496,7 +3529,8 @@ Framework.GameConstParser = {}
 ---@return Framework.GameConstParser # copy
 function Framework.GameConstParser.New() end
 
---- See SettingsText::Parse.
+--- Replaces the table. Nothing is trimmed, and a piece without exactly one "=" is skipped.
+--- A repeated key raises an error and leaves the entries before it.
 ---@param content? string # default ""
 function Framework.GameConstParser:Parse(content) end
 
@@ -3750,6 +3784,7 @@ function Framework.ImageBigBG:SetImage(p1, p2, p3) end
 ---@param mode Engine.TextureWrapMode
 function Framework.ImageBigBG:SetWrapMode(mode) end
 
+--- Shows an icon that is loaded by its path and kept in the client's image cache, on the UI image of its own object.
 ---@class Framework.ImageDynIcon : Engine.Component
 ---@field bgUrl string? # The path last set.
 ---@field image Engine.Image? # live read-only Null when the object has none.
@@ -3786,17 +3821,18 @@ function Framework.ImagePolygon.Get(object) end
 ---@return boolean
 function Framework.ImagePolygon:IsRaycastLocationValid(screenPoint, camera) end
 
+--- Lets a script hear an input field's changes of text and the end of its editing, with the text.
 ---@class Framework.InputFieldAdapter : Engine.Component
 ---@field input Engine.InputField? # live read-only
 Framework.InputFieldAdapter = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.InputFieldAdapter:AddOnEndEdit(function_, receiver) end
+function Framework.InputFieldAdapter:AddOnEndEdit(fn, receiver) end
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.InputFieldAdapter:AddOnValueChanged(function_, receiver) end
+function Framework.InputFieldAdapter:AddOnValueChanged(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.InputFieldAdapter? # live
@@ -4344,9 +4380,9 @@ function Framework.ResourceCache:Init(hangGO, loadMode, supportCoraxCachingSyste
 
 --- Both succeed at once in Direct mode. The second falls back on reading the bundle's file.
 ---@param path string
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.ResourceCache:LoadMainManifest(path, function_, receiver) end
+function Framework.ResourceCache:LoadMainManifest(path, fn, receiver) end
 
 ---@return Framework.ResourceCache # live
 function Framework.ResourceCache.New() end
@@ -4358,10 +4394,11 @@ function Framework.ResourceCache:OnResourceDone(res, isSuccess) end
 
 --- Each removes the latest listener that matches.
 ---@param path string
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.ResourceCache:RemoveListener(path, function_, receiver) end
+function Framework.ResourceCache:RemoveListener(path, fn, receiver) end
 
+--- Where the game's assets come from.
 ---@enum Framework.ResourceLoadMode
 Framework.ResourceLoadMode = {
     --- One by one from the project's folder; in the editor only.
@@ -4372,6 +4409,7 @@ Framework.ResourceLoadMode = {
     RemoteAssetBundle = 2,
 }
 
+--- What kind of asset a request is for.
 ---@enum Framework.ResourceType
 Framework.ResourceType = {
     ASSET_BUNDLE = 0,
@@ -4488,13 +4526,14 @@ Framework.ScrollDir = {
     Vertical = 1,
 }
 
+--- Lets a script hear a scroll view's `onValueChanged`, with the view's place from 0 to 1 along each axis.
 ---@class Framework.ScrollRectAdapter : Engine.Component
 ---@field scrollRect Engine.ScrollView? # live read-only
 Framework.ScrollRectAdapter = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.ScrollRectAdapter:AddOnValueChanged(function_, receiver) end
+function Framework.ScrollRectAdapter:AddOnValueChanged(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.ScrollRectAdapter? # live
@@ -4599,11 +4638,12 @@ Framework.ShaderCache = {}
 ---@param shader Engine.Shader?
 function Framework.ShaderCache.AddShader(shader) end
 
---- Falls back on Shader::Find.
+--- Falls back on `Engine.Shader.Find`.
 ---@param name string
 ---@return Engine.Shader? # live
 function Framework.ShaderCache.Find(name) end
 
+--- The directions in which a camera shakes: any, across, up and down, or in the screen's plane.
 ---@enum Framework.ShakeMode
 Framework.ShakeMode = {
     Sphere = 0,
@@ -4612,13 +4652,14 @@ Framework.ShakeMode = {
     Screen = 3,
 }
 
+--- Lets a script hear a slider's `onValueChanged`, with its value.
 ---@class Framework.SliderAdapter : Engine.Component
 ---@field slider Engine.Slider? # live read-only
 Framework.SliderAdapter = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.SliderAdapter:AddOnValueChanged(function_, receiver) end
+function Framework.SliderAdapter:AddOnValueChanged(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.SliderAdapter? # live
@@ -4761,14 +4802,14 @@ function Framework.SocketMgr:SendProtoMsg(extId, cmd, bytes, socketType) end
 function Framework.SocketMgr:SendSysMsg(extId, cmd, bytes, socketType) end
 
 ---@param socketType integer
----@param function_ function?
+---@param fn function?
 ---@param receiver? table? # default nil
-function Framework.SocketMgr:SetConnectCallback(socketType, function_, receiver) end
+function Framework.SocketMgr:SetConnectCallback(socketType, fn, receiver) end
 
 ---@param socketType integer
----@param function_ function?
+---@param fn function?
 ---@param receiver? table? # default nil
-function Framework.SocketMgr:SetDisConnectCallback(socketType, function_, receiver) end
+function Framework.SocketMgr:SetDisConnectCallback(socketType, fn, receiver) end
 
 ---@param minRto integer
 ---@param socketType integer
@@ -4791,6 +4832,7 @@ function Framework.SocketMgr:SetTimeout(timeout, socketType) end
 ---@param socketType integer
 function Framework.SocketMgr:SetWndSize(sndwnd, rcvwnd, socketType) end
 
+--- Where a connection stands.
 ---@enum Framework.SocketStatus
 Framework.SocketStatus = {
     DisConnect = 0,
@@ -4828,14 +4870,15 @@ function Framework.TextureUtil.SaveTextureToPath(texture, savePath, destroy) end
 ---@return Engine.Texture2D # live
 function Framework.TextureUtil.ScaleTexture(source, targetWidth, targetHeight) end
 
+--- Lets a script hear a toggle's `onValueChanged`, with the toggle's object and whether it is on.
 ---@class Framework.ToggleAdapter : Engine.Component
 ---@field isOn boolean
 ---@field toggle Engine.Toggle? # live read-only
 Framework.ToggleAdapter = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.ToggleAdapter:AddOnValueChanged(function_, receiver) end
+function Framework.ToggleAdapter:AddOnValueChanged(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.ToggleAdapter? # live
@@ -5022,6 +5065,7 @@ function Framework.TreeLoop:UpdateCells(forceUpdate, removeOldCell) end
 ---@overload fun(self: Framework.TreeLoop, roots: (table?)[])
 function Framework.TreeLoop:UpdateTreeInfoList(roots) end
 
+--- One line of a tree list: of which root, at which place, of which cell type and how long.
 ---@class Framework.TreeNodeInfo
 ---@field index integer # read-only
 ---@field length integer # read-only Along the scroll direction.
@@ -5075,10 +5119,10 @@ Framework.UIClickTrigger = {}
 ---@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
 function Framework.UIClickTrigger:AddClickDownListener(p1, p2) end
 
----@param function_ function?
+---@param fn function?
 ---@param receiver any
 ---@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickListener(function_, receiver) end
+function Framework.UIClickTrigger:AddClickListener(fn, receiver) end
 
 ---@param p1 function?
 ---@param p2 any
@@ -5107,6 +5151,7 @@ function Framework.UIClickTrigger:RemoveClickUpListener() end
 ---@param seconds number
 function Framework.UIClickTrigger:SetClickInterval(seconds) end
 
+--- Hands the drags that start on its object to the scripts' handlers: at the start, at each move and at the end.
 ---@class Framework.UIDragTrigger : Engine.Component
 Framework.UIDragTrigger = {}
 
@@ -5216,6 +5261,8 @@ function Framework.UIGray:SetGrayWithMaterial(enable, grayScale) end
 ---@param resource Framework.Resource
 function Framework.UIGray.SetupMaterial(resource) end
 
+--- Hands the scripts a press on its object that lasts: 0, 1, 2, ... on a schedule while it is held, and once more at
+--- its release, even of a tap.
 ---@class Framework.UILongPressTrigger : Engine.Component
 Framework.UILongPressTrigger = {}
 
@@ -5329,9 +5376,9 @@ function Framework.UISpriteAsset:Set(p1, sprite) end
 ---@class Framework.UISwitch : Engine.Component
 Framework.UISwitch = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.UISwitch:AddOnValueChanged(function_, receiver) end
+function Framework.UISwitch:AddOnValueChanged(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UISwitch? # live
@@ -5353,9 +5400,9 @@ function Framework.UISwitch:RemoveOnValueChanged() end
 ---@field CurSelectIndex integer # -1 while none is known.
 Framework.UITabGroup = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.UITabGroup:AddOnSelectIndex(function_, receiver) end
+function Framework.UITabGroup:AddOnSelectIndex(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UITabGroup? # live
@@ -5383,9 +5430,9 @@ function Framework.UITextGray:SetGray(enable) end
 ---@class Framework.UITimerProgressBar : Framework.UIMaskProgressBar
 Framework.UITimerProgressBar = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Framework.UITimerProgressBar:AddFinishListener(function_, receiver) end
+function Framework.UITimerProgressBar:AddFinishListener(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UITimerProgressBar? # live
@@ -5413,6 +5460,7 @@ function Framework.UITimerProgressBar:StartTime(duration, curTime, increase, rep
 
 function Framework.UITimerProgressBar:StopTime() end
 
+--- Why a download failed.
 ---@enum Framework.Download.DownloadError
 Framework.Download.DownloadError = {
     NetworkDisconnect = 1,
@@ -5423,6 +5471,7 @@ Framework.Download.DownloadError = {
     Unknown = 6,
 }
 
+--- One file of a manifest: its path, checksum, size and version.
 ---@class Framework.Download.DownloadFileInfo
 ---@field md5 string # read-only Lower case; compared exactly.
 ---@field path string # read-only Relative to the remote root and to the temporary root.
@@ -5545,6 +5594,8 @@ Framework.HotUpdate.HotUpdateEventType = {
     Max = 100,
 }
 
+--- The project manifest as the update server gives it: the addresses of the package and the manifests, the files, and
+--- the search paths.
 ---@class Framework.HotUpdate.ResponseProjectManifestData
 ---@field appUrl string # read-only
 ---@field assets Framework.Download.DownloadFileInfo[] # copy read-only
@@ -5678,6 +5729,7 @@ function Velk.AStarAdapter.GetNearestByGraphMask(point, graphMask, area) end
 --- Rescans the active set, whichever that is.
 function Velk.AStarAdapter:ReScanAStar() end
 
+--- Calls on the game's Android activity.
 ---@class Velk.AndroidHandler
 Velk.AndroidHandler = {}
 
@@ -5982,6 +6034,7 @@ function Velk.CameraAdjuster:SetCameraAdjustHandler(handler) end
 ---@param enable boolean
 function Velk.CameraAdjuster:SetEnable(enable) end
 
+--- What a camera effect does: its type, its colour, and its times of fading in, holding and fading out.
 ---@class Velk.CameraEffectConfig
 ---@field cameraEffectType Velk.CameraEffectTypes
 ---@field color Engine.Color # copy
@@ -6012,6 +6065,7 @@ function Velk.CameraEffectMgr:CutCamera(color, times, type, callback) end
 ---@param duration number
 function Velk.CameraEffectMgr:SetRadialBlur(center, strength, enableVignette, sharpness, darkness, duration) end
 
+--- The kinds of camera effect.
 ---@enum Velk.CameraEffectTypes
 Velk.CameraEffectTypes = {
     CameraFadeGUI = 0,
@@ -6058,6 +6112,7 @@ function Velk.CameraFollow:SetParamModel(ok) end
 ---@param value number
 function Velk.CameraFollow:SetRight(value) end
 
+--- How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the game's name.
 ---@class Velk.CameraFollowArg : Cameras.FollowArg
 ---@overload fun(): Velk.CameraFollowArg
 Velk.CameraFollowArg = {}
@@ -6192,7 +6247,7 @@ function Velk.ClickTrigger:InvokeRaycast() end
 --- Hands each message of the engine's log to one script function.
 ---@class Velk.ConsoleBridge : Engine.Component
 ---@field Instance Velk.ConsoleBridge? # live read-only
----@field logCall function? # Gets the message, its stack and its `Engine::LogKind`.
+---@field logCall function? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception.
 Velk.ConsoleBridge = {}
 
 function Velk.ConsoleBridge:MarkQuitting() end
@@ -6213,6 +6268,7 @@ Velk.DCDrawCurve = {}
 ---@param horiInterval number
 function Velk.DCDrawCurve:UpdateData(data, events, vertStart, vertInterval, horiStart, horiInterval) end
 
+--- Returns its object to its instance pool `delayTime` seconds of game time after each enable.
 ---@class Velk.DelayDespawn : Engine.Component
 ---@field delayTime number
 Velk.DelayDespawn = {}
@@ -6381,7 +6437,8 @@ function Velk.HttpConnection:DownLoadFile(url, savePath, callback) end
 
 function Velk.HttpConnection:MarkQuitting() end
 
---- As `Framework::HttpConnnection::RequestWithForm`.
+--- As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
+--- seconds of game time it fails with "timeout".
 ---@param url string
 ---@param form Engine.WebForm?
 ---@param callback function?
@@ -6508,6 +6565,8 @@ function Velk.InfiniteScrollView:Init(direction, cellWidth, cellHeight, cellSpac
 ---@field Vertical integer # constant 1
 Velk.InfiniteScrollView.ScrollDir = {}
 
+--- One line of an irregular list: its cell type, its length along the scroll direction, and a value that the fill
+--- is handed.
 ---@class Velk.IrregularInfo
 ---@field lineWidth integer # Along the scroll direction.
 ---@field param any
@@ -6703,6 +6762,7 @@ function Velk.ObstacleChangeLayer:UpdateRayCastHit() end
 ---@class Velk.PageView : Engine.Component
 local Velk_PageView = {}
 
+--- Changes to a particle system's look, for effects.
 ---@class Velk.ParticleSystemEffect
 Velk.ParticleSystemEffect = {}
 
@@ -6868,6 +6928,7 @@ function Velk.ScriptStringUtil.StrToASCII(text) end
 ---@return string
 function Velk.ScriptStringUtil.StrToByte(text) end
 
+--- Drives one float of the material of a UI image on its object along a curve, from each enable.
 ---@class Velk.ShaderCurve4Image : Velk.ShaderCurveDriver
 Velk.ShaderCurve4Image = {}
 
@@ -6882,6 +6943,8 @@ Velk.ShaderCurve4Image = {}
 ---@field shaderProperty string
 local Velk_ShaderCurveDriver = {}
 
+--- Drives one float of its renderer's material along a curve, from each enable; with `useSharedMaterial`, that of every
+--- renderer that shares it.
 ---@class Velk.ShaderFloatCurve : Velk.ShaderCurveDriver
 ---@field useSharedMaterial boolean # Counts as it stands in the first frame.
 Velk.ShaderFloatCurve = {}
@@ -7113,10 +7176,14 @@ Velk.StatsInfo = {}
 ---@return integer
 function Velk.StatsInfo.GetDrawCalls() end
 
+--- Lets the zone trigger on its object report only the colliders whose objects have the tag
+--- `TagFilter`.
 ---@class Velk.TagTriggerFilter : Velk.TriggerFilterBase
 ---@field TagFilter string
 Velk.TagTriggerFilter = {}
 
+--- Lets the zone trigger on its object report only the colliders whose objects have one of the
+--- tags `TagFilters`.
 ---@class Velk.TagsTriggerFilter : Velk.TriggerFilterBase
 ---@field TagFilters string[] # copy
 Velk.TagsTriggerFilter = {}
@@ -7139,8 +7206,8 @@ Velk.TextUtil = {}
 
 --- The function gets the string whenever the text's layout is dirtied.
 ---@param text Engine.Text
----@param function_ function?
-function Velk.TextUtil.AddTextChangeListener(text, function_) end
+---@param fn function?
+function Velk.TextUtil.AddTextChangeListener(text, fn) end
 
 ---@param target Engine.Text?
 ---@param origin Engine.Text?
@@ -7166,6 +7233,7 @@ function Velk.TextUtil.RemoveTextChangeListener(text) end
 ---@return string[] # copy
 function Velk.TextUtil.SplitContentToFitTextComponent(text, content) end
 
+--- What a tile of a dungeon is: a platform or a stair.
 ---@enum Velk.TileType
 Velk.TileType = {
     Platform = 0,
@@ -7217,9 +7285,9 @@ local Velk_TilingLink = {}
 ---@field index integer # What was last set here, whatever the user has picked since.
 Velk.ToggleGroupAdapter = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function Velk.ToggleGroupAdapter:AddOnValueChanged(function_, receiver) end
+function Velk.ToggleGroupAdapter:AddOnValueChanged(fn, receiver) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.ToggleGroupAdapter? # live
@@ -7400,14 +7468,15 @@ Velk.UI3DFollow = {}
 ---@return Engine.SceneObject # live
 function Velk.UI3DFollow:GetFollowGO() end
 
+--- A page view that shows one item at a time.
 ---@class Velk.UIElasticScroll : Velk.PageView
 Velk.UIElasticScroll = {}
 
----@param function_ function?
-function Velk.UIElasticScroll:AddDragListener(function_) end
+---@param fn function?
+function Velk.UIElasticScroll:AddDragListener(fn) end
 
----@param function_ function?
-function Velk.UIElasticScroll:AddEndDragListener(function_) end
+---@param fn function?
+function Velk.UIElasticScroll:AddEndDragListener(fn) end
 
 ---@return boolean
 function Velk.UIElasticScroll:CheckIsDraging() end
@@ -7454,6 +7523,7 @@ function Velk.UIGlobalTouchTrigger:RemoveGlobalListener() end
 
 function Velk.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
 
+--- Shows its image through a mask texture.
 ---@class Velk.UIImageMaskEffect : Engine.Component
 local Velk_UIImageMaskEffect = {}
 
@@ -7468,6 +7538,7 @@ local Velk_UIImageMaskEffect = {}
 ---@field width number
 Velk.UIImageSequenceMask = {}
 
+--- Shows its image through the mask texture in one colour, `color`.
 ---@class Velk.UIImageSilhouetteEffect : Velk.UIImageMaskEffect
 local Velk_UIImageSilhouetteEffect = {}
 
@@ -7480,8 +7551,8 @@ Velk.UILinkText = {}
 ---@param event Engine.PointerEvent
 function Velk.UILinkText:OnPointerClick(event) end
 
----@param function_ function?
-function Velk.UILinkText:SetEventClickListener(function_) end
+---@param fn function?
+function Velk.UILinkText:SetEventClickListener(fn) end
 
 ---@param color Engine.Color
 function Velk.UILinkText:SetUnderLineColor(color) end
@@ -7535,22 +7606,22 @@ function Velk.UILotteryBox:StopRotate(onStop, targetSpriteIndex) end
 Velk.UIManagerUtil = {}
 
 --- Calls the function at the end of the frame; with `needCapture`, with a new texture of the screen for it to own.
----@param function_ function?
+---@param fn function?
 ---@param needCapture boolean
-function Velk.UIManagerUtil:GetCaptureScreenShot(function_, needCapture) end
+function Velk.UIManagerUtil:GetCaptureScreenShot(fn, needCapture) end
 
 --- The front-most object of the canvas under a screen point. Null without a canvas or its raycaster.
 ---@param screenPosition Engine.Vector2
 ---@return Engine.SceneObject? # live
 function Velk.UIManagerUtil.IsOnUI(screenPosition) end
 
----@param function_ function?
-function Velk.UIManagerUtil:WaitForEndOfFrame(function_) end
+---@param fn function?
+function Velk.UIManagerUtil:WaitForEndOfFrame(fn) end
 
 --- The same as a body for the scripts' `Engine.Routine.Start`, which then owns it.
----@param function_ function?
+---@param fn function?
 ---@return function?
-function Velk.UIManagerUtil:WaitForEndOfFrameCO(function_) end
+function Velk.UIManagerUtil:WaitForEndOfFrameCO(fn) end
 
 --- Shows a particle effect in a nested canvas while it is enabled.
 ---@class Velk.UIParticlePlayer : Engine.Component
@@ -7561,6 +7632,7 @@ Velk.UIParticlePlayer = {}
 ---@class Velk.UIRichAlphaText : Engine.Text
 Velk.UIRichAlphaText = {}
 
+--- Tells whether a camera drew its object in the last frame.
 ---@class Velk.VisibleByCamera : Engine.Component
 ---@field isRendering boolean # Whether a camera drew the object in the last frame, unless game time stands still.
 Velk.VisibleByCamera = {}
@@ -7977,6 +8049,7 @@ function Velk.Cutscene.CutsceneDocxChat.New() end
 
 function Velk.Cutscene.CutsceneDocxChat:Print() end
 
+--- The text of a cutscene's script document: its chats, and its plain paragraphs.
 ---@class Velk.Cutscene.CutsceneDocxData
 ---@field ChatId integer # From which the scripts number the chats.
 ---@field FileName string
@@ -8005,6 +8078,7 @@ function Velk.Cutscene.CutsceneDocxData.New() end
 
 function Velk.Cutscene.CutsceneDocxData:Print() end
 
+--- One line of a cutscene's chat: who says it, with which emoji, and what.
 ---@class Velk.Cutscene.CutsceneDocxDialogue
 ---@field actorName string
 ---@field content string
@@ -8050,6 +8124,7 @@ function Velk.Fashion.FashionEditorHelper.SaveData(p1, p2) end
 ---@param batPath string
 function Velk.Fashion.FashionEditorHelper.SetConfigPath(tablePath, batPath) end
 
+--- Finds what lies under a touch on the UI, for a guide that leads the player through it.
 ---@class Velk.Guide.GuideHelper
 Velk.Guide.GuideHelper = {}
 
@@ -8068,14 +8143,14 @@ function Velk.Guide.GuideHelper.GenerateRootPath(transform) end
 ---@param event Engine.PointerEvent
 ---@param type table
 ---@param guideView Engine.Transform?
----@param function_ function?
-function Velk.Guide.GuideHelper.GetUIRaycastComponentOutGuideView(canvas, event, type, guideView, function_) end
+---@param fn function?
+function Velk.Guide.GuideHelper.GetUIRaycastComponentOutGuideView(canvas, event, type, guideView, fn) end
 
 --- Calls the function with the hits under the event, front-most first; not at all if the canvas has no raycaster.
 ---@param canvas Engine.Canvas
 ---@param event Engine.PointerEvent
----@param function_ function?
-function Velk.Guide.GuideHelper.GetUIRaycasterComponents(canvas, event, function_) end
+---@param fn function?
+function Velk.Guide.GuideHelper.GetUIRaycasterComponents(canvas, event, fn) end
 
 --- The element's centre, on the screen and within another rectangle.
 ---@param rect Engine.RectTransform
@@ -8105,9 +8180,9 @@ function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(p1) end
 ---@param p1 function?
 function Velk.Guide.UIGuideTrigger:AddEndDragListener(p1) end
 
----@param function_ function?
+---@param fn function?
 ---@param pointUp function?
-function Velk.Guide.UIGuideTrigger:AddLongPressListener(function_, pointUp) end
+function Velk.Guide.UIGuideTrigger:AddLongPressListener(fn, pointUp) end
 
 ---@param p1 function?
 function Velk.Guide.UIGuideTrigger:AddOnDragListener(p1) end
@@ -8202,16 +8277,16 @@ function Velk.Languages.LanguagesUIPrefabHelper.SelectGoInHierarchy(p1) end
 ---@class Velk.Parkour.ParkourPlayerController : Engine.Component
 Velk.Parkour.ParkourPlayerController = {}
 
----@param function_ function?
-function Velk.Parkour.ParkourPlayerController:AddTriggerEnterListener(function_) end
+---@param fn function?
+function Velk.Parkour.ParkourPlayerController:AddTriggerEnterListener(fn) end
 
----@param function_ function?
-function Velk.Parkour.ParkourPlayerController:AddTriggerExitListener(function_) end
+---@param fn function?
+function Velk.Parkour.ParkourPlayerController:AddTriggerExitListener(fn) end
 
 function Velk.Parkour.ParkourPlayerController:RemoveListener() end
 
----@param function_ function?
-function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(function_) end
+---@param fn function?
+function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(fn) end
 
 --- Named sprites, all in the texture of the first.
 ---@class EmojiSpriteAsset : Engine.Object
@@ -8222,6 +8297,7 @@ EmojiSpriteAsset = {}
 ---@return EmojiSpriteAsset # live
 function EmojiSpriteAsset.New() end
 
+--- An emoji of a text: its name and the sprite that shows it.
 ---@class EmojiSpriteInfo
 ---@field ID integer
 ---@field name string
@@ -8251,9 +8327,9 @@ function TextTypeWriter.Get(object) end
 function TextTypeWriter:Init(text, secondsPerChar) end
 
 --- The function gets `argument` each time that the whole text comes to stand.
----@param function_ function?
+---@param fn function?
 ---@param argument table?
-function TextTypeWriter:SetShowAllCallback(function_, argument) end
+function TextTypeWriter:SetShowAllCallback(fn, argument) end
 
 function TextTypeWriter:ShowAll() end
 
@@ -8268,9 +8344,9 @@ function TextTypeWriter:ShowAll() end
 ---@field IsNeedUnderLine boolean
 UIGraphicText = {}
 
----@param function_ function?
+---@param fn function?
 ---@param receiver table?
-function UIGraphicText:AddClickListener(function_, receiver) end
+function UIGraphicText:AddClickListener(fn, receiver) end
 
 ---@param event Engine.PointerEvent
 function UIGraphicText:OnPointerClick(event) end

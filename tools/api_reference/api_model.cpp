@@ -72,8 +72,10 @@ std::vector<const TypeInfo*> Listed(std::span<const TypeInfo* const> types) {
     return {types.begin(), types.end()};
 }
 
-/// A name that Lua can give a parameter: a C++ name that is a Lua keyword gets a trailing underscore.
+/// A name that Lua can give a parameter: a C++ name that is a Lua keyword gets a trailing underscore, but for the
+/// usual one of a function.
 std::string LuaParameterName(const std::string& name) {
+    if (name == "function") return "fn";
     static constexpr std::array<std::string_view, 22> kKeywords = {
         "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
         "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};

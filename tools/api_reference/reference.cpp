@@ -189,7 +189,7 @@ std::string EnumerationSection(const ApiClass& described) {
 }
 
 std::string MembersSection(const ApiClass& described, const TypeNames& names) {
-    if (described.members.empty()) return "No members of its own.\n";
+    if (described.members.empty()) return described.isOpaque ? "" : "No members of its own.\n";
     std::string text = "| Member | Kind | Forms | About |\n|---|---|---|---|\n";
     for (const Member& member : described.members) {
         text += fmt::format("| {} | {} | {} | {} |\n", NameText(member), KindText(member), FormsText(member, names),

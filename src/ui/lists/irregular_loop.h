@@ -53,6 +53,8 @@ class IrregularLoop final : public IrregularList {};
 
 namespace Velk {
 
+/// One line of an irregular list: its cell type, its length along the scroll direction, and a value that the fill
+/// is handed.
 struct IrregularInfo final : Framework::IrregularInfo {
     using Framework::IrregularInfo::IrregularInfo;
 };

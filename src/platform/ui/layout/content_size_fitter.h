@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// How a size fitter sizes an axis: not at all, to the least size, or to the preferred size.
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 /// Sizes its object's rectangle to what the object's content asks for, along each axis that it fits: the least or
