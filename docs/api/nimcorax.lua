@@ -244,8 +244,8 @@ function Engine.Application.Quit(exitCode) end
 --- A loaded bundle. Its assets may refer to those of any other bundle that is loaded when they are first used. It keeps
 --- what was loaded from it until it is unloaded, and then tests as absent. One file may be loaded more than once.
 ---
---- An asset's name may leave out its folders and its ending. A null class stands for any. An asset that is missing,
---- or that does not decode, gives null; the second is logged.
+--- An asset's name may leave out its folders and its ending. A nil class stands for any. An asset that is missing,
+--- or that does not decode, gives nil; the second is logged.
 ---@class Engine.AssetBundle : Engine.Object
 Engine.AssetBundle = {}
 
@@ -2083,7 +2083,7 @@ function Engine.RenderTexture.ReleaseTemporary(temporary) end
 Engine.Renderer = {}
 
 --- The package's built-in resources, by their path under "Resources/", in any case and with or without the ending.
---- A missing one gives null; so does one that does not decode, which is logged. A null class stands for any.
+--- A missing one gives nil; so does one that does not decode, which is logged. A nil class stands for any.
 ---@class Engine.Resources
 Engine.Resources = {}
 
@@ -3539,7 +3539,7 @@ function Framework.GameConstParser:Parse(content) end
 function Framework.GameConstParser:ToString() end
 
 --- Comparisons, angles, and conversions between the world, the screen and the UI. Coordinates come and go as separate
---- numbers where scripts call often, so that a call makes no vector. A null UI camera stands for an overlay canvas.
+--- numbers where scripts call often, so that a call makes no vector. A nil UI camera stands for an overlay canvas.
 ---@class Framework.GeometryUtil
 Framework.GeometryUtil = {}
 
@@ -5528,8 +5528,8 @@ function Framework.HotUpdate.GameUpdateHelper:RequestRemoteVersion(domain, appCo
 ---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
 function Framework.HotUpdate.GameUpdateHelper:StartUpdate(versionManifestUrl, projectManifestUrl) end
 
---- The update at the start of the game. It reports each step on the event bus (see HotUpdateEventType) and never calls
---- a script itself. Main thread only.
+--- The update at the start of the game. It reports each step on the event bus (see
+--- `Framework.HotUpdate.HotUpdateEventType`) and never calls a script itself. Main thread only.
 ---@class Framework.HotUpdate.GameUpdateMgr
 ---@field Exists boolean # read-only
 ---@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only
@@ -5560,7 +5560,7 @@ function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersionCode(onFailure, o
 --- From the next start or retry of the download until the next run, files come from the manifest's backup root.
 function Framework.HotUpdate.GameUpdateMgr:SetDownloadFromSourceResServer() end
 
---- The ids of the hot update's events on the event bus; each value's comment gives the event's arguments. Texts
+--- The ids of the hot update's events on the event bus; the note on each value gives the event's arguments. Texts
 --- are strings, byte counts 64-bit integers, and "retry" and "start" are callbacks that take nothing: the flow waits
 --- until that one is called.
 ---@enum Framework.HotUpdate.HotUpdateEventType
@@ -5755,7 +5755,7 @@ function Velk.AnimEventManager:LoadFromExcel() end
 function Velk.AnimEventManager.SaveCsvToStringList() end
 
 --- A bundle as the scripts get it. It does not keep the bundle loaded; without one, it has no assets, and the
---- functions get nil at once. A null type stands for any.
+--- functions get nil at once. A nil type stands for any.
 ---@class Velk.AssetBundleObject
 ---@field assetBundleName string
 ---@overload fun(name: string, bundle: Engine.AssetBundle?): Velk.AssetBundleObject

@@ -260,7 +260,8 @@ complete and check Lua code from them: add the file to the editor's library.
   be nil. `class` is a class table, such as `Engine.Transform`.
 - `→` gives the results. A function may give several, which a script takes as several values:
   `local inside, x, y = Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(rect, sx, sy, camera)`.
-- **About** says what a member does, and for a function held in a property, what it is called with.
+- **About** says what a member does, and for a function held in a property, what it is called with. Where these
+  notes say *null*, a script sees `nil`.
 - **live**: the native object itself; what is done through it is done to the object. A destroyed object is an
   error to use.
 - **live view**: the native list or map itself, indexed like a table (lists from 1), with `#`, `pairs` and `ipairs`;

@@ -2,7 +2,7 @@
 
 namespace Framework::HotUpdate {
 
-/// The ids of the hot update's events on the event bus; each value's comment gives the event's arguments. Texts
+/// The ids of the hot update's events on the event bus; the note on each value gives the event's arguments. Texts
 /// are strings, byte counts 64-bit integers, and "retry" and "start" are callbacks that take nothing: the flow waits
 /// until that one is called.
 enum class HotUpdateEventType {
