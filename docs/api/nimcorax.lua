@@ -238,8 +238,8 @@ Engine.AnimatorStateInfo = {}
 Engine.Application = {}
 
 --- Ends the client after the current frame. The first code given is the exit status.
----@param exitCode? integer # default 0
-function Engine.Application.Quit(exitCode) end
+---@param code? integer # default 0
+function Engine.Application.Quit(code) end
 
 --- A loaded bundle. Its assets may refer to those of any other bundle that is loaded when they are first used. It keeps
 --- what was loaded from it until it is unloaded, and then tests as absent. One file may be loaded more than once.
@@ -654,10 +654,10 @@ function Engine.Component:BroadcastMessage(message, argument) end
 ---@return Engine.Component? # live
 function Engine.Component:GetComponent(type) end
 
----@param p1 table
----@param p2? boolean # default false
+---@param type table
+---@param includeInactive? boolean # default false
 ---@return Engine.Component? # live
-function Engine.Component:GetComponentInChildren(p1, p2) end
+function Engine.Component:GetComponentInChildren(type, includeInactive) end
 
 ---@param type table
 ---@return Engine.Component? # live
@@ -1237,10 +1237,10 @@ Engine.LoadSceneMode = {
 ---@class Engine.LoopbackVoice
 Engine.LoopbackVoice = {}
 
----@param p1 string
----@param p2 string
----@param p3? integer # default 0
-function Engine.LoopbackVoice.AddMember(p1, p2, p3) end
+---@param room string
+---@param user string
+---@param team? integer # default 0
+function Engine.LoopbackVoice.AddMember(room, user, team) end
 
 function Engine.LoopbackVoice.Disconnect() end
 
@@ -1614,9 +1614,9 @@ Engine.NavPath = {}
 Engine.NavSystem = {}
 
 ---@param point Engine.Vector3
----@param filter? integer # default -1
+---@param graphMask? integer # default -1
 ---@return Engine.NavNode? # copy
-function Engine.NavSystem:GetNearest(point, filter) end
+function Engine.NavSystem:GetNearest(point, graphMask) end
 
 --- Scans every graph anew. Earlier updates are lost with the nodes that they changed.
 function Engine.NavSystem:Scan() end
@@ -1748,50 +1748,50 @@ function Engine.PathSeeker:StartPath(from, to, onComplete, graphMask) end
 ---@field gravity Engine.Vector3 # copy
 Engine.Physics = {}
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 Engine.Quaternion?
----@param p4? integer # default -1
----@param p5? boolean # default true
+---@param center Engine.Vector3
+---@param size Engine.Vector3
+---@param rotation Engine.Quaternion?
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return (Engine.Collider?)[] # copy
-function Engine.Physics.OverlapBox(p1, p2, p3, p4, p5) end
+function Engine.Physics.OverlapBox(center, size, rotation, mask, triggers) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 number
----@param p4? integer # default -1
----@param p5? boolean # default true
+---@param from Engine.Vector3
+---@param to Engine.Vector3
+---@param radius number
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return (Engine.Collider?)[] # copy
-function Engine.Physics.OverlapCapsule(p1, p2, p3, p4, p5) end
+function Engine.Physics.OverlapCapsule(from, to, radius, mask, triggers) end
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3? integer # default -1
----@param p4? boolean # default true
+---@param center Engine.Vector3
+---@param radius number
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return (Engine.Collider?)[] # copy
-function Engine.Physics.OverlapSphere(p1, p2, p3, p4) end
+function Engine.Physics.OverlapSphere(center, radius, mask, triggers) end
 
----@param p1 Engine.Ray
----@param p2? number # default Infinity
----@param p3? integer # default -1
----@param p4? boolean # default true
+---@param ray Engine.Ray
+---@param length? number # default Infinity
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return Engine.RayHit? # copy
-function Engine.Physics.Raycast(p1, p2, p3, p4) end
+function Engine.Physics.Raycast(ray, length, mask, triggers) end
 
----@param p1 Engine.Ray
----@param p2? number # default Infinity
----@param p3? integer # default -1
----@param p4? boolean # default true
+---@param ray Engine.Ray
+---@param length? number # default Infinity
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return Engine.RayHit[] # copy
-function Engine.Physics.RaycastAll(p1, p2, p3, p4) end
+function Engine.Physics.RaycastAll(ray, length, mask, triggers) end
 
----@param p1 Engine.Ray
----@param p2 number
----@param p3? number # default Infinity
----@param p4? integer # default -1
----@param p5? boolean # default true
+---@param ray Engine.Ray
+---@param radius number
+---@param length? number # default Infinity
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return Engine.RayHit? # copy
-function Engine.Physics.SphereCast(p1, p2, p3, p4, p5) end
+function Engine.Physics.SphereCast(ray, radius, length, mask, triggers) end
 
 --- Eight bits a channel. Alpha8 reads as white with that alpha.
 ---@enum Engine.PixelFormat
@@ -2195,10 +2195,10 @@ function Engine.SceneObject.FindAllWithTag(tag) end
 function Engine.SceneObject:GetComponent(type) end
 
 --- The object itself is always searched; descendants that are switched off only with `includeInactive`.
----@param p1 table
----@param p2? boolean # default false
+---@param type table
+---@param includeInactive? boolean # default false
 ---@return Engine.Component? # live
-function Engine.SceneObject:GetComponentInChildren(p1, p2) end
+function Engine.SceneObject:GetComponentInChildren(type, includeInactive) end
 
 --- Starts at the object itself.
 ---@param type table
@@ -2717,9 +2717,9 @@ function Engine.Vector2.Lerp(from, to, t) end
 
 ---@param current Engine.Vector2
 ---@param target Engine.Vector2
----@param maxDistance number
+---@param maxDelta number
 ---@return Engine.Vector2 # copy
-function Engine.Vector2.MoveTowards(current, target, maxDistance) end
+function Engine.Vector2.MoveTowards(current, target, maxDelta) end
 
 ---@param x? number # default 0
 ---@param y? number # default 0
@@ -2776,9 +2776,9 @@ function Engine.Vector3.Lerp(from, to, t) end
 
 ---@param current Engine.Vector3
 ---@param target Engine.Vector3
----@param maxDistance number
+---@param maxDelta number
 ---@return Engine.Vector3 # copy
-function Engine.Vector3.MoveTowards(current, target, maxDistance) end
+function Engine.Vector3.MoveTowards(current, target, maxDelta) end
 
 ---@param x? number # default 0
 ---@param y? number # default 0
@@ -2828,9 +2828,9 @@ function Engine.Vector4.Lerp(from, to, t) end
 
 ---@param current Engine.Vector4
 ---@param target Engine.Vector4
----@param maxDistance number
+---@param maxDelta number
 ---@return Engine.Vector4 # copy
-function Engine.Vector4.MoveTowards(current, target, maxDistance) end
+function Engine.Vector4.MoveTowards(current, target, maxDelta) end
 
 ---@param x? number # default 0
 ---@param y? number # default 0
@@ -3046,8 +3046,8 @@ function Framework.AssetBundleDependency:InitBundleReferencedCount() end
 --- the bundles' root and whose bundles depend on each other in no cycle. Otherwise nothing changes, and the
 --- result says why. A resource that has not loaded successfully is ignored.
 ---@param res Framework.Resource
----@param initBundleReferencedCount? boolean # default false
-function Framework.AssetBundleDependency:InitMainManifest(res, initBundleReferencedCount) end
+---@param initCounts? boolean # default false
+function Framework.AssetBundleDependency:InitMainManifest(res, initCounts) end
 
 ---@return boolean
 function Framework.AssetBundleDependency:IsUseBundleReference() end
@@ -3084,11 +3084,11 @@ function Framework.AudioMgr:PauseEffect() end
 function Framework.AudioMgr:PlayBgm(name) end
 
 --- While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
----@param p1 string
----@param p2? function? # default nil
----@param p3? table? # default nil
+---@param name string
+---@param fn? function? # default nil
+---@param receiver? table? # default nil
 ---@overload fun(self: Framework.AudioMgr)
-function Framework.AudioMgr:PlayEffect(p1, p2, p3) end
+function Framework.AudioMgr:PlayEffect(name, fn, receiver) end
 
 function Framework.AudioMgr:StopBgm() end
 
@@ -3583,7 +3583,7 @@ function Framework.GeometryUtil.GetSize(rect, axis) end
 ---@param b Engine.Vector3
 ---@param c Engine.Vector3
 ---@return Engine.Vector3 # copy
----@overload fun(p1: Engine.Vector3[]): Engine.Vector3
+---@overload fun(corners: Engine.Vector3[]): Engine.Vector3
 function Framework.GeometryUtil.GetSurfaceNormalVec(a, b, c) end
 
 --- The size of the camera's view at a distance.
@@ -3666,14 +3666,14 @@ function Framework.GeometryUtil.ScreenTo3DWorldPoint(sx, sy, worldCamera, refx, 
 ---@return Engine.Vector2 # copy
 function Framework.GeometryUtil.ScreenToLocalPos(x, y, rect, uiCamera) end
 
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
 ---@return number
 ---@return number
 ---@return number
-function Framework.GeometryUtil.ScreenToWorldPoint(p1, p2, p3, p4) end
+function Framework.GeometryUtil.ScreenToWorldPoint(camera, x, y, z) end
 
 ---@param rect Engine.RectTransform
 ---@param x number
@@ -3701,14 +3701,14 @@ function Framework.GeometryUtil.SetWidth(rect, width) end
 ---@return number
 function Framework.GeometryUtil.SubstractAngle(a, b) end
 
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
 ---@return number
 ---@return number
 ---@return number
-function Framework.GeometryUtil.ViewportToWorldPoint(p1, p2, p3, p4) end
+function Framework.GeometryUtil.ViewportToWorldPoint(camera, x, y, z) end
 
 --- Where a world point, moved by an offset in pixels, shows on a plane of the UI: the place for a name plate.
 ---@param wx number
@@ -3726,23 +3726,23 @@ function Framework.GeometryUtil.ViewportToWorldPoint(p1, p2, p3, p4) end
 ---@return number
 function Framework.GeometryUtil.WorldTo2DCameraPoint(wx, wy, wz, worldCamera, planeOfUI, uiCamera, offsetx, offsety, offsetz) end
 
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
 ---@return number
 ---@return number
 ---@return number
-function Framework.GeometryUtil.WorldToScreenPoint(p1, p2, p3, p4) end
+function Framework.GeometryUtil.WorldToScreenPoint(camera, x, y, z) end
 
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
 ---@return number
 ---@return number
 ---@return number
-function Framework.GeometryUtil.WorldToViewportPoint(p1, p2, p3, p4) end
+function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 
 --- Small requests for the scripts and the logger. It sits on the start-up object.
 ---@class Framework.HttpConnnection : Engine.Component
@@ -3865,9 +3865,9 @@ Framework.LayerUtil = {}
 ---@overload fun(names: integer[]): integer
 function Framework.LayerUtil.GetLayerMask(names) end
 
----@param p1 integer[]
+---@param masks integer[]
 ---@return integer
-function Framework.LayerUtil.GetLayerMaskUnion(p1) end
+function Framework.LayerUtil.GetLayerMaskUnion(masks) end
 
 ---@param name string
 ---@return integer
@@ -4120,10 +4120,10 @@ Framework.OuterAudioMgr = {}
 
 --- The listener is given the path when the track has ended. The current path does nothing, even if its load
 --- failed. Each form leaves a listener of the other form in place.
----@param p1 string?
----@param p2? function? # default nil
----@param p3? table? # default nil
-function Framework.OuterAudioMgr:Play(p1, p2, p3) end
+---@param path string?
+---@param fn? function? # default nil
+---@param receiver? table? # default nil
+function Framework.OuterAudioMgr:Play(path, fn, receiver) end
 
 function Framework.OuterAudioMgr:StartLoad() end
 
@@ -4364,7 +4364,7 @@ function Framework.ResourceCache:GetAssetAsync(res, callback, name, type) end
 ---@param p4? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
 ---@param p5? boolean # default false
 ---@return Framework.Resource? # live
----@overload fun(self: Framework.ResourceCache, resPath: string?, listener: function?, resType: Framework.ResourceType, needPreloadAsset?: boolean): Framework.Resource?
+---@overload fun(self: Framework.ResourceCache, path: string?, fn: function?, type: Framework.ResourceType, preload?: boolean): Framework.Resource?
 function Framework.ResourceCache:GetResource(p1, p2, p3, p4, p5) end
 
 --- Also finds a bundle asked for in another case.
@@ -4586,14 +4586,14 @@ function Framework.ScrollRectLoop.Get(object) end
 ---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
 function Framework.ScrollRectLoop:Init(direction, size, spacing, fill, select) end
 
----@param p1 Framework.ScrollDir
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
----@param p4 integer
----@param p5 function?
----@param p6 function?
+---@param direction Framework.ScrollDir
+---@param size Engine.Vector2
+---@param spacing Engine.Vector2
+---@param perLine integer
+---@param fill function?
+---@param select function?
 ---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, perLine: integer, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
-function Framework.ScrollRectLoop:InitFix(p1, p2, p3, p4, p5, p6) end
+function Framework.ScrollRectLoop:InitFix(direction, size, spacing, perLine, fill, select) end
 
 ---@param cellIndex integer
 ---@return boolean
@@ -4687,16 +4687,16 @@ Framework.SnapshotTaker = {}
 
 --- The camera's whole view at the size of `area`, which should start at (0, 0): its position shifts the picture,
 --- and what is shifted in is black. Raises for a size that no texture can have.
----@param p1 Engine.Camera
----@param p2 Engine.Rect
----@param p3 function?
----@param p4? table? # default nil
-function Framework.SnapshotTaker:CaptureCamera(p1, p2, p3, p4) end
+---@param camera Engine.Camera
+---@param area Engine.Rect
+---@param fn function?
+---@param receiver? table? # default nil
+function Framework.SnapshotTaker:CaptureCamera(camera, area, fn, receiver) end
 
 --- The finished frame.
----@param p1 function?
----@param p2? table? # default nil
-function Framework.SnapshotTaker:TakeSnapshot(p1, p2) end
+---@param fn function?
+---@param receiver? table? # default nil
+function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 
 --- What the scripts see of networking: one connection for each socket type, made on first use, and one handler for
 --- all their messages. Main thread only. A socket type is a number: 0 for the login server and 1 for the logic
@@ -4904,55 +4904,55 @@ function Framework.TouchUtil.IsTouchUpInScene() end
 ---@class Framework.TransformUtil
 Framework.TransformUtil = {}
 
----@param p1 Engine.RectTransform
+---@param rect Engine.RectTransform
 ---@return number
 ---@return number
-function Framework.TransformUtil.GetAnchoredPos(p1) end
+function Framework.TransformUtil.GetAnchoredPos(rect) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
 ---@return number
 ---@return number
-function Framework.TransformUtil.GetForward(p1) end
+function Framework.TransformUtil.GetForward(transform) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
 ---@return number
 ---@return number
-function Framework.TransformUtil.GetLocalPos(p1) end
+function Framework.TransformUtil.GetLocalPos(transform) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
 ---@return number
 ---@return number
-function Framework.TransformUtil.GetLocalRotation(p1) end
+function Framework.TransformUtil.GetLocalRotation(transform) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
 ---@return number
 ---@return number
-function Framework.TransformUtil.GetLocalScale(p1) end
+function Framework.TransformUtil.GetLocalScale(transform) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
 ---@return number
 ---@return number
-function Framework.TransformUtil.GetPos(p1) end
+function Framework.TransformUtil.GetPos(transform) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
-function Framework.TransformUtil.SetAnchorMax(p1, p2, p3) end
+---@param rect Engine.RectTransform
+---@param x number
+---@param y number
+function Framework.TransformUtil.SetAnchorMax(rect, x, y) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
-function Framework.TransformUtil.SetAnchorMin(p1, p2, p3) end
+---@param rect Engine.RectTransform
+---@param x number
+---@param y number
+function Framework.TransformUtil.SetAnchorMin(rect, x, y) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
-function Framework.TransformUtil.SetAnchoredPos(p1, p2, p3) end
+---@param rect Engine.RectTransform
+---@param x number
+---@param y number
+function Framework.TransformUtil.SetAnchoredPos(rect, x, y) end
 
 ---@param transform Engine.Transform
 ---@param x number
@@ -4960,36 +4960,36 @@ function Framework.TransformUtil.SetAnchoredPos(p1, p2, p3) end
 ---@param z number
 function Framework.TransformUtil.SetForward(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetLocalPos(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetLocalPos(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetLocalRotation(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetLocalRotation(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetLocalScale(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetLocalScale(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetPos(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetPos(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
 ---@overload fun(transform: Engine.Transform, x: number, y: number, z: number, w: number)
-function Framework.TransformUtil.SetRotation(p1, p2, p3, p4) end
+function Framework.TransformUtil.SetRotation(transform, x, y, z) end
 
 --- A list of roots that open to show their children. While a root is partly open, its last line is cut and masked.
 ---@class Framework.TreeLoop : Engine.Component
@@ -5017,10 +5017,10 @@ function Framework.TreeLoop:Expand(p1, p2, p3, p4) end
 ---@overload fun(self: Framework.TreeLoop, roots: integer[])
 function Framework.TreeLoop:ExpandOnly(bReverse, roots) end
 
----@param p1 integer
----@param p2? number # default 0.5
----@param p3? function? # default nil
-function Framework.TreeLoop:ExpandReverse(p1, p2, p3) end
+---@param root integer
+---@param time? number # default 0.5
+---@param onComplete? function? # default nil
+function Framework.TreeLoop:ExpandReverse(root, time, onComplete) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.TreeLoop? # live
@@ -5217,10 +5217,10 @@ function Framework.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
 ---@field TopColor Engine.Color # copy
 Framework.UIGradient = {}
 
----@param object Engine.SceneObject
+---@param graphic Engine.SceneObject
 ---@return Framework.UIGradient? # live
----@overload fun(object: Engine.Graphic): Framework.UIGradient?
-function Framework.UIGradient.Get(object) end
+---@overload fun(graphic: Engine.Graphic): Framework.UIGradient?
+function Framework.UIGradient.Get(graphic) end
 
 ---@param top Engine.Color
 ---@param bottom Engine.Color
@@ -5230,20 +5230,20 @@ function Framework.UIGradient:SetColor(top, bottom) end
 ---@class Framework.UIGray : Engine.Component
 Framework.UIGray = {}
 
----@param p1 number
----@param p2 boolean
----@param p3? string[] # default {}
----@overload fun(self: Framework.UIGray, p1: boolean, p2?: string[])
-function Framework.UIGray:ApplyGray(p1, p2, p3) end
+---@param scale number
+---@param recursive boolean
+---@param skip? string[] # default {}
+---@overload fun(self: Framework.UIGray, recursive: boolean, skip?: string[])
+function Framework.UIGray:ApplyGray(scale, recursive, skip) end
 
----@param p1 boolean
----@param p2? string[] # default {}
-function Framework.UIGray:ClearGray(p1, p2) end
+---@param recursive boolean
+---@param skip? string[] # default {}
+function Framework.UIGray:ClearGray(recursive, skip) end
 
----@param object Engine.SceneObject
+---@param graphic Engine.SceneObject
 ---@return Framework.UIGray? # live
----@overload fun(object: Engine.Graphic): Framework.UIGray?
-function Framework.UIGray.Get(object) end
+---@overload fun(graphic: Engine.Graphic): Framework.UIGray?
+function Framework.UIGray.Get(graphic) end
 
 --- Objects named in `skip` are left as they are; their children are not.
 ---@param enable boolean
@@ -5419,9 +5419,9 @@ function Framework.UITabGroup:RemoveOnSelect() end
 ---@class Framework.UITextGray : Engine.Component
 Framework.UITextGray = {}
 
----@param object Engine.Graphic
+---@param graphic Engine.Graphic
 ---@return Framework.UITextGray? # live
-function Framework.UITextGray.Get(object) end
+function Framework.UITextGray.Get(graphic) end
 
 ---@param enable boolean
 function Framework.UITextGray:SetGray(enable) end
@@ -5896,50 +5896,50 @@ local Velk_BlendSettings_SingleCameraMode = {}
 ---@class Velk.BulletMgr
 Velk.BulletMgr = {}
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootCommon(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootCommon(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootLinearReturn(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootLinearReturn(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootProjectile(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootProjectile(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootRandomStart(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootRandomStart(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 table?
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootScatter(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param targets table?
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootScatter(container, bulletName, start, targets, jsonParams, onHit, onFinish) end
 
 --- The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
 --- the loaders and the resource cache on its object, run as lasting routines: a script that deactivates the object does
@@ -6053,7 +6053,7 @@ Velk.CameraEffectMgr = {}
 ---@param times number[]?
 ---@param type Velk.CameraEffectTypes
 ---@param callback? function? # default nil
----@overload fun(self: Velk.CameraEffectMgr, p1: number, p2: number, p3: number, p4: number, p5: number[]?, p6: Velk.CameraEffectTypes, p7?: function?)
+---@overload fun(self: Velk.CameraEffectMgr, r: number, g: number, b: number, a: number, times: number[]?, type: Velk.CameraEffectTypes, callback?: function?)
 function Velk.CameraEffectMgr:CutCamera(color, times, type, callback) end
 
 --- A blur that is running takes the new values, and still ends when its own time is up.
@@ -6687,11 +6687,11 @@ Velk.MeshUtil = {}
 ---@return number
 function Velk.MeshUtil.GetMeshBoundCenter(go) end
 
----@param p1 Engine.SceneObject
+---@param go Engine.SceneObject
 ---@return number
 ---@return number
 ---@return number
-function Velk.MeshUtil.GetMeshBoundSize(p1) end
+function Velk.MeshUtil.GetMeshBoundSize(go) end
 
 --- The curves that a character motor's `SetCurveMotion` takes for one clip.
 ---@class Velk.MotionCurve

@@ -89,6 +89,13 @@ namespace Velk::Guide {
 /// Shows the way. It says "{" in a string.
 struct Arrow final : Framework::Marker {};
 }  // namespace Velk::Guide
+
+namespace {
+template <auto kSetter>
+void Spread(Transform& transform, float x) {
+    (transform.*kSetter)(x);
+}
+}  // namespace
 )",
                                  notes);
     const std::map<std::string, std::string> comments = {
@@ -110,6 +117,7 @@ struct Arrow final : Framework::Marker {};
         {"Engine.Debug.Write", {{}}},
         {"Engine.Transform.Move", {{"by", "space"}}},
         {"Engine.Transform.Transform", {{"parts"}}},
+        {"Spread", {{"transform", "x"}}},
     };
     EXPECT_EQ(notes.parameters, parameters);
     EXPECT_EQ(notes.fields.at("Engine.Transform.Pose"), (std::vector<std::string>{"x", "y"}));
@@ -131,7 +139,10 @@ void Bindings::Lists(Registry& registry) {
         .Static("Get", &Attach<Grid>)
         .Method("Fill",
                 [](Grid& self, int count, Function fill) { self.Fill(count, fill); })
-        .Static("Make", [](std::string_view name, int) { return Grid(name); });
+        .Static("Make", [](std::string_view name, int) { return Grid(name); })
+        .Static(
+            "Cast",
+            [](Ray ray, float length) { return Cast(ray, length); });
     registry.StaticClass("Velk.Colors").Static("Parse", &Framework::ColorUtil::Parse);
 }
 )",
@@ -144,7 +155,8 @@ void Bindings::Lists(Registry& registry) {
     };
     using Forms = std::vector<std::pair<std::string, std::vector<std::string>>>;
     EXPECT_EQ(of(".Clear"), (Forms{{"", {"all"}}})) << "a method's lambda drops the instance";
-    EXPECT_EQ(of("Velk.Grid.Get"), (Forms{{"Attach<Grid>", {}}}));
+    EXPECT_EQ(of("Velk.Grid.Get"), (Forms{{"Attach", {}}})) << "a template's arguments are left out";
+    EXPECT_EQ(of("Velk.Grid.Cast"), (Forms{{"", {"ray", "length"}}}));
     EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"count", "fill"}}}));
     EXPECT_EQ(of("Velk.Grid.Make"), (Forms{{"", {"name", ""}}}));
     EXPECT_EQ(of("Velk.Colors.Parse"), (Forms{{"Framework.ColorUtil.Parse", {}}}));

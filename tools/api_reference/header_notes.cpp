@@ -157,20 +157,23 @@ public:
         const size_t trailingAt = line.find("///<");
         const std::string_view code = Trimmed(line.substr(0, trailingAt));
         const std::string trailing(trailingAt == line.npos ? "" : Trimmed(line.substr(trailingAt + 4)));
-        const bool inBody = !scopes_.empty() && scopes_.back().depth == depth_ && pending_.empty();
-        if (line.starts_with("namespace ") && line.find('{') != line.npos) {
+        const bool inBody = (scopes_.empty() ? depth_ == 0 : scopes_.back().depth == depth_) && !opening_;
+        if (line.starts_with("namespace {")) {
+            Open({"", ScopeKind::Namespace, ""});
+        } else if (line.starts_with("namespace ") && line.find('{') != line.npos) {
             Open({Dotted(line.substr(10, line.find(" {") - 10)), ScopeKind::Namespace, ""});
         } else if (const Declared declared = DeclaredName(line); !declared.name.empty()) {
             Open(declared);
-        } else if (!pending_.empty() && code.starts_with(':')) {
+        } else if (opening_ && code.starts_with(':')) {
             if (const std::string base = BaseOf(code); !base.empty())
                 notes_.bases.try_emplace(Qualified(pending_), base);
-        } else if (inBody && scopes_.back().kind == ScopeKind::Enum) {
+        } else if (inBody && !scopes_.empty() && scopes_.back().kind == ScopeKind::Enum) {
             AddEnumerator(code, trailing);
         } else if (inBody) {
             AddMemberLine(code, trailing);
         } else if (line.find(';') != line.npos) {
             pending_.clear();
+            opening_ = false;
         }
         comment_.clear();
         for (const char brace : BracesOf(line)) brace == '{' ? Enter() : Leave();
@@ -183,6 +186,8 @@ private:
         int depth;  ///< Of the braces inside it.
     };
 
+    bool InNamespace() const { return scopes_.empty() || scopes_.back().kind == ScopeKind::Namespace; }
+
     /// The name of the innermost scope, qualified.
     std::string Enclosing() const {
         std::string qualified = Qualified({});
@@ -190,9 +195,10 @@ private:
         return qualified;
     }
 
+    /// An anonymous namespace adds nothing to the name.
     std::string Qualified(const std::string& name) const {
         std::string qualified;
-        for (const Scope& scope : scopes_) qualified += scope.name + ".";
+        for (const Scope& scope : scopes_) qualified += scope.name.empty() ? "" : scope.name + ".";
         return qualified + name;
     }
 
@@ -208,7 +214,7 @@ private:
 
     /// Of a class's member or enumerator; a namespace's functions give only their parameters' names.
     void AddComment(const std::string& name, const std::string& above, const std::string& trailing) {
-        if (scopes_.back().kind == ScopeKind::Namespace) return;
+        if (InNamespace()) return;
         const std::string comment = above.empty() ? (trailing.empty() ? "" : trailing + "\n") : Joined(above);
         if (!comment.empty()) notes_.comments.try_emplace(Qualified(name), comment);
     }
@@ -263,7 +269,7 @@ private:
 
     /// One declaration may name several data members: "float x = 0, y = 0;".
     void AddFields(std::string_view declaration) {
-        const bool isData = scopes_.back().kind == ScopeKind::Class && !declaration.starts_with("static ") &&
+        const bool isData = !InNamespace() && !declaration.starts_with("static ") &&
                             !declaration.starts_with("inline ") && !declaration.starts_with("constexpr ");
         bool first = true;
         for (const std::string_view part : SplitParameters(declaration)) {
@@ -283,12 +289,14 @@ private:
         if (!declared.base.empty()) notes_.bases.try_emplace(qualified, declared.base);
         pending_ = declared.name;
         pendingKind_ = declared.kind;
+        opening_ = true;
         statement_.clear();
     }
 
     void Enter() {
         ++depth_;
-        if (!pending_.empty()) scopes_.push_back({std::exchange(pending_, {}), pendingKind_, depth_});
+        if (opening_) scopes_.push_back({std::exchange(pending_, {}), pendingKind_, depth_});
+        opening_ = false;
     }
 
     void Leave() {
@@ -300,6 +308,7 @@ private:
     std::vector<Scope> scopes_;
     std::string comment_, pending_;
     ScopeKind pendingKind_ = ScopeKind::Namespace;
+    bool opening_ = false;  ///< A declaration waits for its brace; `pending_` names it, and is empty for none.
     std::string statement_, statementComment_, statementTrailing_;  ///< Of the member being read.
     int depth_ = 0;
 };
@@ -320,7 +329,8 @@ size_t SkipSpace(std::string_view text, size_t at) {
 HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
     HeaderNotes::Bound bound;
     if (at < text.size() && text[at] == '&') {
-        const size_t end = text.find_first_of(",)", at);
+        // A template's arguments are left out: "&SetFromNumbers<&Transform::SetPosition>" binds SetFromNumbers.
+        const size_t end = text.find_first_of(",)<", at);
         bound.target = Dotted(Trimmed(text.substr(at + 1, end - at - 1)));
     } else if (at < text.size() && text[at] == '[') {
         const size_t open = text.find('(', at);
@@ -346,14 +356,15 @@ void AddBindingNotes(std::string_view text, HeaderNotes& notes) {
             if (name.find('.') != name.npos) owner = name;
             continue;
         }
-        for (const std::string_view call : {".Method(\"", ".Static(\""}) {
+        for (const std::string_view call : {".Method(", ".Static("}) {
             if (!rest.starts_with(call)) continue;
-            const size_t quote = at + call.size() - 1;
+            const size_t quote = SkipSpace(text, at + call.size());
             const std::string_view name = QuotedAt(text, quote);
+            if (name.empty()) continue;
             const size_t comma = SkipSpace(text, quote + name.size() + 2);
             if (comma >= text.size() || text[comma] != ',') continue;
             notes.bound[owner + "." + std::string(name)].push_back(
-                BoundAt(text, SkipSpace(text, comma + 1), call == ".Method(\""));
+                BoundAt(text, SkipSpace(text, comma + 1), call == ".Method("));
         }
     }
 }
@@ -378,11 +389,9 @@ HeaderNotes ReadHeaderNotes(const std::filesystem::path& sourceRoot) {
     for (const auto& file : headers) {
         std::ostringstream text;
         text << std::ifstream(file).rdbuf();
-        if (file.extension() == ".h") {
-            AddHeaderNotes(text.str(), notes);
-        } else {
-            AddBindingNotes(text.str(), notes);
-        }
+        // A declaration's file may define the functions that it binds.
+        AddHeaderNotes(text.str(), notes);
+        if (file.extension() != ".h") AddBindingNotes(text.str(), notes);
     }
     return notes;
 }
