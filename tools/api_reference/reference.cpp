@@ -237,7 +237,8 @@ std::string NamespacePage(const Namespace& space, const Links& links, const Type
 constexpr std::string_view kIndexIntroduction = R"(# Script reference
 
 Every class, enumeration and member that the scripts can reach, with a page for each namespace. It is written from the
-classes' declarations and their header comments by `{0}`: do not edit it by hand.
+classes' declarations for scripts and the comments and parameters of their native declarations by `{0}`: do not edit
+it by hand.
 The tables that the binding layer's own scripts add, `Engine.Routine` and the events, are in
 [Scripting](../scripting.md).
 
@@ -268,7 +269,8 @@ complete and check Lua code from them: add the file to the editor's library.
   `Engine.View.Contents(view)` copies it.
 - **copy**: a record, list or map copied out. Changing it changes nothing else, so change it and assign it back:
   `local p = t.position; p.y = 1; t.position = p`.
-- A class's entry holds its own members; those of its base classes are on the bases' entries.
+- A class's entry holds its own members; those of its base classes are on the bases' entries. Every type that a
+  member takes or gives, or that a class derives from, has an entry, even one that scripts see no members of.
 
 ## Namespaces
 
