@@ -5,6 +5,7 @@
 #include "measure.h"
 #include "platform/binding/registry.h"
 #include "platform/runtime/runtime.h"
+#include "platform/script/lua_host.h"
 #include "platform/script/script_state.h"
 
 namespace {
@@ -23,9 +24,21 @@ struct BareLua : std::unique_ptr<lua_State, void (*)(lua_State*)> {
     BareLua() : unique_ptr(luaL_newstate(), lua_close) { luaL_openlibs(get()); }
 };
 
-constexpr const char* kMoveLoop = R"lua(
+/// Loops of a million calls, given the function or key and what it is called on. What is read is kept, so that
+/// nothing is left out as unused.
+constexpr const char* kSetLoop = R"lua(
     local set, transform = ...
     for i = 1, 1000000 do set(transform, i, 2, 3) end)lua";
+constexpr const char* kGetLoop = R"lua(
+    local get, transform = ...
+    local x, y, z
+    for i = 1, 1000000 do x, y, z = get(transform) end
+    return x + y + z)lua";
+constexpr const char* kReadLoop = R"lua(
+    local object, key = ...
+    local value
+    for i = 1, 1000000 do value = object[key] end
+    return value)lua";
 
 int SetByHand(lua_State* lua) {
     auto* position = static_cast<float*>(luaL_checkudata(lua, 1, "Transform"));
@@ -33,34 +46,101 @@ int SetByHand(lua_State* lua) {
     return 0;
 }
 
-void MoveByHand(lua_State* lua) {
-    luaL_loadstring(lua, kMoveLoop);
-    lua_pushcfunction(lua, SetByHand);
-    lua_newuserdata(lua, 3 * sizeof(float));
-    luaL_newmetatable(lua, "Transform");
-    lua_setmetatable(lua, -2);
-    lua_call(lua, 2, 0);
+int GetByHand(lua_State* lua) {
+    const auto* position = static_cast<const float*>(luaL_checkudata(lua, 1, "Transform"));
+    for (int i = 0; i < 3; ++i) lua_pushnumber(lua, position[i]);
+    return 3;
+}
+
+/// The loop with a hand-written function and a userdata of three floats: the best of nine runs.
+double SecondsByHand(const BareLua& bare, const char* loop, lua_CFunction function) {
+    lua_State* lua = bare.get();
+    return Bench::Seconds(
+        [&] {
+            luaL_loadstring(lua, loop);
+            lua_pushcfunction(lua, function);
+            new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
+            luaL_newmetatable(lua, "Transform");
+            lua_setmetatable(lua, -2);
+            lua_call(lua, 2, 0);
+        },
+        9);
+}
+
+struct Measured {
+    double seconds;  ///< The best of nine runs.
+    double garbage;  ///< The bytes of Lua garbage that one warm run leaves.
+};
+
+/// What the loop is given is kept in a global, so that a collection leaves the same Lua values to be handed in again.
+template <class... Args>
+Measured ThroughTheBinding(Client& client, const char* loop, const Args&... args) {
+    const ScriptFunction function = client.state.Load(loop, "loop");
+    client.state.Globals().Set("given", Value::List{ToValue(args)...});
+    const double seconds = Bench::Seconds([&] { function(args...); }, 9);
+    client.state.CollectGarbage();
+    client.state.Run("collectgarbage('stop')", "setup");
+    function(args...);  // A collection may have taken the traces, which this one makes again.
+    const auto bytesBefore = static_cast<double>(client.state.BytesInUse());
+    function(args...);
+    const double garbage = static_cast<double>(client.state.BytesInUse()) - bytesBefore;
+    client.state.Run("collectgarbage('restart')", "setup");
+    return {seconds, garbage};
+}
+
+/// A million calls of a method of Framework.TransformUtil, against the same loop with a hand-written C function.
+void TransformUtilFromLua(benchmark::State& bench, const char* method, const char* loop, lua_CFunction byHand,
+                          double limit) {
+    Client client;
+    const BareLua bare;
+    const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
+    const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
+    for (auto _ : bench) {
+        const Measured bound = ThroughTheBinding(client, loop, function, transform);
+        Bench::ReportAtMost(bench, "garbage bytes", bound.garbage, 0);
+        Bench::ReportAtMost(bench, "times by hand", bound.seconds / SecondsByHand(bare, loop, byHand), limit);
+    }
 }
 
 void SetLocalPosFromLua(benchmark::State& bench) {
-    Client client;
-    const BareLua bare;
-    const ScriptFunction loop = client.state.Load(kMoveLoop, "loop");
-    const Value set = client.state.Run("return Framework.TransformUtil.SetLocalPos", "setup");
-    const Value transform =
-        client.state.Run("collectgarbage('stop') return Engine.SceneObject.New('Mover').transform", "setup");
-    for (auto _ : bench) {
-        const double bound = Bench::Seconds([&] { loop(set, transform); });
-        const size_t bytesBefore = client.state.BytesInUse();
-        loop(set, transform);
-        Bench::ReportAtMost(bench, "garbage bytes", static_cast<double>(client.state.BytesInUse()) - bytesBefore, 0);
-        Bench::ReportAtMost(bench, "times by hand", bound / Bench::Seconds([&] { MoveByHand(bare.get()); }), 1.5);
-    }
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.0);
 }
 BENCHMARK(SetLocalPosFromLua)->Iterations(1);
 
+void GetLocalPosFromLua(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2);
+}
+BENCHMARK(GetLocalPosFromLua)->Iterations(1);
+
+// A float field of a component, `light.intensity`, against the hand-written getter of the three numbers above.
+void NumberPropertyFromLua(benchmark::State& bench) {
+    Client client;
+    const BareLua bare;
+    const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
+    for (auto _ : bench) {
+        const Measured read = ThroughTheBinding(client, kReadLoop, light, "intensity");
+        Bench::ReportAtMost(bench, "garbage bytes", read.garbage, 0);
+        Bench::ReportAtMost(bench, "times the getter by hand", read.seconds / SecondsByHand(bare, kGetLoop, GetByHand),
+                            1.2);
+    }
+}
+BENCHMARK(NumberPropertyFromLua)->Iterations(1);
+
+// `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against GetLocalPos.
+void VectorPropertyFromLua(benchmark::State& bench) {
+    Client client;
+    const Value get = client.state.Run("return Framework.TransformUtil.GetLocalPos", "setup");
+    const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
+    for (auto _ : bench) {
+        const Measured read = ThroughTheBinding(client, kReadLoop, transform, "localPosition");
+        bench.counters["garbage bytes a read"] = read.garbage / 1e6;
+        bench.counters["times GetLocalPos"] =
+            read.seconds / ThroughTheBinding(client, kGetLoop, get, transform).seconds;
+    }
+}
+BENCHMARK(VectorPropertyFromLua)->Iterations(1);
+
 constexpr int kFrames = 100;
-constexpr int kTables = 3000;
 constexpr std::string_view kClasses = R"lua(
     classes = {}
     for i = 1, 3 do
@@ -71,18 +151,27 @@ constexpr std::string_view kClasses = R"lua(
         classes[i] = Class
     end)lua";
 
-/// The registry references of each table's "Update" and of the table.
-std::vector<std::pair<int, int>> MakeTablesByHand(lua_State* lua) {
-    luaL_loadbuffer(lua, kClasses.data(), kClasses.size(), "classes");
-    lua_call(lua, 0, 0);
+/// The registry references of each hosted table's "Update" and of the table.
+std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
+    luaL_loadstring(lua, R"lua(
+        local hosted = {}
+        for _, object in ipairs(actors) do
+            for _, Class in ipairs(classes) do
+                local instance = Framework.LuaComponentContainer.Get(object, Class)
+                hosted[#hosted + 1] = {instance.Update, instance}
+            end
+        end
+        return hosted)lua");
+    lua_call(lua, 0, 1);
     std::vector<std::pair<int, int>> calls;
-    for (int i = 0; i < kTables; ++i) {
-        luaL_loadstring(lua, "local instance = classes[... % 3 + 1].New() return instance, instance.Update");
-        lua_pushinteger(lua, i);
-        lua_call(lua, 1, 2);
+    for (int i = 1; lua_rawgeti(lua, -1, i), !lua_isnil(lua, -1); ++i) {
+        lua_rawgeti(lua, -1, 1);
         const int function = luaL_ref(lua, LUA_REGISTRYINDEX);
+        lua_rawgeti(lua, -1, 2);
         calls.emplace_back(function, luaL_ref(lua, LUA_REGISTRYINDEX));
+        lua_pop(lua, 1);
     }
+    lua_pop(lua, 2);
     return calls;
 }
 
@@ -96,38 +185,52 @@ void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls,
     }
 }
 
-// The frames are timed twice, on the same 1,000 objects: first bare, then with their containers. Only the difference,
-// what the containers add to a frame, is set against the calls made by hand; the rest of the frame loop is not theirs.
+// The frames are timed on the same 1,000 objects with their containers disabled and enabled, in turns with the calls
+// made by hand, so that all three meet the same load. Only the difference, what the containers add to a frame, is set
+// against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made in the client's
+// own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
 void ThousandContainers(benchmark::State& bench) {
     Client client;
     client.state.Run(kClasses, "classes");
     client.state.Run(R"lua(
         actors = {}
-        for i = 1, 1000 do actors[i] = Engine.SceneObject.New("Actor") end)lua",
+        for i = 1, 1000 do
+            actors[i] = Engine.SceneObject.New("Actor")
+            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(actors[i], Class) end
+        end)lua",
                      "setup");
+    const ScriptFunction enable = client.state.Load(R"lua(
+        local enabled = ...
+        for _, object in ipairs(actors) do object:GetComponent(Framework.LuaComponentContainer).enabled = enabled end)lua",
+                                                    "enable");
     const auto runFrames = [&] {
         for (int i = 0; i < kFrames; ++i) client.runtime.RunFrame(0.001f);
     };
-    runFrames();
-    const double bareFrames = Bench::Seconds(runFrames);
-    client.state.Run(R"lua(
-        for _, object in ipairs(actors) do
-            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(object, Class) end
-        end)lua",
-                     "setup");
 
-    const BareLua bare;
-    const auto calls = MakeTablesByHand(bare.get());
-    luaL_loadstring(bare.get(), "return debug.traceback(...)");
-    const int errorHandler = luaL_ref(bare.get(), LUA_REGISTRYINDEX);
+    lua_State* lua = client.state.Host().Main();
+    const auto calls = HostedTables(lua);
+    luaL_loadstring(lua, "return debug.traceback(...)");
+    const int errorHandler = luaL_ref(lua, LUA_REGISTRYINDEX);
     const auto runByHand = [&] {
-        for (int i = 0; i < kFrames; ++i) UpdateByHand(bare.get(), calls, errorHandler);
+        for (int i = 0; i < kFrames; ++i) UpdateByHand(lua, calls, errorHandler);
     };
 
     for (auto _ : bench) {
-        const double containers = Bench::Seconds(runFrames) - bareFrames;
-        Bench::ReportAtMost(bench, "times by hand", containers / Bench::Seconds(runByHand), 1.5);
+        double bareFrames = std::numeric_limits<double>::infinity(), withContainers = bareFrames, byHand = bareFrames;
+        for (int round = 0; round < 9; ++round) {
+            enable(false);
+            bareFrames = std::min(bareFrames, Bench::Seconds(runFrames, 1));
+            enable(true);
+            withContainers = std::min(withContainers, Bench::Seconds(runFrames, 1));
+            byHand = std::min(byHand, Bench::Seconds(runByHand, 1));
+        }
+        Bench::ReportAtMost(bench, "times by hand", (withContainers - bareFrames) / byHand, 1.3);
         Bench::ReportAtMost(bench, "allocations", Bench::Allocations(runFrames), 0);
+        client.state.Run("collectgarbage('stop')", "setup");
+        const auto bytesBefore = static_cast<double>(client.state.BytesInUse());
+        runFrames();
+        Bench::ReportAtMost(bench, "garbage bytes", static_cast<double>(client.state.BytesInUse()) - bytesBefore, 0);
+        client.state.Run("collectgarbage('restart')", "setup");
     }
 }
 BENCHMARK(ThousandContainers)->Iterations(1);

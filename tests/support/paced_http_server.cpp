@@ -128,7 +128,7 @@ PacedHttpServer::Writer PacedHttpServer::Trickle(std::string body, std::size_t p
 
 PacedHttpServer::Writer PacedHttpServer::EndlessChunks(std::string piece) {
     return [chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece)](Connection& connection) {
-        if (!connection.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")) return;
+        if (!connection.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")) return;
         while (connection.Send(chunk)) {
         }
     };

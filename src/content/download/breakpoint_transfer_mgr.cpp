@@ -80,23 +80,26 @@ DownloadFileTransferInfo BreakpointTransferMgr::FileAt(std::size_t index) const 
     return record_.allFiles.at(index);
 }
 
-DownloadFileTransferInfo BreakpointTransferMgr::GetDownloadFileInfo(const std::string& path) const {
+std::optional<DownloadFileTransferInfo> BreakpointTransferMgr::GetDownloadFileInfo(const std::string& path) const {
     const std::lock_guard lock(mutex_);
-    return record_.allFiles[IndexOf(path)];
+    const auto index = IndexOf(path);
+    if (!index) return std::nullopt;
+    return record_.allFiles[*index];
 }
 
 void BreakpointTransferMgr::UpdateFileTransferProgress(const std::string& path, std::int64_t received) {
     const std::lock_guard lock(mutex_);
-    DownloadFileTransferInfo& entry = record_.allFiles[IndexOf(path)];
+    const auto index = IndexOf(path);
+    if (!index) return;
+    DownloadFileTransferInfo& entry = record_.allFiles[*index];
     totalReceivedBytes_ += received - entry.receivedSize;
     entry.receivedSize = received;
 }
 
-std::size_t BreakpointTransferMgr::IndexOf(std::string_view path) const {
+std::optional<std::size_t> BreakpointTransferMgr::IndexOf(std::string_view path) const {
     const auto found = std::ranges::lower_bound(
         byPath_, path, {}, [&](std::uint32_t index) -> std::string_view { return record_.allFiles[index].path; });
-    if (found == byPath_.end() || record_.allFiles[*found].path != path)
-        throw Engine::Error("\"{}\" is none of the transfer's files", path);
+    if (found == byPath_.end() || record_.allFiles[*found].path != path) return std::nullopt;
     return *found;
 }
 

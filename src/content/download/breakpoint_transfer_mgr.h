@@ -30,8 +30,9 @@ public:
     /// In manifest order.
     std::size_t FileCount() const { return fileCount_; }
     DownloadFileTransferInfo FileAt(std::size_t index) const;
-    /// `path` must be one of the manifest's.
-    DownloadFileTransferInfo GetDownloadFileInfo(const std::string& path) const;
+    /// None when the path is none of the transfer's files.
+    std::optional<DownloadFileTransferInfo> GetDownloadFileInfo(const std::string& path) const;
+    /// Does nothing when the path is none of the transfer's files.
     void UpdateFileTransferProgress(const std::string& path, std::int64_t received);
 
     std::int64_t TotalBytesToReceive() const { return totalBytesToReceive_; }
@@ -46,8 +47,8 @@ private:
 
     BreakpointTransferInfo ReadTransferProgress() const;
     std::int64_t ReceivedOnDisk(const DownloadFileInfo& file) const;
-    /// The index of the path's entry. Needs the lock.
-    std::size_t IndexOf(std::string_view path) const;
+    /// The index of the path's entry, if it has one. Needs the lock.
+    std::optional<std::size_t> IndexOf(std::string_view path) const;
 
     std::string tempRoot_;
     std::string recordPath_;

@@ -129,7 +129,8 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
     }
     try {
         // A file from an earlier run that has gone bad is no fault of this one: it is simply fetched again.
-        if (!record_.GetDownloadFileInfo(task.file).IsSuccess() || !CheckMD5(task, stop)) {
+        const auto entry = record_.GetDownloadFileInfo(task.file);
+        if (!entry || !entry->IsSuccess() || !CheckMD5(task, stop)) {
             DownloadFromBreakPoint(task, session, stop);
             CLogger::Log("DownloadThread::OnDownloadFinished() -" + task.url);
             if (!CheckMD5(task, stop)) {
@@ -152,7 +153,8 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
 void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::HttpSession& session,
                                             const std::stop_token& stop) {
     const std::string path = record_.StoragePath(task.file);
-    const std::int64_t saved = record_.GetDownloadFileInfo(task.file).receivedSize;
+    const auto entry = record_.GetDownloadFileInfo(task.file);
+    const std::int64_t saved = entry ? entry->receivedSize : 0;
     const std::int64_t start = Engine::Files::SizeOf(path).value_or(0);
     if (start > 0 && start != saved) {
         CLogger::Log(

@@ -14,6 +14,10 @@ namespace {
 constexpr int kWholeContent = 200;
 constexpr int kPartialContent = 206;
 
+HttpError TooLong(std::int64_t maxLength) {
+    return {HttpFailure::BrokenResponse, fmt::format("the file is longer than {} bytes", maxLength)};
+}
+
 /// Writes a response into the file at the place where it belongs.
 class FileReceiver {
 public:
@@ -27,6 +31,7 @@ public:
             throw HttpError(HttpFailure::Other,
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
+        if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
         Engine::Files::CreateFoldersAbove(fetch_.path);
         file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
         fetch_.onProgress(size_);
@@ -34,14 +39,24 @@ public:
 
     void Write(std::string_view piece) {
         size_ += std::ssize(piece);
+        // The server has another file than the expected one, or one without end: none of it is worth resuming.
         if (fetch_.length && size_ > *fetch_.length) {
-            // The server has another file than the expected one, so none of it is worth resuming.
-            file_->Truncate(0);
-            fetch_.onProgress(0);
+            Discard();
             throw WrongLength();
+        }
+        if (size_ > fetch_.maxLength) {
+            Discard();
+            throw TooLong(fetch_.maxLength);
         }
         file_->Write(piece);
         fetch_.onProgress(size_);
+    }
+
+    /// Empties the file, if this try has opened it.
+    void Discard() {
+        if (!file_) return;
+        file_->Truncate(0);
+        fetch_.onProgress(0);
     }
 
     void End() {
@@ -49,8 +64,10 @@ public:
         if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
     }
 
+    /// Against the manifest's length, or against the reply's own where the reply ended before the length it declared.
     HttpError WrongLength() const {
-        const std::int64_t expected = fetch_.length.value_or(-1);
+        const bool endedShort = declaredEnd_ && size_ < *declaredEnd_;
+        const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(-1);
         return {
             HttpFailure::WrongLength,
             fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
@@ -59,12 +76,14 @@ public:
 private:
     const ResumableFetch& fetch_;
     std::int64_t size_;
+    std::optional<std::int64_t> declaredEnd_;
     std::optional<Engine::File> file_;
 };
 
 }  // namespace
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {
+    if (fetch.length > fetch.maxLength) throw TooLong(fetch.maxLength);
     const std::int64_t onDisk = Engine::Files::SizeOf(fetch.path).value_or(0);
     const std::int64_t start = fetch.length && onDisk <= *fetch.length ? onDisk : 0;
     if (fetch.length == 0) Engine::Files::Write(fetch.path, "");
@@ -81,8 +100,11 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
                         {.onHead = [&](const Engine::HttpResponseHead& head) { file.Begin(head); },
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},
                         std::move(stop));
-    } catch (const HttpError& error) {
-        if (error.Failure() == HttpFailure::WrongLength) throw file.WrongLength();
+    } catch (const std::exception& error) {
+        // Without a length the next try starts over, so the bytes would only hold the disk.
+        if (!fetch.length) file.Discard();
+        const auto* httpError = dynamic_cast<const HttpError*>(&error);
+        if (httpError && httpError->Failure() == HttpFailure::WrongLength) throw file.WrongLength();
         throw;
     }
     file.End();

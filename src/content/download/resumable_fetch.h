@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -20,13 +21,16 @@ struct ResumableFetch {
     bool rangeNamesEnd = false;              ///< Asks for "bytes=START-LENGTH" rather than "bytes=START-".
     std::chrono::milliseconds timeout;       ///< For the response, and for each read of its body.
     std::int64_t minBytesPerTimeout = 1024;  ///< Fewer in any spell of `timeout` is a time-out too.
+    /// The longest file to write, whatever length is known: a longer one is a broken reply.
+    std::int64_t maxLength = std::numeric_limits<std::int64_t>::max();
     std::function<void(std::int64_t bytesOnDisk)> onProgress;
 };
 
 /// Brings the file to its full length, and asks only for the bytes that it lacks. It starts over when the file is
 /// too long, when the length is unknown, and when the server ignores the range.
 ///
-/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`; the bytes that arrived stay for the next try.
+/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`. The bytes that arrived stay for the next try where
+/// the length is known; otherwise, or when the file proves too long, the file is left empty.
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop);
 
 }  // namespace Framework::Download

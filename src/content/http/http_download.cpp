@@ -89,6 +89,7 @@ void HTTPDownLoad::Transfer(const std::stop_token& stop) {
         .path = savePath_,
         .length = length < 0 ? std::nullopt : std::optional(length),
         .timeout = timeout_,
+        .maxLength = Engine::Local<HttpDownloadLimits>().maxFileBytes,
         .onProgress =
             [&](std::int64_t bytes) {
                 if (length > 0) progress_ = static_cast<float>(bytes) / static_cast<float>(length);

@@ -16,6 +16,12 @@ class HttpSession;
 
 namespace Velk {
 
+/// What a script's file download may write, as an `Engine::Local`. Set it before the download starts.
+struct HttpDownloadLimits {
+    /// A longer file, declared or not, fails the download, and its file is left empty.
+    std::int64_t maxFileBytes = std::int64_t{1} << 30;
+};
+
 /// A resumable download of one address into one file, on a thread that keeps it alive. The scripts poll it.
 class HTTPDownLoad : public Engine::Shared {
 public:

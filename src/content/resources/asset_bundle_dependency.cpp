@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
+#include "content/paths/content_path.h"
 #include "content/paths/file_utils.h"
 #include "content/resources/dependency_cycle.h"
 #include "content/resources/resource.h"
 #include "core/logging/clogger.h"
-#include "platform/files/paths.h"
 #include "platform/text/strings.h"
 
 namespace Framework {
 
 namespace {
-
-/// The rules of the update manifest's paths, since these names become resource paths and file names too.
-bool IsBundlePath(std::string_view name) {
-    const bool isAbsolute = name.starts_with('/') || name.starts_with('\\') || name.find(':') != name.npos;
-    return !isAbsolute && Engine::Paths::StaysUnderRoot(name);
-}
 
 std::optional<std::string> CycleOf(const Engine::AssetBundleManifest& manifest) {
     DependencyGraph graph;
@@ -29,9 +23,9 @@ std::optional<std::string> CycleOf(const Engine::AssetBundleManifest& manifest) 
 
 std::optional<std::string> FaultOf(const Engine::AssetBundleManifest& manifest) {
     for (const std::string& name : manifest.GetAllAssetBundles()) {
-        if (!IsBundlePath(name)) return fmt::format("the bundle name \"{}\" is not allowed", name);
+        if (!IsContentPath(name)) return fmt::format("the bundle name \"{}\" is not allowed", name);
         for (const std::string& dependency : manifest.GetDirectDependencies(name)) {
-            if (!IsBundlePath(dependency))
+            if (!IsContentPath(dependency))
                 return fmt::format("the dependency \"{}\" of {} is not allowed", dependency, name);
         }
     }

@@ -1,6 +1,7 @@
 #include "content/resources/dependency_cycle.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Framework {
 
@@ -34,13 +35,15 @@ std::vector<std::string> FindDependencyCycle(const DependencyGraph& graph) {
     const auto stuck = std::ranges::find_if(unmet, [&](const auto& entry) { return entry.second > 0; });
     if (stuck == unmet.end()) return {};
 
-    // Every stuck bundle needs another stuck one, so a walk along them comes back to where it has been.
-    std::vector<std::string> walk{std::string(stuck->first)};
+    // Every stuck bundle needs another stuck one, so a walk along them comes back to where it has been. Each name's
+    // place in the walk is kept, so that the walk's length is all that it costs.
+    std::vector<std::string_view> walk{stuck->first};
+    std::unordered_map<std::string_view, size_t> placeInWalk{{stuck->first, 0}};
     for (;;) {
-        const std::string& next = *std::ranges::find_if(graph.find(walk.back())->second, isStuck);
-        if (const auto start = std::ranges::find(walk, next); start != walk.end()) {
-            std::vector<std::string> cycle(start, walk.end());
-            cycle.push_back(next);
+        const std::string_view next = *std::ranges::find_if(graph.find(walk.back())->second, isStuck);
+        if (const auto [place, isNew] = placeInWalk.emplace(next, walk.size()); !isNew) {
+            std::vector<std::string> cycle(walk.begin() + static_cast<std::ptrdiff_t>(place->second), walk.end());
+            cycle.emplace_back(next);
             return cycle;
         }
         walk.push_back(next);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "content/paths/content_path.h"
 #include "content/update/cache_writer.h"
 #include "content/versions/local_cache_version_data_mgr.h"
 #include "core/logging/clogger.h"
@@ -28,7 +29,7 @@ std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
     for (const Engine::ZipEntry& entry : reader.Entries()) {
         const std::string name = Paths::WithForwardSlashes(entry.name);
         if (name.empty() || name == "./") continue;
-        if (name.starts_with('/') || !Paths::StaysUnderRoot(name)) {
+        if (!IsContentPath(name)) {
             throw Engine::Error("the entry \"{}\" leads out of its folder", entry.name);
         }
         // Otherwise the last copy would win, whatever the checks made of the first.

@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files/paths.h"
+#include "content/paths/content_path.h"
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "platform/json/json.h"
 #include "platform/text/numbers.h"
 
@@ -151,13 +152,13 @@ std::string Format(const auto& record) {
     return Write(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-// The paths steer writes and deletions.
+// The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
     std::unordered_set<std::string> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
-        if (!Engine::Paths::StaysUnderRoot(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
-        const bool isNew = seen.insert(Engine::Paths::Normalized(file.path)).second;
+        if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
+        const bool isNew = seen.insert(HotUpdate::CacheKeyOf(file.path)).second;
         if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);
         if (file.size < 0) throw FormatError("the size of \"{}\" is negative", file.path);
     }

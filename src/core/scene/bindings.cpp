@@ -62,31 +62,45 @@ std::pair<float, float> GetAnchoredPos(RectTransform& rect) {
     return {rect.AnchoredPosition().x, rect.AnchoredPosition().y};
 }
 
-// Separate numbers in and out, so that a script which moves things every frame makes no garbage.
+// Separate numbers in and out, so that a script which moves things every frame makes no garbage. Moving a transform
+// tells no one, so these call no scripts; a rectangle's anchors do tell its listeners.
 void DeclareTransformUtil(Registry& registry) {
     registry.StaticClass("Framework.TransformUtil")
         .Static("SetPos", &SetFromNumbers<&Transform::SetPosition>)
+        .CallsNoScripts()
         .Static("GetPos", &GetAsNumbers<&Transform::Position>)
+        .CallsNoScripts()
         .Static("SetLocalPos", &SetFromNumbers<&Transform::SetLocalPosition>)
+        .CallsNoScripts()
         .Static("GetLocalPos", &GetAsNumbers<&Transform::LocalPosition>)
+        .CallsNoScripts()
         .Static("SetLocalScale", &SetFromNumbers<&Transform::SetLocalScale>)
+        .CallsNoScripts()
         .Static("GetLocalScale", &GetAsNumbers<&Transform::LocalScale>)
+        .CallsNoScripts()
         .Static("SetLocalRotation", &SetFromNumbers<&Transform::SetLocalEulerAngles>)
+        .CallsNoScripts()
         .Static("GetLocalRotation", &GetAsNumbers<&Transform::LocalEulerAngles>)
+        .CallsNoScripts()
         .Static("SetRotation", &SetFromNumbers<&Transform::SetEulerAngles>)
+        .CallsNoScripts()
         .Static("SetRotation",
                 [](Transform& transform, float x, float y, float z, float w) {
                     transform.SetRotation({x, y, z, w});
                 })
+        .CallsNoScripts()
         .Static("SetForward",
                 [](Transform& transform, float x, float y, float z) {
                     transform.SetRotation(Quaternion::LookRotation({x, y, z}));
                 })
+        .CallsNoScripts()
         .Static("GetForward", &GetAsNumbers<&Transform::Forward>)
+        .CallsNoScripts()
         .Static("SetAnchorMin", &SetRectFromNumbers<&RectTransform::SetAnchorMin>)
         .Static("SetAnchorMax", &SetRectFromNumbers<&RectTransform::SetAnchorMax>)
         .Static("SetAnchoredPos", &SetRectFromNumbers<&RectTransform::SetAnchoredPosition>)
-        .Static("GetAnchoredPos", &GetAnchoredPos);
+        .Static("GetAnchoredPos", &GetAnchoredPos)
+        .CallsNoScripts();
 }
 
 int MaskOfLayers(const std::vector<int>& layers) {

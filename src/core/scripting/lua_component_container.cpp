@@ -68,6 +68,7 @@ auto LuaComponentContainer::AddEntry(const std::string& compName, const ScriptTa
     entry->destroyFunc = compTarget.FindFunction("OnDestroy");
     entry->triggerEnterFunc = compTarget.FindFunction("OnTriggerEnter");
     entry->triggerExitFunc = compTarget.FindFunction("OnTriggerExit");
+    entry->updateCall = ScriptMethod(entry->updateFunc, compTarget);
     compNames.push_back(compName);
     EditEntries().push_back(entry);
     return entry;
@@ -126,11 +127,11 @@ void LuaComponentContainer::EndWalk() const {
 }
 
 // A dispatch that starts within this one, as when "Update" deactivates the object, ends it: its news is stale.
-template <class... Args>
-void LuaComponentContainer::Dispatch(ScriptFunction LuaComponentEntry::*function, const Args&... args) {
+template <class Call>
+void LuaComponentContainer::Dispatch(Call call) {
     const unsigned dispatch = ++dispatchCount_;
     Walk([&](const EntryPtr& entry) {
-        ((*entry).*function)(entry->compTarget, args...);
+        call(*entry);
         return dispatch == dispatchCount_;
     });
 }
@@ -144,23 +145,23 @@ void LuaComponentContainer::Awake() {
 }
 
 void LuaComponentContainer::OnEnable() {
-    Dispatch(&LuaComponentEntry::enableFunc);
+    Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
 }
 
 void LuaComponentContainer::Update() {
-    Dispatch(&LuaComponentEntry::updateFunc);
+    Dispatch([](const LuaComponentEntry& entry) { entry.updateCall(); });
 }
 
 void LuaComponentContainer::OnTriggerEnter(Collider& other) {
-    Dispatch(&LuaComponentEntry::triggerEnterFunc, other);
+    Dispatch([&](const LuaComponentEntry& entry) { entry.triggerEnterFunc(entry.compTarget, other); });
 }
 
 void LuaComponentContainer::OnTriggerExit(Collider& other) {
-    Dispatch(&LuaComponentEntry::triggerExitFunc, other);
+    Dispatch([&](const LuaComponentEntry& entry) { entry.triggerExitFunc(entry.compTarget, other); });
 }
 
 void LuaComponentContainer::OnDisable() {
-    Dispatch(&LuaComponentEntry::disableFunc);
+    Dispatch([](const LuaComponentEntry& entry) { entry.disableFunc(entry.compTarget); });
 }
 
 void LuaComponentContainer::OnDestroy() {

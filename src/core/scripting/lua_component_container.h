@@ -18,6 +18,7 @@ public:
 
     /// One hosted table. It is emptied when the table is removed.
     struct LuaComponentEntry : Engine::Shared {
+        Engine::ScriptMethod updateCall;  ///< updateFunc on compTarget, made ready for every frame.
         ScriptTable compTarget;
         Engine::ScriptFunction updateFunc, awakeFunc, enableFunc, disableFunc, destroyFunc;
         Engine::ScriptFunction triggerEnterFunc, triggerExitFunc;
@@ -61,8 +62,9 @@ private:
     void Walk(Each each) const;
     void EndWalk() const;
 
-    template <class... Args>
-    void Dispatch(Engine::ScriptFunction LuaComponentEntry::*function, const Args&... args);
+    /// Calls `call` with each entry.
+    template <class Call>
+    void Dispatch(Call call);
 
     Entries entries_;
     /// A change during a walk is made to a copy, and the walked list waits here until the last walk has ended. So a

@@ -16,7 +16,8 @@ public:
     /// Each UTF-16 unit above U+007F becomes "?".
     static std::string StrToASCII(std::string_view text);
 
-    /// The Base64 text of the bytes' gzip stream, and back. A damaged or cut stream is an error.
+    /// The Base64 text of the bytes' gzip stream, and back. A damaged or cut stream is an error, and so is one that
+    /// unpacks to more than `Framework::DecompressLimits::maxBytes`.
     static std::string CompressString(std::string_view content);
     static std::string DecompressString(std::string_view text);
 };

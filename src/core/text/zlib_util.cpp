@@ -1,6 +1,7 @@
 #include "core/text/zlib_util.h"
 
 #include "platform/archive/gzip.h"
+#include "platform/runtime/local.h"
 
 namespace Framework {
 
@@ -9,7 +10,7 @@ std::string ZlibUtil::Compress(std::string_view bytes) {
 }
 
 std::string ZlibUtil::Decompress(std::string_view compressed) {
-    return Engine::Gunzip(compressed);
+    return Engine::Gunzip(compressed, Engine::Local<DecompressLimits>().maxBytes);
 }
 
 }  // namespace Framework

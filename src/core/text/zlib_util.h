@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace Framework {
+
+/// What unpacking a gzip stream may make, as an `Engine::Local`: as much as a script's web request may hold.
+struct DecompressLimits {
+    std::size_t maxBytes = 64 * 1024 * 1024;  ///< More fails the call as a damaged stream does.
+};
 
 /// Gzip streams of byte buffers, for native code; the scripts have them as Base64 texts through ScriptStringUtil.
 class ZlibUtil {
@@ -12,7 +18,8 @@ public:
     static void init() {}
 
     static std::string Compress(std::string_view bytes);
-    /// Of one member or several. A damaged or cut stream is an error.
+    /// Of one member or several. A damaged or cut stream is an error, and so is one that unpacks to more than
+    /// `DecompressLimits::maxBytes`.
     static std::string Decompress(std::string_view compressed);
 };
 

@@ -126,7 +126,7 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
     } catch (const AudioEventNotFound&) {
         ReportNotStarted(bank, path);
         return onStarted(false);
-    } catch (const Error& error) {
+    } catch (const AudioEventUndecodable& error) {
         CLogger::LogWarn(
             fmt::format("AudioEventHelper: the event {} of the bank {} cannot play: {}", path, bank, error.what()));
         ReportNotStarted(bank, path);

@@ -20,8 +20,9 @@ public:
     /// Comes before anything else. `listener` is called with (key, RESULT_STOPPED). Raises for a bank that fails.
     void InitAudioStudio(const std::vector<std::string>& banks, Engine::ScriptFunction listener);
 
-    /// `onStarted` is called at once, with (true, key, length) or (false). A 3D event starts where `parent` is, if one
-    /// is given, and does not follow it.
+    /// `onStarted` is called at once, with (true, key, length), or with (false) when the bank does not load, no bank
+    /// has the event or its sound does not decode; any other error is raised. A 3D event starts where `parent` is, if
+    /// one is given, and does not follow it.
     void PlayEvent(const std::string& bank, const std::string& path, Engine::Vector3 position,
                    Engine::Transform* parent, Engine::ScriptFunction onStarted);
     void StopEvent(const std::string& key);

@@ -1,6 +1,7 @@
 #include "media/audio/audio_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/resources/resource_cache.h"
 #include "core/logging/clogger.h"
@@ -70,19 +71,25 @@ void AudioMgr::PlayBgm(Name name) {
     if (bgRes_) Cancel(*bgRes_, &AudioMgr::OnMusicLoaded);
     bgRes_.reset();
     bgmName_ = std::move(name);
+    bgFailed_ = false;
     bgSource_->SetClip(nullptr);
     RequestMusic();
 }
 
 void AudioMgr::RequestMusic() {
-    if (bgmName_ && !isBgmMute_ && !bgRes_) bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
+    if (bgmName_ && !isBgmMute_ && !bgRes_ && !bgFailed_)
+        bgRes_ = Retained(*Request(*bgmName_, &AudioMgr::OnMusicLoaded));
 }
 
 void AudioMgr::OnMusicLoaded(Resource& resource) {
-    // A failed music is let go before the cache destroys it; its name stays current.
-    if (!resource.IsSuccess() && bgRes_.get() == &resource) bgRes_.reset();
     // The fetch of a loaded bundle's asset cannot be cancelled, so this may come for a music that has been replaced.
-    if (!resource.IsSuccess() || !bgmName_ || resource.ResPath != PathOf(*bgmName_)) return;
+    if (!bgmName_ || resource.ResPath != PathOf(*bgmName_)) return;
+    // A failed music is let go before the cache destroys it, and marked so that un-muting does not ask for it again.
+    if (!resource.IsSuccess()) {
+        bgFailed_ = true;
+        bgRes_.reset();
+        return;
+    }
     bgSource_->Stop();
     bgSource_->SetClip(ClipOf(resource));
     bgSource_->SetLooping(true);
@@ -119,6 +126,7 @@ Routine AudioMgr::PlayWhenDecoded(Hold resource, Handle<AudioClip> clip) {
     AudioSource* source = nullptr;
     if (clip && clip->LoadState() == AudioLoadState::Loaded) {
         Channel& channel = GetEffectSource();
+        if (!channel.resource) channel.entered = ++lastEntered_;
         channel.resource = resource;
         source = channel.source.Get();
         source->SetVolume(effectVolume_);
@@ -152,11 +160,13 @@ void AudioMgr::StopEffect(const std::string& name) {
     ResourceCache::Instance().RemoveListener(path, {this, &AudioMgr::OnEffectLoaded});
     listeners_.erase(path);
 
-    // The first playing one, in the order of the channels, whose path holds this one.
-    const auto found = std::ranges::find_if(channels_, [&](const Channel& channel) {
-        return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
-    });
-    if (found != channels_.end()) found->source->Stop();
+    // Of the playing ones whose path holds this one, the first in the order of their entries.
+    auto matches =
+        channels_ | std::views::filter([&](const Channel& channel) {
+            return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
+        });
+    const auto first = std::ranges::min_element(matches, {}, &Channel::entered);
+    if (first != matches.end()) first->source->Stop();
 }
 
 // Listeners hand the sources to scripts, which may have destroyed some.

@@ -42,7 +42,8 @@ public:
 
     /// While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
     void PlayEffect(const std::string& name, ListenerEntry listener = {});
-    /// Cancels the newest pending load of that name, and stops the first playing effect whose path contains its path.
+    /// Cancels the newest pending load of that name, and stops the earliest started of the playing effects whose path
+    /// contains its path.
     void StopEffect(const std::string& name);
     void PauseEffect();
     void ResumeEffects();
@@ -71,6 +72,9 @@ private:
 
         Engine::Handle<Engine::AudioSource> source;
         Hold resource;
+        /// Orders the channels that hold an effect. One given an effect while it holds none comes after all others;
+        /// one given a new effect before the last was let go keeps its place.
+        std::uint64_t entered = 0;
     };
 
     /// The resource path of a sound, as the cache keeps it.
@@ -98,8 +102,11 @@ private:
     Engine::Handle<Engine::AudioSource> bgSource_;
     Hold bgRes_;
     Name bgmName_;
+    /// The current music failed to load. It stays current, and is not asked for again until another one is played.
+    bool bgFailed_ = false;
 
     std::vector<Channel> channels_;
+    std::uint64_t lastEntered_ = 0;
     std::map<std::string, ListenerEntry> listeners_;  ///< By resource path.
 };
 

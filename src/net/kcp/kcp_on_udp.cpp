@@ -104,7 +104,7 @@ int KcpOnUdp::KcpUpdate() {
     const bool hadWork = needUpdate_.exchange(false);
     if (const int refusal = InputDatagrams()) return refusal;
     // Also here, for the messages that waited for room.
-    HandOverMessages();
+    const bool heldBack = HandOverMessages();
     for (ByteBuf& message : Take(sendList_)) {
         const int bytes = message.ReadableBytes();
         kcp_.Send(message);
@@ -116,8 +116,9 @@ int KcpOnUdp::KcpUpdate() {
         kcp_.Update(now);
         nextUpdate_ = kcp_.Check(now);
     }
+    // While messages wait for room, the peer is silent because this side holds it back: that is no idleness.
     const int timeout = timeout_;
-    if (timeout > 0 && lastTime_ && now - *lastTime_ > timeout) listener_.OnTimeout();
+    if (timeout > 0 && !heldBack && lastTime_ && now - *lastTime_ > timeout) listener_.OnTimeout();
     return 0;
 }
 
@@ -145,13 +146,15 @@ bool KcpOnUdp::IsStray(const ByteBuf& datagram) const {
     return conv == otherStage_ && conv != kcp_.GetConv() && !Kcp::IsClosingCommand(datagram.GetByte(kCommandOffset));
 }
 
-void KcpOnUdp::HandOverMessages() {
-    for (int size = kcp_.PeekSize(); size >= 0 && listener_.HasRoom(); size = kcp_.PeekSize()) {
+bool KcpOnUdp::HandOverMessages() {
+    for (int size = kcp_.PeekSize(); size >= 0; size = kcp_.PeekSize()) {
+        if (!listener_.HasRoom()) return true;
         ByteBuf message(size);
         if (kcp_.Receive(message) == 0) continue;
         lastTime_ = Now();
         listener_.OnReceived(std::move(message));
     }
+    return false;
 }
 
 void KcpOnUdp::Output(ByteBuf datagram) {

@@ -22,7 +22,7 @@ public:
     /// On the link's thread, in every cycle while the link is idle for too long.
     virtual void OnTimeout() = 0;
     /// On the link's thread: whether to take further messages. While it is false they stay in the engine, whose
-    /// receive window then closes.
+    /// receive window then closes; that time does not count as idle.
     virtual bool HasRoom() { return true; }
 
 protected:
@@ -54,7 +54,8 @@ public:
     std::int64_t UnsentBytes() const { return sendListBytes_ + kcp_.WaitSndBytes(); }
     /// Sends a datagram at once and once only, past the engine.
     void RawSend(const ByteBuf& datagram) { client_->Send(datagram.Readable()); }
-    /// The longest time without a message, counted from the first one on; 0 for no limit.
+    /// The longest time without a message, counted from the first one on; 0 for no limit. Time in which messages
+    /// wait in the engine for the listener's room does not count.
     void Timeout(int milliseconds) { timeout_ = milliseconds; }
     void SetMinRto(int milliseconds) { kcp_.SetMinRto(milliseconds); }
     std::string GetStat() const { return kcp_.GetStat(); }
@@ -82,7 +83,8 @@ private:
     void Queue(std::vector<ByteBuf>& queue, ByteBuf item);
     int InputDatagrams();
     bool IsStray(const ByteBuf& datagram) const;
-    void HandOverMessages();
+    /// Whether whole messages are left in the engine because the listener has no room for them.
+    bool HandOverMessages();
 
     std::shared_ptr<UdpHandle> client_;
     IKcpListener& listener_;

@@ -32,21 +32,21 @@ bool MsgInbox::IsWithinBound() const {
     return waitingBytes_ <= route_->maxWaitingBytes;
 }
 
-// A thread that waits goes on only once half the bound is free, so that it reads in long stretches.
 bool MsgInbox::HasRoomToResume() const {
     return waitingBytes_ <= route_->maxWaitingBytes / 2;
 }
 
 bool MsgInbox::HasRoom() {
-    const bool full = !IsWithinBound();
-    if (full && !std::exchange(full_, true)) {
+    if (holding_) {
+        holding_ = !HasRoomToResume();
+    } else if (!IsWithinBound()) {
+        holding_ = true;
         CLogger::Log(
             fmt::format("{} takes no more until the scripts catch up: the messages waiting for them hold more "
                         "than {} bytes",
                         socketType_, route_->maxWaitingBytes.load()));
     }
-    full_ = full;
-    return !full;
+    return !holding_;
 }
 
 // The flag is raised before each look at the count, so that a delivery either sees it or has been seen.
@@ -55,7 +55,7 @@ void MsgInbox::AwaitRoom() {
     std::unique_lock lock(mutex_);
     for (;;) {
         awaitingRoom_ = true;
-        if (discarded_ || HasRoomToResume()) break;
+        if (discarded_ || HasRoom()) break;
         roomMade_.wait(lock);
     }
     awaitingRoom_ = false;

@@ -22,10 +22,11 @@ public:
     // The connection's thread.
     void Post(std::vector<ByteMsgPacket> frames);
     void PostEnd();
-    /// Whether the waiting frames are within the bound, so that more may be taken in. The first false of a run is
-    /// logged.
+    /// Whether more may be taken in. Once the waiting frames pass the bound it is false, and it stays false until
+    /// deliveries have made room for half the bound, so that the connection takes in long stretches. Each such hold is
+    /// logged once.
     bool HasRoom();
-    /// Returns once deliveries have made room for half the bound, or once the frames have been discarded.
+    /// Returns once `HasRoom`, waiting for deliveries if need be, or once the frames have been discarded.
     void AwaitRoom();
 
     // The main thread.
@@ -56,7 +57,7 @@ private:
     bool discarded_ = false;
     std::atomic<std::size_t> waitingBytes_ = 0;
     std::atomic<bool> awaitingRoom_ = false;
-    bool full_ = false;  ///< The connection's thread's own.
+    bool holding_ = false;  ///< The connection's thread's own.
 
     Batches collected_;
     std::size_t nextInBatch_ = 0;

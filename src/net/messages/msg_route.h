@@ -22,7 +22,8 @@ struct MsgRoute {
     std::shared_ptr<IMsgHandler> msgFilter;
     int throughput = 0;  ///< Messages for each frame and connection.
     OpCodeSet ignoreLogCmds;
-    /// A connection reads no more while its received messages that wait for the scripts hold more than this.
+    /// A connection takes no more once its received messages that wait for the scripts hold more than this, until
+    /// they hold half of it.
     std::atomic<std::size_t> maxWaitingBytes = kMaxWaitingBytes;
     /// A connection whose messages that are not yet sent, or over KCP not yet acknowledged, would hold more than this
     /// is lost.

@@ -20,8 +20,10 @@ constexpr std::string_view kMagic = "\x1f\x8b";
 
 using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
-// Runs deflate or inflate once: takes what it used from `input`, and appends what it made to `output`.
-int Step(int (*code)(z_stream*, int), z_stream& stream, int flush, std::string_view& input, std::string& output) {
+// Runs deflate or inflate once: takes what it used from `input`, and appends what it made to `output`, which must
+// not grow past `maxOutput`.
+int Step(int (*code)(z_stream*, int), z_stream& stream, int flush, std::string_view& input, std::string& output,
+         std::size_t maxOutput = std::string::npos) {
     std::array<char, 16 * 1024> buffer;
     const std::size_t offered = std::min(input.size(), kMaxInputPerStep);
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
@@ -30,7 +32,9 @@ int Step(int (*code)(z_stream*, int), z_stream& stream, int flush, std::string_v
     stream.avail_out = buffer.size();
     const int result = code(&stream, offered == input.size() ? flush : Z_NO_FLUSH);
     input.remove_prefix(offered - stream.avail_in);
-    output.append(buffer.data(), buffer.size() - stream.avail_out);
+    const std::size_t made = buffer.size() - stream.avail_out;
+    if (made > maxOutput - output.size()) throw Error("cannot decompress: it unpacks to more than {} bytes", maxOutput);
+    output.append(buffer.data(), made);
     return result;
 }
 
@@ -47,13 +51,13 @@ std::string Gzip(std::string_view bytes) {
     return compressed;
 }
 
-std::string Gunzip(std::string_view compressed) {
+std::string Gunzip(std::string_view compressed, std::size_t maxBytes) {
     z_stream stream{};
     int result = inflateInit2(&stream, kGzipWindowBits);
     const StreamEnd end(&stream, inflateEnd);
     std::string bytes;
     while (result == Z_OK) {
-        result = Step(inflate, stream, Z_NO_FLUSH, compressed, bytes);
+        result = Step(inflate, stream, Z_NO_FLUSH, compressed, bytes, maxBytes);
         if (result == Z_STREAM_END && compressed.starts_with(kMagic)) result = inflateReset(&stream);
     }
     if (result == Z_BUF_ERROR) throw Error("cannot decompress: the gzip stream is cut short");

@@ -7,7 +7,7 @@ namespace Engine {
 
 std::shared_ptr<AssetRequest> AssetRequest::Start(Work work) {
     auto request = std::make_shared<AssetRequest>();
-    Application::Get().Post([request, work = std::move(work)] { request->Run(work); });
+    Application::Get().Post([request, work = std::move(work)] { request->Complete(work); });
     return request;
 }
 
@@ -18,7 +18,7 @@ std::shared_ptr<AssetRequest> AssetRequest::StartOne(std::function<Object*()> wo
     });
 }
 
-void AssetRequest::Run(const Work& work) {
+void AssetRequest::Complete(const Work& work) {
     try {
         for (Object* asset : work()) assets_.emplace_back(asset);
     } catch (const std::exception& error) {

@@ -18,6 +18,10 @@ public:
     /// For work that gives one asset, or null.
     static std::shared_ptr<AssetRequest> StartOne(std::function<Object*()> work);
 
+    /// Runs `work` now, and ends the request with what it gives or with its error. For a request made rather than
+    /// started, whose work waits for a turn of its own.
+    void Complete(const Work& work);
+
     bool IsDone() override { return done_; }
     bool Succeeded() const { return done_ && errorText_.empty(); }
     const std::string& ErrorText() const { return errorText_; }
@@ -31,8 +35,6 @@ public:
     const std::vector<Handle<Object>>& AllAssets() const { return assets_; }
 
 private:
-    void Run(const Work& work);
-
     bool done_ = false;
     std::string errorText_;
     std::vector<Handle<Object>> assets_;

@@ -3,6 +3,7 @@
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
 #include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
 #include "platform/web/web_request.h"
 
 namespace Engine {
@@ -39,7 +40,8 @@ AssetBundle* BundleRequest::TakeBundle() {
 }
 
 void BundleRequest::Fetch(std::string url) {
-    transfer_ = WebRequest::Send(std::move(url), {.timeoutSeconds = timeoutSeconds_});
+    transfer_ = WebRequest::Send(
+        std::move(url), {.timeoutSeconds = timeoutSeconds_, .maxBodyBytes = Local<BundleRequestLimits>().maxBytes});
 }
 
 void BundleRequest::FinishCopy(WebRequest& transfer) {

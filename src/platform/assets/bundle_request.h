@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/assets/hash128.h"
 #include "platform/object/handle.h"
 #include "platform/runtime/routine.h"
@@ -8,6 +10,12 @@ namespace Engine {
 
 class AssetBundle;
 class WebRequest;
+
+/// What a bundle request may hold, as an `Engine::Local`. Set it before the request starts.
+struct BundleRequestLimits {
+    /// A longer bundle fails the request as a broken reply. The bundle is held whole until it is opened.
+    std::int64_t maxBytes = 256 * 1024 * 1024;
+};
 
 /// A web request for a bundle. With a valid version it goes through the bundle cache: a sound copy there is used in
 /// place of the URL, and a download is kept. Dropping the request aborts it, and unloads a bundle that nobody took.

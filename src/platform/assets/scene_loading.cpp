@@ -6,6 +6,7 @@
 #include "platform/assets/asset_names.h"
 #include "platform/assets/resources.h"
 #include "platform/diagnostics/debug.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/text/strings.h"
 
@@ -38,12 +39,17 @@ SceneObject& ReadScene(std::string_view name) {
 struct PendingLoad {
     std::string name;
     LoadSceneMode mode;
+    /// An asynchronous load's, which it ends; a plain load has none, and raises its failure to its caller.
+    std::shared_ptr<AssetRequest> request;
 };
 
-/// Loads asked for while another load delivers its notice. They start once it returns, so that loads never nest.
+/// Loads asked for while another load delivers its notice, or while earlier ones still wait. They start in the order
+/// asked, once the load before them has returned, so that loads never nest.
 struct SceneLoadQueue {
     bool isLoading = false;
     std::deque<PendingLoad> waiting;
+
+    bool IsBusy() const { return isLoading || !waiting.empty(); }
 };
 
 /// Marks a load as under way for as long as it lives.
@@ -61,45 +67,65 @@ private:
 /// How many waiting loads may follow a load in its frame; the rest start in the next, so that a notice that always
 /// asks for another load still lets frames pass.
 constexpr int kMaxChainedLoads = 16;
+/// How many loads may wait at once. One asked for beyond that is refused, as a scene that is missing would be.
+constexpr std::size_t kMaxWaitingLoads = 256;
 
 void LoadNow(std::string_view name, LoadSceneMode mode) {
     Scene::Get().Load(SceneNameOf(name), ReadScene(name), mode);
 }
 
-// A waiting load's caller has returned long ago, so its failure can only be logged.
+/// A plain load's failure reaches its caller; an asynchronous one's ends its request.
+void Run(const PendingLoad& load) {
+    if (!load.request) return LoadNow(load.name, load.mode);
+    load.request->Complete([&] {
+        LoadNow(load.name, load.mode);
+        return std::vector<Object*>();
+    });
+}
+
+// A waiting plain load's caller has returned long ago, so its failure can only be logged.
 void LoadWaiting(SceneLoadQueue& queue) {
     const LoadTurn turn(queue);
     for (int chained = 0; !queue.waiting.empty(); ++chained) {
         if (chained == kMaxChainedLoads) {
-            AssetRequest::StartOne([] {
-                LoadWaiting(Local<SceneLoadQueue>());
-                return nullptr;
-            });
+            Application::Get().Post([] { LoadWaiting(Local<SceneLoadQueue>()); });
             return;
         }
         const PendingLoad next = std::move(queue.waiting.front());
         queue.waiting.pop_front();
-        Guard([&] { LoadNow(next.name, next.mode); });
+        Guard([&] { Run(next); });
     }
+}
+
+void Wait(SceneLoadQueue& queue, PendingLoad load) {
+    if (queue.waiting.size() < kMaxWaitingLoads) return queue.waiting.push_back(std::move(load));
+    const auto refuse = [&]() -> std::vector<Object*> {
+        throw Error("The scene \"{}\" is not loaded: {} scene loads wait already", load.name, kMaxWaitingLoads);
+    };
+    if (load.request) return load.request->Complete(refuse);
+    refuse();
+}
+
+void Ask(PendingLoad load) {
+    SceneLoadQueue& queue = Local<SceneLoadQueue>();
+    if (queue.IsBusy()) return Wait(queue, std::move(load));
+    {
+        const LoadTurn turn(queue);
+        Run(load);
+    }
+    LoadWaiting(queue);
 }
 
 }  // namespace
 
 void LoadScene(std::string_view name, LoadSceneMode mode) {
-    SceneLoadQueue& queue = Local<SceneLoadQueue>();
-    if (queue.isLoading) return queue.waiting.push_back({std::string(name), mode});
-    {
-        const LoadTurn turn(queue);
-        LoadNow(name, mode);
-    }
-    LoadWaiting(queue);
+    Ask({std::string(name), mode, nullptr});
 }
 
 std::shared_ptr<AssetRequest> LoadSceneAsync(std::string name, LoadSceneMode mode) {
-    return AssetRequest::StartOne([name = std::move(name), mode] {
-        LoadScene(name, mode);
-        return nullptr;
-    });
+    auto request = std::make_shared<AssetRequest>();
+    Application::Get().Post([load = PendingLoad{std::move(name), mode, request}] { Ask(load); });
+    return request;
 }
 
 std::shared_ptr<AssetRequest> UnloadSceneAsync(std::string name) {

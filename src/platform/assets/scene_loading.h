@@ -10,11 +10,13 @@ constexpr std::string_view kStartupScene = "Startup";
 
 /// Loads the scene of that name or path, from the loaded bundles or else from the built-in resources. It is then known
 /// by the last part of `name`, without the ending. A scene that is missing or does not decode raises, and changes
-/// nothing. Asked for while a load delivers its notice, the load waits until that notice has returned (and logs its
-/// failure), so that loads never nest.
+/// nothing. Asked for while a load delivers its notice, or while earlier loads still wait, the load waits for its
+/// turn (and logs its failure), so that loads never nest and happen in the order asked. 256 loads may wait; one
+/// beyond them raises at once.
 void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
-/// The same, in the next frame. The request tells whether it succeeded.
+/// The same, asked for in the next frame. The request is done once the load has had its turn, and tells whether it
+/// succeeded.
 std::shared_ptr<AssetRequest> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 /// Fails when no scene of that name is loaded by the next frame.
 std::shared_ptr<AssetRequest> UnloadSceneAsync(std::string name);

@@ -3,9 +3,24 @@
 #include "platform/audio/playback.h"
 #include "platform/codecs/decoding_job.h"
 #include "platform/codecs/media_file.h"
+#include "platform/codecs/sample_budget.h"
 #include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
 
 namespace Engine {
+
+namespace {
+
+struct ClipBudget {
+    std::shared_ptr<SampleBudget> budget =
+        std::make_shared<SampleBudget>(Local<SoundLimits>().maxClipBytes, "the decoded clips");
+};
+
+}  // namespace
+
+std::shared_ptr<SampleBudget> AudioClip::Budget() {
+    return Local<ClipBudget>().budget;
+}
 
 struct AudioClip::Encoded {
     MediaFile file;
@@ -24,7 +39,9 @@ AudioClip::~AudioClip() = default;
 
 void AudioClip::LoadAudioData() {
     if (!encoded_ || encoded_->job) return;
-    encoded_->job.emplace([file = encoded_->file](std::stop_token stop) { return file.DecodeSound(0, 2, stop); });
+    encoded_->job.emplace([file = encoded_->file, budget = Budget()](std::stop_token stop) {
+        return file.DecodeSound(0, 2, stop, budget);
+    });
 }
 
 AudioLoadState AudioClip::LoadState() {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class SampleBudget;
 class Sound;
 struct Samples;
 
@@ -15,6 +16,10 @@ enum class AudioLoadState { NotLoaded = 0, Loading = 1, Loaded = 2, Failed = 3 }
 /// A sound file as an asset. Its audio data is decoded on demand, whole, on another thread.
 class AudioClip : public Object {
 public:
+    /// What the decoded clips share, those of videos included: `SoundLimits::maxClipBytes` of when it is first used.
+    /// A clip for which it has no room fails to load.
+    static std::shared_ptr<SampleBudget> Budget();
+
     /// Raises unless the bytes are a file with sound.
     explicit AudioClip(std::string file);
     /// Loaded from the start.

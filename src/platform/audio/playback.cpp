@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-Sound::Sound(const Samples& samples) : mixer_(Mixer::Get().shared_from_this()), seconds_(samples.Seconds()) {
+Sound::Sound(const Samples& samples)
+    : mixer_(Mixer::Get().shared_from_this()), charge_(samples.charge), seconds_(samples.Seconds()) {
     alGetError();
     alGenBuffers(1, &buffer_);
     alBufferData(buffer_, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),

@@ -7,9 +7,10 @@
 namespace Engine {
 
 class Mixer;
+class SampleCharge;
 struct Samples;
 
-/// Samples in the mixer's keeping, for any number of playbacks. Main thread only.
+/// Samples in the mixer's keeping, for any number of playbacks. It holds their share of a budget. Main thread only.
 class Sound {
 public:
     explicit Sound(const Samples& samples);
@@ -22,6 +23,7 @@ private:
     friend class Playback;
 
     std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<const SampleCharge> charge_;
     unsigned buffer_ = 0;
     double seconds_;
 };

@@ -69,7 +69,7 @@ std::string Overload::Mismatch(Arguments arguments, size_t hidden) const {
         const Value& given = ArgumentAt(arguments, i);
         if (parameters[i]->Fits(given)) continue;
         const std::string subject = i < hidden ? "self" : fmt::format("argument {}", i + 1 - hidden);
-        return fmt::format("{}: expected {}, got {}", subject, parameters[i]->Describe(), given.Describe());
+        return fmt::format("{}: expected {}, got {}", subject, parameters[i]->DescribeFor(given), given.Describe());
     }
     return fmt::format("expected at most {} arguments, got {}", parameters.size() - hidden, arguments.size() - hidden);
 }

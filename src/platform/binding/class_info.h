@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/binding/direct.h"
 #include "platform/binding/type_info.h"
 #include "platform/binding/value.h"
 
@@ -33,9 +34,11 @@ struct Overload {
     alignas(void*) std::byte callable[2 * sizeof(void*)] = {};
     std::vector<Value> defaults;  ///< For the last parameters, used in place of nil.
 
-    /// A short cut for forms that take an object and floats and return nothing, which scripts call in their inner
-    /// loops. It gives false, having done nothing, for an object of the wrong class. Null for other forms.
-    bool (*direct)(const void* callable, Object& object, const float* numbers) = nullptr;
+    /// Null for the forms that have none.
+    const DirectForm* direct = nullptr;
+    /// Declared never to call the scripts nor to drop anything of theirs, so that compiled script code may call it
+    /// without leaving its trace.
+    bool callsNoScripts = false;
 
     bool Fits(Arguments arguments) const;
     /// The arguments must fit.

@@ -1,6 +1,5 @@
 #include "platform/binding/convert.h"
 
-#include "platform/math/scalar.h"
 #include "platform/text/numbers.h"
 
 namespace Engine {
@@ -11,22 +10,25 @@ namespace {
 constexpr int64_t kLargestExact = int64_t{1} << 53;
 
 template <class Integer>
-Integer ReadWide(const Value& value) {
-    const auto* text = value.If<std::string>();
-    if (!text) return Math::TruncateToInt<Integer>(Convert<double>::From(value));
-    const std::optional<Integer> number = Numbers::TryParse<Integer>(*text);
-    if (!number) throw Error("{} is out of range", *text);
-    return *number;
+Integer ReadWide(const Value& value, const TypeInfo& type) {
+    if (const auto* text = value.If<std::string>()) {
+        const std::optional<Integer> number = Numbers::TryParse<Integer>(*text);
+        if (!number) throw Error("{} is out of range", *text);
+        return *number;
+    }
+    const double number = Convert<double>::From(value);
+    if (!type.HoldsInteger(number)) throw Error("{} is out of range", Numbers::ToText(number));
+    return static_cast<Integer>(number);
 }
 
 }  // namespace
 
-int64_t Detail::ReadInteger(const Value& value, int64_t min, int64_t max) {
-    return Math::Clamp(ReadWide<int64_t>(value), min, max);
+int64_t Detail::ReadInteger(const Value& value, const TypeInfo& type) {
+    return ReadWide<int64_t>(value, type);
 }
 
-uint64_t Detail::ReadUnsigned(const Value& value) {
-    return ReadWide<uint64_t>(value);
+uint64_t Detail::ReadUnsigned(const Value& value, const TypeInfo& type) {
+    return ReadWide<uint64_t>(value, type);
 }
 
 Value Detail::WideInteger(int64_t number) {

@@ -9,8 +9,9 @@
 
 // How C++ types appear to scripts and content:
 //
-//   bool, numbers, enums          themselves. Fractions are dropped for integers; 8- and 16-bit ones wrap, as wire
-//                                 fields do, wider ones saturate. 64-bit ones beyond 2^53 travel as decimal text.
+//   bool, numbers, enums          themselves. Fractions are dropped for integers. A number out of an integer's
+//                                 range, NaN or an infinity is refused; 8- and 16-bit ones take any 32-bit number
+//                                 and wrap, as wire fields do. 64-bit ones beyond 2^53 travel as decimal text.
 //   std::string, string_view      strings, binary-safe
 //   T& of an Object or a Shared   required
 //   T*, shared_ptr<T>             may be nil; a destroyed object is an error
@@ -79,8 +80,9 @@ T* InstanceIn(const Value& value) {
     }
 }
 
-int64_t ReadInteger(const Value& value, int64_t min, int64_t max);
-uint64_t ReadUnsigned(const Value& value);
+/// Raise for a number outside the type's range.
+int64_t ReadInteger(const Value& value, const TypeInfo& type);
+uint64_t ReadUnsigned(const Value& value, const TypeInfo& type);
 Value WideInteger(int64_t number);
 Value WideInteger(uint64_t number);
 void* RecordData(const Value& value, const TypeInfo& type);
@@ -133,7 +135,9 @@ struct Convert<std::string_view> {
 /// A string of one byte, or its code.
 template <>
 struct Convert<char> {
-    static constexpr TypeInfo type{Detail::Kind::Character};
+    static constexpr TypeInfo type{.kind = Detail::Kind::Character,
+                                   .least = std::numeric_limits<int32_t>::min(),
+                                   .most = std::numeric_limits<int32_t>::max()};
     static char From(const Value& value);
     static Value To(char character) { return Value::Of(std::string(1, character)); }
 };
@@ -158,13 +162,15 @@ struct Convert<T> {
 
 template <std::integral T>
 struct Convert<T> {
-    static constexpr TypeInfo type{sizeof(T) == 8 ? Detail::Kind::WideInteger : Detail::Kind::Integer};
+    using Limits = std::numeric_limits<std::conditional_t<sizeof(T) < 4, int32_t, T>>;
+    static constexpr TypeInfo type{.kind = sizeof(T) == 8 ? Detail::Kind::WideInteger : Detail::Kind::Integer,
+                                   .least = Limits::min(),
+                                   .most = Limits::max()};
     static T From(const Value& value) {
-        using Limits = std::numeric_limits<std::conditional_t<sizeof(T) < 4, int32_t, T>>;
         if constexpr (sizeof(T) == 8 && std::is_unsigned_v<T>) {
-            return Detail::ReadUnsigned(value);
+            return Detail::ReadUnsigned(value, type);
         } else {
-            return static_cast<T>(Detail::ReadInteger(value, Limits::min(), Limits::max()));
+            return static_cast<T>(Detail::ReadInteger(value, type));
         }
     }
     static Value To(T number) {
@@ -176,7 +182,10 @@ struct Convert<T> {
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> {
-    static constexpr TypeInfo type{.kind = Detail::Kind::Enum, .native = &typeid(T)};
+    static constexpr TypeInfo type{.kind = Detail::Kind::Enum,
+                                   .native = &typeid(T),
+                                   .least = Convert<int>::type.least,
+                                   .most = Convert<int>::type.most};
     static T From(const Value& value) { return static_cast<T>(Convert<int>::From(value)); }
     static Value To(T constant) { return Convert<int>::To(static_cast<int>(constant)); }
 };

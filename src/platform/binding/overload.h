@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <tuple>
 
 #include "platform/binding/class_info.h"
 #include "platform/binding/convert.h"
+#include "platform/math/scalar.h"
 
 // Turns any C++ function into an Overload. The code is instantiated for each signature, not for each member.
 namespace Engine::Detail {
@@ -29,21 +31,196 @@ requires(!std::is_member_function_pointer_v<Callable>) decltype(auto) Apply(cons
     return function(std::forward<All>(all)...);
 }
 
-template <class Callable, class Target, size_t... I>
-bool CallDirectly(const void* stored, Object& object, const float* numbers) {
-    Target* target = Cast<Target>(&object);
-    if (target) Apply(*static_cast<const Callable*>(stored), *target, numbers[I]...);
-    return target != nullptr;
+using DirectSlot = DirectForm::Slot;
+using DirectScalar = DirectForm::Scalar;
+
+/// How a parameter type is read in a direct call; `kDirect` is false for those that only the usual way takes.
+template <class P>
+struct DirectParameter {
+    static constexpr bool kDirect = false;
+};
+
+template <class P>
+requires std::is_arithmetic_v<P> &&
+    (!std::is_same_v<P, char>)&&(sizeof(P) <= 4 || std::floating_point<P>)struct DirectParameter<P> {
+    static constexpr bool kDirect = true;
+    static constexpr DirectSlot kSlot = std::is_same_v<P, bool> ? DirectSlot::Boolean : DirectSlot::Number;
+    static P Take(const DirectScalar& given) {
+        if constexpr (std::is_same_v<P, bool>) {
+            return given.flag;
+        } else if constexpr (std::floating_point<P>) {
+            return static_cast<P>(given.number);
+        } else {
+            // Saturating, so that a number that does not fit, which Fits refuses, is taken without harm.
+            return static_cast<P>(Math::TruncateToInt<int64_t>(given.number));
+        }
+    }
+    static bool Fits(const DirectScalar& given) {
+        if constexpr (std::integral<P> && !std::is_same_v<P, bool>) return kTypeOf<P>.HoldsInteger(given.number);
+        return true;
+    }
+};
+
+template <class P>
+requires std::is_same_v<P, std::string> || std::is_same_v<P, std::string_view>
+struct DirectParameter<P> {
+    static constexpr bool kDirect = true;
+    static constexpr DirectSlot kSlot = DirectSlot::Text;
+    static P Take(const DirectScalar& given) { return P(given.text.data, given.text.size); }
+    static bool Fits(const DirectScalar&) { return true; }
+};
+
+template <ReferenceType P>
+struct DirectParameter<P> {
+    static constexpr bool kDirect = true;
+    static constexpr DirectSlot kSlot = DirectSlot::Reference;
+    static P* Take(const DirectScalar& given) { return InstanceIn<P>(*given.reference); }
+};
+
+/// How a result type is handed back in a direct call.
+template <class R>
+struct DirectResult {
+    static constexpr bool kDirect = false;
+};
+
+template <class R>
+requires std::is_arithmetic_v<R> &&
+    (!std::is_same_v<R, char>)&&(sizeof(R) <= 4 || std::floating_point<R>)struct DirectResult<R> {
+    static constexpr bool kDirect = true;
+    static constexpr DirectSlot kSlot = std::is_same_v<R, bool> ? DirectSlot::Boolean : DirectSlot::Number;
+    static void Put(DirectScalar& out, DirectForm::Out&, R result) {
+        if constexpr (std::is_same_v<R, bool>) {
+            out.flag = result;
+        } else {
+            out.number = static_cast<double>(result);
+        }
+    }
+};
+
+template <class R>
+requires std::is_enum_v<R> &&(sizeof(R) <= 4) struct DirectResult<R> {
+    static constexpr bool kDirect = true;
+    static constexpr DirectSlot kSlot = DirectSlot::Number;
+    static void Put(DirectScalar& out, DirectForm::Out&, R result) { out.number = static_cast<int>(result); }
+};
+
+template <class R>
+requires std::is_same_v<R, std::string> || std::is_same_v<R, std::string_view>
+struct DirectResult<R> {
+    static constexpr bool kDirect = true;
+    static constexpr DirectSlot kSlot = DirectSlot::Text;
+    /// A string that lives on after the call is pointed at; one made for it is kept.
+    template <class Given>
+    static void Put(DirectScalar& out, DirectForm::Out& results, Given&& result) {
+        std::string_view text = result;
+        if constexpr (std::is_same_v<R, std::string> && !std::is_lvalue_reference_v<Given>) {
+            results.kept = std::forward<Given>(result);
+            text = results.kept;
+        }
+        out.text = {text.data(), text.size()};
+    }
+};
+
+template <class R>
+struct DirectResults {
+    static constexpr bool kDirect = std::is_void_v<R> || DirectResult<R>::kDirect;
+    static constexpr size_t kCount = std::is_void_v<R> ? 0 : 1;
+    static constexpr std::array<DirectSlot, DirectForm::kMaxResults> Slots() {
+        if constexpr (std::is_void_v<R>) {
+            return {};
+        } else {
+            return {DirectResult<R>::kSlot};
+        }
+    }
+    template <class Given>
+    static void Put(DirectForm::Out& out, Given&& result) {
+        DirectResult<R>::Put(out.values[0], out, std::forward<Given>(result));
+    }
+};
+
+template <class... Parts>
+struct DirectTuple {
+    static constexpr bool kDirect = sizeof...(Parts) <= DirectForm::kMaxResults &&
+                                    std::conjunction_v<std::bool_constant<DirectResult<Parts>::kDirect>...> &&
+                                    (std::is_same_v<Parts, std::string> + ... + 0) <= 1;
+    static constexpr size_t kCount = sizeof...(Parts);
+    static constexpr std::array<DirectSlot, DirectForm::kMaxResults> Slots() { return {DirectResult<Parts>::kSlot...}; }
+    template <class Tuple>
+    static void Put(DirectForm::Out& out, Tuple result) {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (DirectResult<Parts>::Put(out.values[I], out, std::move(std::get<I>(result))), ...);
+        }
+        (std::index_sequence_for<Parts...>());
+    }
+};
+
+template <class... Parts>
+struct DirectResults<std::tuple<Parts...>> : DirectTuple<Parts...> {};
+template <class First, class Second>
+struct DirectResults<std::pair<First, Second>> : DirectTuple<First, Second> {};
+
+template <class Callable, class... Parameters>
+using ResultOf = std::remove_cvref_t<decltype(Apply(std::declval<const Callable&>(), std::declval<Parameters>()...))>;
+
+template <class Callable, class... Parameters>
+inline constexpr bool kHasDirectForm =
+    sizeof...(Parameters) <=
+    DirectForm::kMaxParameters&& std::conjunction_v<std::bool_constant<DirectParameter<
+        std::remove_cvref_t<Parameters>>::kDirect>...>&& DirectResults<ResultOf<Callable, Parameters...>>::kDirect;
+
+template <class P, class Taken>
+bool FitsDirectly(const Taken& taken, const DirectScalar& given) {
+    if constexpr (DirectParameter<P>::kSlot == DirectSlot::Reference) {
+        return taken != nullptr;
+    } else {
+        return DirectParameter<P>::Fits(given);
+    }
 }
 
-template <class Callable, class Target, std::same_as<float>... Floats>
-requires ObjectType<std::remove_cvref_t<Target>> &&(sizeof...(Floats) > 1) &&
-    std::is_void_v<std::invoke_result_t<Callable, Target&, Floats...>> void AddShortCut(Overload& overload) {
-    overload.direct = []<size_t... I>(std::index_sequence<I...>) {
-        return CallDirectly<Callable, std::remove_cvref_t<Target>, I...>;
+/// A reference as the object it points at; anything else as the function's parameter takes it.
+template <class P, class Taken>
+decltype(auto) UseDirectly(Taken& taken) {
+    if constexpr (std::is_pointer_v<Taken>) {
+        return *taken;
+    } else {
+        return static_cast<P&&>(taken);
     }
-    (std::index_sequence_for<Floats...>());
 }
+
+template <class Callable, class... Parameters>
+struct Direct {
+    /// Takes every argument first, so that a misfit changes nothing.
+    template <size_t... I>
+    static bool Call(const void* stored, const DirectScalar* arguments, DirectForm::Out& results) {
+        auto taken = std::make_tuple(DirectParameter<std::remove_cvref_t<Parameters>>::Take(arguments[I])...);
+        if (!(FitsDirectly<std::remove_cvref_t<Parameters>>(std::get<I>(taken), arguments[I]) && ...)) return false;
+        const auto call = [&]() -> decltype(auto) {
+            return Apply(*static_cast<const Callable*>(stored), UseDirectly<Parameters>(std::get<I>(taken))...);
+        };
+        if constexpr (std::is_void_v<decltype(call())>) {
+            call();
+        } else {
+            DirectResults<ResultOf<Callable, Parameters...>>::Put(results, call());
+        }
+        return true;
+    }
+
+    template <size_t... I>
+    static constexpr DirectForm::Call CallFor(std::index_sequence<I...>) {
+        return &Call<I...>;
+    }
+
+    static constexpr DirectForm Form() {
+        using Results = DirectResults<ResultOf<Callable, Parameters...>>;
+        DirectForm form{CallFor(std::index_sequence_for<Parameters...>()), sizeof...(Parameters), Results::kCount};
+        const DirectSlot slots[] = {DirectParameter<std::remove_cvref_t<Parameters>>::kSlot..., DirectSlot::Number};
+        for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = slots[i];
+        const auto results = Results::Slots();
+        for (size_t i = 0; i < Results::kCount; ++i) form.results[i] = results[i];
+        return form;
+    }
+    static constexpr DirectForm kForm = Form();
+};
 
 /// The types of what a function returns; a tuple or a pair gives several results.
 template <class Result>
@@ -93,8 +270,8 @@ struct Signature {
                           ResultTypes<std::remove_cvref_t<Result<Callable>>>::kTypes,
                           Thunk<Callable, I...>};
         new (overload.callable) Callable(callable);
-        if constexpr (requires { AddShortCut<Callable, Parameters...>(overload); })
-            AddShortCut<Callable, Parameters...>(overload);
+        if constexpr (kHasDirectForm<Callable, Parameters...>)
+            overload.direct = &Direct<Callable, Parameters...>::kForm;
         return overload;
     }
 

@@ -22,9 +22,16 @@ void Detail::Declaration::AddMethod(std::string_view name, bool isStatic, Overlo
     MethodInfo& method = MethodNamed(info_.methods, name, info_);
     method.isStatic &= isStatic;
     method.overloads.push_back(std::move(overload));
+    lastMethod_ = &method;
+}
+
+void Detail::Declaration::MarkCallsNoScripts() {
+    if (!lastMethod_) throw Error("{}: CallsNoScripts must follow a method", info_.name);
+    lastMethod_->overloads.back().callsNoScripts = true;
 }
 
 void Detail::Declaration::AddMessage(std::string_view name, Overload overload) {
+    lastMethod_ = nullptr;
     MethodInfo& message = MethodNamed(info_.messages, name, info_);
     message.isStatic = false;
     message.overloads.push_back(std::move(overload));
@@ -32,6 +39,7 @@ void Detail::Declaration::AddMessage(std::string_view name, Overload overload) {
 
 void Detail::Declaration::AddProperty(std::string_view name, Access access, bool isStatic, Overload getter,
                                       Overload setter) {
+    lastMethod_ = nullptr;
     info_.properties.push_back({std::string(name), &info_, access, isStatic, std::move(getter), std::move(setter)});
 }
 

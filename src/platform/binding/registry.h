@@ -25,9 +25,11 @@ protected:
     void AddMethod(std::string_view name, bool isStatic, Overload overload, std::vector<Value> defaults);
     void AddMessage(std::string_view name, Overload overload);
     void AddProperty(std::string_view name, Access access, bool isStatic, Overload getter, Overload setter = {});
+    void MarkCallsNoScripts();
 
 private:
     ClassInfo& info_;
+    MethodInfo* lastMethod_ = nullptr;
 };
 
 }  // namespace Detail
@@ -69,6 +71,14 @@ public:
         return Static("New", construct, std::move(defaults));
     }
 
+    /// Declares that the form just declared by Method or Static never calls the scripts, nor drops a reference of
+    /// theirs: it only computes, or reads and writes plain native state. Compiled script code then calls it without
+    /// leaving its trace, which is many times quicker. Should it reach the scripts after all, it raises.
+    ClassBuilder& CallsNoScripts() {
+        MarkCallsNoScripts();
+        return *this;
+    }
+
     /// What SendMessage(name) reaches; it takes one argument or none.
     template <class Function>
     ClassBuilder& Message(std::string_view name, Function function) {
@@ -78,8 +88,9 @@ public:
 
     template <class Member, class Owner>
     ClassBuilder& Field(std::string_view name, Member Owner::*field, Access access) {
-        return Property(
-            name, Reader(field), [field](T& self, Member value) { self.*field = std::move(value); }, access);
+        AddProperty(name, access, false, Reader(field),
+                    Bind([field](T& self, Member value) { self.*field = std::move(value); }));
+        return *this;
     }
 
     template <class Getter, class Setter>
@@ -92,7 +103,8 @@ public:
     template <class Getter>
     ClassBuilder& ReadOnly(std::string_view name, Getter getter) {
         if constexpr (std::is_member_object_pointer_v<Getter>) {
-            return ReadOnly(name, Reader(getter));
+            AddProperty(name, kScripts, false, Reader(getter));
+            return *this;
         } else {
             AddProperty(name, kScripts, false, Bind(getter));
             return *this;
@@ -172,9 +184,12 @@ private:
         return Detail::MakeOverload<T>(function);
     }
 
+    /// Reading a field calls no scripts.
     template <class Member, class Owner>
-    static auto Reader(Member Owner::*field) {
-        return [field](T& self) -> const Member& { return self.*field; };
+    static Overload Reader(Member Owner::*field) {
+        Overload getter = Bind([field](T& self) -> const Member& { return self.*field; });
+        getter.callsNoScripts = true;
+        return getter;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/binding/type_info.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/binding/registry.h"
 #include "platform/text/numbers.h"
@@ -14,11 +15,17 @@ bool IsDecimalText(const Value& value) {
     return text && (Numbers::TryParse<int64_t>(*text) || Numbers::TryParse<uint64_t>(*text));
 }
 
-bool IsEnumerator(const Value& value, const std::type_info& type) {
+bool IsNumberIn(const Value& value, const TypeInfo& type) {
     const auto* number = value.If<double>();
-    const ClassInfo* info = Registry::Get().Find(type);
-    return number &&
-           (!info || std::ranges::any_of(info->enumerators, [&](const auto& e) { return e.second == *number; }));
+    return number && type.HoldsInteger(*number);
+}
+
+/// An enumeration that is not declared takes any number that its conversion takes.
+bool IsEnumerator(const Value& value, const TypeInfo& type) {
+    const ClassInfo* info = Registry::Get().Find(*type.native);
+    if (!info) return IsNumberIn(value, type);
+    const auto* number = value.If<double>();
+    return number && std::ranges::any_of(info->enumerators, [&](const auto& e) { return e.second == *number; });
 }
 
 template <class Native>
@@ -34,12 +41,12 @@ bool TypeInfo::Fits(const Value& value) const {
     switch (kind) {
         case Kind::Any: return true;
         case Kind::Boolean: return value.If<bool>();
-        case Kind::Number:
-        case Kind::Integer: return value.If<double>();
-        case Kind::WideInteger: return value.If<double>() || IsDecimalText(value);
+        case Kind::Number: return value.If<double>();
+        case Kind::Integer: return IsNumberIn(value, *this);
+        case Kind::WideInteger: return IsNumberIn(value, *this) || IsDecimalText(value);
         case Kind::Character:
-            return value.If<double>() || (value.If<std::string>() && value.If<std::string>()->size() == 1);
-        case Kind::Enum: return IsEnumerator(value, *native);
+            return IsNumberIn(value, *this) || (value.If<std::string>() && value.If<std::string>()->size() == 1);
+        case Kind::Enum: return IsEnumerator(value, *this);
         case Kind::Text: return value.If<std::string>();
         case Kind::Object:
         case Kind::Shared:
@@ -65,7 +72,20 @@ void TypeInfo::Require(const Value& value, std::string_view subject) const {
 }
 
 void TypeInfo::Reject(const Value& value, std::string_view subject) const {
-    throw Error("{}: expected {}, got {}", subject, Describe(), value.Describe());
+    throw Error("{}: expected {}, got {}", subject, DescribeFor(value), value.Describe());
+}
+
+bool TypeInfo::HoldsInteger(double number) const {
+    const double whole = std::trunc(number);
+    // The bound is exclusive, so that 64-bit limits are judged as a double can hold them: 2^63 does not fit.
+    return whole >= static_cast<double>(least) && whole < static_cast<double>(most) + 1.0;
+}
+
+std::string TypeInfo::DescribeFor(const Value& given) const {
+    const bool ranged = kind == Kind::Integer || kind == Kind::WideInteger || kind == Kind::Character;
+    const auto* number = given.If<double>();
+    if (!ranged || !number || HoldsInteger(*number)) return Describe();
+    return fmt::format("{} from {} to {}", Describe(), least, most);
 }
 
 std::string TypeInfo::Describe() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -36,6 +37,9 @@ struct TypeInfo {
     bool (*isInstance)(const Value&) = nullptr;  ///< Object and Shared.
     const TypeInfo* element = nullptr;           ///< List and Map.
     const TypeInfo* key = nullptr;               ///< Map.
+    /// The whole numbers that an Integer, WideInteger, Character or undeclared Enum takes.
+    int64_t least = 0;
+    uint64_t most = 0;
 
     constexpr TypeInfo Allowing(Absence allowed) const {
         TypeInfo copy = *this;
@@ -48,6 +52,10 @@ struct TypeInfo {
     void Require(const Value& value, std::string_view subject) const;
     [[noreturn]] void Reject(const Value& value, std::string_view subject = "the value") const;
     std::string Describe() const;
+    /// As Describe, with the range when `given` is a number that lies outside it.
+    std::string DescribeFor(const Value& given) const;
+    /// Whether the number, its fraction dropped, lies within `least` and `most`. False for NaN.
+    bool HoldsInteger(double number) const;
 };
 
 }  // namespace Engine

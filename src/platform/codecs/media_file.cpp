@@ -8,10 +8,12 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/codecs/sample_budget.h"
 #include "platform/codecs/stream_decoder.h"
 #include "platform/diagnostics/error.h"
 #include "platform/math/scalar.h"
 #include "platform/render/bitmap.h"
+#include "platform/runtime/local.h"
 
 namespace Engine {
 
@@ -19,7 +21,6 @@ using namespace Codecs;
 
 namespace {
 
-constexpr std::size_t kMaxSoundValues = 128 * 1024 * 1024;
 constexpr int kMinSampleRate = 1000, kMaxSampleRate = 384000;
 
 MediaFile::VideoTrack DescribeVideo(const AVStream& stream, double seconds) {
@@ -28,10 +29,14 @@ MediaFile::VideoTrack DescribeVideo(const AVStream& stream, double seconds) {
             Math::TruncateToInt(stream.nb_frames > 0 ? static_cast<double>(stream.nb_frames) : seconds * rate)};
 }
 
-/// Appends frames of any layout to `sound`, at the rate of the first.
+/// Appends frames of any layout to `sound`, at the rate of the first, within the bounds of its memory.
 class SoundCollector {
 public:
-    explicit SoundCollector(Samples& sound) : sound_(sound) {}
+    SoundCollector(Samples& sound, std::shared_ptr<SampleBudget> budget)
+        : sound_(sound), maxBytes_(Local<SoundLimits>().maxSoundBytes) {
+        if (budget) charge_ = std::make_shared<SampleCharge>(std::move(budget));
+        sound_.charge = charge_;
+    }
 
     void Append(AVFrame& frame) {
         if (frame.sample_rate < kMinSampleRate || frame.sample_rate > kMaxSampleRate)
@@ -43,15 +48,27 @@ public:
         // The converter would lower one channel by 3 dB to spread it over two, so that is done here.
         const int channels = std::min(frame.ch_layout.nb_channels, sound_.channels);
         const Frame converted = Convert(frame, channels);
+        MakeRoom(static_cast<std::size_t>(converted->nb_samples) * sound_.channels);
         const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
         for (int i = 0; i < converted->nb_samples * channels; ++i) {
             sound_.values.push_back(values[i]);
             if (channels < sound_.channels) sound_.values.push_back(values[i]);
         }
-        if (sound_.values.size() > kMaxSoundValues) throw Error("the sound is too long to be held in memory");
     }
 
 private:
+    /// Refuses values beyond the bounds before they are held, and never lets the room for them outgrow the sound's.
+    void MakeRoom(std::size_t count) {
+        constexpr std::size_t kValueBytes = sizeof(std::int16_t);
+        std::vector<std::int16_t>& values = sound_.values;
+        const std::size_t maxValues = maxBytes_ / kValueBytes;
+        if (count > maxValues - values.size())
+            throw Error("the sound is too long to be held in memory: more than {} bytes of samples", maxBytes_);
+        if (charge_) charge_->Grow(count * kValueBytes);
+        if (values.size() + count > values.capacity())
+            values.reserve(std::min(maxValues, std::max(values.size() + count, 2 * values.capacity())));
+    }
+
     Frame Convert(const AVFrame& frame, int channels) {
         Frame converted(av_frame_alloc());
         converted->format = AV_SAMPLE_FMT_S16;
@@ -66,6 +83,8 @@ private:
     }
 
     Samples& sound_;
+    const std::size_t maxBytes_;
+    std::shared_ptr<SampleCharge> charge_;
     Owned<SwrContext, swr_free> converter_{swr_alloc()};
 };
 
@@ -88,13 +107,14 @@ MediaFile::MediaFile(std::string bytes) : bytes_(std::make_shared<const std::str
     if (!video_ && audioTracks_.empty()) throw Error("the media file has neither sound nor video");
 }
 
-Samples MediaFile::DecodeSound(std::size_t track, int channels, std::stop_token stop) const {
+Samples MediaFile::DecodeSound(std::size_t track, int channels, std::stop_token stop,
+                               std::shared_ptr<SampleBudget> budget) const {
     if (track >= audioTracks_.size()) throw Error("the media file has no audio track {}", track);
     StreamDecoder decoder(bytes_);
     decoder.Select(audioTracks_[track].stream);
 
     Samples sound{.channels = channels};
-    SoundCollector collector(sound);
+    SoundCollector collector(sound, std::move(budget));
     while (const Frame frame = decoder.Next()) {
         if (stop.stop_requested()) throw Error("the decoding was stopped");
         collector.Append(*frame);

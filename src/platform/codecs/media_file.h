@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Bitmap;
+class SampleBudget;
 
 /// A sound or video file in memory: WAV, Ogg, MP3, FLAC, AAC, MP4 or WebM. Copies share the bytes, and any thread may
 /// use one.
@@ -36,9 +37,10 @@ public:
     const std::optional<VideoTrack>& Video() const { return video_; }
     const std::vector<AudioTrack>& AudioTracks() const { return audioTracks_; }
 
-    /// A whole track, mixed to one or two channels. Raises when it holds nothing that decodes or over 256 MiB, and
-    /// when it is stopped.
-    Samples DecodeSound(std::size_t track, int channels, std::stop_token stop = {}) const;
+    /// A whole track, mixed to one or two channels, and charged to `budget` if one is given. Raises when it holds
+    /// nothing that decodes, when it would pass `SoundLimits::maxSoundBytes` or the budget, and when it is stopped.
+    Samples DecodeSound(std::size_t track, int channels, std::stop_token stop = {},
+                        std::shared_ptr<SampleBudget> budget = nullptr) const;
 
 private:
     friend class PictureReader;

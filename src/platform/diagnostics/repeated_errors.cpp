@@ -1,5 +1,7 @@
 #include "platform/diagnostics/repeated_errors.h"
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "platform/diagnostics/debug.h"
@@ -11,12 +13,32 @@ namespace {
 
 constexpr double kCountInterval = 1;
 
+/// The text with each number, decimal or hexadecimal, as "#": an error that carries a frame count, an index or a
+/// table's address is still the same error.
+std::string ShapeOf(std::string_view message) {
+    std::string shape;
+    shape.reserve(message.size());
+    for (std::size_t i = 0; i < message.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(message[i]))) {
+            shape += message[i++];
+            continue;
+        }
+        const bool isHex = message.substr(i, 2) == "0x";
+        i += isHex ? 2 : 0;
+        while (i < message.size() && (isHex ? std::isxdigit(static_cast<unsigned char>(message[i]))
+                                            : std::isdigit(static_cast<unsigned char>(message[i]))))
+            ++i;
+        shape += '#';
+    }
+    return shape;
+}
+
 }  // namespace
 
 bool RepeatedErrors::Admit(const void* site, const std::string& message, const std::string& stack) {
     if (closed_) return true;
     const double now = Time::PreciseRealTime();
-    const auto [entry, isNew] = errors_.try_emplace({site, message, stack});
+    const auto [entry, isNew] = errors_.try_emplace({site, ShapeOf(message), stack});
     Repeats& repeats = entry->second;
     repeats.lastSeen = now;
     if (isNew) {

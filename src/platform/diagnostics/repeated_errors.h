@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Keeps an error that comes back again and again, from one place with one text, from filling the log: the first is
+/// Keeps an error that comes back again and again, from one place with one text (its numbers aside), from filling the
+/// log: the first is
 /// written in full, and the repeats as one line with their count, at most once a second of real time and once more
 /// after they stop or when the client shuts down. Main thread only; reached through Local<RepeatedErrors>().
 class RepeatedErrors {

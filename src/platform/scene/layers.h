@@ -27,7 +27,10 @@ struct LayerMask {
 
 template <>
 struct Convert<LayerMask> {
-    static constexpr TypeInfo type{.kind = TypeInfo::Kind::Integer, .native = &typeid(LayerMask)};
+    static constexpr TypeInfo type{.kind = TypeInfo::Kind::Integer,
+                                   .native = &typeid(LayerMask),
+                                   .least = std::numeric_limits<int32_t>::min(),
+                                   .most = std::numeric_limits<uint32_t>::max()};
     /// The top bit may come as a sign or as 2^31.
     static LayerMask From(const Value& value) { return {static_cast<int>(Convert<int64_t>::From(value))}; }
     static Value To(LayerMask mask) { return ToValue(mask.bits); }

@@ -1,5 +1,7 @@
 #include "platform/script/lua_binder.h"
 
+#include <algorithm>
+
 #include "platform/binding/class_info.h"
 #include "platform/binding/view.h"
 #include "platform/text/strings.h"
@@ -8,7 +10,11 @@ namespace Engine::Detail {
 
 namespace {
 
-// Every C function here has the host as its first upvalue and its class or method as its second.
+using Slot = DirectForm::Slot;
+using Scalar = DirectForm::Scalar;
+
+// Every C function here has the host as its first upvalue and its class or method as its second. A method's third
+// is the class that the script reached it through; a metatable's functions have the caches of their class's members.
 LuaHost& HostOf(lua_State* lua) {
     return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
@@ -18,11 +24,102 @@ const Info& SubjectOf(lua_State* lua) {
     return *static_cast<const Info*>(lua_touserdata(lua, lua_upvalueindex(2)));
 }
 
-void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const void* subject, int cacheIndex = 0) {
+/// A metatable's functions have, after the host and the class, the caches of the class's members: every member by
+/// name, the values that compiled code may take from it as they are, and the getters that it calls.
+constexpr int kCaches = 3;
+
+void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const void* subject, int firstCache = 0) {
     lua_pushlightuserdata(lua, &host);
     lua_pushlightuserdata(lua, const_cast<void*>(subject));
-    if (cacheIndex) lua_pushvalue(lua, cacheIndex);
-    lua_pushcclosure(lua, function, cacheIndex ? 3 : 2);
+    for (int i = 0; firstCache && i < kCaches; ++i) lua_pushvalue(lua, firstCache + i);
+    lua_pushcclosure(lua, function, firstCache ? 2 + kCaches : 2);
+}
+
+void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
+                       const ClassInfo& through) {
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<MethodInfo*>(&method));
+    lua_pushlightuserdata(lua, const_cast<ClassInfo*>(&through));
+    lua_pushcclosure(lua, function, 3);
+}
+
+/// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
+const ClassInfo& CurrentClass(lua_State* lua) {
+    const Value* self = LuaHost::Unbox(lua, 1);
+    const ClassInfo* info = self ? self->Class() : nullptr;
+    return info ? *info : SubjectOf<ClassInfo>(lua);
+}
+
+/// What an error of a method names: the object's own class, or for a static the class that the script went through.
+std::string MethodName(lua_State* lua, const MethodInfo& method) {
+    const ClassInfo& through = *static_cast<const ClassInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+    const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
+    const ClassInfo* own = self ? self->Class() : nullptr;
+    return (own && own->DerivesFrom(*method.owner) ? *own : through).name + "." + method.name;
+}
+
+/// A static property's class is the one whose table the script indexed.
+std::string PropertyName(lua_State* lua, const PropertyInfo& property) {
+    return (property.isStatic ? SubjectOf<ClassInfo>(lua) : CurrentClass(lua)).name + "." + property.name;
+}
+
+/// Reads what the form takes from `first` to the top of the stack; false when the stack holds anything else.
+bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arguments) {
+    if (lua_gettop(lua) != first - 1 + form.parameterCount) return false;
+    for (int i = 0; i < form.parameterCount; ++i) {
+        const int index = first + i;
+        Scalar& argument = arguments[i];
+        switch (form.parameters[i]) {
+            case Slot::Number:
+                if (lua_type(lua, index) != LUA_TNUMBER) return false;
+                argument.number = lua_tonumber(lua, index);
+                break;
+            case Slot::Boolean:
+                if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
+                argument.flag = lua_toboolean(lua, index) != 0;
+                break;
+            case Slot::Text:
+                if (lua_type(lua, index) != LUA_TSTRING) return false;
+                argument.text.data = lua_tolstring(lua, index, &argument.text.size);
+                break;
+            case Slot::Reference:
+                argument.reference = LuaHost::Unbox(lua, index);
+                if (!argument.reference) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
+    for (int i = 0; i < form.resultCount; ++i) {
+        const Scalar& result = out.values[i];
+        switch (form.results[i]) {
+            case Slot::Number: lua_pushnumber(lua, result.number); break;
+            case Slot::Boolean: lua_pushboolean(lua, result.flag); break;
+            default: lua_pushlstring(lua, result.text.data, result.text.size);
+        }
+    }
+}
+
+/// Calls the form's short cut when the stack, from `first` on, holds exactly what it takes. Gives the number of
+/// results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
+template <class Context>
+int CallDirectly(lua_State* lua, const Overload& form, int first, Context context) {
+    Scalar arguments[DirectForm::kMaxParameters];
+    if (!form.direct || !ReadDirectly(lua, *form.direct, first, arguments)) return -1;
+    LuaHost& host = HostOf(lua);
+    if (!host.Main()) return -1;
+    try {
+        const NativeCall call(lua);
+        DirectForm::Out out;
+        if (!form.direct->call(form.callable, arguments, out)) return -1;
+        PushDirectResults(lua, *form.direct, out);
+        return form.direct->resultCount;
+    } catch (const std::exception& error) {
+        host.PushError(lua, error, context());
+    }
+    return lua_error(lua);
 }
 
 /// The values on the Lua stack. Native ones are used where they lie; nothing is allocated for numbers.
@@ -71,8 +168,8 @@ private:
 };
 
 /// Calls the form that `choose` picks, with the whole Lua stack as its arguments.
-template <class Member, class Choose>
-int Dispatch(lua_State* lua, const Member& member, Choose choose) {
+template <class Choose, class Context>
+int Dispatch(lua_State* lua, Choose choose, Context context) {
     LuaHost& host = HostOf(lua);
     const auto body = [&] {
         const NativeCall call(lua);
@@ -82,51 +179,272 @@ int Dispatch(lua_State* lua, const Member& member, Choose choose) {
         choose(arguments).Invoke(arguments, results);
         return results.count;
     };
-    return Translated(host, lua, body, [&] { return member.owner->name + "." + member.name; });
-}
-
-int Invoke(lua_State* lua, const MethodInfo& method) {
-    return Dispatch(
-        lua, method, [&](Overload::Arguments arguments) -> auto& { return method.Resolve(arguments); });
+    return Translated(host, lua, body, context);
 }
 
 /// Takes (self, key) or (self, key, value), as __index and __newindex do.
 int Access(lua_State* lua, const PropertyInfo& property, const Overload& accessor) {
     lua_remove(lua, 2);
     if (property.isStatic) lua_remove(lua, 1);
+    const auto context = [&] { return PropertyName(lua, property); };
+    if (const int count = CallDirectly(lua, accessor, 1, context); count >= 0) return count;
     return Dispatch(
-        lua, property, [&](Overload::Arguments arguments) -> auto& {
+        lua,
+        [&](Overload::Arguments arguments) -> auto& {
             if (!accessor) throw Error("it can only be read");
             if (!accessor.Fits(arguments)) throw Error(accessor.Mismatch(arguments, property.isStatic ? 0 : 1));
             return accessor;
-        });
+        },
+        context);
 }
 
+/// A method with one form does no search when its short cut fits.
 int CallMethod(lua_State* lua) {
-    return Invoke(lua, SubjectOf<MethodInfo>(lua));
+    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
+    const auto context = [&] { return MethodName(lua, method); };
+    if (const int count = CallDirectly(lua, method.overloads.front(), 1, context); count >= 0) return count;
+    return Dispatch(
+        lua, [&](Overload::Arguments arguments) -> auto& { return method.Resolve(arguments); }, context);
 }
 
-/// Tries the short cut of the method's first form; whatever does not fit it exactly goes the usual way.
-int CallMethodDirectly(lua_State* lua) {
-    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
-    const Overload& form = method.overloads.front();
-    const int count = static_cast<int>(form.parameters.size());
-    const Value* first = lua_gettop(lua) == count ? LuaHost::Unbox(lua, 1) : nullptr;
-    Object* object = first ? first->AsObject() : nullptr;
-    if (!object) return CallMethod(lua);
+/// Raises the error that a call from compiled code held, as the method's own call would have.
+int RaiseHeldError(lua_State* lua) {
+    LuaHost& host = HostOf(lua);
+    const std::exception_ptr held = host.TakeHeldError();
+    const auto rethrow = [&]() -> int {
+        if (held) std::rethrow_exception(held);
+        throw Error("it failed");
+    };
+    return Translated(host, lua, rethrow, [&] { return MethodName(lua, SubjectOf<MethodInfo>(lua)); });
+}
 
-    float numbers[Overload::kMaxParameters];
-    for (int index = 2; index <= count; ++index) {
-        if (lua_type(lua, index) != LUA_TNUMBER) return CallMethod(lua);
-        numbers[index - 2] = static_cast<float>(lua_tonumber(lua, index));
+/// Compiled code hands over references and strings as pointer arguments, for it cannot store them in a block.
+constexpr int kMaxCompiledPointers = 3;
+
+int PointerCount(const DirectForm& form) {
+    return static_cast<int>(std::count_if(form.parameters, form.parameters + form.parameterCount,
+                                          [](Slot slot) { return slot == Slot::Reference || slot == Slot::Text; }));
+}
+
+/// The entry through which compiled script code calls a form that calls no scripts. `pointers` are the contents of
+/// the references' userdata and the strings' bytes, in order. It gives 0 when it is done, with the results in
+/// `results`; 1, having done nothing, for arguments that the form does not take as they are; 2 when the function
+/// raised, and the host then holds the error.
+int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments, Scalar* results, const void* first,
+                         const void* second, const void* third) noexcept {
+    const DirectForm& direct = *form->direct;
+    const void* const pointers[kMaxCompiledPointers] = {first, second, third};
+    for (int i = 0, next = 0; i < direct.parameterCount; ++i) {
+        if (direct.parameters[i] == Slot::Text) arguments[i].text.data = static_cast<const char*>(pointers[next++]);
+        if (direct.parameters[i] != Slot::Reference) continue;
+        arguments[i].reference = LuaHost::UnboxContents(pointers[next++]);
+        if (!arguments[i].reference) return 1;
     }
+    if (!host->Main()) return 1;
     try {
-        const NativeCall call(lua);
-        if (form.direct(form.callable, *object, numbers)) return 0;
-    } catch (const std::exception& error) {
-        HostOf(lua).PushError(lua, error, method.owner->name + "." + method.name);
+        const LuaHost::Untouchable untouchable(*host);
+        // The Lua thread's stack is not to be read while compiled code calls.
+        const NativeCall noCaller(nullptr);
+        DirectForm::Out out;
+        if (!direct.call(form->callable, arguments, out)) return 1;
+        std::copy_n(out.values, direct.resultCount, results);
+        return 0;
+    } catch (...) {
+        host->HoldError(std::current_exception());
+        return 2;
     }
-    return lua_gettop(lua) > count ? lua_error(lua) : CallMethod(lua);
+}
+
+// Makes, for each form of parameters and results, a Lua function that the JIT compiles into the trace of its caller:
+// it checks what the C function would, stores the numbers and flags in a block of its own, passes references and
+// strings as pointers, and calls through the FFI. What it does not take, and every error, goes to the C function, so
+// that the texts are the same. Parameters are N(umber), B(oolean), T(ext) and R(eference); a reference is one of the
+// userdata that `owned` holds.
+constexpr std::string_view kCompiledCalls = R"lua(
+local entryAddress, owned = ...
+local ok, ffi = pcall(require, "ffi")
+if not ok or not jit then return nil end
+local status, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
+if not pcall(ffi.typeof, "nimcorax_scalar") then
+    ffi.cdef[[typedef union { double number; bool flag; struct { const char* data; size_t size; } text;
+                              const void* reference; } nimcorax_scalar;]]
+end
+local entry = ffi.cast("int (*)(const void*, const void*, nimcorax_scalar*, nimcorax_scalar*, const void*, "
+                       .. "const void*, const void*)", entryAddress)
+local kinds = {N = "number", B = "boolean", T = "string"}
+local fields = {N = "number", B = "flag"}
+
+local function check(slot, name)
+    if slot == "R" then return ("owned[%s]"):format(name) end
+    return ("type(%s) == %q"):format(name, kinds[slot])
+end
+
+local function store(slot, index, name)
+    if slot == "R" then return "" end
+    if slot == "T" then return ("arguments[%d].text.size = #%s"):format(index, name) end
+    return ("arguments[%d].%s = %s"):format(index, fields[slot], name)
+end
+
+local makers = {}
+local function maker(parameters, results)
+    local key = parameters .. ":" .. results
+    if makers[key] then return makers[key] end
+    local names, checks, stores, pointers, outs = {}, {'select("#", ...) == 0'}, {}, {}, {}
+    for i = 1, #parameters do
+        local slot, name = parameters:sub(i, i), "a" .. i
+        names[i], checks[i + 1], stores[i] = name, check(slot, name), store(slot, i - 1, name)
+        if slot == "R" or slot == "T" then pointers[#pointers + 1] = name end
+    end
+    for i = #pointers + 1, 3 do pointers[i] = "nil" end
+    for i = 1, #results do outs[i] = ("out[%d].%s"):format(i - 1, fields[results:sub(i, i)]) end
+    names[#names + 1] = "..."
+    local list = concat(names, ", ")
+    local source = concat({
+        "local ffi, entry, owned, type, select = ...",
+        "return function(host, form, slow, raise)",
+        "host, form = ffi.cast('const void*', host), ffi.cast('const void*', form)",
+        "local arguments, out = ffi.new('nimcorax_scalar[6]'), ffi.new('nimcorax_scalar[4]')",
+        "return function(" .. list .. ")",
+        "if " .. concat(checks, " and ") .. " then",
+        concat(stores, "\n"),
+        "local done = entry(host, form, arguments, out, " .. concat(pointers, ", ") .. ")",
+        "if done == 0 then return " .. concat(outs, ", ") .. " end",
+        "if done == 2 then return raise(" .. list .. ") end",
+        "end",
+        "return slow(" .. list .. ")",
+        "end end"}, "\n")
+    makers[key] = loadstring(source, "=binding")(ffi, entry, owned, type, select)
+    return makers[key]
+end
+
+local compiled = {}
+
+function compiled.method(parameters, results, host, form, slow, raise)
+    if not status() then return nil end
+    return maker(parameters, results)(host, form, slow, raise)
+end
+
+function compiled.getter(results, host, form, slow, raise)
+    if not status() then return nil end
+    return maker("R", results)(host, form, slow, raise)
+end
+
+-- What scripts read off an object or class table: a compiled getter, a member found before, or what the C function
+-- finds, which it may add to either table.
+function compiled.index(getters, values, index)
+    return function(self, key)
+        local getter = getters[key]
+        if getter then return getter(self) end
+        local value = values[key]
+        if value ~= nil then return value end
+        return index(self, key)
+    end
+end
+
+return compiled
+)lua";
+
+const char kCompiledCallsKey = 0;
+
+std::string SlotLetters(const DirectForm::Slot* slots, size_t count) {
+    std::string letters;
+    for (size_t i = 0; i < count; ++i) letters += "NBTR"[static_cast<int>(slots[i])];
+    return letters;
+}
+
+/// Pushes the field of the compiled calls' table, or nil without the JIT.
+void PushCompiled(lua_State* lua, const char* field) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (lua_isnil(lua, -1)) return;
+    lua_getfield(lua, -1, field);
+    lua_remove(lua, -2);
+}
+
+/// Whether compiled code may call the form: it calls no scripts, and gives no strings.
+bool IsCompilable(const Overload& form) {
+    if (!form.callsNoScripts || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers) return false;
+    return std::find(form.direct->results, form.direct->results + form.direct->resultCount, Slot::Text) ==
+           form.direct->results + form.direct->resultCount;
+}
+
+/// Calls the function on top of the stack, which takes the form's slots first and then `arguments` more that lie
+/// below it, and replaces the slow function below those by what it gives, unless that is nil.
+void ReplaceByCompiled(lua_State* lua, const Overload& form, bool withParameters, int arguments) {
+    lua_insert(lua, -1 - arguments);
+    int count = arguments + 1;
+    if (withParameters) {
+        const std::string parameters = SlotLetters(form.direct->parameters, form.direct->parameterCount);
+        lua_pushlstring(lua, parameters.data(), parameters.size());
+        lua_insert(lua, -1 - arguments);
+        ++count;
+    }
+    const std::string results = SlotLetters(form.direct->results, form.direct->resultCount);
+    lua_pushlstring(lua, results.data(), results.size());
+    lua_insert(lua, -1 - arguments);
+    if (lua_pcall(lua, count, 1, 0) != 0 || lua_isnil(lua, -1)) return lua_pop(lua, 1);
+    lua_replace(lua, -2);
+}
+
+/// A method whose first form compiled code may call gets a Lua function in front of its C function.
+void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
+    PushMethodClosure(lua, CallMethod, host, method, through);
+    const Overload& form = method.overloads.front();
+    if (!IsCompilable(form)) return;
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
+    lua_pushvalue(lua, -3);
+    PushMethodClosure(lua, RaiseHeldError, host, method, through);
+    PushCompiled(lua, "method");
+    if (lua_isnil(lua, -1)) return lua_pop(lua, 5);
+    ReplaceByCompiled(lua, form, true, 4);
+}
+
+const PropertyInfo& PropertyOf(lua_State* lua) {
+    return *static_cast<const PropertyInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+}
+
+/// Takes (self), and reads the property as __index would.
+int ReadProperty(lua_State* lua) {
+    lua_settop(lua, 1);
+    lua_pushnil(lua);
+    return Access(lua, PropertyOf(lua), PropertyOf(lua).getter);
+}
+
+int RaiseHeldPropertyError(lua_State* lua) {
+    LuaHost& host = HostOf(lua);
+    const std::exception_ptr held = host.TakeHeldError();
+    const auto rethrow = [&]() -> int {
+        if (held) std::rethrow_exception(held);
+        throw Error("it failed");
+    };
+    return Translated(host, lua, rethrow, [&] { return PropertyName(lua, PropertyOf(lua)); });
+}
+
+void PushPropertyClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info,
+                         const PropertyInfo& property) {
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<ClassInfo*>(&info));
+    lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(&property));
+    lua_pushcclosure(lua, function, 3);
+}
+
+/// Pushes a function that compiled code calls to read the property of an object, or nil.
+void PushCompiledGetter(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property) {
+    if (property.isStatic || !IsCompilable(property.getter) || property.getter.direct->parameterCount != 1)
+        return lua_pushnil(lua);
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, const_cast<Overload*>(&property.getter));
+    PushPropertyClosure(lua, ReadProperty, host, info, property);
+    PushPropertyClosure(lua, RaiseHeldPropertyError, host, info, property);
+    PushCompiled(lua, "getter");
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 5);
+        return lua_pushnil(lua);
+    }
+    lua_pushnil(lua);
+    lua_insert(lua, -6);
+    ReplaceByCompiled(lua, property.getter, false, 4);
 }
 
 /// Lua hands a unary operator a second operand.
@@ -140,30 +458,32 @@ int CallConstructor(lua_State* lua) {
     return CallMethod(lua);
 }
 
-/// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
-const ClassInfo& CurrentClass(lua_State* lua) {
-    const Value* self = LuaHost::Unbox(lua, 1);
-    const ClassInfo* info = self ? self->Class() : nullptr;
-    return info ? *info : SubjectOf<ClassInfo>(lua);
-}
-
 /// Pushes what the key at index 2 names in `info`: a function, a property as light userdata, a constant, or nil.
 void PushMember(lua_State* lua, const ClassInfo& info) {
     if (lua_type(lua, 2) != LUA_TSTRING) return lua_pushnil(lua);
     const std::string_view name(lua_tostring(lua, 2), lua_objlen(lua, 2));
     if (const PropertyInfo* property = info.FindProperty(name, kScripts))
         return lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(property));
-    if (const MethodInfo* method = info.FindMethod(name)) {
-        return PushClosure(lua, method->overloads.front().direct ? CallMethodDirectly : CallMethod, HostOf(lua),
-                           method);
-    }
+    if (const MethodInfo* method = info.FindMethod(name)) return PushMethod(lua, HostOf(lua), *method, info);
     for (const auto& [constant, number] : info.enumerators) {
         if (constant == name) return lua_pushinteger(lua, number);
     }
     lua_pushnil(lua);
 }
 
-/// As PushMember, through the cache in the third upvalue. Raises when there is no such member.
+/// Puts the member on top of the stack, named at index 2, where the compiled __index finds it.
+void CacheForCompiledCode(lua_State* lua) {
+    const auto* property = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1));
+    lua_pushvalue(lua, 2);
+    if (!property) {
+        lua_pushvalue(lua, -2);
+        return lua_rawset(lua, lua_upvalueindex(4));
+    }
+    PushCompiledGetter(lua, HostOf(lua), SubjectOf<ClassInfo>(lua), *property);
+    lua_isnil(lua, -1) ? lua_pop(lua, 2) : lua_rawset(lua, lua_upvalueindex(5));
+}
+
+/// As PushMember, through the caches. Raises when there is no such member.
 void PushCachedMember(lua_State* lua) {
     lua_pushvalue(lua, 2);
     lua_rawget(lua, lua_upvalueindex(3));
@@ -174,7 +494,8 @@ void PushCachedMember(lua_State* lua) {
     if (!lua_isnil(lua, -1)) {
         lua_pushvalue(lua, 2);
         lua_pushvalue(lua, -2);
-        return lua_rawset(lua, lua_upvalueindex(3));
+        lua_rawset(lua, lua_upvalueindex(3));
+        return CacheForCompiledCode(lua);
     }
     lua_pop(lua, 1);
     const ClassInfo& info = CurrentClass(lua);
@@ -239,14 +560,24 @@ int ToText(lua_State* lua) {
 /// Pushes a metatable that reaches the class's members; `getmetatable` shows scripts only the class's name.
 void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_newtable(lua);
-    lua_newtable(lua);
-    const int cache = lua_gettop(lua);
+    const int metatable = lua_gettop(lua);
+    for (int i = 0; i < kCaches; ++i) lua_newtable(lua);
+    const int caches = metatable + 1;
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
-        PushClosure(lua, function, host, &info, cache);
-        lua_setfield(lua, cache - 1, event);
+        PushClosure(lua, function, host, &info, caches);
+        lua_setfield(lua, metatable, event);
     }
-    lua_pop(lua, 1);
+    // With the JIT, a Lua __index in front of the C one, which compiled code follows without leaving its trace.
+    PushCompiled(lua, "index");
+    if (!lua_isnil(lua, -1)) {
+        lua_pushvalue(lua, caches + 2);
+        lua_pushvalue(lua, caches + 1);
+        lua_getfield(lua, metatable, "__index");
+        lua_call(lua, 3, 1);
+        lua_setfield(lua, metatable, "__index");
+    }
+    lua_settop(lua, metatable);
     lua_pushstring(lua, info.name.c_str());
     lua_setfield(lua, -2, "__metatable");
 }
@@ -273,9 +604,23 @@ void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info)
          {"__add", "__sub", "__mul", "__div", "__unm", "__eq", "__len", "__index", "__newindex"}) {
         const MethodInfo* method = info.FindMethod(event);
         if (!method) continue;
-        PushClosure(lua, event == "__unm" || event == "__len" ? CallUnaryOperator : CallMethod, host, method);
+        PushMethodClosure(lua, event == "__unm" || event == "__len" ? CallUnaryOperator : CallMethod, host, *method,
+                          info);
         lua_setfield(lua, -2, event.data());
     }
+}
+
+void PrepareCompiledCalls(LuaHost& host) {
+    const LuaHost::Scope scope(host);
+    lua_State* lua = host.Main();
+    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
+    if (luaL_loadbuffer(lua, kCompiledCalls.data(), kCompiledCalls.size(), "=binding") != 0) {
+        throw Error("the binding's compiled calls do not load: {}", lua_tostring(lua, -1));
+    }
+    lua_pushlightuserdata(lua, reinterpret_cast<void*>(&CallFromCompiledCode));
+    host.PushOwned(lua);
+    lua_call(lua, 2, 1);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
 void PublishClass(LuaHost& host, const ClassInfo& info) {
@@ -287,7 +632,7 @@ void PublishClass(LuaHost& host, const ClassInfo& info) {
 
     PushMemberMetatable(host, lua, info);
     if (const MethodInfo* constructor = info.FindMethod("New")) {
-        PushClosure(lua, CallConstructor, host, constructor);
+        PushMethodClosure(lua, CallConstructor, host, *constructor, info);
         lua_setfield(lua, -2, "__call");
     }
     lua_setmetatable(lua, -2);

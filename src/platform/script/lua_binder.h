@@ -5,6 +5,9 @@
 // Makes the registry's classes usable from Lua. Members are looked up on first use, so binding costs little.
 namespace Engine::Detail {
 
+/// Readies the calls that compiled script code makes through the FFI; without the JIT there are none.
+void PrepareCompiledCalls(LuaHost& host);
+
 /// Puts the class's table at its dotted name, making the namespaces on the way.
 void PublishClass(LuaHost& host, const ClassInfo& info);
 

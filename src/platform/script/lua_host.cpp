@@ -45,6 +45,13 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
     lua_setfield(main_, -2, "__mode");
     lua_setmetatable(main_, -2);
     boxes_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+
+    lua_newtable(main_);
+    lua_newtable(main_);
+    lua_pushliteral(main_, "k");
+    lua_setfield(main_, -2, "__mode");
+    lua_setmetatable(main_, -2);
+    owned_ = luaL_ref(main_, LUA_REGISTRYINDEX);
 }
 
 void LuaHost::Close() {
@@ -63,8 +70,12 @@ int LuaHost::EnterNested() {
     return lua_gettop(main_);
 }
 
+void LuaHost::RefuseUse() {
+    throw Error("it reached the scripts, which a member that calls no scripts must not do");
+}
+
 void LuaHost::Release(int reference) {
-    if (std::this_thread::get_id() != thread_) {
+    if (untouchable_ || std::this_thread::get_id() != thread_) {
         const std::lock_guard lock(orphanMutex_);
         orphans_.push_back(reference);
         hasOrphans_ = true;
@@ -88,6 +99,11 @@ std::shared_ptr<const ScriptAnchor> LuaHost::Pin(lua_State* lua, int index) {
 const Value* LuaHost::Unbox(lua_State* lua, int index) {
     const auto* box = static_cast<const Box*>(lua_touserdata(lua, index));
     return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == &kBoxMark ? &box->value : nullptr;
+}
+
+const Value* LuaHost::UnboxContents(const void* contents) {
+    const auto* box = static_cast<const Box*>(contents);
+    return box && box->mark == &kBoxMark ? &box->value : nullptr;
 }
 
 Value LuaHost::Read(lua_State* lua, int index) {
@@ -171,6 +187,11 @@ void LuaHost::PushIdentified(lua_State* lua, const Value& value, const void* ide
         lua_pushlightuserdata(lua, const_cast<void*>(identity));
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
+        PushOwned(lua);
+        lua_pushvalue(lua, -2);
+        lua_pushboolean(lua, 1);
+        lua_rawset(lua, -3);
+        lua_pop(lua, 1);
     }
     lua_remove(lua, -2);
 }

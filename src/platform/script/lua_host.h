@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,8 +47,23 @@ public:
     /// Null once the state is being freed.
     lua_State* Main() const { return main_; }
 
+    /// Marks a call from compiled script code, during which the Lua state must not be touched: a use raises, and
+    /// references that are dropped are released later.
+    class Untouchable {
+    public:
+        explicit Untouchable(LuaHost& host) : host_(host), was_(std::exchange(host.untouchable_, true)) {}
+        ~Untouchable() { host_.untouchable_ = was_; }
+        Untouchable(const Untouchable&) = delete;
+        Untouchable& operator=(const Untouchable&) = delete;
+
+    private:
+        LuaHost& host_;
+        bool was_;
+    };
+
     /// What Scope does; `Enter` gives the stack's height.
     int Enter() {
+        if (untouchable_) RefuseUse();
         if (hasOrphans_.load(std::memory_order_relaxed)) ReleaseOrphans();
         if (depth_ > 0) return EnterNested();
         depth_ = 1;
@@ -69,6 +85,10 @@ public:
     Value Read(lua_State* lua, int index);
     /// The native value inside one of our userdata, without a copy; null for anything else.
     static const Value* Unbox(lua_State* lua, int index);
+    /// The same, from the address of the userdata's contents, which must be one that `owned` holds (see PushOwned).
+    static const Value* UnboxContents(const void* contents);
+    /// Pushes the weak table whose keys are the userdata of every object and Shared that scripts hold.
+    void PushOwned(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, owned_); }
 
     /// A protected call on the main thread: push the handler, the function and its arguments, then call. Errors come
     /// back as ScriptError.
@@ -79,6 +99,9 @@ public:
 
     /// Pushes the Lua form of a native error.
     void PushError(lua_State* lua, const std::exception& error, std::string_view context);
+    /// An error of a call from compiled code, kept until a C function can raise it.
+    void HoldError(std::exception_ptr error) { heldError_ = std::move(error); }
+    std::exception_ptr TakeHeldError() { return std::exchange(heldError_, nullptr); }
 
     void AddClassTable(const ClassInfo& info, lua_State* lua, int index);
     void Release(int reference);
@@ -90,6 +113,7 @@ private:
 
     static int HandleError(lua_State* lua);
     [[noreturn]] void ThrowPendingError();
+    [[noreturn]] static void RefuseUse();
     int EnterNested();
 
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
@@ -106,7 +130,10 @@ private:
     int depth_ = 0;
     std::shared_ptr<LuaHost> closing_;  ///< Itself, between a Close and the end of the last Scope.
 
-    int errorHandler_, boxes_;
+    bool untouchable_ = false;
+    std::exception_ptr heldError_;
+
+    int errorHandler_, boxes_, owned_;
     std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
     std::unordered_map<const void*, const ClassInfo*> classOfTable_;
 

@@ -69,6 +69,33 @@ Value::List ScriptFunction::CallForAllResults(const Value::List& args) const {
     return call.RunForResults();
 }
 
+ScriptMethod::ScriptMethod(ScriptFunction function, ScriptTable self)
+    : function_(std::move(function)), self_(std::move(self)) {
+    const Detail::ScriptAnchor* anchor = function_.Anchor();
+    if (!anchor) return;
+    host_ = anchor->host.get();
+    functionReference_ = anchor->reference;
+    const Detail::ScriptAnchor* selfAnchor = self_.Anchor();
+    selfReference_ = selfAnchor && selfAnchor->host.get() == host_ ? selfAnchor->reference : LUA_REFNIL;
+}
+
+void ScriptMethod::operator()() const {
+    if (!host_ || !host_->IsOpen()) return;
+    // Nothing of this object is used once the call has begun: the call may replace it.
+    LuaHost& host = *host_;
+    const int function = functionReference_, self = selfReference_;
+    struct Use {
+        LuaHost& host;
+        const int base = host.Enter();
+        ~Use() { host.Leave(base); }
+    } const use{host};
+    lua_State* lua = host.Main();
+    if (!host.IsOutermost()) host.PushErrorHandler();
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, function);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, self);
+    host.Call(HandlerIndex(host, use.base), 0);
+}
+
 Value ScriptTable::At(const Value& key) const {
     return AccessField(*this, GetField, {&key});
 }

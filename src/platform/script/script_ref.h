@@ -14,7 +14,8 @@ class Value;
 
 namespace Detail {
 struct ScriptAnchor;
-}
+class LuaHost;
+}  // namespace Detail
 
 /// Keeps any Lua value alive. It tests false when it is empty (nil), and once its state has been closed.
 class ScriptRef {
@@ -71,6 +72,25 @@ public:
     /// The raw contents: the sequence from 1, and all pairs.
     std::vector<Value> Sequence() const;
     std::vector<std::pair<Value, Value>> Pairs() const;
+};
+
+/// A function called again and again with a table as its one argument, as a component's Update is each frame. The
+/// call looks nothing up: it costs what a bare protected call does. It does nothing when the function is empty or
+/// its state is closed, and may drop or replace the very object through which it was made.
+class ScriptMethod {
+public:
+    ScriptMethod() = default;
+    ScriptMethod(ScriptFunction function, ScriptTable self);
+
+    void operator()() const;
+
+private:
+    // What each call reads comes first, in one cache line.
+    Detail::LuaHost* host_ = nullptr;
+    int functionReference_ = 0;
+    int selfReference_ = 0;
+    ScriptFunction function_;
+    ScriptTable self_;
 };
 
 /// A function with an optional receiver table, which is passed first when it is set.

@@ -52,6 +52,7 @@ ScriptState::~ScriptState() {
 }
 
 void ScriptState::Bind(const Registry& registry) {
+    Detail::PrepareCompiledCalls(*host_);
     for (const ClassInfo& info : registry.Classes()) {
         if (info.access & kScripts) Detail::PublishClass(*host_, info);
     }

@@ -14,10 +14,11 @@
 namespace Engine {
 
 struct Movie::Content {
-    Content(const std::string& address, std::stop_token stop) : file(ReadLocalAddress(address)) {
+    Content(const std::string& address, const std::shared_ptr<SampleBudget>& budget, std::stop_token stop)
+        : file(ReadLocalAddress(address)) {
         if (file.Video()) pictures.emplace(file);
         for (size_t track = 0; track < file.AudioTracks().size(); ++track)
-            sounds.push_back(file.DecodeSound(track, 2, stop));
+            sounds.push_back(file.DecodeSound(track, 2, stop, budget));
     }
 
     MovieInfo Describe() const {
@@ -43,8 +44,10 @@ void Movie::Open(std::string address) {
     Close();
     failure_ = Failure::None;
     address_ = std::move(address);
-    preparation_ = std::make_unique<Preparation>(
-        [address = address_](std::stop_token stop) { return std::make_unique<Content>(address, stop); });
+    preparation_ =
+        std::make_unique<Preparation>([address = address_, budget = AudioClip::Budget()](std::stop_token stop) {
+            return std::make_unique<Content>(address, budget, stop);
+        });
     state_ = State::Preparing;
 }
 

@@ -22,10 +22,11 @@ std::chrono::milliseconds ToLimit(float seconds) {
 }
 
 HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
-    HttpRequest request{.url = url,
-                        .timeout = ToLimit(options.timeoutSeconds),
-                        .stallTimeout = ToLimit(options.stallSeconds),
-                        .maxBodyBytes = options.maxBodyBytes};
+    HttpRequest request{
+        .url = url,
+        .timeout = ToLimit(options.timeoutSeconds),
+        .stallTimeout = ToLimit(options.stallSeconds),
+        .maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : Local<WebLimits>().maxBodyBytes};
     request.headers = options.headers;
     if (options.form) {
         WebForm::Encoded form = options.form->Encode();

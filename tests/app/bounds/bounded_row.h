@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct BoundedRow {
 };
 
 /// The rows, by topic: update and HTTP; connections; scenes, templates and pictures; bundles and sound banks.
+void PrintTo(const BoundedRow& row, std::ostream* out);
+
 std::vector<BoundedRow> UpdateRows();
 std::vector<BoundedRow> ConnectionRows();
 std::vector<BoundedRow> SceneRows();

@@ -31,6 +31,15 @@ std::vector<BoundedRow> AllRows() {
 
 class Bounded : public testing::TestWithParam<BoundedRow> {};
 
+}  // namespace
+
+/// The test's listing names a row rather than dumping its bytes.
+void PrintTo(const BoundedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+namespace {
+
 TEST_P(Bounded, TheBoundHoldsAndTheFailureReachesTheScripts) {
     const BoundedRow& row = GetParam();
     const Allowance allowance = BuildAllowance();

@@ -6,6 +6,8 @@
 #include "app/game.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/assets/hash128.h"
+#include "platform/codecs/sample_budget.h"
+#include "platform/runtime/local.h"
 #include "support/bundles.h"
 #include "support/sounds.h"
 
@@ -85,6 +87,42 @@ void ManyEvents(int count, bool shareOneSound) {
                              count - 1));
     game.Pack();
     EXPECT_EQ(game.Play(), 0) << game.Log();
+}
+
+/// A bank of a few kilobytes whose minute-long silent sounds decode to 1.92 MB each, against a budget of 4 MiB: two
+/// play, the third is reported as `false` while they hold their samples, and plays once the first has stopped.
+void SilentSoundsBeyondTheBanksBudget() {
+    const std::string silence =
+        Engine::Samples{.rate = 8000, .values = std::vector<std::int16_t>(60 * 8000)}.EncodeWav();
+    std::string events;
+    for (const char* name : {"a", "b", "c"})
+        events +=
+            fmt::format(R"({}"event:/{}": {{"sound": "{}.wav", "fadeOut": 0}})", events.empty() ? "" : ",", name, name);
+    const std::string bank =
+        BankOf(R"({"events": {)" + events + "}}", {{"a.wav", silence}, {"b.wav", silence}, {"c.wav", silence}});
+    EXPECT_LT(bank.size(), 16 << 10);
+
+    Game game;
+    game.options.debug = true;
+    game.Write("StreamingAssets/gameaudio/silence.bank", bank);
+    game.SetMain(R"(
+        local events = Engine.SceneObject.New("Sound"):AddComponent(Velk.AudioEventHelper)
+        events:InitAudioStudio({"silence"}, function() end)
+        local function play(path)
+            local results
+            events:PlayEvent("silence", path, Engine.Vector3.zero, nil, function(...) results = {...} end)
+            return results
+        end
+        local a, b = play("event:/a"), play("event:/b")
+        assert(a[1] and b[1] and play("event:/c")[1] == false)
+        events:StopEvent(a[2])
+        Engine.Routine.WaitFrames(5)
+        assert(play("event:/c")[1] == true))");
+    game.Pack();
+    game.Boot();
+    Engine::Local<Engine::SoundLimits>().maxBankBytes = 4 << 20;
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+    EXPECT_THAT(game.Log(), testing::HasSubstr("the bank's sounds would hold more than 4194304 bytes of samples"));
 }
 
 std::string ManifestBundle(const std::string& json) {
@@ -170,6 +208,7 @@ std::vector<BoundedRow> BundleRows() {
              RefusedBank(BankOf(R"({"events": {"event:/hum": {"sound": "tone.wav", "bus": ")" + bus + "\"}}}"),
                          "a bus path has at most");
          }},
+        {"ABanksLongSilentSoundsStayWithinItsBudgetOfDecodedSamples", {64, 20}, SilentSoundsBeyondTheBanksBudget},
         {"AHundredThousandEventsShareTheSamplesOfTheirOneSound", {160, 30}, [] { ManyEvents(100000, true); }},
         {"TwentyThousandSoundsCostOnlyWhatIsPlayedOfThem", {96, 5}, [] { ManyEvents(20000, false); }},
         {"AManifestDependencyOutsideTheBundlesIsNeverTried",

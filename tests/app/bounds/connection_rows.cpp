@@ -72,6 +72,12 @@ struct Client {
     Framework::SocketMgr& sockets = Engine::SceneObject::New("Sockets").AddComponent<Framework::SocketMgr>();
 };
 
+void RunFramesFor(Client& client, std::chrono::steady_clock::duration time) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        client.runtime.RunFrame(0);
+    }
+}
+
 /// Numbered frames of 1 KiB, written in blocks as fast as the client takes them.
 void WriteNumberedFrames(TcpPeer& server, int count) {
     constexpr int kPerBlock = 64;
@@ -94,16 +100,34 @@ void TcpFloodWhileTheScriptsAreBehind() {
     server.Accept();
     client.scripts.Run("net.bStop = true", "stop");
     const auto writing = std::async(std::launch::async, [&] { WriteNumberedFrames(server, kFrames); });
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-         std::chrono::steady_clock::now() < end;) {
-        client.runtime.RunFrame(0);
-    }
+    RunFramesFor(client, std::chrono::seconds(1));
     EXPECT_EQ(writing.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "nothing held the server back";
 
     client.scripts.Run("net.bStop = false", "resume");
     EXPECT_TRUE(client.RunUntil(fmt::format("received == {}", kFrames)));
     EXPECT_EQ(client.Eval<int>("disorder"), 0);
     EXPECT_TRUE(client.Eval<bool>("net:IsConnected(1)"));
+}
+
+// The same over KCP, with the scripts stopped for longer than the idle time-out: the client holds its bound, and the
+// peer, held back by the window, goes on repeating the rest. The connection stays up, and then every message comes, in
+// order.
+void KcpFloodWhileTheScriptsAreBehind() {
+    constexpr int kFrames = 4 * 1024;
+    Client client;
+    KcpPeer server;
+    client.Connect(server.Port(), kKcp);
+    client.scripts.Run("net.MaxWaitingBytes = 256 * 1024; net:SetTimeout(300, 10); net.bStop = true", "stop");
+    for (int number = 0; number < kFrames; ++number) {
+        server.Send(ServerFrame(1, 1, BigEndian(number, 4) + std::string(kBody - 4, 'x')));
+    }
+    RunFramesFor(client, std::chrono::seconds(1));
+    EXPECT_FALSE(server.IsAllAcknowledged()) << "nothing held the server back";
+
+    client.scripts.Run("net.bStop = false", "resume");
+    EXPECT_TRUE(client.RunUntil(fmt::format("received == {}", kFrames)));
+    EXPECT_EQ(client.Eval<int>("disorder"), 0);
+    EXPECT_TRUE(client.Eval<bool>("net:IsConnected(10) and #events == 0"));
 }
 
 // Sends go on to a server that reads nothing, until the unsent pass 16 MiB: then the connection is lost, and a new
@@ -143,6 +167,7 @@ void KcpPeerThatKeepsItsWindowShut() {
 std::vector<BoundedRow> ConnectionRows() {
     return {
         {"TcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, TcpFloodWhileTheScriptsAreBehind},
+        {"KcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, KcpFloodWhileTheScriptsAreBehind},
         {"TcpServerThatReadsNothing", {.memoryMiB = 40, .seconds = 10}, TcpServerThatReadsNothing},
         {"KcpPeerThatKeepsItsWindowShut", {.memoryMiB = 40, .seconds = 10}, KcpPeerThatKeepsItsWindowShut},
     };

@@ -8,13 +8,16 @@
 #include "app/bounds/bounded_row.h"
 #include "content/download/download_task.h"
 #include "content/http/http_connection.h"
+#include "content/http/http_download.h"
 #include "content/update/updating_client.h"
 #include "content/versions/manifest_request.h"
 #include "core/logging/clogger.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/assets/bundle_request.h"
 #include "platform/files/files.h"
 #include "platform/text/strings.h"
+#include "support/bundles.h"
 #include "support/paced_http_server.h"
 #include "support/process.h"
 
@@ -102,6 +105,15 @@ class UpdateRow {
 public:
     UpdateRow() {
         client.Lua(fmt::format("site = '{}'", site.Url()));
+        client.Lua(R"lua(
+            -- Hands `start` a callback, and returns what that was called with.
+            function outcomeOf(start)
+                local outcome
+                start(function(...) outcome = {...} end)
+                waitUntil(function() return outcome end)
+                return outcome
+            end
+        )lua");
         // As in a release build, where a manifest's text does not go to the log.
         Framework::CLogger::Switches().enableLog = false;
     }
@@ -301,12 +313,6 @@ std::vector<BoundedRow> UpdateRows() {
              row.site.Serve("/endless", PacedHttpServer::EndlessChunks(std::string(64 * 1024, 'x')));
              row.site.Serve("/hello", PacedHttpServer::Whole("world"));
              row.client.Lua(R"lua(
-                 local function outcomeOf(start)
-                     local outcome
-                     start(function(...) outcome = {...} end)
-                     waitUntil(function() return outcome end)
-                     return outcome
-                 end
                  local small, http = Framework.HttpConnnection.Instance, Velk.HttpConnection.Instance
                  local form = Engine.WebForm.New()
                  form:AddField("a", "b")
@@ -318,6 +324,50 @@ std::vector<BoundedRow> UpdateRows() {
                  equal(got[1], false)
                  equal(outcomeOf(function(done) small:RequestWithForm(site .. "/hello", nil, done, 60) end),
                        {true, "world"})
+             )lua");
+         }},
+        {"EndlessScriptDownload",
+         {64, 10},
+         [] {
+             UpdateRow row;
+             Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 8 << 20;
+             row.site.Serve("/endless", PacedHttpServer::EndlessChunks(std::string(64 * 1024, 'x')));
+             row.site.Serve("/hello", PacedHttpServer::Whole("world"));
+             const std::string file = row.device.folder.Write("downloads/file", "");
+             row.client.Lua(fmt::format("file = '{}'", file));
+             {
+                 const FolderSizeSampler disk(row.device.folder / "downloads/");
+                 row.client.Lua(R"lua(
+                     local http = Velk.HttpConnection.Instance
+                     equal(outcomeOf(function(done) http:DownLoadFile(site .. "/endless", file, done) end),
+                           {0, -1, "the file is longer than 8388608 bytes"})
+                 )lua");
+                 EXPECT_LE(disk.PeakMiB(), 8) << "MiB on the disk";
+             }
+             EXPECT_EQ(Engine::Files::SizeOf(file), 0);
+             row.client.Lua(R"lua(
+                 local http = Velk.HttpConnection.Instance
+                 equal(outcomeOf(function(done) http:DownLoadFile(site .. "/hello", file, done) end), {1, 1})
+             )lua");
+             EXPECT_EQ(Engine::Files::Read(file), "world");
+         }},
+        {"EndlessRemoteBundle",
+         {64, 10},
+         [] {
+             UpdateRow row;
+             Engine::Local<Engine::BundleRequestLimits>().maxBytes = 4 << 20;
+             row.site.Serve("/Android/hero.data", PacedHttpServer::EndlessChunks(std::string(64 * 1024, 'x')));
+             row.client.Lua(R"lua(
+                 cache = Framework.ResourceCache.Instance
+                 Framework.FileUtils.Instance:SetRemoteResRootPath(site)
+                 cache:Init(Engine.SceneObject.New("Root"), Framework.ResourceLoadMode.RemoteAssetBundle, false)
+                 local res = outcomeOf(function(done) cache:GetResource("hero", done) end)[1]
+                 equal(res.ErrorText, "the reply is longer than 4194304 bytes")
+             )lua");
+             row.site.Serve("/Android/hero.data", PacedHttpServer::Whole(BundleOf({{"hero.txt", "hero"}})));
+             row.client.Lua(R"lua(
+                 local res = outcomeOf(function(done) cache:GetResource("hero", done) end)[1]
+                 assert(res.IsSuccess, res.ErrorText)
              )lua");
          }},
         {"ArchiveThatDoesNotFit",
@@ -365,6 +415,17 @@ std::vector<BoundedRow> UpdateRows() {
              EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive";
              row.ExpectOldVersion();
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
+         }},
+        {"ManifestNamingAFileTwice",
+         {64, 10},
+         [] {
+             UpdateRow row;
+             const Release twice{"1.0.2", {{"ui/main.data", "new", 1}, {"UI/Main.data", "garbage", 2}}};
+             row.Publish(twice);
+             EXPECT_EQ(row.client.Update(), 3);
+             EXPECT_THAT(row.LastError(3), HasSubstr("\"UI/Main.data\" is repeated"));
+             row.ExpectOldVersion();
+             row.ExpectALaterGoodTry([&] { return row.client.Retry(); });
          }},
         {"KilledAtAnyMoment",
          {64, 30},

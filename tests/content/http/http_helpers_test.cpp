@@ -2,6 +2,7 @@
 
 #include "content/bindings.h"
 #include "content/http/http_connection.h"
+#include "content/http/http_download.h"
 #include "platform/files/files.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
@@ -115,6 +116,25 @@ TEST_F(HttpHelpers, ADownloadEndsWithExactlyTheServersFileOrFails) {
         EXPECT_EQ(folder.Read("file") == content, test.status == 1);
         EXPECT_EQ(server.Requests(path).back().Header("range"), test.range ? test.range : "");
     }
+}
+
+// A file past the bound fails, declared or not, and leaves no bytes behind; one at the bound arrives whole.
+TEST_F(HttpHelpers, ADownloadLongerThanItsBoundFailsAndLeavesAnEmptyFile) {
+    Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 2999;
+    server.Serve("/declared", content);
+    server.Serve("/undeclared", Reply{.body = content, .declaresLength = false});
+    Lua(R"lua(
+        for _, path in ipairs {"/declared", "/undeclared"} do
+            equal(outcomeOf(function(done) http:DownLoadFile(site .. path, file, done) end),
+                  {0, -1, "the file is longer than 2999 bytes"})
+        end
+    )lua");
+    EXPECT_EQ(folder.Read("file"), "");
+    EXPECT_EQ(server.Requests("/declared").size(), 1u) << "only the length was asked for";
+
+    Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 3000;
+    Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/undeclared', file, done) end), {1, 1})");
+    EXPECT_EQ(folder.Read("file"), content);
 }
 
 TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {

@@ -98,7 +98,7 @@ TEST_F(HotUpdate, TheVersionsAndTheFreeSpaceDecideWhatHappens) {
         {{"1.2.7"}, -1, "2 4 15", "1.2.5"},
         {{"1.2"}, -1, "1", "1.2.5"},
         {{"1.2.7", {{"a", video}}}, kNeeded - 1, "2 4 11", "1.2.5"},
-        {{"1.2.7", {{"/a", video}}}, kNeeded, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
+        {{"1.2.7", {{"a", video}}}, kNeeded, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
     };
     server.Serve("/files/a", video);
     for (const auto& [remote, freeSpace, events, versionAfter] : cases) {
@@ -189,7 +189,8 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"bottomless manifest", serve(kProjectManifest, {std::string(100'000, '[')}), 3},
         {"no root in the manifest", manifestWith("", ""), 3},
         {"../ in the manifest", manifestWith(server.Url(), R"({"path":"a\\..\\..\\..\\..\\x"})"), 3},
-        {"repeated path", manifestWith(server.Url(), oneFile + R"(,{"path":"/x"})"), 3},
+        {"absolute path", manifestWith(server.Url(), R"({"path":"/x","size":1})"), 3},
+        {"path repeated as the cache compares names", manifestWith(server.Url(), oneFile + R"(,{"path":"./X"})"), 3},
         {"negative size", manifestWith(server.Url(), R"({"path":"x","size":-1})"), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
@@ -341,6 +342,9 @@ TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
         {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
         {{.body = video.substr(0, 999)}, "expected 1000 bytes, received 999"},
         {{.body = video + "x"}, "expected 1000 bytes, received 1001"},
+        // The file is as long as the manifest says, but the reply ends a byte before the length that it declares.
+        {{.body = video, .headers = {"Content-Length: 1001"}, .declaresLength = false},
+         "expected 1001 bytes, received 1000"},
     };
     for (const auto& [reply, text] : cases) {
         const Device fresh;

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/paths/content_path.h"
 #include "content/update/local_download_manifest_data.h"
-#include "platform/files/paths.h"
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "platform/text/numbers.h"
 #include "support/mutations.h"
 #include "support/temp_folder.h"
@@ -14,12 +15,12 @@
 namespace Framework {
 namespace {
 
-/// Whether every path stays in its root, once, with a size that is not negative.
+/// Whether every path stays in its root, once as the cache compares names, with a size that is not negative.
 void ExpectSafe(const std::vector<Download::DownloadFileInfo>& files) {
     std::set<std::string> paths;
     for (const auto& file : files) {
-        EXPECT_TRUE(Engine::Paths::StaysUnderRoot(file.path)) << file.path;
-        EXPECT_TRUE(paths.insert(file.path).second) << file.path;
+        EXPECT_TRUE(IsContentPath(file.path)) << file.path;
+        EXPECT_TRUE(paths.insert(HotUpdate::CacheKeyOf(file.path)).second) << file.path;
         EXPECT_GE(file.size, 0) << file.path;
     }
 }

@@ -154,6 +154,19 @@ TEST_F(PacedLogger, AnErrorThatComesBackEveryFrameIsCountedAtMostOnceASecond) {
     EXPECT_TRUE(TakeError("no brain"));
 }
 
+TEST_F(PacedLogger, AnErrorWhoseNumbersChangeIsStillTheSameError) {
+    scripts.State().Run(R"lua(
+        Engine.UpdateEvent:Add(function()
+            error(("no brain in frame %d at %s"):format(Engine.Time.frameCount, tostring({})))
+        end)
+    )lua",
+                        "enemy.lua");
+    RunFrames(2000);
+    EXPECT_LT(GeneralFile().size(), 20'000u);
+    EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size() - 1, 1 + 2000 * kFrameTime);
+    EXPECT_TRUE(TakeError("no brain in frame"));
+}
+
 TEST_F(Logger, UploadsNeedAnAddressAndMostNeedTheLogSwitch) {
     std::vector<std::string> fields;
     CLogger::SetUploader([&](const LogUpload& upload) {

@@ -187,6 +187,20 @@ TEST_F(Scripting, HostedTablesMayChangeTheContainerWhileItCallsThem) {
     EXPECT_TRUE(TakeError("update failed"));
 }
 
+TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
+    Lua(R"lua(
+        local Once = class("Once", "")
+        function Once:Update()
+            note("update")
+            Container.Remove(go, Once)
+            collectgarbage()
+        end
+        Container.Add(go, Once)
+        wait(3)
+        equal(taken(), "update")
+    )lua");
+}
+
 TEST_F(Scripting, HostedTablesHearOfTriggers) {
     Lua(R"lua(
         local Zone = class("", "OnTriggerExit")

@@ -19,6 +19,9 @@ TEST_F(Settings, QuitSavesDespiteTheSocketsAndExitSavesWhatCameLater) {
         local storage = Framework.LocalStorage.Instance
         equal({storage:GetString("k"), storage:GetInt("k"), storage:GetFloat("k", 1.5)}, {"", 0, 1.5})
         Framework.LocalStorage.New():SetInt("level", 3)
+        fails("Framework.LocalStorage.SetInt: argument 2: expected integer from -2147483648 to 2147483647",
+              storage.SetInt, storage, "big", 2^40)
+        assert(not storage:HasKey("big"))
     )lua");
     Application::Get().NotifyPause(true);
     EXPECT_TRUE(GameDevice::IsRunning() && !GameDevice::IsFront());

@@ -3,8 +3,10 @@
 #include "core/core_test.h"
 #include "core/text/script_string_util.h"
 #include "core/text/zlib_util.h"
+#include "platform/archive/gzip.h"
 #include "platform/assets/text_asset.h"
 #include "platform/crypto/base64.h"
+#include "platform/runtime/local.h"
 #include "support/mutations.h"
 
 namespace Framework {
@@ -63,6 +65,19 @@ TEST_F(ScriptText, TheWordFilterMasksThroughFillersAndVariantForms) {
             fails("traditional=simplified", Framework.DirtyWordFilter.AddT2SChinese, line)
         end
     )lua");
+}
+
+// A small stream that unpacks without end fails as a damaged one does, once it has made its bound.
+TEST_F(ScriptText, DecompressingStopsAtItsBound) {
+    Local<DecompressLimits>().maxBytes = 1 << 20;
+    const std::string bomb = Gzip(std::string(16 << 20, '\0'));
+    SetGlobal("bomb", Base64::Encode(bomb));
+    Lua(R"lua(
+        local util = Velk.ScriptStringUtil
+        fails("more than 1048576 bytes", util.DecompressString, bomb)
+        equal(#util.DecompressString(util.CompressString(("x"):rep(1048576))), 1048576)
+    )lua");
+    EXPECT_THROW(ZlibUtil::Decompress(bomb), Error) << "native code shares the bound";
 }
 
 TEST_F(ScriptText, DamagedCompressedTextDecompressesOrRaises) {

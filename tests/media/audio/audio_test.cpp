@@ -3,6 +3,7 @@
 #include "media/audio/sound_test.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/events/bank_player.h"
 #include "platform/codecs/media_file.h"
 #include "platform/runtime/application.h"
 
@@ -143,6 +144,41 @@ TEST_F(MusicTest, ResumingDoesNotReviveAStoppedEffect) {
     )lua");
 }
 
+// A new effect takes the last idle channel, so these two enter the table of played effects in reverse channel order.
+TEST_F(MusicTest, StopTakesTheMatchingEffectThatWasEnteredFirst) {
+    Lua(R"lua(
+        effect("hit.wav")
+        effect("hit.wav.long.wav")
+        waitSeconds(0.6)
+        local long, hit = effect("hit.wav.long.wav"), effect("hit.wav")
+        equal({long.name, hit.name}, {"Effect1", "Effect0"})
+        audio:StopEffect("hit.wav")
+        hears{[1000] = 1, [2000] = 0}
+
+        -- Stopped in the middle of a frame, after the release pass, and taken again before the next one, a channel
+        -- keeps its entry's place.
+        audio:PlayEffect("hit.wav.long.wav", function() hit:Stop() end)
+        audio:PlayEffect("hit.wav")
+        waitUntil(function() return long.isPlaying and hit.isPlaying end)
+        audio:StopEffect("hit.wav")
+        hears{[1000] = 0, [2000] = 1}
+    )lua");
+}
+
+// A music that fails stays current: it is let go at once, and only another music makes un-muting ask for one again.
+TEST_F(MusicTest, AFailedMusicIsNotAskedForAgainOnUnmuting) {
+    const auto requested = [] {
+        return Framework::ResourceCache::Instance().GetResourceNoLoadIfNotExists("audio/absent.wav") != nullptr;
+    };
+    Lua("audio:PlayBgm('absent.wav')");
+    RunUntil([&] { return TakeError("Load bundle [audio/absent.wav] failed: "); });
+    EXPECT_FALSE(TakeError("RefCount>1")) << "the cache could not destroy it";
+    Lua("audio.IsBgmMute = true audio.IsBgmMute = false");
+    EXPECT_FALSE(requested());
+    Lua("equal(audio.BGM, 'absent.wav') audio:PlayBgm('theme.wav') audio:PlayBgm('absent.wav')");
+    EXPECT_TRUE(requested());
+}
+
 TEST_F(MusicTest, EffectListeners) {
     Lua(R"lua(
         audio:PlayEffect("battle.wav", error)
@@ -176,10 +212,8 @@ TEST_F(MusicTest, EffectListeners) {
     EXPECT_EQ(References("note.txt") + References("hollow.wav"), 0);
 }
 
-/// A tone of no hertz is a sound of no length, which does not decode.
-std::string Bank(const std::string& events, float hertz) {
-    return Engine::WriteZip(
-        {{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", Wav(hertz, hertz > 0 ? 0.5f : 0)}});
+std::string Bank(const std::string& events, std::string sound) {
+    return Engine::WriteZip({{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", std::move(sound)}});
 }
 
 struct EventTest : SoundTest {
@@ -187,12 +221,14 @@ struct EventTest : SoundTest {
         R"("event:/wind": {"sound": "tone.wav", "loop": true, "fadeOut": 0.4, "bus": "bus:/World/Weather"})";
 
     EventTest() {
-        Boot({},
-             {{"assets/gameaudio/world.bank", Bank(kWind, 440)},
-              {"assets/gameaudio/fight.bank", Bank(R"("event:/shot": {"sound": "tone.wav", "is3D": true})", 1000)},
-              {"assets/gameaudio/junk.bank", "junk"},
-              {"assets/gameaudio/hollow.bank", Bank(R"("event:/hum": {"sound": "tone.wav"})", 0)},
-              {"assets/gameaudio/faulty.bank", Bank(R"("event:/odd": {"sound": "tone.wav", "volume": "x"})", 440)}});
+        Boot({}, {{"assets/gameaudio/world.bank", Bank(kWind, Wav(440, 0.5f))},
+                  {"assets/gameaudio/fight.bank",
+                   Bank(R"("event:/shot": {"sound": "tone.wav", "is3D": true})", Wav(1000, 0.5f))},
+                  {"assets/gameaudio/junk.bank", "junk"},
+                  {"assets/gameaudio/hollow.bank", Bank(R"("event:/hum": {"sound": "tone.wav"})", Wav(440, 0))},
+                  {"assets/gameaudio/noise.bank", Bank(R"("event:/hiss": {"sound": "tone.wav"})", "noise")},
+                  {"assets/gameaudio/faulty.bank",
+                   Bank(R"("event:/odd": {"sound": "tone.wav", "volume": "x"})", Wav(440, 0.5f))}});
         Lua(R"lua(
             events, ends = root:AddComponent(Velk.AudioEventHelper), {}
             events:InitAudioStudio({}, function(key, result) table.insert(ends, {key, result}) end)
@@ -206,7 +242,7 @@ struct EventTest : SoundTest {
 };
 
 TEST_F(EventTest, AnUpdatedBankWinsAndItsEventFadesOutBeforeTheNotice) {
-    folder.Write("data/StreamingAssets/Android/gameaudio/world.bank", Bank(kWind, 880));
+    folder.Write("data/StreamingAssets/Android/gameaudio/world.bank", Bank(kWind, Wav(880, 0.5f)));
     auto& versions = Framework::HotUpdate::VersionMgr::Instance();
     versions.LoadLocalCacheVersionData();
     versions.UpdateLocalCacheData("gameaudio/world.bank");
@@ -297,12 +333,31 @@ TEST_F(EventTest, ScriptsHearOfFailures) {
         equal({play("world", "event:/rain")}, {nil, {false}})
         fails("event:/rain", events.GetEventLength, events, "world", "event:/rain")
         fails("bus:/Rain", events.MuteBus, events, "bus:/Rain", true)
-        equal({play("hollow", "event:/hum")}, {nil, {false}})
+        -- A sound of no length is read but does not decode; noise is not read at all.
+        for bank, path in pairs{hollow = "event:/hum", noise = "event:/hiss"} do
+            equal({play(bank, path)}, {nil, {false}})
+        end
         near(events:GetEventLength("hollow", "event:/hum"), 0)
     )lua");
     EXPECT_TRUE(Logged("需要播放的声音事件创建失败>>>world -- event:/rain"));
-    EXPECT_TRUE(Logged("需要播放的声音事件创建失败>>>hollow -- event:/hum"));
-    EXPECT_TRUE(Logged("the event event:/hum of the bank hollow cannot play: "));
+    for (const auto& [bank, path] : {std::pair{"hollow", "event:/hum"}, {"noise", "event:/hiss"}}) {
+        EXPECT_TRUE(Logged(fmt::format("需要播放的声音事件创建失败>>>{} -- {}", bank, path)));
+        EXPECT_TRUE(Logged(fmt::format("the event {} of the bank {} cannot play: ", path, bank)));
+    }
+}
+
+// An event system whose device fails as an event is made.
+struct LostDevice : Engine::BankPlayer {
+    Instance CreateInstance(const std::string&) override { throw Engine::Error("the audio device is lost"); }
+};
+
+TEST_F(EventTest, AnErrorOtherThanTheEventsOwnReachesTheScript) {
+    Engine::AudioEventSystem::Install(std::make_unique<LostDevice>());
+    Lua(R"lua(
+        events:InitAudioStudio({"world"}, print)
+        fails("the audio device is lost", play, "world", "event:/wind")
+    )lua");
+    EXPECT_FALSE(Logged("需要播放的声音事件创建失败"));
 }
 
 struct VoiceTest : SoundTest {

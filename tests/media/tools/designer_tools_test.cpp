@@ -183,7 +183,7 @@ TEST_F(DesignerToolsTest, ADocumentNumbersFindsAndPrintsItsDialogues) {
         equal({#lines, lines[1].id, lines[2].id}, {2, 30, 32})
         assert(lines[1] == chat:GetDialogue(0) and document:GetChatArray()[1] == chat)
         document:Print()
-        chat.ChatId = math.huge
+        chat.ChatId = 2^31 - 1
         chat:AddDialogue("", "", "")
     )lua");
     Texts printed;

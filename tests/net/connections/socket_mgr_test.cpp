@@ -37,7 +37,7 @@ TEST_F(SocketManager, AScriptsMistakesAreErrorsOrHarmless) {
         net:ResetSeqNo(3); net:ResetUpTag(3); net:SendEmptyMsg(1, 1, 3)
 
         assert(not net:BeginConnect('localhost', 80, 3))
-        fails('65535', net.BeginConnect, net, '127.0.0.1', 1e30, 3)
+        fails('65535', net.BeginConnect, net, '127.0.0.1', 70000, 3)
         fails('no socket', net.NoDelay, net, 1, 1, 1, 1, 3)
         fails('no socket', net.SetTimeout, net, 5000, 3)
         fails('SendProtoMsg', net.SendProtoMsg, net, 1, 1, nil, 3)

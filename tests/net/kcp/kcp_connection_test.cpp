@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "net/kcp/kcp_logger.h"
 #include "net/kcp/kcp_on_udp.h"
 #include "net/net_test.h"
@@ -229,14 +231,19 @@ TEST_F(KcpConnection, ALinkDropsTheDatagramsThatCrowdInBeyondItsBound) {
     EXPECT_EQ(owner.link.KcpUpdate(), -6);
 }
 
-// Messages that the scripts are behind with stay in the engine, whose receive window then shuts; none is lost.
+// Messages that the scripts are behind with stay in the engine, whose receive window then shuts; none is lost, and
+// the time they wait is not idle time.
 TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
     KcpPeer server;
     Connect(server.Port());
-    Lua("net.MaxWaitingBytes = 16 * 1024; net.bStop = true");
-    constexpr int kMessages = 1000;  // more than the window of 512 holds
+    Lua("net.MaxWaitingBytes = 16 * 1024; net:SetTimeout(5000, 10); net.bStop = true");
+    // More than the link takes in while the scripts are behind: the bound's worth, then a window of 512 in order and
+    // another of 512 waiting for a gap to fill.
+    constexpr int kMessages = 2000;
     for (int i = 0; i < kMessages; ++i) server.Send(ServerFrame(1, 1, BigEndian(i, 4) + std::string(1000, 'x')));
     AwaitLog("10 takes no more until the scripts catch up: the messages waiting for them hold more than 16384 bytes");
+    SkipTime(6000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // cycles that would find the link idle
     EXPECT_FALSE(server.IsAllAcknowledged());
 
     Lua("net.bStop = false");
@@ -246,7 +253,10 @@ TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
             local a, b, c, d = body:byte(1, 4)
             assert(((a * 256 + b) * 256 + c) * 256 + d == i - 1 and #body == 1004, i)
         end
+        assert(net:IsConnected(10))
     )lua");
+    SkipTime(5001);
+    Await("events[#events] == 'disconnect 10'");
 }
 
 TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {

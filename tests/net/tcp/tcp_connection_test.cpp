@@ -57,7 +57,7 @@ TEST_F(TcpConnection, FramesLeaveWithExactHeadersAndCounters) {
     Lua(R"lua(
         net:SetSeqNoCursur(0x7FFFFFFF, 1); net:ResetUpTag(1); net:ResetSeqNo(2)
         net:SendEmptyMsg(-1, 256 + 9, 1)
-        net:SendSysMsg(0x18000, 0 / 0, '', 1)
+        net:SendSysMsg(0x18000, 0, '', 1)
     )lua");
     EXPECT_EQ(server.Read(26), Hex("0 0 0 9  7f ff ff ff  ff ff  9 0 0   0 0 0 9  80 0 0 0  80 0  0 0 1"));
 }

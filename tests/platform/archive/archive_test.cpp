@@ -15,6 +15,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::size_t kUnlimited = std::string::npos;
+
 std::string LongText() {
     std::string text;
     for (int i = 0; i < 40'000; ++i) text += std::to_string(i * 7919);
@@ -81,10 +83,17 @@ TEST(Gzip, AgreesWithTheGzipCommandBothWays) {
     const std::string theirs = folder.Read("theirs.gz");
 
     EXPECT_EQ(folder.Read("ours"), text);
-    EXPECT_EQ(Gunzip(theirs + Gzip("") + Gzip("more")), text + "more");
+    EXPECT_EQ(Gunzip(theirs + Gzip("") + Gzip("more"), kUnlimited), text + "more");
     for (const std::string& bad : {theirs.substr(0, theirs.size() - 1), std::string(), text}) {
-        EXPECT_THROW(Gunzip(bad), Error);
+        EXPECT_THROW(Gunzip(bad, kUnlimited), Error);
     }
+}
+
+TEST(Gzip, UnpacksUpToItsBoundOverAllMembers) {
+    const std::string twoMembers = Gzip(std::string(20'000, 'a')) + Gzip(std::string(20'000, 'b'));
+    EXPECT_EQ(Gunzip(twoMembers, 40'000).size(), 40'000u);
+    EXPECT_THAT([&] { Gunzip(twoMembers, 39'999); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("unpacks to more than 39999 bytes")));
 }
 
 // A damaged archive raises, or gives entries no longer than they declare.
@@ -97,7 +106,7 @@ TEST(Archives, DamagedBytesReadOrRaise) {
                  const ZipReader reader = ZipReader::FromMemory(bytes);
                  for (const ZipEntry& entry : reader.Entries()) EXPECT_LE(reader.Read(entry).size(), entry.size);
              }},
-            {"gzip", Gzip(text) + Gzip("more"), [](const std::string& bytes) { Gunzip(bytes); }},
+            {"gzip", Gzip(text) + Gzip("more"), [](const std::string& bytes) { Gunzip(bytes, kUnlimited); }},
         },
         400);
 }

@@ -6,6 +6,7 @@
 #include "platform/assets/asset_decoders.h"
 #include "platform/assets/bundle_cache.h"
 #include "platform/assets/bundle_request.h"
+#include "platform/assets/scene_loading.h"
 #include "platform/assets/text_asset.h"
 #include "platform/binding/registry.h"
 #include "platform/files/files.h"
@@ -206,6 +207,50 @@ TEST_F(AssetsTest, ScenesReplaceOrJoinTheOpenOnesAndAFailureChangesNothing) {
         assert(find("Well") and not find("Bat"))
     )lua");
     EXPECT_TRUE(TakeError("bad.scene") && TakeError("\"own\""));
+}
+
+/// Scene loads asked for from a load's notice, and between the frames over which those are spread, load in the order
+/// asked; an asynchronous one is done only once its turn has come. A load beyond those that may wait is refused.
+TEST_F(AssetsTest, SceneLoadsWaitInTheOrderAskedAndTheirNumberIsBounded) {
+    Load("bundle",
+         {{"first.scene", "{}"}, {"a.scene", "{}"}, {"b.scene", "{}"}, {"last.scene", "{}"}, {"later.scene", "{}"}});
+    std::vector<std::string> loaded;
+    int asked = 40, refused = 0;
+    Scene::Get().sceneLoaded.Add([&](const std::string& name) {
+        loaded.push_back(name);
+        if (name != "first") return;
+        for (int i = 0; i < asked; ++i) {
+            try {
+                LoadScene(i % 2 ? "b" : "a", LoadSceneMode::Additive);
+            } catch (const Error& error) {
+                EXPECT_NE(std::string(error.what()).find("256 scene loads wait already"), std::string::npos);
+                ++refused;
+            }
+        }
+    });
+    const auto expectInOrder = [&](int count, const std::vector<std::string>& last) {
+        ASSERT_EQ(loaded.size(), 1 + count + last.size());
+        for (int i = 0; i < count; ++i) ASSERT_EQ(loaded[i + 1], i % 2 ? "b" : "a") << i;
+        EXPECT_EQ(std::vector(loaded.end() - std::ssize(last), loaded.end()), last);
+    };
+
+    LoadScene("first");
+    EXPECT_LT(loaded.size(), asked + 1) << "the chain goes on in later frames";
+    LoadScene("last", LoadSceneMode::Additive);
+    const auto later = LoadSceneAsync("later", LoadSceneMode::Additive);
+    RunFrames();
+    EXPECT_FALSE(later->IsDone()) << "it waits behind those asked before it";
+    RunFrames(3);
+    EXPECT_TRUE(later->Succeeded());
+    expectInOrder(asked, {"last", "later"});
+
+    loaded.clear();
+    asked = 300;
+    LoadScene("first");
+    RunFrames(20);
+    EXPECT_EQ(refused, asked - 256);
+    LoadScene("last", LoadSceneMode::Additive);
+    expectInOrder(256, {"last"});
 }
 
 TEST_F(AssetsTest, TheCacheServesASoundCopyAndReplacesADamagedOne) {

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/binding/registry.h"
+#include "platform/codecs/sample_budget.h"
 #include "support/client_test.h"
 #include "support/sounds.h"
 
@@ -84,6 +85,29 @@ TEST_F(AudioSourceTest, ASwitchedOffOrEmptySourceIsSilent) {
         assert(not source.isPlaying)
     )lua");
     EXPECT_THROW(AudioClip("RIFF, but no sound"), std::exception);
+}
+
+using AudioClipTest = Testing::ClientTest;
+
+// Half a second at 22050 Hz decodes to 44100 bytes of stereo samples.
+TEST_F(AudioClipTest, DecodedClipsStayWithinTheirBudgetAndOneThatGoesMakesRoom) {
+    Local<SoundLimits>() = {.maxSoundBytes = 50000, .maxClipBytes = 100000};
+    const auto loaded = [&](float seconds) -> AudioClip* {
+        AudioClip& clip = Create<AudioClip>(Testing::Tone(440, seconds, 22050).EncodeWav());
+        clip.LoadAudioData();
+        RunUntil([&] { return clip.LoadState() != AudioLoadState::Loading; });
+        return clip.LoadState() == AudioLoadState::Loaded ? &clip : nullptr;
+    };
+    EXPECT_FALSE(loaded(0.6f));
+    EXPECT_TRUE(TakeError("too long to be held in memory: more than 50000 bytes"));
+
+    AudioClip* first = loaded(0.5f);
+    EXPECT_TRUE(first && loaded(0.5f));
+    EXPECT_FALSE(loaded(0.5f));
+    EXPECT_TRUE(TakeError("the decoded clips would hold more than 100000 bytes of samples"));
+    Destroy(first);
+    RunFrames();
+    EXPECT_TRUE(loaded(0.5f));
 }
 
 }  // namespace

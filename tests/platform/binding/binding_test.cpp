@@ -32,7 +32,10 @@ struct Probe : Component {
     CallbackList<int> changed;
     Callback<int> callback;
     std::string heard;
+    int count = 0;
 };
+
+struct Sensor : Probe {};
 
 struct Ticket : Shared {
     explicit Ticket(int value) : number(value) {}
@@ -68,7 +71,20 @@ void Declare(Registry& registry) {
         .Static("Narrow",
                 [](uint8_t byte, int16_t half, int whole, int64_t wide) { return std::tuple(byte, half, whole, wide); })
         .Static("Echo", [](const Value& value) { return value; })
-        .Static("Run", [](const ScriptFunction& function) { return function.Call(); });
+        .Static("Run", [](const ScriptFunction& function) { return function.Call(); })
+        .Field("count", &Probe::count, kScripts)
+        .Static("Counts", [](unsigned number, uint64_t wide) { return std::pair(number, wide); })
+        .Static("Sum", [](float a, float b) { return std::tuple(a + b, a > b); })
+        .CallsNoScripts()
+        .Method("Mark",
+                [](Probe& self, std::string_view word, bool twice) {
+                    self.heard.append(word).append(twice ? word : "");
+                    return static_cast<int>(self.heard.size());
+                })
+        .CallsNoScripts()
+        .Method("Poke", [](Probe& self, int number) { self.callback(number); })
+        .CallsNoScripts();
+    registry.Class<Sensor, Probe>("Test.Sensor");
 }
 
 struct BindingTest : Testing::ClientTest {
@@ -83,8 +99,8 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
     Lua(R"lua(
         local Probe = Test.Probe
         equal({Probe.Kind(1), Probe.Kind{"a"}, Probe.Kind(Test.Ticket())}, {"number", "texts", "ticket"})
-        equal({Probe.Narrow(257, 40000, 1e30, "-9223372036854775807")}, {1, -25536, 2^31 - 1, "-9223372036854775807"})
-        equal({Probe.Narrow(-1.9, 0/0, -2.9, 2^53)}, {255, 0, -2, 2^53})
+        equal({Probe.Narrow(257, 40000, 2^31 - 1, "-9223372036854775807")}, {1, -25536, 2^31 - 1, "-9223372036854775807"})
+        equal({Probe.Narrow(-1.9, -0.5, -2.9, 2^53)}, {255, 0, -2, 2^53})
         equal(Test.Ticket.New().number, 7)
         for _, value in ipairs{"a\0b", {}, print, go, Test.Ticket(), Probe, io.stdout, coroutine.running()} do
             assert(rawequal(Probe.Echo(value), value), tostring(value))
@@ -117,6 +133,82 @@ TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
         fails("got a destroyed object", function() return probe.mood end)
         fails("has been destroyed", function() return #numbers end)
         assert(not go:IsAlive() and not Engine.Object.IsAlive(nil))
+    )lua");
+}
+
+TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
+    Lua(R"lua(
+        local Probe = Test.Probe
+        local int, wide = "integer from -2147483648 to 2147483647", "integer from -9223372036854775808 to 9223372036854775807"
+        for _, case in ipairs{
+            {"Test.Probe.Narrow: argument 3: expected " .. int .. ", got the number 2147483648", Probe.Narrow, 0, 0, 2^31, 0},
+            {"Test.Probe.Narrow: argument 3: expected " .. int, Probe.Narrow, 0, 0, 0/0, 0},
+            {"Test.Probe.Narrow: argument 1: expected " .. int, Probe.Narrow, -1/0, 0, 0, 0},
+            {"Test.Probe.Narrow: argument 4: expected " .. wide, Probe.Narrow, 0, 0, 0, 2^63},
+            {"Test.Probe.Counts: argument 1: expected integer from 0 to 4294967295, got the number -1", Probe.Counts, -1, 0},
+            {"Test.Probe.Counts: argument 2: expected integer from 0 to 18446744073709551615", Probe.Counts, 0, 2^64},
+            {"Test.Probe.Raise: argument 1: expected " .. int, probe.Raise, probe, 1/0},
+            {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
+        } do
+            fails(unpack(case))
+        end
+        equal(probe.count, 0)
+        equal({Probe.Narrow(0, 0, -2^31 - 0.5, -2^63)}, {0, 0, -2^31, "-9223372036854775808"})
+        equal({Probe.Counts(2^32 - 0.5, 2^64 - 2048)}, {2^32 - 1, "18446744073709549568"})
+        equal({Probe.Counts(-0.5, -0.5)}, {0, 0})
+        probe.count = -7.9
+        equal(probe.count, -7)
+    )lua");
+}
+
+TEST_F(BindingTest, ErrorsNameTheClassThatTheScriptUsed) {
+    Lua(R"lua(
+        local sensor = Engine.SceneObject.New("Eye"):AddComponent(Test.Sensor)
+        fails("Test.Sensor.heard: it can only be read", function() sensor.heard = "" end)
+        fails("Test.Sensor.mood: argument 1: expected Test.Mood", function() sensor.mood = 3 end)
+        fails("Test.Sensor.Raise: argument 1: expected integer, got a string", sensor.Raise, sensor, "x")
+        fails("Test.Sensor.Raise: argument 1", Test.Probe.Raise, sensor, "x")
+        fails("Test.Sensor.Raise: self: expected Test.Probe, got a boolean", Test.Sensor.Raise, true, 1)
+        fails("Test.Sensor.Kind: expected (number) or", Test.Sensor.Kind, true)
+        fails("Test.Probe.Kind: expected (number) or", Test.Probe.Kind, true)
+        fails("Test.Probe.Raise: argument 1", probe.Raise, probe, "x")
+    )lua");
+}
+
+// Members that call no scripts are called through the FFI from compiled code, which must check and fail exactly as
+// the C function does.
+TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
+    Lua(R"lua(
+        local Probe = Test.Probe
+        assert(debug.getinfo(Probe.Sum).what == "Lua" and debug.getinfo(probe.Mark).what == "Lua")
+        local total = 0
+        for i = 1, 300 do
+            local sum, more = Probe.Sum(i, 1)
+            total = total + sum
+            assert(more == (i > 1))
+        end
+        equal(total, 300 * 301 / 2 + 300)
+        for i = 1, 300 do probe:Mark("a", i % 2 == 0) end
+        equal({#probe.heard, probe:Mark("b", false)}, {450, 451})
+
+        local function sumWith(last, ...) for i = 1, 300 do Probe.Sum(i, i < 300 and 1 or last, ...) end end
+        local function markWith(last) for i = 1, 300 do probe:Mark(i < 300 and "" or last, true) end end
+        local ok, message = pcall(sumWith, "x")
+        assert(message:find("^[^:]+:%d+: Test%.Probe%.Sum: argument 2: expected number, got a string"), message)
+        fails("Test.Probe.Sum: expected at most 2 arguments, got 3", sumWith, 1, 3)
+        fails("Test.Probe.Mark: argument 1: expected string, got the number 5", markWith, 5)
+        fails("Test.Sensor.Mark: self: expected Test.Probe, got a boolean", Test.Sensor.Mark, true, "", true)
+        for i = 1, 300 do probe:Poke(i) end
+        probe.callback = function() end
+        fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
+        readCount()
+        equal(probe.count, 300)
+        Engine.Object.DestroyImmediate(go)
+        fails("Test.Probe.Mark: self: expected Test.Probe, got a destroyed object", markWith, "")
+        ok, message = pcall(readCount)
+        assert(message:find("^[^:]+_test%.cpp:%d+: Test%.Probe%.count: self: expected Test%.Probe, got a destroyed"),
+               message)
     )lua");
 }
 

@@ -283,8 +283,10 @@ TEST_F(RenderScriptsTest, TexturesSampleEncodeAndRefuseNonsense) {
         texture.wrapMode = Engine.TextureWrapMode.Clamp
         near(texture:GetPixelBilinear(0, 0), Color(1, 0, 0))
         near(texture:GetPixelBilinear(1e30, 0 / 0), Color(0, 0, 1, 0))
-        texture:SetPixel(-1, 2 ^ 40, Color.white)
-        texture:ReadPixels(Engine.Rect(-1e30, 1e30, 1e30, 0 / 0), 2 ^ 40, -2 ^ 40)
+        texture:SetPixel(-1, 2 ^ 30, Color.white)
+        texture:ReadPixels(Engine.Rect(-1e30, 1e30, 1e30, 0 / 0), 2 ^ 30, -2 ^ 30)
+        fails("SetPixel: argument 2: expected integer from", texture.SetPixel, texture, -1, 2 ^ 40, Color.white)
+        fails("ReadPixels: argument 3: expected integer from", texture.ReadPixels, texture, Engine.Rect(0, 0, 1, 1), 0, -2 ^ 40)
 
         local copy = Texture2D.New(9, 9)
         copy:LoadImage(texture:EncodeToPng())
@@ -295,10 +297,11 @@ TEST_F(RenderScriptsTest, TexturesSampleEncodeAndRefuseNonsense) {
         copy:LoadImage(texture:EncodeToJpeg())
         near(copy:GetPixel(0, 0), Color(0, 1, 0), 0.05)
 
-        for _, side in ipairs({0, -1, 1e9, 0 / 0}) do
+        for _, side in ipairs({0, -1, 1e9}) do
             fails("cannot be", Texture2D.New, side, 4)
             fails("cannot be", Engine.RenderTexture.New, 4, side)
         end
+        fails("argument 1: expected integer from", Texture2D.New, 0 / 0, 4)
         fails("2 colours are needed", texture.SetPixels, texture, {})
         texture:Apply(true, true)
         fails("not readable", texture.GetPixel, texture, 0, 0)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/archive/gzip.h"
+#include "platform/runtime/local.h"
 #include "platform/web/http_session.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_request.h"
@@ -99,6 +100,16 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
         EXPECT_EQ(FailureOf(request), failure) << request.url << " " << request.maxBodyBytes;
         EXPECT_LE(std::ssize(body), std::max<std::int64_t>(request.maxBodyBytes, 1024)) << request.url;
     }
+}
+
+// Whoever sends a request, the response it holds has a bound: the caller's own, or else the client's.
+TEST_F(WebTest, ARequestHoldsNoMoreThanItsLimitOrTheDefault) {
+    Testing::PacedHttpServer paced;
+    paced.Serve("/endless", Testing::PacedHttpServer::EndlessChunks(std::string(16 * 1024, 'x')));
+    Local<WebLimits>().maxBodyBytes = 1 << 20;
+    EXPECT_EQ(Finished(WebRequest::Send(paced.Url("/endless")))->ErrorText(), "the reply is longer than 1048576 bytes");
+    EXPECT_EQ(Finished(WebRequest::Send(paced.Url("/endless"), {.maxBodyBytes = 2 << 20}))->ErrorText(),
+              "the reply is longer than 2097152 bytes");
 }
 
 TEST_F(WebTest, AStopRequestEndsABlockedExchange) {

@@ -16,6 +16,12 @@ public:
     using Error::Error;
 };
 
+/// The event's sound cannot be read or decoded, so the event cannot play.
+class AudioEventUndecodable : public Error {
+public:
+    using Error::Error;
+};
+
 /// Banks of authored sound events, their instances and their buses. Main thread only, but for `Release`.
 class AudioEventSystem : public ReplaceableService<AudioEventSystem> {
 public:
@@ -44,8 +50,8 @@ public:
     /// Those of which no event has an instance.
     virtual void UnloadUnusedBanks() = 0;
 
-    /// Both raise AudioEventNotFound, and an Error when the event's sound cannot be read; the second also when it
-    /// does not decode.
+    /// Both raise AudioEventNotFound, and AudioEventUndecodable when the event's sound cannot be read; the second also
+    /// when it does not decode.
     virtual Description Describe(const std::string& eventPath) const = 0;
     virtual Instance CreateInstance(const std::string& eventPath) = 0;
 

@@ -13,7 +13,7 @@ namespace Engine {
 class SceneObject;
 
 /// The client's own audio-event system: plays the events of SoundBanks on the mixer.
-class BankPlayer final : public AudioEventSystem {
+class BankPlayer : public AudioEventSystem {
 public:
     void SetBankResolver(BankResolver resolver) override { resolver_ = std::move(resolver); }
     void LoadBank(const std::string& name) override;

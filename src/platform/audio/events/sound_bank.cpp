@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/archive/zip_reader.h"
+#include "platform/audio/events/audio_event_system.h"
 #include "platform/audio/playback.h"
+#include "platform/codecs/sample_budget.h"
 #include "platform/diagnostics/error.h"
 #include "platform/json/json.h"
+#include "platform/runtime/local.h"
 
 namespace Engine {
 
@@ -16,7 +19,9 @@ namespace {
 /// Reads each entry once, and refuses one before it is inflated when the bank would hold more than its bound.
 class EntryReader {
 public:
-    explicit EntryReader(std::string bytes) : archive_(ZipReader::FromMemory(std::move(bytes))) {}
+    explicit EntryReader(std::string bytes)
+        : archive_(ZipReader::FromMemory(std::move(bytes))),
+          budget_(std::make_shared<SampleBudget>(Local<SoundLimits>().maxBankBytes, "the bank's sounds")) {}
 
     std::string Read(const std::string& name) {
         const ZipEntry* entry = archive_.Find(name);
@@ -29,12 +34,24 @@ public:
 
     const std::shared_ptr<SoundBank::Source>& SourceOf(const std::string& name) {
         std::shared_ptr<SoundBank::Source>& source = sources_[name];
-        if (!source) source = std::make_shared<SoundBank::Source>(Read(name));
+        if (!source) source = std::make_shared<SoundBank::Source>(Read(name), budget_);
         return source;
+    }
+
+    /// Once the sources are all read: a budget that lacks room first drops what nothing plays.
+    void LetTheBudgetReclaim() {
+        std::vector<std::weak_ptr<SoundBank::Source>> sources;
+        for (const auto& [name, source] : sources_) sources.push_back(source);
+        budget_->SetReclaim([sources = std::move(sources)] {
+            for (const auto& source : sources) {
+                if (const auto held = source.lock()) held->DropIdleSamples();
+            }
+        });
     }
 
 private:
     ZipReader archive_;
+    std::shared_ptr<SampleBudget> budget_;
     std::uint64_t declared_ = 0;
     std::map<std::string, std::shared_ptr<SoundBank::Source>> sources_;
 };
@@ -72,20 +89,41 @@ SoundBank::Event ReadEvent(const nlohmann::json& record, EntryReader& entries) {
     return event;
 }
 
+// A sound that cannot be read or decoded only keeps its events from playing, so it is told from the other errors.
+template <class Read>
+auto AsUndecodable(Read read) {
+    try {
+        return read();
+    } catch (const AudioEventUndecodable&) {
+        throw;
+    } catch (const Error& error) {
+        throw AudioEventUndecodable(error.what());
+    }
+}
+
 }  // namespace
 
 const MediaFile& SoundBank::Source::File() {
     if (file) return *file;
-    MediaFile read(bytes);  // a copy, so that a failure is the same every time
-    if (read.AudioTracks().empty()) throw Error("the sound file has no sound");
+    // A copy, so that a failure is the same every time.
+    MediaFile read = AsUndecodable([&] { return MediaFile(bytes); });
+    if (read.AudioTracks().empty()) throw AudioEventUndecodable("the sound file has no sound");
     bytes.clear();
     return file.emplace(std::move(read));
 }
 
 std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
     std::shared_ptr<const Sound>& samples = channels == 1 ? mono : stereo;
-    if (!samples) samples = std::make_shared<Sound>(File().DecodeSound(0, channels));
+    if (!samples) {
+        samples = AsUndecodable([&] { return std::make_shared<Sound>(File().DecodeSound(0, channels, {}, budget)); });
+    }
     return samples;
+}
+
+void SoundBank::Source::DropIdleSamples() {
+    for (std::shared_ptr<const Sound>* samples : {&mono, &stereo}) {
+        if (samples->use_count() == 1) samples->reset();
+    }
 }
 
 SoundBank SoundBank::Read(std::string bytes) {
@@ -103,6 +141,7 @@ SoundBank SoundBank::Read(std::string bytes) {
     } catch (const std::exception& error) {
         throw Error("{}: {}", subject, error.what());
     }
+    entries.LetTheBudgetReclaim();
     return bank;
 }
 

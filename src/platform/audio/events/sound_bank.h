@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class SampleBudget;
 class Sound;
 
 /// A ".bank" file, as docs/sound-and-video.md describes it.
@@ -25,20 +26,25 @@ struct SoundBank {
     /// A sound file of the bank, which every event that names it shares, with its decoded samples. Its headers are
     /// read on first use, so that a bank of many sounds costs only what is played of it.
     struct Source {
-        explicit Source(std::string bytes) : bytes(std::move(bytes)) {}
-        /// Raises when it holds no sound.
+        Source(std::string bytes, std::shared_ptr<SampleBudget> budget)
+            : bytes(std::move(bytes)), budget(std::move(budget)) {}
+        /// Raises AudioEventUndecodable when it holds no sound.
         const MediaFile& File();
-        /// Decoded on first use, once for each channel count.
+        /// Decoded on first use, once for each channel count. Raises when it does not decode, or when the bank's
+        /// budget has no room for it even once the samples that nothing plays are dropped.
         std::shared_ptr<const Sound> Decode(int channels);
         void DropSamples() { mono.reset(), stereo.reset(); }
+        /// Those that no instance holds.
+        void DropIdleSamples();
 
         std::string bytes;  ///< Until the headers have been read.
         std::optional<MediaFile> file;
+        std::shared_ptr<SampleBudget> budget;  ///< The bank's, which all of its sources share.
         std::shared_ptr<const Sound> mono, stereo;
     };
 
     struct Event {
-        /// Raises when the sound does not decode.
+        /// Raises AudioEventUndecodable when the sound does not decode.
         std::shared_ptr<const Sound> LoadSound() { return source->Decode(is3D ? 1 : 2); }
 
         std::shared_ptr<Source> source;
@@ -47,7 +53,8 @@ struct SoundBank {
         bool loops, is3D;
     };
 
-    /// Raises, naming the event at fault, for anything that is not a bank or goes beyond the bounds above.
+    /// Raises, naming the event at fault, for anything that is not a bank or goes beyond the bounds above. Its
+    /// decoded samples are bounded by `SoundLimits::maxBankBytes` of now.
     static SoundBank Read(std::string bytes);
 
     std::map<std::string, Event> events;

@@ -4,6 +4,8 @@
 
 #include "platform/archive/zip_writer.h"
 #include "platform/audio/playback.h"
+#include "platform/codecs/sample_budget.h"
+#include "platform/runtime/local.h"
 #include "support/mutations.h"
 #include "support/sounds.h"
 
@@ -35,6 +37,38 @@ TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
     const auto stereo = bank.events.at("event:/a").LoadSound();
     EXPECT_EQ(bank.events.at("event:/b").LoadSound(), stereo);
     EXPECT_NE(bank.events.at("event:/c").LoadSound(), stereo) << "a 3D event is heard in mono";
+}
+
+// Each sound of the bank is 0.1 s of stereo at 8 kHz: 3200 bytes of samples.
+TEST(SoundBank, ItsDecodedSoundsStayWithinItsBudgetAndThoseThatNothingPlaysMakeRoom) {
+    const SoundLimits defaults = Local<SoundLimits>();
+    Local<SoundLimits>() = {.maxSoundBytes = 3200, .maxBankBytes = 7000};
+    const std::string tone = Testing::Tone(440, 0.1f, 8000).EncodeWav();
+    SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "a.wav"},
+        "event:/b": {"sound": "b.wav"}, "event:/c": {"sound": "c.wav"}, "event:/long": {"sound": "long.wav"}}})"},
+                                               {"a.wav", tone},
+                                               {"b.wav", tone},
+                                               {"c.wav", tone},
+                                               {"long.wav", Testing::Tone(440, 0.2f, 8000).EncodeWav()}}));
+    const auto load = [&](const char* path) { return bank.events.at(path).LoadSound(); };
+    const auto refusal = [&](const char* path) {
+        try {
+            load(path);
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    EXPECT_EQ(refusal("event:/long"), "the sound is too long to be held in memory: more than 3200 bytes of samples");
+    auto a = load("event:/a");
+    const auto b = load("event:/b");
+    EXPECT_EQ(refusal("event:/c"), "the bank's sounds would hold more than 7000 bytes of samples");
+    EXPECT_EQ(load("event:/b"), b) << "what is held is shared, not charged again";
+    a.reset();
+    EXPECT_TRUE(load("event:/c")) << "a's samples, which nothing plays, are dropped to make room";
+    EXPECT_NE(load("event:/b"), nullptr);
+    Local<SoundLimits>() = defaults;
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+class Value;
+
+/// The short cut of a form that scripts call in their inner loops, chosen once when the member is declared: numbers,
+/// booleans, strings and required references in; nothing, or up to four numbers, booleans or strings out. The caller
+/// reads the arguments straight off its own stack and makes no Value for any of them.
+struct DirectForm {
+    enum class Slot : uint8_t { Number, Boolean, Text, Reference };
+    static constexpr size_t kMaxParameters = 6;
+    static constexpr size_t kMaxResults = 4;
+
+    union Scalar {
+        double number;
+        bool flag;
+        struct {
+            const char* data;
+            size_t size;
+        } text;
+        const Value* reference;  ///< An object or a Shared, as the script holds it.
+    };
+
+    struct Out {
+        Scalar values[kMaxResults];
+        std::string kept;  ///< A string result that the function gave by value.
+    };
+
+    /// Gives false, having done nothing, for arguments that the form's full check would refuse: an integer out of
+    /// range, a reference of another class or to a destroyed object. The caller then goes the usual way, which says
+    /// why. What the function raises passes through.
+    using Call = bool (*)(const void* callable, const Scalar* arguments, Out& results);
+
+    Call call;
+    uint8_t parameterCount;
+    uint8_t resultCount;
+    Slot parameters[kMaxParameters];
+    Slot results[kMaxResults];
+};
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#include "content/paths/content_path.h"
+
+#include <gtest/gtest.h>
+
+namespace Framework {
+namespace {
+
+TEST(ContentPath, OnlyRelativeNamesThatStayUnderTheirRootAreAllowed) {
+    using namespace std::string_literals;
+    for (const std::string_view name :
+         {"a", "ui/main.data", "./ui//main.data", "ui\\main.data", "folder/", "a..b/c", "a/b:c"}) {
+        EXPECT_TRUE(IsContentPath(name)) << name;
+    }
+    for (const std::string& name : {""s, "."s, "/x"s, "\\x"s, "//host/x"s, "C:x"s, "c:\\x"s, "http://h/x"s, "../x"s,
+                                    "a/../../x"s, "a\\..\\..\\x"s, ".."s, "a/.."s, "a\0b"s}) {
+        EXPECT_FALSE(IsContentPath(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Framework
