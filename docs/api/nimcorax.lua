@@ -3092,7 +3092,8 @@ function Framework.AudioMgr:PlayEffect(name, fn, receiver) end
 
 function Framework.AudioMgr:StopBgm() end
 
---- Cancels the newest pending load of that name, and stops the first playing effect whose path contains its path.
+--- Cancels the newest pending load of that name, and stops the earliest started of the playing effects whose path
+--- contains its path.
 ---@param name string
 function Framework.AudioMgr:StopEffect(name) end
 
@@ -5818,8 +5819,9 @@ function Velk.AudioEventHelper:MuteBus(p1, p2) end
 ---@param p2 boolean
 function Velk.AudioEventHelper:PauseBus(p1, p2) end
 
---- `onStarted` is called at once, with (true, key, length) or (false). A 3D event starts where `parent` is, if one
---- is given, and does not follow it.
+--- `onStarted` is called at once, with (true, key, length), or with (false) when the bank does not load, no bank
+--- has the event or its sound does not decode; any other error is raised. A 3D event starts where `parent` is, if
+--- one is given, and does not follow it.
 ---@param bank string
 ---@param path string
 ---@param position Engine.Vector3
@@ -6907,7 +6909,8 @@ function Velk.ScriptStringUtil.ASCIIToStr(bytes) end
 ---@return string
 function Velk.ScriptStringUtil.ByteToStr(bytes) end
 
---- The Base64 text of the bytes' gzip stream, and back. A damaged or cut stream is an error.
+--- The Base64 text of the bytes' gzip stream, and back. A damaged or cut stream is an error, and so is one that
+--- unpacks to more than the client's limit, 64 MiB unless the client sets another.
 ---@param content string
 ---@return string
 function Velk.ScriptStringUtil.CompressString(content) end
