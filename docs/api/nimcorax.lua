@@ -24,17 +24,18 @@ Velk.Parkour = {}
 ---@field yawAngle number
 local Cameras_FollowArg = {}
 
----@param p1 Cameras.FollowArg
-function Cameras_FollowArg:Copy(p1) end
+---@param other Cameras.FollowArg
+function Cameras_FollowArg:Copy(other) end
 
----@param p1 Cameras.FollowArg
+--- Within 0.01 in every number. Angles a full turn apart differ.
+---@param other Cameras.FollowArg
 ---@return boolean
-function Cameras_FollowArg:IsEqual(p1) end
+function Cameras_FollowArg:IsEqual(other) end
 
----@param p1 number
----@param p2 number
----@param p3 number
-function Cameras_FollowArg:SetFocusPos(p1, p2, p3) end
+---@param x number
+---@param y number
+---@param z number
+function Cameras_FollowArg:SetFocusPos(x, y, z) end
 
 --- Eases the camera on its object from `curArg` to `toArg` in the late update, and shakes it. At rest it writes
 --- nothing, so that other code may move the camera.
@@ -44,6 +45,7 @@ function Cameras_FollowArg:SetFocusPos(p1, p2, p3) end
 ---@field toArg Cameras.FollowArg? # live read-only
 local Cameras_FollowCamera = {}
 
+--- Jumps to `toArg`.
 function Cameras_FollowCamera:ApplyDirectly() end
 
 --- Makes the offsets of a camera shake, one for each step.
@@ -51,22 +53,27 @@ function Cameras_FollowCamera:ApplyDirectly() end
 ---@field offset Engine.Vector3 # copy read-only
 local Cameras_Shaker = {}
 
+--- Ends the shake; the done flag goes only if the shaker clears it.
 function Cameras_Shaker:Clear() end
 
----@param p1 Engine.Transform?
-function Cameras_Shaker:SetCameraTransform(p1) end
+--- Its right and up axes are the directions of all modes but Sphere.
+---@param transform Engine.Transform?
+function Cameras_Shaker:SetCameraTransform(transform) end
 
----@param p1 number
----@param p2 number
----@param p3 Framework.ShakeMode
----@param p4 number
-function Cameras_Shaker:Shake(p1, p2, p3, p4) end
+--- The magnitude shrinks by `decreaseRate` in each step, however long the frame, until it is 0.05 or less.
+---@param lifeTime number
+---@param magnitude number
+---@param mode Framework.ShakeMode
+---@param decreaseRate number
+function Cameras_Shaker:Shake(lifeTime, magnitude, mode, decreaseRate) end
 
 function Cameras_Shaker:StepOffset() end
 
+--- Stays true past the end for as long as the done flag stays.
 ---@return boolean
 function Cameras_Shaker:isShaking() end
 
+--- Where text stands in its box: the row, then the column.
 ---@enum Engine.Alignment
 Engine.Alignment = {
     UpperLeft = 0,
@@ -84,137 +91,140 @@ Engine.Alignment = {
 ---@class Engine.AnimationClip : Engine.Object
 ---@field events Engine.AnimationEvent[] # copy read-only
 ---@field frameRate number # read-only
----@field length number # read-only
+---@field length number # read-only Seconds.
 ---@field loop boolean # read-only
 Engine.AnimationClip = {}
 
 --- A cubic curve through keys. Without keys it is 0 everywhere.
 ---@class Engine.AnimationCurve
----@field keys Engine.Keyframe[] # copy
+---@field keys Engine.Keyframe[] # copy In order of time.
 ---@field postWrapMode Engine.CurveWrap
 ---@field preWrapMode Engine.CurveWrap
----@overload fun(p1: Engine.Keyframe[]): Engine.AnimationCurve
+---@overload fun(keys: Engine.Keyframe[]): Engine.AnimationCurve
 Engine.AnimationCurve = {}
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4 number
+---@param startTime number
+---@param startValue number
+---@param endTime number
+---@param endValue number
 ---@return Engine.AnimationCurve # copy
-function Engine.AnimationCurve.EaseInOut(p1, p2, p3, p4) end
+function Engine.AnimationCurve.EaseInOut(startTime, startValue, endTime, endValue) end
 
----@param p1 number
+--- A time that is not a number gives the first key's value.
+---@param time number
 ---@return number
-function Engine.AnimationCurve:Evaluate(p1) end
+function Engine.AnimationCurve:Evaluate(time) end
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4 number
+---@param startTime number
+---@param startValue number
+---@param endTime number
+---@param endValue number
 ---@return Engine.AnimationCurve # copy
-function Engine.AnimationCurve.Linear(p1, p2, p3, p4) end
+function Engine.AnimationCurve.Linear(startTime, startValue, endTime, endValue) end
 
----@param p1 Engine.Keyframe[]
+---@param keys Engine.Keyframe[]
 ---@return Engine.AnimationCurve # copy
-function Engine.AnimationCurve.New(p1) end
+function Engine.AnimationCurve.New(keys) end
 
---- A marked moment of a clip. When playback passes it, the message `functionName` goes to the components of the
---- animated object with this record as its argument: a class hears it by declaring
---- `.Message("OnAnimationEvent", &T::OnAnimationEvent)` for a method that takes `const AnimationEvent&`.
+--- A marked moment of a clip. When playback passes it, the named message `functionName` goes to the components of
+--- the animated object, with this record as its argument; a component hears it by declaring a message of that name
+--- whose method takes the record.
 ---@class Engine.AnimationEvent
 ---@field floatParameter number
 ---@field functionName string
 ---@field intParameter integer
 ---@field objectParameter Engine.Object? # live
 ---@field stringParameter string
----@field time number
+---@field time number # Seconds from the clip's start.
 Engine.AnimationEvent = {}
 
 --- A component that plays clips on its object and the descendants. While it is enabled it is stepped once a frame, in
 --- game time, between the updates and the late updates.
 ---@class Engine.AnimationPlayer : Engine.Component
----@field speed number
+---@field speed number # Clips do not run backwards: below 0 they stand still.
 Engine.AnimationPlayer = {}
 
----@param p1 number
-function Engine.AnimationPlayer:Advance(p1) end
+--- Plays `seconds` on at once; with 0 it only shows the present pose. Does nothing from within its own notices.
+---@param seconds number
+function Engine.AnimationPlayer:Advance(seconds) end
 
 --- Plays the states of a controller. There is one layer, number 0. While the animator is disabled it keeps its place.
 --- Without a controller it does nothing; a parameter that the controller lacks reads 0, and is warned of once.
 ---@class Engine.Animator : Engine.AnimationPlayer
----@field applyRootMotion boolean
+---@field applyRootMotion boolean # Whether root motion that no state behaviour takes is added to the transform.
 ---@field controller Engine.AnimatorController? # live
----@field currentClip Engine.AnimationClip? # live read-only
----@field currentState Engine.AnimatorStateInfo # copy read-only
----@field deltaPosition Engine.Vector3 # copy read-only
----@field enteringClip Engine.AnimationClip? # live read-only
+---@field currentClip Engine.AnimationClip? # live read-only Null for a state without a clip.
+---@field currentState Engine.AnimatorStateInfo # copy read-only During a cross-fade, the current state is the one being left.
+---@field deltaPosition Engine.Vector3 # copy read-only The root motion of the last step, in the world.
+---@field enteringClip Engine.AnimationClip? # live read-only The clip being faded in; null outside a cross-fade.
 ---@field isInTransition boolean # read-only
 Engine.Animator = {}
 
----@param p1 string
----@param p2 number
----@param p3? number # default 0
+---@param state string
+---@param seconds number
+---@param normalizedTime? number # default 0
 ---@return boolean
-function Engine.Animator:CrossFade(p1, p2, p3) end
+function Engine.Animator:CrossFade(state, seconds, normalizedTime) end
 
----@param p1 string
+---@param key string
 ---@return boolean
----@overload fun(self: Engine.Animator, p1: integer): boolean
-function Engine.Animator:GetBool(p1) end
+---@overload fun(self: Engine.Animator, key: integer): boolean
+function Engine.Animator:GetBool(key) end
 
----@param p1 string
+---@param key string
 ---@return number
----@overload fun(self: Engine.Animator, p1: integer): number
-function Engine.Animator:GetFloat(p1) end
+---@overload fun(self: Engine.Animator, key: integer): number
+function Engine.Animator:GetFloat(key) end
 
----@param p1 string
+---@param key string
 ---@return integer
----@overload fun(self: Engine.Animator, p1: integer): integer
-function Engine.Animator:GetInteger(p1) end
+---@overload fun(self: Engine.Animator, key: integer): integer
+function Engine.Animator:GetInteger(key) end
 
----@param p1 string
+---@param parameter string
 ---@return integer
-function Engine.Animator.IdOf(p1) end
+function Engine.Animator.IdOf(parameter) end
 
----@param p1 string
----@param p2? number # default 0
+--- Both take effect in the next step (see Advance). For an unknown state they warn and return false.
+---@param state string
+---@param normalizedTime? number # default 0
 ---@return boolean
-function Engine.Animator:Play(p1, p2) end
+function Engine.Animator:Play(state, normalizedTime) end
 
----@param p1 string
----@overload fun(self: Engine.Animator, p1: integer)
-function Engine.Animator:ResetTrigger(p1) end
+---@param key string
+---@overload fun(self: Engine.Animator, key: integer)
+function Engine.Animator:ResetTrigger(key) end
 
----@param p1 string
----@param p2 boolean
----@overload fun(self: Engine.Animator, p1: integer, p2: boolean)
-function Engine.Animator:SetBool(p1, p2) end
+---@param key string
+---@param value boolean
+---@overload fun(self: Engine.Animator, key: integer, value: boolean)
+function Engine.Animator:SetBool(key, value) end
 
----@param p1 string
----@param p2 number
----@overload fun(self: Engine.Animator, p1: integer, p2: number)
-function Engine.Animator:SetFloat(p1, p2) end
+---@param key string
+---@param value number
+---@overload fun(self: Engine.Animator, key: integer, value: number)
+function Engine.Animator:SetFloat(key, value) end
 
----@param p1 string
----@param p2 integer
----@overload fun(self: Engine.Animator, p1: integer, p2: integer)
-function Engine.Animator:SetInteger(p1, p2) end
+---@param key string
+---@param value integer
+---@overload fun(self: Engine.Animator, key: integer, value: integer)
+function Engine.Animator:SetInteger(key, value) end
 
----@param p1 string
----@overload fun(self: Engine.Animator, p1: integer)
-function Engine.Animator:SetTrigger(p1) end
+---@param key string
+---@overload fun(self: Engine.Animator, key: integer)
+function Engine.Animator:SetTrigger(key) end
 
 --- An asset: the state machine that an Animator follows (docs/animation.md). It does not change once it is in use.
 ---@class Engine.AnimatorController : Engine.Object
----@field clips (Engine.AnimationClip?)[] # copy read-only
+---@field clips (Engine.AnimationClip?)[] # copy read-only Each once.
 Engine.AnimatorController = {}
 
 --- Where an animator stands in one state.
 ---@class Engine.AnimatorStateInfo
----@field length number # read-only
+---@field length number # read-only Seconds.
 ---@field loop boolean # read-only
 ---@field name string # read-only
----@field normalizedTime number # read-only
+---@field normalizedTime number # read-only 1 for each time that the state's clip has played through.
 Engine.AnimatorStateInfo = {}
 
 --- The running application as the host system sees it. Main thread only, but for Quit and Post.
@@ -224,23 +234,24 @@ Engine.AnimatorStateInfo = {}
 ---@field isHeadless boolean # read-only
 ---@field keepAwake boolean
 ---@field persistentDataPath string # read-only
----@field targetFrameRate integer
+---@field targetFrameRate integer # 0 or less: the default.
 Engine.Application = {}
 
----@param p1? integer # default 0
-function Engine.Application.Quit(p1) end
+--- Ends the client after the current frame. The first code given is the exit status.
+---@param code? integer # default 0
+function Engine.Application.Quit(code) end
 
 --- A loaded bundle. Its assets may refer to those of any other bundle that is loaded when they are first used. It keeps
 --- what was loaded from it until it is unloaded, and then tests as absent. One file may be loaded more than once.
 ---
---- An asset's name may leave out its folders and its ending. A null class stands for any. An asset that is missing,
---- or that does not decode, gives null; the second is logged.
+--- An asset's name may leave out its folders and its ending. A nil class stands for any. An asset that is missing,
+--- or that does not decode, gives nil; the second is logged.
 ---@class Engine.AssetBundle : Engine.Object
 Engine.AssetBundle = {}
 
----@param p1 string
+---@param name string
 ---@return boolean
-function Engine.AssetBundle:Contains(p1) end
+function Engine.AssetBundle:Contains(name) end
 
 ---@return string[] # copy
 function Engine.AssetBundle:GetAllAssetNames() end
@@ -248,80 +259,87 @@ function Engine.AssetBundle:GetAllAssetNames() end
 ---@return (Engine.AssetBundle?)[] # copy
 function Engine.AssetBundle.GetAllLoaded() end
 
----@param p1 table?
+---@param type table?
 ---@return (Engine.Object?)[] # copy
-function Engine.AssetBundle:LoadAllAssets(p1) end
+function Engine.AssetBundle:LoadAllAssets(type) end
 
----@param p1 table?
+---@param type table?
 ---@return Engine.AssetRequest? # live
-function Engine.AssetBundle:LoadAllAssetsAsync(p1) end
+function Engine.AssetBundle:LoadAllAssetsAsync(type) end
 
----@param p1 string
----@param p2 table?
+---@param name string
+---@param type table?
 ---@return Engine.Object? # live
-function Engine.AssetBundle:LoadAsset(p1, p2) end
+function Engine.AssetBundle:LoadAsset(name, type) end
 
----@param p1 string
----@param p2 table?
+--- These give nothing if the bundle is unloaded before their turn.
+---@param name string
+---@param type table?
 ---@return Engine.AssetRequest? # live
-function Engine.AssetBundle:LoadAssetAsync(p1, p2) end
+function Engine.AssetBundle:LoadAssetAsync(name, type) end
 
----@param p1 string
+--- From a plain path, or a "file://" or "jar:file://" address.
+---@param address string
 ---@return Engine.AssetBundle? # live
-function Engine.AssetBundle.LoadFromFile(p1) end
+function Engine.AssetBundle.LoadFromFile(address) end
 
----@param p1 string
+---@param address string
 ---@return Engine.AssetRequest? # live
-function Engine.AssetBundle.LoadFromFileAsync(p1) end
+function Engine.AssetBundle.LoadFromFileAsync(address) end
 
----@param p1 string
+--- Bad bytes are logged and give null.
+---@param bytes string
 ---@return Engine.AssetBundle? # live
-function Engine.AssetBundle.LoadFromMemory(p1) end
+function Engine.AssetBundle.LoadFromMemory(bytes) end
 
----@param p1 boolean
-function Engine.AssetBundle:Unload(p1) end
+--- Without `destroyLoaded`, what was loaded from the bundle lives on until nothing refers to it.
+---@param destroyLoaded boolean
+function Engine.AssetBundle:Unload(destroyLoaded) end
 
 --- Every bundle of a content version, by file name. A bundle that is not listed has no dependencies and a zero hash.
 ---@class Engine.AssetBundleManifest : Engine.Object
 Engine.AssetBundleManifest = {}
 
+--- Both are sorted by name.
 ---@return string[] # copy
 function Engine.AssetBundleManifest:GetAllAssetBundles() end
 
 ---@return string[] # copy
 function Engine.AssetBundleManifest:GetAllAssetBundlesWithVariant() end
 
----@param p1 string
+--- Each once, the nearest first, and never the bundle itself.
+---@param bundle string
 ---@return string[] # copy
-function Engine.AssetBundleManifest:GetAllDependencies(p1) end
+function Engine.AssetBundleManifest:GetAllDependencies(bundle) end
 
----@param p1 string
+---@param bundle string
 ---@return Engine.Hash128 # copy
-function Engine.AssetBundleManifest:GetAssetBundleHash(p1) end
+function Engine.AssetBundleManifest:GetAssetBundleHash(bundle) end
 
----@param p1 string
+---@param bundle string
 ---@return string[] # copy
-function Engine.AssetBundleManifest:GetDirectDependencies(p1) end
+function Engine.AssetBundleManifest:GetDirectDependencies(bundle) end
 
 --- Work that runs at the start of the next frame, whether or not anyone waits for it.
 ---@class Engine.AssetRequest : Engine.AsyncOperation
 ---@field allAssets (Engine.Object?)[] # copy read-only
----@field asset Engine.Object? # live read-only
+---@field asset Engine.Object? # live read-only The first result; null when there is none, or not yet.
 ---@field error string? # read-only
 Engine.AssetRequest = {}
 
 --- Work that takes frames. Awaiting it (by shared_ptr) polls it once a frame, and does not wait if it is done.
 ---@class Engine.AsyncOperation
 ---@field isDone boolean # read-only
----@field progress number # read-only
+---@field progress number # read-only From 0 to 1.
 Engine.AsyncOperation = {}
 
 --- A sound file as an asset. Its audio data is decoded on demand, whole, on another thread.
 ---@class Engine.AudioClip : Engine.Object
----@field length number # read-only
----@field loadState Engine.AudioLoadState # read-only
+---@field length number # read-only In seconds.
+---@field loadState Engine.AudioLoadState # read-only A failure is logged when this first reports it.
 Engine.AudioClip = {}
 
+--- Starts the decoding, unless it has been started.
 function Engine.AudioClip:LoadAudioData() end
 
 --- The point from which 3D events are heard.
@@ -339,16 +357,18 @@ Engine.AudioLoadState = {
 --- Plays one clip at a time, the same wherever its object is. Switching it off stops it.
 ---@class Engine.AudioSource : Engine.Component
 ---@field clip Engine.AudioClip? # live
----@field isPlaying boolean # read-only
+---@field isPlaying boolean # read-only True while muted; false while paused and once the clip has ended.
 ---@field loop boolean
 ---@field mute boolean
 ---@field playOnAwake boolean
----@field time number # read-only
----@field volume number
+---@field time number # read-only Seconds into the clip.
+---@field volume number # From 0 to 1.
 Engine.AudioSource = {}
 
 function Engine.AudioSource:Pause() end
 
+--- Goes on after a pause, and otherwise starts from the beginning. A clip whose data is not loaded counts as
+--- playing at once, and is heard when it is.
 function Engine.AudioSource:Play() end
 
 function Engine.AudioSource:Stop() end
@@ -398,22 +418,24 @@ function Engine.Binding.Warn(p1) end
 ---@field max Engine.Vector3 # copy read-only
 ---@field min Engine.Vector3 # copy read-only
 ---@field size Engine.Vector3 # copy
----@overload fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Bounds
+---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
----@param p1 Engine.Vector3
+---@param point Engine.Vector3
 ---@return boolean
-function Engine.Bounds:Contains(p1) end
+function Engine.Bounds:Contains(point) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param center Engine.Vector3
+---@param size Engine.Vector3
 ---@return Engine.Bounds # copy
-function Engine.Bounds.New(p1, p2) end
+function Engine.Bounds.New(center, size) end
 
+--- A box around the collider's centre, `size` across in its transform's space.
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field size Engine.Vector3 # copy
 Engine.BoxCollider = {}
 
+--- A control that raises `onClick` when it is clicked, or when Return is pressed while it is selected.
 ---@class Engine.Button : Engine.Control
 ---@field onClick Engine.NativeEvent # event
 Engine.Button = {}
@@ -423,18 +445,18 @@ Engine.Button = {}
 --- Screen points are pixels of the target from its bottom left, viewport points run from 0 to 1; the z of both is the
 --- distance in front of the camera.
 ---@class Engine.Camera : Engine.Component
----@field all (Engine.Camera?)[] # copy read-only
+---@field all (Engine.Camera?)[] # copy read-only The enabled cameras, in the order in which they were enabled.
 ---@field aspect number
 ---@field backgroundColor Engine.Color # copy
 ---@field cameraToWorldMatrix Engine.Matrix4x4 # copy read-only
 ---@field clearMode Engine.ClearMode
 ---@field cullingMask integer
----@field current Engine.Camera? # live read-only
+---@field current Engine.Camera? # live read-only The camera that is rendering, or null.
 ---@field depth number
 ---@field farClipPlane number
 ---@field fieldOfView number
 ---@field invertCulling boolean
----@field main Engine.Camera? # live read-only
+---@field main Engine.Camera? # live read-only The first enabled camera whose object is tagged "MainCamera", or null.
 ---@field nearClipPlane number
 ---@field orthographic boolean
 ---@field orthographicSize number
@@ -446,59 +468,64 @@ Engine.Button = {}
 ---@field worldToCameraMatrix Engine.Matrix4x4 # copy
 Engine.Camera = {}
 
----@param p1 Engine.Camera
-function Engine.Camera:CopyFrom(p1) end
+--- Takes the settings and the pose of `other`.
+---@param other Engine.Camera
+function Engine.Camera:CopyFrom(other) end
 
+--- Draws now, enabled or not. Raises if this camera is already rendering.
 function Engine.Camera:Render() end
 
----@param p1 Engine.Vector2
+---@param screen Engine.Vector2
 ---@return Engine.Ray # copy
----@overload fun(self: Engine.Camera, p1: Engine.Vector3): Engine.Ray
-function Engine.Camera:ScreenPointToRay(p1) end
+---@overload fun(self: Engine.Camera, screen: Engine.Vector3): Engine.Ray
+function Engine.Camera:ScreenPointToRay(screen) end
 
----@param p1 Engine.Vector3
+---@param screen Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Camera:ScreenToViewportPoint(p1) end
+function Engine.Camera:ScreenToViewportPoint(screen) end
 
----@param p1 Engine.Vector3
+---@param screen Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Camera:ScreenToWorldPoint(p1) end
+function Engine.Camera:ScreenToWorldPoint(screen) end
 
----@param p1 Engine.Shader?
----@param p2? string # default ""
-function Engine.Camera:SetReplacementShader(p1, p2) end
+--- Draws renderers with `shader` in place of their own; null ends that. With a `tag`, only those are drawn whose
+--- shader has the same value for it as `shader` has, or any value if that is "*".
+---@param shader Engine.Shader?
+---@param tag? string # default ""
+function Engine.Camera:SetReplacementShader(shader, tag) end
 
----@param p1 Engine.Vector2
+--- Both start on the near plane.
+---@param viewport Engine.Vector2
 ---@return Engine.Ray # copy
-function Engine.Camera:ViewportPointToRay(p1) end
+function Engine.Camera:ViewportPointToRay(viewport) end
 
----@param p1 Engine.Vector3
+---@param viewport Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Camera:ViewportToScreenPoint(p1) end
+function Engine.Camera:ViewportToScreenPoint(viewport) end
 
----@param p1 Engine.Vector3
+---@param viewport Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Camera:ViewportToWorldPoint(p1) end
+function Engine.Camera:ViewportToWorldPoint(viewport) end
 
----@param p1 Engine.Vector3
+---@param world Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Camera:WorldToScreenPoint(p1) end
+function Engine.Camera:WorldToScreenPoint(world) end
 
----@param p1 Engine.Vector3
+---@param world Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Camera:WorldToViewportPoint(p1) end
+function Engine.Camera:WorldToViewportPoint(world) end
 
 --- Draws the graphics on and below its object, in the order of the hierarchy. A root canvas in one of the two screen
 --- modes sizes and places its own rectangle; a nested canvas takes mode, camera and scale from its root.
 ---@class Engine.Canvas : Engine.Component
----@field overrideSorting boolean
+---@field overrideSorting boolean # For a nested canvas. It also escapes the masks above it.
 ---@field pixelPerfect boolean
----@field planeDistance number
----@field renderMode Engine.RenderMode
+---@field planeDistance number # From the camera, in camera mode.
+---@field renderMode Engine.RenderMode # In camera mode, a canvas without a camera acts as an overlay.
 ---@field rootCanvas Engine.Canvas # live read-only
----@field scaleFactor number
----@field sortingOrder integer
----@field worldCamera Engine.Camera? # live
+---@field scaleFactor number # The pixels in one canvas unit. An enabled CanvasScaler on the root takes the place of the value that is set.
+---@field sortingOrder integer # Higher orders are drawn later, and hit first.
+---@field worldCamera Engine.Camera? # live The camera setting, whatever the mode.
 Engine.Canvas = {}
 
 function Engine.Canvas.RebuildAll() end
@@ -506,33 +533,35 @@ function Engine.Canvas.RebuildAll() end
 --- Settings for everything on and below its object, while it is enabled. Nested groups all apply.
 ---@class Engine.CanvasGroup : Engine.Component
 ---@field alpha number
----@field blocksRaycasts boolean
----@field interactable boolean
+---@field blocksRaycasts boolean # False lets pointers pass through.
+---@field interactable boolean # False makes the controls ignore input.
 Engine.CanvasGroup = {}
 
 --- Scales the root canvas on its object with the screen, so that a layout made for one resolution suits others.
 ---@class Engine.CanvasScaler : Engine.Component
----@field match number
+---@field match number # 0 keeps the reference width, 1 the reference height; values between blend the two scales.
 ---@field referenceResolution Engine.Vector2 # copy
 Engine.CanvasScaler = {}
 
 --- Along the transform's y axis.
 ---@class Engine.CapsuleCollider : Engine.Collider
----@field height number
+---@field height number # From tip to tip.
 ---@field radius number
 Engine.CapsuleCollider = {}
 
 --- An upright capsule that walks: it is moved by Move only, and slides along what is in its way. It sets off triggers
 --- without a rigid body, and has no gravity of its own.
 ---@class Engine.CharacterCapsule : Engine.CapsuleCollider
----@field isGrounded boolean # read-only
----@field slopeLimit number
----@field stepOffset number
----@field velocity Engine.Vector3 # copy read-only
+---@field isGrounded boolean # read-only Whether the last move left it standing on something.
+---@field slopeLimit number # The steepest ground that it walks up, in degrees.
+---@field stepOffset number # The highest step that it climbs.
+---@field velocity Engine.Vector3 # copy read-only How far the last move really went, over that frame's time.
 Engine.CharacterCapsule = {}
 
----@param p1 Engine.Vector3
-function Engine.CharacterCapsule:Move(p1) end
+--- Moves the object by `motion`, in the world, as far as solid colliders other than its own and its children's
+--- allow. Does nothing while the capsule is not enabled; raises for a motion that is not finite.
+---@param motion Engine.Vector3
+function Engine.CharacterCapsule:Move(motion) end
 
 ---@param p1 number
 ---@param p2 number
@@ -549,18 +578,18 @@ Engine.ClearMode = {
 
 --- A volume that rays hit and bodies run into, while it is enabled. Its measures are in its transform's space.
 ---@class Engine.Collider : Engine.Component
----@field attachedBody Engine.RigidBody? # live read-only
+---@field attachedBody Engine.RigidBody? # live read-only The nearest rigid body on its object or above; null for a piece of scenery.
 ---@field bounds Engine.Bounds # copy read-only
 ---@field center Engine.Vector3 # copy
----@field isTrigger boolean
+---@field isTrigger boolean # A trigger stops nothing; it reports what enters and leaves it (see TriggerListener).
 Engine.Collider = {}
 
 --- A contact between two solid colliders, as one of them sees it.
 ---@class Engine.Collision
----@field collider Engine.Collider? # live read-only
----@field contacts Engine.ContactPoint[] # copy read-only
+---@field collider Engine.Collider? # live read-only The other one.
+---@field contacts Engine.ContactPoint[] # copy read-only Empty when the contact has ended.
 ---@field gameObject Engine.SceneObject? # live read-only
----@field relativeVelocity Engine.Vector3 # copy read-only
+---@field relativeVelocity Engine.Vector3 # copy read-only The other's, seen from this one, just before they met.
 ---@field transform Engine.Transform? # live read-only
 Engine.Collision = {}
 
@@ -575,83 +604,86 @@ Engine.Collision = {}
 ---@field g number
 ---@field r number
 ---@field white Engine.Color # constant RGBA(1, 1, 1, 1)
----@overload fun(p1: number, p2: number, p3: number, p4?: number): Engine.Color
+---@overload fun(r: number, g: number, b: number, a?: number): Engine.Color
 Engine.Color = {}
 
----@param p1 Engine.Color
----@param p2 Engine.Color
----@param p3 number
+---@param from Engine.Color
+---@param to Engine.Color
+---@param t number
 ---@return Engine.Color # copy
-function Engine.Color.Lerp(p1, p2, p3) end
+function Engine.Color.Lerp(from, to, t) end
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4? number # default 1
+---@param r number
+---@param g number
+---@param b number
+---@param a? number # default 1
 ---@return Engine.Color # copy
-function Engine.Color.New(p1, p2, p3, p4) end
+function Engine.Color.New(r, g, b, a) end
 
----@param p1 string
+---@param text string
 ---@return Engine.Color? # copy
-function Engine.Color.Parse(p1) end
+function Engine.Color.Parse(text) end
 
+--- A colour at a place from 0 to 1 along a gradient.
 ---@class Engine.ColorKey
 ---@field color Engine.Color # copy
 ---@field time number
----@overload fun(p1: number, p2: Engine.Color): Engine.ColorKey
+---@overload fun(time: number, color: Engine.Color): Engine.ColorKey
 Engine.ColorKey = {}
 
----@param p1 number
----@param p2 Engine.Color
+---@param time number
+---@param color Engine.Color
 ---@return Engine.ColorKey # copy
-function Engine.ColorKey.New(p1, p2) end
+function Engine.ColorKey.New(time, color) end
 
---- A piece of behaviour on a scene object, added with SceneObject::AddComponent. It is attached only after its
---- constructor has run, so its set-up belongs in Awake. Every notice is guarded: an error is logged and ends that
+--- A piece of behaviour on a scene object, added with the object's `AddComponent`. It is attached only after its
+--- constructor has run, so its set-up belongs in `Awake`. Every notice is guarded: an error is logged and ends that
 --- notice only.
 ---@class Engine.Component : Engine.Object
 ---@field enabled boolean
 ---@field gameObject Engine.SceneObject # live read-only
----@field isActiveAndEnabled boolean # read-only
+---@field isActiveAndEnabled boolean # read-only True from OnEnable until OnDisable.
 ---@field transform Engine.Transform # live read-only
 Engine.Component = {}
 
----@param p1 string
----@param p2 any
-function Engine.Component:BroadcastMessage(p1, p2) end
+---@param message string
+---@param argument any
+function Engine.Component:BroadcastMessage(message, argument) end
 
----@param p1 table
+---@param type table
 ---@return Engine.Component? # live
-function Engine.Component:GetComponent(p1) end
+function Engine.Component:GetComponent(type) end
 
----@param p1 table
----@param p2? boolean # default false
+---@param type table
+---@param includeInactive? boolean # default false
 ---@return Engine.Component? # live
-function Engine.Component:GetComponentInChildren(p1, p2) end
+function Engine.Component:GetComponentInChildren(type, includeInactive) end
 
----@param p1 table
+---@param type table
 ---@return Engine.Component? # live
-function Engine.Component:GetComponentInParent(p1) end
+function Engine.Component:GetComponentInParent(type) end
 
----@param p1 table
+---@param type table
 ---@return (Engine.Component?)[] # copy
-function Engine.Component:GetComponents(p1) end
+function Engine.Component:GetComponents(type) end
 
 ---@param p1 table
 ---@param p2? boolean # default false
 ---@return (Engine.Component?)[] # copy
 function Engine.Component:GetComponentsInChildren(p1, p2) end
 
----@param p1 string
----@param p2 any
-function Engine.Component:SendMessage(p1, p2) end
+---@param message string
+---@param argument any
+function Engine.Component:SendMessage(message, argument) end
 
+--- One point where two colliders touch.
 ---@class Engine.ContactPoint
----@field normal Engine.Vector3 # copy read-only
+---@field normal Engine.Vector3 # copy read-only Away from the other collider.
 ---@field point Engine.Vector3 # copy read-only
 Engine.ContactPoint = {}
 
---- Sizes its object's rectangle to what the object's content asks for (see layout.h).
+--- Sizes its object's rectangle to what the object's content asks for, along each axis that it fits: the least or
+--- the preferred size that the components of the object with a say in it (a text, an image, a layout group) give.
 ---@class Engine.ContentSizeFitter : Engine.Component
 ---@field horizontalFit Engine.FitMode
 ---@field verticalFit Engine.FitMode
@@ -663,7 +695,7 @@ Engine.ContentSizeFitter = {}
 ---@field disabledTint Engine.Color # copy
 ---@field interactable boolean
 ---@field pressedTint Engine.Color # copy
----@field targetGraphic Engine.Graphic? # live
+---@field targetGraphic Engine.Graphic? # live The graphic that is tinted; the one on the control's own object while no other is set.
 Engine.Control = {}
 
 --- Moves, turns and scales its object from the local pose that it had when it was first shown.
@@ -681,39 +713,42 @@ Engine.CurveWrap = {
     PingPong = 2,
 }
 
---- The engine's console log. Any thread may write to it; see log_listeners.h for hearing it.
+--- The engine's console log, which reaches the console and the log file. Any thread may write to it; the client's
+--- log listeners hear what the main thread writes.
 ---@class Engine.Debug
 Engine.Debug = {}
 
----@param p1 any
-function Engine.Debug.Log(p1) end
+---@param message any
+function Engine.Debug.Log(message) end
 
----@param p1 any
-function Engine.Debug.LogError(p1) end
+---@param message any
+function Engine.Debug.LogError(message) end
 
----@param p1 any
-function Engine.Debug.LogWarning(p1) end
+---@param message any
+function Engine.Debug.LogWarning(message) end
 
 --- Picks one of a list of texts. A click opens a copy of `listTemplate`, an inactive child in which one toggle with a
 --- text stands for every item. Only a click on an item selects it: its toggle merely shows the tick.
 ---@class Engine.Dropdown : Engine.Control
----@field captionText Engine.Text? # live
+---@field captionText Engine.Text? # live Shows the selected option.
 ---@field isOpen boolean # read-only
 ---@field listTemplate Engine.RectTransform? # live
 ---@field onValueChanged Engine.NativeEvent # event
 ---@field options string[] # copy
----@field value integer
+---@field value integer # The index of the selected option.
 Engine.Dropdown = {}
 
----@param p1 string[]
-function Engine.Dropdown:AddOptions(p1) end
+---@param options string[]
+function Engine.Dropdown:AddOptions(options) end
 
 function Engine.Dropdown:ClearOptions() end
 
 function Engine.Dropdown:Hide() end
 
+--- Opens the list beside its template, so below the dropdown's object. Raises without a usable template.
 function Engine.Dropdown:Show() end
 
+--- How a tween's progress runs over its time: evenly, or starting or ending slowly, or overshooting (`Back`).
 ---@enum Engine.Ease
 Engine.Ease = {
     Linear = 0,
@@ -735,19 +770,21 @@ Engine.Ease = {
 ---@field loop boolean
 Engine.EffectAnimation = {}
 
+--- Goes back to the beginning, as for an effect that is used again.
 function Engine.EffectAnimation:Restart() end
 
---- Turns touches, mouse buttons and Return into the events of pointer_event.h. Without an enabled one in the scene,
+--- Turns touches, mouse buttons and Return into pointer events for the UI. Without an enabled one in the scene,
 --- the UI hears no input.
 ---@class Engine.EventSystem : Engine.Component
----@field current Engine.EventSystem? # live read-only
----@field dragThreshold number
+---@field current Engine.EventSystem? # live read-only The one that was enabled first; null when there is none.
+---@field dragThreshold number # In pixels.
 ---@field selected Engine.SceneObject? # live
 Engine.EventSystem = {}
 
----@param p1? integer # default -1
+--- Whether a raycast target lies under a finger, which counts up to and including the frame in which it lifts.
+---@param pointerId? integer # default -1
 ---@return boolean
-function Engine.EventSystem:IsPointerOverUi(p1) end
+function Engine.EventSystem:IsPointerOverUi(pointerId) end
 
 ---@enum Engine.FillMethod
 Engine.FillMethod = {
@@ -756,6 +793,7 @@ Engine.FillMethod = {
     Radial = 2,
 }
 
+--- How a texture is sampled between its pixels: the nearest, blended, or blended between mipmaps too.
 ---@enum Engine.FilterMode
 Engine.FilterMode = {
     Point = 0,
@@ -763,6 +801,7 @@ Engine.FilterMode = {
     Trilinear = 2,
 }
 
+--- How a size fitter sizes an axis: not at all, to the least size, or to the preferred size.
 ---@enum Engine.FitMode
 Engine.FitMode = {
     Unconstrained = 0,
@@ -770,6 +809,7 @@ Engine.FitMode = {
     PreferredSize = 2,
 }
 
+--- How fog thickens with distance: linearly between its start and end, or exponentially with its density.
 ---@enum Engine.FogMode
 Engine.FogMode = {
     Linear = 1,
@@ -781,15 +821,15 @@ Engine.FogMode = {
 --- and still outlive it. Without a target the object stays where it is.
 ---@class Engine.FollowConstraint : Engine.Component
 ---@field followRotation boolean
----@field offset Engine.Vector3 # copy
+---@field offset Engine.Vector3 # copy Along the target's axes when its rotation is followed, or else along the world's.
 ---@field target Engine.Transform? # live
 Engine.FollowConstraint = {}
 
 --- A font asset, whose texture fills with glyphs as texts use them.
 ---@class Engine.Font : Engine.Object
----@field default Engine.Font? # live read-only
----@field nominalSize integer # read-only
----@field texture Engine.Texture2D # live read-only
+---@field default Engine.Font? # live read-only The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.
+---@field nominalSize integer # read-only The size that the font is meant for. Texts draw it at any size.
+---@field texture Engine.Texture2D # live read-only With every glyph generated so far.
 Engine.Font = {}
 
 --- Bit flags: `Bold | Italic` is `BoldAndItalic`.
@@ -803,27 +843,27 @@ Engine.FontStyle = {
 
 --- Colours along a line from 0 to 1; white without keys.
 ---@class Engine.Gradient
----@field keys Engine.ColorKey[] # copy
----@overload fun(p1: Engine.ColorKey[]): Engine.Gradient
+---@field keys Engine.ColorKey[] # copy In order of time.
+---@overload fun(keys: Engine.ColorKey[]): Engine.Gradient
 Engine.Gradient = {}
 
----@param p1 number
+---@param time number
 ---@return Engine.Color # copy
-function Engine.Gradient:Evaluate(p1) end
+function Engine.Gradient:Evaluate(time) end
 
----@param p1 Engine.ColorKey[]
+---@param keys Engine.ColorKey[]
 ---@return Engine.Gradient # copy
-function Engine.Gradient.New(p1) end
+function Engine.Gradient.New(keys) end
 
 --- Something that a canvas draws and pointers can hit; by itself, a rectangle of one colour. An object shows only its
 --- first enabled graphic. Masks above it always apply.
 ---@class Engine.Graphic : Engine.Component
----@field canvas Engine.Canvas? # live read-only
+---@field canvas Engine.Canvas? # live read-only The nearest canvas; null outside any.
 ---@field color Engine.Color # copy
----@field mainTexture Engine.Texture? # live read-only
----@field material Engine.Material? # live
+---@field mainTexture Engine.Texture? # live read-only Null for plain white.
+---@field material Engine.Material? # live Null while the graphic uses the default UI shader.
 ---@field raycastTarget boolean
----@field rectTransform Engine.RectTransform # live read-only
+---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 ---@field rendererAlpha number
 Engine.Graphic = {}
 
@@ -839,9 +879,11 @@ function Engine.Graphic:SetVerticesDirty() end
 ---@class Engine.GraphicRaycaster : Engine.Component
 Engine.GraphicRaycaster = {}
 
----@param p1 Engine.Vector2
+--- The graphics that accept a screen point, front-most first. A graphic is hit in all of its rectangle, whatever
+--- it draws there.
+---@param screenPoint Engine.Vector2
 ---@return Engine.RaycastResult[] # copy
-function Engine.GraphicRaycaster:Raycast(p1) end
+function Engine.GraphicRaycaster:Raycast(screenPoint) end
 
 --- Drawing by hand, outside a camera's pass over the scene.
 ---@class Engine.Graphics
@@ -849,28 +891,30 @@ function Engine.GraphicRaycaster:Raycast(p1) end
 ---@field drawCalls integer # read-only
 Engine.Graphics = {}
 
----@param p1 Engine.Texture
----@param p2 Engine.RenderTexture?
----@param p3 Engine.Material?
-function Engine.Graphics.Blit(p1, p2, p3) end
+---@param source Engine.Texture
+---@param destination Engine.RenderTexture?
+---@param material Engine.Material?
+function Engine.Graphics.Blit(source, destination, material) end
 
---- Drawing from Component::OnGUI: over everything else, in the order of the calls.
+--- Drawing in the frame's GUI pass, from a component's `OnGUI` or a listener of `Engine.GuiEvent`: over everything
+--- else, in the order of the calls.
 ---@class Engine.Gui
 ---@field tint Engine.Color # copy
 Engine.Gui = {}
 
----@param p1 Engine.Rect
----@param p2 Engine.Texture
-function Engine.Gui.DrawTexture(p1, p2) end
+---@param area Engine.Rect
+---@param texture Engine.Texture
+function Engine.Gui.DrawTexture(area, texture) end
 
+--- The device's turning, in radians a second about its own axes; zero while it is not `enabled`.
 ---@class Engine.Gyroscope
 ---@field enabled boolean
----@field rotationRate Engine.Vector3 # copy read-only
+---@field rotationRate Engine.Vector3 # copy read-only Radians per second about the device's axes; zero while the gyroscope is switched off.
 Engine.Gyroscope = {}
 
 ---@return number
----@return number # out
----@return number # out
+---@return number
+---@return number
 function Engine.Gyroscope:GetRotationRateUnbiasedXYZ() end
 
 --- The version of a bundle: the MD5 digest of its file. The default is all zeros, which is no version.
@@ -878,9 +922,11 @@ function Engine.Gyroscope:GetRotationRateUnbiasedXYZ() end
 ---@field isValid boolean # read-only
 Engine.Hash128 = {}
 
+--- 32 lower-case hexadecimal digits.
 ---@return string
 function Engine.Hash128:ToString() end
 
+--- Whether a line too long for its box wraps onto the next or runs on past the edge.
 ---@enum Engine.HorizontalOverflow
 Engine.HorizontalOverflow = {
     Wrap = 0,
@@ -890,20 +936,22 @@ Engine.HorizontalOverflow = {
 --- Shows a sprite; without one, a rectangle of its colour.
 ---@class Engine.Image : Engine.Graphic
 ---@field fillAmount number
----@field fillCenter boolean
+---@field fillCenter boolean # For sliced and tiled images.
 ---@field fillClockwise boolean
 ---@field fillMethod Engine.FillMethod
 ---@field fillOrigin integer
 ---@field imageType Engine.ImageType
----@field overrideSprite Engine.Sprite? # live
----@field preserveAspect boolean
+---@field overrideSprite Engine.Sprite? # live Shown in place of the sprite while it is set.
+---@field preserveAspect boolean # For simple and filled images.
 ---@field sprite Engine.Sprite? # live
 Engine.Image = {}
 
+--- Joins the anchors and takes the size of the shown sprite, if there is one.
 function Engine.Image:SetNativeSize() end
 
 function Engine.Image:SetUVRect() end
 
+--- How an image shows its sprite: stretched, in nine slices that keep the borders, tiled, or filled in part.
 ---@enum Engine.ImageType
 Engine.ImageType = {
     Simple = 0,
@@ -917,82 +965,91 @@ Engine.ImageType = {
 --- The left mouse button is also finger 0, and the first touch is also the mouse and its left button, so code that
 --- reads either works with both. Positions are pixels from the bottom left of the screen.
 ---@class Engine.Input
----@field acceleration Engine.Vector3 # copy read-only
+---@field acceleration Engine.Vector3 # copy read-only In units of gravity.
 ---@field gyro Engine.Gyroscope? # live read-only
 ---@field mousePosition Engine.Vector2 # copy read-only
 ---@field touchCount integer # read-only
----@field touches Engine.Touch[] # copy read-only
----@field typedText string # read-only
+---@field touches Engine.Touch[] # copy read-only In the order in which the fingers came down. A lifted finger is listed for one more frame.
+---@field typedText string # read-only What was typed this frame, in UTF-8 and in order, with "\b" for each Backspace and "\n" for each Return.
 Engine.Input = {}
 
----@param p1 string
+--- "Mouse X" and "Mouse Y" (0.1 for each pixel moved), "Mouse ScrollWheel" (0.1 for each notch), "Horizontal" and
+--- "Vertical" (-1, 0 or 1, from the arrow keys and W, A, S, D). Raises for another name.
+---@param name string
 ---@return number
-function Engine.Input.GetAxis(p1) end
+function Engine.Input.GetAxis(name) end
 
----@param p1 Engine.KeyCode
+---@param key Engine.KeyCode
 ---@return boolean
-function Engine.Input.GetKey(p1) end
+function Engine.Input.GetKey(key) end
 
----@param p1 Engine.KeyCode
+---@param key Engine.KeyCode
 ---@return boolean
-function Engine.Input.GetKeyDown(p1) end
+function Engine.Input.GetKeyDown(key) end
 
----@param p1 Engine.KeyCode
+---@param key Engine.KeyCode
 ---@return boolean
-function Engine.Input.GetKeyUp(p1) end
+function Engine.Input.GetKeyUp(key) end
 
----@param p1 integer
+--- Held, went down this frame, went up this frame. They raise for a button that does not exist.
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButton(p1) end
+function Engine.Input.GetMouseButton(button) end
 
----@param p1 integer
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButtonDown(p1) end
+function Engine.Input.GetMouseButtonDown(button) end
 
----@param p1 integer
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButtonUp(p1) end
+function Engine.Input.GetMouseButtonUp(button) end
 
----@param p1 integer
+--- Counts from 0; raises when there is no such touch.
+---@param index integer
 ---@return Engine.Touch # copy
-function Engine.Input.GetTouch(p1) end
+function Engine.Input.GetTouch(index) end
 
 --- One line of editable text. A click starts editing; Return, Escape or a press elsewhere ends it.
 ---@class Engine.InputField : Engine.Control
----@field characterLimit integer
+---@field characterLimit integer # In code points; 0 or less is no limit.
 ---@field isEditing boolean # read-only
 ---@field onEndEdit Engine.NativeEvent # event
 ---@field onValueChanged Engine.NativeEvent # event
----@field placeholder Engine.Graphic? # live
+---@field placeholder Engine.Graphic? # live Enabled while the text is empty.
 ---@field text string
----@field textComponent Engine.Text? # live
+---@field textComponent Engine.Text? # live Shows the text, without markup, from where the caret can be seen.
 Engine.InputField = {}
 
 function Engine.InputField:BeginEditing() end
 
+--- Raises onEndEdit if the field was being edited.
 function Engine.InputField:EndEditing() end
 
 --- Hands out copies of its templates, and keeps those given back for the next time. The copies are its children.
 ---@class Engine.InstancePool : Engine.Component
----@field maxIdle integer
+---@field maxIdle integer # For each template; further instances that come back are destroyed.
 ---@field poolName string
 ---@field templates (Engine.SceneObject?)[] # live view
 Engine.InstancePool = {}
 
----@param p1 Engine.Transform
+--- False, and nothing happens, for an object that is not one of this pool's instances in use.
+---@param instance Engine.Transform
 ---@return boolean
-function Engine.InstancePool:Despawn(p1) end
+function Engine.InstancePool:Despawn(instance) end
 
----@param p1 string
+--- The first pool of that name that has awoken; null when there is none.
+---@param poolName string
 ---@return Engine.InstancePool? # live
-function Engine.InstancePool.Find(p1) end
+function Engine.InstancePool.Find(poolName) end
 
----@param p1 string
----@param p2? Engine.Vector3 # default Engine.Vector3(0, 0, 0)
----@param p3? Engine.Quaternion # default Engine.Quaternion(0, 0, 0, 1)
+--- Null when the pool has no template of that name, or when a notice destroyed the instance or gave it back.
+---@param templateName string
+---@param position? Engine.Vector3 # default Engine.Vector3(0, 0, 0)
+---@param rotation? Engine.Quaternion # default Engine.Quaternion(0, 0, 0, 1)
 ---@return Engine.Transform? # live
-function Engine.InstancePool:Spawn(p1, p2, p3) end
+function Engine.InstancePool:Spawn(templateName, position, rotation) end
 
+--- The keys of a keyboard; a key that stands for a character has that character's code.
 ---@enum Engine.KeyCode
 Engine.KeyCode = {
     None = 0,
@@ -1078,52 +1135,53 @@ Engine.KeyCode = {
     RightAlt = 154,
 }
 
+--- A key of a curve: its value at a time, and the slopes by which it is reached and left.
 ---@class Engine.Keyframe
----@field inTangent number
+---@field inTangent number # Value per second; an infinite one makes a step.
 ---@field outTangent number
 ---@field time number
 ---@field value number
----@overload fun(p1: number, p2: number, p3?: number, p4?: number): Engine.Keyframe
+---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
----@param p1 number
----@param p2 number
----@param p3? number # default 0
----@param p4? number # default 0
+---@param time number
+---@param value number
+---@param inTangent? number # default 0
+---@param outTangent? number # default 0
 ---@return Engine.Keyframe # copy
-function Engine.Keyframe.New(p1, p2, p3, p4) end
+function Engine.Keyframe.New(time, value, inTangent, outTangent) end
 
 --- One bit for each layer. Scripts see a number; content may also write a list of layer names.
 ---@class Engine.LayerMask
 Engine.LayerMask = {}
 
----@param p1 string[]
+---@param names string[]
 ---@return integer
-function Engine.LayerMask.GetMask(p1) end
+function Engine.LayerMask.GetMask(names) end
 
----@param p1 integer
+---@param layer integer
 ---@return string
-function Engine.LayerMask.LayerToName(p1) end
+function Engine.LayerMask.LayerToName(layer) end
 
----@param p1 string
+---@param name string
 ---@return integer
-function Engine.LayerMask.NameToLayer(p1) end
+function Engine.LayerMask.NameToLayer(name) end
 
 ---@class Engine.Layout
 Engine.Layout = {}
 
----@param p1 Engine.RectTransform
----@param p2 integer
+---@param rect Engine.RectTransform
+---@param axis integer
 ---@return number
-function Engine.Layout.MinSize(p1, p2) end
+function Engine.Layout.MinSize(rect, axis) end
 
----@param p1 Engine.RectTransform
----@param p2 integer
+---@param rect Engine.RectTransform
+---@param axis integer
 ---@return number
-function Engine.Layout.PreferredSize(p1, p2) end
+function Engine.Layout.PreferredSize(rect, axis) end
 
----@param p1 Engine.RectTransform
-function Engine.Layout.RebuildNow(p1) end
+---@param rect Engine.RectTransform
+function Engine.Layout.RebuildNow(rect) end
 
 --- Sizes given by hand, which take the place of those of the object's graphic. A negative one is left to the graphic.
 ---@class Engine.LayoutElement : Engine.Component
@@ -1138,9 +1196,10 @@ Engine.LayoutElement = {}
 ---@field cullingMask integer
 ---@field intensity number
 ---@field kind Engine.LightType
----@field range number
+---@field range number # Where a point light has faded to nothing.
 Engine.Light = {}
 
+--- A light along one direction, like the sun, or all round from a point.
 ---@enum Engine.LightType
 Engine.LightType = {
     Directional = 0,
@@ -1155,10 +1214,11 @@ Engine.LightType = {
 ---@field fogDensity number
 ---@field fogEnd number
 ---@field fogMode Engine.FogMode
----@field fogStart number
+---@field fogStart number # This and `fogEnd` are for linear fog, the density for the other modes.
 ---@field lightmaps (Engine.Texture?)[] # copy
 Engine.Lighting = {}
 
+--- Draws a strip through the points given, in the object's space or, with `useWorldSpace`, in the world's.
 ---@class Engine.LineRenderer : Engine.Renderer
 ---@field colorGradient Engine.Gradient # copy
 ---@field endWidth number
@@ -1167,6 +1227,7 @@ Engine.Lighting = {}
 ---@field useWorldSpace boolean
 Engine.LineRenderer = {}
 
+--- Whether a loaded scene takes the place of the loaded ones or joins them.
 ---@enum Engine.LoadSceneMode
 Engine.LoadSceneMode = {
     Single = 0,
@@ -1176,19 +1237,19 @@ Engine.LoadSceneMode = {
 ---@class Engine.LoopbackVoice
 Engine.LoopbackVoice = {}
 
----@param p1 string
----@param p2 string
----@param p3? integer # default 0
-function Engine.LoopbackVoice.AddMember(p1, p2, p3) end
+---@param room string
+---@param user string
+---@param team? integer # default 0
+function Engine.LoopbackVoice.AddMember(room, user, team) end
 
 function Engine.LoopbackVoice.Disconnect() end
 
----@param p1 string
-function Engine.LoopbackVoice.RemoveMember(p1) end
+---@param user string
+function Engine.LoopbackVoice.RemoveMember(user) end
 
----@param p1 string
----@param p2 Engine.AudioClip?
-function Engine.LoopbackVoice.Speak(p1, p2) end
+---@param user string
+---@param clip Engine.AudioClip?
+function Engine.LoopbackVoice.Speak(user, clip) end
 
 --- Shows the graphics below its object only where the object's own graphic is not transparent, and lets pointers hit
 --- them only inside its rectangle. It needs that graphic to be enabled.
@@ -1201,93 +1262,94 @@ Engine.Mask = {}
 ---@class Engine.Material : Engine.Object
 ---@field color Engine.Color # copy
 ---@field mainTexture Engine.Texture? # live
----@field renderQueue integer
----@field shader Engine.Shader? # live
----@overload fun(p1: Engine.Shader): Engine.Material
----@overload fun(p1: string): Engine.Material
----@overload fun(p1: Engine.Material): Engine.Material
+---@field renderQueue integer # The shader's, unless one has been set. A negative queue goes back to the shader's.
+---@field shader Engine.Shader? # live Null once the shader has been destroyed.
+---@overload fun(original: Engine.Shader): Engine.Material
+---@overload fun(original: string): Engine.Material
+---@overload fun(original: Engine.Material): Engine.Material
 Engine.Material = {}
 
----@param p1 integer
+---@param id integer
 ---@return Engine.Color # copy
----@overload fun(self: Engine.Material, p1: string): Engine.Color
-function Engine.Material:GetColor(p1) end
+---@overload fun(self: Engine.Material, id: string): Engine.Color
+function Engine.Material:GetColor(id) end
 
----@param p1 integer
+---@param key integer
 ---@return number
----@overload fun(self: Engine.Material, p1: string): number
-function Engine.Material:GetFloat(p1) end
+---@overload fun(self: Engine.Material, key: string): number
+function Engine.Material:GetFloat(key) end
 
----@param p1 integer
+---@param id integer
 ---@return Engine.Matrix4x4 # copy
----@overload fun(self: Engine.Material, p1: string): Engine.Matrix4x4
-function Engine.Material:GetMatrix(p1) end
+---@overload fun(self: Engine.Material, id: string): Engine.Matrix4x4
+function Engine.Material:GetMatrix(id) end
 
----@param p1 integer
+---@param id integer
 ---@return Engine.Texture? # live
----@overload fun(self: Engine.Material, p1: string): Engine.Texture?
-function Engine.Material:GetTexture(p1) end
+---@overload fun(self: Engine.Material, id: string): Engine.Texture?
+function Engine.Material:GetTexture(id) end
 
----@param p1 integer
+---@param texture integer
 ---@return Engine.Vector2 # copy
----@overload fun(self: Engine.Material, p1: string): Engine.Vector2
-function Engine.Material:GetTextureOffset(p1) end
+---@overload fun(self: Engine.Material, texture: string): Engine.Vector2
+function Engine.Material:GetTextureOffset(texture) end
 
----@param p1 integer
+---@param texture integer
 ---@return Engine.Vector2 # copy
----@overload fun(self: Engine.Material, p1: string): Engine.Vector2
-function Engine.Material:GetTextureScale(p1) end
+---@overload fun(self: Engine.Material, texture: string): Engine.Vector2
+function Engine.Material:GetTextureScale(texture) end
 
----@param p1 integer
+---@param id integer
 ---@return Engine.Vector4 # copy
----@overload fun(self: Engine.Material, p1: string): Engine.Vector4
-function Engine.Material:GetVector(p1) end
+---@overload fun(self: Engine.Material, id: string): Engine.Vector4
+function Engine.Material:GetVector(id) end
 
----@param p1 integer
+--- Whether the shader declares it.
+---@param id integer
 ---@return boolean
----@overload fun(self: Engine.Material, p1: string): boolean
-function Engine.Material:HasProperty(p1) end
+---@overload fun(self: Engine.Material, id: string): boolean
+function Engine.Material:HasProperty(id) end
 
----@param p1 Engine.Shader
+---@param original Engine.Shader
 ---@return Engine.Material # live
----@overload fun(p1: string): Engine.Material
----@overload fun(p1: Engine.Material): Engine.Material
-function Engine.Material.New(p1) end
+---@overload fun(original: string): Engine.Material
+---@overload fun(original: Engine.Material): Engine.Material
+function Engine.Material.New(original) end
 
----@param p1 integer
----@param p2 Engine.Color
----@overload fun(self: Engine.Material, p1: string, p2: Engine.Color)
-function Engine.Material:SetColor(p1, p2) end
+---@param id integer
+---@param color Engine.Color
+---@overload fun(self: Engine.Material, id: string, color: Engine.Color)
+function Engine.Material:SetColor(id, color) end
 
----@param p1 integer
----@param p2 number
----@overload fun(self: Engine.Material, p1: string, p2: number)
-function Engine.Material:SetFloat(p1, p2) end
+---@param key integer
+---@param value number
+---@overload fun(self: Engine.Material, key: string, value: number)
+function Engine.Material:SetFloat(key, value) end
 
----@param p1 integer
----@param p2 Engine.Matrix4x4
----@overload fun(self: Engine.Material, p1: string, p2: Engine.Matrix4x4)
-function Engine.Material:SetMatrix(p1, p2) end
+---@param id integer
+---@param matrix Engine.Matrix4x4
+---@overload fun(self: Engine.Material, id: string, matrix: Engine.Matrix4x4)
+function Engine.Material:SetMatrix(id, matrix) end
 
----@param p1 integer
----@param p2 Engine.Texture?
----@overload fun(self: Engine.Material, p1: string, p2: Engine.Texture?)
-function Engine.Material:SetTexture(p1, p2) end
+---@param id integer
+---@param texture Engine.Texture?
+---@overload fun(self: Engine.Material, id: string, texture: Engine.Texture?)
+function Engine.Material:SetTexture(id, texture) end
 
----@param p1 integer
----@param p2 Engine.Vector2
----@overload fun(self: Engine.Material, p1: string, p2: Engine.Vector2)
-function Engine.Material:SetTextureOffset(p1, p2) end
+---@param texture integer
+---@param offset Engine.Vector2
+---@overload fun(self: Engine.Material, texture: string, offset: Engine.Vector2)
+function Engine.Material:SetTextureOffset(texture, offset) end
 
----@param p1 integer
----@param p2 Engine.Vector2
----@overload fun(self: Engine.Material, p1: string, p2: Engine.Vector2)
-function Engine.Material:SetTextureScale(p1, p2) end
+---@param texture integer
+---@param scale Engine.Vector2
+---@overload fun(self: Engine.Material, texture: string, scale: Engine.Vector2)
+function Engine.Material:SetTextureScale(texture, scale) end
 
----@param p1 integer
----@param p2 Engine.Vector4
----@overload fun(self: Engine.Material, p1: string, p2: Engine.Vector4)
-function Engine.Material:SetVector(p1, p2) end
+---@param id integer
+---@param value Engine.Vector4
+---@overload fun(self: Engine.Material, id: string, value: Engine.Vector4)
+function Engine.Material:SetVector(id, value) end
 
 --- Acts on column vectors; the default is the identity. Stored column by column, as OpenGL reads it.
 ---@class Engine.Matrix4x4
@@ -1296,20 +1358,23 @@ function Engine.Material:SetVector(p1, p2) end
 ---@field inverse Engine.Matrix4x4 # copy read-only
 Engine.Matrix4x4 = {}
 
----@param p1 Engine.Vector3
+--- For affine matrices; `ProjectPoint` also divides by w.
+---@param point Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Matrix4x4:MultiplyPoint(p1) end
+function Engine.Matrix4x4:MultiplyPoint(point) end
 
----@param p1 Engine.Vector3
+---@param direction Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Matrix4x4:MultiplyVector(p1) end
+function Engine.Matrix4x4:MultiplyVector(direction) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Quaternion
----@param p3 Engine.Vector3
+--- Scales, then rotates, then translates.
+---@param translation Engine.Vector3
+---@param rotation Engine.Quaternion
+---@param scale Engine.Vector3
 ---@return Engine.Matrix4x4 # copy
-function Engine.Matrix4x4.TRS(p1, p2, p3) end
+function Engine.Matrix4x4.TRS(translation, rotation, scale) end
 
+--- Why a movie could not be played.
 ---@enum Engine.MediaError
 Engine.MediaError = {
     None = 0,
@@ -1393,40 +1458,40 @@ function Engine.MediaPlayer:IsPlaying() end
 ---@return boolean
 function Engine.MediaPlayer:IsSeeking() end
 
----@param p1 boolean
-function Engine.MediaPlayer:MuteAudio(p1) end
+---@param mute boolean
+function Engine.MediaPlayer:MuteAudio(mute) end
 
----@param p1 string
----@param p2? boolean # default true
-function Engine.MediaPlayer:Open(p1, p2) end
+---@param address string
+---@param autoPlay? boolean # default true
+function Engine.MediaPlayer:Open(address, autoPlay) end
 
 function Engine.MediaPlayer:Pause() end
 
 function Engine.MediaPlayer:Play() end
 
----@param p1 number
-function Engine.MediaPlayer:Seek(p1) end
+---@param milliseconds number
+function Engine.MediaPlayer:Seek(milliseconds) end
 
----@param p1 integer
-function Engine.MediaPlayer:SetAudioTrack(p1) end
+---@param track integer
+function Engine.MediaPlayer:SetAudioTrack(track) end
 
----@param p1 number
-function Engine.MediaPlayer:SetBalance(p1) end
+---@param balance number
+function Engine.MediaPlayer:SetBalance(balance) end
 
----@param p1 boolean
-function Engine.MediaPlayer:SetLooping(p1) end
+---@param looping boolean
+function Engine.MediaPlayer:SetLooping(looping) end
 
----@param p1 number
-function Engine.MediaPlayer:SetPlaybackRate(p1) end
+---@param rate number
+function Engine.MediaPlayer:SetPlaybackRate(rate) end
 
----@param p1 number
-function Engine.MediaPlayer:SetVolume(p1) end
+---@param volume number
+function Engine.MediaPlayer:SetVolume(volume) end
 
 function Engine.MediaPlayer:Stop() end
 
 --- Triangles in sub-meshes, each drawn with one material. It needs no GPU until it is drawn.
 ---@class Engine.Mesh : Engine.Object
----@field blendShapeCount integer # read-only
+---@field blendShapeCount integer # read-only How many the source file has. They are counted, not drawn.
 ---@field bounds Engine.Bounds # copy
 ---@field isReadable boolean # read-only
 ---@field normals Engine.Vector3[] # copy
@@ -1443,6 +1508,7 @@ function Engine.Mesh:Clear() end
 
 function Engine.Mesh:ComputeNormals() end
 
+--- Frees the geometry in memory as soon as the GPU has it.
 function Engine.Mesh:MakeUnreadable() end
 
 ---@return Engine.Mesh # live
@@ -1495,30 +1561,33 @@ function Engine.NativeEvent:Remove(p1, p2) end
 ---@field canMove boolean
 ---@field canSearch boolean
 ---@field endReachedDistance number
----@field gravity Engine.Vector3 # copy
+---@field gravity Engine.Vector3 # copy An x that is not a number stands for the world's gravity.
 ---@field groundMask integer
 ---@field hasPath boolean # read-only
 ---@field lookAheadDistance number
 ---@field maxSpeed number
----@field repathRate number
----@field rotationSpeed number
+---@field repathRate number # Seconds of game time between searches.
+---@field rotationSpeed number # Degrees a second.
 ---@field slowdownDistance number
 ---@field target Engine.Transform? # live
 ---@field velocity Engine.Vector3 # copy read-only
 Engine.NavAgent = {}
 
+--- Forgets the path and any request for one.
 function Engine.NavAgent:ClearPath() end
 
+--- Requests a path to the target; raises when there is none. The periodic re-paths come through here too.
 function Engine.NavAgent:SearchPath() end
 
----@param p1 Engine.Vector3
-function Engine.NavAgent:SetDestination(p1) end
+--- Walks to a fixed point instead of to a target object.
+---@param point Engine.Vector3
+function Engine.NavAgent:SetDestination(point) end
 
 --- One node of a map.
 ---@class Engine.NavNode
 ---@field area integer # read-only
 ---@field gameObject Engine.SceneObject? # live read-only
----@field index integer # read-only
+---@field index integer # read-only Within its graph; x + z * width in a grid.
 ---@field penalty number
 ---@field position Engine.Vector3 # copy read-only
 ---@field tag integer
@@ -1529,26 +1598,27 @@ Engine.NavNode = {}
 ---@class Engine.NavPath
 ---@field error string # read-only
 ---@field failed boolean # read-only
----@field nodes Engine.NavNode[] # copy read-only
+---@field nodes Engine.NavNode[] # copy read-only From start to end; both are empty when it failed. Modifiers change the points only.
 ---@field points Engine.Vector3[] # copy read-only
 Engine.NavPath = {}
 
 --- A set of graphs, and the queue of path requests over them. The one enabled last is the active one. It scans when
 --- it is first used, by which time the scene's colliders are in place.
 ---@class Engine.NavSystem : Engine.Component
----@field active Engine.NavSystem? # live read-only
+---@field active Engine.NavSystem? # live read-only Null when there is none.
 ---@field batchGraphUpdates boolean
 ---@field fullNearestSearch boolean
----@field graphUpdateBatchingInterval number
+---@field graphUpdateBatchingInterval number # In game time.
 ---@field logPathResults Engine.PathLogging
----@field maxNearestDistance number
+---@field maxNearestDistance number # Nodes further from a point than this are not found, unless the search is a full one.
 Engine.NavSystem = {}
 
----@param p1 Engine.Vector3
----@param p2? integer # default -1
+---@param point Engine.Vector3
+---@param graphMask? integer # default -1
 ---@return Engine.NavNode? # copy
-function Engine.NavSystem:GetNearest(p1, p2) end
+function Engine.NavSystem:GetNearest(point, graphMask) end
 
+--- Scans every graph anew. Earlier updates are lost with the nodes that they changed.
 function Engine.NavSystem:Scan() end
 
 --- The base of everything that the engine owns: scene objects, components and assets. Main thread only.
@@ -1559,32 +1629,32 @@ function Engine.NavSystem:Scan() end
 ---@field name string
 Engine.Object = {}
 
----@param p1 Engine.Object
----@param p2? number # default 0
-function Engine.Object.Destroy(p1, p2) end
+---@param object Engine.Object
+---@param delay? number # default 0
+function Engine.Object.Destroy(object, delay) end
 
----@param p1 Engine.Object
-function Engine.Object.DestroyImmediate(p1) end
+---@param object Engine.Object
+function Engine.Object.DestroyImmediate(object) end
 
----@param p1 Engine.SceneObject
-function Engine.Object.DontDestroyOnLoad(p1) end
+---@param object Engine.SceneObject
+function Engine.Object.DontDestroyOnLoad(object) end
 
----@param p1 table
+---@param type table
 ---@return Engine.Component? # live
-function Engine.Object.FindObjectOfType(p1) end
+function Engine.Object.FindObjectOfType(type) end
 
----@param p1 table
+---@param type table
 ---@return (Engine.Component?)[] # copy
-function Engine.Object.FindObjectsOfType(p1) end
+function Engine.Object.FindObjectsOfType(type) end
 
 ---@return integer
 function Engine.Object:GetInstanceID() end
 
----@param p1 Engine.Object
+---@param original Engine.Object
 ---@return Engine.Object # live
----@overload fun(p1: Engine.SceneObject, p2: Engine.Transform?, p3?: boolean): Engine.SceneObject
----@overload fun(p1: Engine.SceneObject, p2: Engine.Vector3, p3: Engine.Quaternion, p4: Engine.Transform?): Engine.SceneObject
-function Engine.Object.Instantiate(p1) end
+---@overload fun(original: Engine.SceneObject, parent: Engine.Transform?, keepWorldPose?: boolean): Engine.SceneObject
+---@overload fun(original: Engine.SceneObject, position: Engine.Vector3, rotation: Engine.Quaternion, parent: Engine.Transform?): Engine.SceneObject
+function Engine.Object.Instantiate(original) end
 
 ---@return boolean
 function Engine.Object:IsAlive() end
@@ -1621,20 +1691,22 @@ Engine.ParticleRenderer = {}
 ---@field startLifetime number
 ---@field startSize number
 ---@field startSpeed number
----@field time number
+---@field time number # Within the current cycle.
 Engine.ParticleSystem = {}
 
----@param p1? boolean # default true
-function Engine.ParticleSystem:Clear(p1) end
+---@param withChildren? boolean # default true
+function Engine.ParticleSystem:Clear(withChildren) end
 
----@param p1? boolean # default true
-function Engine.ParticleSystem:Pause(p1) end
+---@param withChildren? boolean # default true
+function Engine.ParticleSystem:Pause(withChildren) end
 
----@param p1? boolean # default true
-function Engine.ParticleSystem:Play(p1) end
+--- Resumes a paused system, and starts a stopped one from the beginning.
+---@param withChildren? boolean # default true
+function Engine.ParticleSystem:Play(withChildren) end
 
----@param p1? boolean # default true
-function Engine.ParticleSystem:Stop(p1) end
+--- Ends the emission; the particles live on.
+---@param withChildren? boolean # default true
+function Engine.ParticleSystem:Stop(withChildren) end
 
 --- Where a path starts or ends, given the point that was asked for.
 ---@enum Engine.PathEnd
@@ -1659,15 +1731,16 @@ Engine.PathModifier = {}
 ---@class Engine.PathSeeker : Engine.Component
 ---@field endMode Engine.PathEnd
 ---@field startMode Engine.PathEnd
----@field tagPenalties number[] # copy
+---@field tagPenalties number[] # copy By tag; missing ones are 0.
 ---@field traversableTags integer
 Engine.PathSeeker = {}
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 function?
----@param p4? integer # default -1
-function Engine.PathSeeker:StartPath(p1, p2, p3, p4) end
+--- Cancels the request before it. Raises when there is no active system.
+---@param from Engine.Vector3
+---@param to Engine.Vector3
+---@param onComplete function?
+---@param graphMask? integer # default -1
+function Engine.PathSeeker:StartPath(from, to, onComplete, graphMask) end
 
 --- Queries see the transforms as they are at the moment of the call. One with measures that are not numbers, or with
 --- no direction, finds nothing. Main thread only.
@@ -1675,50 +1748,50 @@ function Engine.PathSeeker:StartPath(p1, p2, p3, p4) end
 ---@field gravity Engine.Vector3 # copy
 Engine.Physics = {}
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 Engine.Quaternion?
----@param p4? integer # default -1
----@param p5? boolean # default true
+---@param center Engine.Vector3
+---@param size Engine.Vector3
+---@param rotation Engine.Quaternion?
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return (Engine.Collider?)[] # copy
-function Engine.Physics.OverlapBox(p1, p2, p3, p4, p5) end
+function Engine.Physics.OverlapBox(center, size, rotation, mask, triggers) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 number
----@param p4? integer # default -1
----@param p5? boolean # default true
+---@param from Engine.Vector3
+---@param to Engine.Vector3
+---@param radius number
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return (Engine.Collider?)[] # copy
-function Engine.Physics.OverlapCapsule(p1, p2, p3, p4, p5) end
+function Engine.Physics.OverlapCapsule(from, to, radius, mask, triggers) end
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3? integer # default -1
----@param p4? boolean # default true
+---@param center Engine.Vector3
+---@param radius number
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return (Engine.Collider?)[] # copy
-function Engine.Physics.OverlapSphere(p1, p2, p3, p4) end
+function Engine.Physics.OverlapSphere(center, radius, mask, triggers) end
 
----@param p1 Engine.Ray
----@param p2? number # default Infinity
----@param p3? integer # default -1
----@param p4? boolean # default true
+---@param ray Engine.Ray
+---@param length? number # default Infinity
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return Engine.RayHit? # copy
-function Engine.Physics.Raycast(p1, p2, p3, p4) end
+function Engine.Physics.Raycast(ray, length, mask, triggers) end
 
----@param p1 Engine.Ray
----@param p2? number # default Infinity
----@param p3? integer # default -1
----@param p4? boolean # default true
+---@param ray Engine.Ray
+---@param length? number # default Infinity
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return Engine.RayHit[] # copy
-function Engine.Physics.RaycastAll(p1, p2, p3, p4) end
+function Engine.Physics.RaycastAll(ray, length, mask, triggers) end
 
----@param p1 Engine.Ray
----@param p2 number
----@param p3? number # default Infinity
----@param p4? integer # default -1
----@param p5? boolean # default true
+---@param ray Engine.Ray
+---@param radius number
+---@param length? number # default Infinity
+---@param mask? integer # default -1
+---@param triggers? boolean # default true
 ---@return Engine.RayHit? # copy
-function Engine.Physics.SphereCast(p1, p2, p3, p4, p5) end
+function Engine.Physics.SphereCast(ray, radius, length, mask, triggers) end
 
 --- Eight bits a channel. Alpha8 reads as white with that alpha.
 ---@enum Engine.PixelFormat
@@ -1739,24 +1812,24 @@ Engine.PointerButton = {
 --- Positions are pixels from the bottom left of the screen.
 ---@class Engine.PointerEvent
 ---@field button Engine.PointerButton
----@field delta Engine.Vector2 # copy
+---@field delta Engine.Vector2 # copy Since the frame before.
 ---@field dragging boolean # read-only
 ---@field enterCamera Engine.Camera? # live
 ---@field enterObject Engine.SceneObject? # live read-only
----@field pointerId integer
+---@field pointerId integer # A finger's id; negative for the other mouse buttons.
 ---@field position Engine.Vector2 # copy
----@field pressCamera Engine.Camera? # live
----@field pressObject Engine.SceneObject? # live read-only
+---@field pressCamera Engine.Camera? # live Null for an overlay canvas.
+---@field pressObject Engine.SceneObject? # live read-only The front-most graphic's object, and its canvas's camera: under the press, and under the pointer now.
 ---@field pressPosition Engine.Vector2 # copy
----@overload fun(): Engine.PointerEvent?
+---@overload fun(): Engine.PointerEvent
 Engine.PointerEvent = {}
 
----@return Engine.PointerEvent? # live
+---@return Engine.PointerEvent # live
 function Engine.PointerEvent.New() end
 
 --- An outline for hit tests of a graphic's own. It takes no part in physics.
 ---@class Engine.PolygonCollider2D : Engine.Component
----@field points Engine.Vector2[] # copy
+---@field points Engine.Vector2[] # copy In the object's local coordinates.
 Engine.PolygonCollider2D = {}
 
 --- Named numbers that content carries for the game's image effects. The renderer itself does not read them.
@@ -1781,70 +1854,71 @@ Engine.Primitive = {
 ---@class Engine.Quaternion
 ---@operator mul(Engine.Quaternion): Engine.Quaternion
 ---@operator mul(Engine.Vector3): Engine.Vector3
----@field eulerAngles Engine.Vector3 # copy read-only
+---@field eulerAngles Engine.Vector3 # copy read-only Each in [0, 360).
 ---@field identity Engine.Quaternion # constant Engine.Quaternion(0, 0, 0, 1)
 ---@field w number
 ---@field x number
 ---@field y number
 ---@field z number
----@overload fun(p1?: number, p2?: number, p3?: number, p4?: number): Engine.Quaternion
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----@param p1 Engine.Quaternion
----@param p2 Engine.Quaternion
+---@param a Engine.Quaternion
+---@param b Engine.Quaternion
 ---@return number
-function Engine.Quaternion.Angle(p1, p2) end
+function Engine.Quaternion.Angle(a, b) end
 
----@param p1 number
----@param p2 Engine.Vector3
+---@param angle number
+---@param axis Engine.Vector3
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.AngleAxis(p1, p2) end
+function Engine.Quaternion.AngleAxis(angle, axis) end
 
----@param p1 number
----@param p2 number
----@param p3 number
+--- Roll about z, then pitch about x, then yaw about y.
+---@param pitch number
+---@param yaw number
+---@param roll number
 ---@return Engine.Quaternion # copy
----@overload fun(p1: Engine.Vector3): Engine.Quaternion
-function Engine.Quaternion.Euler(p1, p2, p3) end
+---@overload fun(angles: Engine.Vector3): Engine.Quaternion
+function Engine.Quaternion.Euler(pitch, yaw, roll) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param from Engine.Vector3
+---@param to Engine.Vector3
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.FromToRotation(p1, p2) end
+function Engine.Quaternion.FromToRotation(from, to) end
 
----@param p1 Engine.Quaternion
+---@param q Engine.Quaternion
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.Inverse(p1) end
+function Engine.Quaternion.Inverse(q) end
 
----@param p1 Engine.Quaternion
----@param p2 Engine.Quaternion
----@param p3 number
+---@param from Engine.Quaternion
+---@param to Engine.Quaternion
+---@param t number
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.Lerp(p1, p2, p3) end
+function Engine.Quaternion.Lerp(from, to, t) end
 
----@param p1 Engine.Vector3
----@param p2? Engine.Vector3 # default Engine.Vector3(0, 1, 0)
+---@param forward Engine.Vector3
+---@param up? Engine.Vector3 # default Engine.Vector3(0, 1, 0)
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.LookRotation(p1, p2) end
+function Engine.Quaternion.LookRotation(forward, up) end
 
----@param p1? number # default 0
----@param p2? number # default 0
----@param p3? number # default 0
----@param p4? number # default 1
+---@param x? number # default 0
+---@param y? number # default 0
+---@param z? number # default 0
+---@param w? number # default 1
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.New(p1, p2, p3, p4) end
+function Engine.Quaternion.New(x, y, z, w) end
 
----@param p1 Engine.Quaternion
----@param p2 Engine.Quaternion
----@param p3 number
+---@param from Engine.Quaternion
+---@param to Engine.Quaternion
+---@param maxAngle number
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.RotateTowards(p1, p2, p3) end
+function Engine.Quaternion.RotateTowards(from, to, maxAngle) end
 
----@param p1 Engine.Quaternion
----@param p2 Engine.Quaternion
----@param p3 number
+---@param from Engine.Quaternion
+---@param to Engine.Quaternion
+---@param t number
 ---@return Engine.Quaternion # copy
-function Engine.Quaternion.Slerp(p1, p2, p3) end
+function Engine.Quaternion.Slerp(from, to, t) end
 
 --- The client's one source of randomness, seeded from the clock until `Seed` is called. Main thread only.
 --- A seed gives the same numbers on every processor.
@@ -1853,46 +1927,49 @@ function Engine.Quaternion.Slerp(p1, p2, p3) end
 ---@field value number # read-only
 Engine.Random = {}
 
----@param p1 number
----@param p2 number
+---@param min number
+---@param max number
 ---@return number
-function Engine.Random.Range(p1, p2) end
+function Engine.Random.Range(min, max) end
 
----@param p1 integer
-function Engine.Random.Seed(p1) end
+---@param seed integer
+function Engine.Random.Seed(seed) end
 
 --- Shows any texture, a render texture included, without a sprite.
 ---@class Engine.RawImage : Engine.Graphic
 ---@field texture Engine.Texture? # live
----@field uvRect Engine.Rect # copy
+---@field uvRect Engine.Rect # copy The part of the texture that is shown.
 Engine.RawImage = {}
 
+--- A half-line from `origin` along `direction`, which `New` makes of length 1.
 ---@class Engine.Ray
----@field direction Engine.Vector3 # copy read-only
+---@field direction Engine.Vector3 # copy read-only Of length 1.
 ---@field origin Engine.Vector3 # copy read-only
----@overload fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Ray
+---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
 
----@param p1 number
+---@param distance number
 ---@return Engine.Vector3 # copy
-function Engine.Ray:GetPoint(p1) end
+function Engine.Ray:GetPoint(distance) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param origin Engine.Vector3
+---@param direction Engine.Vector3
 ---@return Engine.Ray # copy
-function Engine.Ray.New(p1, p2) end
+function Engine.Ray.New(origin, direction) end
 
+--- Where a ray or a swept shape first met a collider: the point, the surface's normal there, and how far along it was.
 ---@class Engine.RayHit
 ---@field collider Engine.Collider? # live read-only
----@field distance number # read-only
+---@field distance number # read-only Along the ray.
 ---@field gameObject Engine.SceneObject? # live read-only
 ---@field normal Engine.Vector3 # copy read-only
 ---@field point Engine.Vector3 # copy read-only
 ---@field transform Engine.Transform? # live read-only
 Engine.RayHit = {}
 
+--- A graphic that a screen point hits: its object, the graphic, and the camera of its canvas.
 ---@class Engine.RaycastResult
----@field camera Engine.Camera? # live read-only
+---@field camera Engine.Camera? # live read-only Empty for an overlay canvas.
 ---@field gameObject Engine.SceneObject? # live read-only
 ---@field graphic Engine.Graphic? # live read-only
 Engine.RaycastResult = {}
@@ -1907,44 +1984,47 @@ Engine.RaycastResult = {}
 ---@field width number
 ---@field x number
 ---@field y number
----@overload fun(p1: number, p2: number, p3: number, p4: number): Engine.Rect
+---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
----@param p1 Engine.Vector2
+--- The left and bottom edges are inside, the other two are not.
+---@param p Engine.Vector2
 ---@return boolean
-function Engine.Rect:Contains(p1) end
+function Engine.Rect:Contains(p) end
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4 number
+---@param x number
+---@param y number
+---@param width number
+---@param height number
 ---@return Engine.Rect # copy
-function Engine.Rect.New(p1, p2, p3, p4) end
+function Engine.Rect.New(x, y, width, height) end
 
 --- The transform of a UI element: a rectangle that is anchored in its parent's. Every reading is up to date at once.
 --- The setters raise an error, and change nothing, for a number that is not finite.
 ---@class Engine.RectTransform : Engine.Transform
 ---@field anchorMax Engine.Vector2 # copy
----@field anchorMin Engine.Vector2 # copy
----@field anchoredPosition Engine.Vector2 # copy
+---@field anchorMin Engine.Vector2 # copy The anchors are shares of the parent's rectangle, and the pivot of this one; (0, 0) is the lower-left corner.
+---@field anchoredPosition Engine.Vector2 # copy From the anchors to the pivot.
 ---@field offsetMax Engine.Vector2 # copy read-only
----@field offsetMin Engine.Vector2 # copy read-only
+---@field offsetMin Engine.Vector2 # copy read-only From the lower-left anchor to the lower-left corner, and from the upper-right anchor to that corner.
 ---@field pivot Engine.Vector2 # copy
 ---@field rect Engine.Rect # copy read-only
----@field sizeDelta Engine.Vector2 # copy
+---@field sizeDelta Engine.Vector2 # copy How much larger the rectangle is than the span of its anchors.
 Engine.RectTransform = {}
 
 ---@return Engine.Vector3[] # copy
 function Engine.RectTransform:GetWorldCorners() end
 
----@param p1 Engine.Vector2
----@param p2 Engine.Vector2
-function Engine.RectTransform:SetOffsets(p1, p2) end
+---@param min Engine.Vector2
+---@param max Engine.Vector2
+function Engine.RectTransform:SetOffsets(min, max) end
 
----@param p1 integer
----@param p2 number
-function Engine.RectTransform:SetSize(p1, p2) end
+--- Sets the width (axis 0) or the height (axis 1) and keeps the anchors. Raises for another axis.
+---@param axis integer
+---@param size number
+function Engine.RectTransform:SetSize(axis, size) end
 
+--- Covers the parent exactly.
 function Engine.RectTransform:Stretch() end
 
 ---@enum Engine.RenderMode
@@ -1960,59 +2040,62 @@ Engine.RenderMode = {
 ---@field depthBits integer # read-only
 ---@field format Engine.PixelFormat # read-only
 ---@field samples integer # read-only
----@overload fun(p1: integer, p2: integer, p3?: integer, p4?: Engine.PixelFormat, p5?: integer): Engine.RenderTexture
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.PixelFormat, samples?: integer): Engine.RenderTexture
 Engine.RenderTexture = {}
 
----@param p1 Engine.Color
-function Engine.RenderTexture:Clear(p1) end
+--- Clears depth and stencil too.
+---@param color Engine.Color
+function Engine.RenderTexture:Clear(color) end
 
----@param p1 integer
----@param p2 integer
----@param p3? integer # default 0
----@param p4? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
+--- From a pool, with any content. Give it back with ReleaseTemporary, which raises for any other texture.
+---@param width integer
+---@param height integer
+---@param depthBits? integer # default 0
+---@param format? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
 ---@return Engine.RenderTexture # live
-function Engine.RenderTexture.GetTemporary(p1, p2, p3, p4) end
+function Engine.RenderTexture.GetTemporary(width, height, depthBits, format) end
 
----@param p1 integer
----@param p2 integer
----@param p3? integer # default 0
----@param p4? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
----@param p5? integer # default 1
+---@param width integer
+---@param height integer
+---@param depthBits? integer # default 0
+---@param format? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
+---@param samples? integer # default 1
 ---@return Engine.RenderTexture # live
-function Engine.RenderTexture.New(p1, p2, p3, p4, p5) end
+function Engine.RenderTexture.New(width, height, depthBits, format, samples) end
 
+--- Frees the GPU's memory, and with it the content. The texture can still be used.
 function Engine.RenderTexture:Release() end
 
----@param p1 Engine.RenderTexture
-function Engine.RenderTexture.ReleaseTemporary(p1) end
+---@param temporary Engine.RenderTexture
+function Engine.RenderTexture.ReleaseTemporary(temporary) end
 
 --- Something in the scene that cameras draw while it is enabled, once for each of its materials.
 --- A subclass that overrides OnEnable or OnDisable calls these.
 ---@class Engine.Renderer : Engine.Component
 ---@field bounds Engine.Bounds # copy read-only
----@field lightmapIndex integer
----@field lightmapScaleOffset Engine.Vector4 # copy
+---@field lightmapIndex integer # Into `Engine.Lighting.lightmaps`; none if that has no texture.
+---@field lightmapScaleOffset Engine.Vector4 # copy Scale x and y, offset x and y.
 ---@field material Engine.Material? # live
 ---@field materials (Engine.Material?)[] # copy
----@field sharedMaterial Engine.Material? # live
+---@field sharedMaterial Engine.Material? # live The materials as they are, which other renderers may be using. Null for an empty or absent slot.
 ---@field sharedMaterials (Engine.Material?)[] # copy
----@field sortingOrder integer
+---@field sortingOrder integer # Among opaque or among transparent objects, it outranks the queue.
 Engine.Renderer = {}
 
 --- The package's built-in resources, by their path under "Resources/", in any case and with or without the ending.
---- A missing one gives null; so does one that does not decode, which is logged. A null class stands for any.
+--- A missing one gives nil; so does one that does not decode, which is logged. A nil class stands for any.
 ---@class Engine.Resources
 Engine.Resources = {}
 
----@param p1 string
----@param p2 table?
+---@param path string
+---@param type table?
 ---@return Engine.Object? # live
-function Engine.Resources.Load(p1, p2) end
+function Engine.Resources.Load(path, type) end
 
----@param p1 string
----@param p2 table?
+---@param path string
+---@param type table?
 ---@return Engine.AssetRequest? # live
-function Engine.Resources.LoadAsync(p1, p2) end
+function Engine.Resources.LoadAsync(path, type) end
 
 ---@return Engine.AssetRequest? # live
 function Engine.Resources.UnloadUnusedAssets() end
@@ -2021,20 +2104,22 @@ function Engine.Resources.UnloadUnusedAssets() end
 --- colliders on its object and below. Setting the transform teleports it.
 ---@class Engine.RigidBody : Engine.Component
 ---@field angularDrag number
----@field angularVelocity Engine.Vector3 # copy
----@field drag number
+---@field angularVelocity Engine.Vector3 # copy Radians per second about the world's axes.
+---@field drag number # The share of its speed that it loses each second.
 ---@field freezeRotation boolean
----@field isKinematic boolean
----@field mass number
+---@field isKinematic boolean # A kinematic body is moved by its transform only; it still pushes other bodies and sets off triggers.
+---@field mass number # Kilograms. Raises unless it is from 0.000001 to 1000000000.
 ---@field useGravity boolean
 ---@field velocity Engine.Vector3 # copy
 Engine.RigidBody = {}
 
----@param p1 Engine.Vector3
-function Engine.RigidBody:AddForce(p1) end
+--- Newtons, for the length of one fixed step.
+---@param force Engine.Vector3
+function Engine.RigidBody:AddForce(force) end
 
----@param p1 Engine.Vector3
-function Engine.RigidBody:AddImpulse(p1) end
+--- Newton seconds, at once.
+---@param impulse Engine.Vector3
+function Engine.RigidBody:AddImpulse(impulse) end
 
 --- Marks an object as a 2D body for code that looks for one. Nothing simulates it.
 ---@class Engine.RigidBody2D : Engine.Component
@@ -2044,22 +2129,22 @@ Engine.RigidBody2D = {}
 ---@field activeSceneName string # read-only
 Engine.SceneManager = {}
 
----@param p1 string
+---@param name string
 ---@return boolean
-function Engine.SceneManager.IsLoaded(p1) end
+function Engine.SceneManager.IsLoaded(name) end
 
----@param p1 string
----@param p2? Engine.LoadSceneMode # default Engine.LoadSceneMode.Single
-function Engine.SceneManager.LoadScene(p1, p2) end
+---@param name string
+---@param mode? Engine.LoadSceneMode # default Engine.LoadSceneMode.Single
+function Engine.SceneManager.LoadScene(name, mode) end
 
----@param p1 string
----@param p2? Engine.LoadSceneMode # default Engine.LoadSceneMode.Single
+---@param name string
+---@param mode? Engine.LoadSceneMode # default Engine.LoadSceneMode.Single
 ---@return Engine.AssetRequest? # live
-function Engine.SceneManager.LoadSceneAsync(p1, p2) end
+function Engine.SceneManager.LoadSceneAsync(name, mode) end
 
----@param p1 string
+---@param name string
 ---@return Engine.AssetRequest? # live
-function Engine.SceneManager.UnloadSceneAsync(p1) end
+function Engine.SceneManager.UnloadSceneAsync(name) end
 
 --- A named node of the scene, or of a template, that carries components.
 ---
@@ -2072,69 +2157,75 @@ function Engine.SceneManager.UnloadSceneAsync(p1) end
 ---@field layer integer
 ---@field tag string
 ---@field transform Engine.Transform # live read-only
----@overload fun(p1?: string, p2?: Engine.Transform?): Engine.SceneObject
+---@overload fun(name?: string, parent?: Engine.Transform?): Engine.SceneObject
 Engine.SceneObject = {}
 
----@param p1 table
+--- On an active object, Awake and OnEnable run inside this call.
+---@param type table
 ---@return Engine.Component # live
-function Engine.SceneObject:AddComponent(p1) end
+function Engine.SceneObject:AddComponent(type) end
 
----@param p1 string
----@param p2 any
-function Engine.SceneObject:BroadcastMessage(p1, p2) end
+---@param message string
+---@param argument any
+function Engine.SceneObject:BroadcastMessage(message, argument) end
 
 ---@param p1 string
 function Engine.SceneObject:CallLuaFunction(p1) end
 
----@param p1 string
+---@param tag string
 ---@return boolean
-function Engine.SceneObject:CompareTag(p1) end
+function Engine.SceneObject:CompareTag(tag) end
 
----@param p1 Engine.Primitive
+---@param shape Engine.Primitive
 ---@return Engine.SceneObject # live
-function Engine.SceneObject.CreatePrimitive(p1) end
+function Engine.SceneObject.CreatePrimitive(shape) end
 
----@param p1 string
+--- The first active object with that name or path. A path may start at any depth, or with "/" at a root.
+---@param path string
 ---@return Engine.SceneObject? # live
-function Engine.SceneObject.Find(p1) end
+function Engine.SceneObject.Find(path) end
 
----@param p1 string
+--- Raises for a tag that is not defined.
+---@param tag string
 ---@return (Engine.SceneObject?)[] # copy
-function Engine.SceneObject.FindAllWithTag(p1) end
+function Engine.SceneObject.FindAllWithTag(tag) end
 
----@param p1 table
+---@param type table
 ---@return Engine.Component? # live
-function Engine.SceneObject:GetComponent(p1) end
+function Engine.SceneObject:GetComponent(type) end
 
----@param p1 table
----@param p2? boolean # default false
+--- The object itself is always searched; descendants that are switched off only with `includeInactive`.
+---@param type table
+---@param includeInactive? boolean # default false
 ---@return Engine.Component? # live
-function Engine.SceneObject:GetComponentInChildren(p1, p2) end
+function Engine.SceneObject:GetComponentInChildren(type, includeInactive) end
 
----@param p1 table
+--- Starts at the object itself.
+---@param type table
 ---@return Engine.Component? # live
-function Engine.SceneObject:GetComponentInParent(p1) end
+function Engine.SceneObject:GetComponentInParent(type) end
 
----@param p1 table
+---@param type table
 ---@return (Engine.Component?)[] # copy
-function Engine.SceneObject:GetComponents(p1) end
+function Engine.SceneObject:GetComponents(type) end
 
 ---@param p1 table
 ---@param p2? boolean # default false
 ---@return (Engine.Component?)[] # copy
 function Engine.SceneObject:GetComponentsInChildren(p1, p2) end
 
----@param p1? string # default "New Object"
----@param p2? Engine.Transform? # default nil
+--- An active object in the scene. Under a parent it starts at the parent's origin.
+---@param name? string # default "New Object"
+---@param parent? Engine.Transform? # default nil
 ---@return Engine.SceneObject # live
-function Engine.SceneObject.New(p1, p2) end
+function Engine.SceneObject.New(name, parent) end
 
----@param p1 string
----@param p2 any
-function Engine.SceneObject:SendMessage(p1, p2) end
+---@param message string
+---@param argument any
+function Engine.SceneObject:SendMessage(message, argument) end
 
----@param p1 boolean
-function Engine.SceneObject:SetActive(p1) end
+---@param active boolean
+function Engine.SceneObject:SetActive(active) end
 
 --- The picture that the player sees, with or without a window. Its origin is the bottom left.
 ---@class Engine.Screen
@@ -2170,15 +2261,15 @@ Engine.ScrollMovement = {
 --- Moves its content under a view, by dragging and inertia, in unscaled time. Clipping is left to a Mask.
 ---@class Engine.ScrollView : Engine.Component
 ---@field content Engine.RectTransform? # live
----@field decelerationRate number
----@field elasticity number
+---@field decelerationRate number # The share of its speed that coasting content keeps after a second.
+---@field elasticity number # The smooth time of the spring back, in seconds.
 ---@field horizontal boolean
 ---@field inertia boolean
 ---@field isDragging boolean # read-only
 ---@field movement Engine.ScrollMovement
----@field normalizedPosition Engine.Vector2 # copy
----@field onValueChanged Engine.NativeEvent # event
----@field velocity Engine.Vector2 # copy
+---@field normalizedPosition Engine.Vector2 # copy x is 0 at the left end and y is 1 at the top end; beyond them in overscroll. Along an axis on which the content is no larger than the view it reads as that start, (0, 1), and any write puts the content at rest.
+---@field onValueChanged Engine.NativeEvent # event Raised in the late update of a frame in which the content moved, by whatever means, or either size changed.
+---@field velocity Engine.Vector2 # copy In the content's units per second.
 ---@field vertical boolean
 ---@field viewport Engine.RectTransform? # live
 Engine.ScrollView = {}
@@ -2187,47 +2278,50 @@ function Engine.ScrollView:StopMovement() end
 
 --- A GLSL program with its render state and its properties (docs/rendering.md). It is compiled when first needed.
 ---@class Engine.Shader : Engine.Object
----@field isSupported boolean # read-only
+---@field isSupported boolean # read-only Whether it compiles on this device. A failure is logged once, with the shader's name.
 Engine.Shader = {}
 
----@param p1 string
+--- The shader of that name that was loaded last, or else the built-in one, or else null.
+---@param name string
 ---@return Engine.Shader? # live
-function Engine.Shader.Find(p1) end
+function Engine.Shader.Find(name) end
 
----@param p1 string
+---@param name string
 ---@return integer
-function Engine.Shader.PropertyToId(p1) end
+function Engine.Shader.PropertyToId(name) end
 
----@param p1 string
----@param p2 number
-function Engine.Shader.SetGlobalFloat(p1, p2) end
+---@param name string
+---@param value number
+function Engine.Shader.SetGlobalFloat(name, value) end
 
----@param p1 string
----@param p2 Engine.Texture?
-function Engine.Shader.SetGlobalTexture(p1, p2) end
+---@param name string
+---@param value Engine.Texture?
+function Engine.Shader.SetGlobalTexture(name, value) end
 
----@param p1 string
----@param p2 Engine.Vector4
-function Engine.Shader.SetGlobalVector(p1, p2) end
+---@param name string
+---@param value Engine.Vector4
+function Engine.Shader.SetGlobalVector(name, value) end
 
 --- Plays one clip at a time, without a controller.
 ---@class Engine.SimpleAnimation : Engine.AnimationPlayer
----@field clip Engine.AnimationClip? # live
----@field clips (Engine.AnimationClip?)[] # live view
+---@field clip Engine.AnimationClip? # live The default.
+---@field clips (Engine.AnimationClip?)[] # live view Further ones, to be played by name.
 ---@field isPlaying boolean # read-only
----@field playAutomatically boolean
+---@field playAutomatically boolean # Each time it is enabled.
 Engine.SimpleAnimation = {}
 
----@param p1 string?
+--- Plays the default clip from its start; false when there is none.
+---@param name string?
 ---@return boolean
-function Engine.SimpleAnimation:Play(p1) end
+function Engine.SimpleAnimation:Play(name) end
 
+--- Leaves the pose as it is.
 function Engine.SimpleAnimation:Stop() end
 
 --- Draws a mesh whose vertices follow bones. A bone that is missing follows the renderer's own transform.
 ---@class Engine.SkinnedMeshRenderer : Engine.Renderer
----@field bones (Engine.Transform?)[] # copy
----@field localBounds Engine.Bounds # copy read-only
+---@field bones (Engine.Transform?)[] # copy One for each bind pose of the mesh.
+---@field localBounds Engine.Bounds # copy read-only The override, or else the mesh's bounds.
 ---@field localBoundsOverride Engine.Bounds? # copy
 ---@field sharedMesh Engine.Mesh? # live
 Engine.SkinnedMeshRenderer = {}
@@ -2240,12 +2334,13 @@ Engine.SkinnedMeshRenderer = {}
 ---@field handleRect Engine.RectTransform? # live
 ---@field maxValue number
 ---@field minValue number
----@field normalizedValue number
+---@field normalizedValue number # From 0 at the minimum to 1 at the maximum.
 ---@field onValueChanged Engine.NativeEvent # event
 ---@field value number
 ---@field wholeNumbers boolean
 Engine.Slider = {}
 
+--- The way in which a slider's value grows.
 ---@enum Engine.SliderDirection
 Engine.SliderDirection = {
     LeftToRight = 0,
@@ -2258,8 +2353,8 @@ Engine.SliderDirection = {
 ---@class Engine.SmoothingModifier : Engine.PathModifier
 ---@field iterations integer
 ---@field maxSegmentLength number
----@field strength number
----@field uniformLength boolean
+---@field strength number # From 0 to 1.
+---@field uniformLength boolean # Pieces of at most `maxSegmentLength`; otherwise four to each segment.
 Engine.SmoothingModifier = {}
 
 --- The largest of the transform's scales applies.
@@ -2273,22 +2368,23 @@ Engine.SphereCollider = {}
 ---@field pivot Engine.Vector2 # copy read-only
 ---@field pixelsPerUnit number # read-only
 ---@field rect Engine.Rect # copy read-only
----@field texture Engine.Texture? # live read-only
----@overload fun(p1: Engine.Texture): Engine.Sprite
----@overload fun(p1: Engine.Texture, p2: Engine.Rect, p3?: Engine.Vector2, p4?: number, p5?: Engine.Vector4): Engine.Sprite
+---@field texture Engine.Texture? # live read-only Null once the texture has been destroyed.
+---@overload fun(texture: Engine.Texture): Engine.Sprite
+---@overload fun(texture: Engine.Texture, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite
 Engine.Sprite = {}
 
----@param p1 Engine.Texture
+---@param texture Engine.Texture
 ---@return Engine.Sprite # live
----@overload fun(p1: Engine.Texture, p2: Engine.Rect, p3?: Engine.Vector2, p4?: number, p5?: Engine.Vector4): Engine.Sprite
-function Engine.Sprite.New(p1) end
+---@overload fun(texture: Engine.Texture, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite
+function Engine.Sprite.New(texture) end
 
---- Shows UTF-8 text, with the markup of platform/fonts/rich_text.h. Its mesh has four vertices for each character.
+--- Shows UTF-8 text, with the markup `<b>`, `<i>`, `<color=...>`, their closing tags, and
+--- `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character.
 --- A text is filled again, without any notice, whenever the texture of its font is rebuilt.
 ---@class Engine.Text : Engine.Graphic
 ---@field alignByGeometry boolean
 ---@field alignment Engine.Alignment
----@field font Engine.Font? # live
+---@field font Engine.Font? # live The default font while no other is set.
 ---@field fontSize integer
 ---@field fontStyle Engine.FontStyle
 ---@field horizontalOverflow Engine.HorizontalOverflow
@@ -2303,7 +2399,7 @@ Engine.Text = {}
 --- The content of a file whose ending has no decoder.
 ---@class Engine.TextAsset : Engine.Object
 ---@field bytes string # read-only
----@field text string # read-only
+---@field text string # read-only The bytes without a byte-order mark.
 Engine.TextAsset = {}
 
 --- An image that a material can sample. Texture coordinate (0, 0) is its bottom left corner.
@@ -2319,59 +2415,67 @@ Engine.Texture = {}
 ---@field format Engine.PixelFormat # read-only
 ---@field isReadable boolean # read-only
 ---@field mipCount integer # read-only
----@field white Engine.Texture2D # live read-only
----@overload fun(p1: integer, p2: integer, p3?: Engine.PixelFormat, p4?: boolean): Engine.Texture2D
+---@field white Engine.Texture2D # live read-only One white pixel, shared by everyone.
+---@overload fun(width: integer, height: integer, format?: Engine.PixelFormat, hasMips?: boolean): Engine.Texture2D
 Engine.Texture2D = {}
 
----@param p1? boolean # default true
----@param p2? boolean # default false
-function Engine.Texture2D:Apply(p1, p2) end
+--- Lets draws see the changed pixels. `makeUnreadable` frees them as soon as the GPU has them.
+---@param updateMips? boolean # default true
+---@param makeUnreadable? boolean # default false
+function Engine.Texture2D:Apply(updateMips, makeUnreadable) end
 
----@param p1? integer # default 75
+---@param quality? integer # default 75
 ---@return string
-function Engine.Texture2D:EncodeToJpeg(p1) end
+function Engine.Texture2D:EncodeToJpeg(quality) end
 
 ---@return string
 function Engine.Texture2D:EncodeToPng() end
 
----@param p1 integer
----@param p2 integer
+--- Coordinates outside the texture follow the wrap mode.
+---@param x integer
+---@param y integer
 ---@return Engine.Color # copy
-function Engine.Texture2D:GetPixel(p1, p2) end
+function Engine.Texture2D:GetPixel(x, y) end
 
----@param p1 number
----@param p2 number
+--- Filters as the GPU does: the centre of pixel x lies at u = (x + 0.5) / width.
+---@param u number
+---@param v number
 ---@return Engine.Color # copy
-function Engine.Texture2D:GetPixelBilinear(p1, p2) end
+function Engine.Texture2D:GetPixelBilinear(u, v) end
 
----@param p1? integer # default 0
+--- Whole levels, row by row from the bottom. The count must match.
+---@param mip? integer # default 0
 ---@return Engine.Color[] # copy
-function Engine.Texture2D:GetPixels(p1) end
+function Engine.Texture2D:GetPixels(mip) end
 
----@param p1 string
-function Engine.Texture2D:LoadImage(p1) end
+--- Raises, changing nothing, unless the bytes are a PNG, JPEG or TGA file.
+---@param file string
+function Engine.Texture2D:LoadImage(file) end
 
----@param p1 integer
----@param p2 integer
----@param p3? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
----@param p4? boolean # default false
+---@param width integer
+---@param height integer
+---@param format? Engine.PixelFormat # default Engine.PixelFormat.Rgba32
+---@param hasMips? boolean # default false
 ---@return Engine.Texture2D # live
-function Engine.Texture2D.New(p1, p2, p3, p4) end
+function Engine.Texture2D.New(width, height, format, hasMips) end
 
----@param p1 Engine.Rect
----@param p2? integer # default 0
----@param p3? integer # default 0
-function Engine.Texture2D:ReadPixels(p1, p2, p3) end
+--- Copies `area` of the active render target to (x, y). What lies outside either is left out.
+---@param area Engine.Rect
+---@param x? integer # default 0
+---@param y? integer # default 0
+function Engine.Texture2D:ReadPixels(area, x, y) end
 
----@param p1 integer
----@param p2 integer
----@param p3 Engine.Color
-function Engine.Texture2D:SetPixel(p1, p2, p3) end
+--- Does nothing outside the texture.
+---@param x integer
+---@param y integer
+---@param color Engine.Color
+function Engine.Texture2D:SetPixel(x, y, color) end
 
----@param p1 Engine.Color[]
----@param p2? integer # default 0
-function Engine.Texture2D:SetPixels(p1, p2) end
+---@param colors Engine.Color[]
+---@param mip? integer # default 0
+function Engine.Texture2D:SetPixels(colors, mip) end
 
+--- What a texture shows beyond its edges: itself again, its edge, or itself mirrored.
 ---@enum Engine.TextureWrapMode
 Engine.TextureWrapMode = {
     Repeat = 0,
@@ -2392,8 +2496,10 @@ Engine.TextureWrapMode = {
 ---@field unscaledTime number # read-only
 Engine.Time = {}
 
+--- A control that is on or off: a click turns it over and raises its event, and its checkmark shows while it is on. In
+--- a group, at most one of its toggles is on.
 ---@class Engine.Toggle : Engine.Control
----@field checkmark Engine.Graphic? # live
+---@field checkmark Engine.Graphic? # live Shown while the toggle is on.
 ---@field group Engine.ToggleGroup? # live
 ---@field isOn boolean
 ---@field onValueChanged Engine.NativeEvent # event
@@ -2401,18 +2507,19 @@ Engine.Toggle = {}
 
 --- Keeps at most one of its toggles on, while it is enabled.
 ---@class Engine.ToggleGroup : Engine.Component
----@field activeToggle Engine.Toggle? # live read-only
----@field allowSwitchOff boolean
+---@field activeToggle Engine.Toggle? # live read-only Null when none is on.
+---@field allowSwitchOff boolean # Without it, the toggle that is on goes off only when another goes on.
 Engine.ToggleGroup = {}
 
 --- One finger in one frame. Positions are pixels from the bottom left of the screen.
 ---@class Engine.Touch
----@field deltaPosition Engine.Vector2 # copy read-only
+---@field deltaPosition Engine.Vector2 # copy read-only Since the previous frame.
 ---@field fingerId integer # read-only
 ---@field phase Engine.TouchPhase # read-only
 ---@field position Engine.Vector2 # copy read-only
 Engine.Touch = {}
 
+--- Where a finger is in its touch: down in this frame, moving, still, lifted, or taken away by the system.
 ---@enum Engine.TouchPhase
 Engine.TouchPhase = {
     Began = 0,
@@ -2445,7 +2552,7 @@ function Engine.TrailRenderer:Clear() end
 ---@field localPosition Engine.Vector3 # copy
 ---@field localRotation Engine.Quaternion # copy
 ---@field localScale Engine.Vector3 # copy
----@field lossyScale Engine.Vector3 # copy read-only
+---@field lossyScale Engine.Vector3 # copy read-only The scale in the world, as near as three numbers can say it.
 ---@field parent Engine.Transform? # live
 ---@field position Engine.Vector3 # copy
 ---@field right Engine.Vector3 # copy read-only
@@ -2454,62 +2561,69 @@ function Engine.TrailRenderer:Clear() end
 ---@field up Engine.Vector3 # copy read-only
 Engine.Transform = {}
 
----@param p1 string
+--- The descendant, active or not, at a path of names joined by "/". The empty path is this transform.
+---@param path string
 ---@return Engine.Transform? # live
-function Engine.Transform:Find(p1) end
+function Engine.Transform:Find(path) end
 
----@param p1 integer
+--- Counts from 0; raises when there is no such child.
+---@param index integer
 ---@return Engine.Transform # live
-function Engine.Transform:GetChild(p1) end
+function Engine.Transform:GetChild(index) end
 
 ---@return integer
 function Engine.Transform:GetSiblingIndex() end
 
----@param p1 Engine.Vector3
+---@param world Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Transform:InverseTransformDirection(p1) end
+function Engine.Transform:InverseTransformDirection(world) end
 
----@param p1 Engine.Vector3
+---@param world Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Transform:InverseTransformPoint(p1) end
+function Engine.Transform:InverseTransformPoint(world) end
 
----@param p1 Engine.Transform
+--- Also true for the transform itself.
+---@param ancestor Engine.Transform
 ---@return boolean
-function Engine.Transform:IsChildOf(p1) end
+function Engine.Transform:IsChildOf(ancestor) end
 
----@param p1 Engine.Vector3
----@param p2? Engine.Vector3 # default Engine.Vector3(0, 1, 0)
-function Engine.Transform:LookAt(p1, p2) end
+--- Does nothing when the point is the transform's own position.
+---@param point Engine.Vector3
+---@param up? Engine.Vector3 # default Engine.Vector3(0, 1, 0)
+function Engine.Transform:LookAt(point, up) end
 
----@param p1 Engine.Vector3
-function Engine.Transform:Rotate(p1) end
+---@param angles Engine.Vector3
+function Engine.Transform:Rotate(angles) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 number
-function Engine.Transform:RotateAround(p1, p2, p3) end
+---@param point Engine.Vector3
+---@param axis Engine.Vector3
+---@param angle number
+function Engine.Transform:RotateAround(point, axis, angle) end
 
 function Engine.Transform:SetAsFirstSibling() end
 
 function Engine.Transform:SetAsLastSibling() end
 
----@param p1 Engine.Transform?
----@param p2? boolean # default true
-function Engine.Transform:SetParent(p1, p2) end
+--- Becomes the last child; null makes a root. Raises, changing nothing, for a parent at or below this transform.
+---@param parent Engine.Transform?
+---@param keepWorldPose? boolean # default true
+function Engine.Transform:SetParent(parent, keepWorldPose) end
 
----@param p1 integer
-function Engine.Transform:SetSiblingIndex(p1) end
+--- The index is clamped; a negative one means last.
+---@param index integer
+function Engine.Transform:SetSiblingIndex(index) end
 
----@param p1 Engine.Vector3
+---@param local_ Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Transform:TransformDirection(p1) end
+function Engine.Transform:TransformDirection(local_) end
 
----@param p1 Engine.Vector3
+---@param local_ Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Transform:TransformPoint(p1) end
+function Engine.Transform:TransformPoint(local_) end
 
----@param p1 Engine.Vector3
-function Engine.Transform:Translate(p1) end
+--- Both along the transform's own axes.
+---@param offset Engine.Vector3
+function Engine.Transform:Translate(offset) end
 
 --- Carries a number from one value to another over time. It is stepped once a frame, after the routines, starting
 --- with the frame after the one that made it. It runs whether or not anyone holds it. Main thread only.
@@ -2517,36 +2631,41 @@ function Engine.Transform:Translate(p1) end
 ---@field isRunning boolean # read-only
 Engine.Tween = {}
 
----@param p1? boolean # default false
-function Engine.Tween:Kill(p1) end
+--- With `complete`, the setter gets the end value and the completion callback is called.
+---@param complete? boolean # default false
+function Engine.Tween:Kill(complete) end
 
----@param p1 Engine.Object
----@param p2? boolean # default false
+--- Kills the tweens of `target`; returns how many there were.
+---@param target Engine.Object
+---@param complete? boolean # default false
 ---@return integer
-function Engine.Tween.KillAllOf(p1, p2) end
+function Engine.Tween.KillAllOf(target, complete) end
 
----@param p1 function?
+---@param callback function?
 ---@return Engine.Tween? # live
-function Engine.Tween:OnComplete(p1) end
+function Engine.Tween:OnComplete(callback) end
 
----@param p1 Engine.Ease
+---@param ease Engine.Ease
 ---@return Engine.Tween # live
-function Engine.Tween:SetEase(p1) end
+function Engine.Tween:SetEase(ease) end
 
----@param p1 Engine.Object
+--- What the tween works on. It is killed, without completing, when that is destroyed.
+---@param target Engine.Object
 ---@return Engine.Tween # live
-function Engine.Tween:SetTarget(p1) end
+function Engine.Tween:SetTarget(target) end
 
----@param p1 boolean
+--- Real time in place of game time.
+---@param unscaled boolean
 ---@return Engine.Tween # live
-function Engine.Tween:SetUnscaled(p1) end
+function Engine.Tween:SetUnscaled(unscaled) end
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4 function?
+--- `setter` gets each new value, and exactly `to` as the last. An error in it is logged and kills the tween.
+---@param from number
+---@param to number
+---@param seconds number
+---@param setter function?
 ---@return Engine.Tween? # live
-function Engine.Tween.Start(p1, p2, p3, p4) end
+function Engine.Tween.Start(from, to, seconds, setter) end
 
 --- On a canvas, in the plane of its rectangle.
 ---@class Engine.UiParticles : Engine.Graphic
@@ -2554,9 +2673,10 @@ Engine.UiParticles = {}
 
 --- Slides the main texture of its object's renderer, in that renderer's own material.
 ---@class Engine.UvAnimation : Engine.EffectAnimation
----@field offset Engine.Vector2 # copy
+---@field offset Engine.Vector2 # copy How far a progress of 1 slides it, in widths and heights of the texture.
 Engine.UvAnimation = {}
 
+--- A point or a direction in two dimensions; screens count from the bottom left.
 ---@class Engine.Vector2
 ---@operator add(Engine.Vector2): Engine.Vector2
 ---@operator div(number): Engine.Vector2
@@ -2571,41 +2691,42 @@ Engine.UvAnimation = {}
 ---@field x number
 ---@field y number
 ---@field zero Engine.Vector2 # constant Engine.Vector2(0, 0)
----@overload fun(p1?: number, p2?: number): Engine.Vector2
+---@overload fun(x?: number, y?: number): Engine.Vector2
 Engine.Vector2 = {}
 
----@param p1 Engine.Vector2
----@param p2 Engine.Vector2
+---@param a Engine.Vector2
+---@param b Engine.Vector2
 ---@return number
-function Engine.Vector2.Angle(p1, p2) end
+function Engine.Vector2.Angle(a, b) end
 
----@param p1 Engine.Vector2
----@param p2 Engine.Vector2
+---@param a Engine.Vector2
+---@param b Engine.Vector2
 ---@return number
-function Engine.Vector2.Distance(p1, p2) end
+function Engine.Vector2.Distance(a, b) end
 
----@param p1 Engine.Vector2
----@param p2 Engine.Vector2
+---@param a Engine.Vector2
+---@param b Engine.Vector2
 ---@return number
-function Engine.Vector2.Dot(p1, p2) end
+function Engine.Vector2.Dot(a, b) end
 
----@param p1 Engine.Vector2
----@param p2 Engine.Vector2
----@param p3 number
+---@param from Engine.Vector2
+---@param to Engine.Vector2
+---@param t number
 ---@return Engine.Vector2 # copy
-function Engine.Vector2.Lerp(p1, p2, p3) end
+function Engine.Vector2.Lerp(from, to, t) end
 
----@param p1 Engine.Vector2
----@param p2 Engine.Vector2
----@param p3 number
+---@param current Engine.Vector2
+---@param target Engine.Vector2
+---@param maxDelta number
 ---@return Engine.Vector2 # copy
-function Engine.Vector2.MoveTowards(p1, p2, p3) end
+function Engine.Vector2.MoveTowards(current, target, maxDelta) end
 
----@param p1? number # default 0
----@param p2? number # default 0
+---@param x? number # default 0
+---@param y? number # default 0
 ---@return Engine.Vector2 # copy
-function Engine.Vector2.New(p1, p2) end
+function Engine.Vector2.New(x, y) end
 
+--- A point or a direction in space: y is up and z forward.
 ---@class Engine.Vector3
 ---@operator add(Engine.Vector3): Engine.Vector3
 ---@operator div(number): Engine.Vector3
@@ -2624,47 +2745,48 @@ function Engine.Vector2.New(p1, p2) end
 ---@field y number
 ---@field z number
 ---@field zero Engine.Vector3 # constant Engine.Vector3(0, 0, 0)
----@overload fun(p1?: number, p2?: number, p3?: number): Engine.Vector3
+---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
 Engine.Vector3 = {}
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return number
-function Engine.Vector3.Angle(p1, p2) end
+function Engine.Vector3.Angle(a, b) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Engine.Vector3.Cross(p1, p2) end
+function Engine.Vector3.Cross(a, b) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return number
-function Engine.Vector3.Distance(p1, p2) end
+function Engine.Vector3.Distance(a, b) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return number
-function Engine.Vector3.Dot(p1, p2) end
+function Engine.Vector3.Dot(a, b) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 number
+---@param from Engine.Vector3
+---@param to Engine.Vector3
+---@param t number
 ---@return Engine.Vector3 # copy
-function Engine.Vector3.Lerp(p1, p2, p3) end
+function Engine.Vector3.Lerp(from, to, t) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 number
+---@param current Engine.Vector3
+---@param target Engine.Vector3
+---@param maxDelta number
 ---@return Engine.Vector3 # copy
-function Engine.Vector3.MoveTowards(p1, p2, p3) end
+function Engine.Vector3.MoveTowards(current, target, maxDelta) end
 
----@param p1? number # default 0
----@param p2? number # default 0
----@param p3? number # default 0
+---@param x? number # default 0
+---@param y? number # default 0
+---@param z? number # default 0
 ---@return Engine.Vector3 # copy
-function Engine.Vector3.New(p1, p2, p3) end
+function Engine.Vector3.New(x, y, z) end
 
+--- Four numbers, such as a shader's vector property.
 ---@class Engine.Vector4
 ---@operator add(Engine.Vector4): Engine.Vector4
 ---@operator div(number): Engine.Vector4
@@ -2680,42 +2802,42 @@ function Engine.Vector3.New(p1, p2, p3) end
 ---@field y number
 ---@field z number
 ---@field zero Engine.Vector4 # constant Engine.Vector4(0, 0, 0, 0)
----@overload fun(p1?: number, p2?: number, p3?: number, p4?: number): Engine.Vector4
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
 
----@param p1 Engine.Vector4
----@param p2 Engine.Vector4
+---@param a Engine.Vector4
+---@param b Engine.Vector4
 ---@return number
-function Engine.Vector4.Angle(p1, p2) end
+function Engine.Vector4.Angle(a, b) end
 
----@param p1 Engine.Vector4
----@param p2 Engine.Vector4
+---@param a Engine.Vector4
+---@param b Engine.Vector4
 ---@return number
-function Engine.Vector4.Distance(p1, p2) end
+function Engine.Vector4.Distance(a, b) end
 
----@param p1 Engine.Vector4
----@param p2 Engine.Vector4
+---@param a Engine.Vector4
+---@param b Engine.Vector4
 ---@return number
-function Engine.Vector4.Dot(p1, p2) end
+function Engine.Vector4.Dot(a, b) end
 
----@param p1 Engine.Vector4
----@param p2 Engine.Vector4
----@param p3 number
+---@param from Engine.Vector4
+---@param to Engine.Vector4
+---@param t number
 ---@return Engine.Vector4 # copy
-function Engine.Vector4.Lerp(p1, p2, p3) end
+function Engine.Vector4.Lerp(from, to, t) end
 
----@param p1 Engine.Vector4
----@param p2 Engine.Vector4
----@param p3 number
+---@param current Engine.Vector4
+---@param target Engine.Vector4
+---@param maxDelta number
 ---@return Engine.Vector4 # copy
-function Engine.Vector4.MoveTowards(p1, p2, p3) end
+function Engine.Vector4.MoveTowards(current, target, maxDelta) end
 
----@param p1? number # default 0
----@param p2? number # default 0
----@param p3? number # default 0
----@param p4? number # default 0
+---@param x? number # default 0
+---@param y? number # default 0
+---@param z? number # default 0
+---@param w? number # default 0
 ---@return Engine.Vector4 # copy
-function Engine.Vector4.New(p1, p2, p3, p4) end
+function Engine.Vector4.New(x, y, z, w) end
 
 --- `Truncate` leaves out the lines that do not fit in the box, but never the first one.
 ---@enum Engine.VerticalOverflow
@@ -2729,70 +2851,76 @@ Engine.VerticalOverflow = {
 ---@operator len: integer
 Engine.View = {}
 
----@param p1 Engine.View
+--- A copy of the contents: a Value::List or a Value::Map.
+---@param view Engine.View
 ---@return any
-function Engine.View.Contents(p1) end
+function Engine.View.Contents(view) end
 
 --- The fields of a POST, in order. It travels as "multipart/form-data" once it has a byte field, else URL-encoded.
 ---@class Engine.WebForm
----@overload fun(): Engine.WebForm?
+---@overload fun(): Engine.WebForm
 Engine.WebForm = {}
 
----@param p1 string
----@param p2 string
----@param p3 string?
----@param p4 string?
-function Engine.WebForm:AddBinaryData(p1, p2, p3, p4) end
+--- The defaults are the field's name + ".dat" and "application/octet-stream".
+---@param name string
+---@param bytes string
+---@param fileName string?
+---@param contentType string?
+function Engine.WebForm:AddBinaryData(name, bytes, fileName, contentType) end
 
----@param p1 string
----@param p2 string
----@overload fun(self: Engine.WebForm, p1: string, p2: number)
-function Engine.WebForm:AddField(p1, p2) end
+---@param name string
+---@param text string
+---@overload fun(self: Engine.WebForm, name: string, text: number)
+function Engine.WebForm:AddField(name, text) end
 
----@return Engine.WebForm? # live
+---@return Engine.WebForm # live
 function Engine.WebForm.New() end
 
 --- A request that runs in the background while the main thread polls it, or awaits it in a routine. It speaks http,
 --- https, "file://PATH" and "jar:file://ARCHIVE!/ENTRY". Failures, a status of 400 and up among them, are never
 --- thrown: they show in `ErrorText`. Dropping the request aborts it. Main thread only.
 ---@class Engine.WebRequest : Engine.AsyncOperation
----@field bytes string # read-only
+---@field bytes string # read-only The response; empty until the request has succeeded.
 ---@field error string? # read-only
 ---@field responseCode integer # read-only
----@field text string # read-only
+---@field text string # read-only The same without a byte-order mark.
 ---@field url string # read-only
 Engine.WebRequest = {}
 
 --- Eight-direction search over a map of walkable cells, which never cuts corners. It is greedy (the distance to the
 --- goal counts double), so its routes are quickly found but not always the shortest.
 ---@class Framework.AStarPathFinder
----@field dx integer[] # live view
+---@field dx integer[] # live view The offsets of the neighbours; the first eight of each are used.
 ---@field dy integer[] # live view
----@overload fun(): Framework.AStarPathFinder?
+---@overload fun(): Framework.AStarPathFinder
 Framework.AStarPathFinder = {}
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
----@param p4 integer
----@param p5 Framework.AStarPathResult
----@param p6? integer # default 0
+--- Appends the route's turning points to `pathResult`, which should be empty. The route stops `targetRange` steps
+--- short; an unwalkable goal is replaced by the first walkable cell on the line back to the start. False, with
+--- the result untouched, when the start is the goal or there is no route.
+---@param startX integer
+---@param startY integer
+---@param endX integer
+---@param endY integer
+---@param pathResult Framework.AStarPathResult
+---@param targetRange? integer # default 0
 ---@return boolean
-function Framework.AStarPathFinder:Find(p1, p2, p3, p4, p5, p6) end
+function Framework.AStarPathFinder:Find(startX, startY, endX, endY, pathResult, targetRange) end
 
----@return Framework.AStarPathFinder? # live
+---@return Framework.AStarPathFinder # live
 function Framework.AStarPathFinder.New() end
 
----@param p1 any
-function Framework.AStarPathFinder:SetMapData(p1) end
+---@param mapData Framework.MapData?
+function Framework.AStarPathFinder:SetMapData(mapData) end
 
+--- One step of a route, a cell of the grid by its column and row.
 ---@class Framework.AStarPathPoint
 ---@field gridX integer
 ---@field gridY integer
----@overload fun(): Framework.AStarPathPoint?
+---@overload fun(): Framework.AStarPathPoint
 Framework.AStarPathPoint = {}
 
----@return Framework.AStarPathPoint? # live
+---@return Framework.AStarPathPoint # live
 function Framework.AStarPathPoint.New() end
 
 function Framework.AStarPathPoint:Reset() end
@@ -2800,22 +2928,24 @@ function Framework.AStarPathPoint:Reset() end
 --- A route in walking order: the first step first, the goal last, and the start left out.
 ---@class Framework.AStarPathResult
 ---@field Length integer # read-only
----@overload fun(): Framework.AStarPathResult?
+---@overload fun(): Framework.AStarPathResult
 Framework.AStarPathResult = {}
 
----@param p1 Framework.AStarPathPoint
-function Framework.AStarPathResult:Add(p1) end
+---@param point Framework.AStarPathPoint
+function Framework.AStarPathResult:Add(point) end
 
+--- Whoever has kept one of the points sees it reset.
 function Framework.AStarPathResult:Clear() end
 
----@param p1 integer
+--- Counts from 0; null out of range.
+---@param index integer
 ---@return Framework.AStarPathPoint? # live
-function Framework.AStarPathResult:GetPathPoint(p1) end
+function Framework.AStarPathResult:GetPathPoint(index) end
 
 ---@return Engine.View? # live view
 function Framework.AStarPathResult:GetPoints() end
 
----@return Framework.AStarPathResult? # live
+---@return Framework.AStarPathResult # live
 function Framework.AStarPathResult.New() end
 
 function Framework.AStarPathResult:Reverse() end
@@ -2824,13 +2954,13 @@ function Framework.AStarPathResult:Reverse() end
 ---@class Framework.AnimationEventListener : Engine.Component
 Framework.AnimationEventListener = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.AnimationEventListener:AddListener(p1, p2) end
+---@param handler function?
+---@param receiver table?
+function Framework.AnimationEventListener:AddListener(handler, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.AnimationEventListener # live
-function Framework.AnimationEventListener.Get(p1) end
+function Framework.AnimationEventListener.Get(object) end
 
 function Framework.AnimationEventListener:RemoveListener() end
 
@@ -2838,13 +2968,13 @@ function Framework.AnimationEventListener:RemoveListener() end
 ---@class Framework.AnimationEventListenerIncludingChildren : Engine.Component
 Framework.AnimationEventListenerIncludingChildren = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.AnimationEventListenerIncludingChildren:AddListener(p1, p2) end
+---@param handler function?
+---@param receiver table?
+function Framework.AnimationEventListenerIncludingChildren:AddListener(handler, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.AnimationEventListenerIncludingChildren # live
-function Framework.AnimationEventListenerIncludingChildren.Get(p1) end
+function Framework.AnimationEventListenerIncludingChildren.Get(object) end
 
 function Framework.AnimationEventListenerIncludingChildren:RemoveListener() end
 
@@ -2852,72 +2982,81 @@ function Framework.AnimationEventListenerIncludingChildren:RemoveListener() end
 ---@class Framework.AnimatorStateEventListener : Engine.Component
 Framework.AnimatorStateEventListener = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.AnimatorStateEventListener:AddListener(p1, p2) end
+---@param handler function?
+---@param receiver table?
+function Framework.AnimatorStateEventListener:AddListener(handler, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.AnimatorStateEventListener # live
-function Framework.AnimatorStateEventListener.Get(p1) end
+function Framework.AnimatorStateEventListener.Get(object) end
 
 function Framework.AnimatorStateEventListener:RemoveListener() end
 
----@param p1 function?
-function Framework.AnimatorStateEventListener:WaitForEndOfFrame(p1) end
+--- Calls the function once, after this frame has been drawn.
+---@param callback function?
+function Framework.AnimatorStateEventListener:WaitForEndOfFrame(callback) end
 
----@param p1 function?
+--- The same as a body for the scripts' `Engine.Routine.Start`.
+---@param callback function?
 ---@return function?
-function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(p1) end
+function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(callback) end
 
 --- Holds the main manifest. The manifest speaks in file names; the lists given here are without the bundle extension,
 --- as the resource cache's keys are.
 ---@class Framework.AssetBundleDependency
 ---@field Exists boolean # read-only
 ---@field Instance Framework.AssetBundleDependency # live read-only
----@field MainManifest Engine.AssetBundleManifest? # live read-only
----@field useBundleReference boolean
----@overload fun(): Framework.AssetBundleDependency?
+---@field MainManifest Engine.AssetBundleManifest? # live read-only Null until a manifest has been loaded.
+---@field useBundleReference boolean # Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
+---@overload fun(): Framework.AssetBundleDependency
 Framework.AssetBundleDependency = {}
 
----@param p1 string
+---@param assetBundleName string
 ---@return string[]? # copy
-function Framework.AssetBundleDependency:GetAllDependencies(p1) end
+function Framework.AssetBundleDependency:GetAllDependencies(assetBundleName) end
 
----@param p1 string
+--- By file name. Raises without a manifest.
+---@param assetBundleName string
 ---@return string
-function Framework.AssetBundleDependency:GetAssetBundleHash(p1) end
+function Framework.AssetBundleDependency:GetAssetBundleHash(assetBundleName) end
 
----@param p1 string
+--- Whether there is a manifest, and the hash.
+---@param assetBundleName string
 ---@return boolean
----@return Engine.Hash128 # out copy
-function Framework.AssetBundleDependency:GetAssetBundleHash128(p1) end
+---@return Engine.Hash128 # copy
+function Framework.AssetBundleDependency:GetAssetBundleHash128(assetBundleName) end
 
----@param p1 string
+---@param assetPath string
 ---@return string
-function Framework.AssetBundleDependency:GetAssetBundleNameByAssetPath(p1) end
+function Framework.AssetBundleDependency:GetAssetBundleNameByAssetPath(assetPath) end
 
----@param p1 string
+--- None without a manifest.
+---@param assetBundleName string
 ---@return string[]? # copy
-function Framework.AssetBundleDependency:GetDirectDependencies(p1) end
+function Framework.AssetBundleDependency:GetDirectDependencies(assetBundleName) end
 
----@param p1 string
+--- How many bundles depend directly on this one, as last counted.
+---@param assetBundlePath string
 ---@return integer
-function Framework.AssetBundleDependency:GetReferencedCount(p1) end
+function Framework.AssetBundleDependency:GetReferencedCount(assetBundlePath) end
 
 function Framework.AssetBundleDependency:InitBundleReferencedCount() end
 
----@param p1 Framework.Resource
----@param p2? boolean # default false
-function Framework.AssetBundleDependency:InitMainManifest(p1, p2) end
+--- Takes the resource's main asset, and retains the resource, if that is a manifest whose names all stay under
+--- the bundles' root and whose bundles depend on each other in no cycle. Otherwise nothing changes, and the
+--- result says why. A resource that has not loaded successfully is ignored.
+---@param res Framework.Resource
+---@param initCounts? boolean # default false
+function Framework.AssetBundleDependency:InitMainManifest(res, initCounts) end
 
 ---@return boolean
 function Framework.AssetBundleDependency:IsUseBundleReference() end
 
----@return Framework.AssetBundleDependency? # live
+---@return Framework.AssetBundleDependency # live
 function Framework.AssetBundleDependency.New() end
 
----@param p1 boolean
-function Framework.AssetBundleDependency:SwitchBundleReference(p1) end
+---@param open boolean
+function Framework.AssetBundleDependency:SwitchBundleReference(open) end
 
 --- The manager of music and sound effects on the start-up object. A sound's name is its resource path after "audio/".
 ---@class Framework.AudioMgr : Engine.Component
@@ -2928,64 +3067,70 @@ function Framework.AssetBundleDependency:SwitchBundleReference(p1) end
 ---@field DEFAULT_EFFECT_VOLUME number
 ---@field EffectVolume number
 ---@field Exists boolean # read-only
----@field Instance Framework.AudioMgr? # live read-only
+---@field Instance Framework.AudioMgr? # live read-only Null while none is registered. Main thread only.
 ---@field IsBgmMute boolean
 ---@field IsEffectMute boolean
 ---@field LOW_BG_VOLUME number
 Framework.AudioMgr = {}
 
----@param p1 string
-function Framework.AudioMgr:CacheAudio(p1) end
+--- Keeps a sound's bundle loaded.
+---@param name string
+function Framework.AudioMgr:CacheAudio(name) end
 
 function Framework.AudioMgr:PauseEffect() end
 
----@param p1 string?
-function Framework.AudioMgr:PlayBgm(p1) end
+--- The current name does nothing, even if its load failed. While muted, the music is not loaded.
+---@param name string?
+function Framework.AudioMgr:PlayBgm(name) end
 
----@param p1 string
----@param p2? function? # default nil
----@param p3? table? # default nil
+--- While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
+---@param name string
+---@param fn? function? # default nil
+---@param receiver? table? # default nil
 ---@overload fun(self: Framework.AudioMgr)
-function Framework.AudioMgr:PlayEffect(p1, p2, p3) end
+function Framework.AudioMgr:PlayEffect(name, fn, receiver) end
 
 function Framework.AudioMgr:StopBgm() end
 
----@param p1 string
-function Framework.AudioMgr:StopEffect(p1) end
+--- Cancels the newest pending load of that name, and stops the earliest started of the playing effects whose path
+--- contains its path.
+---@param name string
+function Framework.AudioMgr:StopEffect(name) end
 
----@param p1 string
-function Framework.AudioMgr:UncacheAudio(p1) end
+---@param name string
+function Framework.AudioMgr:UncacheAudio(name) end
 
---- Destroys its object, as SceneObjectUtil::Destroy does, `duration` seconds of game time after its start.
+--- Destroys its object, as `Framework.SceneObjectUtil.Destroy` does, `duration` seconds of game time after its start.
 ---@class Framework.AutoDestroyDuration : Engine.Component
 ---@field Duration number
 Framework.AutoDestroyDuration = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.AutoDestroyDuration? # live
-function Framework.AutoDestroyDuration.Get(p1) end
+function Framework.AutoDestroyDuration.Get(object) end
 
+--- Lets a script hear a button's clicks, one listener at a time, with a shortest interval between two.
 ---@class Framework.ButtonAdapter : Engine.Component
 ---@field btn Engine.Button? # live read-only
 Framework.ButtonAdapter = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.ButtonAdapter:AddClickListener(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.ButtonAdapter:AddClickListener(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ButtonAdapter? # live
-function Framework.ButtonAdapter.Get(p1) end
+function Framework.ButtonAdapter.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.ButtonAdapter? # live
-function Framework.ButtonAdapter.GetFrom(p1, p2) end
+function Framework.ButtonAdapter.GetFrom(container, path) end
 
 function Framework.ButtonAdapter:RemoveClickListener() end
 
----@param p1 number
-function Framework.ButtonAdapter:SetClickInterval(p1) end
+---@param seconds number
+function Framework.ButtonAdapter:SetClickInterval(seconds) end
 
 --- The client's logger: the engine's console and four files. Any thread may use it, also before `Init`.
 ---
@@ -3004,30 +3149,36 @@ function Framework.ButtonAdapter:SetClickInterval(p1) end
 ---@overload fun(): Framework.CLogger
 Framework.CLogger = {}
 
----@param p1 any
----@param p2 string?
-function Framework.CLogger.ForceLog(p1, p2) end
+--- Like `Log`, whatever `enableLog` says.
+---@param message any
+---@param color string?
+function Framework.CLogger.ForceLog(message, color) end
 
+--- Turns ordinary and warning logs off in a release build, and starts copying engine errors to the general file.
 function Framework.CLogger.Init() end
 
----@param p1 any
----@param p2 string?
-function Framework.CLogger.Log(p1, p2) end
+--- `color`, such as "#00ff00", tints the console line only.
+---@param message any
+---@param color string?
+function Framework.CLogger.Log(message, color) end
 
----@param p1 any
-function Framework.CLogger.LogError(p1) end
+--- Reaches the general file only from the main thread.
+---@param message any
+function Framework.CLogger.LogError(message) end
 
----@param p1 any
-function Framework.CLogger.LogException(p1) end
+---@param error any
+function Framework.CLogger.LogException(error) end
 
----@param p1 any
-function Framework.CLogger.LogResource(p1) end
+--- A line in the resource file.
+---@param message any
+function Framework.CLogger.LogResource(message) end
 
----@param p1 string
-function Framework.CLogger.LogTimeStamp(p1) end
+--- A line in the time file, with the milliseconds since `Init`.
+---@param key string
+function Framework.CLogger.LogTimeStamp(key) end
 
----@param p1 any
-function Framework.CLogger.LogWarn(p1) end
+---@param message any
+function Framework.CLogger.LogWarn(message) end
 
 ---@return Framework.CLogger # copy
 function Framework.CLogger.New() end
@@ -3040,26 +3191,27 @@ function Framework.CLogger.SendResourceLogToWeb() end
 
 function Framework.CLogger.SendTimeLogToWeb() end
 
----@param p1 string?
-function Framework.CLogger.SetWebLogUrl(p1) end
+---@param url string?
+function Framework.CLogger.SetWebLogUrl(url) end
 
 --- For a world that is rolled round a line parallel to x, the pivot: "above" the focus is away from that line.
 ---@class Framework.CameraCurveFollow : Framework.CameraFollowBase
 Framework.CameraCurveFollow = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.CameraCurveFollow? # live
-function Framework.CameraCurveFollow.Get(p1) end
+function Framework.CameraCurveFollow.Get(object) end
 
----@param p1 number
----@param p2 number
-function Framework.CameraCurveFollow:SetPivot(p1, p2) end
+---@param y number
+---@param z number
+function Framework.CameraCurveFollow:SetPivot(y, z) end
 
+--- How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the framework's name.
 ---@class Framework.CameraFollowArg : Cameras.FollowArg
----@overload fun(): Framework.CameraFollowArg?
+---@overload fun(): Framework.CameraFollowArg
 Framework.CameraFollowArg = {}
 
----@return Framework.CameraFollowArg? # live
+---@return Framework.CameraFollowArg # live
 function Framework.CameraFollowArg.New() end
 
 --- Can follow a transform by itself, and gives its field of view, even 0, to the cameras that were below it when it
@@ -3070,116 +3222,126 @@ Framework.CameraFollowBase = {}
 
 function Framework.CameraFollowBase:ClearAutoFocusTransform() end
 
----@param p1 Engine.Transform
-function Framework.CameraFollowBase:SetAutoFocusTransfrom(p1) end
+--- Follows the transform until it is cleared or destroyed.
+---@param transform Engine.Transform
+function Framework.CameraFollowBase:SetAutoFocusTransfrom(transform) end
 
 --- At yaw 0 the camera is on the -z side of the focus.
 ---@class Framework.CameraMmoFollow : Framework.CameraFollowBase
 Framework.CameraMmoFollow = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.CameraMmoFollow? # live
-function Framework.CameraMmoFollow.Get(p1) end
+function Framework.CameraMmoFollow.Get(object) end
 
 --- Keeps its done flag until the next shake, so that its camera's pass, once a shake has ended, runs every frame.
 ---@class Framework.CameraShake : Cameras.Shaker
----@overload fun(): Framework.CameraShake?
+---@overload fun(): Framework.CameraShake
 Framework.CameraShake = {}
 
----@return Framework.CameraShake? # live
+---@return Framework.CameraShake # live
 function Framework.CameraShake.New() end
 
 ---@class Framework.ColorUtil
 Framework.ColorUtil = {}
 
----@param p1 string
+---@param text string
 ---@return Engine.Color # copy
-function Framework.ColorUtil.ParseColor(p1) end
+function Framework.ColorUtil.ParseColor(text) end
 
----@param p1 Engine.Image
----@param p2 string
-function Framework.ColorUtil.SetImageColor(p1, p2) end
+---@param image Engine.Image
+---@param text string
+function Framework.ColorUtil.SetImageColor(image, text) end
 
+--- Gives the size that its object's content asks for at once, without waiting for the layout at the end of the frame.
 ---@class Framework.ContentSizeImmediate : Engine.Component
 Framework.ContentSizeImmediate = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ContentSizeImmediate? # live
-function Framework.ContentSizeImmediate.Get(p1) end
+function Framework.ContentSizeImmediate.Get(object) end
 
+--- The size that the object's content asks for, without waiting for the end of the frame.
 ---@return Engine.Vector2 # copy
 function Framework.ContentSizeImmediate:GetPreferredSize() end
 
 --- Finds routes between scenes that are joined by one-way teleports.
 ---@class Framework.CrossScenePathFinder
----@overload fun(): Framework.CrossScenePathFinder?
+---@overload fun(): Framework.CrossScenePathFinder
 Framework.CrossScenePathFinder = {}
 
----@param p1 integer
----@param p2 integer
----@param p3 Framework.CrossScenePathResult
+--- Appends a route to `pathResult`. The search is breadth first, but a scene is entered by the last teleport
+--- found before its turn comes, so the route need not be a shortest one.
+---@param srcId integer
+---@param destId integer
+---@param pathResult Framework.CrossScenePathResult
 ---@return boolean
-function Framework.CrossScenePathFinder:Find(p1, p2, p3) end
+function Framework.CrossScenePathFinder:Find(srcId, destId, pathResult) end
 
----@return Framework.CrossScenePathFinder? # live
+---@return Framework.CrossScenePathFinder # live
 function Framework.CrossScenePathFinder.New() end
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
-function Framework.CrossScenePathFinder:SetConnection(p1, p2, p3) end
+--- A teleport that is set again leads to its new scene, from every scene that it was ever set in.
+---@param teleportId integer
+---@param inSceneId integer
+---@param outSceneId integer
+function Framework.CrossScenePathFinder:SetConnection(teleportId, inSceneId, outSceneId) end
 
 --- The teleports of a route, the last one first.
 ---@class Framework.CrossScenePathResult
 ---@field Length integer # read-only
----@overload fun(): Framework.CrossScenePathResult?
+---@overload fun(): Framework.CrossScenePathResult
 Framework.CrossScenePathResult = {}
 
 function Framework.CrossScenePathResult:Clear() end
 
----@param p1 integer
+--- Counts from 0; 0 out of range.
+---@param index integer
 ---@return integer
-function Framework.CrossScenePathResult:GetTeleport(p1) end
+function Framework.CrossScenePathResult:GetTeleport(index) end
 
 ---@return Engine.View? # live view
 function Framework.CrossScenePathResult:GetTeleports() end
 
----@return Framework.CrossScenePathResult? # live
+---@return Framework.CrossScenePathResult # live
 function Framework.CrossScenePathResult.New() end
 
 --- Checks and masks player-written text. Keywords must be in lower case, half-width and simplified.
 ---@class Framework.DirtyWordFilter
----@field ReplacementChar string
----@field SplitStr string
----@overload fun(): Framework.DirtyWordFilter?
+---@field ReplacementChar string # Stands for each UTF-16 unit of a match.
+---@field SplitStr string # Kept for the scripts; word lists are always split into lines.
+---@overload fun(): Framework.DirtyWordFilter
 Framework.DirtyWordFilter = {}
 
----@param p1 string
-function Framework.DirtyWordFilter:AddContent(p1) end
+--- Adds each line, untrimmed, as a keyword.
+---@param content string
+function Framework.DirtyWordFilter:AddContent(content) end
 
----@param p1 Engine.TextAsset
-function Framework.DirtyWordFilter:AddContentTextAsset(p1) end
+---@param asset Engine.TextAsset
+function Framework.DirtyWordFilter:AddContentTextAsset(asset) end
 
----@param p1? string # default ""
-function Framework.DirtyWordFilter:AddKey(p1) end
+---@param word? string # default ""
+function Framework.DirtyWordFilter:AddKey(word) end
 
----@param p1 string
-function Framework.DirtyWordFilter.AddT2SChinese(p1) end
+---@param content string
+function Framework.DirtyWordFilter.AddT2SChinese(content) end
 
----@param p1 Engine.TextAsset
-function Framework.DirtyWordFilter.AddT2SChineseTextAsset(p1) end
+---@param asset Engine.TextAsset
+function Framework.DirtyWordFilter.AddT2SChineseTextAsset(asset) end
 
----@param p1 string
+--- Removes emoji and other characters above U+FFFF; gives whether what is left has a match, and that text.
+---@param word string
 ---@return boolean
----@return string # out
-function Framework.DirtyWordFilter:CheckWithoutFilter(p1) end
+---@return string
+function Framework.DirtyWordFilter:CheckWithoutFilter(word) end
 
----@param p1? string # default ""
+--- Gives whether there is a match and, only then, the masked text.
+---@param word? string # default ""
 ---@return boolean
----@return string? # out
-function Framework.DirtyWordFilter:Filter(p1) end
+---@return string?
+function Framework.DirtyWordFilter:Filter(word) end
 
----@return Framework.DirtyWordFilter? # live
+---@return Framework.DirtyWordFilter # live
 function Framework.DirtyWordFilter.New() end
 
 --- Fills UI images with pictures from the resource cache: one texture and one sprite for each path, shared by all the
@@ -3187,21 +3349,24 @@ function Framework.DirtyWordFilter.New() end
 ---@class Framework.DynImageCache
 ---@field Exists boolean # read-only
 ---@field Instance Framework.DynImageCache # live read-only
----@overload fun(): Framework.DynImageCache?
+---@overload fun(): Framework.DynImageCache
 Framework.DynImageCache = {}
 
----@param p1 Engine.Image
-function Framework.DynImageCache:ClearImage(p1) end
+---@param image Engine.Image
+function Framework.DynImageCache:ClearImage(image) end
 
----@return Framework.DynImageCache? # live
+---@return Framework.DynImageCache # live
 function Framework.DynImageCache.New() end
 
+--- Lets go of the pictures that no image uses, failed ones too; the resource cache's sweep then destroys them.
 function Framework.DynImageCache:ReleaseAllUnused() end
 
----@param p1 Engine.Image
----@param p2? string # default ""
----@param p3? function? # default nil
-function Framework.DynImageCache:SetImage(p1, p2, p3) end
+--- Hides the image until the picture is there. The callback is never called for a picture that fails, nor when the
+--- image has that path already. An empty path clears the image.
+---@param image Engine.Image
+---@param iconUrl? string # default ""
+---@param callback? function? # default nil
+function Framework.DynImageCache:SetImage(image, iconUrl, callback) end
 
 ---@enum Framework.EGameConfigUrlType
 Framework.EGameConfigUrlType = {
@@ -3217,25 +3382,25 @@ Framework.EGameConfigUrlType = {
 --- room is dropped; other failures are raised as FileError.
 ---@class Framework.FileLogRecorder
 ---@field LogFilePath string # read-only
----@field supportMTR boolean
----@overload fun(p1: string): Framework.FileLogRecorder?
+---@field supportMTR boolean # Each line and GetContent take the recorder's lock, which costs nothing beside the flush of each line. So every recorder supports several threads, and none can be told not to: without the lock, a line written while the file is read would overwrite earlier ones.
+---@overload fun(name: string): Framework.FileLogRecorder
 Framework.FileLogRecorder = {}
 
 ---@return string
 function Framework.FileLogRecorder:GetContent() end
 
----@param p1 any
-function Framework.FileLogRecorder:Log(p1) end
+---@param message any
+function Framework.FileLogRecorder:Log(message) end
 
----@param p1 any
-function Framework.FileLogRecorder:LogError(p1) end
+---@param message any
+function Framework.FileLogRecorder:LogError(message) end
 
----@param p1 any
-function Framework.FileLogRecorder:LogWarn(p1) end
+---@param message any
+function Framework.FileLogRecorder:LogWarn(message) end
 
----@param p1 string
----@return Framework.FileLogRecorder? # live
-function Framework.FileLogRecorder.New(p1) end
+---@param name string
+---@return Framework.FileLogRecorder # live
+function Framework.FileLogRecorder.New(name) end
 
 --- Where content lies, and the file operations that the scripts get. File errors reach the caller. Main thread only.
 ---@class Framework.FileUtils
@@ -3267,84 +3432,94 @@ function Framework.FileLogRecorder.New(p1) end
 ---@field PersistentObbConfigPath string # constant "persistent-obb-list"
 ---@field RemoteResRootPath string
 ---@field StreamingAssetsPath string
----@overload fun(): Framework.FileUtils?
+---@overload fun(): Framework.FileUtils
 Framework.FileUtils = {}
 
----@param p1 string
-function Framework.FileUtils:CheckDirExists(p1) end
+--- These two create the folder when it is missing.
+---@param dir string
+function Framework.FileUtils:CheckDirExists(dir) end
 
----@param p1 string
-function Framework.FileUtils:CheckDirExistsForFile(p1) end
+---@param file string
+function Framework.FileUtils:CheckDirExistsForFile(file) end
 
----@param p1 string
----@param p2 string
-function Framework.FileUtils:CopyDirectory(p1, p2) end
+--- A file that exists in the destination is an error.
+---@param srcDir string
+---@param destDir string
+function Framework.FileUtils:CopyDirectory(srcDir, destDir) end
 
----@param p1 string
-function Framework.FileUtils:DeleteDir(p1) end
+---@param dir string
+function Framework.FileUtils:DeleteDir(dir) end
 
----@param p1 string
-function Framework.FileUtils:DeleteDirectory(p1) end
+--- As DeleteDir, but once the files are gone, a folder that stays is only logged.
+---@param dir string
+function Framework.FileUtils:DeleteDirectory(dir) end
 
----@param p1 string
-function Framework.FileUtils:DeleteFile(p1) end
+---@param file string
+function Framework.FileUtils:DeleteFile(file) end
 
----@param p1 string
----@param p2 Framework.ResourceType
+--- The URL from which a resource is read in the current load mode. The file need not exist.
+---@param resPath string
+---@param resType Framework.ResourceType
 ---@return string
-function Framework.FileUtils:FullPathForFile(p1, p2) end
+function Framework.FileUtils:FullPathForFile(resPath, resType) end
 
----@param p1 string
+---@param resPath string
 ---@return string
-function Framework.FileUtils:GetAssetNameInBundle(p1) end
+function Framework.FileUtils:GetAssetNameInBundle(resPath) end
 
----@param p1 string
+--- Null for an ending that is in none of the tables.
+---@param file string
 ---@return table?
-function Framework.FileUtils:GetAssetTypeByExtension(p1) end
+function Framework.FileUtils:GetAssetTypeByExtension(file) end
 
----@param p1 string
+--- From the last "." on, wherever that is.
+---@param file string
 ---@return string
-function Framework.FileUtils:GetFileExtention(p1) end
+function Framework.FileUtils:GetFileExtention(file) end
 
----@param p1 string
+--- 0 when there is no such file.
+---@param fullPath string
 ---@return integer
-function Framework.FileUtils:GetFileLength(p1) end
+function Framework.FileUtils:GetFileLength(fullPath) end
 
 function Framework.FileUtils:Init() end
 
----@param p1 string
+---@param resPath string
 ---@return boolean
-function Framework.FileUtils:IsLocalNew(p1) end
+function Framework.FileUtils:IsLocalNew(resPath) end
 
 ---@return boolean
 function Framework.FileUtils:NeedDiffCPU32_64() end
 
----@return Framework.FileUtils? # live
+---@return Framework.FileUtils # live
 function Framework.FileUtils.New() end
 
----@param p1 string
-function Framework.FileUtils:SetLocalNew(p1) end
+---@param resPath string
+function Framework.FileUtils:SetLocalNew(resPath) end
 
----@param p1 string
-function Framework.FileUtils:SetRemoteResRootPath(p1) end
+---@param root string
+function Framework.FileUtils:SetRemoteResRootPath(root) end
 
----@param p1 string
+---@param path string
 ---@return string
-function Framework.FileUtils:UnifyPath(p1) end
+function Framework.FileUtils:UnifyPath(path) end
 
----@param p1 string
----@param p2 string
----@param p3? boolean # default false
-function Framework.FileUtils:WriteFile(p1, p2, p3) end
+--- The path must have a folder.
+---@param bytes string
+---@param fullPath string
+---@param isAppend? boolean # default false
+function Framework.FileUtils:WriteFile(bytes, fullPath, isAppend) end
 
 ---@class Framework.FogSetter
 Framework.FogSetter = {}
 
----@param p1 integer
----@param p2 string?
----@param p3 number
----@param p4 number
-function Framework.FogSetter.SetFog(p1, p2, p3, p4) end
+--- A mode up to 0 is no fog. Linear fog (1) takes the start and the end, the others the density. A colour that
+--- is not an HTML colour leaves the present one.
+---@param mode integer
+---@param color string?
+---@param first number
+---@param second number
+function Framework.FogSetter.SetFog(mode, color, first, second) end
 
 --- The game's constants, from a text of "key=value;" pairs. Every instance sees the client's one table.
 ---@class Framework.GameConstParser
@@ -3355,262 +3530,280 @@ Framework.GameConstParser = {}
 ---@return Framework.GameConstParser # copy
 function Framework.GameConstParser.New() end
 
----@param p1? string # default ""
-function Framework.GameConstParser:Parse(p1) end
+--- Replaces the table. Nothing is trimmed, and a piece without exactly one "=" is skipped.
+--- A repeated key raises an error and leaves the entries before it.
+---@param content? string # default ""
+function Framework.GameConstParser:Parse(content) end
 
+--- The pairs in the order in which they were added.
 ---@return string
 function Framework.GameConstParser:ToString() end
 
 --- Comparisons, angles, and conversions between the world, the screen and the UI. Coordinates come and go as separate
---- numbers where scripts call often, so that a call makes no vector. A null UI camera stands for an overlay canvas.
+--- numbers where scripts call often, so that a call makes no vector. A nil UI camera stands for an overlay canvas.
 ---@class Framework.GeometryUtil
 Framework.GeometryUtil = {}
 
----@param p1 number
----@param p2 number
+--- Both wrap into 0 to 360 degrees.
+---@param a number
+---@param b number
 ---@return number
-function Framework.GeometryUtil.AddAngle(p1, p2) end
+function Framework.GeometryUtil.AddAngle(a, b) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+--- The acute angle to the x axis in the xy plane; 90 for points that coincide there.
+---@param from Engine.Vector3
+---@param to Engine.Vector3
 ---@return number
-function Framework.GeometryUtil.CalculateAngleOfXAxis(p1, p2) end
+function Framework.GeometryUtil.CalculateAngleOfXAxis(from, to) end
 
----@param p1 Engine.Vector2
----@param p2 integer
----@param p3 number
+--- A copy with one component replaced; raises for an axis that the vector lacks.
+---@param v Engine.Vector2
+---@param direction integer
+---@param newValue number
 ---@return Engine.Vector2 # copy
-function Framework.GeometryUtil.ChangeVector2(p1, p2, p3) end
+function Framework.GeometryUtil.ChangeVector2(v, direction, newValue) end
 
----@param p1 Engine.Vector3
----@param p2 integer
----@param p3 number
+---@param v Engine.Vector3
+---@param direction integer
+---@param newValue number
 ---@return Engine.Vector3 # copy
-function Framework.GeometryUtil.ChangeVector3(p1, p2, p3) end
+function Framework.GeometryUtil.ChangeVector3(v, direction, newValue) end
 
----@param p1 Engine.RectTransform
+---@param rect Engine.RectTransform
 ---@return number
-function Framework.GeometryUtil.GetHeight(p1) end
+function Framework.GeometryUtil.GetHeight(rect) end
 
----@param p1 Engine.RectTransform
----@param p2 integer
+--- 0 for an axis other than 0 and 1.
+---@param rect Engine.RectTransform
+---@param axis integer
 ---@return number
----@overload fun(p1: Engine.RectTransform): Engine.Vector2
-function Framework.GeometryUtil.GetSize(p1, p2) end
+---@overload fun(rect: Engine.RectTransform): Engine.Vector2
+function Framework.GeometryUtil.GetSize(rect, axis) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
----@param p3 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
+---@param c Engine.Vector3
 ---@return Engine.Vector3 # copy
----@overload fun(p1: Engine.Vector3[]): Engine.Vector3
-function Framework.GeometryUtil.GetSurfaceNormalVec(p1, p2, p3) end
+---@overload fun(corners: Engine.Vector3[]): Engine.Vector3
+function Framework.GeometryUtil.GetSurfaceNormalVec(a, b, c) end
 
----@param p1 number
----@param p2 Engine.Camera
+--- The size of the camera's view at a distance.
+---@param z number
+---@param camera Engine.Camera
 ---@return number
-function Framework.GeometryUtil.GetViewHeight(p1, p2) end
+function Framework.GeometryUtil.GetViewHeight(z, camera) end
 
----@param p1 number
----@param p2 Engine.Camera
+---@param z number
+---@param camera Engine.Camera
 ---@return number
-function Framework.GeometryUtil.GetViewWith(p1, p2) end
+function Framework.GeometryUtil.GetViewWith(z, camera) end
 
----@param p1 Engine.RectTransform
+---@param rect Engine.RectTransform
 ---@return number
-function Framework.GeometryUtil.GetWidth(p1) end
+function Framework.GeometryUtil.GetWidth(rect) end
 
----@param p1 number
----@param p2 number
+---@param a number
+---@param b number
 ---@return boolean
-function Framework.GeometryUtil.IsFloatEqual(p1, p2) end
+function Framework.GeometryUtil.IsFloatEqual(a, b) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return boolean
-function Framework.GeometryUtil.IsPosEqual(p1, p2) end
+function Framework.GeometryUtil.IsPosEqual(a, b) end
 
----@param p1 Engine.RectTransform
----@param p2 Engine.Canvas
+---@param rect Engine.RectTransform
+---@param canvas Engine.Canvas
 ---@return Engine.Vector2 # copy
-function Framework.GeometryUtil.LocalToCanvasPos(p1, p2) end
+function Framework.GeometryUtil.LocalToCanvasPos(rect, canvas) end
 
----@param p1 Engine.RectTransform
----@param p2 Engine.Canvas
+--- An element's pivot on the screen, and in the canvas's own rectangle.
+---@param rect Engine.RectTransform
+---@param canvas Engine.Canvas
 ---@return Engine.Vector2 # copy
-function Framework.GeometryUtil.LocalToScreenPos(p1, p2) end
+function Framework.GeometryUtil.LocalToScreenPos(rect, canvas) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.Canvas
----@param p3 Engine.RectTransform
----@param p4 Engine.Camera?
+--- On an overlay canvas the element's rotation is left out.
+---@param point Engine.Vector3
+---@param canvas Engine.Canvas
+---@param rect Engine.RectTransform
+---@param camera Engine.Camera?
 ---@return boolean
-function Framework.GeometryUtil.RectContainsScreenPoint(p1, p2, p3, p4) end
+function Framework.GeometryUtil.RectContainsScreenPoint(point, canvas, rect, camera) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
----@param p4 Engine.Camera?
+---@param planeOfUI Engine.RectTransform
+---@param sx number
+---@param sy number
+---@param camera Engine.Camera?
 ---@return boolean
----@return number # out
----@return number # out
-function Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(p1, p2, p3, p4) end
+---@return number
+---@return number
+function Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(planeOfUI, sx, sy, camera) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
----@param p4 Engine.Camera?
+---@param planeOfUI Engine.RectTransform
+---@param sx number
+---@param sy number
+---@param camera Engine.Camera?
 ---@return boolean
----@return number # out
----@return number # out
----@return number # out
-function Framework.GeometryUtil.ScreenPointToWorldPointInRectangle(p1, p2, p3, p4) end
+---@return number
+---@return number
+---@return number
+function Framework.GeometryUtil.ScreenPointToWorldPointInRectangle(planeOfUI, sx, sy, camera) end
 
----@param p1 number
----@param p2 number
----@param p3 Engine.Camera
----@param p4 number
----@param p5 number
----@param p6 number
+--- The world point under a screen point, as deep as the reference point.
+---@param sx number
+---@param sy number
+---@param worldCamera Engine.Camera
+---@param refx number
+---@param refy number
+---@param refz number
 ---@return Engine.Vector3 # copy
-function Framework.GeometryUtil.ScreenTo3DWorldPoint(p1, p2, p3, p4, p5, p6) end
+function Framework.GeometryUtil.ScreenTo3DWorldPoint(sx, sy, worldCamera, refx, refy, refz) end
 
----@param p1 number
----@param p2 number
----@param p3 Engine.RectTransform
----@param p4 Engine.Camera?
+---@param x number
+---@param y number
+---@param rect Engine.RectTransform
+---@param uiCamera Engine.Camera?
 ---@return Engine.Vector2 # copy
-function Framework.GeometryUtil.ScreenToLocalPos(p1, p2, p3, p4) end
+function Framework.GeometryUtil.ScreenToLocalPos(x, y, rect, uiCamera) end
 
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
 ---@return number
----@return number # out
----@return number # out
-function Framework.GeometryUtil.ScreenToWorldPoint(p1, p2, p3, p4) end
-
----@param p1 Engine.RectTransform
----@param p2 number
-function Framework.GeometryUtil.SetAnchorPosX(p1, p2) end
-
----@param p1 Engine.RectTransform
----@param p2 number
-function Framework.GeometryUtil.SetAnchorPosY(p1, p2) end
-
----@param p1 Engine.RectTransform
----@param p2 number
-function Framework.GeometryUtil.SetHeight(p1, p2) end
-
----@param p1 Engine.RectTransform
----@param p2 integer
----@param p3 number
-function Framework.GeometryUtil.SetSize(p1, p2, p3) end
-
----@param p1 Engine.RectTransform
----@param p2 number
-function Framework.GeometryUtil.SetWidth(p1, p2) end
-
----@param p1 number
----@param p2 number
 ---@return number
-function Framework.GeometryUtil.SubstractAngle(p1, p2) end
-
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
 ---@return number
----@return number # out
----@return number # out
-function Framework.GeometryUtil.ViewportToWorldPoint(p1, p2, p3, p4) end
+function Framework.GeometryUtil.ScreenToWorldPoint(camera, x, y, z) end
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4 Engine.Camera
----@param p5 Engine.RectTransform
----@param p6 Engine.Camera?
----@param p7 number
----@param p8 number
----@param p9 number
+---@param rect Engine.RectTransform
+---@param x number
+function Framework.GeometryUtil.SetAnchorPosX(rect, x) end
+
+---@param rect Engine.RectTransform
+---@param y number
+function Framework.GeometryUtil.SetAnchorPosY(rect, y) end
+
+---@param rect Engine.RectTransform
+---@param height number
+function Framework.GeometryUtil.SetHeight(rect, height) end
+
+---@param rect Engine.RectTransform
+---@param axis integer
+---@param size number
+function Framework.GeometryUtil.SetSize(rect, axis, size) end
+
+---@param rect Engine.RectTransform
+---@param width number
+function Framework.GeometryUtil.SetWidth(rect, width) end
+
+---@param a number
+---@param b number
+---@return number
+function Framework.GeometryUtil.SubstractAngle(a, b) end
+
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
+---@return number
+---@return number
+---@return number
+function Framework.GeometryUtil.ViewportToWorldPoint(camera, x, y, z) end
+
+--- Where a world point, moved by an offset in pixels, shows on a plane of the UI: the place for a name plate.
+---@param wx number
+---@param wy number
+---@param wz number
+---@param worldCamera Engine.Camera
+---@param planeOfUI Engine.RectTransform
+---@param uiCamera Engine.Camera?
+---@param offsetx number
+---@param offsety number
+---@param offsetz number
 ---@return boolean
----@return number # out
----@return number # out
----@return number # out
-function Framework.GeometryUtil.WorldTo2DCameraPoint(p1, p2, p3, p4, p5, p6, p7, p8, p9) end
-
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
 ---@return number
----@return number # out
----@return number # out
-function Framework.GeometryUtil.WorldToScreenPoint(p1, p2, p3, p4) end
-
----@param p1 Engine.Camera
----@param p2 number
----@param p3 number
----@param p4 number
 ---@return number
----@return number # out
----@return number # out
-function Framework.GeometryUtil.WorldToViewportPoint(p1, p2, p3, p4) end
+---@return number
+function Framework.GeometryUtil.WorldTo2DCameraPoint(wx, wy, wz, worldCamera, planeOfUI, uiCamera, offsetx, offsety, offsetz) end
+
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
+---@return number
+---@return number
+---@return number
+function Framework.GeometryUtil.WorldToScreenPoint(camera, x, y, z) end
+
+---@param camera Engine.Camera
+---@param x number
+---@param y number
+---@param z number
+---@return number
+---@return number
+---@return number
+function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 
 --- Small requests for the scripts and the logger. It sits on the start-up object.
 ---@class Framework.HttpConnnection : Engine.Component
 ---@field Exists boolean # read-only
----@field Instance Framework.HttpConnnection? # live read-only
+---@field Instance Framework.HttpConnnection? # live read-only Null while none is registered. Main thread only.
 Framework.HttpConnnection = {}
 
----@param p1 string
----@param p2 Engine.WebForm?
----@param p3 function?
----@param p4 number
-function Framework.HttpConnnection:RequestWithForm(p1, p2, p3, p4) end
+--- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+---@param url string
+---@param form Engine.WebForm?
+---@param callback function?
+---@param timeout number
+function Framework.HttpConnnection:RequestWithForm(url, form, callback, timeout) end
 
 --- For large backgrounds. Its wrap mode goes to the texture, and so to every image that shows the same path.
 ---@class Framework.ImageBigBG : Engine.Component
----@field bgUrl string?
----@field image Engine.Image? # live read-only
+---@field bgUrl string? # The path last set.
+---@field image Engine.Image? # live read-only Null when the object has none.
 Framework.ImageBigBG = {}
 
 function Framework.ImageBigBG:ClearImage() end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ImageBigBG # live
-function Framework.ImageBigBG.Get(p1) end
+function Framework.ImageBigBG.Get(object) end
 
----@param p1 Engine.SceneObject?
----@param p2 string
+---@param container Engine.SceneObject?
+---@param path string
 ---@return Framework.ImageBigBG? # live
-function Framework.ImageBigBG.GetFrom(p1, p2) end
+function Framework.ImageBigBG.GetFrom(container, path) end
 
+--- The handler is called once with the picture's size. Does nothing without an image, or for an empty or the same
+--- path.
 ---@param p1? string # default ""
 ---@param p2? function? # default nil
 ---@param p3? table? # default nil
 function Framework.ImageBigBG:SetImage(p1, p2, p3) end
 
----@param p1 Engine.TextureWrapMode
-function Framework.ImageBigBG:SetWrapMode(p1) end
+---@param mode Engine.TextureWrapMode
+function Framework.ImageBigBG:SetWrapMode(mode) end
 
+--- Shows an icon that is loaded by its path and kept in the client's image cache, on the UI image of its own object.
 ---@class Framework.ImageDynIcon : Engine.Component
----@field bgUrl string?
----@field image Engine.Image? # live read-only
+---@field bgUrl string? # The path last set.
+---@field image Engine.Image? # live read-only Null when the object has none.
 Framework.ImageDynIcon = {}
 
 function Framework.ImageDynIcon:ClearImage() end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ImageDynIcon # live
-function Framework.ImageDynIcon.Get(p1) end
+function Framework.ImageDynIcon.Get(object) end
 
----@param p1 Engine.SceneObject?
----@param p2 string
+---@param container Engine.SceneObject?
+---@param path string
 ---@return Framework.ImageDynIcon? # live
-function Framework.ImageDynIcon.GetFrom(p1, p2) end
+function Framework.ImageDynIcon.GetFrom(container, path) end
 
+--- The handler is called once with the picture's size. Does nothing without an image, or for an empty or the same
+--- path.
 ---@param p1? string # default ""
 ---@param p2? function? # default nil
 ---@param p3? table? # default nil
@@ -3620,35 +3813,36 @@ function Framework.ImageDynIcon:SetImage(p1, p2, p3) end
 ---@class Framework.ImagePolygon : Engine.Image
 Framework.ImagePolygon = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ImagePolygon? # live
-function Framework.ImagePolygon.Get(p1) end
+function Framework.ImagePolygon.Get(object) end
 
----@param p1 Engine.Vector2
----@param p2 Engine.Camera?
+---@param screenPoint Engine.Vector2
+---@param camera Engine.Camera?
 ---@return boolean
-function Framework.ImagePolygon:IsRaycastLocationValid(p1, p2) end
+function Framework.ImagePolygon:IsRaycastLocationValid(screenPoint, camera) end
 
+--- Lets a script hear an input field's changes of text and the end of its editing, with the text.
 ---@class Framework.InputFieldAdapter : Engine.Component
 ---@field input Engine.InputField? # live read-only
 Framework.InputFieldAdapter = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.InputFieldAdapter:AddOnEndEdit(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.InputFieldAdapter:AddOnEndEdit(fn, receiver) end
 
----@param p1 function?
----@param p2 table?
-function Framework.InputFieldAdapter:AddOnValueChanged(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.InputFieldAdapter:AddOnValueChanged(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.InputFieldAdapter? # live
-function Framework.InputFieldAdapter.Get(p1) end
+function Framework.InputFieldAdapter.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.InputFieldAdapter? # live
-function Framework.InputFieldAdapter.GetFrom(p1, p2) end
+function Framework.InputFieldAdapter.GetFrom(container, path) end
 
 ---@return string
 function Framework.InputFieldAdapter:GetText() end
@@ -3657,75 +3851,76 @@ function Framework.InputFieldAdapter:RemoveOnEndEdit() end
 
 function Framework.InputFieldAdapter:RemoveOnValueChanged() end
 
----@param p1 integer
-function Framework.InputFieldAdapter:SetCharacterLimit(p1) end
+--- A limit of 0 or less is ignored.
+---@param limit integer
+function Framework.InputFieldAdapter:SetCharacterLimit(limit) end
 
----@param p1 string
-function Framework.InputFieldAdapter:SetText(p1) end
+---@param text string
+function Framework.InputFieldAdapter:SetText(text) end
 
 ---@class Framework.LayerUtil
 Framework.LayerUtil = {}
 
----@param p1 string[]
+---@param names string[]
 ---@return integer
----@overload fun(p1: integer[]): integer
-function Framework.LayerUtil.GetLayerMask(p1) end
+---@overload fun(names: integer[]): integer
+function Framework.LayerUtil.GetLayerMask(names) end
 
----@param p1 integer[]
+---@param masks integer[]
 ---@return integer
-function Framework.LayerUtil.GetLayerMaskUnion(p1) end
+function Framework.LayerUtil.GetLayerMaskUnion(masks) end
 
----@param p1 string
+---@param name string
 ---@return integer
-function Framework.LayerUtil.NameToLayer(p1) end
+function Framework.LayerUtil.NameToLayer(name) end
 
 --- The gateway to the stored preferences. It has no state: every instance sees the same store.
 ---@class Framework.LocalStorage
 ---@field Exists boolean # read-only
 ---@field Instance Framework.LocalStorage # live read-only
----@overload fun(): Framework.LocalStorage?
+---@overload fun(): Framework.LocalStorage
 Framework.LocalStorage = {}
 
 function Framework.LocalStorage:DeleteAllLocalData() end
 
----@param p1 string
-function Framework.LocalStorage:DeleteKey(p1) end
+---@param key string
+function Framework.LocalStorage:DeleteKey(key) end
 
----@param p1 string
----@param p2? number # default 0
+---@param key string
+---@param defValue? number # default 0
 ---@return number
-function Framework.LocalStorage:GetFloat(p1, p2) end
+function Framework.LocalStorage:GetFloat(key, defValue) end
 
----@param p1 string
----@param p2? integer # default 0
+---@param key string
+---@param defValue? integer # default 0
 ---@return integer
-function Framework.LocalStorage:GetInt(p1, p2) end
+function Framework.LocalStorage:GetInt(key, defValue) end
 
----@param p1 string
----@param p2? string # default ""
+---@param key string
+---@param defValue? string # default ""
 ---@return string
-function Framework.LocalStorage:GetString(p1, p2) end
+function Framework.LocalStorage:GetString(key, defValue) end
 
----@param p1 string
+---@param key string
 ---@return boolean
-function Framework.LocalStorage:HasKey(p1) end
+function Framework.LocalStorage:HasKey(key) end
 
----@return Framework.LocalStorage? # live
+---@return Framework.LocalStorage # live
 function Framework.LocalStorage.New() end
 
 function Framework.LocalStorage:Save() end
 
----@param p1 string
----@param p2 number
-function Framework.LocalStorage:SetFloat(p1, p2) end
+---@param key string
+---@param value number
+function Framework.LocalStorage:SetFloat(key, value) end
 
----@param p1 string
----@param p2 integer
-function Framework.LocalStorage:SetInt(p1, p2) end
+---@param key string
+---@param value integer
+function Framework.LocalStorage:SetInt(key, value) end
 
----@param p1 string
----@param p2 string
-function Framework.LocalStorage:SetString(p1, p2) end
+---@param key string
+---@param value string
+function Framework.LocalStorage:SetString(key, value) end
 
 --- Hosts several script tables on one scene object and calls them in the order added. Their functions are taken
 --- once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
@@ -3734,35 +3929,38 @@ function Framework.LocalStorage:SetString(p1, p2) end
 ---@field compNames string[] # live view
 Framework.LuaComponentContainer = {}
 
----@param p1 Engine.SceneObject
----@param p2 table?
+--- Gives the hosted instance of the class, making it with `New(container)` if there is none.
+---@param object Engine.SceneObject
+---@param tableClass table?
 ---@return table?
-function Framework.LuaComponentContainer.Add(p1, p2) end
+function Framework.LuaComponentContainer.Add(object, tableClass) end
 
----@param p1 string
----@param p2 table?
+--- Hosts an existing table without calling it. Null when the name is taken.
+---@param compName string
+---@param compTarget table?
 ---@return Framework.LuaComponentEntry? # live
-function Framework.LuaComponentContainer:AddEntry(p1, p2) end
+function Framework.LuaComponentContainer:AddEntry(compName, compTarget) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.LuaComponentContainer # live
----@overload fun(p1: Engine.SceneObject, p2: table?): table?
-function Framework.LuaComponentContainer.Get(p1) end
+---@overload fun(object: Engine.SceneObject, tableClass: table?): table?
+function Framework.LuaComponentContainer.Get(object) end
 
----@param p1 table?
+--- These also match an instance of a derived class.
+---@param tableClass table?
 ---@return table?
-function Framework.LuaComponentContainer:GetLuaComponent(p1) end
+function Framework.LuaComponentContainer:GetLuaComponent(tableClass) end
 
----@param p1 table?
+---@param tableClass table?
 ---@return string?
-function Framework.LuaComponentContainer:GetLuaComponentName(p1) end
+function Framework.LuaComponentContainer:GetLuaComponentName(tableClass) end
 
----@param p1 Engine.SceneObject
----@param p2 table?
-function Framework.LuaComponentContainer.Remove(p1, p2) end
+---@param object Engine.SceneObject
+---@param tableClass table?
+function Framework.LuaComponentContainer.Remove(object, tableClass) end
 
----@param p1 string
-function Framework.LuaComponentContainer:RemoveEntry(p1) end
+---@param compName string
+function Framework.LuaComponentContainer:RemoveEntry(compName) end
 
 --- One hosted table. It is emptied when the table is removed.
 ---@class Framework.LuaComponentEntry
@@ -3772,132 +3970,138 @@ Framework.LuaComponentEntry = {}
 --- that many pairs of int16 x and y.
 ---@class Framework.MapData
 ---@field gridHeight number
----@field gridWidth number
----@overload fun(): Framework.MapData?
+---@field gridWidth number # For the scripts; the search does not read them.
+---@overload fun(): Framework.MapData
 Framework.MapData = {}
 
 function Framework.MapData:Clear() end
 
----@param p1 string
-function Framework.MapData:Decode(p1) end
+--- Adds to the cells that are there. Raises for a short file, keeping what it has read.
+---@param bytes string
+function Framework.MapData:Decode(bytes) end
 
+--- Columns come in the order of their first cell. Raises for a cell that 16 bits cannot hold.
 ---@return string
 function Framework.MapData:Encode() end
 
----@param p1 integer
----@param p2 integer
+---@param gridX integer
+---@param gridY integer
 ---@return boolean
-function Framework.MapData:IsWalkable(p1, p2) end
+function Framework.MapData:IsWalkable(gridX, gridY) end
 
----@param p1 string
----@param p2 function?
----@param p3 table?
-function Framework.MapData:Load(p1, p2, p3) end
+--- Decodes a file from the resource cache, then tells the handler whether that succeeded. A later Load takes the
+--- place of this one's handler.
+---@param path string
+---@param handler function?
+---@param handlerTarget table?
+function Framework.MapData:Load(path, handler, handlerTarget) end
 
----@return Framework.MapData? # live
+---@return Framework.MapData # live
 function Framework.MapData.New() end
 
----@param p1 integer
----@param p2 integer
-function Framework.MapData:SetWalkable(p1, p2) end
+---@param gridX integer
+---@param gridY integer
+function Framework.MapData:SetWalkable(gridX, gridY) end
 
 --- Calls static Java methods that take one text, and passes the Java side's messages on to a script function.
 --- A missing class or method, or an error on the Java side, is raised.
 ---@class Framework.NativeMgr : Engine.Component
 ---@field Exists boolean # read-only
----@field Instance Framework.NativeMgr? # live read-only
+---@field Instance Framework.NativeMgr? # live read-only Null while none is registered. Main thread only.
 Framework.NativeMgr = {}
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Framework.NativeMgr:CallStatic(p1, p2, p3) end
+---@param clazz string
+---@param method string
+---@param param string
+function Framework.NativeMgr:CallStatic(clazz, method, param) end
 
----@param p1 string
----@param p2 string
----@param p3 string
+---@param clazz string
+---@param method string
+---@param param string
 ---@return boolean
-function Framework.NativeMgr:CallStaticBool(p1, p2, p3) end
+function Framework.NativeMgr:CallStaticBool(clazz, method, param) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4 boolean
+---@param clazz string
+---@param method string
+---@param param string
+---@param defaultValue boolean
 ---@return boolean
-function Framework.NativeMgr:CallStaticBoolDefault(p1, p2, p3, p4) end
+function Framework.NativeMgr:CallStaticBoolDefault(clazz, method, param, defaultValue) end
 
----@param p1 string
----@param p2 string
----@param p3 string
+---@param clazz string
+---@param method string
+---@param param string
 ---@return number
-function Framework.NativeMgr:CallStaticFloat(p1, p2, p3) end
+function Framework.NativeMgr:CallStaticFloat(clazz, method, param) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4 number
+---@param clazz string
+---@param method string
+---@param param string
+---@param defaultValue number
 ---@return number
-function Framework.NativeMgr:CallStaticFloatDefault(p1, p2, p3, p4) end
+function Framework.NativeMgr:CallStaticFloatDefault(clazz, method, param, defaultValue) end
 
----@param p1 string
----@param p2 string
----@param p3 string
+---@param clazz string
+---@param method string
+---@param param string
 ---@return integer
-function Framework.NativeMgr:CallStaticInt(p1, p2, p3) end
+function Framework.NativeMgr:CallStaticInt(clazz, method, param) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4 integer
+---@param clazz string
+---@param method string
+---@param param string
+---@param defaultValue integer
 ---@return integer
-function Framework.NativeMgr:CallStaticIntDefault(p1, p2, p3, p4) end
+function Framework.NativeMgr:CallStaticIntDefault(clazz, method, param, defaultValue) end
 
----@param p1 string
----@param p2 string
----@param p3 string
+---@param clazz string
+---@param method string
+---@param param string
 ---@return integer
-function Framework.NativeMgr:CallStaticLong(p1, p2, p3) end
+function Framework.NativeMgr:CallStaticLong(clazz, method, param) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4 integer
+---@param clazz string
+---@param method string
+---@param param string
+---@param defaultValue integer
 ---@return integer
-function Framework.NativeMgr:CallStaticLongDefault(p1, p2, p3, p4) end
+function Framework.NativeMgr:CallStaticLongDefault(clazz, method, param, defaultValue) end
 
----@param p1 string
----@param p2 string
----@param p3 string
+---@param clazz string
+---@param method string
+---@param param string
 ---@return string
-function Framework.NativeMgr:CallStaticString(p1, p2, p3) end
+function Framework.NativeMgr:CallStaticString(clazz, method, param) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4? string # default ""
+--- The default is for platforms without Java. On Android these raise just as the calls above do.
+---@param clazz string
+---@param method string
+---@param param string
+---@param defaultValue? string # default ""
 ---@return string
-function Framework.NativeMgr:CallStaticStringDefault(p1, p2, p3, p4) end
+function Framework.NativeMgr:CallStaticStringDefault(clazz, method, param, defaultValue) end
 
----@param p1 string
+--- Success, then the available, total and free bytes of the folder's volume. Raises anywhere but on Windows.
+---@param folder string
 ---@return boolean
----@return integer # out
----@return integer # out
----@return integer # out
-function Framework.NativeMgr.GetDiskFreeSpaceEx(p1) end
+---@return integer
+---@return integer
+---@return integer
+function Framework.NativeMgr.GetDiskFreeSpaceEx(folder) end
 
----@param p1 string
-function Framework.NativeMgr:HandleNative(p1) end
+---@param message string
+function Framework.NativeMgr:HandleNative(message) end
 
----@param p1 function?
----@param p2 table?
-function Framework.NativeMgr:SetCallback(p1, p2) end
+---@param handler function?
+---@param handlerTarget table?
+function Framework.NativeMgr:SetCallback(handler, handlerTarget) end
 
 --- The platforms' names, as they appear in folder names. Main thread only.
 ---@class Framework.OSDef
 ---@field Android string # constant "Android"
 ---@field IOS string # constant "iOS"
 ---@field Mac string # constant "Mac"
----@field RunOS string
+---@field RunOS string # The running platform's name. The scripts may assign to both of these.
 ---@field WebPlayer string # constant "WebPlayer"
 ---@field Win32 string # constant "Win32"
 ---@field is64Cpu boolean # constant true
@@ -3911,17 +4115,20 @@ function Framework.OSDef.New() end
 --- Plays one audio file from outside the bundles, and lowers AudioMgr's music while it does.
 ---@class Framework.OuterAudioMgr : Engine.Component
 ---@field Exists boolean # read-only
----@field Instance Framework.OuterAudioMgr? # live read-only
+---@field Instance Framework.OuterAudioMgr? # live read-only Null while none is registered. Main thread only.
 ---@field IsMute boolean
 Framework.OuterAudioMgr = {}
 
----@param p1 string?
----@param p2? function? # default nil
----@param p3? table? # default nil
-function Framework.OuterAudioMgr:Play(p1, p2, p3) end
+--- The listener is given the path when the track has ended. The current path does nothing, even if its load
+--- failed. Each form leaves a listener of the other form in place.
+---@param path string?
+---@param fn? function? # default nil
+---@param receiver? table? # default nil
+function Framework.OuterAudioMgr:Play(path, fn, receiver) end
 
 function Framework.OuterAudioMgr:StartLoad() end
 
+--- Calls no listener. The music gets the default volume, whatever it had before.
 function Framework.OuterAudioMgr:Stop() end
 
 --- A UI element that shows live 3D objects. While it is on it holds a rig, which draws only while the photo is enabled.
@@ -3930,42 +4137,45 @@ function Framework.OuterAudioMgr:Stop() end
 ---@field producer Framework.PhotoProducer? # live read-only
 Framework.PhotoBase = {}
 
----@param p1 Engine.SceneObject?
+---@param object Engine.SceneObject?
 ---@return Framework.PhotoBase? # live
-function Framework.PhotoBase.Add(p1) end
+function Framework.PhotoBase.Add(object) end
 
----@param p1 boolean
-function Framework.PhotoBase:EnableClick(p1) end
+---@param enable boolean
+function Framework.PhotoBase:EnableClick(enable) end
 
 function Framework.PhotoBase:RemoveAllTargets() end
 
----@param p1 number
----@param p2 number
----@param p3 number
-function Framework.PhotoBase:SetCameraPosition(p1, p2, p3) end
+---@param x number
+---@param y number
+---@param z number
+function Framework.PhotoBase:SetCameraPosition(x, y, z) end
 
----@param p1 number
----@param p2 number
----@param p3 number
-function Framework.PhotoBase:SetCameraRotation(p1, p2, p3) end
+---@param x number
+---@param y number
+---@param z number
+function Framework.PhotoBase:SetCameraRotation(x, y, z) end
 
----@param p1 Engine.SceneObject
----@param p2 boolean
-function Framework.PhotoBase:ShowTarget(p1, p2) end
+---@param target Engine.SceneObject
+---@param allSameLayer boolean
+function Framework.PhotoBase:ShowTarget(target, allSameLayer) end
 
+--- The shown objects stay in the rig.
 function Framework.PhotoBase:TurnOff() end
 
----@overload fun(self: Framework.PhotoBase, p1: number, p2: number)
+--- At the size of the element's rectangle.
+---@overload fun(self: Framework.PhotoBase, width: number, height: number)
 function Framework.PhotoBase:TurnOn() end
 
 --- An off-screen rig: a container for objects, and a camera that draws them into a texture. It is kept across scenes.
 ---@class Framework.PhotoProducer
----@field producerContainer Engine.SceneObject? # live read-only
+---@field producerContainer Engine.SceneObject? # live read-only The rig's root.
 ---@field renderTexture Engine.RenderTexture? # live read-only
 ---@field rtCamera Engine.Camera? # live read-only
 ---@field targetContainer Engine.SceneObject? # live read-only
 Framework.PhotoProducer = {}
 
+--- Destroys the rig with all that it holds. The texture turns transparent, as a graphic may still be showing it.
 function Framework.PhotoProducer:Dispose() end
 
 --- Makes rigs, and keeps idle ones by their size in pixels. Its settings count for the rigs made afterwards.
@@ -3974,10 +4184,11 @@ function Framework.PhotoProducer:Dispose() end
 ---@field Instance Framework.PhotoProducerCache # live read-only
 Framework.PhotoProducerCache = {}
 
----@param p1 number
----@param p2 number
+--- Fractions are dropped. Null when a side is 0 or less; raises for one that is too long or not finite.
+---@param width number
+---@param height number
 ---@return Framework.PhotoProducer? # live
-function Framework.PhotoProducerCache:Fetch(p1, p2) end
+function Framework.PhotoProducerCache:Fetch(width, height) end
 
 ---@return integer
 function Framework.PhotoProducerCache:GetCullingLayer() end
@@ -3985,25 +4196,28 @@ function Framework.PhotoProducerCache:GetCullingLayer() end
 ---@return Engine.Material? # live
 function Framework.PhotoProducerCache:GetPhotoMaterial() end
 
----@param p1 Framework.PhotoProducer?
-function Framework.PhotoProducerCache:Return(p1) end
+--- The rig is kept, with the objects in it, if its size has room left, and is destroyed if not.
+---@param producer Framework.PhotoProducer?
+function Framework.PhotoProducerCache:Return(producer) end
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
-function Framework.PhotoProducerCache:SetCapacity(p1, p2, p3) end
+--- How many idle rigs of that size are kept: none until this is called.
+---@param width integer
+---@param height integer
+---@param capacity integer
+function Framework.PhotoProducerCache:SetCapacity(width, height, capacity) end
 
----@param p1 integer
-function Framework.PhotoProducerCache:SetCullingLayer(p1) end
+--- The layer of the shown objects. Until it is set, the cameras of new rigs see nothing.
+---@param layer integer
+function Framework.PhotoProducerCache:SetCullingLayer(layer) end
 
----@param p1 Engine.Material?
-function Framework.PhotoProducerCache:SetPhotoMaterial(p1) end
+---@param material Engine.Material?
+function Framework.PhotoProducerCache:SetPhotoMaterial(material) end
 
----@param p1 integer
-function Framework.PhotoProducerCache:SetRenderTextureDepth(p1) end
+---@param bits integer
+function Framework.PhotoProducerCache:SetRenderTextureDepth(bits) end
 
----@param p1 Engine.PixelFormat
-function Framework.PhotoProducerCache:SetRenderTextureFormat(p1) end
+---@param format Engine.PixelFormat
+function Framework.PhotoProducerCache:SetRenderTextureFormat(format) end
 
 --- A bundle or a single file, as the resource cache shares it among all who ask for its path. Main thread only.
 ---
@@ -4017,36 +4231,39 @@ function Framework.PhotoProducerCache:SetRenderTextureFormat(p1) end
 ---@field IsDone boolean
 ---@field IsSuccess boolean # read-only
 ---@field MAX_TRY_COUNT integer # constant 3
----@field NeedPreLoad boolean
+---@field NeedPreLoad boolean # Load a bundle's single asset before reporting the bundle.
 ---@field RefCount integer # read-only
 ---@field ResPath string
 ---@field ResType Framework.ResourceType
 ---@field TryLoadCount integer
 ---@field assetBundle Engine.AssetBundle? # live read-only
 ---@field bytesUnloaded boolean # read-only
----@overload fun(): Framework.Resource?
+---@overload fun(): Framework.Resource
 Framework.Resource = {}
 
+--- Lets go of the content and the dependencies, for good.
 function Framework.Resource:Destroy() end
 
 ---@return (Engine.Object?)[]? # copy
 function Framework.Resource:GetAllAssets() end
 
----@param p1 string?
----@param p2 table?
+--- Once a bundle's single asset has been cached, that is the answer to any query.
+---@param name string?
+---@param type table?
 ---@return Engine.Object? # live
-function Framework.Resource:GetAsset(p1, p2) end
+function Framework.Resource:GetAsset(name, type) end
 
----@param p1 string?
----@param p2 table?
----@param p3 function?
-function Framework.Resource:GetAssetAsync(p1, p2, p3) end
+--- The caller runs these routines. The first ends without calling back unless the resource has loaded successfully.
+---@param name string?
+---@param type table?
+---@param callback function?
+function Framework.Resource:GetAssetAsync(name, type, callback) end
 
 ---@return string?
 function Framework.Resource:GetBytes() end
 
 ---@return (Framework.Resource?)[] # copy
----@overload fun(self: Framework.Resource, p1: string): Framework.Resource?
+---@overload fun(self: Framework.Resource, path: string): Framework.Resource?
 function Framework.Resource:GetDependencies() end
 
 ---@return Engine.Object? # live
@@ -4055,40 +4272,43 @@ function Framework.Resource:GetMainAsset() end
 ---@return string?
 function Framework.Resource:GetText() end
 
----@return Framework.Resource? # live
+---@return Framework.Resource # live
 function Framework.Resource.New() end
 
----@param p1 function?
-function Framework.Resource:PreloadAssetBundleAsset(p1) end
+---@param callback function?
+function Framework.Resource:PreloadAssetBundleAsset(callback) end
 
 function Framework.Resource:Release() end
 
 function Framework.Resource:Retain() end
 
----@param p1 Engine.AssetBundle?
-function Framework.Resource:SetAssetBundle(p1) end
+---@param bundle Engine.AssetBundle?
+function Framework.Resource:SetAssetBundle(bundle) end
 
----@param p1 Engine.Object?
-function Framework.Resource:SetAudioClip(p1) end
+---@param asset Engine.Object?
+function Framework.Resource:SetAudioClip(asset) end
 
----@param p1 string?
-function Framework.Resource:SetBytes(p1) end
+---@param bytes string?
+function Framework.Resource:SetBytes(bytes) end
 
----@param p1? (Framework.Resource?)[] # default {}
-function Framework.Resource:SetDependencies(p1) end
+--- Retains each. An earlier list is dropped without being released.
+---@param dependencies? (Framework.Resource?)[] # default {}
+function Framework.Resource:SetDependencies(dependencies) end
 
----@param p1 Engine.Object?
-function Framework.Resource:SetDirectAsset(p1) end
+---@param asset Engine.Object?
+function Framework.Resource:SetDirectAsset(asset) end
 
----@param p1 string?
-function Framework.Resource:SetText(p1) end
+---@param text string?
+function Framework.Resource:SetText(text) end
 
----@param p1 Engine.Object?
-function Framework.Resource:SetTexture(p1) end
+---@param asset Engine.Object?
+function Framework.Resource:SetTexture(asset) end
 
----@param p1 Engine.WebRequest
-function Framework.Resource:SetWWWAsset(p1) end
+--- Takes the content of a finished download, as the kind asks. Raises when it is not of that kind.
+---@param download Engine.WebRequest
+function Framework.Resource:SetWWWAsset(download) end
 
+--- Unloads the bundle, but not the objects loaded from it.
 function Framework.Resource:UnloadBinaryBytes() end
 
 --- The one resource of each path, loaded together with the bundles that it depends on. Main thread only.
@@ -4105,76 +4325,92 @@ function Framework.Resource:UnloadBinaryBytes() end
 ---@field Instance Framework.ResourceCache # live read-only
 ---@field isLuaBundle boolean
 ---@field resLoadMode Framework.ResourceLoadMode # read-only
----@overload fun(): Framework.ResourceCache?
+---@overload fun(): Framework.ResourceCache
 Framework.ResourceCache = {}
 
----@param p1 string
----@param p2 Engine.AssetBundle
-function Framework.ResourceCache:AddLuaBundle(p1, p2) end
+---@param name string
+---@param bundle Engine.AssetBundle
+function Framework.ResourceCache:AddLuaBundle(name, bundle) end
 
----@param p1 Framework.Resource
----@overload fun(self: Framework.ResourceCache, p1: string)
-function Framework.ResourceCache:DestroyResource(p1) end
+--- Refused, with an error line, while others count on the resource. One that is loading only loses its listeners.
+---@param res Framework.Resource
+---@overload fun(self: Framework.ResourceCache, res: string)
+function Framework.ResourceCache:DestroyResource(res) end
 
+--- The sweep: destroys what only the cache counts on, and then what only those counted on.
 function Framework.ResourceCache:DestroyUnusedResources() end
 
----@param p1 string?
-function Framework.ResourceCache:Dump(p1) end
+--- List the resources in the resource log.
+---@param sceneName string?
+function Framework.ResourceCache:Dump(sceneName) end
 
----@param p1? string # default ""
-function Framework.ResourceCache:DumpWithPattern(p1) end
+---@param pattern? string # default ""
+function Framework.ResourceCache:DumpWithPattern(pattern) end
 
----@param p1 boolean
-function Framework.ResourceCache:EnableCoraxCachingCompression(p1) end
+---@param enable boolean
+function Framework.ResourceCache:EnableCoraxCachingCompression(enable) end
 
----@param p1 Framework.Resource
----@param p2 function?
----@param p3 string?
----@param p4 table?
-function Framework.ResourceCache:GetAssetAsync(p1, p2, p3, p4) end
+--- A resource that has not loaded successfully gives null.
+---@param res Framework.Resource
+---@param callback function?
+---@param name string?
+---@param type table?
+function Framework.ResourceCache:GetAssetAsync(res, callback, name, type) end
 
+--- The listener is called once, when loading has ended, well or not. For a resource that is done, that is inside
+--- this call and unguarded, unless its asset is to be preloaded. The caller gets no reference: Retain to keep it.
 ---@param p1 string?
 ---@param p2 function?
 ---@param p3 table?
 ---@param p4? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
 ---@param p5? boolean # default false
 ---@return Framework.Resource? # live
----@overload fun(self: Framework.ResourceCache, p1: string?, p2: function?, p3: Framework.ResourceType, p4?: boolean): Framework.Resource?
+---@overload fun(self: Framework.ResourceCache, path: string?, fn: function?, type: Framework.ResourceType, preload?: boolean): Framework.Resource?
 function Framework.ResourceCache:GetResource(p1, p2, p3, p4, p5) end
 
----@param p1 string
+--- Also finds a bundle asked for in another case.
+---@param resPath string
 ---@return Framework.Resource? # live
-function Framework.ResourceCache:GetResourceNoLoadIfNotExists(p1) end
+function Framework.ResourceCache:GetResourceNoLoadIfNotExists(resPath) end
 
----@param p1 Engine.SceneObject
----@param p2 Framework.ResourceLoadMode
----@param p3 boolean
-function Framework.ResourceCache:Init(p1, p2, p3) end
+--- The loaders run on `hangGO`, which must outlive their work. Until this is called, requests raise.
+---@param hangGO Engine.SceneObject
+---@param loadMode Framework.ResourceLoadMode
+---@param supportCoraxCachingSystem boolean
+function Framework.ResourceCache:Init(hangGO, loadMode, supportCoraxCachingSystem) end
 
----@param p1 string
----@param p2 function?
----@param p3 table?
-function Framework.ResourceCache:LoadMainManifest(p1, p2, p3) end
+--- Both succeed at once in Direct mode. The second falls back on reading the bundle's file.
+---@param path string
+---@param fn function?
+---@param receiver table?
+function Framework.ResourceCache:LoadMainManifest(path, fn, receiver) end
 
----@return Framework.ResourceCache? # live
+---@return Framework.ResourceCache # live
 function Framework.ResourceCache.New() end
 
----@param p1 Framework.Resource
----@param p2 boolean
-function Framework.ResourceCache:OnResourceDone(p1, p2) end
+--- A loader's report: calls the listeners, each guarded, and destroys a resource that failed.
+---@param res Framework.Resource
+---@param isSuccess boolean
+function Framework.ResourceCache:OnResourceDone(res, isSuccess) end
 
----@param p1 string
----@param p2 function?
----@param p3 table?
-function Framework.ResourceCache:RemoveListener(p1, p2, p3) end
+--- Each removes the latest listener that matches.
+---@param path string
+---@param fn function?
+---@param receiver table?
+function Framework.ResourceCache:RemoveListener(path, fn, receiver) end
 
+--- Where the game's assets come from.
 ---@enum Framework.ResourceLoadMode
 Framework.ResourceLoadMode = {
+    --- One by one from the project's folder; in the editor only.
     Direct = 0,
+    --- From the local cache or the package.
     AssetBundle = 1,
+    --- From the remote root.
     RemoteAssetBundle = 2,
 }
 
+--- What kind of asset a request is for.
 ---@enum Framework.ResourceType
 Framework.ResourceType = {
     ASSET_BUNDLE = 0,
@@ -4190,81 +4426,92 @@ Framework.ResourceType = {
 ---@class Framework.SceneObjectUtil
 Framework.SceneObjectUtil = {}
 
----@param p1 Engine.SceneObject
----@param p2 Engine.SceneObject
----@param p3 string?
+--- The child keeps its local pose, not its place in the world.
+---@param parent Engine.SceneObject
+---@param child Engine.SceneObject
+---@param childName string?
 ---@return Engine.SceneObject # live
-function Framework.SceneObjectUtil.AddChildToParent(p1, p2, p3) end
+function Framework.SceneObjectUtil.AddChildToParent(parent, child, childName) end
 
----@param p1 Engine.SceneObject?
----@param p2 table
+--- Null for an absent object.
+---@param object Engine.SceneObject?
+---@param type table
 ---@return Engine.Component? # live
-function Framework.SceneObjectUtil.AddComponentOnce(p1, p2) end
+function Framework.SceneObjectUtil.AddComponentOnce(object, type) end
 
----@param p1 Engine.SceneObject
----@param p2 string?
+---@param parent Engine.SceneObject
+---@param childName string?
 ---@return Engine.SceneObject # live
-function Framework.SceneObjectUtil.AddNewChildToParent(p1, p2) end
+function Framework.SceneObjectUtil.AddNewChildToParent(parent, childName) end
 
----@param p1 Engine.SceneObject
----@param p2 Engine.SceneObject
----@param p3 string?
+---@param parent Engine.SceneObject
+---@param original Engine.SceneObject
+---@param childName string?
 ---@return Engine.SceneObject # live
-function Framework.SceneObjectUtil.AddTemplateChildToParent(p1, p2, p3) end
+function Framework.SceneObjectUtil.AddTemplateChildToParent(parent, original, childName) end
 
----@param p1 Engine.SceneObject
----@param p2? boolean # default false
-function Framework.SceneObjectUtil.ClearAllTween(p1, p2) end
+--- Kills the tweens of the tree's active renderers and their materials, and then those of the root's transform.
+---@param root Engine.SceneObject
+---@param complete? boolean # default false
+function Framework.SceneObjectUtil.ClearAllTween(root, complete) end
 
----@param p1 Engine.SceneObject
-function Framework.SceneObjectUtil.ClearChildren(p1) end
+--- Detaches all children and destroys them: as UI elements if the parent is one.
+---@param parent Engine.SceneObject
+function Framework.SceneObjectUtil.ClearChildren(parent) end
 
----@param p1 Engine.SceneObject
----@param p2 string?
+---@param original Engine.SceneObject
+---@param name string?
 ---@return Engine.SceneObject # live
-function Framework.SceneObjectUtil.Clone(p1, p2) end
+function Framework.SceneObjectUtil.Clone(original, name) end
 
----@param p1 Engine.Object?
-function Framework.SceneObjectUtil.Destroy(p1) end
+--- A UI element leaves its parent and the screen at once and is destroyed 0.3 seconds later; anything else is
+--- destroyed at the end of the frame. An absent object is ignored.
+---@param object Engine.Object?
+function Framework.SceneObjectUtil.Destroy(object) end
 
----@param p1 Engine.SceneObject?
----@param p2 string
+--- The searches give null when nothing is found; an absent root also logs an error.
+---@param root Engine.SceneObject?
+---@param name string
 ---@return Engine.SceneObject? # live
-function Framework.SceneObjectUtil.FindChild(p1, p2) end
+function Framework.SceneObjectUtil.FindChild(root, name) end
 
----@param p1 Engine.SceneObject?
----@param p2 string
+---@param root Engine.SceneObject?
+---@param path string
 ---@return Engine.SceneObject? # live
-function Framework.SceneObjectUtil.FindOffspring(p1, p2) end
+function Framework.SceneObjectUtil.FindOffspring(root, path) end
 
----@param p1 Engine.SceneObject?
----@param p2 table
----@param p3 string
+---@param root Engine.SceneObject?
+---@param type table
+---@param path string
 ---@return Engine.Component? # live
-function Framework.SceneObjectUtil.FindOffspringComponent(p1, p2, p3) end
+function Framework.SceneObjectUtil.FindOffspringComponent(root, type, path) end
 
----@param p1 Engine.SceneObject
+---@param root Engine.SceneObject
 ---@return (Engine.SceneObject?)[] # copy
-function Framework.SceneObjectUtil.GetChildren(p1) end
+function Framework.SceneObjectUtil.GetChildren(root) end
 
----@param p1 Engine.SceneObject
-function Framework.SceneObjectUtil.Reset(p1) end
+--- Resets the local pose.
+---@param object Engine.SceneObject
+function Framework.SceneObjectUtil.Reset(object) end
 
----@param p1 Engine.SceneObject?
----@param p2 integer
-function Framework.SceneObjectUtil.SetLayerRecursively(p1, p2) end
+--- An absent root is ignored.
+---@param root Engine.SceneObject?
+---@param layer integer
+function Framework.SceneObjectUtil.SetLayerRecursively(root, layer) end
 
----@param p1 Engine.SceneObject
----@param p2 Engine.Color
-function Framework.SceneObjectUtil.SetRendererMaterialColor(p1, p2) end
+--- Tints each renderer's own copy of its material; shared materials stay as they are.
+---@param root Engine.SceneObject
+---@param color Engine.Color
+function Framework.SceneObjectUtil.SetRendererMaterialColor(root, color) end
 
----@param p1 Engine.SceneObject
----@param p2 string
-function Framework.SceneObjectUtil.SetTagRecursively(p1, p2) end
+---@param root Engine.SceneObject
+---@param tag string
+function Framework.SceneObjectUtil.SetTagRecursively(root, tag) end
 
----@param p1 Engine.SceneObject
----@param p2 boolean
-function Framework.SceneObjectUtil.SetVisible(p1, p2) end
+--- Switches every renderer of the tree, those of inactive objects too.
+---@param root Engine.SceneObject
+---@param isVisible boolean
+function Framework.SceneObjectUtil.SetVisible(root, isVisible) end
 
 --- One scene object under a list's content, reused for one item after another.
 ---@class Framework.ScrollCell
@@ -4280,22 +4527,23 @@ Framework.ScrollDir = {
     Vertical = 1,
 }
 
+--- Lets a script hear a scroll view's `onValueChanged`, with the view's place from 0 to 1 along each axis.
 ---@class Framework.ScrollRectAdapter : Engine.Component
 ---@field scrollRect Engine.ScrollView? # live read-only
 Framework.ScrollRectAdapter = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.ScrollRectAdapter:AddOnValueChanged(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.ScrollRectAdapter:AddOnValueChanged(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ScrollRectAdapter? # live
-function Framework.ScrollRectAdapter.Get(p1) end
+function Framework.ScrollRectAdapter.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.ScrollRectAdapter? # live
-function Framework.ScrollRectAdapter.GetFrom(p1, p2) end
+function Framework.ScrollRectAdapter.GetFrom(container, path) end
 
 function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 
@@ -4304,7 +4552,7 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 ---@class Framework.ScrollRectLoop : Engine.Component
 ---@field BeginDragCallback function?
 ---@field CellSizeAndSpace Engine.Vector2 # copy read-only
----@field CurrPage integer # read-only
+---@field CurrPage integer # read-only Pages are view lengths, counted from 1.
 ---@field DefaultScrollPosition Engine.Vector2 # constant Engine.Vector2(0, 1)
 ---@field Direction Framework.ScrollDir # read-only
 ---@field EndDragCallback function?
@@ -4312,63 +4560,69 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 ---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
 ---@field NormalizedScrollPos Engine.Vector2 # copy
----@field RankCellNum Engine.Vector2 # copy read-only
+---@field RankCellNum Engine.Vector2 # copy read-only How many cells the grid has along each axis.
 ---@field RenderCells Engine.View? # live view read-only
 ---@field TotalCellNum integer
 ---@field TotalPage integer # read-only
 ---@field VerticalScrollPixel number
----@field enableSeparateFrameUpdate boolean
+---@field enableSeparateFrameUpdate boolean # False fills every waiting cell in one frame.
 Framework.ScrollRectLoop = {}
 
+--- Back to before Init.
 function Framework.ScrollRectLoop:Clear() end
 
+--- The cells are built again at the next update.
 function Framework.ScrollRectLoop:ClearCells() end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ScrollRectLoop? # live
-function Framework.ScrollRectLoop.Get(p1) end
+function Framework.ScrollRectLoop.Get(object) end
 
----@param p1 Framework.ScrollDir
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
----@param p4 function?
----@param p5 function?
----@overload fun(self: Framework.ScrollRectLoop, p1: Framework.ScrollDir, p2: number, p3: number, p4: number, p5: number, p6: function?, p7: table?, p8: function?, p9: table?)
-function Framework.ScrollRectLoop:Init(p1, p2, p3, p4, p5) end
+--- Raises, changing nothing, unless size plus spacing is positive. A second call is refused with an error line.
+---@param direction Framework.ScrollDir
+---@param size Engine.Vector2
+---@param spacing Engine.Vector2
+---@param fill function?
+---@param select function?
+---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
+function Framework.ScrollRectLoop:Init(direction, size, spacing, fill, select) end
 
----@param p1 Framework.ScrollDir
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
----@param p4 integer
----@param p5 function?
----@param p6 function?
----@overload fun(self: Framework.ScrollRectLoop, p1: Framework.ScrollDir, p2: number, p3: number, p4: number, p5: number, p6: integer, p7: function?, p8: table?, p9: function?, p10: table?)
-function Framework.ScrollRectLoop:InitFix(p1, p2, p3, p4, p5, p6) end
+---@param direction Framework.ScrollDir
+---@param size Engine.Vector2
+---@param spacing Engine.Vector2
+---@param perLine integer
+---@param fill function?
+---@param select function?
+---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, perLine: integer, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
+function Framework.ScrollRectLoop:InitFix(direction, size, spacing, perLine, fill, select) end
 
----@param p1 integer
+---@param cellIndex integer
 ---@return boolean
-function Framework.ScrollRectLoop:IsVisual(p1) end
+function Framework.ScrollRectLoop:IsVisual(cellIndex) end
 
----@param p1 Engine.PointerEvent
-function Framework.ScrollRectLoop:OnBeginDrag(p1) end
+---@param event Engine.PointerEvent
+function Framework.ScrollRectLoop:OnBeginDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Framework.ScrollRectLoop:OnEndDrag(p1) end
+---@param event Engine.PointerEvent
+function Framework.ScrollRectLoop:OnEndDrag(event) end
 
+--- Brings the cells in line with the scroll position, once the list is initialised.
 ---@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
 function Framework.ScrollRectLoop:OnScrollRectValueChange(p1) end
 
 function Framework.ScrollRectLoop:RemoveUpdateDelegate() end
 
----@param p1 integer
----@param p2 boolean
-function Framework.ScrollRectLoop:SelectCell(p1, p2) end
+--- Dropped while the item's cell waits to be filled.
+---@param index integer
+---@param isSelected boolean
+function Framework.ScrollRectLoop:SelectCell(index, isSelected) end
 
----@param p1 integer
-function Framework.ScrollRectLoop:UpdateCell(p1) end
+--- Both queue a refresh of what is in view.
+---@param cellIndex integer
+function Framework.ScrollRectLoop:UpdateCell(cellIndex) end
 
----@param p1 boolean
-function Framework.ScrollRectLoop:UpdateCells(p1) end
+---@param forceUpdate boolean
+function Framework.ScrollRectLoop:UpdateCells(forceUpdate) end
 
 function Framework.ScrollRectLoop:UpdateVisualCells() end
 
@@ -4382,13 +4636,15 @@ function Framework.ScrollRectLoop:_InitFix(p1, p2, p3, p4) end
 ---@class Framework.ShaderCache
 Framework.ShaderCache = {}
 
----@param p1 Engine.Shader?
-function Framework.ShaderCache.AddShader(p1) end
+---@param shader Engine.Shader?
+function Framework.ShaderCache.AddShader(shader) end
 
----@param p1 string
+--- Falls back on `Engine.Shader.Find`.
+---@param name string
 ---@return Engine.Shader? # live
-function Framework.ShaderCache.Find(p1) end
+function Framework.ShaderCache.Find(name) end
 
+--- The directions in which a camera shakes: any, across, up and down, or in the screen's plane.
 ---@enum Framework.ShakeMode
 Framework.ShakeMode = {
     Sphere = 0,
@@ -4397,175 +4653,187 @@ Framework.ShakeMode = {
     Screen = 3,
 }
 
+--- Lets a script hear a slider's `onValueChanged`, with its value.
 ---@class Framework.SliderAdapter : Engine.Component
 ---@field slider Engine.Slider? # live read-only
 Framework.SliderAdapter = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.SliderAdapter:AddOnValueChanged(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.SliderAdapter:AddOnValueChanged(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.SliderAdapter? # live
-function Framework.SliderAdapter.Get(p1) end
+function Framework.SliderAdapter.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.SliderAdapter? # live
-function Framework.SliderAdapter.GetFrom(p1, p2) end
+function Framework.SliderAdapter.GetFrom(container, path) end
 
 ---@return number
 function Framework.SliderAdapter:GetValue() end
 
 function Framework.SliderAdapter:RemoveOnValueChanged() end
 
----@param p1 number
+---@param value number
 ---@return number
-function Framework.SliderAdapter:SetValue(p1) end
+function Framework.SliderAdapter:SetValue(value) end
 
 --- Takes pictures at the end of the current frame. Each request's listener gets a new Rgb24 texture to keep.
 ---@class Framework.SnapshotTaker : Engine.Component
 ---@field Exists boolean # read-only
----@field Instance Framework.SnapshotTaker? # live read-only
+---@field Instance Framework.SnapshotTaker? # live read-only Null while none is registered. Main thread only.
 Framework.SnapshotTaker = {}
 
----@param p1 Engine.Camera
----@param p2 Engine.Rect
----@param p3 function?
----@param p4? table? # default nil
-function Framework.SnapshotTaker:CaptureCamera(p1, p2, p3, p4) end
+--- The camera's whole view at the size of `area`, which should start at (0, 0): its position shifts the picture,
+--- and what is shifted in is black. Raises for a size that no texture can have.
+---@param camera Engine.Camera
+---@param area Engine.Rect
+---@param fn function?
+---@param receiver? table? # default nil
+function Framework.SnapshotTaker:CaptureCamera(camera, area, fn, receiver) end
 
----@param p1 function?
----@param p2? table? # default nil
-function Framework.SnapshotTaker:TakeSnapshot(p1, p2) end
+--- The finished frame.
+---@param fn function?
+---@param receiver? table? # default nil
+function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 
---- What the scripts see of networking: one connection for each socket type (see SocketType), made on first use, and
---- one handler for all their messages. Main thread only.
+--- What the scripts see of networking: one connection for each socket type, made on first use, and one handler for
+--- all their messages. Main thread only. A socket type is a number: 0 for the login server and 1 for the logic
+--- server by custom; those below 10 run over TCP, the others, such as 10 for battle, over KCP.
 ---
 --- For a type without a connection the members do nothing, or answer false, 0, `DisConnect` or an empty text.
 --- After `Dispose` those that need the connections raise an error.
 ---@class Framework.SocketMgr : Engine.Component
 ---@field Exists boolean # read-only
----@field Instance Framework.SocketMgr? # live read-only
+---@field Instance Framework.SocketMgr? # live read-only Null while none is registered. Main thread only.
 ---@field MaxUnsentBytes integer
----@field MaxWaitingBytes integer
----@field Throughput integer
----@field bStop boolean
+---@field MaxWaitingBytes integer # The bounds of every connection, in bytes, at least 1: a connection reads no more while the messages that wait for the handler hold more than the first, and is lost when its messages that are not yet sent would hold more than the second.
+---@field Throughput integer # How many messages a connection delivers in a frame. 0 or less means one over TCP and all over KCP; a KCP connection keeps the figure with which it was established.
+---@field bStop boolean # While true, messages and KCP outcomes wait.
 Framework.SocketMgr = {}
 
----@param p1 string
----@param p2 integer
----@param p3 integer
+---@param ip string
+---@param port integer
+---@param socketType integer
 ---@return boolean
-function Framework.SocketMgr:BeginConnect(p1, p2, p3) end
+function Framework.SocketMgr:BeginConnect(ip, port, socketType) end
 
----@param p1 integer
-function Framework.SocketMgr:DisConnect(p1) end
+---@param socketType integer
+function Framework.SocketMgr:DisConnect(socketType) end
 
+--- Disconnects everything and joins every thread, for good. If disconnect callbacks raise, the first of their
+--- errors is raised afterwards.
 function Framework.SocketMgr:Dispose() end
 
----@param p1 integer
----@param p2 integer
+---@param extId integer
+---@param cmd integer
 ---@return integer
-function Framework.SocketMgr.GetOpCode(p1, p2) end
+function Framework.SocketMgr.GetOpCode(extId, cmd) end
 
----@param p1 integer
+---@param socketType integer
 ---@return integer
-function Framework.SocketMgr:GetSocketVersion(p1) end
+function Framework.SocketMgr:GetSocketVersion(socketType) end
 
----@param p1 integer
+---@param socketType integer
 ---@return string
-function Framework.SocketMgr:GetStat(p1) end
+function Framework.SocketMgr:GetStat(socketType) end
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
+---@param socketType integer
+---@param statType integer
+---@param mathType integer
 ---@return number
-function Framework.SocketMgr:GetStatValue(p1, p2, p3) end
+function Framework.SocketMgr:GetStatValue(socketType, statType, mathType) end
 
----@param p1 integer
+---@param socketType integer
 ---@return Framework.SocketStatus
-function Framework.SocketMgr:GetStatus(p1) end
+function Framework.SocketMgr:GetStatus(socketType) end
 
----@param p1 integer
----@param p2 integer
-function Framework.SocketMgr:IgnoreLog(p1, p2) end
+--- Keeps the frames of one op code out of the log.
+---@param extId integer
+---@param cmd integer
+function Framework.SocketMgr:IgnoreLog(extId, cmd) end
 
----@param p1 integer
----@param p2 function?
----@param p3? table? # default nil
-function Framework.SocketMgr:Init(p1, p2, p3) end
+--- Must come before the first connect or send. A later call replaces the handler and keeps the connections.
+---@param throughput integer
+---@param handler function?
+---@param receiver? table? # default nil
+function Framework.SocketMgr:Init(throughput, handler, receiver) end
 
----@param p1 integer
+--- True for every type after `Dispose`, which keeps scripts from reconnecting at quit.
+---@param socketType integer
 ---@return boolean
-function Framework.SocketMgr:IsConnected(p1) end
+function Framework.SocketMgr:IsConnected(socketType) end
 
----@param p1 integer
----@param p2 integer
+---@param extId integer
+---@param cmd integer
 ---@return boolean
-function Framework.SocketMgr:NeedLog(p1, p2) end
+function Framework.SocketMgr:NeedLog(extId, cmd) end
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
----@param p4 integer
----@param p5 integer
-function Framework.SocketMgr:NoDelay(p1, p2, p3, p4, p5) end
+---@param nodelay integer
+---@param interval integer
+---@param resend integer
+---@param nc integer
+---@param socketType integer
+function Framework.SocketMgr:NoDelay(nodelay, interval, resend, nc, socketType) end
 
----@param p1 integer
-function Framework.SocketMgr:ResetSeqNo(p1) end
+---@param socketType integer
+function Framework.SocketMgr:ResetSeqNo(socketType) end
 
----@param p1 integer
-function Framework.SocketMgr:ResetUpTag(p1) end
+---@param socketType integer
+function Framework.SocketMgr:ResetUpTag(socketType) end
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
-function Framework.SocketMgr:SendEmptyMsg(p1, p2, p3) end
+---@param extId integer
+---@param cmd integer
+---@param socketType integer
+function Framework.SocketMgr:SendEmptyMsg(extId, cmd, socketType) end
 
----@param p1 integer
----@param p2 integer
----@param p3 string
----@param p4 integer
-function Framework.SocketMgr:SendProtoMsg(p1, p2, p3, p4) end
+--- Copies the payload. A frame uses up a sequence number and an up-tag even if it is then dropped.
+---@param extId integer
+---@param cmd integer
+---@param bytes string
+---@param socketType integer
+function Framework.SocketMgr:SendProtoMsg(extId, cmd, bytes, socketType) end
 
----@param p1 integer
----@param p2 integer
----@param p3 string
----@param p4 integer
-function Framework.SocketMgr:SendSysMsg(p1, p2, p3, p4) end
+---@param extId integer
+---@param cmd integer
+---@param bytes string
+---@param socketType integer
+function Framework.SocketMgr:SendSysMsg(extId, cmd, bytes, socketType) end
 
----@param p1 integer
----@param p2 function?
----@param p3? table? # default nil
-function Framework.SocketMgr:SetConnectCallback(p1, p2, p3) end
+---@param socketType integer
+---@param fn function?
+---@param receiver? table? # default nil
+function Framework.SocketMgr:SetConnectCallback(socketType, fn, receiver) end
 
----@param p1 integer
----@param p2 function?
----@param p3? table? # default nil
-function Framework.SocketMgr:SetDisConnectCallback(p1, p2, p3) end
+---@param socketType integer
+---@param fn function?
+---@param receiver? table? # default nil
+function Framework.SocketMgr:SetDisConnectCallback(socketType, fn, receiver) end
 
----@param p1 integer
----@param p2 integer
-function Framework.SocketMgr:SetMinRto(p1, p2) end
+---@param minRto integer
+---@param socketType integer
+function Framework.SocketMgr:SetMinRto(minRto, socketType) end
 
----@param p1 integer
----@param p2 integer
-function Framework.SocketMgr:SetMtu(p1, p2) end
+---@param mtu integer
+---@param socketType integer
+function Framework.SocketMgr:SetMtu(mtu, socketType) end
 
----@param p1 integer
----@param p2 integer
-function Framework.SocketMgr:SetSeqNoCursur(p1, p2) end
+---@param value integer
+---@param socketType integer
+function Framework.SocketMgr:SetSeqNoCursur(value, socketType) end
 
----@param p1 integer
----@param p2 integer
-function Framework.SocketMgr:SetTimeout(p1, p2) end
+---@param timeout integer
+---@param socketType integer
+function Framework.SocketMgr:SetTimeout(timeout, socketType) end
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
-function Framework.SocketMgr:SetWndSize(p1, p2, p3) end
+---@param sndwnd integer
+---@param rcvwnd integer
+---@param socketType integer
+function Framework.SocketMgr:SetWndSize(sndwnd, rcvwnd, socketType) end
 
+--- Where a connection stands.
 ---@enum Framework.SocketStatus
 Framework.SocketStatus = {
     DisConnect = 0,
@@ -4577,46 +4845,50 @@ Framework.SocketStatus = {
 ---@class Framework.TextureUtil
 Framework.TextureUtil = {}
 
----@param p1 string
----@param p2 integer
----@param p3 integer
+--- The picture keeps its own size. Null, after an error line, when anything is wrong.
+---@param base64 string
+---@param width integer
+---@param height integer
 ---@return Engine.Texture2D? # live
-function Framework.TextureUtil.ConvertBase64ToTexture(p1, p2, p3) end
+function Framework.TextureUtil.ConvertBase64ToTexture(base64, width, height) end
 
----@param p1 Engine.Texture2D
----@param p2 Engine.Texture2D
----@param p3 integer
----@param p4 integer
-function Framework.TextureUtil.DrawTexture(p1, p2, p3, p4) end
+--- Blends `source` onto `target` from that lower-left corner; the pixels that it covers become opaque.
+---@param source Engine.Texture2D
+---@param target Engine.Texture2D
+---@param startPosX integer
+---@param startPosY integer
+function Framework.TextureUtil.DrawTexture(source, target, startPosX, startPosY) end
 
----@param p1 Engine.Texture2D
----@param p2 string
----@param p3? boolean # default true
-function Framework.TextureUtil.SaveTextureToPath(p1, p2, p3) end
+--- As JPEG, replacing any file there.
+---@param texture Engine.Texture2D
+---@param savePath string
+---@param destroy? boolean # default true
+function Framework.TextureUtil.SaveTextureToPath(texture, savePath, destroy) end
 
----@param p1 Engine.Texture2D
----@param p2 integer
----@param p3 integer
+---@param source Engine.Texture2D
+---@param targetWidth integer
+---@param targetHeight integer
 ---@return Engine.Texture2D # live
-function Framework.TextureUtil.ScaleTexture(p1, p2, p3) end
+function Framework.TextureUtil.ScaleTexture(source, targetWidth, targetHeight) end
 
+--- Lets a script hear a toggle's `onValueChanged`, with the toggle's object and whether it is on.
 ---@class Framework.ToggleAdapter : Engine.Component
 ---@field isOn boolean
 ---@field toggle Engine.Toggle? # live read-only
 Framework.ToggleAdapter = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.ToggleAdapter:AddOnValueChanged(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.ToggleAdapter:AddOnValueChanged(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.ToggleAdapter? # live
-function Framework.ToggleAdapter.Get(p1) end
+function Framework.ToggleAdapter.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.ToggleAdapter? # live
-function Framework.ToggleAdapter.GetFrom(p1, p2) end
+function Framework.ToggleAdapter.GetFrom(container, path) end
 
 function Framework.ToggleAdapter:RemoveOnValueChanged() end
 
@@ -4633,92 +4905,92 @@ function Framework.TouchUtil.IsTouchUpInScene() end
 ---@class Framework.TransformUtil
 Framework.TransformUtil = {}
 
----@param p1 Engine.RectTransform
+---@param rect Engine.RectTransform
 ---@return number
----@return number # out
-function Framework.TransformUtil.GetAnchoredPos(p1) end
-
----@param p1 Engine.Transform
 ---@return number
----@return number # out
----@return number # out
-function Framework.TransformUtil.GetForward(p1) end
+function Framework.TransformUtil.GetAnchoredPos(rect) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
----@return number # out
----@return number # out
-function Framework.TransformUtil.GetLocalPos(p1) end
-
----@param p1 Engine.Transform
 ---@return number
----@return number # out
----@return number # out
-function Framework.TransformUtil.GetLocalRotation(p1) end
-
----@param p1 Engine.Transform
 ---@return number
----@return number # out
----@return number # out
-function Framework.TransformUtil.GetLocalScale(p1) end
+function Framework.TransformUtil.GetForward(transform) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return number
----@return number # out
----@return number # out
-function Framework.TransformUtil.GetPos(p1) end
+---@return number
+---@return number
+function Framework.TransformUtil.GetLocalPos(transform) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
-function Framework.TransformUtil.SetAnchorMax(p1, p2, p3) end
+---@param transform Engine.Transform
+---@return number
+---@return number
+---@return number
+function Framework.TransformUtil.GetLocalRotation(transform) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
-function Framework.TransformUtil.SetAnchorMin(p1, p2, p3) end
+---@param transform Engine.Transform
+---@return number
+---@return number
+---@return number
+function Framework.TransformUtil.GetLocalScale(transform) end
 
----@param p1 Engine.RectTransform
----@param p2 number
----@param p3 number
-function Framework.TransformUtil.SetAnchoredPos(p1, p2, p3) end
+---@param transform Engine.Transform
+---@return number
+---@return number
+---@return number
+function Framework.TransformUtil.GetPos(transform) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetForward(p1, p2, p3, p4) end
+---@param rect Engine.RectTransform
+---@param x number
+---@param y number
+function Framework.TransformUtil.SetAnchorMax(rect, x, y) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetLocalPos(p1, p2, p3, p4) end
+---@param rect Engine.RectTransform
+---@param x number
+---@param y number
+function Framework.TransformUtil.SetAnchorMin(rect, x, y) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetLocalRotation(p1, p2, p3, p4) end
+---@param rect Engine.RectTransform
+---@param x number
+---@param y number
+function Framework.TransformUtil.SetAnchoredPos(rect, x, y) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetLocalScale(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetForward(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
-function Framework.TransformUtil.SetPos(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetLocalPos(transform, x, y, z) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
----@overload fun(p1: Engine.Transform, p2: number, p3: number, p4: number, p5: number)
-function Framework.TransformUtil.SetRotation(p1, p2, p3, p4) end
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetLocalRotation(transform, x, y, z) end
+
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetLocalScale(transform, x, y, z) end
+
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+function Framework.TransformUtil.SetPos(transform, x, y, z) end
+
+---@param transform Engine.Transform
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(transform: Engine.Transform, x: number, y: number, z: number, w: number)
+function Framework.TransformUtil.SetRotation(transform, x, y, z) end
 
 --- A list of roots that open to show their children. While a root is partly open, its last line is cut and masked.
 ---@class Framework.TreeLoop : Engine.Component
@@ -4732,6 +5004,7 @@ Framework.TreeLoop = {}
 
 function Framework.TreeLoop:Clear() end
 
+--- Destroys the cells; they are built again at the next update.
 function Framework.TreeLoop:ClearCells() end
 
 ---@param p1 integer
@@ -4740,40 +5013,44 @@ function Framework.TreeLoop:ClearCells() end
 ---@param p4? function? # default nil
 function Framework.TreeLoop:Expand(p1, p2, p3, p4) end
 
----@param p1 boolean
----@param p2 integer[]
----@overload fun(self: Framework.TreeLoop, p1: integer[])
-function Framework.TreeLoop:ExpandOnly(p1, p2) end
+---@param bReverse boolean
+---@param roots integer[]
+---@overload fun(self: Framework.TreeLoop, roots: integer[])
+function Framework.TreeLoop:ExpandOnly(bReverse, roots) end
 
----@param p1 integer
----@param p2? number # default 0.5
----@param p3? function? # default nil
-function Framework.TreeLoop:ExpandReverse(p1, p2, p3) end
+---@param root integer
+---@param time? number # default 0.5
+---@param onComplete? function? # default nil
+function Framework.TreeLoop:ExpandReverse(root, time, onComplete) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.TreeLoop? # live
-function Framework.TreeLoop.Get(p1) end
+function Framework.TreeLoop.Get(object) end
 
----@param p1 integer
+--- Null when the record is not in view.
+---@param index integer
 ---@return Engine.RectTransform? # live
----@overload fun(self: Framework.TreeLoop, p1: integer, p2: integer): Engine.RectTransform?
-function Framework.TreeLoop:GetRenderCellRect(p1) end
+---@overload fun(self: Framework.TreeLoop, root: integer, node: integer): Engine.RectTransform?
+function Framework.TreeLoop:GetRenderCellRect(index) end
 
----@param p1 Framework.ScrollDir
----@param p2 function?
----@param p3 table?
----@param p4 function?
----@param p5 table?
----@overload fun(self: Framework.TreeLoop, p1: Framework.ScrollDir, p2: (Framework.TreeRootInfo?)[], p3: function?, p4: function?)
-function Framework.TreeLoop:Init(p1, p2, p3, p4, p5) end
+--- A second call is refused with an error line.
+---@param direction Framework.ScrollDir
+---@param fill function?
+---@param fillTarget table?
+---@param select function?
+---@param selectTarget table?
+---@overload fun(self: Framework.TreeLoop, direction: Framework.ScrollDir, roots: (Framework.TreeRootInfo?)[], fillRoot: function?, fillNode: function?)
+function Framework.TreeLoop:Init(direction, fill, fillTarget, select, selectTarget) end
 
+--- Brings the cells in line with the scroll position, once the list is initialised.
 ---@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
 function Framework.TreeLoop:OnScrollRectValueChange(p1) end
 
----@param p1 integer
----@param p2 integer
----@param p3 boolean
-function Framework.TreeLoop:SelectCell(p1, p2, p3) end
+--- Node -1 is the root itself. Neither does anything for a record that is not in view.
+---@param root integer
+---@param node integer
+---@param isSelected boolean
+function Framework.TreeLoop:SelectCell(root, node, isSelected) end
 
 ---@param p1 integer
 ---@param p2 boolean
@@ -4781,47 +5058,48 @@ function Framework.TreeLoop:SelectCell(p1, p2, p3) end
 ---@param p4? function? # default nil
 function Framework.TreeLoop:Shrink(p1, p2, p3, p4) end
 
----@param p1 boolean
----@param p2 boolean
-function Framework.TreeLoop:UpdateCells(p1, p2) end
+---@param forceUpdate boolean
+---@param removeOldCell boolean
+function Framework.TreeLoop:UpdateCells(forceUpdate, removeOldCell) end
 
----@param p1 (Framework.TreeRootInfo?)[]
----@overload fun(self: Framework.TreeLoop, p1: (table?)[])
-function Framework.TreeLoop:UpdateTreeInfoList(p1) end
+---@param roots (Framework.TreeRootInfo?)[]
+---@overload fun(self: Framework.TreeLoop, roots: (table?)[])
+function Framework.TreeLoop:UpdateTreeInfoList(roots) end
 
+--- One line of a tree list: of which root, at which place, of which cell type and how long.
 ---@class Framework.TreeNodeInfo
 ---@field index integer # read-only
----@field length integer # read-only
+---@field length integer # read-only Along the scroll direction.
 ---@field rootIndex integer # read-only
 ---@field rootType integer # read-only
 ---@field type integer # read-only
----@overload fun(p1: integer, p2: integer, p3: integer, p4: integer, p5: integer): Framework.TreeNodeInfo?
+---@overload fun(ofRootType: integer, ofRootIndex: integer, cellType: integer, place: integer, cellLength: integer): Framework.TreeNodeInfo
 Framework.TreeNodeInfo = {}
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
----@param p4 integer
----@param p5 integer
----@return Framework.TreeNodeInfo? # live
-function Framework.TreeNodeInfo.New(p1, p2, p3, p4, p5) end
+---@param ofRootType integer
+---@param ofRootIndex integer
+---@param cellType integer
+---@param place integer
+---@param cellLength integer
+---@return Framework.TreeNodeInfo # live
+function Framework.TreeNodeInfo.New(ofRootType, ofRootIndex, cellType, place, cellLength) end
 
 --- A root and its children, which are all alike and stand in lines.
 ---@class Framework.TreeRootInfo : Framework.TreeNodeInfo
----@field ChildMaskRatio number
----@overload fun(p1: integer, p2: integer, p3: integer, p4: integer, p5: integer, p6: integer, p7: integer, p8: boolean): Framework.TreeRootInfo?
+---@field ChildMaskRatio number # 0 closed, 1 open, -1 open from the far end; between them while it moves.
+---@overload fun(rootType: integer, rootIndex: integer, rootLength: integer, childType: integer, childLength: integer, childCountEachLine: integer, childCount: integer, isExpanded: boolean): Framework.TreeRootInfo
 Framework.TreeRootInfo = {}
 
----@param p1 integer
----@param p2 integer
----@param p3 integer
----@param p4 integer
----@param p5 integer
----@param p6 integer
----@param p7 integer
----@param p8 boolean
----@return Framework.TreeRootInfo? # live
-function Framework.TreeRootInfo.New(p1, p2, p3, p4, p5, p6, p7, p8) end
+---@param rootType integer
+---@param rootIndex integer
+---@param rootLength integer
+---@param childType integer
+---@param childLength integer
+---@param childCountEachLine integer
+---@param childCount integer
+---@param isExpanded boolean
+---@return Framework.TreeRootInfo # live
+function Framework.TreeRootInfo.New(rootType, rootIndex, rootLength, childType, childLength, childCountEachLine, childCount, isExpanded) end
 
 --- What a template tells the scripts about an element.
 ---@class Framework.TriggerParam : Engine.Component
@@ -4829,9 +5107,9 @@ function Framework.TreeRootInfo.New(p1, p2, p3, p4, p5, p6, p7, p8) end
 ---@field stringParam string
 Framework.TriggerParam = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.TriggerParam? # live
-function Framework.TriggerParam.Get(p1) end
+function Framework.TriggerParam.Get(object) end
 
 --- While the interval after a click lasts, downs and ups are held back too.
 ---@class Framework.UIClickTrigger : Engine.Component
@@ -4842,28 +5120,28 @@ Framework.UIClickTrigger = {}
 ---@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
 function Framework.UIClickTrigger:AddClickDownListener(p1, p2) end
 
----@param p1 function?
----@param p2 any
+---@param fn function?
+---@param receiver any
 ---@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickListener(p1, p2) end
+function Framework.UIClickTrigger:AddClickListener(fn, receiver) end
 
 ---@param p1 function?
 ---@param p2 any
 ---@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
 function Framework.UIClickTrigger:AddClickUpListener(p1, p2) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UIClickTrigger? # live
-function Framework.UIClickTrigger.Get(p1) end
+function Framework.UIClickTrigger.Get(object) end
 
----@param p1 Engine.PointerEvent
-function Framework.UIClickTrigger:OnPointerClick(p1) end
+---@param event Engine.PointerEvent
+function Framework.UIClickTrigger:OnPointerClick(event) end
 
----@param p1 Engine.PointerEvent
-function Framework.UIClickTrigger:OnPointerDown(p1) end
+---@param event Engine.PointerEvent
+function Framework.UIClickTrigger:OnPointerDown(event) end
 
----@param p1 Engine.PointerEvent
-function Framework.UIClickTrigger:OnPointerUp(p1) end
+---@param event Engine.PointerEvent
+function Framework.UIClickTrigger:OnPointerUp(event) end
 
 function Framework.UIClickTrigger:RemoveClickDownListener() end
 
@@ -4871,9 +5149,10 @@ function Framework.UIClickTrigger:RemoveClickListener() end
 
 function Framework.UIClickTrigger:RemoveClickUpListener() end
 
----@param p1 number
-function Framework.UIClickTrigger:SetClickInterval(p1) end
+---@param seconds number
+function Framework.UIClickTrigger:SetClickInterval(seconds) end
 
+--- Hands the drags that start on its object to the scripts' handlers: at the start, at each move and at the end.
 ---@class Framework.UIDragTrigger : Engine.Component
 Framework.UIDragTrigger = {}
 
@@ -4892,18 +5171,18 @@ function Framework.UIDragTrigger:AddDragListener(p1, p2) end
 ---@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
 function Framework.UIDragTrigger:AddEndDragListener(p1, p2) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UIDragTrigger? # live
-function Framework.UIDragTrigger.Get(p1) end
+function Framework.UIDragTrigger.Get(object) end
 
----@param p1 Engine.PointerEvent
-function Framework.UIDragTrigger:OnBeginDrag(p1) end
+---@param event Engine.PointerEvent
+function Framework.UIDragTrigger:OnBeginDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Framework.UIDragTrigger:OnDrag(p1) end
+---@param event Engine.PointerEvent
+function Framework.UIDragTrigger:OnDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Framework.UIDragTrigger:OnEndDrag(p1) end
+---@param event Engine.PointerEvent
+function Framework.UIDragTrigger:OnEndDrag(event) end
 
 function Framework.UIDragTrigger:RemoveBeginDragListener() end
 
@@ -4925,9 +5204,9 @@ function Framework.UIGlobalTouchTrigger:AddGlobalListener(p1) end
 ---@overload fun(self: Framework.UIGlobalTouchTrigger, p1: function?, p2: table?)
 function Framework.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UIGlobalTouchTrigger? # live
-function Framework.UIGlobalTouchTrigger.Get(p1) end
+function Framework.UIGlobalTouchTrigger.Get(object) end
 
 function Framework.UIGlobalTouchTrigger:RemoveGlobalListener() end
 
@@ -4939,47 +5218,52 @@ function Framework.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
 ---@field TopColor Engine.Color # copy
 Framework.UIGradient = {}
 
----@param p1 Engine.SceneObject
+---@param graphic Engine.SceneObject
 ---@return Framework.UIGradient? # live
----@overload fun(p1: Engine.Graphic): Framework.UIGradient?
-function Framework.UIGradient.Get(p1) end
+---@overload fun(graphic: Engine.Graphic): Framework.UIGradient?
+function Framework.UIGradient.Get(graphic) end
 
----@param p1 Engine.Color
----@param p2 Engine.Color
-function Framework.UIGradient:SetColor(p1, p2) end
+---@param top Engine.Color
+---@param bottom Engine.Color
+function Framework.UIGradient:SetColor(top, bottom) end
 
 --- Grays the graphics of its object or of its whole tree: texts by their colours, all else by a material.
 ---@class Framework.UIGray : Engine.Component
 Framework.UIGray = {}
 
----@param p1 number
----@param p2 boolean
----@param p3? string[] # default {}
----@overload fun(self: Framework.UIGray, p1: boolean, p2?: string[])
-function Framework.UIGray:ApplyGray(p1, p2, p3) end
+---@param scale number
+---@param recursive boolean
+---@param skip? string[] # default {}
+---@overload fun(self: Framework.UIGray, recursive: boolean, skip?: string[])
+function Framework.UIGray:ApplyGray(scale, recursive, skip) end
 
----@param p1 boolean
----@param p2? string[] # default {}
-function Framework.UIGray:ClearGray(p1, p2) end
+---@param recursive boolean
+---@param skip? string[] # default {}
+function Framework.UIGray:ClearGray(recursive, skip) end
 
----@param p1 Engine.SceneObject
+---@param graphic Engine.SceneObject
 ---@return Framework.UIGray? # live
----@overload fun(p1: Engine.Graphic): Framework.UIGray?
-function Framework.UIGray.Get(p1) end
+---@overload fun(graphic: Engine.Graphic): Framework.UIGray?
+function Framework.UIGray.Get(graphic) end
 
----@param p1 boolean
----@param p2 boolean
----@param p3? number # default 0.2
----@param p4? string[] # default {}
-function Framework.UIGray:SetGray(p1, p2, p3, p4) end
+--- Objects named in `skip` are left as they are; their children are not.
+---@param enable boolean
+---@param recursive boolean
+---@param grayScale? number # default 0.2
+---@param skip? string[] # default {}
+function Framework.UIGray:SetGray(enable, recursive, grayScale, skip) end
 
----@param p1 boolean
----@param p2 number
-function Framework.UIGray:SetGrayWithMaterial(p1, p2) end
+--- Only the object's own graphic, and by material even if it is a text.
+---@param enable boolean
+---@param grayScale number
+function Framework.UIGray:SetGrayWithMaterial(enable, grayScale) end
 
----@param p1 Framework.Resource
-function Framework.UIGray.SetupMaterial(p1) end
+--- Takes the resource's material, which has a "_grayScale", in place of the built-in "UI/Gray".
+---@param resource Framework.Resource
+function Framework.UIGray.SetupMaterial(resource) end
 
+--- Hands the scripts a press on its object that lasts: 0, 1, 2, ... on a schedule while it is held, and once more at
+--- its release, even of a tap.
 ---@class Framework.UILongPressTrigger : Engine.Component
 Framework.UILongPressTrigger = {}
 
@@ -4988,61 +5272,67 @@ Framework.UILongPressTrigger = {}
 ---@overload fun(self: Framework.UILongPressTrigger, p1: function?, p2: table?, p3: any)
 function Framework.UILongPressTrigger:AddLongPressListener(p1, p2) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UILongPressTrigger? # live
-function Framework.UILongPressTrigger.Get(p1) end
+function Framework.UILongPressTrigger.Get(object) end
 
----@param p1 Engine.PointerEvent
-function Framework.UILongPressTrigger:OnPointerDown(p1) end
+--- Raises when there is a handler but no schedule.
+---@param event Engine.PointerEvent
+function Framework.UILongPressTrigger:OnPointerDown(event) end
 
----@param p1 Engine.PointerEvent
-function Framework.UILongPressTrigger:OnPointerUp(p1) end
+---@param event Engine.PointerEvent
+function Framework.UILongPressTrigger:OnPointerUp(event) end
 
+--- Also drops the schedule.
 function Framework.UILongPressTrigger:RemoveLongPressListener() end
 
----@param p1 number[]
-function Framework.UILongPressTrigger:SetTriggerTime(p1) end
+--- The seconds before each fire; the last one repeats.
+---@param triggerTime number[]
+function Framework.UILongPressTrigger:SetTriggerTime(triggerTime) end
 
 --- A bar made of a child "BarMask", which is resized over its child "BarImage", and an optional label "BarText".
 ---@class Framework.UIMaskProgressBar : Engine.Component
 Framework.UIMaskProgressBar = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UIMaskProgressBar? # live
-function Framework.UIMaskProgressBar.Get(p1) end
+function Framework.UIMaskProgressBar.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.UIMaskProgressBar? # live
-function Framework.UIMaskProgressBar.GetFrom(p1, p2) end
+function Framework.UIMaskProgressBar.GetFrom(container, path) end
 
 ---@return number
 function Framework.UIMaskProgressBar:GetPercent() end
 
----@param p1 number
-function Framework.UIMaskProgressBar:SetCurProgress(p1) end
+--- Raises for a bar that has never been active or lacks its children.
+---@param curValue number
+function Framework.UIMaskProgressBar:SetCurProgress(curValue) end
 
----@param p1 string
-function Framework.UIMaskProgressBar:SetTextPrefix(p1) end
+--- These two show at the next SetCurProgress.
+---@param prefix string
+function Framework.UIMaskProgressBar:SetTextPrefix(prefix) end
 
----@param p1 number
-function Framework.UIMaskProgressBar:SetTotalProgress(p1) end
+---@param totalValue number
+function Framework.UIMaskProgressBar:SetTotalProgress(totalValue) end
 
 --- Draws a simple or sliced image from the art for its left half, its lower half or its lower-left quarter.
 ---@class Framework.UIMirror : Engine.Component
 ---@field mirrorType Framework.UIMirror.MirrorType
----@field rectTransform Engine.RectTransform # live read-only
+---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 Framework.UIMirror = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UIMirror? # live
-function Framework.UIMirror.Get(p1) end
+function Framework.UIMirror.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.UIMirror? # live
-function Framework.UIMirror.GetFrom(p1, p2) end
+function Framework.UIMirror.GetFrom(container, path) end
 
+--- The size at which the sprite and its mirror images show unscaled.
 function Framework.UIMirror:SetNativeSize() end
 
 ---@enum Framework.UIMirror.MirrorType
@@ -5060,13 +5350,14 @@ Framework.UIMirror.MirrorType = {
 ---@field spriteList (Engine.Sprite?)[] # live view
 Framework.UISpriteAnimation = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UISpriteAnimation? # live
-function Framework.UISpriteAnimation.Get(p1) end
+function Framework.UISpriteAnimation.Get(object) end
 
----@param p1 integer
----@param p2 integer
-function Framework.UISpriteAnimation:Play(p1, p2) end
+--- Both are kept within the list; a negative end is the last sprite.
+---@param start integer
+---@param end_ integer
+function Framework.UISpriteAnimation:Play(start, end_) end
 
 --- Sprites, found by their own names.
 ---@class Framework.UISpriteAsset : Engine.Object
@@ -5074,53 +5365,54 @@ Framework.UISpriteAsset = {}
 
 function Framework.UISpriteAsset:Clear() end
 
----@param p1 string
+---@param name string
 ---@return Engine.Sprite? # live
-function Framework.UISpriteAsset:Get(p1) end
+function Framework.UISpriteAsset:Get(name) end
 
 ---@param p1 string
----@param p2 Engine.Sprite
-function Framework.UISpriteAsset:Set(p1, p2) end
+---@param sprite Engine.Sprite
+function Framework.UISpriteAsset:Set(p1, sprite) end
 
 --- A slider as an on/off switch: a click on its "Handle Slide Area/Handle" flips the value.
 ---@class Framework.UISwitch : Engine.Component
 Framework.UISwitch = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.UISwitch:AddOnValueChanged(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.UISwitch:AddOnValueChanged(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UISwitch? # live
-function Framework.UISwitch.Get(p1) end
+function Framework.UISwitch.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.UISwitch? # live
-function Framework.UISwitch.GetFrom(p1, p2) end
+function Framework.UISwitch.GetFrom(container, path) end
 
 ---@return number
 function Framework.UISwitch:GetValue() end
 
+--- Takes every run-time listener off the slider.
 function Framework.UISwitch:RemoveOnValueChanged() end
 
 --- The toggles among its direct children as tabs; of several that are on, the last counts.
 ---@class Framework.UITabGroup : Engine.Component
----@field CurSelectIndex integer
+---@field CurSelectIndex integer # -1 while none is known.
 Framework.UITabGroup = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.UITabGroup:AddOnSelectIndex(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.UITabGroup:AddOnSelectIndex(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UITabGroup? # live
-function Framework.UITabGroup.Get(p1) end
+function Framework.UITabGroup.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.UITabGroup? # live
-function Framework.UITabGroup.GetFrom(p1, p2) end
+function Framework.UITabGroup.GetFrom(container, path) end
 
 function Framework.UITabGroup:RemoveOnSelect() end
 
@@ -5128,29 +5420,29 @@ function Framework.UITabGroup:RemoveOnSelect() end
 ---@class Framework.UITextGray : Engine.Component
 Framework.UITextGray = {}
 
----@param p1 Engine.Graphic
+---@param graphic Engine.Graphic
 ---@return Framework.UITextGray? # live
-function Framework.UITextGray.Get(p1) end
+function Framework.UITextGray.Get(graphic) end
 
----@param p1 boolean
-function Framework.UITextGray:SetGray(p1) end
+---@param enable boolean
+function Framework.UITextGray:SetGray(enable) end
 
 --- A bar that fills in game time. One of no duration never finishes.
 ---@class Framework.UITimerProgressBar : Framework.UIMaskProgressBar
 Framework.UITimerProgressBar = {}
 
----@param p1 function?
----@param p2 table?
-function Framework.UITimerProgressBar:AddFinishListener(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Framework.UITimerProgressBar:AddFinishListener(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.UITimerProgressBar? # live
-function Framework.UITimerProgressBar.Get(p1) end
+function Framework.UITimerProgressBar.Get(object) end
 
----@param p1 Engine.SceneObject
----@param p2 string
+---@param container Engine.SceneObject
+---@param path string
 ---@return Framework.UITimerProgressBar? # live
-function Framework.UITimerProgressBar.GetFrom(p1, p2) end
+function Framework.UITimerProgressBar.GetFrom(container, path) end
 
 function Framework.UITimerProgressBar:PauseTime() end
 
@@ -5160,14 +5452,16 @@ function Framework.UITimerProgressBar:Reset() end
 
 function Framework.UITimerProgressBar:ResumeTime() end
 
----@param p1 number
----@param p2 number
----@param p3 boolean
----@param p4 boolean
-function Framework.UITimerProgressBar:StartTime(p1, p2, p3, p4) end
+--- Without `increase` GetPercent counts down; the bar grows either way.
+---@param duration number
+---@param curTime number
+---@param increase boolean
+---@param repeat_ boolean
+function Framework.UITimerProgressBar:StartTime(duration, curTime, increase, repeat_) end
 
 function Framework.UITimerProgressBar:StopTime() end
 
+--- Why a download failed.
 ---@enum Framework.Download.DownloadError
 Framework.Download.DownloadError = {
     NetworkDisconnect = 1,
@@ -5178,11 +5472,12 @@ Framework.Download.DownloadError = {
     Unknown = 6,
 }
 
+--- One file of a manifest: its path, checksum, size and version.
 ---@class Framework.Download.DownloadFileInfo
----@field md5 string # read-only
----@field path string # read-only
+---@field md5 string # read-only Lower case; compared exactly.
+---@field path string # read-only Relative to the remote root and to the temporary root.
 ---@field size integer # read-only
----@field ver integer # read-only
+---@field ver integer # read-only Files are installed in rising order of this.
 Framework.Download.DownloadFileInfo = {}
 
 --- A version of the form major.minor.revision.
@@ -5190,100 +5485,118 @@ Framework.Download.DownloadFileInfo = {}
 ---@field Major integer # read-only
 ---@field Minor integer # read-only
 ---@field Revision integer # read-only
----@field Version string?
+---@field Version string? # None after `Clear`.
 Framework.HotUpdate.BaseVersionData = {}
 
 function Framework.HotUpdate.BaseVersionData:Clear() end
 
----@param p1 Framework.HotUpdate.BaseVersionData
+---@param other Framework.HotUpdate.BaseVersionData
 ---@return boolean
-function Framework.HotUpdate.BaseVersionData:Equals(p1) end
+function Framework.HotUpdate.BaseVersionData:Equals(other) end
 
 --- The hot-update script's handle on GameUpdateMgr: it registers a handler for each event, starts the update, and
 --- answers the events that wait with `DoNext`.
 ---@class Framework.HotUpdate.GameUpdateHelper
----@field Instance Framework.HotUpdate.GameUpdateHelper? # live
----@overload fun(): Framework.HotUpdate.GameUpdateHelper?
+---@field Instance Framework.HotUpdate.GameUpdateHelper? # live Scripts may replace it.
+---@overload fun(): Framework.HotUpdate.GameUpdateHelper
 Framework.HotUpdate.GameUpdateHelper = {}
 
----@param p1 integer
----@param p2 function?
----@param p3? table? # default nil
-function Framework.HotUpdate.GameUpdateHelper:AddListener(p1, p2, p3) end
+---@param event integer
+---@param handler function?
+---@param receiver? table? # default nil
+function Framework.HotUpdate.GameUpdateHelper:AddListener(event, handler, receiver) end
 
 function Framework.HotUpdate.GameUpdateHelper:ClearListeners() end
 
+--- Starts the download or retries the failed step, whichever the flow waits for; otherwise does nothing.
 function Framework.HotUpdate.GameUpdateHelper:DoNext() end
 
----@return Framework.HotUpdate.GameUpdateHelper? # live
+---@return Framework.HotUpdate.GameUpdateHelper # live
 function Framework.HotUpdate.GameUpdateHelper.New() end
 
----@param p1 string
----@param p2 string
----@param p3 integer
----@param p4 string
----@param p5 integer
----@param p6 string
-function Framework.HotUpdate.GameUpdateHelper:RequestRemoteVersion(p1, p2, p3, p4, p5, p6) end
+--- Calls the handler of event 1 or 2, without a run.
+---@param domain string
+---@param appCode string
+---@param platform integer
+---@param channel string
+---@param versionCode integer
+---@param packageName string
+function Framework.HotUpdate.GameUpdateHelper:RequestRemoteVersion(domain, appCode, platform, channel, versionCode, packageName) end
 
----@param p1 string
----@param p2 string
+---@param versionManifestUrl string
+---@param projectManifestUrl string
 ---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string)
 ---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
-function Framework.HotUpdate.GameUpdateHelper:StartUpdate(p1, p2) end
+function Framework.HotUpdate.GameUpdateHelper:StartUpdate(versionManifestUrl, projectManifestUrl) end
 
---- The update at the start of the game. It reports each step on the event bus (see HotUpdateEventType) and never calls
---- a script itself. Main thread only.
+--- The update at the start of the game. It reports each step on the event bus (see
+--- `Framework.HotUpdate.HotUpdateEventType`) and never calls a script itself. Main thread only.
 ---@class Framework.HotUpdate.GameUpdateMgr
 ---@field Exists boolean # read-only
 ---@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only
 Framework.HotUpdate.GameUpdateMgr = {}
 
----@param p1 string
----@param p2 string
+--- Starts a run, in place of any that is under way. Nothing happens when the package has no version.
+---@param versionManifestUrl string
+---@param projectManifestUrl string
 ---@overload fun(self: Framework.HotUpdate.GameUpdateMgr, p1: string, p2: string, p3: integer, p4: string)
 ---@overload fun(self: Framework.HotUpdate.GameUpdateMgr, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
-function Framework.HotUpdate.GameUpdateMgr:CheckUpdate(p1, p2) end
+function Framework.HotUpdate.GameUpdateMgr:CheckUpdate(versionManifestUrl, projectManifestUrl) end
 
----@param p1 function?
----@param p2 function?
----@param p3 string
----@param p4 string
----@param p5 integer
----@param p6 string
----@param p7 integer
----@param p8 string
-function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersion(p1, p2, p3, p4, p5, p6, p7, p8) end
+--- These two fetch the version manifest only: no run, and no event.
+---@param onFailure function?
+---@param onSuccess function?
+---@param domain string
+---@param appCode string
+---@param platform integer
+---@param channel string
+---@param versionCode integer
+---@param packageName string
+function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersion(onFailure, onSuccess, domain, appCode, platform, channel, versionCode, packageName) end
 
----@param p1 function?
----@param p2 function?
-function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersionCode(p1, p2) end
+---@param onFailure function?
+---@param onSuccess function?
+function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersionCode(onFailure, onSuccess) end
 
+--- From the next start or retry of the download until the next run, files come from the manifest's backup root.
 function Framework.HotUpdate.GameUpdateMgr:SetDownloadFromSourceResServer() end
 
---- The ids on the event bus, with each event's arguments there. Texts are `std::string`, byte counts `int64_t`, and
---- "retry" and "start" are `Engine::Callback<>`: the flow waits until that action is run.
+--- The ids of the hot update's events on the event bus; the note on each value gives the event's arguments. Texts
+--- are strings, byte counts 64-bit integers, and "retry" and "start" are callbacks that take nothing: the flow waits
+--- until that one is called.
 ---@enum Framework.HotUpdate.HotUpdateEventType
 Framework.HotUpdate.HotUpdateEventType = {
+    --- error text, retry
     RequestRemoteVersionFail = 1,
+    --- ResponseVersionManifestData
     RequestRemoteVersionSuccess = 2,
+    --- error text, retry
     RequestRemoteProjectManifestFail = 3,
     RequestRemoteProjectManifestSuccess = 4,
+    --- the new package's address
     NeedPackageUpdate = 5,
+    --- bytes received, bytes in all, start
     StartHotUpdateNotify = 6,
+    --- bytes received, bytes in all, the file in hand, its size
     HotUpdateDownloadProgress = 7,
+    --- DownloadTask, error text, retry
     HotUpdateDownloadFail = 8,
     HotUpdateAllDownloadSuccess = 9,
     StartUnzipNotify = 10,
     DiskSpaceInsufficient = 11,
+    --- a float from 0 to 1
     UnzipProgress = 12,
+    --- UnzipStatus, retry
     UnzipFail = 13,
     UnzipSuccess = 14,
     HotUpdateComplete = 15,
+    --- the names placed, as a vector
     UnzipFileNotify = 16,
     Max = 100,
 }
 
+--- The project manifest as the update server gives it: the addresses of the package and the manifests, the files, and
+--- the search paths.
 ---@class Framework.HotUpdate.ResponseProjectManifestData
 ---@field appUrl string # read-only
 ---@field assets Framework.Download.DownloadFileInfo[] # copy read-only
@@ -5313,48 +5626,57 @@ Framework.HotUpdate.ResponseVersionManifestData = {}
 ---@field localCacheVerCode Framework.HotUpdate.BaseVersionData # live read-only
 ---@field localVersion string # read-only
 ---@field localVersionName string # read-only
----@field projectManifestInfo Framework.HotUpdate.ResponseProjectManifestData? # copy read-only
----@field remoteVerCode Framework.HotUpdate.BaseVersionData? # live read-only
+---@field projectManifestInfo Framework.HotUpdate.ResponseProjectManifestData? # copy read-only Null until one has arrived. A run may keep it after the next has arrived.
+---@field remoteVerCode Framework.HotUpdate.BaseVersionData? # live read-only Null until the server has answered.
 Framework.HotUpdate.VersionMgr = {}
 
+--- Deletes the records first, then the cache with the downloads in it. Any thread.
 function Framework.HotUpdate.VersionMgr:DeleteAllLocal() end
 
 ---@return boolean
 function Framework.HotUpdate.VersionMgr:IsClientNew() end
 
----@param p1 string
+--- Whether an update has placed this file in the local cache, whatever the case of its name. Any thread.
+---@param file string
 ---@return boolean
-function Framework.HotUpdate.VersionMgr:IsLocalCacheFile(p1) end
+function Framework.HotUpdate.VersionMgr:IsLocalCacheFile(file) end
 
+--- The minor number plays no part.
 ---@return boolean
 function Framework.HotUpdate.VersionMgr:IsNeedHotUpdate() end
 
 ---@return boolean
 function Framework.HotUpdate.VersionMgr:IsPackageNew() end
 
+--- Settles the local version from the stored record and the package, and deletes a cache that the package has
+--- overtaken or whose list is damaged. False when the package has no version.
 ---@return boolean
 function Framework.HotUpdate.VersionMgr:LoadLocalVersionCode() end
 
----@param p1 string
----@param p2 function?
----@param p3 function?
-function Framework.HotUpdate.VersionMgr:LoadRemoteVersionCode(p1, p2, p3) end
+--- Fetches the version manifest, takes its version as the remote one, and loads the cache list.
+---@param url string
+---@param onFailure function?
+---@param onSuccess function?
+function Framework.HotUpdate.VersionMgr:LoadRemoteVersionCode(url, onFailure, onSuccess) end
 
----@param p1 string
----@param p2 function?
----@param p3 function?
-function Framework.HotUpdate.VersionMgr:RequestRemoteVersionCode(p1, p2, p3) end
+--- Fetches the version manifest and changes nothing.
+---@param url string
+---@param onFailure function?
+---@param onSuccess function?
+function Framework.HotUpdate.VersionMgr:RequestRemoteVersionCode(url, onFailure, onSuccess) end
 
----@param p1 string
----@param p2 function?
----@param p3 function?
-function Framework.HotUpdate.VersionMgr:RequestVersionUpdateInfo(p1, p2, p3) end
+--- Fetches the project manifest.
+---@param url string
+---@param onFailure function?
+---@param onSuccess function?
+function Framework.HotUpdate.VersionMgr:RequestVersionUpdateInfo(url, onFailure, onSuccess) end
 
 function Framework.HotUpdate.VersionMgr:SaveLocalCacheVersionData() end
 
----@param p1 string
-function Framework.HotUpdate.VersionMgr:UpdateLocalCacheData(p1) end
+---@param file string
+function Framework.HotUpdate.VersionMgr:UpdateLocalCacheData(file) end
 
+--- Stores the remote version as the local one.
 function Framework.HotUpdate.VersionMgr:UpdateLocalVersionData() end
 
 --- The console's buttons. It needs the children "FilterRegex" (an input field), "Close", "Clear", "Filter" and
@@ -5372,41 +5694,47 @@ RuntimeConsole.FloatButton = {}
 ---@class RuntimeConsole.RuntimeConsole : Engine.Component
 ---@field DefaultVisible boolean
 ---@field Showing boolean
----@field Visible boolean
+---@field Visible boolean # Whether the console is offered at all, and whether as its window or as the floating button.
 ---@field controlPanel Engine.SceneObject? # live
 ---@field floatButton Engine.SceneObject? # live
 ---@field maxLogs integer
 ---@field restrictLogCount boolean
----@field shakeAcceleration number
+---@field shakeAcceleration number # For the squared length of the acceleration.
 ---@field shakeToOpen boolean
 ---@field toggleKey Engine.KeyCode
 RuntimeConsole.RuntimeConsole = {}
 
 function RuntimeConsole.RuntimeConsole:Clear() end
 
----@param p1 string
-function RuntimeConsole.RuntimeConsole:SetFilter(p1) end
+--- Shows only the messages that a regular expression is found in; empty shows all. Raises for a bad expression,
+--- keeping the filter before.
+---@param text string
+function RuntimeConsole.RuntimeConsole:SetFilter(text) end
 
 --- Switches one of a scene's sets of graphs on and off. The set enabled last is the active one.
 ---@class Velk.AStarAdapter : Engine.Component
----@field astarCode Engine.SceneObject? # live
----@field walkPlane Engine.SceneObject? # live
+---@field astarCode Engine.SceneObject? # live Carries the NavSystem.
+---@field walkPlane Engine.SceneObject? # live Optional; switched along with it.
 Velk.AStarAdapter = {}
 
----@param p1 boolean
-function Velk.AStarAdapter:EnableAStar(p1) end
+---@param value boolean
+function Velk.AStarAdapter:EnableAStar(value) end
 
----@param p1 Engine.Vector3
----@param p2 integer
----@param p3 integer
+--- The nearest point of the active graphs in the mask; an area of -1 is any. Raises without active graphs.
+---@param point Engine.Vector3
+---@param graphMask integer
+---@param area integer
 ---@return Engine.Vector3? # copy
-function Velk.AStarAdapter.GetNearestByGraphMask(p1, p2, p3) end
+function Velk.AStarAdapter.GetNearestByGraphMask(point, graphMask, area) end
 
+--- Rescans the active set, whichever that is.
 function Velk.AStarAdapter:ReScanAStar() end
 
+--- Calls on the game's Android activity.
 ---@class Velk.AndroidHandler
 Velk.AndroidHandler = {}
 
+--- Tells the game's activity, if there is one, that start-up has finished.
 function Velk.AndroidHandler.StartLayoutParams() end
 
 --- Exports the events of a model's clips for the designers, as one CSV file for each clip (docs/designer-tools.md).
@@ -5415,44 +5743,47 @@ function Velk.AndroidHandler.StartLayoutParams() end
 ---@field type string
 Velk.AnimEventManager = {}
 
----@param p1 string
----@param p2 boolean
+--- Rewrites JSON, indented or compact. Bad JSON is logged and gives "null".
+---@param json string
+---@param prettyPrint boolean
 ---@return string
-function Velk.AnimEventManager.Format(p1, p2) end
+function Velk.AnimEventManager.Format(json, prettyPrint) end
 
+--- Clips do not take their events back from the files.
 function Velk.AnimEventManager:LoadFromExcel() end
 
+--- Builds that text from the export folder, which checks the files, and keeps none of it.
 function Velk.AnimEventManager.SaveCsvToStringList() end
 
 --- A bundle as the scripts get it. It does not keep the bundle loaded; without one, it has no assets, and the
---- functions get nil at once. A null type stands for any.
+--- functions get nil at once. A nil type stands for any.
 ---@class Velk.AssetBundleObject
 ---@field assetBundleName string
----@overload fun(p1: string, p2: Engine.AssetBundle?): Velk.AssetBundleObject?
+---@overload fun(name: string, bundle: Engine.AssetBundle?): Velk.AssetBundleObject
 Velk.AssetBundleObject = {}
 
----@param p1 string
+---@param assetName string
 ---@return boolean
-function Velk.AssetBundleObject:Contains(p1) end
+function Velk.AssetBundleObject:Contains(assetName) end
 
----@param p1 table?
----@param p2 function?
-function Velk.AssetBundleObject:LoadAllAssetsAsync(p1, p2) end
+---@param type table?
+---@param func function?
+function Velk.AssetBundleObject:LoadAllAssetsAsync(type, func) end
 
----@param p1 string
----@param p2 table?
+---@param assetName string
+---@param type table?
 ---@return Engine.Object? # live
-function Velk.AssetBundleObject:LoadAsset(p1, p2) end
+function Velk.AssetBundleObject:LoadAsset(assetName, type) end
 
----@param p1 string
----@param p2 table?
----@param p3 function?
-function Velk.AssetBundleObject:LoadAssetAsync(p1, p2, p3) end
+---@param asset string
+---@param type table?
+---@param func function?
+function Velk.AssetBundleObject:LoadAssetAsync(asset, type, func) end
 
----@param p1 string
----@param p2 Engine.AssetBundle?
----@return Velk.AssetBundleObject? # live
-function Velk.AssetBundleObject.New(p1, p2) end
+---@param name string
+---@param bundle Engine.AssetBundle?
+---@return Velk.AssetBundleObject # live
+function Velk.AssetBundleObject.New(name, bundle) end
 
 --- The scripts' way to the audio-event system. They know a started instance by a key, which is never reused. All
 --- helpers share the playing instances, the end listener and the requests for it, since whichever updates first
@@ -5462,20 +5793,23 @@ function Velk.AssetBundleObject.New(p1, p2) end
 ---@field RESULT_STOPPED integer # constant 1
 Velk.AudioEventHelper = {}
 
----@param p1 string
-function Velk.AudioEventHelper:AddEventCallbackListener(p1) end
+--- Asks for the end notice of that instance.
+---@param key string
+function Velk.AudioEventHelper:AddEventCallbackListener(key) end
 
----@param p1 Engine.SceneObject
-function Velk.AudioEventHelper:AddListener(p1) end
+---@param ear Engine.SceneObject
+function Velk.AudioEventHelper:AddListener(ear) end
 
----@param p1 string
----@param p2 string
+--- 0 when the bank cannot be loaded; raises for an unknown event.
+---@param bank string
+---@param path string
 ---@return number
-function Velk.AudioEventHelper:GetEventLength(p1, p2) end
+function Velk.AudioEventHelper:GetEventLength(bank, path) end
 
----@param p1 string[]
----@param p2? function? # default nil
-function Velk.AudioEventHelper:InitAudioStudio(p1, p2) end
+--- Comes before anything else. `listener` is called with (key, RESULT_STOPPED). Raises for a bank that fails.
+---@param banks string[]
+---@param listener? function? # default nil
+function Velk.AudioEventHelper:InitAudioStudio(banks, listener) end
 
 ---@param p1 string
 ---@param p2 boolean
@@ -5485,20 +5819,23 @@ function Velk.AudioEventHelper:MuteBus(p1, p2) end
 ---@param p2 boolean
 function Velk.AudioEventHelper:PauseBus(p1, p2) end
 
----@param p1 string
----@param p2 string
----@param p3 Engine.Vector3
----@param p4? Engine.Transform? # default nil
----@param p5? function? # default nil
-function Velk.AudioEventHelper:PlayEvent(p1, p2, p3, p4, p5) end
+--- `onStarted` is called at once, with (true, key, length), or with (false) when the bank does not load, no bank
+--- has the event or its sound does not decode; any other error is raised. A 3D event starts where `parent` is, if
+--- one is given, and does not follow it.
+---@param bank string
+---@param path string
+---@param position Engine.Vector3
+---@param parent? Engine.Transform? # default nil
+---@param onStarted? function? # default nil
+function Velk.AudioEventHelper:PlayEvent(bank, path, position, parent, onStarted) end
 
 ---@param p1 string
 ---@param p2 number
 function Velk.AudioEventHelper:SetBusVolume(p1, p2) end
 
----@param p1 string
----@param p2 number
-function Velk.AudioEventHelper:SetEventVolume(p1, p2) end
+---@param key string
+---@param volume number
+function Velk.AudioEventHelper:SetEventVolume(key, volume) end
 
 ---@param p1 boolean
 function Velk.AudioEventHelper:SetOverlayActive(p1) end
@@ -5507,8 +5844,8 @@ function Velk.AudioEventHelper:SetOverlayActive(p1) end
 ---@param p2 boolean
 function Velk.AudioEventHelper:StopBus(p1, p2) end
 
----@param p1 string
-function Velk.AudioEventHelper:StopEvent(p1) end
+---@param key string
+function Velk.AudioEventHelper:StopEvent(key) end
 
 function Velk.AudioEventHelper:UnloadAllBankSamples() end
 
@@ -5531,8 +5868,9 @@ Velk.BeamFX = {}
 ---@field withCameraEffectMode Velk.BlendSettings.AllCameraMode # copy
 Velk.BlendSettings = {}
 
----@param p1 string?
-function Velk.BlendSettings:PlayCameraEffect(p1) end
+--- Plays the first preset of that name from its start, until the next call. Any other name means no effect.
+---@param name string?
+function Velk.BlendSettings:PlayCameraEffect(name) end
 
 function Velk.BlendSettings:Update() end
 
@@ -5542,7 +5880,7 @@ function Velk.BlendSettings:Update() end
 local Velk_BlendSettings_AllCameraMode = {}
 
 ---@class Velk.BlendSettings.Setting
----@field amountCurve Engine.AnimationCurve # copy
+---@field amountCurve Engine.AnimationCurve # copy Over seconds of game time.
 ---@field mode Engine.ScreenBlendMode
 ---@field name string
 ---@field texture Engine.Texture? # live
@@ -5560,56 +5898,56 @@ local Velk_BlendSettings_SingleCameraMode = {}
 ---@class Velk.BulletMgr
 Velk.BulletMgr = {}
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootCommon(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootCommon(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootLinearReturn(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootLinearReturn(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootProjectile(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootProjectile(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 Engine.Vector3
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootRandomStart(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param target Engine.Vector3
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootRandomStart(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
----@param p1 Engine.SceneObject
----@param p2 string
----@param p3 Engine.Vector3
----@param p4 table?
----@param p5 table?
----@param p6? function? # default nil
----@param p7? function? # default nil
-function Velk.BulletMgr.ShootScatter(p1, p2, p3, p4, p5, p6, p7) end
+---@param container Engine.SceneObject
+---@param bulletName string
+---@param start Engine.Vector3
+---@param targets table?
+---@param jsonParams table?
+---@param onHit? function? # default nil
+---@param onFinish? function? # default nil
+function Velk.BulletMgr.ShootScatter(container, bulletName, start, targets, jsonParams, onHit, onFinish) end
 
 --- The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
 --- the loaders and the resource cache on its object, run as lasting routines: a script that deactivates the object does
 --- not stop them, nor hold up the ones asked for later.
 ---@class Velk.BundleManager : Engine.Component
----@field instance Velk.BundleManager? # live
+---@field instance Velk.BundleManager? # live The manager that woke last. The scripts may assign to it.
 Velk.BundleManager = {}
 
 ---@return integer
@@ -5618,13 +5956,15 @@ function Velk.BundleManager.DefaultCacheMaximumAvailableStorageSpace() end
 ---@return integer
 function Velk.BundleManager.DefaultCacheSpaceFree() end
 
+--- In whole MiB.
 ---@return integer
 function Velk.BundleManager.DefaultCacheSpaceOccupied() end
 
----@param p1 string
----@param p2 function?
-function Velk.BundleManager.DownloadAssetBundleAsync(p1, p2) end
+---@param bundle string
+---@param func function?
+function Velk.BundleManager.DownloadAssetBundleAsync(bundle, func) end
 
+--- The only garbage-collected heap is the scripts'; collecting it lets go of the assets that they no longer use.
 function Velk.BundleManager.GCCollect() end
 
 ---@return string[] # copy
@@ -5633,40 +5973,42 @@ function Velk.BundleManager.GetAllAssetBundles() end
 ---@return string[] # copy
 function Velk.BundleManager.GetAssetBundleHashs() end
 
+--- The address of the package's asset folder, without a closing slash.
 ---@return string
 function Velk.BundleManager.GetStreamingAssetsPath() end
 
----@param p1 string
+---@param assetBundleName string
 ---@return boolean
-function Velk.BundleManager.IsVersionCached(p1) end
+function Velk.BundleManager.IsVersionCached(assetBundleName) end
 
----@param p1 string
----@param p2 string
----@param p3 table?
----@param p4 function?
-function Velk.BundleManager.LoadAssetAsync(p1, p2, p3, p4) end
+---@param bundle string
+---@param asset string
+---@param type table?
+---@param func function?
+function Velk.BundleManager.LoadAssetAsync(bundle, asset, type, func) end
 
----@param p1 string
----@param p2 function?
-function Velk.BundleManager.LoadAssetBundleAsync(p1, p2) end
+---@param bundle string
+---@param func function?
+function Velk.BundleManager.LoadAssetBundleAsync(bundle, func) end
 
----@param p1 string
----@param p2 string
----@param p3 boolean
----@param p4 function?
-function Velk.BundleManager.LoadSceneAsync(p1, p2, p3, p4) end
+---@param bundle string
+---@param scene string
+---@param isAdditive boolean
+---@param func function?
+function Velk.BundleManager.LoadSceneAsync(bundle, scene, isAdditive, func) end
 
----@param p1 string
-function Velk.BundleManager.UnloadAssetBundle(p1) end
+---@param bundle string
+function Velk.BundleManager.UnloadAssetBundle(bundle) end
 
----@param p1 string
----@param p2 function?
-function Velk.BundleManager.UnloadSceneAsync(p1, p2) end
+--- Each calls the function once the unloading is over.
+---@param sceneName string
+---@param func function?
+function Velk.BundleManager.UnloadSceneAsync(sceneName, func) end
 
 function Velk.BundleManager.UnloadUnusedAssets() end
 
----@param p1 function?
-function Velk.BundleManager.UnloadUnusedAssetsAsync(p1) end
+---@param func function?
+function Velk.BundleManager.UnloadUnusedAssetsAsync(func) end
 
 --- Turns a follow camera with one finger, while it is enabled and the camera lives.
 ---@class Velk.CameraAdjuster
@@ -5680,48 +6022,52 @@ function Velk.BundleManager.UnloadUnusedAssetsAsync(p1) end
 ---@field PitchSpeedWin number
 ---@field YawSpeed number
 ---@field YawSpeedWin number
----@overload fun(p1: Velk.CameraFollowBase): Velk.CameraAdjuster?
+---@overload fun(camera: Velk.CameraFollowBase): Velk.CameraAdjuster
 Velk.CameraAdjuster = {}
 
----@param p1 Velk.CameraFollowBase
----@return Velk.CameraAdjuster? # live
-function Velk.CameraAdjuster.New(p1) end
+---@param camera Velk.CameraFollowBase
+---@return Velk.CameraAdjuster # live
+function Velk.CameraAdjuster.New(camera) end
 
----@param p1 function?
-function Velk.CameraAdjuster:SetCameraAdjustHandler(p1) end
+--- Called after each adjustment.
+---@param handler function?
+function Velk.CameraAdjuster:SetCameraAdjustHandler(handler) end
 
----@param p1 boolean
-function Velk.CameraAdjuster:SetEnable(p1) end
+---@param enable boolean
+function Velk.CameraAdjuster:SetEnable(enable) end
 
+--- What a camera effect does: its type, its colour, and its times of fading in, holding and fading out.
 ---@class Velk.CameraEffectConfig
 ---@field cameraEffectType Velk.CameraEffectTypes
 ---@field color Engine.Color # copy
----@field times number[] # live view
----@overload fun(): Velk.CameraEffectConfig?
+---@field times number[] # live view Seconds of fading in, holding and fading out; 0.5 for each that is left out.
+---@overload fun(): Velk.CameraEffectConfig
 Velk.CameraEffectConfig = {}
 
----@return Velk.CameraEffectConfig? # live
+---@return Velk.CameraEffectConfig # live
 function Velk.CameraEffectConfig.New() end
 
 --- Runs screen fades, later ones over earlier ones, and radial blurs on its object's camera.
 ---@class Velk.CameraEffectMgr : Engine.Component
 Velk.CameraEffectMgr = {}
 
----@param p1 Engine.Color
----@param p2 number[]?
----@param p3 Velk.CameraEffectTypes
----@param p4? function? # default nil
----@overload fun(self: Velk.CameraEffectMgr, p1: number, p2: number, p3: number, p4: number, p5: number[]?, p6: Velk.CameraEffectTypes, p7?: function?)
-function Velk.CameraEffectMgr:CutCamera(p1, p2, p3, p4) end
+---@param color Engine.Color
+---@param times number[]?
+---@param type Velk.CameraEffectTypes
+---@param callback? function? # default nil
+---@overload fun(self: Velk.CameraEffectMgr, r: number, g: number, b: number, a: number, times: number[]?, type: Velk.CameraEffectTypes, callback?: function?)
+function Velk.CameraEffectMgr:CutCamera(color, times, type, callback) end
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3 boolean
----@param p4 number
----@param p5 number
----@param p6 number
-function Velk.CameraEffectMgr:SetRadialBlur(p1, p2, p3, p4, p5, p6) end
+--- A blur that is running takes the new values, and still ends when its own time is up.
+---@param center Engine.Vector3
+---@param strength number
+---@param enableVignette boolean
+---@param sharpness number
+---@param darkness number
+---@param duration number
+function Velk.CameraEffectMgr:SetRadialBlur(center, strength, enableVignette, sharpness, darkness, duration) end
 
+--- The kinds of camera effect.
 ---@enum Velk.CameraEffectTypes
 Velk.CameraEffectTypes = {
     CameraFadeGUI = 0,
@@ -5730,51 +6076,57 @@ Velk.CameraEffectTypes = {
 --- Follows a target along x only, or else orbits it, turned by the right mouse button and zoomed by the wheel. It
 --- stays idle while a cutscene plays.
 ---@class Velk.CameraFollow : Engine.Component
----@field angleX number
+---@field angleX number # Pitch and yaw, in degrees.
 ---@field angleY number
----@field desiredDistance number
+---@field desiredDistance number # Kept for the scripts.
 ---@field dist number
----@field height number
+---@field height number # From the target to the centre of the orbit, along the world's axes.
 ---@field max number
----@field min number
+---@field min number # The range along x.
 ---@field paramModel boolean
 ---@field right number
 ---@field target Engine.Transform? # live
 Velk.CameraFollow = {}
 
+--- Makes the present pose the default one.
 function Velk.CameraFollow:BackupDefaultPos() end
 
----@param p1 number
----@param p2 number
-function Velk.CameraFollow:SetAngle(p1, p2) end
+--- Turns the camera at once, keeping its roll. In the orbit the angles last only while the mouse is locked out;
+--- otherwise they ease back to its angles.
+---@param pitch number
+---@param yaw number
+function Velk.CameraFollow:SetAngle(pitch, yaw) end
 
----@param p1 number
-function Velk.CameraFollow:SetDist(p1) end
+---@param value number
+function Velk.CameraFollow:SetDist(value) end
 
----@param p1 boolean
-function Velk.CameraFollow:SetEditorMode(p1) end
+--- Whether the mouse turns and zooms the orbit. It does to begin with.
+---@param ok boolean
+function Velk.CameraFollow:SetEditorMode(ok) end
 
----@param p1 number
-function Velk.CameraFollow:SetHeight(p1) end
+---@param value number
+function Velk.CameraFollow:SetHeight(value) end
 
----@param p1 boolean
-function Velk.CameraFollow:SetParamModel(p1) end
+--- True: orbit. False: along x, from the height, depth and angles of the default pose.
+---@param ok boolean
+function Velk.CameraFollow:SetParamModel(ok) end
 
----@param p1 number
-function Velk.CameraFollow:SetRight(p1) end
+---@param value number
+function Velk.CameraFollow:SetRight(value) end
 
+--- How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the game's name.
 ---@class Velk.CameraFollowArg : Cameras.FollowArg
----@overload fun(): Velk.CameraFollowArg?
+---@overload fun(): Velk.CameraFollowArg
 Velk.CameraFollowArg = {}
 
----@return Velk.CameraFollowArg? # live
+---@return Velk.CameraFollowArg # live
 function Velk.CameraFollowArg.New() end
 
 --- Can be turned by touch, and leaves the camera wholly alone while the field of view is 0 or less.
 ---@class Velk.CameraFollowBase : Cameras.FollowCamera
 ---@field CameraAdjuster Velk.CameraAdjuster? # live read-only
 ---@field adjustArg Velk.CameraFollowArg? # live read-only
----@field isAdjust boolean
+---@field isAdjust boolean # A touch has turned the camera: the next pass jumps instead of easing.
 Velk.CameraFollowBase = {}
 
 --- At yaw 0 the camera is on the +z side of the focus.
@@ -5783,46 +6135,49 @@ Velk.CameraMmoFollow = {}
 
 function Velk.CameraMmoFollow:ForceCancelForceTarget() end
 
----@param p1 function?
-function Velk.CameraMmoFollow:SetAdjustHandler(p1) end
+---@param handler function?
+function Velk.CameraMmoFollow:SetAdjustHandler(handler) end
 
----@param p1 boolean
-function Velk.CameraMmoFollow:SetAdjusterEnable(p1) end
+---@param enable boolean
+function Velk.CameraMmoFollow:SetAdjusterEnable(enable) end
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3 number
----@param p4 number
----@param p5 number
----@param p6 number
-function Velk.CameraMmoFollow:SetCameraTransition(p1, p2, p3, p4, p5, p6) end
+--- Eases there; the lag stays in force for later moves.
+---@param focusPos Engine.Vector3
+---@param yawAngle number
+---@param pitchAngle number
+---@param dist number
+---@param fov number
+---@param smoothLag number
+function Velk.CameraMmoFollow:SetCameraTransition(focusPos, yawAngle, pitchAngle, dist, fov, smoothLag) end
 
----@param p1 Engine.Transform
----@param p2 number
----@param p3 number
----@param p4 number
----@param p5 number
----@param p6 number
-function Velk.CameraMmoFollow:SetCameraTransitionWithTarget(p1, p2, p3, p4, p5, p6) end
+--- Follows the target closely for `duration` seconds, or until the time of an earlier call is up.
+---@param focusTarget Engine.Transform
+---@param yawAngle number
+---@param pitchAngle number
+---@param dist number
+---@param fov number
+---@param duration number
+function Velk.CameraMmoFollow:SetCameraTransitionWithTarget(focusTarget, yawAngle, pitchAngle, dist, fov, duration) end
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3 number
----@param p4 number
----@param p5 number
-function Velk.CameraMmoFollow:SetDefaultCameraTransition(p1, p2, p3, p4, p5) end
+--- Jumps there.
+---@param position Engine.Vector3
+---@param yawAngle number
+---@param pitchAngle number
+---@param dist number
+---@param fov number
+function Velk.CameraMmoFollow:SetDefaultCameraTransition(position, yawAngle, pitchAngle, dist, fov) end
 
----@param p1 number
----@param p2 number
-function Velk.CameraMmoFollow:Shake(p1, p2) end
+---@param lifeTime number
+---@param magnitude number
+function Velk.CameraMmoFollow:Shake(lifeTime, magnitude) end
 
 --- Keeps the focal point of the orbit camera on its object within some region.
 ---@class Velk.CameraModifyer : Engine.Component
 Velk.CameraModifyer = {}
 
----@param p1 Engine.Vector3
+---@param focalPoint Engine.Vector3
 ---@return Engine.Vector3 # copy
-function Velk.CameraModifyer:ClampFocalPoint(p1) end
+function Velk.CameraModifyer:ClampFocalPoint(focalPoint) end
 
 ---@class Velk.CharacterCapsuleExtensions
 Velk.CharacterCapsuleExtensions = {}
@@ -5838,37 +6193,42 @@ function Velk.CharacterCapsuleExtensions.SetCenter(p1, p2, p3, p4) end
 ---@class Velk.CharacterMotor : Engine.Component
 ---@field GravityMult number
 ---@field Slip number
----@field UseCurve boolean
+---@field UseCurve boolean # Whether a MotionBehaviour follows the curves rather than the root motion.
 Velk.CharacterMotor = {}
 
----@param p1 Engine.Vector3
-function Velk.CharacterMotor:Jump(p1) end
+--- Flies until it lands.
+---@param velocity Engine.Vector3
+function Velk.CharacterMotor:Jump(velocity) end
 
----@param p1 Engine.Vector3
-function Velk.CharacterMotor:Move(p1) end
+--- At once.
+---@param motion Engine.Vector3
+function Velk.CharacterMotor:Move(motion) end
 
----@param p1 number
-function Velk.CharacterMotor:MoveByCurve(p1) end
+---@param frame number
+function Velk.CharacterMotor:MoveByCurve(frame) end
 
----@param p1 Engine.Vector3
----@param p2 integer
-function Velk.CharacterMotor:MoveTo(p1, p2) end
+--- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second.
+---@param destination Engine.Vector3
+---@param slip integer
+function Velk.CharacterMotor:MoveTo(destination, slip) end
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3 function?
-function Velk.CharacterMotor:MoveToLinearly(p1, p2, p3) end
+---@param destination Engine.Vector3
+---@param expectedTime number
+---@param onComplete function?
+function Velk.CharacterMotor:MoveToLinearly(destination, expectedTime, onComplete) end
 
----@param p1 Engine.Vector3
----@param p2 Engine.AnimationCurve
----@param p3 Engine.AnimationCurve
-function Velk.CharacterMotor:SetCurveMotion(p1, p2, p3) end
+--- Sets up MoveByCurve. Both curves are keyed by frame: the first gives the distance towards the destination, the
+--- second the height in the world.
+---@param destination Engine.Vector3
+---@param curveXZ Engine.AnimationCurve
+---@param curveY Engine.AnimationCurve
+function Velk.CharacterMotor:SetCurveMotion(destination, curveXZ, curveY) end
 
 --- Tells the scripts when a press, off the UI, lands on its own object.
 ---@class Velk.ClickSelf : Engine.Component
 ---@field callBack function?
 ---@field layerMask integer
----@field mainCamera Engine.Camera? # live
+---@field mainCamera Engine.Camera? # live The scene's main camera unless set.
 Velk.ClickSelf = {}
 
 --- Tells the scripts what a single finger, off the UI, comes down on, moves over and clicks.
@@ -5879,36 +6239,38 @@ Velk.ClickSelf = {}
 ---@field layerMask integer
 ---@field layerMask4End integer
 ---@field layerMask4Move integer
----@field mainCamera Engine.Camera? # live
+---@field mainCamera Engine.Camera? # live The scene's main camera unless set.
 Velk.ClickTrigger = {}
 
+--- Picks at the mouse position with `layerMask` and, on a hit, reports both a press and a click.
 ---@return boolean
 function Velk.ClickTrigger:InvokeRaycast() end
 
 --- Hands each message of the engine's log to one script function.
 ---@class Velk.ConsoleBridge : Engine.Component
 ---@field Instance Velk.ConsoleBridge? # live read-only
----@field logCall function?
+---@field logCall function? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception.
 Velk.ConsoleBridge = {}
 
 function Velk.ConsoleBridge:MarkQuitting() end
 
 --- A line chart with markers. Its rectangle spans eight intervals on each axis.
 ---@class Velk.DCDrawCurve : Engine.Graphic
----@field colors Engine.Color[] # copy
+---@field colors Engine.Color[] # copy Of the markers, in turn; the graphic's own when there are none.
 ---@field dcDatas Engine.Vector2[] # copy
 ---@field eventDatas Engine.Vector2[] # copy
 ---@field lineWidth number
 Velk.DCDrawCurve = {}
 
----@param p1 Engine.Vector2[]
----@param p2 Engine.Vector2[]
----@param p3 number
----@param p4 number
----@param p5 number
----@param p6 number
-function Velk.DCDrawCurve:UpdateData(p1, p2, p3, p4, p5, p6) end
+---@param data Engine.Vector2[]
+---@param events Engine.Vector2[]
+---@param vertStart number
+---@param vertInterval number
+---@param horiStart number
+---@param horiInterval number
+function Velk.DCDrawCurve:UpdateData(data, events, vertStart, vertInterval, horiStart, horiInterval) end
 
+--- Returns its object to its instance pool `delayTime` seconds of game time after each enable.
 ---@class Velk.DelayDespawn : Engine.Component
 ---@field delayTime number
 Velk.DelayDespawn = {}
@@ -5922,21 +6284,27 @@ Velk.DontDestroyOnLoad = {}
 ---@field maps table<integer, Velk.TilingController?> # live view
 Velk.DungeonMap = {}
 
----@param p1 integer
----@param p2 integer
----@param p3 function?
-function Velk.DungeonMap:GetABPath(p1, p2, p3) end
+--- Later calls `cb` with the numbers of the tiles from start to end; with none when there is no route.
+--- Raises for a number that is not on the board.
+---@param startIndex integer
+---@param endIndex integer
+---@param cb function?
+function Velk.DungeonMap:GetABPath(startIndex, endIndex, cb) end
 
----@param p1 integer
+--- Null for a number that is not on the board.
+---@param tileIndex integer
 ---@return Velk.TilingController? # live
-function Velk.DungeonMap:GetTiling(p1) end
+function Velk.DungeonMap:GetTiling(tileIndex) end
 
+--- Rescans the graphs and fills the board; once only. A node without a tile, or whose tile repeats a number, is
+--- left out with an error line.
 function Velk.DungeonMap:Init() end
 
----@param p1 integer
----@param p2 integer
+--- Whether one can step from the first tile to the second.
+---@param startIndex integer
+---@param endIndex integer
 ---@return boolean
-function Velk.DungeonMap:IsNeighbour(p1, p2) end
+function Velk.DungeonMap:IsNeighbour(startIndex, endIndex) end
 
 --- Draws nothing, and catches pointers.
 ---@class Velk.Empty4Raycast : Engine.Graphic
@@ -5955,8 +6323,8 @@ Velk.Empty4Raycast = {}
 ---@field fowMaskTexture Engine.Texture2D? # live read-only
 ---@field heightRange number # read-only
 ---@field texHeight integer # read-only
----@field texWidth integer # read-only
----@field xSize number # read-only
+---@field texWidth integer # read-only Cells.
+---@field xSize number # read-only World units.
 ---@field zSize number # read-only
 Velk.FOWEffect = {}
 
@@ -5968,25 +6336,32 @@ Velk.FOWEffect = {}
 ---@param p6 number
 function Velk.FOWEffect:DrawFogOfWarGizmos(p1, p2, p3, p4, p5, p6) end
 
----@param p1 Engine.Vector3
+---@param position Engine.Vector3
 ---@return boolean
-function Velk.FOWEffect:IsVisibleInMap(p1) end
+function Velk.FOWEffect:IsVisibleInMap(position) end
 
----@param p1 any
-function Velk.FOWEffect:ReleaseFOWFieldData(p1) end
+--- What the circle saw stays visible until the next recomputation.
+---@param data Velk.FOWFieldData?
+function Velk.FOWEffect:ReleaseFOWFieldData(data) end
 
----@param p1 any
-function Velk.FOWEffect:UpdateFOWFieldData(p1) end
+--- Registers the circle, or reports that it has moved.
+---@param data Velk.FOWFieldData?
+function Velk.FOWEffect:UpdateFOWFieldData(data) end
 
----@param p1 Engine.Vector3
+--- The cell may lie outside the grid.
+---@param position Engine.Vector3
 ---@return Velk.FOWMapPos # copy
-function Velk.FOWEffect:WorldPositionToFOW(p1) end
+function Velk.FOWEffect:WorldPositionToFOW(position) end
 
 --- Clears the fog around its object. It reports when it moves into another cell; the world's origin counts as where it
 --- has been before its first frame.
 ---@class Velk.FOWExplorer : Engine.Component
 ---@field radius number
 Velk.FOWExplorer = {}
+
+--- The circle that one explorer sees.
+---@class Velk.FOWFieldData
+local Velk_FOWFieldData = {}
 
 --- A cell of the fog: `x` counts along the world's x, `y` along its z.
 ---@class Velk.FOWMapPos
@@ -5998,14 +6373,15 @@ local Velk_FOWMapPos = {}
 ---@class Velk.FingerMove : Engine.Component
 ---@field areaSplitCount integer
 ---@field beginAngle integer
----@field moveDistScreenRatio number
+---@field moveDistScreenRatio number # The length of a swipe, in diagonals of the camera's picture: far too long until it is set.
 ---@field resultInclinedToLargerAngle boolean
 Velk.FingerMove = {}
 
----@param p1 Engine.Transform
----@param p2 function?
----@param p3? table? # default nil
-function Velk.FingerMove:AddListener(p1, p2, p3) end
+--- Replaces the listener, and works out the length of a swipe from the ratio as it is now.
+---@param camera Engine.Transform
+---@param handler function?
+---@param receiver? table? # default nil
+function Velk.FingerMove:AddListener(camera, handler, receiver) end
 
 function Velk.FingerMove:RemoveListener() end
 
@@ -6014,8 +6390,8 @@ Velk.GyroscopeExtensionMethods = {}
 
 ---@param p1 Engine.Gyroscope
 ---@return number
----@return number # out
----@return number # out
+---@return number
+---@return number
 function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(p1) end
 
 --- A resumable download of one address into one file, on a thread that keeps it alive. The scripts poll it.
@@ -6024,21 +6400,24 @@ function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(p1) end
 ---@field Progress number # read-only
 ---@field Status integer # read-only
 ---@field TotalLength integer # read-only
----@overload fun(p1: string, p2: string, p3: integer): Velk.HTTPDownLoad?
+---@overload fun(url: string, savePath: string, timeoutMilliseconds: integer): Velk.HTTPDownLoad
 Velk.HTTPDownLoad = {}
 
+--- Ends the download as failed, and keeps the bytes that have arrived.
 function Velk.HTTPDownLoad:Close() end
 
+--- Starts the thread. Does nothing while it runs; after a failure it resumes.
 function Velk.HTTPDownLoad:DownLoad() end
 
+--- Asks the server, and blocks meanwhile; -1 when it gives no length.
 ---@return integer
 function Velk.HTTPDownLoad:GetDownLoadFileSize() end
 
----@param p1 string
----@param p2 string
----@param p3 integer
----@return Velk.HTTPDownLoad? # live
-function Velk.HTTPDownLoad.New(p1, p2, p3) end
+---@param url string
+---@param savePath string
+---@param timeoutMilliseconds integer
+---@return Velk.HTTPDownLoad # live
+function Velk.HTTPDownLoad.New(url, savePath, timeoutMilliseconds) end
 
 ---@class Velk.Handheld
 Velk.Handheld = {}
@@ -6050,45 +6429,52 @@ function Velk.Handheld.Vibrate() end
 ---@field Instance Velk.HttpConnection? # live read-only
 Velk.HttpConnection = {}
 
----@param p1 string
----@param p2 string
----@param p3 function?
+--- The callback gets the progress, status and error of the download. While another is running, it gets a failure
+--- at once and the result is null.
+---@param url string
+---@param savePath string
+---@param callback function?
 ---@return Velk.HTTPDownLoad? # live
-function Velk.HttpConnection:DownLoadFile(p1, p2, p3) end
+function Velk.HttpConnection:DownLoadFile(url, savePath, callback) end
 
 function Velk.HttpConnection:MarkQuitting() end
 
----@param p1 string
----@param p2 Engine.WebForm?
----@param p3 function?
----@param p4 number
-function Velk.HttpConnection:RequestWithForm(p1, p2, p3, p4) end
+--- As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
+--- seconds of game time it fails with "timeout".
+---@param url string
+---@param form Engine.WebForm?
+---@param callback function?
+---@param timeout number
+function Velk.HttpConnection:RequestWithForm(url, form, callback, timeout) end
 
----@param p1 string
----@param p2 Engine.WebForm
----@param p3 integer
----@param p4 function?
----@overload fun(self: Velk.HttpConnection, p1: string, p2: string, p3: string, p4: string, p5: integer, p6: function?)
-function Velk.HttpConnection:Upload(p1, p2, p3, p4) end
+--- A POST with the header "upload: 1". The time-out is in seconds of real time; 0 for none.
+---@param url string
+---@param form Engine.WebForm
+---@param timeout integer
+---@param callback function?
+---@overload fun(self: Velk.HttpConnection, url: string, content: string, key: string, token: string, timeout: integer, callback: function?)
+function Velk.HttpConnection:Upload(url, form, timeout, callback) end
 
 --- Ticks no item of its list, and reports every assignment of its value.
 ---@class Velk.IgnoreValueDropdown : Engine.Dropdown
----@field value integer
+---@field value integer # The index of the selected option.
 local Velk_IgnoreValueDropdown = {}
 
 ---@class Velk.ImageExtension
 Velk.ImageExtension = {}
 
----@param p1 Engine.Image
-function Velk.ImageExtension.SetUVRect(p1) end
+--- Tells the image's material, as "_UvRect", where the sprite lies in its texture. Needs both.
+---@param image Engine.Image
+function Velk.ImageExtension.SetUVRect(image) end
 
---- The scripts' list of this kind.
+--- A list of lines of different lengths, laid end to end along its scroll direction, one cell to a line: the one
+--- that scripts make, with `Init(direction, lines, fill)` and a `Velk.IrregularInfo` for each line.
 ---@class Velk.InfiniteIrregularScrollView : Engine.Component
 ---@field DefaultPosition Engine.Vector2 # constant Engine.Vector2(0, 1)
 ---@field Direction Framework.ScrollDir # read-only
 ---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
----@field InfoList any[] # copy read-only
+---@field InfoList (Velk.IrregularInfo?)[] # copy read-only
 ---@field NormalizedScrollPos Engine.Vector2 # copy
 ---@field RenderCells Engine.View? # live view read-only
 ---@field VerticalScrollPixel number
@@ -6096,40 +6482,46 @@ Velk.InfiniteIrregularScrollView = {}
 
 function Velk.InfiniteIrregularScrollView:Clear() end
 
+--- Destroys the cells; they are built again at the next update.
 function Velk.InfiniteIrregularScrollView:ClearCells() end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Velk.InfiniteIrregularScrollView # live
-function Velk.InfiniteIrregularScrollView.Get(p1) end
+function Velk.InfiniteIrregularScrollView.Get(object) end
 
 ---@param p1 integer
 ---@return Engine.RectTransform? # live
 function Velk.InfiniteIrregularScrollView:GetRenderCell(p1) end
 
----@param p1 integer
+--- Null when the record is not in view.
+---@param index integer
 ---@return Engine.RectTransform? # live
-function Velk.InfiniteIrregularScrollView:GetRenderCellRect(p1) end
+function Velk.InfiniteIrregularScrollView:GetRenderCellRect(index) end
 
----@param p1 Framework.ScrollDir
----@param p2 any[]
----@param p3 function?
----@overload fun(self: Velk.InfiniteIrregularScrollView, p1: Framework.ScrollDir, p2: any[], p3: function?, p4: table?)
-function Velk.InfiniteIrregularScrollView:Init(p1, p2, p3) end
+--- Makes no layout: a forced update follows. A second call is refused with an error line.
+---@param direction Framework.ScrollDir
+---@param lines (Velk.IrregularInfo?)[]
+---@param fill function?
+---@overload fun(self: Velk.InfiniteIrregularScrollView, direction: Framework.ScrollDir, lines: (Velk.IrregularInfo?)[], fill: function?, fillTarget: table?)
+function Velk.InfiniteIrregularScrollView:Init(direction, lines, fill) end
 
+--- Brings the cells in line with the scroll position, once the list is initialised.
 ---@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
 function Velk.InfiniteIrregularScrollView:OnScrollRectValueChange(p1) end
 
----@param p1 integer
-function Velk.InfiniteIrregularScrollView:UpdateCell(p1) end
+--- Fills that line at once; raises when there is none.
+---@param index integer
+function Velk.InfiniteIrregularScrollView:UpdateCell(index) end
 
----@param p1 boolean
----@param p2 boolean
-function Velk.InfiniteIrregularScrollView:UpdateCells(p1, p2) end
+---@param forceUpdate boolean
+---@param removeOldCell boolean
+function Velk.InfiniteIrregularScrollView:UpdateCells(forceUpdate, removeOldCell) end
 
----@param p1 any[]
----@param p2 boolean
----@param p3 boolean
-function Velk.InfiniteIrregularScrollView:UpdateIrregularInfo(p1, p2, p3) end
+--- Raises, keeping the old lines, if a record is missing.
+---@param lines (Velk.IrregularInfo?)[]
+---@param forceUpdate boolean
+---@param removeOldCell boolean
+function Velk.InfiniteIrregularScrollView:UpdateIrregularInfo(lines, forceUpdate, removeOldCell) end
 
 ---@class Velk.InfiniteIrregularScrollView.ScrollDir
 ---@field Horizontal integer # constant 0
@@ -6150,22 +6542,24 @@ Velk.InfiniteScrollView = {}
 
 function Velk.InfiniteScrollView:Dispose() end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Velk.InfiniteScrollView # live
-function Velk.InfiniteScrollView.Get(p1) end
+function Velk.InfiniteScrollView.Get(object) end
 
----@param p1 integer
+--- Null out of range.
+---@param i integer
 ---@return Engine.SceneObject? # live
-function Velk.InfiniteScrollView:GetCell(p1) end
+function Velk.InfiniteScrollView:GetCell(i) end
 
----@param p1 Framework.ScrollDir
----@param p2 number
----@param p3 number
----@param p4 number
----@param p5 number
----@param p6 integer
----@param p7 function?
-function Velk.InfiniteScrollView:Init(p1, p2, p3, p4, p5, p6, p7) end
+--- Ignored once the list is initialised. Raises, changing nothing, for cells without size or lines without cells.
+---@param direction Framework.ScrollDir
+---@param cellWidth number
+---@param cellHeight number
+---@param cellSpacingH number
+---@param cellSpacingV number
+---@param perLineCellNum integer
+---@param cellUpdateHandler function?
+function Velk.InfiniteScrollView:Init(direction, cellWidth, cellHeight, cellSpacingH, cellSpacingV, perLineCellNum, cellUpdateHandler) end
 
 ---@class Velk.InfiniteScrollView.ScrollDir
 ---@field Horizontal integer # constant 0
@@ -6173,48 +6567,57 @@ function Velk.InfiniteScrollView:Init(p1, p2, p3, p4, p5, p6, p7) end
 ---@field Vertical integer # constant 1
 Velk.InfiniteScrollView.ScrollDir = {}
 
+--- One line of an irregular list: its cell type, its length along the scroll direction, and a value that the fill
+--- is handed.
 ---@class Velk.IrregularInfo
----@field lineWidth integer
+---@field lineWidth integer # Along the scroll direction.
 ---@field param any
 ---@field type integer
----@overload fun(p1: integer, p2: integer, p3: any): Velk.IrregularInfo?
+---@overload fun(cellType: integer, length: integer, parameter: any): Velk.IrregularInfo
 Velk.IrregularInfo = {}
 
----@param p1 integer
----@param p2 integer
----@param p3 any
----@return Velk.IrregularInfo? # live
-function Velk.IrregularInfo.New(p1, p2, p3) end
+---@param cellType integer
+---@param length integer
+---@param parameter any
+---@return Velk.IrregularInfo # live
+function Velk.IrregularInfo.New(cellType, length, parameter) end
+
+--- A stick that appears where a finger comes down outside the UI and drags. It sits, with its base image and a canvas
+--- group, on a canvas that is drawn over the screen.
+---@class Velk.Joystick : Engine.Component
+local Velk_Joystick = {}
 
 --- Lets a stick drive a character, as seen from a camera and kept on the character's graph. For the length of a drag
 --- it takes the character from its PlayerSteer and gives it to its SimpleMove.
 ---@class Velk.JoystickController : Engine.Component
 ---@field Target Engine.Transform? # live
 ---@field activated boolean
----@field degree number
----@field distance number
----@field joystick any # live
+---@field degree number # For the scripts.
+---@field distance number # How far ahead of the character the mover is sent.
+---@field joystick Velk.Joystick? # live
 ---@field onMove Engine.NativeEvent # event
 ---@field onMoveEnd Engine.NativeEvent # event
 ---@field onMoveStart Engine.NativeEvent # event
----@field onMoveSync Engine.NativeEvent # event
+---@field onMoveSync Engine.NativeEvent # event The position of the mover's steer target: now and then during a drag, and always at its end.
 Velk.JoystickController = {}
 
 function Velk.JoystickController:EndJoystick() end
 
----@param p1 Velk.TouchEventParam
-function Velk.JoystickController:SetJoystickTouchBegan(p1) end
+--- Starts a press with a touch that began elsewhere.
+---@param touch Velk.TouchEventParam
+function Velk.JoystickController:SetJoystickTouchBegan(touch) end
 
----@param p1 Engine.Transform?
-function Velk.JoystickController:SetTargetGo(p1) end
+--- Follows another body, with the agent and the mover that it has.
+---@param character Engine.Transform?
+function Velk.JoystickController:SetTargetGo(character) end
 
 --- Calls the scripts' functions, in the order added, when the system runs low on memory.
 ---@class Velk.LowMemoryHandle : Engine.Component
 ---@field Instance Velk.LowMemoryHandle? # live read-only
 Velk.LowMemoryHandle = {}
 
----@param p1 function?
-function Velk.LowMemoryHandle:AddLowMemoryCallback(p1) end
+---@param handle function?
+function Velk.LowMemoryHandle:AddLowMemoryCallback(handle) end
 
 function Velk.LowMemoryHandle:MarkQuitting() end
 
@@ -6224,32 +6627,34 @@ function Velk.LowMemoryHandle:MarkQuitting() end
 ---@field table table?
 Velk.LuaComponent = {}
 
----@param p1 Engine.SceneObject
----@param p2 table?
+--- Attaches a new instance and gives it; nothing if the class has no "New".
+---@param object Engine.SceneObject
+---@param tableClass table?
 ---@return table?
-function Velk.LuaComponent.Add(p1, p2) end
+function Velk.LuaComponent.Add(object, tableClass) end
 
----@param p1 string
-function Velk.LuaComponent:CallLuaFunction(p1) end
+---@param funcName string
+function Velk.LuaComponent:CallLuaFunction(funcName) end
 
----@param p1 Engine.SceneObject
----@param p2 table?
+--- The first instance of exactly this class.
+---@param object Engine.SceneObject
+---@param tableClass table?
 ---@return table?
-function Velk.LuaComponent.Get(p1, p2) end
+function Velk.LuaComponent.Get(object, tableClass) end
 
----@param p1 Engine.SceneObject
----@param p2 table?
+---@param object Engine.SceneObject
+---@param tableClass table?
 ---@return table?
-function Velk.LuaComponent.GetComponentInChildren(p1, p2) end
+function Velk.LuaComponent.GetComponentInChildren(object, tableClass) end
 
----@param p1 Engine.SceneObject
----@param p2 table?
+---@param object Engine.SceneObject
+---@param tableClass table?
 ---@return table?
-function Velk.LuaComponent.GetOrAdd(p1, p2) end
+function Velk.LuaComponent.GetOrAdd(object, tableClass) end
 
----@param p1 Engine.SceneObject
----@param p2 table?
-function Velk.LuaComponent.Remove(p1, p2) end
+---@param object Engine.SceneObject
+---@param tableClass table?
+function Velk.LuaComponent.Remove(object, tableClass) end
 
 --- A script component whose "New" also gets a text that content sets.
 ---@class Velk.LuaComponentExtend : Velk.LuaComponent
@@ -6259,38 +6664,38 @@ Velk.LuaComponentExtend = {}
 ---@class Velk.MaterialUtil
 Velk.MaterialUtil = {}
 
----@param p1 Engine.Material
+---@param material Engine.Material
 ---@return number
----@return number # out
----@return number # out
----@return number # out
-function Velk.MaterialUtil.GetColor(p1) end
+---@return number
+---@return number
+---@return number
+function Velk.MaterialUtil.GetColor(material) end
 
----@param p1 Engine.Material
----@param p2 integer
----@param p3 number
----@param p4 number
----@param p5 number
----@param p6 number
----@overload fun(p1: Engine.Material, p2: string, p3: number, p4: number, p5: number, p6: number)
-function Velk.MaterialUtil.SetColor(p1, p2, p3, p4, p5, p6) end
+---@param material Engine.Material
+---@param id integer
+---@param r number
+---@param g number
+---@param b number
+---@param a number
+---@overload fun(material: Engine.Material, id: string, r: number, g: number, b: number, a: number)
+function Velk.MaterialUtil.SetColor(material, id, r, g, b, a) end
 
 ---@class Velk.MeshUtil
 Velk.MeshUtil = {}
 
----@param p1 Engine.SceneObject
+---@param go Engine.SceneObject
 ---@return number
----@return number # out
----@return number # out
-function Velk.MeshUtil.GetMeshBoundCenter(p1) end
-
----@param p1 Engine.SceneObject
 ---@return number
----@return number # out
----@return number # out
-function Velk.MeshUtil.GetMeshBoundSize(p1) end
+---@return number
+function Velk.MeshUtil.GetMeshBoundCenter(go) end
 
---- The curves that CharacterMotor::SetCurveMotion takes for one clip.
+---@param go Engine.SceneObject
+---@return number
+---@return number
+---@return number
+function Velk.MeshUtil.GetMeshBoundSize(go) end
+
+--- The curves that a character motor's `SetCurveMotion` takes for one clip.
 ---@class Velk.MotionCurve
 ---@field clipName string
 ---@field curveXZ Engine.AnimationCurve # copy
@@ -6314,104 +6719,119 @@ function Velk.MotionCurves.New() end
 
 --- The tracked fingers, in the order in which they were first seen. One of them is the main one.
 ---@class Velk.MultiTouchEventParam
----@field IsOnUI boolean # read-only
+---@field IsOnUI boolean # read-only Of the main finger, as of the latest event.
 ---@field TouchCount integer # read-only
----@field mainFingerId integer
+---@field mainFingerId integer # As of the latest event.
 Velk.MultiTouchEventParam = {}
 
----@param p1 integer
+--- Counts from 0; raises when there is no such finger.
+---@param index integer
 ---@return Velk.TouchEventParam # live
-function Velk.MultiTouchEventParam:GetTouch(p1) end
+function Velk.MultiTouchEventParam:GetTouch(index) end
 
----@param p1 integer
+--- Null when that finger is not tracked.
+---@param finger integer
 ---@return Velk.TouchEventParam? # live
-function Velk.MultiTouchEventParam:GetTouchByFingerId(p1) end
+function Velk.MultiTouchEventParam:GetTouchByFingerId(finger) end
 
 ---@class Velk.NetworkUtil
 Velk.NetworkUtil = {}
 
----@param p1 string
+--- The host's first address, or else an error's text, which is never an address. Blocks during the look-up.
+---@param host string
 ---@return string
-function Velk.NetworkUtil.ConvertHost2IP(p1) end
+function Velk.NetworkUtil.ConvertHost2IP(host) end
 
 --- Puts a pooled effect back as it was authored each time that its pool hands it out.
 ---@class Velk.ObjectPoolComponent : Engine.Component
----@field m_tcs (Engine.TrailRenderer?)[] # copy
+---@field m_tcs (Engine.TrailRenderer?)[] # copy Of these trails, only the ones that were there at Awake can be restored.
 Velk.ObjectPoolComponent = {}
 
 --- For a camera's object: keeps whatever hides `targetPos` on another layer, with its active descendants.
 ---@class Velk.ObstacleChangeLayer : Engine.Component
----@field distance number
----@field height number
----@field obstacleLayer string
+---@field distance number # How far behind this object the ray starts; read in the first frame.
+---@field height number # Of the point aimed at, above `targetPos`.
+---@field obstacleLayer string # For those that no longer are.
 ---@field rayCastLayer integer
----@field targetLayer string
+---@field targetLayer string # For objects in the way.
 ---@field targetPos Engine.Vector3 # copy
 Velk.ObstacleChangeLayer = {}
 
+--- Raises before the component's first frame.
 function Velk.ObstacleChangeLayer:UpdateRayCastHit() end
 
+--- Makes a scroll view snap to the active children of its content, and scales each by its distance in pages.
+---@class Velk.PageView : Engine.Component
+local Velk_PageView = {}
+
+--- Changes to a particle system's look, for effects.
 ---@class Velk.ParticleSystemEffect
 Velk.ParticleSystemEffect = {}
 
----@param p1 Engine.ParticleSystem
----@param p2 number
-function Velk.ParticleSystemEffect.SetColorLifeTimeAlpha(p1, p2) end
+--- Gives the colour over lifetime one alpha throughout. A system without that gradient is left alone.
+---@param system Engine.ParticleSystem
+---@param alpha number
+function Velk.ParticleSystemEffect.SetColorLifeTimeAlpha(system, alpha) end
 
 --- Settings of a character's seeker and agent. Each raises when the character lacks the component that it sets.
 ---@class Velk.PathAgentUtils
 Velk.PathAgentUtils = {}
 
----@param p1 Engine.SceneObject
----@param p2 boolean
----@param p3 number
----@param p4 integer
----@param p5 number
-function Velk.PathAgentUtils.AddSimpleSmooth(p1, p2, p3, p4, p5) end
+--- Adds the smoothing modifier if there is none.
+---@param character Engine.SceneObject
+---@param uniformLength boolean
+---@param maxSegmentLength number
+---@param iterations integer
+---@param strength number
+function Velk.PathAgentUtils.AddSimpleSmooth(character, uniformLength, maxSegmentLength, iterations, strength) end
 
----@param p1 Engine.SceneObject
-function Velk.PathAgentUtils.DontUseGravity(p1) end
+---@param character Engine.SceneObject
+function Velk.PathAgentUtils.DontUseGravity(character) end
 
----@param p1 Engine.SceneObject
-function Velk.PathAgentUtils.OriginalEndModifier(p1) end
+--- Paths end at the very point asked for.
+---@param character Engine.SceneObject
+function Velk.PathAgentUtils.OriginalEndModifier(character) end
 
----@param p1 Engine.SceneObject
-function Velk.PathAgentUtils.SetSeekerEndClosest(p1) end
+---@param character Engine.SceneObject
+function Velk.PathAgentUtils.SetSeekerEndClosest(character) end
 
----@param p1 Engine.SceneObject
-function Velk.PathAgentUtils.SetSeekerEndPointToNode(p1) end
+---@param character Engine.SceneObject
+function Velk.PathAgentUtils.SetSeekerEndPointToNode(character) end
 
----@param p1 Engine.SceneObject
-function Velk.PathAgentUtils.SetSeekerStartPointOriginal(p1) end
+--- Paths start at the very point where the character is.
+---@param character Engine.SceneObject
+function Velk.PathAgentUtils.SetSeekerStartPointOriginal(character) end
 
 --- Click-to-move: walks to a steer target, an object that lives as long as the agent does.
 ---@class Velk.PlayerSteer : Engine.NavAgent
 ---@field SceneObject Engine.SceneObject # live read-only
 ---@field graphMask integer
----@field onGridChange Engine.NativeEvent # event
----@field onTarget Engine.NativeEvent # event
----@field onTargetReached Engine.NativeEvent # event
+---@field onGridChange Engine.NativeEvent # event For the scripts; never raised.
+---@field onTarget Engine.NativeEvent # event -1, and the target's grid index.
+---@field onTargetReached Engine.NativeEvent # event The event type, the target's grid index, false.
 Velk.PlayerSteer = {}
 
 ---@return Engine.Vector3 # copy
 function Velk.PlayerSteer:GetTargetPosition() end
 
----@param p1 Engine.NavPath
-function Velk.PlayerSteer:OnPathComplete(p1) end
+---@param path Engine.NavPath
+function Velk.PlayerSteer:OnPathComplete(path) end
 
+--- Silent for the main role once the stick has taken over from the click.
 function Velk.PlayerSteer:OnTargetReached() end
 
 ---@param p1 Engine.SceneObject
 function Velk.PlayerSteer:SetControllerTarget(p1) end
 
----@param p1 boolean
-function Velk.PlayerSteer:SetEnabled(p1) end
+---@param enabled boolean
+function Velk.PlayerSteer:SetEnabled(enabled) end
 
 function Velk.PlayerSteer:SetFlyPath() end
 
----@param p1 Engine.Vector3
----@param p2 integer
-function Velk.PlayerSteer:SetTargetPosition(p1, p2) end
+--- `eventType` comes back with `onTargetReached`. Does nothing while searching is off or no graphs are active.
+---@param point Engine.Vector3
+---@param eventType integer
+function Velk.PlayerSteer:SetTargetPosition(point, eventType) end
 
 function Velk.PlayerSteer:SetTargetToFootpoint() end
 
@@ -6420,88 +6840,98 @@ function Velk.PlayerSteer:SetWalkPath() end
 --- Walks a character from tile to tile of the board that is in the scene when it wakes. Without a board, whatever
 --- takes or gives a tile's number raises.
 ---@class Velk.PlayerSteer4Dungeon : Engine.NavAgent
----@field currentIndex integer
+---@field currentIndex integer # The tile last found under the character.
 ---@field isWalking boolean
----@field mask integer
----@field maxAngle number
----@field onGridChange Engine.NativeEvent # event
----@field onTarget Engine.NativeEvent # event
----@field onTargetReached Engine.NativeEvent # event
+---@field mask integer # The layers of the tiles' colliders.
+---@field maxAngle number # Degrees.
+---@field onGridChange Engine.NativeEvent # event The previous tile and the new one.
+---@field onTarget Engine.NativeEvent # event A path is ready: the current tile and the target.
+---@field onTargetReached Engine.NativeEvent # event As onTarget, and whether the two are neighbours.
 ---@field targetIndex integer
 Velk.PlayerSteer4Dungeon = {}
 
 ---@return Engine.Vector3 # copy
 function Velk.PlayerSteer4Dungeon:GetGravity() end
 
+--- Once for each arrival.
 function Velk.PlayerSteer4Dungeon:OnTargetReached() end
 
----@param p1 Engine.Vector3
+--- The current tile's neighbour that lies most nearly in a direction, and within `maxAngle` of it; -1 for none.
+---@param direction Engine.Vector3
 ---@return integer
-function Velk.PlayerSteer4Dungeon:OptimalNeighbour(p1) end
+function Velk.PlayerSteer4Dungeon:OptimalNeighbour(direction) end
 
----@param p1 Engine.Vector3
-function Velk.PlayerSteer4Dungeon:SetGravity(p1) end
+---@param gravity Engine.Vector3
+function Velk.PlayerSteer4Dungeon:SetGravity(gravity) end
 
----@param p1 integer
-function Velk.PlayerSteer4Dungeon:SetTargetTile(p1) end
+--- Both ignore a number that is not on the board.
+---@param tileIndex integer
+function Velk.PlayerSteer4Dungeon:SetTargetTile(tileIndex) end
 
----@param p1 integer
-function Velk.PlayerSteer4Dungeon:Transport(p1) end
+---@param tileIndex integer
+function Velk.PlayerSteer4Dungeon:Transport(tileIndex) end
 
 --- Whenever its own object is about to be drawn, renders the main camera's view mirrored in the panel's plane, and
 --- gives the picture to the panel's shared material as "_RefTexture". Reflections do not show each other afresh.
 ---@class Velk.Reflection : Engine.Component
----@field cullingMask string[] # live view
+---@field cullingMask string[] # live view The names of the layers that are mirrored.
 ---@field mainCamera Engine.Camera? # live
----@field panel Engine.Transform? # live
+---@field panel Engine.Transform? # live A point of the plane, whose up is the normal.
 Velk.Reflection = {}
 
 ---@return boolean
 function Velk.Reflection:CheckBaseSetting() end
 
+--- Takes over the main camera's settings and size as they are now. Also runs on the first frame.
 function Velk.Reflection:Init() end
 
 ---@class Velk.RemoteDebugServer
 Velk.RemoteDebugServer = {}
 
----@param p1 Engine.SceneObject
-function Velk.RemoteDebugServer.AddDontDestroyOnLoadObject(p1) end
+---@param object Engine.SceneObject
+function Velk.RemoteDebugServer.AddDontDestroyOnLoadObject(object) end
 
----@param p1 Engine.SceneObject?
-function Velk.RemoteDebugServer.RemoveDontDestroyOnLoadObject(p1) end
+---@param object Engine.SceneObject?
+function Velk.RemoteDebugServer.RemoveDontDestroyOnLoadObject(object) end
 
 --- Conversions between texts and byte buffers, for the scripts.
 ---@class Velk.ScriptStringUtil
 ---@overload fun(): Velk.ScriptStringUtil
 Velk.ScriptStringUtil = {}
 
----@param p1 string
+--- Each byte above 0x7F becomes "?".
+---@param bytes string
 ---@return string
-function Velk.ScriptStringUtil.ASCIIToStr(p1) end
+function Velk.ScriptStringUtil.ASCIIToStr(bytes) end
 
----@param p1 string
+--- Texts are UTF-8 already, so these only replace malformed sequences by U+FFFD.
+---@param bytes string
 ---@return string
-function Velk.ScriptStringUtil.ByteToStr(p1) end
+function Velk.ScriptStringUtil.ByteToStr(bytes) end
 
----@param p1 string
+--- The Base64 text of the bytes' gzip stream, and back. A damaged or cut stream is an error, and so is one that
+--- unpacks to more than the client's limit, 64 MiB unless the client sets another.
+---@param content string
 ---@return string
-function Velk.ScriptStringUtil.CompressString(p1) end
+function Velk.ScriptStringUtil.CompressString(content) end
 
----@param p1 string
+---@param text string
 ---@return string
-function Velk.ScriptStringUtil.DecompressString(p1) end
+function Velk.ScriptStringUtil.DecompressString(text) end
 
 ---@return Velk.ScriptStringUtil # copy
 function Velk.ScriptStringUtil.New() end
 
----@param p1 string
+--- Each UTF-16 unit above U+007F becomes "?".
+---@param text string
 ---@return string
-function Velk.ScriptStringUtil.StrToASCII(p1) end
+function Velk.ScriptStringUtil.StrToASCII(text) end
 
----@param p1 string
+---@param text string
 ---@return string
-function Velk.ScriptStringUtil.StrToByte(p1) end
+function Velk.ScriptStringUtil.StrToByte(text) end
 
+--- Drives one float of the material of a UI image on its object along a curve, from each enable.
 ---@class Velk.ShaderCurve4Image : Velk.ShaderCurveDriver
 Velk.ShaderCurve4Image = {}
 
@@ -6510,14 +6940,16 @@ Velk.ShaderCurve4Image = {}
 ---@class Velk.ShaderCurveDriver : Engine.Component
 ---@field floatCurve Engine.AnimationCurve # copy
 ---@field graphIntensityMultiplier number
----@field graphTimeMultiplier number
+---@field graphTimeMultiplier number # The length of one run, in seconds.
 ---@field isLoop boolean
 ---@field shaderFloatProperty Velk.ShaderProperties
 ---@field shaderProperty string
 local Velk_ShaderCurveDriver = {}
 
+--- Drives one float of its renderer's material along a curve, from each enable; with `useSharedMaterial`, that of every
+--- renderer that shares it.
 ---@class Velk.ShaderFloatCurve : Velk.ShaderCurveDriver
----@field useSharedMaterial boolean
+---@field useSharedMaterial boolean # Counts as it stands in the first frame.
 Velk.ShaderFloatCurve = {}
 
 --- Each name but the first is that of the shader property it selects.
@@ -6538,17 +6970,17 @@ Velk.ShaderProperties = {
 ---@class Velk.SimpleGUI
 Velk.SimpleGUI = {}
 
----@param p1 Engine.Rect
----@param p2? string # default ""
-function Velk.SimpleGUI.BeginArea(p1, p2) end
+---@param place Engine.Rect
+---@param caption? string # default ""
+function Velk.SimpleGUI.BeginArea(place, caption) end
 
 function Velk.SimpleGUI.BeginHorizontal() end
 
 function Velk.SimpleGUI.BeginVertical() end
 
----@param p1 string
+---@param text string
 ---@return boolean
-function Velk.SimpleGUI.Button(p1) end
+function Velk.SimpleGUI.Button(text) end
 
 function Velk.SimpleGUI.EndArea() end
 
@@ -6556,45 +6988,48 @@ function Velk.SimpleGUI.EndHorizontal() end
 
 function Velk.SimpleGUI.EndVertical() end
 
----@param p1 string
-function Velk.SimpleGUI.Label(p1) end
+---@param text string
+function Velk.SimpleGUI.Label(text) end
 
----@param p1 string
+---@param text string
 ---@return string
-function Velk.SimpleGUI.TextField(p1) end
+function Velk.SimpleGUI.TextField(text) end
 
----@param p1 boolean
----@param p2 string
+---@param value boolean
+---@param text string
 ---@return boolean
-function Velk.SimpleGUI.Toggle(p1, p2) end
+function Velk.SimpleGUI.Toggle(value, text) end
 
 --- Drives a character's capsule straight at a steer target, with no path. It shares the target of a PlayerSteer on
 --- its object, or else has one of its own.
 ---@class Velk.SimpleMove : Engine.Component
----@field graphMask integer
+---@field graphMask integer # The graphs that the stick keeps the character on.
 ---@field gravity Engine.Vector3 # copy
----@field minSpeed number
----@field rotationSpeed number
+---@field minSpeed number # Asked for less, the mover stands still.
+---@field rotationSpeed number # Degrees a second.
 ---@field slowdownDistance number
 ---@field speed number
 ---@field target Engine.Transform? # live
----@field velocity Engine.Vector3 # copy
+---@field velocity Engine.Vector3 # copy After the latest step.
 Velk.SimpleMove = {}
 
----@param p1 number
----@param p2 Engine.Vector3
-function Velk.SimpleMove:Move(p1, p2) end
+--- Heads for `point` at `scale` times `speed`. Raises before the mover's first frame, when it has no target yet.
+---@param scale number
+---@param point Engine.Vector3
+function Velk.SimpleMove:Move(scale, point) end
 
----@param p1 Engine.SceneObject
-function Velk.SimpleMove:SetControllerTarget(p1) end
+--- Moves another object in place of the mover's own.
+---@param object Engine.SceneObject
+function Velk.SimpleMove:SetControllerTarget(object) end
 
 function Velk.SimpleMove:SetFlyPath() end
 
----@param p1 Velk.JoystickController?
-function Velk.SimpleMove:SetJoystickController(p1) end
+---@param controller Velk.JoystickController?
+function Velk.SimpleMove:SetJoystickController(controller) end
 
 function Velk.SimpleMove:SetWalkPath() end
 
+--- Stands still from the next frame on, without gravity.
 function Velk.SimpleMove:Stop() end
 
 --- Orbits a focal point that follows a target, and fades what comes between the two. Angles are in degrees, with the
@@ -6614,42 +7049,44 @@ function Velk.SimpleMove:Stop() end
 ---@field collisionAlphaLayers integer
 ---@field collisionFadeSpeed number
 ---@field distance number
----@field needSmoothChangeTarget boolean
+---@field needSmoothChangeTarget boolean # The focal point eases to the target, and is not clamped.
 ---@field originRotation Engine.Vector2 # copy
----@field relativeOffset boolean
+---@field relativeOffset boolean # The offset turns with the target.
 ---@field returnDelay number
 ---@field returnSmoothing number
----@field returnToOrigin boolean
+---@field returnToOrigin boolean # The angles go back to `originRotation` in every frame.
 ---@field rotationSmoothing number
 ---@field shaderColorId integer
 ---@field smoothOffset boolean
 ---@field target Engine.Transform? # live
 ---@field targetOffset Engine.Vector3 # copy
 ---@field targetSmoothing number
----@field targetTag string
----@field useTargetAxis boolean
+---@field targetTag string # Of an object to adopt while there is no target.
+---@field useTargetAxis boolean # The angles and "up" are in the target's frame.
 ---@field zoomSmoothing number
 Velk.SimpleRpgCamera = {}
 
 function Velk.SimpleRpgCamera:DisableRotationChange() end
 
+--- Between these two, a finger turns `originRotation`.
 function Velk.SimpleRpgCamera:EnableRotationChange() end
 
+--- Puts the focal point on the target at once.
 function Velk.SimpleRpgCamera:MoveToTarget() end
 
----@param p1 number
----@param p2 number
-function Velk.SimpleRpgCamera:SetCameraAngle(p1, p2) end
+---@param rx number
+---@param ry number
+function Velk.SimpleRpgCamera:SetCameraAngle(rx, ry) end
 
----@param p1 number
-function Velk.SimpleRpgCamera:SetCameraAngleX(p1) end
+---@param rx number
+function Velk.SimpleRpgCamera:SetCameraAngleX(rx) end
 
----@param p1 number
-function Velk.SimpleRpgCamera:SetCameraAngleY(p1) end
+---@param ry number
+function Velk.SimpleRpgCamera:SetCameraAngleY(ry) end
 
----@param p1 number
----@param p2 number
-function Velk.SimpleRpgCamera:SetCameraPitchAngleLimit(p1, p2) end
+---@param minPitchAngle number
+---@param maxPitchAngle number
+function Velk.SimpleRpgCamera:SetCameraPitchAngleLimit(minPitchAngle, maxPitchAngle) end
 
 --- The region is a box.
 ---@class Velk.SimpleRpgCameraModifier : Velk.CameraModifyer
@@ -6665,57 +7102,65 @@ Velk.SimpleRpgCameraModifier = {}
 ---@class Velk.SkinnedMeshCombiner
 Velk.SkinnedMeshCombiner = {}
 
+--- Destroys all that has been combined, so it is for a time when no character shows any of it.
 function Velk.SkinnedMeshCombiner.ClearCache() end
 
----@param p1 Engine.SceneObject
----@param p2 string[]?
-function Velk.SkinnedMeshCombiner.CombineMeshes(p1, p2) end
+--- Merges the active skinned renderers that share a material name, if their shader is a matched one and their
+--- object is not named in `exclusions`. One unreadable mesh leaves everything as it is.
+---@param skeleton Engine.SceneObject
+---@param exclusions string[]?
+function Velk.SkinnedMeshCombiner.CombineMeshes(skeleton, exclusions) end
 
----@param p1 Engine.SceneObject
----@param p2 (Velk.SkinnedMeshCombinerHolder?)[]?
----@param p3 any[]
----@param p4 integer
----@param p5 function?
----@param p6 function?
-function Velk.SkinnedMeshCombiner.CombineObject(p1, p2, p3, p4, p5, p6) end
+--- Shows the parts on the skeleton's child "body" as one mesh with one material, shared by all who wear the same
+--- configuration. The atlas grows from `combineSize`. Raises, leaving the character as it was, for a size that no
+--- texture can have and for an unreadable part. A callback's error is passed on once the character is dressed.
+---@param skeleton Engine.SceneObject
+---@param combineHolderList (Velk.SkinnedMeshCombinerHolder?)[]?
+---@param combineConfiguration any[]
+---@param combineSize integer
+---@param removeMaterialCallback function?
+---@param addMaterialCallback function?
+function Velk.SkinnedMeshCombiner.CombineObject(skeleton, combineHolderList, combineConfiguration, combineSize, removeMaterialCallback, addMaterialCallback) end
 
----@param p1 integer
-function Velk.SkinnedMeshCombiner.ReduceConfigurationReference(p1) end
+---@param configurationId integer
+function Velk.SkinnedMeshCombiner.ReduceConfigurationReference(configurationId) end
 
----@param p1 boolean
-function Velk.SkinnedMeshCombiner.SetAllowUsageOfLocalCache(p1) end
+---@param allow boolean
+function Velk.SkinnedMeshCombiner.SetAllowUsageOfLocalCache(allow) end
 
----@param p1 any[]
-function Velk.SkinnedMeshCombiner.SetMatchedShaderName(p1) end
+--- Adds to the shaders that CombineMeshes takes.
+---@param list any[]
+function Velk.SkinnedMeshCombiner.SetMatchedShaderName(list) end
 
 --- One outfit part while the scripts load it. Each setter reports one of its three loads, and whether that failed.
 ---@class Velk.SkinnedMeshCombinerHolder
----@field bonenames string[] # copy
+---@field bonenames string[] # copy In the order in which the mesh's weights number them.
 ---@field material Engine.Material? # live
 ---@field mesh Engine.Mesh? # live
----@overload fun(): Velk.SkinnedMeshCombinerHolder?
+---@overload fun(): Velk.SkinnedMeshCombinerHolder
 Velk.SkinnedMeshCombinerHolder = {}
 
+--- After exactly three reports, whatever their outcome.
 ---@return boolean
 function Velk.SkinnedMeshCombinerHolder:IsDone() end
 
 ---@return boolean
 function Velk.SkinnedMeshCombinerHolder:IsError() end
 
----@return Velk.SkinnedMeshCombinerHolder? # live
+---@return Velk.SkinnedMeshCombinerHolder # live
 function Velk.SkinnedMeshCombinerHolder.New() end
 
----@param p1 Velk.CharacterCombine.StringHolder?
----@param p2 boolean
-function Velk.SkinnedMeshCombinerHolder:SetBoneContent(p1, p2) end
+---@param holder Velk.CharacterCombine.StringHolder?
+---@param err boolean
+function Velk.SkinnedMeshCombinerHolder:SetBoneContent(holder, err) end
 
----@param p1 Engine.Material?
----@param p2 boolean
-function Velk.SkinnedMeshCombinerHolder:SetMaterial(p1, p2) end
+---@param loaded Engine.Material?
+---@param err boolean
+function Velk.SkinnedMeshCombinerHolder:SetMaterial(loaded, err) end
 
----@param p1 Engine.Mesh?
----@param p2 boolean
-function Velk.SkinnedMeshCombinerHolder:SetMesh(p1, p2) end
+---@param loaded Engine.Mesh?
+---@param err boolean
+function Velk.SkinnedMeshCombinerHolder:SetMesh(loaded, err) end
 
 --- Spins its object, from `initRotate` at each enable.
 ---@class Velk.SorelRotate : Engine.Component
@@ -6724,7 +7169,7 @@ Velk.SorelRotate = {}
 
 --- Eases its object to a point, and then removes itself.
 ---@class Velk.Spring : Engine.Component
----@field slip number
+---@field slip number # The share of the rest covered in a second.
 ---@field targetPosition Engine.Vector3 # copy
 Velk.Spring = {}
 
@@ -6734,10 +7179,14 @@ Velk.StatsInfo = {}
 ---@return integer
 function Velk.StatsInfo.GetDrawCalls() end
 
+--- Lets the zone trigger on its object report only the colliders whose objects have the tag
+--- `TagFilter`.
 ---@class Velk.TagTriggerFilter : Velk.TriggerFilterBase
 ---@field TagFilter string
 Velk.TagTriggerFilter = {}
 
+--- Lets the zone trigger on its object report only the colliders whose objects have one of the
+--- tags `TagFilters`.
 ---@class Velk.TagsTriggerFilter : Velk.TriggerFilterBase
 ---@field TagFilters string[] # copy
 Velk.TagsTriggerFilter = {}
@@ -6750,39 +7199,44 @@ Velk.TagsTriggerFilter = {}
 ---@field skyMaterial Engine.Material? # live
 Velk.TemplateLightmapData = {}
 
----@param p1 Velk.TemplateLightmapData?
----@param p2 Engine.SceneObject?
-function Velk.TemplateLightmapData.ApplyLightMapInfo(p1, p2) end
+--- Does nothing when either is missing, and passes over the paths that lead to no renderer.
+---@param data Velk.TemplateLightmapData?
+---@param root Engine.SceneObject?
+function Velk.TemplateLightmapData.ApplyLightMapInfo(data, root) end
 
 ---@class Velk.TextUtil
 Velk.TextUtil = {}
 
----@param p1 Engine.Text
----@param p2 function?
-function Velk.TextUtil.AddTextChangeListener(p1, p2) end
+--- The function gets the string whenever the text's layout is dirtied.
+---@param text Engine.Text
+---@param fn function?
+function Velk.TextUtil.AddTextChangeListener(text, fn) end
 
----@param p1 Engine.Text?
----@param p2 Engine.Text?
-function Velk.TextUtil.CopyTextComponenetValues(p1, p2) end
+---@param target Engine.Text?
+---@param origin Engine.Text?
+function Velk.TextUtil.CopyTextComponenetValues(target, origin) end
 
----@param p1 string
----@param p2 Engine.Text?
+---@param content string
+---@param text Engine.Text?
 ---@return number
-function Velk.TextUtil.GetPreferredHeight(p1, p2) end
+function Velk.TextUtil.GetPreferredHeight(content, text) end
 
----@param p1 string
----@param p2 Engine.Text?
+--- Of a string in that text's style and box; 0 without a text.
+---@param content string
+---@param text Engine.Text?
 ---@return number
-function Velk.TextUtil.GetPreferredWidth(p1, p2) end
+function Velk.TextUtil.GetPreferredWidth(content, text) end
 
----@param p1 Engine.Text
-function Velk.TextUtil.RemoveTextChangeListener(p1) end
+---@param text Engine.Text
+function Velk.TextUtil.RemoveTextChangeListener(text) end
 
----@param p1 Engine.Text
----@param p2? string # default ""
+--- See SplitIntoPages. It leaves the text wrapping.
+---@param text Engine.Text
+---@param content? string # default ""
 ---@return string[] # copy
-function Velk.TextUtil.SplitContentToFitTextComponent(p1, p2) end
+function Velk.TextUtil.SplitContentToFitTextComponent(text, content) end
 
+--- What a tile of a dungeon is: a platform or a stair.
 ---@enum Velk.TileType
 Velk.TileType = {
     Platform = 0,
@@ -6792,49 +7246,55 @@ Velk.TileType = {
 --- One numbered tile of a dungeon's board, and a node of its point graph.
 ---@class Velk.TilingController : Engine.Component
 ---@field PointNode Engine.NavNode? # copy read-only
----@field isReachable boolean
----@field links any[] # live view
+---@field isReachable boolean # For the scripts.
+---@field links (Velk.TilingLink?)[] # live view
 ---@field tileIndex integer
 ---@field tileType Velk.TileType
 Velk.TilingController = {}
 
----@param p1 any
-function Velk.TilingController:AddLink(p1) end
+---@param link Velk.TilingLink?
+function Velk.TilingController:AddLink(link) end
 
 function Velk.TilingController:ClearLink() end
 
----@param p1 function?
-function Velk.TilingController:GetNeighbours(p1) end
+---@param func function?
+function Velk.TilingController:GetNeighbours(func) end
 
 ---@return boolean
 function Velk.TilingController:GetVisible() end
 
----@param p1 any
+---@param link Velk.TilingLink?
 ---@return boolean
-function Velk.TilingController:HasLink(p1) end
+function Velk.TilingController:HasLink(link) end
 
 ---@return boolean
 function Velk.TilingController:IsShow() end
 
----@param p1 boolean
-function Velk.TilingController:Show(p1) end
+--- Also brings the links' `isShow` up to date.
+---@param show boolean
+function Velk.TilingController:Show(show) end
 
 function Velk.TilingController:UnWalkable() end
 
+--- Both take effect with the next batch of graph updates.
 function Velk.TilingController:Walkable() end
+
+--- A stair or a decoration that belongs to several tiles, and may be shown only while all of them are.
+---@class Velk.TilingLink : Engine.Component
+local Velk_TilingLink = {}
 
 --- Puts the toggles that are below it when it wakes into its group, and reports the index of each that turns on.
 ---@class Velk.ToggleGroupAdapter : Engine.Component
----@field index integer
+---@field index integer # What was last set here, whatever the user has picked since.
 Velk.ToggleGroupAdapter = {}
 
----@param p1 function?
----@param p2 table?
-function Velk.ToggleGroupAdapter:AddOnValueChanged(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function Velk.ToggleGroupAdapter:AddOnValueChanged(fn, receiver) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Velk.ToggleGroupAdapter? # live
-function Velk.ToggleGroupAdapter.Get(p1) end
+function Velk.ToggleGroupAdapter.Get(object) end
 
 function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
 
@@ -6848,93 +7308,98 @@ function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
 ---@field TouchCount integer # read-only
 Velk.TouchDispatcher = {}
 
----@param p1 function?
-function Velk.TouchDispatcher:AddMultiTouchListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:AddMultiTouchListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:AddMultiTouchMovedListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:AddMultiTouchMovedListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:AddScrollWheelListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:AddScrollWheelListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:AddTouchBeganListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:AddTouchBeganListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:AddTouchEndedListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:AddTouchEndedListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:AddTouchMovedListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:AddTouchMovedListener(listener) end
 
----@param p1 string
+---@param name string
 ---@return number
-function Velk.TouchDispatcher:GetAxis(p1) end
+function Velk.TouchDispatcher:GetAxis(name) end
 
+--- The source is always the touch screen, for which the mouse also acts as a finger.
 ---@return boolean
 function Velk.TouchDispatcher:GetIsMobile() end
 
----@param p1 Engine.KeyCode
+---@param key Engine.KeyCode
 ---@return boolean
-function Velk.TouchDispatcher:GetKey(p1) end
+function Velk.TouchDispatcher:GetKey(key) end
 
----@param p1 Engine.KeyCode
+---@param key Engine.KeyCode
 ---@return boolean
-function Velk.TouchDispatcher:GetKeyDown(p1) end
+function Velk.TouchDispatcher:GetKeyDown(key) end
 
----@param p1 Engine.KeyCode
+---@param key Engine.KeyCode
 ---@return boolean
-function Velk.TouchDispatcher:GetKeyUp(p1) end
+function Velk.TouchDispatcher:GetKeyUp(key) end
 
 function Velk.TouchDispatcher:MarkQuitting() end
 
----@param p1 Velk.TouchEventParam
-function Velk.TouchDispatcher:RaiseEvent(p1) end
+--- Delivers by the record's `eventType`, even while the hub is disabled.
+---@param touch Velk.TouchEventParam
+function Velk.TouchDispatcher:RaiseEvent(touch) end
 
----@param p1 Velk.MultiTouchEventParam
----@param p2 boolean
-function Velk.TouchDispatcher:RaiseMultiEvent(p1, p2) end
+---@param touches Velk.MultiTouchEventParam
+---@param moved boolean
+function Velk.TouchDispatcher:RaiseMultiEvent(touches, moved) end
 
----@param p1 Velk.TouchEventParam
+--- Delivers as ended whatever the record's `eventType`.
+---@param touch Velk.TouchEventParam
 ---@param p2 Engine.Vector2
 ---@param p3 Engine.Vector2
-function Velk.TouchDispatcher:RaiseTouchEndEvent(p1, p2, p3) end
+function Velk.TouchDispatcher:RaiseTouchEndEvent(touch, p2, p3) end
 
+--- Drops every listener, finger and request to disable.
 function Velk.TouchDispatcher:Release() end
 
----@param p1 function?
-function Velk.TouchDispatcher:RemoveMultiTouchListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:RemoveMultiTouchListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:RemoveMultiTouchMovedListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:RemoveMultiTouchMovedListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:RemoveScrollWheelListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:RemoveScrollWheelListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:RemoveTouchBeganListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:RemoveTouchBeganListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:RemoveTouchEndedListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:RemoveTouchEndedListener(listener) end
 
----@param p1 function?
-function Velk.TouchDispatcher:RemoveTouchMovedListener(p1) end
+---@param listener function?
+function Velk.TouchDispatcher:RemoveTouchMovedListener(listener) end
 
----@param p1 boolean
-function Velk.TouchDispatcher:SetEnable(p1) end
+--- Requests to disable nest: each false needs its true.
+---@param enable boolean
+function Velk.TouchDispatcher:SetEnable(enable) end
 
 --- One finger, updated in place for as long as it is tracked. Positions are pixels from the bottom left.
 ---@class Velk.TouchEventParam
 ---@field IsOnUI boolean # read-only
 ---@field SqrAmassOffset number # read-only
----@field SqrTotalOffset number # read-only
+---@field SqrTotalOffset number # read-only On a screen wider than 1280 pixels it is scaled down by the ratio of the widths (once, not squared).
 ---@field deltaPosition Engine.Vector2 # copy
 ---@field eventType Velk.TouchEventType
----@field fingerId integer
+---@field fingerId integer # -1 for the mouse.
 ---@field position Engine.Vector2 # copy
----@overload fun(): Velk.TouchEventParam?
+---@overload fun(): Velk.TouchEventParam
 Velk.TouchEventParam = {}
 
----@return Velk.TouchEventParam? # live
+---@return Velk.TouchEventParam # live
 function Velk.TouchEventParam.New() end
 
 --- The first four are the touch phases. A cancelled touch shows as MultiTouchMoved, which no listener is told of.
@@ -6950,45 +7415,46 @@ Velk.TouchEventType = {
 }
 
 ---@class Velk.TouchScreenKeyboardUtil
----@overload fun(): Velk.TouchScreenKeyboardUtil?
+---@overload fun(): Velk.TouchScreenKeyboardUtil
 Velk.TouchScreenKeyboardUtil = {}
 
----@param p1 integer
----@param p2 integer
+--- In units of a reference resolution; 0 on Android, which moves the view by itself, and in the editor.
+---@param referenceResolutionHegiht integer
+---@param defaultHeight integer
 ---@return number
-function Velk.TouchScreenKeyboardUtil.GetKeyboardHeight(p1, p2) end
+function Velk.TouchScreenKeyboardUtil.GetKeyboardHeight(referenceResolutionHegiht, defaultHeight) end
 
----@return Velk.TouchScreenKeyboardUtil? # live
+---@return Velk.TouchScreenKeyboardUtil # live
 function Velk.TouchScreenKeyboardUtil.New() end
 
 --- Says which colliders the ZoneTrigger on the same object reports.
 ---@class Velk.TriggerFilterBase : Engine.Component
 Velk.TriggerFilterBase = {}
 
----@param p1 Engine.Collider
+---@param collider Engine.Collider
 ---@return boolean
-function Velk.TriggerFilterBase:CanTrigger(p1) end
+function Velk.TriggerFilterBase:CanTrigger(collider) end
 
 --- Shows a 3D effect in the raw image of its object while it is enabled, through a camera of its own that is parked
 --- far from the world. Beyond 30 at once, an effect is silently not shown.
 ---@class Velk.UI3DEffect : Engine.Component
 ---@field addLight boolean
 ---@field cameraRot Engine.Vector3 # copy
----@field dontDestorySceneObject boolean
+---@field dontDestorySceneObject boolean # Spares the effect when the camera goes, provided that the scripts have moved it from under the camera.
 ---@field effectPrefab Engine.SceneObject? # live
 ---@field isDelay1Frame boolean
----@field isPrefab boolean
+---@field isPrefab boolean # False shows `effectPrefab` itself rather than a copy.
 ---@field layerMask integer
 ---@field position Engine.Vector3 # copy
----@field rectTransform Engine.RectTransform # live read-only
+---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 ---@field rotation Engine.Vector3 # copy
 Velk.UI3DEffect = {}
 
----@param p1 Engine.SceneObject?
-function Velk.UI3DEffect:SetPrefab(p1) end
+---@param prefab Engine.SceneObject?
+function Velk.UI3DEffect:SetPrefab(prefab) end
 
----@param p1 Engine.SceneObject?
-function Velk.UI3DEffect.SetUI3DEffectLightObject(p1) end
+---@param light Engine.SceneObject?
+function Velk.UI3DEffect.SetUI3DEffectLightObject(light) end
 
 ---@return (Engine.SceneObject?)[] # copy
 function Velk.UI3DEffect.get3DEffectArr() end
@@ -7001,28 +7467,31 @@ function Velk.UI3DEffect:getEffect() end
 ---@field id integer
 Velk.UI3DFollow = {}
 
+--- Makes it if there is none.
 ---@return Engine.SceneObject # live
 function Velk.UI3DFollow:GetFollowGO() end
 
+--- A page view that shows one item at a time.
 ---@class Velk.UIElasticScroll : Velk.PageView
 Velk.UIElasticScroll = {}
 
----@param p1 function?
-function Velk.UIElasticScroll:AddDragListener(p1) end
+---@param fn function?
+function Velk.UIElasticScroll:AddDragListener(fn) end
 
----@param p1 function?
-function Velk.UIElasticScroll:AddEndDragListener(p1) end
+---@param fn function?
+function Velk.UIElasticScroll:AddEndDragListener(fn) end
 
 ---@return boolean
 function Velk.UIElasticScroll:CheckIsDraging() end
 
+--- -1 during a drag.
 ---@return integer
 function Velk.UIElasticScroll:GetTargetIndex() end
 
 function Velk.UIElasticScroll:RemoveListener() end
 
----@param p1 integer
-function Velk.UIElasticScroll:SetTargetIndex(p1) end
+---@param index integer
+function Velk.UIElasticScroll:SetTargetIndex(index) end
 
 --- Fades the graphics on and below its object along a curve from time to alpha; their colours stay as they are.
 ---@class Velk.UIFadeInOut : Engine.Component
@@ -7049,13 +7518,17 @@ function Velk.UIGlobalTouchTrigger:AddGlobalListener(p1) end
 ---@overload fun(self: Velk.UIGlobalTouchTrigger, p1: function?, p2: table?, p3?: integer)
 function Velk.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Velk.UIGlobalTouchTrigger? # live
-function Velk.UIGlobalTouchTrigger.Get(p1) end
+function Velk.UIGlobalTouchTrigger.Get(object) end
 
 function Velk.UIGlobalTouchTrigger:RemoveGlobalListener() end
 
 function Velk.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
+
+--- Shows its image through a mask texture.
+---@class Velk.UIImageMaskEffect : Engine.Component
+local Velk_UIImageMaskEffect = {}
 
 --- Runs through a sheet of masks for `eatTime` seconds after it is enabled.
 ---@class Velk.UIImageSequenceMask : Velk.UIImageSilhouetteEffect
@@ -7068,19 +7541,24 @@ function Velk.UIGlobalTouchTrigger:RemoveIgnoreTargetListener() end
 ---@field width number
 Velk.UIImageSequenceMask = {}
 
+--- Shows its image through the mask texture in one colour, `color`.
+---@class Velk.UIImageSilhouetteEffect : Velk.UIImageMaskEffect
+local Velk_UIImageSilhouetteEffect = {}
+
 --- Shows `<e type=3 params=p color=#00FF00>text</e>` underlined; a click on it calls the function with (3, "p",
 --- "text").
 ---@class Velk.UILinkText : Engine.Text
 Velk.UILinkText = {}
 
----@param p1 Engine.PointerEvent
-function Velk.UILinkText:OnPointerClick(p1) end
+--- A type that is not an integer is reported as 0.
+---@param event Engine.PointerEvent
+function Velk.UILinkText:OnPointerClick(event) end
 
----@param p1 function?
-function Velk.UILinkText:SetEventClickListener(p1) end
+---@param fn function?
+function Velk.UILinkText:SetEventClickListener(fn) end
 
----@param p1 Engine.Color
-function Velk.UILinkText:SetUnderLineColor(p1) end
+---@param color Engine.Color
+function Velk.UILinkText:SetUnderLineColor(color) end
 
 function Velk.UILinkText:SetVerticesDirty() end
 
@@ -7093,52 +7571,60 @@ Velk.UILongPressTrigger = {}
 ---@overload fun(self: Velk.UILongPressTrigger, p1: function?, p2: table?, p3: any)
 function Velk.UILongPressTrigger:AddLongPressListener(p1, p2) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Velk.UILongPressTrigger? # live
-function Velk.UILongPressTrigger.Get(p1) end
+function Velk.UILongPressTrigger.Get(object) end
 
----@param p1 Engine.PointerEvent
-function Velk.UILongPressTrigger:OnPointerDown(p1) end
+--- Raises when there is a handler but no schedule.
+---@param event Engine.PointerEvent
+function Velk.UILongPressTrigger:OnPointerDown(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.UILongPressTrigger:OnPointerUp(p1) end
+---@param event Engine.PointerEvent
+function Velk.UILongPressTrigger:OnPointerUp(event) end
 
+--- Also drops the schedule.
 function Velk.UILongPressTrigger:RemoveLongPressListener() end
 
----@param p1 number[]
-function Velk.UILongPressTrigger:SetTriggerTime(p1) end
+--- The seconds before each fire; the last one repeats.
+---@param triggerTime number[]
+function Velk.UILongPressTrigger:SetTriggerTime(triggerTime) end
 
 --- A slot machine's reel: two children roll down through its box, and y = 0 is where one comes to rest.
 ---@class Velk.UILotteryBox : Engine.Component
 ---@field stopCallback function?
 Velk.UILotteryBox = {}
 
----@param p1 integer
----@param p2 function?
-function Velk.UILotteryBox:StartRotate(p1, p2) end
+--- `updateChildFunc` gets (child, item) whenever a child is to show another item.
+---@param lotteryCount integer
+---@param updateChildFunc function?
+function Velk.UILotteryBox:StartRotate(lotteryCount, updateChildFunc) end
 
----@param p1 function?
----@param p2 integer
-function Velk.UILotteryBox:StopRotate(p1, p2) end
+--- Slows down, creeps on to the item, and calls `onStop` once. Raises for an item that is not on the reel.
+---@param onStop function?
+---@param targetSpriteIndex integer
+function Velk.UILotteryBox:StopRotate(onStop, targetSpriteIndex) end
 
 ---@class Velk.UIManagerUtil : Engine.Component
 ---@field canvas Engine.Canvas? # live
 Velk.UIManagerUtil = {}
 
----@param p1 function?
----@param p2 boolean
-function Velk.UIManagerUtil:GetCaptureScreenShot(p1, p2) end
+--- Calls the function at the end of the frame; with `needCapture`, with a new texture of the screen for it to own.
+---@param fn function?
+---@param needCapture boolean
+function Velk.UIManagerUtil:GetCaptureScreenShot(fn, needCapture) end
 
----@param p1 Engine.Vector2
+--- The front-most object of the canvas under a screen point. Null without a canvas or its raycaster.
+---@param screenPosition Engine.Vector2
 ---@return Engine.SceneObject? # live
-function Velk.UIManagerUtil.IsOnUI(p1) end
+function Velk.UIManagerUtil.IsOnUI(screenPosition) end
 
----@param p1 function?
-function Velk.UIManagerUtil:WaitForEndOfFrame(p1) end
+---@param fn function?
+function Velk.UIManagerUtil:WaitForEndOfFrame(fn) end
 
----@param p1 function?
+--- The same as a body for the scripts' `Engine.Routine.Start`, which then owns it.
+---@param fn function?
 ---@return function?
-function Velk.UIManagerUtil:WaitForEndOfFrameCO(p1) end
+function Velk.UIManagerUtil:WaitForEndOfFrameCO(fn) end
 
 --- Shows a particle effect in a nested canvas while it is enabled.
 ---@class Velk.UIParticlePlayer : Engine.Component
@@ -7149,8 +7635,9 @@ Velk.UIParticlePlayer = {}
 ---@class Velk.UIRichAlphaText : Engine.Text
 Velk.UIRichAlphaText = {}
 
+--- Tells whether a camera drew its object in the last frame.
 ---@class Velk.VisibleByCamera : Engine.Component
----@field isRendering boolean
+---@field isRendering boolean # Whether a camera drew the object in the last frame, unless game time stands still.
 Velk.VisibleByCamera = {}
 
 --- The scripts' way to the voice service: rooms, and recording with speech recognition. Int results are the
@@ -7168,52 +7655,57 @@ Velk.VisibleByCamera = {}
 ---@field ROOM_TYPE_FLUENCY integer # constant 1
 ---@field ROOM_TYPE_HIGHQUALITY integer # constant 3
 ---@field ROOM_TYPE_STANDARD integer # constant 2
----@field onChangeRoomtypeCall function?
----@field onEndPointUpdateInfoCall function?
----@field onEnterRoomCompleteCall function?
----@field onExitRoomCompleteCall function?
----@field onRecordSpeechToTextCall function?
----@field onRoomDisconnectCall function?
+---@field onChangeRoomtypeCall function? # (success, error text)
+---@field onEndPointUpdateInfoCall function? # (event id, count, user ids)
+---@field onEnterRoomCompleteCall function? # (success, error text, status)
+---@field onExitRoomCompleteCall function? # ()
+---@field onRecordSpeechToTextCall function? # (success, code, text, file id, file path)
+---@field onRoomDisconnectCall function? # (success, error text)
 Velk.VoiceChatManager = {}
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Velk.VoiceChatManager:ApplyPTTAuthbuffer(p1, p2, p3) end
+--- Raises when the application id is not an integer.
+---@param appId string
+---@param userId string
+---@param key string
+function Velk.VoiceChatManager:ApplyPTTAuthbuffer(appId, userId, key) end
 
 function Velk.VoiceChatManager:CancelRecord() end
 
----@param p1 integer
+---@param audioMode integer
 ---@return integer
-function Velk.VoiceChatManager:ChangeGameAudioMode(p1) end
+function Velk.VoiceChatManager:ChangeGameAudioMode(audioMode) end
 
----@param p1 integer
+--- These three give 0 without a room.
+---@param roomType integer
 ---@return integer
-function Velk.VoiceChatManager:ChangeRoomtype(p1) end
+function Velk.VoiceChatManager:ChangeRoomtype(roomType) end
 
----@param p1 boolean
-function Velk.VoiceChatManager:EnableMic(p1) end
+---@param enabled boolean
+function Velk.VoiceChatManager:EnableMic(enabled) end
 
----@param p1 boolean
-function Velk.VoiceChatManager:EnableSpeaker(p1) end
+---@param enabled boolean
+function Velk.VoiceChatManager:EnableSpeaker(enabled) end
 
----@param p1 string
----@param p2 integer
----@param p3 integer
----@param p4 string
----@param p5 string
----@param p6 integer
----@param p7 string
+--- -1 when the application id is not an integer.
+---@param roomId string
+---@param teamId integer
+---@param audioMode integer
+---@param appId string
+---@param userId string
+---@param roomType integer
+---@param key string
 ---@return integer
-function Velk.VoiceChatManager:EnterRoom(p1, p2, p3, p4, p5, p6, p7) end
+function Velk.VoiceChatManager:EnterRoom(roomId, teamId, audioMode, appId, userId, roomType, key) end
 
 function Velk.VoiceChatManager:ExitRoom() end
 
----@param p1 string
----@param p2 boolean
+--- Scripts learn nothing of the service's answer: the result is always 0.
+---@param userId string
+---@param forbid boolean
 ---@return integer
-function Velk.VoiceChatManager:ForbidMemberVoice(p1, p2) end
+function Velk.VoiceChatManager:ForbidMemberVoice(userId, forbid) end
 
+--- The build's NIMCORAX_VOICE_APP_ID.
 ---@return string
 function Velk.VoiceChatManager:GetAppId() end
 
@@ -7240,29 +7732,30 @@ function Velk.VoiceChatManager:IsRoomEntered() end
 
 function Velk.VoiceChatManager:MarkQuitting() end
 
----@param p1 string
----@param p2 string
+---@param appId string
+---@param userId string
 ---@return boolean
-function Velk.VoiceChatManager:SDKInitVoice(p1, p2) end
+function Velk.VoiceChatManager:SDKInitVoice(appId, userId) end
 
 ---@return boolean
 function Velk.VoiceChatManager:SDKUninitVoice() end
 
----@param p1 integer
-function Velk.VoiceChatManager:SetMaxMessageLength(p1) end
+---@param milliseconds integer
+function Velk.VoiceChatManager:SetMaxMessageLength(milliseconds) end
 
----@param p1 number
-function Velk.VoiceChatManager:SetMicVolume(p1) end
+---@param ratio number
+function Velk.VoiceChatManager:SetMicVolume(ratio) end
 
----@param p1 number
-function Velk.VoiceChatManager:SetSpeakerVolume(p1) end
+---@param ratio number
+function Velk.VoiceChatManager:SetSpeakerVolume(ratio) end
 
----@param p1 integer
+---@param effect integer
 ---@return integer
-function Velk.VoiceChatManager:SetVoiceType(p1) end
+function Velk.VoiceChatManager:SetVoiceType(effect) end
 
----@param p1? string # default "cmn-Hans-CN"
-function Velk.VoiceChatManager:StartRecord(p1) end
+--- A recording that cannot start reports to `onRecordSpeechToTextCall` inside this call.
+---@param language? string # default "cmn-Hans-CN"
+function Velk.VoiceChatManager:StartRecord(language) end
 
 function Velk.VoiceChatManager:StopRecord() end
 
@@ -7273,17 +7766,17 @@ function Velk.VoiceChatManager:StopRecord() end
 ---@field exitEvent Engine.NativeEvent # event
 Velk.ZoneTrigger = {}
 
----@param p1 function?
-function Velk.ZoneTrigger:AddTriggerEnterListener(p1) end
+---@param listener function?
+function Velk.ZoneTrigger:AddTriggerEnterListener(listener) end
 
----@param p1 function?
-function Velk.ZoneTrigger:AddTriggerExitListener(p1) end
+---@param listener function?
+function Velk.ZoneTrigger:AddTriggerExitListener(listener) end
 
----@param p1 function?
-function Velk.ZoneTrigger:RemoveTriggerEnterListener(p1) end
+---@param listener function?
+function Velk.ZoneTrigger:RemoveTriggerEnterListener(listener) end
 
----@param p1 function?
-function Velk.ZoneTrigger:RemoveTriggerExitListener(p1) end
+---@param listener function?
+function Velk.ZoneTrigger:RemoveTriggerExitListener(listener) end
 
 --- The asset that lists an outfit part's bone names.
 ---@class Velk.CharacterCombine.StringHolder : Engine.Object
@@ -7294,18 +7787,23 @@ Velk.CharacterCombine.StringHolder = {}
 ---@return Velk.CharacterCombine.StringHolder # live
 function Velk.CharacterCombine.StringHolder.New() end
 
+--- A Catmull-Rom curve that runs from its second point, at t = 0, to its last but one, at t = 1. With two points it
+--- is a line, and with three a Bézier curve.
+---@class Velk.Cutscene.CRSpline
+local Velk_Cutscene_CRSpline = {}
+
 --- A camera move: while it plays, and playback is not paused, it places its camera once a frame by its clock.
 ---@class Velk.Cutscene.CameraAnimationBase : Engine.Component
 ---@field EndFadeAlpha number # read-only
 ---@field IsDone boolean # read-only
----@field Percent number # read-only
----@field StartFadeAlpha number # read-only
+---@field Percent number # read-only The fraction played. Every call advances the clock by a frame, and ends the move if that takes it to its end.
+---@field StartFadeAlpha number # read-only How much of each fade shows; none at 0 or less. They take the first and the last second of the clock.
 ---@field TYPE Velk.Cutscene.CameraAnimationType
 ---@field bIsEndFade boolean
 ---@field bIsStartFade boolean
 ---@field clrEnd Engine.Color # copy
 ---@field clrStart Engine.Color # copy
----@field currEditTime number
+---@field currEditTime number # A fraction of the move.
 ---@field duration number
 ---@field fEndDelay number
 ---@field fStartDelay number
@@ -7315,64 +7813,71 @@ function Velk.CharacterCombine.StringHolder.New() end
 ---@field targetCamera Engine.Camera? # live
 Velk.Cutscene.CameraAnimationBase = {}
 
+--- Previews the move at `currEditTime`, unless it is playing.
 function Velk.Cutscene.CameraAnimationBase:DrawGizmo() end
 
----@param p1? number # default 0
----@param p2? boolean # default false
-function Velk.Cutscene.CameraAnimationBase:Play(p1, p2) end
+--- Starts the clock at `from` seconds.
+---@param from? number # default 0
+---@param inPreview? boolean # default false
+function Velk.Cutscene.CameraAnimationBase:Play(from, inPreview) end
 
----@param p1 Engine.Camera?
-function Velk.Cutscene.CameraAnimationBase:SetTargetCamera(p1) end
+---@param camera Engine.Camera?
+function Velk.Cutscene.CameraAnimationBase:SetTargetCamera(camera) end
 
 function Velk.Cutscene.CameraAnimationBase:Stop() end
 
 --- Plays queued moves of its object's camera one after another, draws their fades, and shakes the main camera.
 ---@class Velk.Cutscene.CameraAnimationManager : Engine.Component
----@field CurrentAnimation string? # read-only
+---@field CurrentAnimation string? # read-only The current step's name, which is empty during its end event.
 ---@field IsAnimaionPause boolean
 ---@field IsPlayingAnimaion boolean
 ---@field PlaySpeed number
 Velk.Cutscene.CameraAnimationManager = {}
 
----@param p1 Engine.Transform
----@param p2 table?
----@param p3? function? # default nil
----@param p4? number # default 0
-function Velk.Cutscene.CameraAnimationManager:CloseUpCamera(p1, p2, p3, p4) end
+--- Does nothing without a table.
+---@param subject Engine.Transform
+---@param closeUp table?
+---@param eve? function? # default nil
+---@param startTime? number # default 0
+function Velk.Cutscene.CameraAnimationManager:CloseUpCamera(subject, closeUp, eve, startTime) end
 
----@param p1 number
----@param p2 Engine.Vector3[]
----@param p3 Engine.Vector3[]
----@param p4 boolean
----@param p5? function? # default nil
----@param p6? number # default 0
-function Velk.Cutscene.CameraAnimationManager:CutCameraEuler(p1, p2, p3, p4, p5, p6) end
+---@param cutTime number
+---@param pos Engine.Vector3[]
+---@param euler Engine.Vector3[]
+---@param fadeInOut boolean
+---@param eve? function? # default nil
+---@param startTime? number # default 0
+function Velk.Cutscene.CameraAnimationManager:CutCameraEuler(cutTime, pos, euler, fadeInOut, eve, startTime) end
 
 function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
 
----@param p1 boolean
-function Velk.Cutscene.CameraAnimationManager:PauseAnimation(p1) end
+---@param pause boolean
+function Velk.Cutscene.CameraAnimationManager:PauseAnimation(pause) end
 
----@param p1 number
----@param p2 number
----@param p3 number
----@param p4? function? # default nil
-function Velk.Cutscene.CameraAnimationManager:PlayShake(p1, p2, p3, p4) end
+--- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it.
+---@param remainTime number
+---@param rate number
+---@param amplitude number
+---@param eve? function? # default nil
+function Velk.Cutscene.CameraAnimationManager:PlayShake(remainTime, rate, amplitude, eve) end
 
----@param p1 table?
----@param p2? function? # default nil
----@param p3? number # default 0
-function Velk.Cutscene.CameraAnimationManager:RoamCamera(p1, p2, p3) end
+---@param roam table?
+---@param eve? function? # default nil
+---@param startTime? number # default 0
+function Velk.Cutscene.CameraAnimationManager:RoamCamera(roam, eve, startTime) end
 
----@param p1 number
-function Velk.Cutscene.CameraAnimationManager:SetPlaySpeed(p1) end
+---@param speed number
+function Velk.Cutscene.CameraAnimationManager:SetPlaySpeed(speed) end
 
+--- One frame of the shake, if there is one.
 function Velk.Cutscene.CameraAnimationManager:Shacking() end
 
+--- Ends the step, the queue, the shake and the pause, without any event. The objects of waiting steps stay.
 function Velk.Cutscene.CameraAnimationManager:StopAll() end
 
----@param p1? boolean # default false
-function Velk.Cutscene.CameraAnimationManager:StopCurrent(p1) end
+--- With `force`, the step's end event is not called.
+---@param force? boolean # default false
+function Velk.Cutscene.CameraAnimationManager:StopCurrent(force) end
 
 ---@enum Velk.Cutscene.CameraAnimationType
 Velk.Cutscene.CameraAnimationType = {
@@ -7384,24 +7889,26 @@ Velk.Cutscene.CameraAnimationType = {
 --- Circles its object, easing the distance, the angles and the point looked at from start (S) to end (E).
 ---@class Velk.Cutscene.CameraCloseup : Velk.Cutscene.CameraAnimationBase
 ---@field cameraAngleE Engine.Vector3 # copy
----@field cameraAngleS Engine.Vector3 # copy
+---@field cameraAngleS Engine.Vector3 # copy Added to the object's Euler angles.
 ---@field cameraDisE number
 ---@field cameraDisS number
 ---@field lookAtE Engine.Vector3 # copy
----@field lookAtS Engine.Vector3 # copy
----@field onParamChanged function?
+---@field lookAtS Engine.Vector3 # copy From the object, along the world's axes.
+---@field onParamChanged function? # Kept for the scripts.
 Velk.Cutscene.CameraCloseup = {}
 
----@param p1 table?
-function Velk.Cutscene.CameraCloseup:Init(p1) end
+---@param table table?
+function Velk.Cutscene.CameraCloseup:Init(table) end
 
----@param p1 Engine.Transform?
-function Velk.Cutscene.CameraCloseup:SetParent(p1) end
+--- The subject. This object takes its pose once, when the move is played.
+---@param parent Engine.Transform?
+function Velk.Cutscene.CameraCloseup:SetParent(parent) end
 
----@param p1 Engine.Camera
----@param p2 Engine.Vector3
----@param p3 number
-function Velk.Cutscene.CameraCloseup:UpdateCamera(p1, p2, p3) end
+--- Places `camera` for the fraction `per` of a circle round the point `lookAt`.
+---@param camera Engine.Camera
+---@param lookAt Engine.Vector3
+---@param per number
+function Velk.Cutscene.CameraCloseup:UpdateCamera(camera, lookAt, per) end
 
 --- Jumps through fixed poses, holding each for `cutTime` seconds of its clock.
 ---@class Velk.Cutscene.CameraCut : Velk.Cutscene.CameraAnimationBase
@@ -7410,38 +7917,42 @@ function Velk.Cutscene.CameraCloseup:UpdateCamera(p1, p2, p3) end
 ---@field posList Engine.Vector3[] # live view
 Velk.Cutscene.CameraCut = {}
 
----@param p1 Engine.Camera
----@param p2 number
-function Velk.Cutscene.CameraCut:UpdateCamera(p1, p2) end
+--- Shows the pose for the fraction `per`; nothing when there are none.
+---@param camera Engine.Camera
+---@param per number
+function Velk.Cutscene.CameraCut:UpdateCamera(camera, per) end
 
 --- Flies the camera along a spline through its points, facing the way it goes or turning through its rotations.
 ---@class Velk.Cutscene.CameraRoam : Velk.Cutscene.CameraAnimationBase
 ---@field autoRotation boolean
 ---@field isOppositePath boolean
 ---@field onParamChanged function?
----@field posNode Engine.Vector3[] # live view
+---@field posNode Engine.Vector3[] # live view From this object's position.
 ---@field rotNode Engine.Quaternion[] # live view
 Velk.Cutscene.CameraRoam = {}
 
----@param p1 Velk.Cutscene.CameraRoam
-function Velk.Cutscene.CameraRoam:Copy(p1) end
+---@param other Velk.Cutscene.CameraRoam
+function Velk.Cutscene.CameraRoam:Copy(other) end
 
----@return any # live
+--- The preview's spline, brought up to date. Raises when there are no points.
+---@return Velk.Cutscene.CRSpline # live
 function Velk.Cutscene.CameraRoam:GenerateEidtorCRSpline() end
 
+--- In the world.
 ---@return Engine.Vector3[] # copy
 function Velk.Cutscene.CameraRoam:GetAllPosNode() end
 
+--- As Euler angles.
 ---@return Engine.Vector3[] # copy
 function Velk.Cutscene.CameraRoam:GetAllRotNode() end
 
----@param p1 table?
-function Velk.Cutscene.CameraRoam:Init(p1) end
+---@param table table?
+function Velk.Cutscene.CameraRoam:Init(table) end
 
 --- The desktop services of the scripts' cutscene editor.
 ---@class Velk.Cutscene.CutsEditorManager
----@field LastOperateFolder string
----@overload fun(): Velk.Cutscene.CutsEditorManager?
+---@field LastOperateFolder string # Kept in the preferences; empty at first.
+---@overload fun(): Velk.Cutscene.CutsEditorManager
 Velk.Cutscene.CutsEditorManager = {}
 
 ---@param p1 any
@@ -7491,11 +8002,12 @@ function Velk.Cutscene.CutsEditorManager.LoadTxtData(p1) end
 ---@param p1 any
 function Velk.Cutscene.CutsEditorManager.LoadTxtDataInFolder(p1) end
 
----@param p1 any[]?
----@param p2 Engine.Dropdown?
-function Velk.Cutscene.CutsEditorManager.ModifyDropdownOptions(p1, p2) end
+--- Replaces the options by the text forms of the given ones. Without a list it does nothing.
+---@param options any[]?
+---@param dropDown Engine.Dropdown?
+function Velk.Cutscene.CutsEditorManager.ModifyDropdownOptions(options, dropDown) end
 
----@return Velk.Cutscene.CutsEditorManager? # live
+---@return Velk.Cutscene.CutsEditorManager # live
 function Velk.Cutscene.CutsEditorManager.New() end
 
 ---@param p1 any
@@ -7511,49 +8023,52 @@ function Velk.Cutscene.CutsEditorManager.UnlockInspector() end
 
 --- Has no members outside the authoring tool.
 ---@class Velk.Cutscene.CutsWordManager
----@overload fun(): Velk.Cutscene.CutsWordManager?
+---@overload fun(): Velk.Cutscene.CutsWordManager
 Velk.Cutscene.CutsWordManager = {}
 
----@return Velk.Cutscene.CutsWordManager? # live
+---@return Velk.Cutscene.CutsWordManager # live
 function Velk.Cutscene.CutsWordManager.New() end
 
 --- One conversation.
 ---@class Velk.Cutscene.CutsceneDocxChat
 ---@field ChatId integer
 ---@field DialogueCount integer # read-only
----@field DialogueId integer # read-only
----@overload fun(): Velk.Cutscene.CutsceneDocxChat?
+---@field DialogueId integer # read-only What the next dialogue will get.
+---@overload fun(): Velk.Cutscene.CutsceneDocxChat
 Velk.Cutscene.CutsceneDocxChat = {}
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Velk.Cutscene.CutsceneDocxChat:AddDialogue(p1, p2, p3) end
+---@param actorName string
+---@param emojiName string
+---@param content string
+function Velk.Cutscene.CutsceneDocxChat:AddDialogue(actorName, emojiName, content) end
 
----@param p1 integer
+--- Counts from 0; null when there is no such dialogue.
+---@param index integer
 ---@return Velk.Cutscene.CutsceneDocxDialogue? # live
-function Velk.Cutscene.CutsceneDocxChat:GetDialogue(p1) end
+function Velk.Cutscene.CutsceneDocxChat:GetDialogue(index) end
 
----@return Velk.Cutscene.CutsceneDocxChat? # live
+---@return Velk.Cutscene.CutsceneDocxChat # live
 function Velk.Cutscene.CutsceneDocxChat.New() end
 
 function Velk.Cutscene.CutsceneDocxChat:Print() end
 
+--- The text of a cutscene's script document: its chats, and its plain paragraphs.
 ---@class Velk.Cutscene.CutsceneDocxData
----@field ChatId integer
+---@field ChatId integer # From which the scripts number the chats.
 ---@field FileName string
----@overload fun(): Velk.Cutscene.CutsceneDocxData?
+---@overload fun(): Velk.Cutscene.CutsceneDocxData
 Velk.Cutscene.CutsceneDocxData = {}
 
----@param p1 Velk.Cutscene.CutsceneDocxChat
-function Velk.Cutscene.CutsceneDocxData:AddChat(p1) end
+---@param chat Velk.Cutscene.CutsceneDocxChat
+function Velk.Cutscene.CutsceneDocxData:AddChat(chat) end
 
----@param p1 string
-function Velk.Cutscene.CutsceneDocxData:AddNormalContent(p1) end
+---@param content string
+function Velk.Cutscene.CutsceneDocxData:AddNormalContent(content) end
 
----@param p1 string
+--- The actor's lines in all chats, in order.
+---@param actorName string
 ---@return (Velk.Cutscene.CutsceneDocxDialogue?)[] # copy
-function Velk.Cutscene.CutsceneDocxData:GetActorDialogueList(p1) end
+function Velk.Cutscene.CutsceneDocxData:GetActorDialogueList(actorName) end
 
 ---@return (Velk.Cutscene.CutsceneDocxChat?)[] # copy
 function Velk.Cutscene.CutsceneDocxData:GetChatArray() end
@@ -7561,33 +8076,35 @@ function Velk.Cutscene.CutsceneDocxData:GetChatArray() end
 ---@return string[] # copy
 function Velk.Cutscene.CutsceneDocxData:GetNormalContentArray() end
 
----@return Velk.Cutscene.CutsceneDocxData? # live
+---@return Velk.Cutscene.CutsceneDocxData # live
 function Velk.Cutscene.CutsceneDocxData.New() end
 
 function Velk.Cutscene.CutsceneDocxData:Print() end
 
+--- One line of a cutscene's chat: who says it, with which emoji, and what.
 ---@class Velk.Cutscene.CutsceneDocxDialogue
 ---@field actorName string
 ---@field content string
 ---@field emojiName string
 ---@field id integer
----@overload fun(): Velk.Cutscene.CutsceneDocxDialogue?
+---@overload fun(): Velk.Cutscene.CutsceneDocxDialogue
 Velk.Cutscene.CutsceneDocxDialogue = {}
 
----@return Velk.Cutscene.CutsceneDocxDialogue? # live
+---@return Velk.Cutscene.CutsceneDocxDialogue # live
 function Velk.Cutscene.CutsceneDocxDialogue.New() end
 
 function Velk.Cutscene.CutsceneDocxDialogue:Print() end
 
 --- The forms of a document's lines. The import itself belongs to the authoring tool.
 ---@class Velk.Cutscene.CutsceneDocxReader
----@overload fun(): Velk.Cutscene.CutsceneDocxReader?
+---@overload fun(): Velk.Cutscene.CutsceneDocxReader
 Velk.Cutscene.CutsceneDocxReader = {}
 
+--- Never calls back.
 ---@overload fun(self: Velk.Cutscene.CutsceneDocxReader, p1: function?)
 function Velk.Cutscene.CutsceneDocxReader:ImportDocxFile() end
 
----@return Velk.Cutscene.CutsceneDocxReader? # live
+---@return Velk.Cutscene.CutsceneDocxReader # live
 function Velk.Cutscene.CutsceneDocxReader.New() end
 
 --- What the scripts' outfit editor does with the table of outfit positions.
@@ -7600,48 +8117,55 @@ function Velk.Fashion.FashionEditorHelper.SVNCommitTable() end
 
 function Velk.Fashion.FashionEditorHelper.SVNUpdateTable() end
 
+--- The table is written by the desktop tools, not from here.
 ---@param p1 any
 ---@param p2 any
 function Velk.Fashion.FashionEditorHelper.SaveData(p1, p2) end
 
----@param p1 string
----@param p2 string
-function Velk.Fashion.FashionEditorHelper.SetConfigPath(p1, p2) end
+--- `tablePath` is appended to the working copy's root.
+---@param tablePath string
+---@param batPath string
+function Velk.Fashion.FashionEditorHelper.SetConfigPath(tablePath, batPath) end
 
+--- Finds what lies under a touch on the UI, for a guide that leads the player through it.
 ---@class Velk.Guide.GuideHelper
 Velk.Guide.GuideHelper = {}
 
----@param p1 integer
----@param p2 integer
+---@param width integer
+---@param height integer
 ---@return Engine.Texture2D # live
-function Velk.Guide.GuideHelper.GeneralMarkTexture(p1, p2) end
+function Velk.Guide.GuideHelper.GeneralMarkTexture(width, height) end
 
----@param p1 Engine.Transform
+---@param transform Engine.Transform
 ---@return string
-function Velk.Guide.GuideHelper.GenerateRootPath(p1) end
+function Velk.Guide.GuideHelper.GenerateRootPath(transform) end
 
----@param p1 Engine.Canvas
----@param p2 Engine.PointerEvent
----@param p3 table
----@param p4 Engine.Transform?
----@param p5 function?
-function Velk.Guide.GuideHelper.GetUIRaycastComponentOutGuideView(p1, p2, p3, p4, p5) end
+--- Calls the function with the control of that type at the front-most hit outside the guide's view, or with nil if
+--- that hit is something else. A toggle's or a button's usual children stand for it.
+---@param canvas Engine.Canvas
+---@param event Engine.PointerEvent
+---@param type table
+---@param guideView Engine.Transform?
+---@param fn function?
+function Velk.Guide.GuideHelper.GetUIRaycastComponentOutGuideView(canvas, event, type, guideView, fn) end
 
----@param p1 Engine.Canvas
----@param p2 Engine.PointerEvent
----@param p3 function?
-function Velk.Guide.GuideHelper.GetUIRaycasterComponents(p1, p2, p3) end
+--- Calls the function with the hits under the event, front-most first; not at all if the canvas has no raycaster.
+---@param canvas Engine.Canvas
+---@param event Engine.PointerEvent
+---@param fn function?
+function Velk.Guide.GuideHelper.GetUIRaycasterComponents(canvas, event, fn) end
 
----@param p1 Engine.RectTransform
----@param p2 Engine.Camera?
+--- The element's centre, on the screen and within another rectangle.
+---@param rect Engine.RectTransform
+---@param camera Engine.Camera?
 ---@return Engine.Vector2 # copy
-function Velk.Guide.GuideHelper.RectTransformToScreenPos(p1, p2) end
+function Velk.Guide.GuideHelper.RectTransformToScreenPos(rect, camera) end
 
----@param p1 Engine.RectTransform
----@param p2 Engine.Camera?
----@param p3 Engine.RectTransform
+---@param origin Engine.RectTransform
+---@param camera Engine.Camera?
+---@param target Engine.RectTransform
 ---@return Engine.Vector2 # copy
-function Velk.Guide.GuideHelper.RectangleToLocalPointInRectangle(p1, p2, p3) end
+function Velk.Guide.GuideHelper.RectangleToLocalPointInRectangle(origin, camera, target) end
 
 --- Tells clicks, double clicks, long presses and drags of one finger apart, in game time.
 ---@class Velk.Guide.UIGuideTrigger : Engine.Component
@@ -7650,8 +8174,8 @@ Velk.Guide.UIGuideTrigger = {}
 ---@param p1 function?
 function Velk.Guide.UIGuideTrigger:AddBeginDragListener(p1) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddClickListener(p1) end
+---@param receiver function?
+function Velk.Guide.UIGuideTrigger:AddClickListener(receiver) end
 
 ---@param p1 function?
 function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(p1) end
@@ -7659,16 +8183,16 @@ function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(p1) end
 ---@param p1 function?
 function Velk.Guide.UIGuideTrigger:AddEndDragListener(p1) end
 
----@param p1 function?
----@param p2 function?
-function Velk.Guide.UIGuideTrigger:AddLongPressListener(p1, p2) end
+---@param fn function?
+---@param pointUp function?
+function Velk.Guide.UIGuideTrigger:AddLongPressListener(fn, pointUp) end
 
 ---@param p1 function?
 function Velk.Guide.UIGuideTrigger:AddOnDragListener(p1) end
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Velk.Guide.UIGuideTrigger? # live
-function Velk.Guide.UIGuideTrigger.Get(p1) end
+function Velk.Guide.UIGuideTrigger.Get(object) end
 
 ---@param p1 Engine.PointerEvent
 function Velk.Guide.UIGuideTrigger:OnBeginDrag(p1) end
@@ -7685,14 +8209,15 @@ function Velk.Guide.UIGuideTrigger:OnPointerClick(p1) end
 ---@param p1 Engine.PointerEvent
 function Velk.Guide.UIGuideTrigger:OnPointerDown(p1) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnPointerUp(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnPointerUp(event) end
 
+--- The release and drag functions stay.
 function Velk.Guide.UIGuideTrigger:RemoveAllListener() end
 
----@param p1 number
----@param p2 boolean
-function Velk.Guide.UIGuideTrigger:SetLongPressInterval(p1, p2) end
+---@param seconds number
+---@param once boolean
+function Velk.Guide.UIGuideTrigger:SetLongPressInterval(seconds, once) end
 
 ---@enum Velk.Languages.Languages
 Velk.Languages.Languages = {
@@ -7703,31 +8228,31 @@ Velk.Languages.Languages = {
 --- The current language and the folders that follow from it. Chinese is the default content; a bundle whose name
 --- begins with a language's code as its first folder is a variant.
 ---@class Velk.Languages.LanguagesDef
----@field CurrentLanguage integer
----@field CurrentLanguageFlag string # read-only
+---@field CurrentLanguage integer # A value of Languages; 0 until the scripts set one.
+---@field CurrentLanguageFlag string # read-only "ZH", "EN", or else the number.
 ---@field CurrentLanguageResRootPath string # read-only
 ---@field ZhResRootPath string # constant "GameAssets"
 Velk.Languages.LanguagesDef = {}
 
----@param p1 string
+---@param bundleName string
 ---@return string
-function Velk.Languages.LanguagesDef.GetBundleLanguageVariant(p1) end
+function Velk.Languages.LanguagesDef.GetBundleLanguageVariant(bundleName) end
 
 ---@return string
 function Velk.Languages.LanguagesDef.GetConfigDirectoryName() end
 
----@param p1 string
+---@param flag string
 ---@return string
-function Velk.Languages.LanguagesDef.GetLanguageResRootPath(p1) end
+function Velk.Languages.LanguagesDef.GetLanguageResRootPath(flag) end
 
----@param p1 string
----@param p2 string
+---@param bundleName string
+---@param language string
 ---@return boolean
-function Velk.Languages.LanguagesDef.IsBundleWithLanguageVariant(p1, p2) end
+function Velk.Languages.LanguagesDef.IsBundleWithLanguageVariant(bundleName, language) end
 
----@param p1 string
+---@param bundleName string
 ---@return boolean
-function Velk.Languages.LanguagesDef.IsZHBundle(p1) end
+function Velk.Languages.LanguagesDef.IsZHBundle(bundleName) end
 
 ---@class Velk.Languages.LanguagesUIPrefabHelper
 Velk.Languages.LanguagesUIPrefabHelper = {}
@@ -7755,16 +8280,16 @@ function Velk.Languages.LanguagesUIPrefabHelper.SelectGoInHierarchy(p1) end
 ---@class Velk.Parkour.ParkourPlayerController : Engine.Component
 Velk.Parkour.ParkourPlayerController = {}
 
----@param p1 function?
-function Velk.Parkour.ParkourPlayerController:AddTriggerEnterListener(p1) end
+---@param fn function?
+function Velk.Parkour.ParkourPlayerController:AddTriggerEnterListener(fn) end
 
----@param p1 function?
-function Velk.Parkour.ParkourPlayerController:AddTriggerExitListener(p1) end
+---@param fn function?
+function Velk.Parkour.ParkourPlayerController:AddTriggerExitListener(fn) end
 
 function Velk.Parkour.ParkourPlayerController:RemoveListener() end
 
----@param p1 function?
-function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(p1) end
+---@param fn function?
+function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(fn) end
 
 --- Named sprites, all in the texture of the first.
 ---@class EmojiSpriteAsset : Engine.Object
@@ -7775,36 +8300,39 @@ EmojiSpriteAsset = {}
 ---@return EmojiSpriteAsset # live
 function EmojiSpriteAsset.New() end
 
+--- An emoji of a text: its name and the sprite that shows it.
 ---@class EmojiSpriteInfo
 ---@field ID integer
 ---@field name string
 ---@field pivot Engine.Vector2 # copy
 ---@field rect Engine.Rect # copy
 ---@field sprite Engine.Sprite? # live
----@overload fun(): EmojiSpriteInfo?
+---@overload fun(): EmojiSpriteInfo
 EmojiSpriteInfo = {}
 
----@return EmojiSpriteInfo? # live
+---@return EmojiSpriteInfo # live
 function EmojiSpriteInfo.New() end
 
 --- Reveals a rich text, one character at a time, in the text on its object. What shows is always well-formed markup.
 ---@class TextTypeWriter : Engine.Component
 ---@field isActive boolean # read-only
----@field lastLeftTime number
+---@field lastLeftTime number # Gathered towards the next character.
 ---@field timePerChar number
 TextTypeWriter = {}
 
----@param p1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return TextTypeWriter? # live
-function TextTypeWriter.Get(p1) end
+function TextTypeWriter.Get(object) end
 
----@param p1 string
----@param p2 number
-function TextTypeWriter:Init(p1, p2) end
+--- With no time or no text it is shown at once, and the function is not called.
+---@param text string
+---@param secondsPerChar number
+function TextTypeWriter:Init(text, secondsPerChar) end
 
----@param p1 function?
----@param p2 table?
-function TextTypeWriter:SetShowAllCallback(p1, p2) end
+--- The function gets `argument` each time that the whole text comes to stand.
+---@param fn function?
+---@param argument table?
+function TextTypeWriter:SetShowAllCallback(fn, argument) end
 
 function TextTypeWriter:ShowAll() end
 
@@ -7819,17 +8347,17 @@ function TextTypeWriter:ShowAll() end
 ---@field IsNeedUnderLine boolean
 UIGraphicText = {}
 
----@param p1 function?
----@param p2 table?
-function UIGraphicText:AddClickListener(p1, p2) end
+---@param fn function?
+---@param receiver table?
+function UIGraphicText:AddClickListener(fn, receiver) end
 
----@param p1 Engine.PointerEvent
-function UIGraphicText:OnPointerClick(p1) end
+---@param event Engine.PointerEvent
+function UIGraphicText:OnPointerClick(event) end
 
 function UIGraphicText:RemoveClickListener() end
 
----@param p1 Engine.Color
-function UIGraphicText:SetUnderLineColor(p1) end
+---@param color Engine.Color
+function UIGraphicText:SetUnderLineColor(color) end
 
 function UIGraphicText:SetVerticesDirty() end
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "api_reference/reference.h"
@@ -17,7 +18,7 @@ using namespace Engine;
 const std::filesystem::path kReferenceFolder = "docs/api";
 
 ApiReference::Pages Written() {
-    return ApiReference::WriteReference(ApiReference::Collect(ApiReference::ReadClassComments("src")));
+    return ApiReference::WriteReference(ApiReference::Collect(ApiReference::ReadHeaderNotes("src")));
 }
 
 /// Each class's section of the committed pages, by the class's name.
@@ -36,14 +37,14 @@ std::map<std::string, std::string> CommittedSections() {
     return sections;
 }
 
-TEST(ClassComments, EachNameGetsTheCommentAboveItsDeclaration) {
-    ApiReference::ClassComments comments;
-    ApiReference::AddClassComments(R"(
+TEST(ClassComments, EachNameGetsTheCommentOfItsDeclarationAndEachFunctionItsParameters) {
+    ApiReference::HeaderNotes notes;
+    ApiReference::AddHeaderNotes(R"(
 namespace Engine {
 namespace Gpu { class Buffer; }
 
 /// Not a comment of a class.
-void Helper();
+void Helper(int count, const Camera*);
 
 /// The console log.
 namespace Debug {
@@ -57,13 +58,23 @@ class Transform : public Component {
 public:
     /// Where it is.
     struct Pose {
-        int x = 0;  ///< Not a class's.
+        float x = 0, y = 0;  ///< Across.
+        static constexpr int kAxes = 2;
     };
-    void Move() {
+    /// Moves by so much, in the space given.
+    void Move(Vector3 by,
+              Space space = Space(1)) {
         if (x) { return; }
     }
+    Transform(int parts)
+        : parts_(parts) {}
     /// A way to turn.
-    enum class Space { Self, World };
+    enum class Space {
+        Self,   ///< Its own.
+        /// The scene's.
+        World,
+    };
+    std::function<void(int)> onMoved;  ///< (how far)
 };
 
 /// A template, with its parameters on a line of their own.
@@ -76,22 +87,86 @@ class Pool final
 
 namespace Velk::Guide {
 /// Shows the way. It says "{" in a string.
-struct Arrow {};
+struct Arrow final : Framework::Marker {};
 }  // namespace Velk::Guide
+
+namespace {
+template <auto kSetter>
+void Spread(Transform& transform, float x) {
+    (transform.*kSetter)(x);
+}
+}  // namespace
 )",
-                                   comments);
-    const ApiReference::ClassComments expected = {
+                                 notes);
+    const std::map<std::string, std::string> comments = {
         {"Engine.Debug", "The console log.\n"},
         {"Engine.Transform", "A place.\n\n    transform.position = v\n"},
         {"Engine.Transform.Pose", "Where it is.\n"},
+        {"Engine.Transform.Pose.x", "Across.\n"},
+        {"Engine.Transform.Move", "Moves by so much, in the space given.\n"},
         {"Engine.Transform.Space", "A way to turn.\n"},
+        {"Engine.Transform.Space.Self", "Its own.\n"},
+        {"Engine.Transform.Space.World", "The scene's.\n"},
+        {"Engine.Transform.onMoved", "(how far)\n"},
         {"Engine.Pool", "A template, with its parameters on a line of their own.\n"},
         {"Velk.Guide.Arrow", "Shows the way. It says \"{\" in a string.\n"},
     };
-    EXPECT_EQ(comments, expected);
+    EXPECT_EQ(notes.comments, comments);
+    const std::map<std::string, std::vector<std::vector<std::string>>> parameters = {
+        {"Engine.Helper", {{"count", ""}}},
+        {"Engine.Debug.Write", {{}}},
+        {"Engine.Transform.Move", {{"by", "space"}}},
+        {"Engine.Transform.Transform", {{"parts"}}},
+        {"Spread", {{"transform", "x"}}},
+    };
+    EXPECT_EQ(notes.parameters, parameters);
+    EXPECT_EQ(notes.fields.at("Engine.Transform.Pose"), (std::vector<std::string>{"x", "y"}));
+    const std::map<std::string, std::string> bases = {
+        {"Engine.Transform", "Component"}, {"Engine.Pool", "Shared"}, {"Velk.Guide.Arrow", "Framework.Marker"}};
+    EXPECT_EQ(notes.bases, bases);
+}
+
+TEST(ClassComments, ADeclarationForScriptsNamesWhatEachFunctionIsBoundTo) {
+    ApiReference::HeaderNotes notes;
+    ApiReference::AddBindingNotes(R"(
+template <class T>
+void DeclareShared(ClassBuilder<T>& builder) {
+    builder.Method("Clear", [](T& self, bool all) { self.Clear(all); });
+}
+
+void Bindings::Lists(Registry& registry) {
+    registry.Class<Grid, Component>("Velk.Grid")
+        .Static("Get", &Attach<Grid>)
+        .Method("Fill",
+                [](Grid& self, int count, Function fill) { self.Fill(count, fill); })
+        .Static("Make", [](std::string_view name, int) { return Grid(name); })
+        .Static(
+            "Cast",
+            [](Ray ray, float length) { return Cast(ray, length); });
+    registry.StaticClass("Velk.Colors").Static("Parse", &Framework::ColorUtil::Parse);
+}
+)",
+                                  notes);
+    using Bound = ApiReference::HeaderNotes::Bound;
+    const auto of = [&](const std::string& name) {
+        std::vector<std::pair<std::string, std::vector<std::string>>> forms;
+        for (const Bound& bound : notes.bound.at(name)) forms.emplace_back(bound.target, bound.parameters);
+        return forms;
+    };
+    using Forms = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    EXPECT_EQ(of(".Clear"), (Forms{{"", {"all"}}})) << "a method's lambda drops the instance";
+    EXPECT_EQ(of("Velk.Grid.Get"), (Forms{{"Attach", {}}})) << "a template's arguments are left out";
+    EXPECT_EQ(of("Velk.Grid.Cast"), (Forms{{"", {"ray", "length"}}}));
+    EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"count", "fill"}}}));
+    EXPECT_EQ(of("Velk.Grid.Make"), (Forms{{"", {"name", ""}}}));
+    EXPECT_EQ(of("Velk.Colors.Parse"), (Forms{{"Framework.ColorUtil.Parse", {}}}));
 }
 
 /// Something of each kind that a declaration can hold.
+struct Core : Shared {};
+struct Sprocket final : Core {
+    int teeth = 0;
+};
 struct Gadget final : Shared {
     std::tuple<bool, float, float> Probe(int tries) const { return {tries > 0, speed, speed}; }
     float speed = 1;
@@ -104,6 +179,7 @@ struct Part {
     int size = 0;
 };
 struct Secret final : Shared {};
+struct Token final : Shared {};
 enum class Mode { Off, On = 5 };
 
 void DeclareGadgets(Registry& registry) {
@@ -111,6 +187,7 @@ void DeclareGadgets(Registry& registry) {
     registry.Enum<Mode>("Test.Mode", {{"Off", Mode::Off}, {"On", Mode::On}});
     registry.Class<Part>("Test.Part", kContent).Field("size", &Part::size, kScriptsAndContent);
     registry.Class<Secret>("Test.Secret", kContent);
+    registry.Class<Sprocket>("Test.Sprocket").Field("teeth", &Sprocket::teeth, kScripts);
     registry.Class<Gadget>("Test.Gadget")
         .Constructor<>()
         .Method("Probe", &Gadget::Probe, Defaults(2))
@@ -118,6 +195,7 @@ void DeclareGadgets(Registry& registry) {
             "Set", [](Gadget&, Mode, const std::string&) {}, Defaults(Mode::On, "a\tb"))
         .Static("Count", [] { return 0; })
         .Static("Spare", [] { return Part(); })
+        .Static("Fit", [](std::vector<std::shared_ptr<Core>>) { return std::make_shared<Token>(); })
         .Constant("kLimit", 7)
         .Field("speed", &Gadget::speed, kScriptsAndContent)
         .Field("where", &Gadget::where, kScripts)
@@ -129,44 +207,67 @@ void DeclareGadgets(Registry& registry) {
 
 struct GadgetReferenceTest : Testing::ClientTest {
     GadgetReferenceTest() : ClientTest(DeclareGadgets) {}
+
+    /// What the headers would say of the gadget.
+    static ApiReference::HeaderNotes Notes() {
+        ApiReference::HeaderNotes notes;
+        notes.comments = {{"Test.Gadget", "Ticks.\n"},
+                          {"Test.Gadget.speed", "Turns a second.\n"},
+                          {"Test.Gadget.SetMode", "Not what \"Set\" is.\n"},
+                          {"Test.Gadget.onTick", "(count)\n"},
+                          {"Test.Mode.On", "Running.\n"}};
+        notes.parameters = {{"Test.Gadget.Probe", {{"first", "second"}, {"tries"}}}};
+        notes.bound = {{"Test.Gadget.Set", {{"", {"mode", "label"}}}}};
+        notes.bases = {{TypeName(typeid(Sprocket)), TypeName(typeid(Core))}};
+        return notes;
+    }
 };
 
 TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
-    const ApiReference::Pages pages =
-        ApiReference::WriteReference(ApiReference::Collect({{"Test.Gadget", "Ticks.\n"}}));
+    const ApiReference::Pages pages = ApiReference::WriteReference(ApiReference::Collect(Notes()));
     const std::string& page = pages.at("Test.md");
-    for (const char* expected : {
-             "## Test.Gadget\n\nTicks.\n\nCalling the class, `Test.Gadget(...)`, is `New`.",
-             "| `Count` | static | `()` → `integer` |",
-             "| `New` | static | `()` → `Test.Gadget?` live |",
-             "| `Probe` | method | `(integer = 2)` → `boolean`, out `number`, `number` |",
-             "| `Set` | method | `(Test.Mode = Test.Mode.On, string = \"a\\009b\")` |",
-             "| `Spare` | static | `()` → `Test.Part` copy |",
-             "| `__len` (`#`) | operator | `()` → `integer` |",
-             "| `kLimit` | constant | `integer` = `7` |",
-             "| `marks` | property | live view of `integer[]` |",
-             "| `next` | read-only | `Test.Gadget?` live |",
-             "| `onTick` | event | `Engine.NativeEvent` |",
-             "| `speed` | property | `number` |",
-             "| `where` | property | `Engine.Vector3` copy |",
-             "| `On` | 5 |",
-             "## Test.Part\n\nScripts have no table of this class",
+    const std::string token = TypeName(typeid(Token));
+    for (const std::string& expected : {
+             std::string("## Test.Gadget\n\nTicks.\n\nCalling the class, `Test.Gadget(...)`, is `New`."),
+             std::string("| `Count` | static | `()` → `integer` |  |"),
+             // A list of the base that scripts know only by the class derived from it.
+             "| `Fit` | static | `(p1: (Test.Sprocket?)[])` → `" + token + "?` live |  |",
+             std::string("| `New` | static | `()` → `Test.Gadget` live |  |"),
+             std::string("| `Probe` | method | `(tries: integer = 2)` → `boolean`, `number`, `number` |  |"),
+             std::string("| `Set` | method | `(mode: Test.Mode = Test.Mode.On, label: string = \"a\\009b\")` |  |"),
+             std::string("| `Spare` | static | `()` → `Test.Part` copy |  |"),
+             std::string("| `__len` (`#`) | operator | `()` → `integer` |  |"),
+             std::string("| `kLimit` | constant | `integer` = `7` |  |"),
+             std::string("| `marks` | property | live view of `integer[]` |  |"),
+             std::string("| `next` | read-only | `Test.Gadget?` live |  |"),
+             std::string("| `onTick` | event | `Engine.NativeEvent` | (count) |"),
+             std::string("| `speed` | property | `number` | Turns a second. |"),
+             std::string("| `where` | property | `Engine.Vector3` copy |  |"),
+             std::string("| `On` | 5 | Running. |"),
+             std::string("## Test.Part\n\nScripts have no table of this class"),
          }) {
         EXPECT_NE(page.find(expected), std::string::npos) << expected << "\nis not in\n" << page;
     }
-    EXPECT_EQ(page.find("Test.Secret"), std::string::npos) << "it has nothing for scripts";
+    EXPECT_EQ(page.find("Test.Secret"), std::string::npos) << "it has nothing for scripts, and nothing names it";
+    const std::string opaque = pages.at(token.substr(0, token.rfind('.')) + ".md");
+    EXPECT_NE(opaque.find("## " + token + "\n\nScripts see no members of this type itself"), std::string::npos)
+        << "a type that a member gives has an entry of its own\n"
+        << opaque;
 
     const std::string& annotations = pages.at("nimcorax.lua");
-    for (const char* expected : {
-             "\nTest = {}\n",
-             "---@class Test.Gadget\n---@operator len: integer\n---@field kLimit integer # constant 7\n"
-             "---@field marks integer[] # live view\n---@field next Test.Gadget? # live read-only\n"
-             "---@field onTick Engine.NativeEvent # event\n---@field speed number\n"
-             "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget?\nTest.Gadget = {}\n",
-             "---@param p1? integer # default 2\n---@return boolean\n---@return number # out\n"
-             "---@return number # out\nfunction Test.Gadget:Probe(p1) end\n",
-             "---@enum Test.Mode\nTest.Mode = {\n    Off = 0,\n    On = 5,\n}\n",
-             "---@class Test.Part\n---@field size integer\nlocal Test_Part = {}\n",
+    for (const std::string& expected : {
+             std::string("\nTest = {}\n"),
+             std::string("---@class Test.Gadget\n---@operator len: integer\n---@field kLimit integer # constant 7\n"
+                         "---@field marks integer[] # live view\n---@field next Test.Gadget? # live read-only\n"
+                         "---@field onTick Engine.NativeEvent # event (count)\n"
+                         "---@field speed number # Turns a second.\n"
+                         "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
+             std::string("---@param tries? integer # default 2\n---@return boolean\n---@return number\n"
+                         "---@return number\nfunction Test.Gadget:Probe(tries) end\n"),
+             "---@param p1 (Test.Sprocket?)[]\n---@return " + token + "? # live\nfunction Test.Gadget.Fit(p1) end\n",
+             std::string("---@enum Test.Mode\nTest.Mode = {\n    Off = 0,\n    --- Running.\n    On = 5,\n}\n"),
+             std::string("---@class Test.Part\n---@field size integer\nlocal Test_Part = {}\n"),
+             "---@class " + token + "\n",
          }) {
         EXPECT_NE(annotations.find(expected), std::string::npos) << expected;
     }
@@ -236,12 +337,58 @@ TEST_F(ApiReferenceTest, HoldsEveryClassThatScriptsReachAndEveryMember) {
     }
 }
 
+TEST_F(ApiReferenceTest, EveryTypeThatAFormNamesHasAnEntry) {
+    const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
+    std::set<std::string> entries;
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) entries.insert(described.name);
+    }
+    const std::function<void(const TypeInfo*, const std::string&)> check = [&](const TypeInfo* type,
+                                                                               const std::string& where) {
+        if (!type) return;
+        if (type->native && type->kind != TypeInfo::Kind::List && type->kind != TypeInfo::Kind::Map &&
+            *type->native != typeid(EventView)) {
+            const std::string name = api.names.NameOf(*type->native);
+            EXPECT_TRUE(entries.contains(name)) << where << " names " << name << ", which has no entry";
+        }
+        check(type->element, where);
+        check(type->key, where);
+    };
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            if (!described.base.empty()) {
+                EXPECT_TRUE(entries.contains(described.base)) << described.name << "'s base has no entry";
+            }
+            for (const auto& member : described.members) {
+                const std::string where = described.name + "." + member.name;
+                for (const auto& form : member.forms) {
+                    for (const auto& parameter : form.parameters) check(parameter.type, where);
+                    for (const TypeInfo* result : form.results) check(result, where);
+                }
+                check(member.viewOf, where);
+            }
+        }
+    }
+}
+
+TEST_F(ApiReferenceTest, DescriptionsSpeakToScripts) {
+    // What the reference shows of a class is written for a Lua writer, not in terms of C++ or its files.
+    for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
+        for (const auto& described : space.classes) {
+            for (const char* forbidden : {"::", ".h ", ".h,", ".h.", ".h)", ".h`"}) {
+                EXPECT_EQ((described.description + " ").find(forbidden), std::string::npos)
+                    << described.name << " speaks of C++: " << described.description;
+            }
+        }
+    }
+}
+
 TEST_F(ApiReferenceTest, TheAnnotationsAreLua) {
     SetGlobal("annotations", Files::Read(kReferenceFolder / "nimcorax.lua"));
     Lua(R"lua(
         assert(loadstring(annotations, "nimcorax.lua"))
         for _, line in ipairs({"---@class Engine.Transform : Engine.Component", "---@field position Engine.Vector3",
-                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(p1) end"}) do
+                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(path) end"}) do
             assert(annotations:find(line, 1, true), line)
         end
     )lua");

@@ -22,9 +22,40 @@ bool IsLuaName(std::string_view name) {
            name != "while";
 }
 
-std::string Annotated(const Engine::TypeInfo& type) {
-    return TypeText(type, TypeStyle::Annotations);
+/// The comment as one line, for the end of an annotation.
+std::string OneLine(std::string_view comment) {
+    std::string text;
+    for (size_t start = 0; start < comment.size();) {
+        const size_t end = std::min(comment.find('\n', start), comment.size());
+        const std::string_view line = comment.substr(start, end - start);
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent != line.npos) text += (text.empty() ? "" : " ") + std::string(line.substr(indent));
+        start = end + 1;
+    }
+    return text;
 }
+
+/// Writes the annotations of one client's classes.
+class AnnotationWriter {
+public:
+    explicit AnnotationWriter(const TypeNames& names) : names_(names) {}
+
+    std::string ClassText(const ApiClass& described) const;
+
+private:
+    std::string Annotated(const Engine::TypeInfo& type, bool neverNil = false) const {
+        std::string text = names_.Text(type, TypeStyle::Annotations);
+        if (neverNil && text.ends_with('?')) text.pop_back();
+        return text;
+    }
+    std::string FieldLine(const Member& member) const;
+    std::string ResultList(const Form& form) const;
+    std::string FunctionType(const Form& form, const std::string& self) const;
+    std::string OperatorLine(const Member& member) const;
+    std::string FunctionText(const ApiClass& owner, const Member& member) const;
+
+    const TypeNames& names_;
+};
 
 std::string Comment(std::string_view text, std::string_view prefix = "--- ") {
     std::string lines;
@@ -51,43 +82,41 @@ std::string Described(std::initializer_list<std::string> words) {
     return text;
 }
 
-std::string FieldLine(const Member& member) {
+std::string AnnotationWriter::FieldLine(const Member& member) const {
     const Engine::TypeInfo* value = member.forms.front().results.empty() ? nullptr : member.forms.front().results[0];
     if (!value) return "";
     if (member.kind == MemberKind::Indexer)
         return fmt::format("---@field [integer] any{}\n", Described({HandingNote(*value)}));
     std::string type = Annotated(*value);
-    std::string note = Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : ""});
-    if (member.kind == MemberKind::Event) std::tie(type, note) = std::pair(ScriptClassOf(*value), Described({"event"}));
-    if (member.kind == MemberKind::Constant) note = Described({"constant", member.constantValue});
-    if (member.viewOf) std::tie(type, note) = std::pair(Annotated(*member.viewOf), Described({"live view"}));
+    const std::string about = OneLine(member.description);
+    std::string note = Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : "", about});
+    if (member.kind == MemberKind::Event)
+        std::tie(type, note) = std::pair(ScriptClassOf(*value), Described({"event", about}));
+    if (member.kind == MemberKind::Constant) note = Described({"constant", member.constantValue, about});
+    if (member.viewOf) std::tie(type, note) = std::pair(Annotated(*member.viewOf), Described({"live view", about}));
     const std::string name = IsLuaName(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
     return fmt::format("---@field {} {}{}\n", name, type, note);
 }
 
-std::string ResultList(const Form& form) {
+std::string AnnotationWriter::ResultList(const Form& form) const {
     std::string text;
-    for (const auto* result : form.results) text += (text.empty() ? "" : ", ") + Annotated(*result);
+    for (size_t i = 0; i < form.results.size(); ++i)
+        text += (i ? ", " : "") + Annotated(*form.results[i], i == 0 && form.makesObject);
     return text;
 }
 
-std::string ParameterName(size_t index) {
-    return fmt::format("p{}", index + 1);
-}
-
-/// `fun(self: T, p1: number, p2?: boolean): integer`, for `---@overload`.
-std::string FunctionType(const Form& form, const std::string& self) {
+/// `fun(self: T, count: number, loop?: boolean): integer`, for `---@overload`.
+std::string AnnotationWriter::FunctionType(const Form& form, const std::string& self) const {
     std::string text = self.empty() ? "" : "self: " + self;
-    for (size_t i = 0; i < form.parameters.size(); ++i) {
-        const Parameter& parameter = form.parameters[i];
-        text += fmt::format("{}{}{}: {}", text.empty() ? "" : ", ", ParameterName(i),
+    for (const Parameter& parameter : form.parameters) {
+        text += fmt::format("{}{}{}: {}", text.empty() ? "" : ", ", parameter.name,
                             parameter.defaultValue.empty() ? "" : "?", Annotated(*parameter.type));
     }
     const std::string results = ResultList(form);
     return fmt::format("fun({}){}", text, results.empty() ? "" : ": " + results);
 }
 
-std::string OperatorLine(const Member& member) {
+std::string AnnotationWriter::OperatorLine(const Member& member) const {
     static const std::map<std::string_view, std::string_view> kOperators = {
         {"__add", "add"}, {"__sub", "sub"}, {"__mul", "mul"}, {"__div", "div"}, {"__unm", "unm"}, {"__len", "len"}};
     const auto found = kOperators.find(member.name);
@@ -107,25 +136,24 @@ std::string LocalName(const ApiClass& described) {
     return name;
 }
 
-std::string FunctionText(const ApiClass& owner, const Member& member) {
+std::string AnnotationWriter::FunctionText(const ApiClass& owner, const Member& member) const {
     const std::string table = owner.hasTable ? owner.name : LocalName(owner);
     const Form& first = member.forms.front();
-    std::string text;
-    for (size_t i = 0; i < first.parameters.size(); ++i) {
-        const Parameter& parameter = first.parameters[i];
-        text += fmt::format("---@param {}{} {}{}\n", ParameterName(i), parameter.defaultValue.empty() ? "" : "?",
+    std::string text = Comment(member.description);
+    for (const Parameter& parameter : first.parameters) {
+        text += fmt::format("---@param {}{} {}{}\n", parameter.name, parameter.defaultValue.empty() ? "" : "?",
                             Annotated(*parameter.type),
                             parameter.defaultValue.empty() ? "" : Described({"default", parameter.defaultValue}));
     }
     for (size_t i = 0; i < first.results.size(); ++i) {
-        text += fmt::format("---@return {}{}\n", Annotated(*first.results[i]),
-                            Described({i > 0 ? "out" : "", HandingNote(*first.results[i])}));
+        text += fmt::format("---@return {}{}\n", Annotated(*first.results[i], i == 0 && first.makesObject),
+                            Described({HandingNote(*first.results[i])}));
     }
     const std::string self = member.isStatic ? "" : owner.name;
     for (size_t i = 1; i < member.forms.size(); ++i)
         text += "---@overload " + FunctionType(member.forms[i], self) + "\n";
     std::string parameters;
-    for (size_t i = 0; i < first.parameters.size(); ++i) parameters += (i ? ", " : "") + ParameterName(i);
+    for (const Parameter& parameter : first.parameters) parameters += (parameters.empty() ? "" : ", ") + parameter.name;
     if (IsLuaName(member.name)) {
         return text +
                fmt::format("function {}{}{}({}) end\n\n", table, member.isStatic ? "." : ":", member.name, parameters);
@@ -142,12 +170,13 @@ std::string EnumerationText(const ApiClass& described) {
     std::string text = Comment(described.description) + "---@enum " + described.name + "\n" + described.name + " = {\n";
     for (const Enumerator& enumerator : described.enumerators) {
         const std::string key = IsLuaName(enumerator.name) ? enumerator.name : "[\"" + enumerator.name + "\"]";
+        if (!enumerator.description.empty()) text += "    --- " + OneLine(enumerator.description) + "\n";
         text += fmt::format("    {} = {},\n", key, enumerator.value);
     }
     return text + "}\n\n";
 }
 
-std::string ClassText(const ApiClass& described) {
+std::string AnnotationWriter::ClassText(const ApiClass& described) const {
     if (described.isEnum) return EnumerationText(described);
     std::string text = Comment(described.description) + "---@class " + described.name;
     text += (described.base.empty() ? "" : " : " + described.base) + "\n";
@@ -170,7 +199,9 @@ std::string ClassText(const ApiClass& described) {
 
 }  // namespace
 
-std::string WriteAnnotations(const std::vector<Namespace>& namespaces) {
+std::string WriteAnnotations(const Api& api) {
+    const std::vector<Namespace>& namespaces = api.namespaces;
+    const AnnotationWriter writer(api.names);
     std::string text = fmt::format(
         "---@meta\n"
         "-- What the native side offers the scripts, for editors that complete and check Lua code from annotations.\n"
@@ -186,7 +217,7 @@ std::string WriteAnnotations(const std::vector<Namespace>& namespaces) {
     }
     text += "\n";
     for (const Namespace& space : namespaces) {
-        for (const ApiClass& described : space.classes) text += ClassText(described);
+        for (const ApiClass& described : space.classes) text += writer.ClassText(described);
     }
     text.pop_back();
     return text;

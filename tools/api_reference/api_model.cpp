@@ -1,6 +1,9 @@
 #include "api_reference/api_model.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
 
 #include "platform/binding/registry.h"
 #include "platform/text/numbers.h"
@@ -69,27 +72,156 @@ std::vector<const TypeInfo*> Listed(std::span<const TypeInfo* const> types) {
     return {types.begin(), types.end()};
 }
 
-Form FormOf(const Overload& overload, bool hasInstance) {
+/// A name that Lua can give a parameter: a C++ name that is a Lua keyword gets a trailing underscore, but for the
+/// usual one of a function.
+std::string LuaParameterName(const std::string& name) {
+    if (name == "function") return "fn";
+    static constexpr std::array<std::string_view, 22> kKeywords = {
+        "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+        "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
+    return std::ranges::find(kKeywords, name) == kKeywords.end() ? name : name + "_";
+}
+
+/// The part of a dotted name before its last part.
+std::string_view Enclosing(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    return dot == name.npos ? std::string_view() : name.substr(0, dot);
+}
+
+/// What the headers say of one class: under its C++ name first, then under the name scripts know it by, then under
+/// its C++ bases, which may declare what the class is bound to.
+class ClassNotes {
+public:
+    ClassNotes(const ClassInfo& info, const HeaderNotes& notes) : notes_(notes) {
+        if (info.type && info.type->native) prefixes_.push_back(TypeName(*info.type->native));
+        if (prefixes_.empty() || prefixes_.front() != info.name) prefixes_.push_back(info.name);
+        own_ = prefixes_.size();
+        scriptName_ = info.name;
+        isRecord_ = info.type && info.type->kind == TypeInfo::Kind::Record;
+        for (std::string name = prefixes_.front(); prefixes_.size() < own_ + 8;) {
+            const auto base = notes.bases.find(name);
+            if (base == notes.bases.end()) break;
+            const std::string_view space = Enclosing(name);
+            const bool bare = base->second.find('.') == base->second.npos && !space.empty();
+            name = bare ? std::string(space) + "." + base->second : base->second;
+            prefixes_.push_back(name);
+        }
+    }
+
+    std::string Description() const {
+        for (size_t i = 0; i < own_; ++i) {
+            if (const auto found = notes_.comments.find(prefixes_[i]); found != notes_.comments.end())
+                return found->second;
+        }
+        return {};
+    }
+
+    /// The comment of the member that a script's name stands for: "speed", "Speed" or a getter, "GetSpeed".
+    std::string MemberComment(const std::string& name) const {
+        for (const std::string& candidate : Candidates(name)) {
+            const auto found = notes_.comments.find(candidate);
+            if (found != notes_.comments.end()) return found->second;
+        }
+        return {};
+    }
+
+    /// The names of the parameters of the first declaration that takes `count`, of a function of the class or its
+    /// namespace under the member's name; empty when there is none. "New" is also looked for as the constructor.
+    std::vector<std::string> ParameterNames(const std::string& name, size_t count, bool hasInstance) const {
+        for (const std::string& owner : {scriptName_, std::string()}) {
+            const auto bound = notes_.bound.find(owner + "." + name);
+            if (bound == notes_.bound.end()) continue;
+            for (const HeaderNotes::Bound& form : bound->second) {
+                if (form.target.empty() && form.parameters.size() == count) return form.parameters;
+                if (form.target.empty()) continue;
+                std::vector<std::string> names = TargetParameters(form.target, count, hasInstance);
+                if (!names.empty()) return names;
+            }
+        }
+        std::vector<std::string> candidates = Candidates(name);
+        for (const std::string& prefix : prefixes_) {
+            const std::string_view space = Enclosing(prefix);
+            if (name == "New") candidates.push_back(prefix + "." + prefix.substr(space.empty() ? 0 : space.size() + 1));
+            if (!space.empty()) candidates.push_back(std::string(space) + "." + name);
+        }
+        for (const std::string& candidate : candidates) {
+            const auto found = notes_.parameters.find(candidate);
+            if (found == notes_.parameters.end()) continue;
+            for (const auto& names : found->second) {
+                if (names.size() == count) return names;
+            }
+        }
+        // A record without a constructor of that many is made as an aggregate, field by field.
+        const auto fields = notes_.fields.find(prefixes_.front());
+        if (name == "New" && isRecord_ && fields != notes_.fields.end() && count <= fields->second.size())
+            return {fields->second.begin(), fields->second.begin() + static_cast<std::ptrdiff_t>(count)};
+        return {};
+    }
+
+private:
+    /// Of the function that a pointer names, written as its declaration's scope allows, as "CharConverter.Add". A
+    /// method bound to a function that takes the instance first drops that parameter.
+    std::vector<std::string> TargetParameters(const std::string& target, size_t count, bool hasInstance) const {
+        for (const auto& [qualified, declarations] : notes_.parameters) {
+            if (qualified != target && !qualified.ends_with("." + target)) continue;
+            for (const auto& names : declarations) {
+                if (names.size() == count) return names;
+                if (hasInstance && names.size() == count + 1) return {names.begin() + 1, names.end()};
+            }
+        }
+        return {};
+    }
+
+    std::vector<std::string> Candidates(const std::string& name) const {
+        std::string upper = name;
+        if (!upper.empty()) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+        std::vector<std::string> candidates;
+        for (const std::string& prefix : prefixes_) {
+            for (const std::string& member : {name, upper, "Get" + upper}) candidates.push_back(prefix + "." + member);
+        }
+        return candidates;
+    }
+
+    const HeaderNotes& notes_;
+    std::vector<std::string> prefixes_;
+    size_t own_ = 0;  ///< Of the prefixes, those that are the class's own names.
+    std::string scriptName_;
+    bool isRecord_ = false;
+};
+
+Form FormOf(const Overload& overload, bool hasInstance, const std::vector<std::string>& names) {
     Form form{.results = Listed(overload.results)};
     const size_t count = overload.parameters.size();
     for (size_t i = hasInstance ? 1 : 0; i < count; ++i) {
         const size_t fromEnd = count - i;
         const TypeInfo& type = *overload.parameters[i];
         const bool hasDefault = fromEnd <= overload.defaults.size();
+        const size_t position = form.parameters.size();
+        const std::string& declared = position < names.size() ? names[position] : "";
         form.parameters.push_back(
-            {&type, hasDefault ? LuaLiteral(overload.defaults[overload.defaults.size() - fromEnd], type) : ""});
+            {&type, hasDefault ? LuaLiteral(overload.defaults[overload.defaults.size() - fromEnd], type) : "",
+             declared.empty() ? fmt::format("p{}", position + 1) : LuaParameterName(declared)});
     }
     return form;
 }
 
-Member MethodMember(const MethodInfo& method) {
+Member MethodMember(const MethodInfo& method, const ClassInfo& owner, const ClassNotes& notes) {
     Member member{method.name, MemberKind::Method, method.isStatic};
     if (method.name.starts_with("__")) {
         member.kind = MemberKind::Operator;
     } else if (method.isStatic) {
         member.kind = MemberKind::Static;
     }
-    for (const Overload& overload : method.overloads) member.forms.push_back(FormOf(overload, !method.isStatic));
+    member.description = notes.MemberComment(method.name);
+    const size_t hidden = method.isStatic ? 0 : 1;
+    for (const Overload& overload : method.overloads) {
+        const size_t count = overload.parameters.size() - std::min(hidden, overload.parameters.size());
+        member.forms.push_back(
+            FormOf(overload, !method.isStatic, notes.ParameterNames(method.name, count, !method.isStatic)));
+        const TypeInfo* made = overload.results.empty() ? nullptr : overload.results.front();
+        member.forms.back().makesObject = method.name == "New" && method.isStatic && made && made->native &&
+                                          Registry::Get().Find(*made->native) == &owner;
+    }
     return member;
 }
 
@@ -106,7 +238,7 @@ MemberKind PropertyKind(const PropertyInfo& property) {
     return property.setter ? MemberKind::Property : MemberKind::ReadOnly;
 }
 
-Member PropertyMember(const PropertyInfo& property) {
+Member PropertyMember(const PropertyInfo& property, const ClassNotes& notes) {
     Member member{property.name, PropertyKind(property), property.isStatic};
     member.forms.push_back({.results = Listed(property.getter.results)});
     if (member.kind == MemberKind::Constant)
@@ -114,33 +246,28 @@ Member PropertyMember(const PropertyInfo& property) {
     const TypeInfo* value = member.forms.front().results.empty() ? nullptr : member.forms.front().results.front();
     if (property.setter && value && HandingOf(*value) == Handing::LiveView)
         member.viewOf = property.setter.parameters.back();
+    if (member.kind != MemberKind::Indexer) member.description = notes.MemberComment(property.name);
     return member;
 }
 
-std::vector<Member> MembersOf(const ClassInfo& info) {
+std::vector<Member> MembersOf(const ClassInfo& info, const ClassNotes& notes) {
     std::vector<Member> members;
-    for (const MethodInfo& method : info.methods) members.push_back(MethodMember(method));
+    for (const MethodInfo& method : info.methods) members.push_back(MethodMember(method, info, notes));
     for (const PropertyInfo& property : info.properties) {
-        if (property.access & kScripts) members.push_back(PropertyMember(property));
+        if (property.access & kScripts) members.push_back(PropertyMember(property, notes));
     }
     std::ranges::sort(members, {}, [](const Member& member) { return std::tie(member.name, member.kind); });
     return members;
 }
 
-std::string DescriptionOf(const ClassInfo& info, const ClassComments& comments) {
-    for (const std::string& name : {info.type && info.type->native ? TypeName(*info.type->native) : "", info.name}) {
-        const auto found = comments.find(name);
-        if (found != comments.end()) return found->second;
-    }
-    return {};
-}
-
-ApiClass ClassOf(const ClassInfo& info, const ClassComments& comments) {
-    ApiClass described{info.name, info.base ? info.base->name : "", DescriptionOf(info, comments)};
+ApiClass ClassOf(const ClassInfo& info, const HeaderNotes& headerNotes) {
+    const ClassNotes notes(info, headerNotes);
+    ApiClass described{info.name, info.base ? info.base->name : "", notes.Description()};
     described.hasTable = (info.access & kScripts) != 0;
     described.isEnum = info.type && info.type->kind == TypeInfo::Kind::Enum;
-    for (const auto& [name, value] : info.enumerators) described.enumerators.push_back({name, value});
-    if (!described.isEnum) described.members = MembersOf(info);
+    for (const auto& [name, value] : info.enumerators)
+        described.enumerators.push_back({name, value, notes.MemberComment(name)});
+    if (!described.isEnum) described.members = MembersOf(info, notes);
     return described;
 }
 
@@ -171,14 +298,33 @@ std::string ScriptClassOf(const TypeInfo& type) {
     return SeenByScripts(info) ? info->name : "";
 }
 
-std::string TypeText(const TypeInfo& type, TypeStyle style) {
+TypeNames::TypeNames(const HeaderNotes& notes) {
+    std::map<std::string, std::vector<std::string>> derived;
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!SeenByScripts(&info) || !info.type || !info.type->native) continue;
+        const auto base = notes.bases.find(TypeName(*info.type->native));
+        if (base == notes.bases.end()) continue;
+        // A base may be written without the namespace that both share.
+        const std::string& written = base->second;
+        const std::string space = NamespaceOf(base->first);
+        derived[written].push_back(info.name);
+        if (!space.empty() && written.find('.') == written.npos) derived[space + "." + written].push_back(info.name);
+    }
+    for (const auto& [base, classes] : derived) {
+        if (classes.size() == 1 && !Registry::Get().Find(base)) seenAs_.emplace(base, classes.front());
+    }
+}
+
+std::string TypeNames::NameOf(const std::type_info& native) const {
+    const ClassInfo* info = Registry::Get().Find(native);
+    if (info) return info->name;
+    const std::string name = TypeName(native);
+    const auto standIn = seenAs_.find(name);
+    return standIn == seenAs_.end() ? name : standIn->second;
+}
+
+std::string TypeNames::Text(const TypeInfo& type, TypeStyle style) const {
     using Kind = TypeInfo::Kind;
-    const auto named = [&] {
-        const ClassInfo* info = Registry::Get().Find(*type.native);
-        if (SeenByScripts(info)) return info->name;
-        if (style == TypeStyle::Annotations) return std::string("any");
-        return info ? info->name : TypeName(*type.native);
-    };
     std::string text;
     switch (type.kind) {
         case Kind::Any: return "any";
@@ -192,31 +338,87 @@ std::string TypeText(const TypeInfo& type, TypeStyle style) {
         case Kind::Table: text = "table"; break;
         case Kind::Class: text = style == TypeStyle::Reference ? "class" : "table"; break;
         case Kind::List: {
-            const std::string element = TypeText(*type.element, style);
+            const std::string element = Text(*type.element, style);
             text = (element.ends_with('?') ? "(" + element + ")" : element) + "[]";
             break;
         }
-        case Kind::Map:
-            text = fmt::format("table<{}, {}>", TypeText(*type.key, style), TypeText(*type.element, style));
-            break;
-        default: text = named();
+        case Kind::Map: text = fmt::format("table<{}, {}>", Text(*type.key, style), Text(*type.element, style)); break;
+        default: text = NameOf(*type.native);
     }
-    return type.absence == TypeInfo::Absence::Never || text == "any" ? text : text + "?";
+    return type.absence == TypeInfo::Absence::Never ? text : text + "?";
 }
 
-std::vector<Namespace> Collect(const ClassComments& comments) {
-    std::map<std::string, std::vector<ApiClass>> byNamespace;
-    for (const ClassInfo& info : Registry::Get().Classes()) {
-        if (SeenByScripts(&info)) byNamespace[NamespaceOf(info.name)].push_back(ClassOf(info, comments));
+namespace {
+
+/// Each class, enumeration and record type that the type names, with those it holds.
+void AddNamedTypes(const TypeInfo* type, std::vector<const std::type_info*>& named) {
+    if (!type) return;
+    if (type->native && type->kind != TypeInfo::Kind::List && type->kind != TypeInfo::Kind::Map)
+        named.push_back(type->native);
+    AddNamedTypes(type->element, named);
+    AddNamedTypes(type->key, named);
+}
+
+/// An entry for a type that scripts meet but see no members of.
+ApiClass OpaqueClass(const std::string& name, const std::type_info& native, const HeaderNotes& notes) {
+    const ClassInfo* info = Registry::Get().Find(native);
+    ApiClass described;
+    if (info) {
+        described = ClassOf(*info, notes);
+    } else {
+        described.name = name;
+        const auto comment = notes.comments.find(TypeName(native));
+        if (comment != notes.comments.end()) described.description = comment->second;
     }
-    std::vector<Namespace> namespaces;
+    described.name = name;
+    described.hasTable = false;
+    described.isOpaque = true;
+    return described;
+}
+
+}  // namespace
+
+Api Collect(const HeaderNotes& notes) {
+    Api api{.names = TypeNames(notes)};
+    std::map<std::string, std::vector<ApiClass>> byNamespace;
+    std::set<std::string> entered;
+    std::vector<const std::type_info*> named;
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!SeenByScripts(&info)) continue;
+        ApiClass described = ClassOf(info, notes);
+        for (const Member& member : described.members) {
+            for (const Form& form : member.forms) {
+                for (const Parameter& parameter : form.parameters) AddNamedTypes(parameter.type, named);
+                for (const TypeInfo* result : form.results) AddNamedTypes(result, named);
+            }
+            AddNamedTypes(member.viewOf, named);
+        }
+        for (const ClassInfo* base = info.base; base; base = base->base) {
+            if (base->type && base->type->native) named.push_back(base->type->native);
+        }
+        entered.insert(info.name);
+        byNamespace[NamespaceOf(info.name)].push_back(std::move(described));
+    }
+    // The types that are named but have no entry yet, with their own bases, which may be named only so.
+    for (size_t i = 0; i < named.size(); ++i) {
+        const std::type_info& native = *named[i];
+        if (native == typeid(EventView)) continue;
+        const std::string name = api.names.NameOf(native);
+        if (!entered.insert(name).second) continue;
+        ApiClass described = OpaqueClass(name, native, notes);
+        const ClassInfo* info = Registry::Get().Find(native);
+        if (info && info->base && info->base->type && info->base->type->native)
+            named.push_back(info->base->type->native);
+        byNamespace[NamespaceOf(name)].push_back(std::move(described));
+    }
     for (auto& [name, classes] : byNamespace) {
         std::ranges::sort(classes, {}, &ApiClass::name);
-        namespaces.push_back({name, std::move(classes)});
+        api.namespaces.push_back({name, std::move(classes)});
     }
     // The map puts the empty name first.
-    if (!namespaces.empty() && namespaces.front().name.empty()) std::ranges::rotate(namespaces, namespaces.begin() + 1);
-    return namespaces;
+    if (!api.namespaces.empty() && api.namespaces.front().name.empty())
+        std::ranges::rotate(api.namespaces, api.namespaces.begin() + 1);
+    return api;
 }
 
 }  // namespace ApiReference

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
-#include "api_reference/class_comments.h"
+#include "api_reference/header_notes.h"
 
 namespace Engine {
 struct TypeInfo;
@@ -22,15 +24,21 @@ enum class Handing {
     Copy,      ///< A record, list or map copied out: changing it changes nothing else.
 };
 
+enum class TypeStyle { Reference, Annotations };
+
 struct Parameter {
     const Engine::TypeInfo* type;
     std::string defaultValue;  ///< As Lua would write it; empty when there is none.
+    /// From the declaration of the function that the form calls; by position, "p1", where none is found.
+    std::string name;
 };
 
 struct Form {
     std::vector<Parameter> parameters;  ///< Without the instance.
-    /// All but the first are out-values.
+    /// In order. A function gives several by returning a tuple of them.
     std::vector<const Engine::TypeInfo*> results;
+    /// The first result is never nil, although its type allows it: that of a class's `New`, which raises on failure.
+    bool makesObject = false;
 };
 
 struct Member {
@@ -43,11 +51,13 @@ struct Member {
     /// What a live view that a property hands out holds, when the property can also be assigned; else null.
     const Engine::TypeInfo* viewOf = nullptr;
     std::string constantValue;  ///< As Lua would write it.
+    std::string description;    ///< The comment of the member's declaration; empty for none.
 };
 
 struct Enumerator {
     std::string name;
     int value;
+    std::string description;
 };
 
 struct ApiClass {
@@ -59,6 +69,8 @@ struct ApiClass {
     bool isEnum = false;
     /// False for a class whose objects scripts are handed without having a table of the class.
     bool hasTable = true;
+    /// True for a type that members name but scripts see no member of: they hold its values and pass them on.
+    bool isOpaque = false;
 };
 
 struct Namespace {
@@ -66,23 +78,40 @@ struct Namespace {
     std::vector<ApiClass> classes;
 };
 
+/// How scripts name the types that members take and give.
+class TypeNames {
+public:
+    TypeNames() = default;
+    /// A type that is no class of the scripts, but the one class of theirs that derives from it, is named after
+    /// that class, as it is what scripts hand over.
+    explicit TypeNames(const HeaderNotes& notes);
+
+    /// The type in the annotations' notation: "number", "Engine.Vector3?", "string[]", "table<string, integer>". A
+    /// class table is "class" in the reference and "table" in the annotations.
+    std::string Text(const Engine::TypeInfo& type, TypeStyle style) const;
+    /// The name of a class, enumeration or record type, as scripts see it: its class's name, or that of the class
+    /// which stands for it, or the name of the type.
+    std::string NameOf(const std::type_info& type) const;
+
+private:
+    std::map<std::string, std::string> seenAs_;
+};
+
+struct Api {
+    std::vector<Namespace> namespaces;
+    TypeNames names;
+};
+
 /// The classes and enumerations of the running client's registry that scripts see, with a table or through objects,
-/// sorted by namespace and name, each with its own members sorted by name. A class nested in another belongs to the
-/// namespace of the outer one; the classes outside any namespace come last.
-std::vector<Namespace> Collect(const ClassComments& comments);
+/// and the types that their members and bases name, sorted by namespace and name, each with its own members sorted by
+/// name. A class nested in another belongs to the namespace of the outer one; the classes outside any namespace come
+/// last.
+Api Collect(const HeaderNotes& notes);
 
 /// How a value of the type is handed to scripts.
 Handing HandingOf(const Engine::TypeInfo& type);
 
-enum class TypeStyle {
-    Reference,    ///< A class table is "class"; a type that scripts have no class for goes by its own name.
-    Annotations,  ///< A class table is "table"; a type that scripts have no class for is "any".
-};
-
 /// The name of the type's class as scripts see it, or empty when they see none.
 std::string ScriptClassOf(const Engine::TypeInfo& type);
-
-/// The type in the annotations' notation: "number", "Engine.Vector3?", "string[]", "table<string, integer>".
-std::string TypeText(const Engine::TypeInfo& type, TypeStyle style);
 
 }  // namespace ApiReference

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path sources = argv[1], folder = argv[2];
     Engine::Registry::Get().Include(Bindings::App);
     const ApiReference::Pages pages =
-        ApiReference::WriteReference(ApiReference::Collect(ApiReference::ReadClassComments(sources)));
+        ApiReference::WriteReference(ApiReference::Collect(ApiReference::ReadHeaderNotes(sources)));
 
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -107,44 +107,59 @@ std::string FirstSentence(std::string_view comment) {
     return stop == line.npos ? line : line.substr(0, stop + 1);
 }
 
-std::string HandedAs(const Engine::TypeInfo& type) {
+std::string HandedAs(const Engine::TypeInfo& type, const TypeNames& names, bool neverNil = false) {
     constexpr const char* kWords[] = {"", " live", " live view", " copy"};
-    return "`" + TypeText(type, TypeStyle::Reference) + "`" + kWords[static_cast<int>(HandingOf(type))];
+    std::string text = names.Text(type, TypeStyle::Reference);
+    if (neverNil && text.ends_with('?')) text.pop_back();
+    return "`" + text + "`" + kWords[static_cast<int>(HandingOf(type))];
 }
 
-std::string ParametersText(const Form& form) {
+std::string ParametersText(const Form& form, const TypeNames& names) {
     std::string text;
     for (const Parameter& parameter : form.parameters) {
-        text += (text.empty() ? "" : ", ") + TypeText(*parameter.type, TypeStyle::Reference);
+        text += (text.empty() ? "" : ", ") + parameter.name + ": " + names.Text(*parameter.type, TypeStyle::Reference);
         if (!parameter.defaultValue.empty()) text += " = " + parameter.defaultValue;
     }
     return "`(" + text + ")`";
 }
 
-std::string ResultsText(const Form& form) {
+std::string ResultsText(const Form& form, const TypeNames& names) {
     std::string text;
     for (size_t i = 0; i < form.results.size(); ++i)
-        text += (i == 0 ? " → " : i == 1 ? ", out " : ", ") + HandedAs(*form.results[i]);
+        text += (i == 0 ? " → " : ", ") + HandedAs(*form.results[i], names, i == 0 && form.makesObject);
     return text;
 }
 
-std::string ValueText(const Member& member) {
+std::string ValueText(const Member& member, const TypeNames& names) {
     const Engine::TypeInfo* value = member.forms.front().results.empty() ? nullptr : member.forms.front().results[0];
     if (!value) return "";
-    if (member.kind == MemberKind::Constant) return HandedAs(*value) + " = `" + member.constantValue + "`";
+    if (member.kind == MemberKind::Constant) return HandedAs(*value, names) + " = `" + member.constantValue + "`";
     if (member.kind == MemberKind::Event) return "`" + ScriptClassOf(*value) + "`";
-    if (member.viewOf) return "live view of `" + TypeText(*member.viewOf, TypeStyle::Reference) + "`";
-    return HandedAs(*value);
+    if (member.viewOf) return "live view of `" + names.Text(*member.viewOf, TypeStyle::Reference) + "`";
+    return HandedAs(*value, names);
 }
 
-std::string FormsText(const Member& member) {
+std::string FormsText(const Member& member, const TypeNames& names) {
     const bool isFunction =
         member.kind == MemberKind::Method || member.kind == MemberKind::Static || member.kind == MemberKind::Operator;
-    if (!isFunction) return ValueText(member);
+    if (!isFunction) return ValueText(member, names);
     std::string text;
     for (const Form& form : member.forms)
-        text += (text.empty() ? "" : "<br>") + ParametersText(form) + ResultsText(form);
+        text += (text.empty() ? "" : "<br>") + ParametersText(form, names) + ResultsText(form, names);
     return text;
+}
+
+/// A member's or enumerator's comment as the text of a table's cell.
+std::string CellText(std::string_view comment) {
+    std::string text;
+    for (size_t start = 0; start < comment.size();) {
+        const size_t end = std::min(comment.find('\n', start), comment.size());
+        const std::string_view line = comment.substr(start, end - start);
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent != line.npos) text += (text.empty() ? "" : " ") + std::string(line.substr(indent));
+        start = end + 1;
+    }
+    return Escaped(text, true);
 }
 
 std::string KindText(const Member& member) {
@@ -166,17 +181,20 @@ std::string NameText(const Member& member) {
 }
 
 std::string EnumerationSection(const ApiClass& described) {
-    std::string text = "| Name | Number |\n|---|---|\n";
+    std::string text = "| Name | Number | About |\n|---|---|---|\n";
     for (const Enumerator& enumerator : described.enumerators)
-        text += fmt::format("| `{}` | {} |\n", enumerator.name, enumerator.value);
+        text +=
+            fmt::format("| `{}` | {} | {} |\n", enumerator.name, enumerator.value, CellText(enumerator.description));
     return text;
 }
 
-std::string MembersSection(const ApiClass& described) {
-    if (described.members.empty()) return "No members of its own.\n";
-    std::string text = "| Member | Kind | Forms |\n|---|---|---|\n";
-    for (const Member& member : described.members)
-        text += fmt::format("| {} | {} | {} |\n", NameText(member), KindText(member), FormsText(member));
+std::string MembersSection(const ApiClass& described, const TypeNames& names) {
+    if (described.members.empty()) return described.isOpaque ? "" : "No members of its own.\n";
+    std::string text = "| Member | Kind | Forms | About |\n|---|---|---|---|\n";
+    for (const Member& member : described.members) {
+        text += fmt::format("| {} | {} | {} | {} |\n", NameText(member), KindText(member), FormsText(member, names),
+                            CellText(member.description));
+    }
     return text;
 }
 
@@ -186,18 +204,23 @@ bool IsCallable(const ApiClass& described) {
     });
 }
 
-std::string ClassSection(const ApiClass& described, const Links& links) {
+std::string ClassSection(const ApiClass& described, const Links& links, const TypeNames& names) {
     std::string text = fmt::format("## {}\n\n", described.name);
     if (described.isEnum) text += "An enumeration: scripts see its values as numbers.\n\n";
     if (!described.base.empty()) text += "Derives from " + links.To(described.base) + ".\n\n";
-    if (!described.hasTable)
+    if (described.isOpaque) {
+        text +=
+            "Scripts see no members of this type itself: they meet it as the type of a value, which they hold and "
+            "pass on, or as the base of another class.\n\n";
+    } else if (!described.hasTable) {
         text += "Scripts have no table of this class: they are handed its objects by other members.\n\n";
+    }
     text += MarkdownOf(described.description);
     if (IsCallable(described)) text += fmt::format("Calling the class, `{}(...)`, is `New`.\n\n", described.name);
-    return text + (described.isEnum ? EnumerationSection(described) : MembersSection(described)) + "\n";
+    return text + (described.isEnum ? EnumerationSection(described) : MembersSection(described, names)) + "\n";
 }
 
-std::string NamespacePage(const Namespace& space, const Links& links) {
+std::string NamespacePage(const Namespace& space, const Links& links, const TypeNames& names) {
     std::string text = space.name.empty()
                            ? "# Classes outside any namespace\n\nThe classes and enumerations that no namespace holds."
                            : fmt::format("# {0}\n\nThe classes and enumerations of the namespace `{0}`.", space.name);
@@ -206,7 +229,7 @@ std::string NamespacePage(const Namespace& space, const Links& links) {
     for (const ApiClass& described : space.classes)
         contents += (contents.empty() ? "" : " ·\n") + links.To(described.name);
     text += contents + "\n\n";
-    for (const ApiClass& described : space.classes) text += ClassSection(described, links);
+    for (const ApiClass& described : space.classes) text += ClassSection(described, links, names);
     text.pop_back();
     return text;
 }
@@ -214,13 +237,13 @@ std::string NamespacePage(const Namespace& space, const Links& links) {
 constexpr std::string_view kIndexIntroduction = R"(# Script reference
 
 Every class, enumeration and member that the scripts can reach, with a page for each namespace. It is written from the
-classes' declarations and their header comments by `{0}`: do not edit it by hand.
+classes' declarations for scripts and the comments and parameters of their native declarations by `{0}`: do not edit
+it by hand.
 The tables that the binding layer's own scripts add, `Engine.Routine` and the events, are in
 [Scripting](../scripting.md).
 
 [{1}]({1}) holds the same as annotations (`---@class`, `---@field`, `---@param`, `---@return`), for editors that
-complete and check Lua code from them: add the file to the editor's library. Parameters there are named by position,
-`p1`, `p2` and so on.
+complete and check Lua code from them: add the file to the editor's library.
 
 ## Reading it
 
@@ -232,16 +255,22 @@ complete and check Lua code from them: add the file to the editor's library. Par
   one (the receiver is optional, and comes first in the call); `object.event = f` makes `f` the only listener, and
   `object.event:Clear()` removes all.
 - **index**: `object[i]` reads and writes the object's own list, counted from 1.
-- Forms are tried in the order listed, and a call takes the first that its arguments fit. A parameter shown
-  `type = value` may be left out or nil; `type?` may be nil. `class` is a class table, such as `Engine.Transform`.
-- `→` gives the results. Out-values are extra results, marked **out**: `local found, x, y = Class.Method(...)`.
+- Forms are tried in the order listed, and a call takes the first that its arguments fit. Each parameter is shown
+  `name: type`; the names say what each argument is for, and are those of the native declaration where it has them
+  (`p1`, `p2` and so on where it has not). A parameter shown `name: type = value` may be left out or nil; `type?` may
+  be nil. `class` is a class table, such as `Engine.Transform`.
+- `→` gives the results. A function may give several, which a script takes as several values:
+  `local inside, x, y = Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(rect, sx, sy, camera)`.
+- **About** says what a member does, and for a function held in a property, what it is called with. Where these
+  notes say *null*, a script sees `nil`.
 - **live**: the native object itself; what is done through it is done to the object. A destroyed object is an
   error to use.
 - **live view**: the native list or map itself, indexed like a table (lists from 1), with `#`, `pairs` and `ipairs`;
   `Engine.View.Contents(view)` copies it.
 - **copy**: a record, list or map copied out. Changing it changes nothing else, so change it and assign it back:
   `local p = t.position; p.y = 1; t.position = p`.
-- A class's entry holds its own members; those of its base classes are on the bases' entries.
+- A class's entry holds its own members; those of its base classes are on the bases' entries. Every type that a
+  member takes or gives, or that a class derives from, has an entry, even one that scripts see no members of.
 
 ## Namespaces
 
@@ -268,11 +297,11 @@ std::string IndexPage(const std::vector<Namespace>& namespaces, const Links& lin
 
 }  // namespace
 
-Pages WriteReference(const std::vector<Namespace>& namespaces) {
-    const Links links(namespaces);
-    Pages pages{{"README.md", IndexPage(namespaces, links)},
-                {std::string(kAnnotationsFile), WriteAnnotations(namespaces)}};
-    for (const Namespace& space : namespaces) pages[PageOf(space.name)] = NamespacePage(space, links);
+Pages WriteReference(const Api& api) {
+    const Links links(api.namespaces);
+    Pages pages{{"README.md", IndexPage(api.namespaces, links)},
+                {std::string(kAnnotationsFile), WriteAnnotations(api)}};
+    for (const Namespace& space : api.namespaces) pages[PageOf(space.name)] = NamespacePage(space, links, api.names);
     return pages;
 }
 

@@ -17,9 +17,9 @@ inline constexpr std::string_view kRegenerateCommand = "cmake --build --preset r
 /// annotations, "nimcorax.lua".
 using Pages = std::map<std::string, std::string>;
 
-Pages WriteReference(const std::vector<Namespace>& namespaces);
+Pages WriteReference(const Api& api);
 
 /// The annotations for editors: `---@class`, `---@field`, `---@param`, `---@return` and the like.
-std::string WriteAnnotations(const std::vector<Namespace>& namespaces);
+std::string WriteAnnotations(const Api& api);
 
 }  // namespace ApiReference

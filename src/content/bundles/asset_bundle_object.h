@@ -12,7 +12,7 @@ struct ClassInfo;
 namespace Velk {
 
 /// A bundle as the scripts get it. It does not keep the bundle loaded; without one, it has no assets, and the
-/// functions get nil at once. A null type stands for any.
+/// functions get nil at once. A nil type stands for any.
 class AssetBundleObject : public Engine::Shared {
 public:
     AssetBundleObject(std::string name, Engine::Handle<Engine::AssetBundle> bundle)

@@ -9,6 +9,7 @@ namespace Framework::Download {
 
 enum class DownloadStatus { Init = 0, Fail = 1, Complete = 2 };
 
+/// Why a download failed.
 enum class DownloadError {
     None = 0,
     NetworkDisconnect = 1,

@@ -46,7 +46,8 @@ class HttpConnection : public Singleton<HttpConnection> {
 public:
     using OnDownloaded = Engine::Callback<float, int, const std::optional<std::string>&>;
 
-    /// As `Framework::HttpConnnection::RequestWithForm`.
+    /// As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
+    /// seconds of game time it fails with "timeout".
     void RequestWithForm(std::string url, const Engine::WebForm* form, HttpConnCallback callback, float timeout);
 
     /// A POST with the header "upload: 1". The time-out is in seconds of real time; 0 for none.

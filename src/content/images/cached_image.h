@@ -38,6 +38,7 @@ private:
     Engine::HandlerSlot<float, float> onLoaded_;
 };
 
+/// Shows an icon that is loaded by its path and kept in the client's image cache, on the UI image of its own object.
 class ImageDynIcon : public CachedImage {};
 
 /// For large backgrounds. Its wrap mode goes to the texture, and so to every image that shows the same path.

@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view ResLoadModeKey = "resLoadMode";
     static constexpr std::string_view IsLuaBundleKey = "isLuaBundle";
 
-    /// See SettingsText::Parse.
+    /// Replaces the table. Nothing is trimmed, and a piece without exactly one "=" is skipped.
+    /// A repeated key raises an error and leaves the entries before it.
     void Parse(std::string_view content);
     std::string ToString() const;
 

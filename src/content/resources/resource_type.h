@@ -2,6 +2,7 @@
 
 namespace Framework {
 
+/// What kind of asset a request is for.
 enum class ResourceType {
     ASSET_BUNDLE = 0,
     BYTES = 1,
@@ -12,6 +13,7 @@ enum class ResourceType {
     AUDIO_BANK = 6
 };
 
+/// Where the game's assets come from.
 enum class ResourceLoadMode {
     Direct = 0,             ///< One by one from the project's folder; in the editor only.
     AssetBundle = 1,        ///< From the local cache or the package.

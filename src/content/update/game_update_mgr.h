@@ -33,8 +33,8 @@ struct UpdateQuery {
     std::optional<Package> package;
 };
 
-/// The update at the start of the game. It reports each step on the event bus (see HotUpdateEventType) and never calls
-/// a script itself. Main thread only.
+/// The update at the start of the game. It reports each step on the event bus (see
+/// `Framework.HotUpdate.HotUpdateEventType`) and never calls a script itself. Main thread only.
 class GameUpdateMgr : public Singleton<GameUpdateMgr> {
 public:
     GameUpdateMgr();

@@ -2,8 +2,9 @@
 
 namespace Framework::HotUpdate {
 
-/// The ids on the event bus, with each event's arguments there. Texts are `std::string`, byte counts `int64_t`, and
-/// "retry" and "start" are `Engine::Callback<>`: the flow waits until that action is run.
+/// The ids of the hot update's events on the event bus; the note on each value gives the event's arguments. Texts
+/// are strings, byte counts 64-bit integers, and "retry" and "start" are callbacks that take nothing: the flow waits
+/// until that one is called.
 enum class HotUpdateEventType {
     RequestRemoteVersionFail = 1,          ///< error text, retry
     RequestRemoteVersionSuccess = 2,       ///< ResponseVersionManifestData

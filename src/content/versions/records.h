@@ -11,6 +11,7 @@
 
 namespace Framework::Download {
 
+/// One file of a manifest: its path, checksum, size and version.
 struct DownloadFileInfo {
     std::string path;  ///< Relative to the remote root and to the temporary root.
     std::string md5;   ///< Lower case; compared exactly.
@@ -47,6 +48,8 @@ struct ResponseVersionManifestData {
     std::string ToJson() const;
 };
 
+/// The project manifest as the update server gives it: the addresses of the package and the manifests, the files, and
+/// the search paths.
 struct ResponseProjectManifestData {
     std::string appUrl;
     std::vector<Download::DownloadFileInfo> assets;

@@ -12,7 +12,7 @@ class Canvas;
 namespace Framework {
 
 /// Comparisons, angles, and conversions between the world, the screen and the UI. Coordinates come and go as separate
-/// numbers where scripts call often, so that a call makes no vector. A null UI camera stands for an overlay canvas.
+/// numbers where scripts call often, so that a call makes no vector. A nil UI camera stands for an overlay canvas.
 class GeometryUtil {
 public:
     using Vector2 = Engine::Vector2;

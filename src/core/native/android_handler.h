@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+/// Calls on the game's Android activity.
 class AndroidHandler {
 public:
     /// Tells the game's activity, if there is one, that start-up has finished.

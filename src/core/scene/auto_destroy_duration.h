@@ -5,7 +5,7 @@
 
 namespace Framework {
 
-/// Destroys its object, as SceneObjectUtil::Destroy does, `duration` seconds of game time after its start.
+/// Destroys its object, as `Framework.SceneObjectUtil.Destroy` does, `duration` seconds of game time after its start.
 class AutoDestroyDuration final : public Engine::Component {
 public:
     void Start() override { startTime_ = Engine::Time::GameTime(); }

@@ -9,7 +9,7 @@ namespace Velk {
 /// Hands each message of the engine's log to one script function.
 class ConsoleBridge final : public Singleton<ConsoleBridge> {
 public:
-    /// Gets the message, its stack and its `Engine::LogKind`.
+    /// Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception.
     Engine::ScriptFunction logCall;
 
     void Awake() override {

@@ -17,7 +17,7 @@ public:
     static std::string StrToASCII(std::string_view text);
 
     /// The Base64 text of the bytes' gzip stream, and back. A damaged or cut stream is an error, and so is one that
-    /// unpacks to more than `Framework::DecompressLimits::maxBytes`.
+    /// unpacks to more than the client's limit, 64 MiB unless the client sets another.
     static std::string CompressString(std::string_view content);
     static std::string DecompressString(std::string_view text);
 };

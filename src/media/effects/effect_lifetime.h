@@ -47,6 +47,7 @@ private:
     virtual float Delay() const = 0;
 };
 
+/// Returns its object to its instance pool `delayTime` seconds of game time after each enable.
 class DelayDespawn final : public EnableTimer {
 public:
     float delayTime = 0;

@@ -22,6 +22,7 @@ struct MaterialUtil {
     static std::tuple<float, float, float, float> GetColor(Engine::Material& material);
 };
 
+/// Changes to a particle system's look, for effects.
 struct ParticleSystemEffect {
     /// Gives the colour over lifetime one alpha throughout. A system without that gradient is left alone.
     static void SetColorLifeTimeAlpha(Engine::ParticleSystem& system, float alpha);
@@ -40,7 +41,7 @@ struct FogSetter {
 /// Shaders by name; what it holds is never swept.
 struct ShaderCache {
     static void AddShader(Engine::Handle<Engine::Shader> shader);
-    /// Falls back on Shader::Find.
+    /// Falls back on `Engine.Shader.Find`.
     static Engine::Shader* Find(const std::string& name);
 };
 

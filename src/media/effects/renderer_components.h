@@ -19,6 +19,7 @@ public:
     bool loop = true;
 };
 
+/// Tells whether a camera drew its object in the last frame.
 class VisibleByCamera final : public Engine::Component, public Engine::WillRenderListener {
 public:
     void OnWillRenderObject(Engine::Camera& camera) override;

@@ -39,6 +39,8 @@ private:
     bool canUpdate_ = false;
 };
 
+/// Drives one float of its renderer's material along a curve, from each enable; with `useSharedMaterial`, that of every
+/// renderer that shares it.
 class ShaderFloatCurve final : public ShaderCurveDriver {
 public:
     void OnDisable() override;
@@ -52,6 +54,7 @@ private:
     bool animatesShared_ = false;
 };
 
+/// Drives one float of the material of a UI image on its object along a curve, from each enable.
 class ShaderCurve4Image final : public ShaderCurveDriver {
 public:
     void OnDisable() override { Show(0); }

@@ -10,6 +10,7 @@ namespace Framework {
 class ByteMsgPacket;
 struct MsgRoute;
 
+/// Where a connection stands.
 enum class SocketStatus { DisConnect = 0, Connecting = 1, Connected = 2 };
 
 /// The connection of one socket type, over TCP or KCP. It is torn down and reconnected, never replaced, and never

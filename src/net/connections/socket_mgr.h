@@ -8,8 +8,9 @@
 
 namespace Framework {
 
-/// What the scripts see of networking: one connection for each socket type (see SocketType), made on first use, and
-/// one handler for all their messages. Main thread only.
+/// What the scripts see of networking: one connection for each socket type, made on first use, and one handler for
+/// all their messages. Main thread only. A socket type is a number: 0 for the login server and 1 for the logic
+/// server by custom; those below 10 run over TCP, the others, such as 10 for battle, over KCP.
 ///
 /// For a type without a connection the members do nothing, or answer false, 0, `DisConnect` or an empty text.
 /// After `Dispose` those that need the connections raise an error.

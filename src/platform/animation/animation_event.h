@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-/// A marked moment of a clip. When playback passes it, the message `functionName` goes to the components of the
-/// animated object with this record as its argument: a class hears it by declaring
-/// `.Message("OnAnimationEvent", &T::OnAnimationEvent)` for a method that takes `const AnimationEvent&`.
+/// A marked moment of a clip. When playback passes it, the named message `functionName` goes to the components of
+/// the animated object, with this record as its argument; a component hears it by declaring a message of that name
+/// whose method takes the record.
 struct AnimationEvent {
     std::string functionName;
     float time = 0;  ///< Seconds from the clip's start.

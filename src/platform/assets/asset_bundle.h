@@ -8,8 +8,8 @@ namespace Engine {
 /// A loaded bundle. Its assets may refer to those of any other bundle that is loaded when they are first used. It keeps
 /// what was loaded from it until it is unloaded, and then tests as absent. One file may be loaded more than once.
 ///
-/// An asset's name may leave out its folders and its ending. A null class stands for any. An asset that is missing,
-/// or that does not decode, gives null; the second is logged.
+/// An asset's name may leave out its folders and its ending. A nil class stands for any. An asset that is missing,
+/// or that does not decode, gives nil; the second is logged.
 class AssetBundle final : public Object {
 public:
     /// Bad bytes are logged and give null.

@@ -8,7 +8,7 @@ class AssetCollection;
 struct ClassInfo;
 
 /// The package's built-in resources, by their path under "Resources/", in any case and with or without the ending.
-/// A missing one gives null; so does one that does not decode, which is logged. A null class stands for any.
+/// A missing one gives nil; so does one that does not decode, which is logged. A nil class stands for any.
 namespace Resources {
 
 Object* Load(std::string_view path, const ClassInfo* type = nullptr);

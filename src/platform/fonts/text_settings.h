@@ -8,6 +8,7 @@ namespace Engine {
 
 class Font;
 
+/// Where text stands in its box: the row, then the column.
 enum class Alignment {
     UpperLeft,
     UpperCenter,
@@ -26,6 +27,7 @@ inline Vector2 AnchorOf(Alignment alignment) {
     return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
 }
 
+/// Whether a line too long for its box wraps onto the next or runs on past the edge.
 enum class HorizontalOverflow { Wrap, Overflow };
 /// `Truncate` leaves out the lines that do not fit in the box, but never the first one.
 enum class VerticalOverflow { Truncate, Overflow };

@@ -12,6 +12,7 @@ namespace Engine {
 
 constexpr int kMouseButtonCount = 3;  ///< Left, right, middle.
 
+/// The device's turning, in radians a second about its own axes; zero while it is not `enabled`.
 class Gyroscope : public Shared {
 public:
     /// Radians per second about the device's axes; zero while the gyroscope is switched off.

@@ -4,6 +4,7 @@ namespace Engine {
 
 /// A key that types a character has that character's lower-case ASCII code.
 // clang-format off
+/// The keys of a keyboard; a key that stands for a character has that character's code.
 enum class KeyCode {
     None = 0, Backspace = '\b', Tab = '\t', Return = '\r', Escape = 27, Space = ' ', Delete = 127,
     Quote = '\'', Comma = ',', Minus = '-', Period = '.', Slash = '/', Semicolon = ';', Equals = '=',

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// Where a finger is in its touch: down in this frame, moving, still, lifted, or taken away by the system.
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
 
 /// One finger in one frame. Positions are pixels from the bottom left of the screen.

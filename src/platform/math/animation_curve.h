@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// A key of a curve: its value at a time, and the slopes by which it is reached and left.
 struct Keyframe {
     float time = 0, value = 0;
     float inTangent = 0, outTangent = 0;  ///< Value per second; an infinite one makes a step.

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+/// A colour at a place from 0 to 1 along a gradient.
 struct ColorKey {
     float time = 0;
     Color color = Color::white;

@@ -54,6 +54,7 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
+/// A half-line from `origin` along `direction`, which `New` makes of length 1.
 struct Ray {
     Vector3 origin;
     Vector3 direction = Vector3::forward;  ///< Of length 1.

@@ -7,6 +7,7 @@
 // The world is y up, z forward, x right. `==` on vectors is exact; `Near` has a tolerance.
 namespace Engine {
 
+/// A point or a direction in two dimensions; screens count from the bottom left.
 struct Vector2 {
     float x = 0, y = 0;
 
@@ -15,6 +16,7 @@ struct Vector2 {
     bool operator==(const Vector2&) const = default;
 };
 
+/// A point or a direction in space: y is up and z forward.
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 
@@ -31,6 +33,7 @@ inline constexpr Vector3 Vector3::right{1, 0, 0};
 inline constexpr Vector3 Vector3::up{0, 1, 0};
 inline constexpr Vector3 Vector3::forward{0, 0, 1};
 
+/// Four numbers, such as a shader's vector property.
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
 

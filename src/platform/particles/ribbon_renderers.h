@@ -14,6 +14,7 @@ struct RibbonStyle {
     Gradient colorGradient;
 };
 
+/// Draws a strip through the points given, in the object's space or, with `useWorldSpace`, in the world's.
 class LineRenderer final : public GeneratedRenderer, public RibbonStyle {
 public:
     static constexpr int kMostPoints = 16'384;

@@ -47,6 +47,7 @@ private:
     bool isTrigger_ = false;
 };
 
+/// A box around the collider's centre, `size` across in its transform's space.
 class BoxCollider : public Collider {
 public:
     Vector3 Size() const { return size_; }

@@ -9,6 +9,7 @@ namespace Engine {
 
 class Collider;
 
+/// One point where two colliders touch.
 struct ContactPoint {
     Vector3 point;
     Vector3 normal;  ///< Away from the other collider.

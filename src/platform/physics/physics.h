@@ -12,6 +12,7 @@ namespace Engine {
 
 class Collider;
 
+/// Where a ray or a swept shape first met a collider: the point, the surface's normal there, and how far along it was.
 struct RayHit {
     Vector3 point;
     Vector3 normal;

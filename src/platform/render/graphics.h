@@ -30,7 +30,8 @@ void ResetDrawCalls();
 
 }  // namespace Graphics
 
-/// Drawing from Component::OnGUI: over everything else, in the order of the calls.
+/// Drawing in the frame's GUI pass, from a component's `OnGUI` or a listener of `Engine.GuiEvent`: over everything
+/// else, in the order of the calls.
 namespace Gui {
 
 bool IsInPass();

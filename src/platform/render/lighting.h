@@ -10,7 +10,9 @@ class Renderer;
 class Texture;
 struct EngineUniforms;
 
+/// A light along one direction, like the sun, or all round from a point.
 enum class LightType { Directional = 0, Point = 1 };
+/// How fog thickens with distance: linearly between its start and end, or exponentially with its density.
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 /// Shines along its transform's forward direction, or all round from its position. An object takes the four lights

@@ -6,7 +6,9 @@ namespace Engine {
 
 /// Eight bits a channel. Alpha8 reads as white with that alpha.
 enum class PixelFormat { Rgba32 = 0, Rgb24 = 1, Alpha8 = 2 };
+/// What a texture shows beyond its edges: itself again, its edge, or itself mirrored.
 enum class WrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
+/// How a texture is sampled between its pixels: the nearest, blended, or blended between mipmaps too.
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 
 /// The longest side of an image or a texture, in pixels.

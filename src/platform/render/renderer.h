@@ -51,7 +51,7 @@ public:
     void OnDisable() override;
 
     int sortingOrder = 0;                     ///< Among opaque or among transparent objects, it outranks the queue.
-    int lightmapIndex = -1;                   ///< Into Lighting::lightmaps; an index without a texture means none.
+    int lightmapIndex = -1;                   ///< Into `Engine.Lighting.lightmaps`; none if that has no texture.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< Scale x and y, offset x and y.
 
 private:

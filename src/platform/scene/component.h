@@ -14,8 +14,8 @@ struct ComponentType;
 /// When a component hears the quit notice; within one rank, the order is that of the hierarchy.
 enum class QuitRank { First, Normal, Last };
 
-/// A piece of behaviour on a scene object, added with SceneObject::AddComponent. It is attached only after its
-/// constructor has run, so its set-up belongs in Awake. Every notice is guarded: an error is logged and ends that
+/// A piece of behaviour on a scene object, added with the object's `AddComponent`. It is attached only after its
+/// constructor has run, so its set-up belongs in `Awake`. Every notice is guarded: an error is logged and ends that
 /// notice only.
 class Component : public Object {
 public:

@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+/// Whether a loaded scene takes the place of the loaded ones or joins them.
 enum class LoadSceneMode { Single, Additive };
 
 /// The objects of all loaded scenes, as one hierarchy.

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+/// How a tween's progress runs over its time: evenly, or starting or ending slowly, or overshooting (`Back`).
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack };
 
 /// Carries a number from one value to another over time. It is stepped once a frame, after the routines, starting

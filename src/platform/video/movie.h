@@ -27,6 +27,7 @@ struct MovieInfo {
 class Movie {
 public:
     enum class State { Closed, Preparing, Stopped, Playing, Paused, Finished };
+    /// Why a movie could not be played.
     enum class Failure { None = 0, CannotOpen = 1, CannotDecode = 2 };
     /// What a step has brought about.
     enum class Change { None, Prepared, Finished };

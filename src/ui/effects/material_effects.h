@@ -49,6 +49,7 @@ private:
     virtual void Fill(Engine::Material& material) const = 0;
 };
 
+/// Shows its image through a mask texture.
 class UIImageMaskEffect : public ImageMaterialEffect {
 public:
     Engine::Handle<Engine::Texture> maskTex;
@@ -57,6 +58,7 @@ protected:
     void Fill(Engine::Material& material) const override;
 };
 
+/// Shows its image through the mask texture in one colour, `color`.
 class UIImageSilhouetteEffect : public UIImageMaskEffect {
 public:
     Engine::Color color = Engine::Color::white;

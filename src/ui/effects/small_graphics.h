@@ -47,6 +47,7 @@ public:
     bool AcceptsPointer(Engine::Vector2 screenPoint, const Engine::Camera* camera) const override;
 };
 
+/// Gives the size that its object's content asks for at once, without waiting for the layout at the end of the frame.
 class ContentSizeImmediate final : public Engine::UiComponent {
 public:
     /// The size that the object's content asks for, without waiting for the end of the frame.

@@ -53,11 +53,14 @@ class IrregularLoop final : public IrregularList {};
 
 namespace Velk {
 
+/// One line of an irregular list: its cell type, its length along the scroll direction, and a value that the fill
+/// is handed.
 struct IrregularInfo final : Framework::IrregularInfo {
     using Framework::IrregularInfo::IrregularInfo;
 };
 
-/// The scripts' list of this kind.
+/// A list of lines of different lengths, laid end to end along its scroll direction, one cell to a line: the one
+/// that scripts make, with `Init(direction, lines, fill)` and a `Velk.IrregularInfo` for each line.
 class InfiniteIrregularScrollView final : public Framework::IrregularList {};
 
 }  // namespace Velk

@@ -42,6 +42,7 @@ private:
     bool isDrag_ = false;
 };
 
+/// A page view that shows one item at a time.
 class UIElasticScroll final : public PageView {};
 
 /// For a view that shows several items at once.

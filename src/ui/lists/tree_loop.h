@@ -8,6 +8,7 @@ class Tween;
 
 namespace Framework {
 
+/// One line of a tree list: of which root, at which place, of which cell type and how long.
 struct TreeNodeInfo : Engine::Shared {
     TreeNodeInfo(int ofRootType, int ofRootIndex, int cellType, int place, int cellLength)
         : rootType(ofRootType), rootIndex(ofRootIndex), type(cellType), index(place), length(cellLength) {}

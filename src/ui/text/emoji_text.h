@@ -3,6 +3,7 @@
 #include "platform/render/sprite.h"
 #include "ui/text/linked_text.h"
 
+/// An emoji of a text: its name and the sprite that shows it.
 struct EmojiSpriteInfo final : Engine::Shared {
     std::string name;
     Engine::Handle<Engine::Sprite> sprite;

@@ -49,6 +49,7 @@ protected:
     Engine::ScriptHandler handler_;
 };
 
+/// Lets a script hear a button's clicks, one listener at a time, with a shortest interval between two.
 class ButtonAdapter final : public ControlAdapter<Engine::Button> {
 public:
     void AddClickListener(const Engine::ScriptFunction& function, const Engine::ScriptTable& receiver) {
@@ -67,10 +68,12 @@ private:
     Engine::ScriptHandler handler_;
 };
 
+/// Lets a script hear a toggle's `onValueChanged`, with the toggle's object and whether it is on.
 class ToggleAdapter final : public ValueAdapter<Engine::Toggle, bool> {
     void Forward(bool isOn) override { handler_(GetSceneObject(), isOn); }
 };
 
+/// Lets a script hear an input field's changes of text and the end of its editing, with the text.
 class InputFieldAdapter final : public ValueAdapter<Engine::InputField, const std::string&> {
 public:
     void AddOnEndEdit(const Engine::ScriptFunction& function, const Engine::ScriptTable& receiver) {
@@ -90,7 +93,9 @@ private:
     Engine::ScriptHandler endEditHandler_;
 };
 
+/// Lets a script hear a scroll view's `onValueChanged`, with the view's place from 0 to 1 along each axis.
 class ScrollRectAdapter final : public ValueAdapter<Engine::ScrollView, Engine::Vector2> {};
+/// Lets a script hear a slider's `onValueChanged`, with its value.
 class SliderAdapter final : public ValueAdapter<Engine::Slider, float> {};
 
 }  // namespace Framework

@@ -11,6 +11,7 @@ class Canvas;
 // What the tutorial, which is written in Lua, cannot do by itself.
 namespace Velk::Guide {
 
+/// Finds what lies under a touch on the UI, for a guide that leads the player through it.
 class GuideHelper {
 public:
     /// Calls the function with the hits under the event, front-most first; not at all if the canvas has no raycaster.

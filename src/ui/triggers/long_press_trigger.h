@@ -33,6 +33,8 @@ private:
     int press_ = 0;  ///< Changes whenever a press starts or is ended.
 };
 
+/// Hands the scripts a press on its object that lasts: 0, 1, 2, ... on a schedule while it is held, and once more at
+/// its release, even of a tap.
 class UILongPressTrigger final : public LongPress {};
 
 }  // namespace Framework

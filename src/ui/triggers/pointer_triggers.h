@@ -28,6 +28,7 @@ public:
     ClickGate gate;
 };
 
+/// Hands the drags that start on its object to the scripts' handlers: at the start, at each move and at the end.
 class UIDragTrigger final : public Engine::Component, public Engine::DragHandler {
 public:
     void OnBeginDrag(Engine::PointerEvent& event) override { beginDragHandler(event); }

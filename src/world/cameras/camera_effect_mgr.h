@@ -10,8 +10,10 @@
 
 namespace Velk {
 
+/// The kinds of camera effect.
 enum class CameraEffectTypes { CameraFadeGUI };
 
+/// What a camera effect does: its type, its colour, and its times of fading in, holding and fading out.
 struct CameraEffectConfig : Engine::Shared {
     CameraEffectTypes cameraEffectType = CameraEffectTypes::CameraFadeGUI;
     Engine::Color color = Engine::Color::clear;

@@ -8,6 +8,7 @@
 namespace Framework {
 
 using Cameras::ShakeMode;
+/// How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the framework's name.
 class CameraFollowArg final : public Cameras::FollowArg {};
 /// Keeps its done flag until the next shake, so that its camera's pass, once a shake has ended, runs every frame.
 class CameraShake final : public Cameras::Shaker {

@@ -12,6 +12,7 @@ namespace Velk {
 class CameraFollowBase;
 
 using Cameras::ShakeMode;
+/// How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the game's name.
 class CameraFollowArg final : public Cameras::FollowArg {};
 
 class CameraShake final : public Cameras::Shaker {

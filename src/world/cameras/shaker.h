@@ -5,6 +5,7 @@
 
 namespace Cameras {
 
+/// The directions in which a camera shakes: any, across, up and down, or in the screen's plane.
 enum class ShakeMode { Sphere, Horizonal, Vertical, Screen };
 
 /// What becomes of the flag that a shake has just ended.

@@ -6,6 +6,7 @@ namespace Velk {
 
 class TilingLink;
 
+/// What a tile of a dungeon is: a platform or a stair.
 enum class TileType { Platform = 0, Stair = 1 };
 
 /// One numbered tile of a dungeon's board, and a node of its point graph.

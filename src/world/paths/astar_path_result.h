@@ -8,6 +8,7 @@
 
 namespace Framework {
 
+/// One step of a route, a cell of the grid by its column and row.
 struct AStarPathPoint final : Engine::Shared {
     void Reset() { gridX = gridY = 0; }
 

@@ -7,7 +7,7 @@
 
 namespace Velk {
 
-/// The curves that CharacterMotor::SetCurveMotion takes for one clip.
+/// The curves that a character motor's `SetCurveMotion` takes for one clip.
 struct MotionCurve {
     std::string clipName;
     Engine::AnimationCurve curveXZ, curveY;

@@ -58,7 +58,11 @@ private:
 
 class LayersTriggerFilter : public TriggerFilter<LayersRule> {};
 class ObjectTriggerFilter : public TriggerFilter<ObjectRule> {};
+/// Lets the zone trigger on its object report only the colliders whose objects have the tag
+/// `TagFilter`.
 class TagTriggerFilter : public TriggerFilter<TagRule> {};
+/// Lets the zone trigger on its object report only the colliders whose objects have one of the
+/// tags `TagFilters`.
 class TagsTriggerFilter : public TriggerFilter<TagsRule> {};
 
 }  // namespace Velk

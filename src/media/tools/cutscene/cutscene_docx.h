@@ -11,6 +11,7 @@
 // The writers' dialogue documents, as the scripts' cutscene editor holds them. Each Print writes to the console.
 namespace Velk::Cutscene {
 
+/// One line of a cutscene's chat: who says it, with which emoji, and what.
 struct CutsceneDocxDialogue : Engine::Shared {
     void Print() const;
 
@@ -42,6 +43,7 @@ private:
     Dialogues dialogues_;
 };
 
+/// The text of a cutscene's script document: its chats, and its plain paragraphs.
 class CutsceneDocxData : public Engine::Shared {
 public:
     void AddChat(CutsceneDocxChat& chat) { chats_.push_back(Engine::SharedFrom(chat)); }

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// A control that raises `onClick` when it is clicked, or when Return is pressed while it is selected.
 class Button : public Control, public PointerClickHandler {
 public:
     void OnPointerClick(PointerEvent& event) override {

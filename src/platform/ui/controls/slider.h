@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// The way in which a slider's value grows.
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// A value in a range. It stretches its fill, and moves its handle, across their parents by their anchors; a fill

@@ -23,6 +23,8 @@ private:
     std::vector<Handle<Toggle>> toggles_;
 };
 
+/// A control that is on or off: a click turns it over and raises its event, and its checkmark shows while it is on. In
+/// a group, at most one of its toggles is on.
 class Toggle : public Control, public PointerClickHandler {
 public:
     bool IsOn() const { return isOn_; }

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Turns touches, mouse buttons and Return into the events of pointer_event.h. Without an enabled one in the scene,
+/// Turns touches, mouse buttons and Return into pointer events for the UI. Without an enabled one in the scene,
 /// the UI hears no input.
 class EventSystem : public Component {
 public:

@@ -10,6 +10,7 @@ namespace Engine {
 class Camera;
 class Graphic;
 
+/// A graphic that a screen point hits: its object, the graphic, and the camera of its canvas.
 struct RaycastResult {
     Handle<SceneObject> sceneObject;
     Handle<Graphic> graphic;

@@ -8,6 +8,7 @@ namespace Engine {
 
 class Sprite;
 
+/// How an image shows its sprite: stretched, in nine slices that keep the borders, tiled, or filled in part.
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 
 /// Shows a sprite; without one, a rectangle of its colour.

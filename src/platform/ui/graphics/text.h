@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Shows UTF-8 text, with the markup of platform/fonts/rich_text.h. Its mesh has four vertices for each character.
+/// Shows UTF-8 text, with the markup `<b>`, `<i>`, `<color=...>`, their closing tags, and
+/// `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character.
 /// A text is filled again, without any notice, whenever the texture of its font is rebuilt.
 class Text : public Graphic, public LayoutSource {
 public:

@@ -4,9 +4,11 @@
 
 namespace Engine {
 
+/// How a size fitter sizes an axis: not at all, to the least size, or to the preferred size.
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-/// Sizes its object's rectangle to what the object's content asks for (see layout.h).
+/// Sizes its object's rectangle to what the object's content asks for, along each axis that it fits: the least or
+/// the preferred size that the components of the object with a say in it (a text, an image, a layout group) give.
 class ContentSizeFitter : public UiComponent, public RectListener {
 public:
     FitMode HorizontalFit() const { return modes_[0]; }

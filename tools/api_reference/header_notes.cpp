@@ -1,0 +1,399 @@
+#include "api_reference/header_notes.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace ApiReference {
+
+namespace {
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::string Dotted(std::string_view qualified) {
+    std::string dotted(qualified);
+    for (size_t at; (at = dotted.find("::")) != dotted.npos;) dotted.replace(at, 2, ".");
+    return dotted;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == text.npos) return {};
+    return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+/// The identifier that ends the text, or empty.
+std::string_view LastName(std::string_view text) {
+    text = Trimmed(text);
+    const auto start = std::find_if_not(text.rbegin(), text.rend(), IsNameCharacter).base();
+    return text.substr(static_cast<size_t>(start - text.begin()));
+}
+
+enum class ScopeKind { Namespace, Class, Enum };
+
+struct Declared {
+    std::string name;
+    ScopeKind kind;
+    std::string base;  ///< Dotted; empty when the line names none.
+};
+
+/// The first base that the text after a class's name gives: ": public Engine::Component, ..." or ": Shared {".
+std::string BaseOf(std::string_view rest) {
+    rest = Trimmed(rest);
+    if (rest.starts_with("final")) rest = Trimmed(rest.substr(5));
+    if (!rest.starts_with(':') || rest.starts_with("::")) return {};
+    rest = Trimmed(rest.substr(1));
+    for (const std::string_view word : {"public ", "protected ", "private ", "virtual "}) {
+        if (rest.starts_with(word)) rest = Trimmed(rest.substr(word.size()));
+    }
+    const auto end = std::ranges::find_if(rest, [](char c) { return !IsNameCharacter(c) && c != ':'; });
+    return Dotted(rest.substr(0, static_cast<size_t>(end - rest.begin())));
+}
+
+/// What a declaration of a class, struct or enumeration names, or an empty name for other lines and for forward
+/// declarations.
+Declared DeclaredName(std::string_view line) {
+    constexpr std::array<std::pair<std::string_view, ScopeKind>, 5> kKeywords = {{{"enum class ", ScopeKind::Enum},
+                                                                                  {"enum struct ", ScopeKind::Enum},
+                                                                                  {"class ", ScopeKind::Class},
+                                                                                  {"struct ", ScopeKind::Class},
+                                                                                  {"enum ", ScopeKind::Enum}}};
+    for (const auto& [keyword, kind] : kKeywords) {
+        if (!line.starts_with(keyword)) continue;
+        const std::string_view rest = line.substr(keyword.size());
+        const auto end = std::ranges::find_if_not(rest, IsNameCharacter);
+        const bool forward = line.ends_with(';') && line.find('{') == line.npos;
+        if (forward || end == rest.begin()) return {};
+        const auto length = static_cast<size_t>(end - rest.begin());
+        return {std::string(rest.substr(0, length)), kind, kind == ScopeKind::Class ? BaseOf(rest.substr(length)) : ""};
+    }
+    return {};
+}
+
+/// The braces of a line that are code, not text or comment.
+std::string BracesOf(std::string_view line) {
+    std::string braces;
+    char quote = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (line.substr(i).starts_with("//")) {
+            break;
+        } else if (c == '{' || c == '}') {
+            braces += c;
+        }
+    }
+    return braces;
+}
+
+/// The parts of a parameter list, split at the commas outside brackets.
+std::vector<std::string_view> SplitParameters(std::string_view list) {
+    std::vector<std::string_view> parts;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i];
+        if (c == '(' || c == '<' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '>' || c == '}' || c == ']') --depth;
+        if (c == ',' && depth == 0) {
+            parts.push_back(list.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (!Trimmed(list.substr(start)).empty()) parts.push_back(list.substr(start));
+    return parts;
+}
+
+/// Where the bracket that opens at `open` closes, or npos.
+size_t Closing(std::string_view text, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')' && --depth == 0) return i;
+    }
+    return text.npos;
+}
+
+/// Where a declaration ends: at a semicolon or the brace of a body, outside its parameters.
+size_t EndOfStatement(std::string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')') --depth;
+        if ((text[i] == ';' || text[i] == '{') && depth == 0) return i;
+    }
+    return text.npos;
+}
+
+/// A parameter's name: the last word of its declaration, less any default, where there is more than the type.
+std::string ParameterName(std::string_view parameter) {
+    parameter = Trimmed(parameter.substr(0, parameter.find('=')));
+    const std::string_view name = LastName(parameter);
+    constexpr std::array<std::string_view, 10> kTypeWords = {"int",   "float", "double", "bool",     "char",
+                                                             "short", "long",  "auto",   "unsigned", "signed"};
+    const bool typeOnly = name.size() == parameter.size() || std::ranges::find(kTypeWords, name) != kTypeWords.end();
+    const char before = parameter.size() > name.size() ? parameter[parameter.size() - name.size() - 1] : ' ';
+    if (name.empty() || typeOnly || (before != ' ' && before != '*' && before != '&')) return {};
+    return std::string(name);
+}
+
+/// Walks a header line by line, keeping the namespaces and classes that enclose each line by counting braces.
+class HeaderReader {
+public:
+    explicit HeaderReader(HeaderNotes& notes) : notes_(notes) {}
+
+    void Read(std::string_view rawLine) {
+        const std::string_view line = Trimmed(rawLine);
+        if (line.starts_with("///") && !line.starts_with("///<")) return AddCommentLine(line.substr(3));
+        if (line.starts_with("template <") || line.starts_with("requires ")) return;
+        const size_t trailingAt = line.find("///<");
+        const std::string_view code = Trimmed(line.substr(0, trailingAt));
+        const std::string trailing(trailingAt == line.npos ? "" : Trimmed(line.substr(trailingAt + 4)));
+        const bool inBody = (scopes_.empty() ? depth_ == 0 : scopes_.back().depth == depth_) && !opening_;
+        if (line.starts_with("namespace {")) {
+            Open({"", ScopeKind::Namespace, ""});
+        } else if (line.starts_with("namespace ") && line.find('{') != line.npos) {
+            Open({Dotted(line.substr(10, line.find(" {") - 10)), ScopeKind::Namespace, ""});
+        } else if (const Declared declared = DeclaredName(line); !declared.name.empty()) {
+            Open(declared);
+        } else if (opening_ && code.starts_with(':')) {
+            if (const std::string base = BaseOf(code); !base.empty())
+                notes_.bases.try_emplace(Qualified(pending_), base);
+        } else if (inBody && !scopes_.empty() && scopes_.back().kind == ScopeKind::Enum) {
+            AddEnumerator(code, trailing);
+        } else if (inBody) {
+            AddMemberLine(code, trailing);
+        } else if (line.find(';') != line.npos) {
+            pending_.clear();
+            opening_ = false;
+        }
+        comment_.clear();
+        for (const char brace : BracesOf(line)) brace == '{' ? Enter() : Leave();
+    }
+
+private:
+    struct Scope {
+        std::string name;
+        ScopeKind kind;
+        int depth;  ///< Of the braces inside it.
+    };
+
+    bool InNamespace() const { return scopes_.empty() || scopes_.back().kind == ScopeKind::Namespace; }
+
+    /// The name of the innermost scope, qualified.
+    std::string Enclosing() const {
+        std::string qualified = Qualified({});
+        if (!qualified.empty()) qualified.pop_back();
+        return qualified;
+    }
+
+    /// An anonymous namespace adds nothing to the name.
+    std::string Qualified(const std::string& name) const {
+        std::string qualified;
+        for (const Scope& scope : scopes_) qualified += scope.name.empty() ? "" : scope.name + ".";
+        return qualified + name;
+    }
+
+    static std::string Joined(std::string comment) {
+        while (comment.ends_with("\n\n")) comment.pop_back();
+        return comment;
+    }
+
+    void AddCommentLine(std::string_view text) {
+        if (text.starts_with(' ')) text.remove_prefix(1);
+        comment_ += comment_.empty() && text.empty() ? "" : std::string(text) + "\n";
+    }
+
+    /// Of a class's member or enumerator; a namespace's functions give only their parameters' names.
+    void AddComment(const std::string& name, const std::string& above, const std::string& trailing) {
+        if (InNamespace()) return;
+        const std::string comment = above.empty() ? (trailing.empty() ? "" : trailing + "\n") : Joined(above);
+        if (!comment.empty()) notes_.comments.try_emplace(Qualified(name), comment);
+    }
+
+    /// An enumerator stands at the start of its line.
+    void AddEnumerator(std::string_view code, const std::string& trailing) {
+        const auto end = std::ranges::find_if_not(code, IsNameCharacter);
+        const std::string name(code.begin(), end);
+        if (!name.empty()) AddComment(name, comment_, trailing);
+    }
+
+    /// A member's declaration may run over several lines; it ends at a semicolon or at the brace of a body.
+    void AddMemberLine(std::string_view code, const std::string& trailing) {
+        for (const std::string_view access : {"public:", "protected:", "private:"}) {
+            if (code.starts_with(access)) return;
+        }
+        if (code.empty() && statement_.empty()) return;
+        if (statement_.empty()) statementComment_ = comment_;
+        if (!trailing.empty()) statementTrailing_ = trailing;
+        statement_ += std::string(code) + " ";
+        const size_t end = EndOfStatement(statement_);
+        if (end == statement_.npos) return;
+        AddMember(std::string_view(statement_).substr(0, end));
+        statement_.clear();
+        statementComment_.clear();
+        statementTrailing_.clear();
+    }
+
+    void AddMember(std::string_view declaration) {
+        if (declaration.starts_with("using ") || declaration.starts_with("friend ") ||
+            declaration.find("operator") != declaration.npos)
+            return;
+        // The parameters open at the first bracket outside a template's arguments.
+        int angles = 0;
+        size_t open = declaration.npos;
+        for (size_t i = 0; i < declaration.size() && open == declaration.npos; ++i) {
+            if (declaration[i] == '<') ++angles;
+            if (declaration[i] == '>') --angles;
+            if (declaration[i] == '(' && angles == 0) open = i;
+        }
+        if (open == declaration.npos) return AddFields(declaration);
+        const std::string name(LastName(declaration.substr(0, open)));
+        const size_t close = Closing(declaration, open);
+        if (name.empty() || close == declaration.npos) return;
+        AddComment(name, statementComment_, statementTrailing_);
+        std::vector<std::string> names;
+        for (const std::string_view parameter : SplitParameters(declaration.substr(open + 1, close - open - 1)))
+            names.push_back(ParameterName(parameter));
+        if (names.size() == 1 && Trimmed(declaration.substr(open + 1, close - open - 1)) == "void") names.clear();
+        notes_.parameters[Qualified(name)].push_back(std::move(names));
+    }
+
+    /// One declaration may name several data members: "float x = 0, y = 0;".
+    void AddFields(std::string_view declaration) {
+        const bool isData = !InNamespace() && !declaration.starts_with("static ") &&
+                            !declaration.starts_with("inline ") && !declaration.starts_with("constexpr ");
+        bool first = true;
+        for (const std::string_view part : SplitParameters(declaration)) {
+            const std::string name(LastName(part.substr(0, part.find_first_of("=["))));
+            if (name.empty()) continue;
+            if (first) AddComment(name, statementComment_, statementTrailing_);
+            if (isData) notes_.fields[Enclosing()].push_back(name);
+            first = false;
+        }
+    }
+
+    /// The declaration's scope begins at its next opening brace; one without a body never opens.
+    void Open(const Declared& declared) {
+        const std::string qualified = Qualified(declared.name);
+        const std::string comment = Joined(comment_);
+        if (!comment.empty()) notes_.comments.try_emplace(qualified, comment);
+        if (!declared.base.empty()) notes_.bases.try_emplace(qualified, declared.base);
+        pending_ = declared.name;
+        pendingKind_ = declared.kind;
+        opening_ = true;
+        statement_.clear();
+    }
+
+    void Enter() {
+        ++depth_;
+        if (opening_) scopes_.push_back({std::exchange(pending_, {}), pendingKind_, depth_});
+        opening_ = false;
+    }
+
+    void Leave() {
+        if (!scopes_.empty() && scopes_.back().depth == depth_) scopes_.pop_back();
+        --depth_;
+    }
+
+    HeaderNotes& notes_;
+    std::vector<Scope> scopes_;
+    std::string comment_, pending_;
+    ScopeKind pendingKind_ = ScopeKind::Namespace;
+    bool opening_ = false;  ///< A declaration waits for its brace; `pending_` names it, and is empty for none.
+    std::string statement_, statementComment_, statementTrailing_;  ///< Of the member being read.
+    int depth_ = 0;
+};
+
+/// The quoted text that starts at `at`, or empty.
+std::string_view QuotedAt(std::string_view text, size_t at) {
+    if (at >= text.size() || text[at] != '"') return {};
+    const size_t end = text.find('"', at + 1);
+    return end == text.npos ? std::string_view() : text.substr(at + 1, end - at - 1);
+}
+
+size_t SkipSpace(std::string_view text, size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+/// What follows a member's name in its declaration: a pointer to a function or a lambda.
+HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
+    HeaderNotes::Bound bound;
+    if (at < text.size() && text[at] == '&') {
+        // A template's arguments are left out: "&SetFromNumbers<&Transform::SetPosition>" binds SetFromNumbers.
+        const size_t end = text.find_first_of(",)<", at);
+        bound.target = Dotted(Trimmed(text.substr(at + 1, end - at - 1)));
+    } else if (at < text.size() && text[at] == '[') {
+        const size_t open = text.find('(', at);
+        const size_t close = open == text.npos ? open : Closing(text, open);
+        if (close == text.npos || text.substr(at, open - at).find_first_of("{;") != text.npos) return bound;
+        for (const std::string_view parameter : SplitParameters(text.substr(open + 1, close - open - 1)))
+            bound.parameters.push_back(ParameterName(parameter));
+        if (isMethod && !bound.parameters.empty()) bound.parameters.erase(bound.parameters.begin());
+    }
+    return bound;
+}
+
+}  // namespace
+
+void AddBindingNotes(std::string_view text, HeaderNotes& notes) {
+    std::string owner;
+    for (size_t at = 0; at < text.size(); ++at) {
+        // A function of the file begins at the start of a line.
+        if (text[at] == '\n' && at + 1 < text.size() && IsNameCharacter(text[at + 1])) owner.clear();
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(">(\"") || rest.starts_with("Class(\"") || rest.starts_with("(registry, \"")) {
+            const std::string_view name = QuotedAt(text, text.find('"', at));
+            if (name.find('.') != name.npos) owner = name;
+            continue;
+        }
+        for (const std::string_view call : {".Method(", ".Static("}) {
+            if (!rest.starts_with(call)) continue;
+            const size_t quote = SkipSpace(text, at + call.size());
+            const std::string_view name = QuotedAt(text, quote);
+            if (name.empty()) continue;
+            const size_t comma = SkipSpace(text, quote + name.size() + 2);
+            if (comma >= text.size() || text[comma] != ',') continue;
+            notes.bound[owner + "." + std::string(name)].push_back(
+                BoundAt(text, SkipSpace(text, comma + 1), call == ".Method("));
+        }
+    }
+}
+
+void AddHeaderNotes(std::string_view header, HeaderNotes& notes) {
+    HeaderReader reader(notes);
+    for (size_t start = 0; start < header.size();) {
+        const size_t end = std::min(header.find('\n', start), header.size());
+        reader.Read(header.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+HeaderNotes ReadHeaderNotes(const std::filesystem::path& sourceRoot) {
+    std::vector<std::filesystem::path> headers;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot)) {
+        const bool read = entry.path().extension() == ".h" || entry.path().filename() == "bindings.cpp";
+        if (entry.is_regular_file() && read) headers.push_back(entry.path());
+    }
+    std::ranges::sort(headers);
+    HeaderNotes notes;
+    for (const auto& file : headers) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        // A declaration's file may define the functions that it binds.
+        AddHeaderNotes(text.str(), notes);
+        if (file.extension() != ".h") AddBindingNotes(text.str(), notes);
+    }
+    return notes;
+}
+
+}  // namespace ApiReference
