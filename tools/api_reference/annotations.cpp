@@ -22,19 +22,6 @@ bool IsLuaName(std::string_view name) {
            name != "while";
 }
 
-/// The comment as one line, for the end of an annotation.
-std::string OneLine(std::string_view comment) {
-    std::string text;
-    for (size_t start = 0; start < comment.size();) {
-        const size_t end = std::min(comment.find('\n', start), comment.size());
-        const std::string_view line = comment.substr(start, end - start);
-        const size_t indent = line.find_first_not_of(' ');
-        if (indent != line.npos) text += (text.empty() ? "" : " ") + std::string(line.substr(indent));
-        start = end + 1;
-    }
-    return text;
-}
-
 /// Writes the annotations of one client's classes.
 class AnnotationWriter {
 public:

@@ -421,4 +421,16 @@ Api Collect(const HeaderNotes& notes) {
     return api;
 }
 
+std::string OneLine(std::string_view comment) {
+    std::string text;
+    for (size_t start = 0; start < comment.size();) {
+        const size_t end = std::min(comment.find('\n', start), comment.size());
+        const std::string_view line = comment.substr(start, end - start);
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent != line.npos) text += (text.empty() ? "" : " ") + std::string(line.substr(indent));
+        start = end + 1;
+    }
+    return text;
+}
+
 }  // namespace ApiReference

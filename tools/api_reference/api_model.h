@@ -114,4 +114,7 @@ Handing HandingOf(const Engine::TypeInfo& type);
 /// The name of the type's class as scripts see it, or empty when they see none.
 std::string ScriptClassOf(const Engine::TypeInfo& type);
 
+/// A comment of several lines as one, each line's indent dropped.
+std::string OneLine(std::string_view comment);
+
 }  // namespace ApiReference

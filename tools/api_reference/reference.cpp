@@ -151,15 +151,7 @@ std::string FormsText(const Member& member, const TypeNames& names) {
 
 /// A member's or enumerator's comment as the text of a table's cell.
 std::string CellText(std::string_view comment) {
-    std::string text;
-    for (size_t start = 0; start < comment.size();) {
-        const size_t end = std::min(comment.find('\n', start), comment.size());
-        const std::string_view line = comment.substr(start, end - start);
-        const size_t indent = line.find_first_not_of(' ');
-        if (indent != line.npos) text += (text.empty() ? "" : " ") + std::string(line.substr(indent));
-        start = end + 1;
-    }
-    return Escaped(text, true);
+    return Escaped(OneLine(comment), true);
 }
 
 std::string KindText(const Member& member) {
