@@ -64,21 +64,24 @@ Value Overload::Call(std::initializer_list<const Value*> arguments) const {
     return result.first.value_or(Value());
 }
 
-std::string Overload::Mismatch(Arguments arguments, size_t hidden) const {
+std::string Overload::Mismatch(Arguments arguments, size_t hidden, std::string_view selfClass) const {
     for (size_t i = 0; i < parameters.size(); ++i) {
         const Value& given = ArgumentAt(arguments, i);
         if (parameters[i]->Fits(given)) continue;
-        const std::string subject = i < hidden ? "self" : fmt::format("argument {}", i + 1 - hidden);
-        return fmt::format("{}: expected {}, got {}", subject, parameters[i]->DescribeFor(given), given.Describe());
+        const bool isSelf = i < hidden;
+        const std::string subject = isSelf ? "self" : fmt::format("argument {}", i + 1 - hidden);
+        const std::string expected =
+            isSelf && !selfClass.empty() ? std::string(selfClass) : parameters[i]->DescribeFor(given);
+        return fmt::format("{}: expected {}, got {}", subject, expected, given.Describe());
     }
     return fmt::format("expected at most {} arguments, got {}", parameters.size() - hidden, arguments.size() - hidden);
 }
 
-const Overload& MethodInfo::Resolve(Overload::Arguments arguments) const {
+const Overload& MethodInfo::Resolve(Overload::Arguments arguments, std::string_view selfClass) const {
     for (const Overload& overload : overloads) {
         if (overload.Fits(arguments)) return overload;
     }
-    if (overloads.size() == 1) throw Error(overloads.front().Mismatch(arguments, isStatic ? 0 : 1));
+    if (overloads.size() == 1) throw Error(overloads.front().Mismatch(arguments, isStatic ? 0 : 1, selfClass));
 
     const auto describeForm = [](const Overload& form) {
         return "(" + Listed(form.parameters, ", ", [](const TypeInfo* type) { return type->Describe(); }) + ")";

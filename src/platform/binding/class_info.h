@@ -46,7 +46,8 @@ struct Overload {
     /// Raises unless the arguments fit; gives the first result.
     Value Call(std::initializer_list<const Value*> arguments) const;
     /// What is wrong with arguments that do not fit. The first `hidden` are not counted: the instance.
-    std::string Mismatch(Arguments arguments, size_t hidden) const;
+    /// `selfClass`, where given, is what a wrong self is told to be: the class that the script went through.
+    std::string Mismatch(Arguments arguments, size_t hidden, std::string_view selfClass = {}) const;
 
     const Value& ArgumentAt(Arguments arguments, size_t index) const;
     explicit operator bool() const { return thunk != nullptr; }
@@ -59,7 +60,7 @@ struct MethodInfo {
     std::vector<Overload> overloads;  ///< Tried in the order declared.
 
     /// The first form that the arguments fit; raises an error that says what was expected when there is none.
-    const Overload& Resolve(Overload::Arguments arguments) const;
+    const Overload& Resolve(Overload::Arguments arguments, std::string_view selfClass = {}) const;
     /// Calls this as a named message: the argument is dropped if no form takes one.
     void Receive(const Value& self, const Value& argument) const;
 };

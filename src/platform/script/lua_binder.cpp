@@ -50,17 +50,25 @@ const ClassInfo& CurrentClass(lua_State* lua) {
     return info ? *info : SubjectOf<ClassInfo>(lua);
 }
 
-/// What an error of a method names: the object's own class, or for a static the class that the script went through.
-std::string MethodName(lua_State* lua, const MethodInfo& method) {
+/// The class that an error of a method names: the object's own, or else the class that the script went through.
+const ClassInfo& MethodClass(lua_State* lua, const MethodInfo& method) {
     const ClassInfo& through = *static_cast<const ClassInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
     const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
     const ClassInfo* own = self ? self->Class() : nullptr;
-    return (own && own->DerivesFrom(*method.owner) ? *own : through).name + "." + method.name;
+    return own && own->DerivesFrom(*method.owner) ? *own : through;
+}
+
+std::string MethodName(lua_State* lua, const MethodInfo& method) {
+    return MethodClass(lua, method).name + "." + method.name;
 }
 
 /// A static property's class is the one whose table the script indexed.
+const ClassInfo& PropertyClass(lua_State* lua, const PropertyInfo& property) {
+    return property.isStatic ? SubjectOf<ClassInfo>(lua) : CurrentClass(lua);
+}
+
 std::string PropertyName(lua_State* lua, const PropertyInfo& property) {
-    return (property.isStatic ? SubjectOf<ClassInfo>(lua) : CurrentClass(lua)).name + "." + property.name;
+    return PropertyClass(lua, property).name + "." + property.name;
 }
 
 /// Reads what the form takes from `first` to the top of the stack; false when the stack holds anything else.
@@ -192,7 +200,9 @@ int Access(lua_State* lua, const PropertyInfo& property, const Overload& accesso
         lua,
         [&](Overload::Arguments arguments) -> auto& {
             if (!accessor) throw Error("it can only be read");
-            if (!accessor.Fits(arguments)) throw Error(accessor.Mismatch(arguments, property.isStatic ? 0 : 1));
+            if (!accessor.Fits(arguments)) {
+                throw Error(accessor.Mismatch(arguments, property.isStatic ? 0 : 1, PropertyClass(lua, property).name));
+            }
             return accessor;
         },
         context);
@@ -204,7 +214,11 @@ int CallMethod(lua_State* lua) {
     const auto context = [&] { return MethodName(lua, method); };
     if (const int count = CallDirectly(lua, method.overloads.front(), 1, context); count >= 0) return count;
     return Dispatch(
-        lua, [&](Overload::Arguments arguments) -> auto& { return method.Resolve(arguments); }, context);
+        lua,
+        [&](Overload::Arguments arguments) -> auto& {
+            return method.Resolve(arguments, MethodClass(lua, method).name);
+        },
+        context);
 }
 
 /// Raises the error that a call from compiled code held, as the method's own call would have.

@@ -171,7 +171,7 @@ TEST_F(BindingTest, ErrorsNameTheClassThatTheScriptUsed) {
         fails("Test.Sensor.mood: argument 1: expected Test.Mood", function() sensor.mood = 3 end)
         fails("Test.Sensor.Raise: argument 1: expected integer, got a string", sensor.Raise, sensor, "x")
         fails("Test.Sensor.Raise: argument 1", Test.Probe.Raise, sensor, "x")
-        fails("Test.Sensor.Raise: self: expected Test.Probe, got a boolean", Test.Sensor.Raise, true, 1)
+        fails("Test.Sensor.Raise: self: expected Test.Sensor, got a boolean", Test.Sensor.Raise, true, 1)
         fails("Test.Sensor.Kind: expected (number) or", Test.Sensor.Kind, true)
         fails("Test.Probe.Kind: expected (number) or", Test.Probe.Kind, true)
         fails("Test.Probe.Raise: argument 1", probe.Raise, probe, "x")
@@ -200,7 +200,7 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         assert(message:find("^[^:]+:%d+: Test%.Probe%.Sum: argument 2: expected number, got a string"), message)
         fails("Test.Probe.Sum: expected at most 2 arguments, got 3", sumWith, 1, 3)
         fails("Test.Probe.Mark: argument 1: expected string, got the number 5", markWith, 5)
-        fails("Test.Sensor.Mark: self: expected Test.Probe, got a boolean", Test.Sensor.Mark, true, "", true)
+        fails("Test.Sensor.Mark: self: expected Test.Sensor, got a boolean", Test.Sensor.Mark, true, "", true)
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
