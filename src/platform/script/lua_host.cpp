@@ -23,6 +23,16 @@ int CollectBox(lua_State* lua) {
     return 0;
 }
 
+/// A registry reference to a new table whose keys or values ("k" or "v") do not keep their objects alive.
+int NewWeakTable(lua_State* lua, const char* mode) {
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushstring(lua, mode);
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    return luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
 }  // namespace
 
 ScriptAnchor::~ScriptAnchor() {
@@ -39,19 +49,8 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
     errorHandler_ = luaL_ref(main_, LUA_REGISTRYINDEX);
 
     // From each native object to its one Lua value, for as long as scripts hold that.
-    lua_newtable(main_);
-    lua_newtable(main_);
-    lua_pushliteral(main_, "v");
-    lua_setfield(main_, -2, "__mode");
-    lua_setmetatable(main_, -2);
-    boxes_ = luaL_ref(main_, LUA_REGISTRYINDEX);
-
-    lua_newtable(main_);
-    lua_newtable(main_);
-    lua_pushliteral(main_, "k");
-    lua_setfield(main_, -2, "__mode");
-    lua_setmetatable(main_, -2);
-    owned_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+    boxes_ = NewWeakTable(main_, "v");
+    owned_ = NewWeakTable(main_, "k");
 }
 
 void LuaHost::Close() {
