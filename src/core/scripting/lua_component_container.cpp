@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 #include "core/scripting/lua_handler_entry.h"
 #include "platform/physics/collider.h"
@@ -115,8 +116,12 @@ void LuaComponentContainer::Walk(Each each) const {
         const LuaComponentContainer& container;
         ~End() { container.EndWalk(); }
     } const end{*this};
-    for (const EntryPtr& entry : entries) {
-        if (!each(entry)) return;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if constexpr (std::is_invocable_v<Each&, const EntryPtr&, size_t>) {
+            if (!each(entries[index], index)) return;
+        } else {
+            if (!each(entries[index])) return;
+        }
     }
 }
 
@@ -130,8 +135,12 @@ void LuaComponentContainer::EndWalk() const {
 template <class Call>
 void LuaComponentContainer::Dispatch(Call call) {
     const unsigned dispatch = ++dispatchCount_;
-    Walk([&](const EntryPtr& entry) {
-        call(*entry);
+    Walk([&](const EntryPtr& entry, size_t index) {
+        if constexpr (std::is_invocable_v<Call&, const LuaComponentEntry&, size_t>) {
+            call(*entry, index);
+        } else {
+            call(*entry);
+        }
         return dispatch == dispatchCount_;
     });
 }
@@ -148,8 +157,17 @@ void LuaComponentContainer::OnEnable() {
     Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
 }
 
+// The frame reads its calls from `updates_` alone for as long as the entries stand as they were when it was made.
 void LuaComponentContainer::Update() {
-    Dispatch([](const LuaComponentEntry& entry) { entry.updateCall(); });
+    if (updatesAt_ != changes_ && walks_ == 0) {
+        updates_.clear();
+        for (const EntryPtr& entry : entries_) updates_.push_back(entry->updateCall.GetTarget());
+        updatesAt_ = changes_;
+    }
+    ScriptMethod::Round round;
+    Dispatch([&](const LuaComponentEntry& entry, size_t index) {
+        updatesAt_ == changes_ ? round.Call(updates_[index]) : round.Call(entry.updateCall.GetTarget());
+    });
 }
 
 void LuaComponentContainer::OnTriggerEnter(Collider& other) {
@@ -186,6 +204,7 @@ auto LuaComponentContainer::FindEntry(const ScriptTable& tableClass) const -> En
 }
 
 auto LuaComponentContainer::EditEntries() -> Entries& {
+    ++changes_;
     if (std::exchange(currentIsWalked_, false)) {
         walkedLists_.push_back(std::move(entries_));
         entries_ = walkedLists_.back();

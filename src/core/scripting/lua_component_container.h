@@ -57,16 +57,22 @@ private:
     Entries& EditEntries();
     void Drop(const EntryPtr& entry);
 
-    /// Calls `each` with the entries as they stood when the walk began, until it returns false.
+    /// Calls `each` with the entries as they stood when the walk began, and perhaps their places, until it returns
+    /// false.
     template <class Each>
     void Walk(Each each) const;
     void EndWalk() const;
 
-    /// Calls `call` with each entry.
+    /// Calls `call` with each entry, and perhaps its place.
     template <class Call>
     void Dispatch(Call call);
 
     Entries entries_;
+    unsigned changes_ = 0;  ///< Of `entries_`.
+    /// What each frame's Update calls, in the order of `entries_` as it stood at change `updatesAt_`: read while that
+    /// is the latest, so that a frame touches no entry.
+    std::vector<Engine::ScriptMethod::Target> updates_;
+    unsigned updatesAt_ = ~0u;
     /// A change during a walk is made to a copy, and the walked list waits here until the last walk has ended. So a
     /// walk copies nothing and allocates nothing unless something changes under it.
     mutable std::vector<Entries> walkedLists_;

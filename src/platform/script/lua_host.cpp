@@ -51,6 +51,8 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
     // From each native object to its one Lua value, for as long as scripts hold that.
     boxes_ = NewWeakTable(main_, "v");
     owned_ = NewWeakTable(main_, "k");
+    lua_newtable(main_);
+    methods_ = luaL_ref(main_, LUA_REGISTRYINDEX);
 }
 
 void LuaHost::Close() {
@@ -86,7 +88,45 @@ void LuaHost::Release(int reference) {
 void LuaHost::ReleaseOrphans() {
     const std::lock_guard lock(orphanMutex_);
     for (const int reference : std::exchange(orphans_, {})) luaL_unref(main_, LUA_REGISTRYINDEX, reference);
+    for (const int slot : std::exchange(orphanMethods_, {})) ClearMethod(slot);
     hasOrphans_ = false;
+}
+
+int LuaHost::KeepMethod(const ScriptRef& function, const ScriptRef& self) {
+    const Scope scope(*this);
+    int slot = ++methodSlotCount_;
+    if (!freeMethodSlots_.empty()) {
+        slot = freeMethodSlots_.back();
+        freeMethodSlots_.pop_back();
+        --methodSlotCount_;
+    }
+    PushMethods(main_);
+    Push(main_, function);
+    lua_rawseti(main_, -2, MethodFunctionKey(slot));
+    Push(main_, self);
+    lua_rawseti(main_, -2, MethodFunctionKey(slot) + 1);
+    return slot;
+}
+
+void LuaHost::DropMethod(int slot) {
+    if (slot == 0) return;
+    if (untouchable_ || std::this_thread::get_id() != thread_) {
+        const std::lock_guard lock(orphanMutex_);
+        orphanMethods_.push_back(slot);
+        hasOrphans_ = true;
+    } else if (open_) {
+        ClearMethod(slot);
+    }
+}
+
+void LuaHost::ClearMethod(int slot) {
+    PushMethods(main_);
+    for (const int key : {MethodFunctionKey(slot), MethodFunctionKey(slot) + 1}) {
+        lua_pushnil(main_);
+        lua_rawseti(main_, -2, key);
+    }
+    lua_pop(main_, 1);
+    freeMethodSlots_.push_back(slot);
 }
 
 std::shared_ptr<const ScriptAnchor> LuaHost::Pin(lua_State* lua, int index) {

@@ -96,12 +96,24 @@ public:
     void Call(int handlerIndex, int resultCount) {
         if (lua_pcall(main_, lua_gettop(main_) - handlerIndex - 1, resultCount, handlerIndex) != 0) ThrowPendingError();
     }
+    /// The same for a function that lies under its arguments, with more below it, and gives no results.
+    void CallBelow(int argumentCount, int handlerIndex) {
+        if (lua_pcall(main_, argumentCount, 0, handlerIndex) != 0) ThrowPendingError();
+    }
 
     /// Pushes the Lua form of a native error.
     void PushError(lua_State* lua, const std::exception& error, std::string_view context);
     /// An error of a call from compiled code, kept until a C function can raise it.
     void HoldError(std::exception_ptr error) { heldError_ = std::move(error); }
     std::exception_ptr TakeHeldError() { return std::exchange(heldError_, nullptr); }
+
+    /// The methods table keeps each ScriptMethod's function at `MethodFunctionKey(slot)` and its table at the key
+    /// after.
+    int KeepMethod(const ScriptRef& function, const ScriptRef& self);
+    /// On any thread. Slot 0 is none.
+    void DropMethod(int slot);
+    void PushMethods(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, methods_); }
+    static int MethodFunctionKey(int slot) { return 2 * slot - 1; }
 
     void AddClassTable(const ClassInfo& info, lua_State* lua, int index);
     void Release(int reference);
@@ -123,6 +135,7 @@ private:
     void PushMap(lua_State* lua, const Value::Map& map);
     void PushMetatable(lua_State* lua, const Value& value);
     void ReleaseOrphans();
+    void ClearMethod(int slot);
 
     lua_State* main_;
     const std::thread::id thread_ = std::this_thread::get_id();
@@ -133,7 +146,9 @@ private:
     bool untouchable_ = false;
     std::exception_ptr heldError_;
 
-    int errorHandler_, boxes_, owned_;
+    int errorHandler_, boxes_, owned_, methods_;
+    std::vector<int> freeMethodSlots_;
+    int methodSlotCount_ = 0;
     std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
     std::unordered_map<const void*, const ClassInfo*> classOfTable_;
 
@@ -142,7 +157,8 @@ private:
 
     std::mutex orphanMutex_;
     std::atomic<bool> hasOrphans_ = false;
-    std::vector<int> orphans_;  ///< References that other threads dropped.
+    std::vector<int> orphans_;        ///< References that other threads dropped.
+    std::vector<int> orphanMethods_;  ///< And the slots of methods.
 };
 
 /// Marks the Lua thread whose call into native code is running, for as long as the call lasts.

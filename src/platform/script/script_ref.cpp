@@ -69,31 +69,52 @@ Value::List ScriptFunction::CallForAllResults(const Value::List& args) const {
     return call.RunForResults();
 }
 
-ScriptMethod::ScriptMethod(ScriptFunction function, ScriptTable self)
-    : function_(std::move(function)), self_(std::move(self)) {
-    const Detail::ScriptAnchor* anchor = function_.Anchor();
-    if (!anchor) return;
-    host_ = anchor->host.get();
-    functionReference_ = anchor->reference;
-    const Detail::ScriptAnchor* selfAnchor = self_.Anchor();
-    selfReference_ = selfAnchor && selfAnchor->host.get() == host_ ? selfAnchor->reference : LUA_REFNIL;
+ScriptMethod::ScriptMethod(const ScriptFunction& function, const ScriptTable& self) {
+    if (!function) return;
+    host_ = function.Anchor()->host;
+    slot_ = host_->KeepMethod(function, self);
 }
 
-void ScriptMethod::operator()() const {
-    if (!host_ || !host_->IsOpen()) return;
-    // Nothing of this object is used once the call has begun: the call may replace it.
-    LuaHost& host = *host_;
-    const int function = functionReference_, self = selfReference_;
-    struct Use {
-        LuaHost& host;
-        const int base = host.Enter();
-        ~Use() { host.Leave(base); }
-    } const use{host};
-    lua_State* lua = host.Main();
+ScriptMethod::ScriptMethod(ScriptMethod&& other) noexcept
+    : host_(std::move(other.host_)), slot_(std::exchange(other.slot_, 0)) {}
+
+ScriptMethod& ScriptMethod::operator=(ScriptMethod&& other) noexcept {
+    if (this == &other) return *this;
+    if (host_) host_->DropMethod(slot_);
+    host_ = std::move(other.host_);
+    slot_ = std::exchange(other.slot_, 0);
+    return *this;
+}
+
+ScriptMethod::~ScriptMethod() {
+    if (host_) host_->DropMethod(slot_);
+}
+
+void ScriptMethod::Round::Begin(LuaHost& host) {
+    base_ = host.Enter();
+    host_ = &host;
     if (!host.IsOutermost()) host.PushErrorHandler();
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, function);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, self);
-    host.Call(HandlerIndex(host, use.base), 0);
+    handler_ = HandlerIndex(host, base_);
+    host.PushMethods(host.Main());
+    methods_ = lua_gettop(host.Main());
+}
+
+ScriptMethod::Round::~Round() {
+    if (host_) host_->Leave(base_);
+}
+
+void ScriptMethod::Round::Call(Target method) {
+    LuaHost* host = method.host;
+    if (!host || !host->IsOpen()) return;
+    if (host != host_) {
+        // A method of another state than the round's so far gets a round of its own.
+        if (host_) return Round().Call(method);
+        Begin(*host);
+    }
+    lua_State* lua = host->Main();
+    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
+    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
+    host->CallBelow(1, handler_);
 }
 
 Value ScriptTable::At(const Value& key) const {

@@ -74,23 +74,48 @@ public:
     std::vector<std::pair<Value, Value>> Pairs() const;
 };
 
-/// A function called again and again with a table as its one argument, as a component's Update is each frame. The
-/// call looks nothing up: it costs what a bare protected call does. It does nothing when the function is empty or
-/// its state is closed, and may drop or replace the very object through which it was made.
+/// A function with the table that it is called on, called again and again as a component's Update is each frame. Its
+/// state keeps all of these side by side in one Lua table, and a round of calls uses the state once: a call looks
+/// nothing up and costs what a bare protected call does. It may be dropped on any thread.
 class ScriptMethod {
 public:
     ScriptMethod() = default;
-    ScriptMethod(ScriptFunction function, ScriptTable self);
+    /// Empty when the function is.
+    ScriptMethod(const ScriptFunction& function, const ScriptTable& self);
+    ScriptMethod(ScriptMethod&& other) noexcept;
+    ScriptMethod& operator=(ScriptMethod&& other) noexcept;
+    ~ScriptMethod();
 
-    void operator()() const;
+    /// What a round needs to call the method, to be kept where the caller reads it: it is good until the method is
+    /// dropped or replaced.
+    struct Target {
+        Detail::LuaHost* host = nullptr;
+        int slot = 0;
+    };
+    Target GetTarget() const { return {host_.get(), slot_}; }
+
+    /// Calls methods in turn. Nothing of a method is read once its call has begun: the call may drop it.
+    class Round {
+    public:
+        Round() = default;
+        ~Round();
+        Round(const Round&) = delete;
+        Round& operator=(const Round&) = delete;
+
+        /// Raises a ScriptError when the method does. An empty method does nothing, and so does every method once its
+        /// state has closed.
+        void Call(Target method);
+
+    private:
+        void Begin(Detail::LuaHost& host);
+
+        Detail::LuaHost* host_ = nullptr;
+        int base_ = 0, handler_ = 0, methods_ = 0;
+    };
 
 private:
-    // What each call reads comes first, in one cache line.
-    Detail::LuaHost* host_ = nullptr;
-    int functionReference_ = 0;
-    int selfReference_ = 0;
-    ScriptFunction function_;
-    ScriptTable self_;
+    std::shared_ptr<Detail::LuaHost> host_;
+    int slot_ = 0;
 };
 
 /// A function with an optional receiver table, which is passed first when it is set.

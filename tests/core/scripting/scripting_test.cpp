@@ -187,6 +187,26 @@ TEST_F(Scripting, HostedTablesMayChangeTheContainerWhileItCallsThem) {
     EXPECT_TRUE(TakeError("update failed"));
 }
 
+// The new table may take the place that the removed one leaves, in the container and in the host's table of calls.
+TEST_F(Scripting, ATableSwappedInByAnUpdateIsFirstCalledInTheNextFrame) {
+    Lua(R"lua(
+        local A, B, C = class("A", "Update"), class("B", "Update"), class("C", "Update")
+        local swapped = false
+        function A:Update()
+            note("AUpdate")
+            if swapped then return end
+            swapped = true
+            Container.Remove(go, B)
+            Container.Add(go, C)
+        end
+        for _, Class in ipairs({A, B}) do Container.Add(go, Class) end
+        wait()
+        equal(taken(), "AUpdate")
+        wait()
+        equal(taken(), "AUpdate CUpdate")
+    )lua");
+}
+
 TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     Lua(R"lua(
         local Once = class("Once", "")

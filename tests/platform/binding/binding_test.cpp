@@ -259,6 +259,27 @@ TEST_F(BindingTest, ReferencesOutliveTheStateEvenWhenItClosesUnderThem) {
     EXPECT_TRUE(table.Get("x").IsNil());
 }
 
+TEST_F(BindingTest, AMethodIsCalledOnItsTableAndDroppedOnAnyThread) {
+    Lua(R"lua(
+        held = setmetatable({}, {__mode = "v"})
+        function bump(self) self.calls = (self.calls or 0) + 1 end
+        function fail() error("no update") end)lua");
+    auto method = std::make_unique<ScriptMethod>(Eval<ScriptFunction>("bump"),
+                                                 Eval<ScriptTable>("(function() held[1] = {} return held[1] end)()"));
+    const ScriptMethod failing(Eval<ScriptFunction>("fail"), {});
+    {
+        ScriptMethod::Round round;
+        for (int i = 0; i < 2; ++i) round.Call(method->GetTarget());
+        round.Call(ScriptMethod().GetTarget());
+        EXPECT_THROW(round.Call(failing.GetTarget()), ScriptError);
+    }
+    EXPECT_EQ(Eval<int>("held[1].calls"), 2);
+
+    std::jthread([dropped = std::move(method)] {}).join();
+    Lua("collectgarbage()");
+    EXPECT_TRUE(Eval<bool>("held[1] == nil"));
+}
+
 TEST_F(BindingTest, ADerivedTransformTakesOverHandlesAndHierarchy) {
     Lua(R"lua(
         local old, child = go.transform, Engine.SceneObject.New("Child", go.transform)
