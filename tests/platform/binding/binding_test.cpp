@@ -74,6 +74,7 @@ void Declare(Registry& registry) {
         .Static("Run", [](const ScriptFunction& function) { return function.Call(); })
         .Field("count", &Probe::count, kScripts)
         .Static("Counts", [](unsigned number, uint64_t wide) { return std::pair(number, wide); })
+        .Static("Letter", [](char letter) { return letter; })
         .Static("Sum", [](float a, float b) { return std::tuple(a + b, a > b); })
         .CallsNoScripts()
         .Method("Mark",
@@ -150,6 +151,9 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
             {"Test.Probe.Narrow: argument 4: expected " .. wide, Probe.Narrow, 0, 0, 0, 2^63},
             {"Test.Probe.Counts: argument 1: expected integer from 0 to 4294967295, got the number -1", Probe.Counts, -1, 0},
             {"Test.Probe.Counts: argument 2: expected integer from 0 to 18446744073709551615", Probe.Counts, 0, 2^64},
+            {"Test.Probe.Letter: argument 1: expected character from 0 to 255, got the number 256", Probe.Letter, 256},
+            {"Test.Probe.Letter: argument 1: expected character from 0 to 255, got the number -1", Probe.Letter, -1},
+            {"Test.Probe.Letter: argument 1: expected character, got a string", Probe.Letter, "ab"},
             {"Test.Probe.Raise: argument 1: expected " .. int, probe.Raise, probe, 1/0},
             {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
         } do
@@ -159,6 +163,7 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
         equal({Probe.Narrow(0, 0, -2^31 - 0.5, -2^63)}, {0, 0, -2^31, "-9223372036854775808"})
         equal({Probe.Counts(2^32 - 0.5, 2^64 - 2048)}, {2^32 - 1, "18446744073709549568"})
         equal({Probe.Counts(-0.5, -0.5)}, {0, 0})
+        equal({Probe.Letter(65.5), Probe.Letter(255), Probe.Letter("\0")}, {"A", "\255", "\0"})
         probe.count = -7.9
         equal(probe.count, -7)
     )lua");
