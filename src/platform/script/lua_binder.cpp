@@ -121,7 +121,11 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
     try {
         const NativeCall call(lua);
         DirectForm::Out out;
-        if (!form.direct->call(form.callable, arguments, out)) return -1;
+        {
+            // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
+            const LuaHost::Untouchable untouchable(host, form.callsNoScripts);
+            if (!form.direct->call(form.callable, arguments, out)) return -1;
+        }
         PushDirectResults(lua, *form.direct, out);
         return form.direct->resultCount;
     } catch (const std::exception& error) {

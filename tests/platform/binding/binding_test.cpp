@@ -209,6 +209,11 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        jit.off()
+        local pokeInC = Test.Sensor.Poke
+        jit.on()
+        assert(debug.getinfo(pokeInC).what == "C")
+        fails("Test.Probe.Poke: it reached the scripts, which a member that calls no scripts must not do", pokeInC, probe, 1)
         local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
         readCount()
         equal(probe.count, 300)
