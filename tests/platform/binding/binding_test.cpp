@@ -132,7 +132,7 @@ TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
         equal(go.name, "Hero")
         wait()
         fails("got a destroyed object", function() return probe.mood end)
-        fails("has been destroyed", function() return #numbers end)
+        fails("Test.Probe.numbers: the object that this belongs to has been destroyed", function() return #numbers end)
         assert(not go:IsAlive() and not Engine.Object.IsAlive(nil))
     )lua");
 }
@@ -174,6 +174,7 @@ TEST_F(BindingTest, ErrorsNameTheClassThatTheScriptUsed) {
         local sensor = Engine.SceneObject.New("Eye"):AddComponent(Test.Sensor)
         fails("Test.Sensor.heard: it can only be read", function() sensor.heard = "" end)
         fails("Test.Sensor.mood: argument 1: expected Test.Mood", function() sensor.mood = 3 end)
+        fails("Test.Sensor.numbers: index 2 is outside a list of 0", function() sensor.numbers[2] = 1 end)
         fails("Test.Sensor.Raise: argument 1: expected integer, got a string", sensor.Raise, sensor, "x")
         fails("Test.Sensor.Raise: argument 1", Test.Probe.Raise, sensor, "x")
         fails("Test.Sensor.Raise: self: expected Test.Sensor, got a boolean", Test.Sensor.Raise, true, 1)
@@ -234,7 +235,8 @@ TEST_F(BindingTest, ViewsAndEventsAreLive) {
         for _, n in ipairs(probe.numbers) do seen[#seen + 1] = n end
         for name, n in pairs(probe.scores) do seen[name] = n end
         equal(seen, {4, 5, 6, ann = 2})
-        fails("outside a list of 3", function() probe.numbers[5] = 1 end)
+        fails("Test.Probe.numbers: index 5 is outside a list of 3", function() probe.numbers[5] = 1 end)
+        fails("Test.Probe.changed: argument 1: expected function, got the number 5", probe.changed.Add, probe.changed, 5)
 
         local trace, receiver = {}, {}
         local function second(self, n) trace[#trace + 1] = self == receiver and -n end
