@@ -51,7 +51,7 @@ Value Detail::MakeRecord(const std::type_info& type, std::shared_ptr<void> data)
 
 char Convert<char>::From(const Value& value) {
     const auto* text = value.If<std::string>();
-    return text ? text->c_str()[0] : static_cast<char>(Convert<int>::From(value));
+    return text ? text->c_str()[0] : static_cast<char>(Detail::ReadInteger(value, type));
 }
 
 }  // namespace Engine

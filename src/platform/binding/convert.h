@@ -132,12 +132,12 @@ struct Convert<std::string_view> {
     static Value To(std::string_view text) { return Value::Of(std::string(text)); }
 };
 
-/// A string of one byte, or its code.
+/// A string of one byte, or its code as string.byte gives it: from 0 to 255 whether char is signed or not.
 template <>
 struct Convert<char> {
     static constexpr TypeInfo type{.kind = Detail::Kind::Character,
-                                   .least = std::numeric_limits<int32_t>::min(),
-                                   .most = std::numeric_limits<int32_t>::max()};
+                                   .least = std::numeric_limits<uint8_t>::min(),
+                                   .most = std::numeric_limits<uint8_t>::max()};
     static char From(const Value& value);
     static Value To(char character) { return Value::Of(std::string(1, character)); }
 };

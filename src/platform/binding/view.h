@@ -10,11 +10,19 @@ class MemberView : public Shared {
 public:
     explicit MemberView(Value owner) : owner_(std::move(owner)) {}
 
+    /// The class and member that handed this out to the scripts, which its errors name: "Engine.Toggle.onValueChanged".
+    /// Empty until then; the first to hand it out names it.
+    const std::string& Origin() const { return origin_; }
+    void NameOrigin(std::string origin) {
+        if (origin_.empty()) origin_ = std::move(origin);
+    }
+
 protected:
     void RequireOwner() const;
 
 private:
     Value owner_;
+    std::string origin_;
 };
 
 /// A live list or map. Scripts index it like a table (lists from 1), and use `#`, `pairs` and `ipairs` on it.

@@ -58,7 +58,16 @@ const ClassInfo& MethodClass(lua_State* lua, const MethodInfo& method) {
     return own && own->DerivesFrom(*method.owner) ? *own : through;
 }
 
+/// The view or event that a method is called on, once a member has handed it out; null for any other self.
+const MemberView* HandedOutView(lua_State* lua, const MethodInfo& method) {
+    const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
+    const auto* view = self ? Cast<MemberView>(self->AsShared()) : nullptr;
+    return view && !view->Origin().empty() ? view : nullptr;
+}
+
+/// A view's or an event's own methods are named as the member that the script got it from.
 std::string MethodName(lua_State* lua, const MethodInfo& method) {
+    if (const MemberView* view = HandedOutView(lua, method)) return view->Origin();
     return MethodClass(lua, method).name + "." + method.name;
 }
 
@@ -121,7 +130,11 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
     try {
         const NativeCall call(lua);
         DirectForm::Out out;
-        if (!form.direct->call(form.callable, arguments, out)) return -1;
+        {
+            // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
+            const LuaHost::Untouchable untouchable(host, form.callsNoScripts);
+            if (!form.direct->call(form.callable, arguments, out)) return -1;
+        }
         PushDirectResults(lua, *form.direct, out);
         return form.direct->resultCount;
     } catch (const std::exception& error) {
@@ -159,11 +172,15 @@ private:
     Storage copies_[Overload::kMaxParameters];
 };
 
+/// Pushes the results; a view or an event among them is named by `context()`, the member that hands it out.
+template <class Context>
 class StackResults final : public Results {
 public:
-    StackResults(LuaHost& host, lua_State* lua) : host_(host), lua_(lua) {}
+    StackResults(LuaHost& host, lua_State* lua, const Context& context) : host_(host), lua_(lua), context_(context) {}
 
     void Add(const Value& result) override {
+        if (auto* view = Cast<MemberView>(result.AsShared()); view && view->Origin().empty())
+            view->NameOrigin(context_());
         host_.Push(lua_, result);
         ++count;
     }
@@ -173,6 +190,7 @@ public:
 private:
     LuaHost& host_;
     lua_State* lua_;
+    const Context& context_;
 };
 
 /// Calls the form that `choose` picks, with the whole Lua stack as its arguments.
@@ -183,7 +201,7 @@ int Dispatch(lua_State* lua, Choose choose, Context context) {
         const NativeCall call(lua);
         if (!host.Main()) throw Error("the script state is closed");
         const StackArguments arguments(host, lua);
-        StackResults results(host, lua);
+        StackResults results(host, lua, context);
         choose(arguments).Invoke(arguments, results);
         return results.count;
     };

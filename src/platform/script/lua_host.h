@@ -47,11 +47,13 @@ public:
     /// Null once the state is being freed.
     lua_State* Main() const { return main_; }
 
-    /// Marks a call from compiled script code, during which the Lua state must not be touched: a use raises, and
-    /// references that are dropped are released later.
+    /// Marks a call from compiled script code, or of a member that calls no scripts, during which the Lua state must
+    /// not be touched: a use raises, and references that are dropped are released later. With `hold` false it
+    /// changes nothing, so that a caller that holds it only for some calls needs no branch around it.
     class Untouchable {
     public:
-        explicit Untouchable(LuaHost& host) : host_(host), was_(std::exchange(host.untouchable_, true)) {}
+        explicit Untouchable(LuaHost& host, bool hold = true)
+            : host_(host), was_(std::exchange(host.untouchable_, host.untouchable_ || hold)) {}
         ~Untouchable() { host_.untouchable_ = was_; }
         Untouchable(const Untouchable&) = delete;
         Untouchable& operator=(const Untouchable&) = delete;

@@ -74,6 +74,7 @@ void Declare(Registry& registry) {
         .Static("Run", [](const ScriptFunction& function) { return function.Call(); })
         .Field("count", &Probe::count, kScripts)
         .Static("Counts", [](unsigned number, uint64_t wide) { return std::pair(number, wide); })
+        .Static("Letter", [](char letter) { return letter; })
         .Static("Sum", [](float a, float b) { return std::tuple(a + b, a > b); })
         .CallsNoScripts()
         .Method("Mark",
@@ -131,7 +132,7 @@ TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
         equal(go.name, "Hero")
         wait()
         fails("got a destroyed object", function() return probe.mood end)
-        fails("has been destroyed", function() return #numbers end)
+        fails("Test.Probe.numbers: the object that this belongs to has been destroyed", function() return #numbers end)
         assert(not go:IsAlive() and not Engine.Object.IsAlive(nil))
     )lua");
 }
@@ -150,6 +151,9 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
             {"Test.Probe.Narrow: argument 4: expected " .. wide, Probe.Narrow, 0, 0, 0, 2^63},
             {"Test.Probe.Counts: argument 1: expected integer from 0 to 4294967295, got the number -1", Probe.Counts, -1, 0},
             {"Test.Probe.Counts: argument 2: expected integer from 0 to 18446744073709551615", Probe.Counts, 0, 2^64},
+            {"Test.Probe.Letter: argument 1: expected character from 0 to 255, got the number 256", Probe.Letter, 256},
+            {"Test.Probe.Letter: argument 1: expected character from 0 to 255, got the number -1", Probe.Letter, -1},
+            {"Test.Probe.Letter: argument 1: expected character, got a string", Probe.Letter, "ab"},
             {"Test.Probe.Raise: argument 1: expected " .. int, probe.Raise, probe, 1/0},
             {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
         } do
@@ -159,6 +163,7 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
         equal({Probe.Narrow(0, 0, -2^31 - 0.5, -2^63)}, {0, 0, -2^31, "-9223372036854775808"})
         equal({Probe.Counts(2^32 - 0.5, 2^64 - 2048)}, {2^32 - 1, "18446744073709549568"})
         equal({Probe.Counts(-0.5, -0.5)}, {0, 0})
+        equal({Probe.Letter(65.5), Probe.Letter(255), Probe.Letter("\0")}, {"A", "\255", "\0"})
         probe.count = -7.9
         equal(probe.count, -7)
     )lua");
@@ -169,6 +174,7 @@ TEST_F(BindingTest, ErrorsNameTheClassThatTheScriptUsed) {
         local sensor = Engine.SceneObject.New("Eye"):AddComponent(Test.Sensor)
         fails("Test.Sensor.heard: it can only be read", function() sensor.heard = "" end)
         fails("Test.Sensor.mood: argument 1: expected Test.Mood", function() sensor.mood = 3 end)
+        fails("Test.Sensor.numbers: index 2 is outside a list of 0", function() sensor.numbers[2] = 1 end)
         fails("Test.Sensor.Raise: argument 1: expected integer, got a string", sensor.Raise, sensor, "x")
         fails("Test.Sensor.Raise: argument 1", Test.Probe.Raise, sensor, "x")
         fails("Test.Sensor.Raise: self: expected Test.Sensor, got a boolean", Test.Sensor.Raise, true, 1)
@@ -204,6 +210,11 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        jit.off()
+        local pokeInC = Test.Sensor.Poke
+        jit.on()
+        assert(debug.getinfo(pokeInC).what == "C")
+        fails("Test.Probe.Poke: it reached the scripts, which a member that calls no scripts must not do", pokeInC, probe, 1)
         local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
         readCount()
         equal(probe.count, 300)
@@ -224,7 +235,8 @@ TEST_F(BindingTest, ViewsAndEventsAreLive) {
         for _, n in ipairs(probe.numbers) do seen[#seen + 1] = n end
         for name, n in pairs(probe.scores) do seen[name] = n end
         equal(seen, {4, 5, 6, ann = 2})
-        fails("outside a list of 3", function() probe.numbers[5] = 1 end)
+        fails("Test.Probe.numbers: index 5 is outside a list of 3", function() probe.numbers[5] = 1 end)
+        fails("Test.Probe.changed: argument 1: expected function, got the number 5", probe.changed.Add, probe.changed, 5)
 
         local trace, receiver = {}, {}
         local function second(self, n) trace[#trace + 1] = self == receiver and -n end
