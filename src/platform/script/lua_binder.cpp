@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "platform/binding/class_info.h"
@@ -244,11 +245,12 @@ int PointerCount(const DirectForm& form) {
                                           [](Slot slot) { return slot == Slot::Reference || slot == Slot::Text; }));
 }
 
-/// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, and where the
-/// results come. Its layout is the one that the Lua side declares.
+/// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
+/// call went, and where the results after the first come. Its layout is the one that the Lua side declares.
 struct CompiledSite {
     LuaHost* host;
     const Overload* form;
+    int status;
     double results[DirectForm::kMaxResults];
 };
 static_assert(DirectForm::kMaxResults == 4);
@@ -272,26 +274,28 @@ bool ReadCompiledArguments(const DirectForm& direct, const void* const* pointers
     return true;
 }
 
-/// Calls the site's form with what script code handed over. Gives 0 when it is done, with the results in the site's
-/// block, flags as 1 or 0; 1, having done nothing, for arguments that the form does not take as they are; 2 when the
-/// function raised, and the host then holds the error.
-int CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
+/// The statuses of a call from script code, by the numbers that the Lua side reads: done; not done, for arguments that
+/// the form does not take as they are; raised, and the host then holds the error.
+enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
+
+/// Calls the site's form with what script code handed over, and sets the site's status.
+CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
     const DirectForm& direct = *site.form->direct;
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main()) return 1;
+    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main()) return kNotDone;
     try {
         const LuaHost::Untouchable untouchable(*site.host);
         // The Lua thread's stack is not to be read while compiled code calls.
         const NativeCall noCaller(nullptr);
         DirectForm::Out out;
-        if (!direct.call(site.form->callable, arguments, out)) return 1;
+        if (!direct.call(site.form->callable, arguments, out)) return kNotDone;
         for (int i = 0; i < direct.resultCount; ++i) {
             site.results[i] = direct.results[i] == Slot::Boolean ? out.values[i].flag : out.values[i].number;
         }
-        return 0;
+        return kDone;
     } catch (...) {
         site.host->HoldError(std::current_exception());
-        return 2;
+        return kRaised;
     }
 }
 
@@ -305,10 +309,15 @@ struct CompiledEntry;
 
 template <size_t... P, size_t... N>
 struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
-    static int Call(CompiledSite* site, Repeated<const void*, P>... pointers, Repeated<double, N>... numbers) noexcept {
+    /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done; the script reads
+    /// the status only then, for a result may be NaN too.
+    static double Call(CompiledSite* site, Repeated<const void*, P>... pointers,
+                       Repeated<double, N>... numbers) noexcept {
         const void* const pointerList[] = {pointers..., nullptr};
         const double numberList[] = {numbers..., 0};
-        return CallFromCompiledCode(*site, pointerList, numberList);
+        site->status = CallFromCompiledCode(*site, pointerList, numberList);
+        if (site->status != kDone) return std::numeric_limits<double>::quiet_NaN();
+        return site->form->direct->resultCount ? site->results[0] : 0;
     }
 };
 
@@ -332,7 +341,9 @@ void PushCompiledEntries(lua_State* lua) {
 
 // Makes, for each form of parameters and results, a Lua function that the JIT compiles into the trace of its caller:
 // it checks what the C function would and calls through the FFI, handing over each parameter as a number or a
-// pointer. What it does not take, and every error, goes to the C function, so that the texts are the same.
+// pointer and taking the first result as what the call gives, the others from a block of numbers. So it makes no Lua
+// object even in the interpreter, which would make one for each element of a block of structures that it indexed.
+// What it does not take, and every error, goes to the C function, so that the texts are the same.
 // Parameters are N(umber), B(oolean), T(ext) and R(eference); a reference is one of the userdata that `owned` holds.
 //
 // Every function here takes `...`: the JIT never starts a trace at the entry of such a function, only records it
@@ -343,7 +354,7 @@ local entryAddresses, maxNumbers, owned = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
 local status, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local siteType = ffi.typeof("struct { const void* host; const void* form; double results[4]; }")
+local siteType = ffi.typeof("struct { const void* host; const void* form; int status; double results[4]; }")
 local kinds = {N = "number", B = "boolean", T = "string"}
 
 local entries = {}
@@ -353,7 +364,7 @@ local function entryFor(pointers, numbers)
     local types = {"void*"}
     for i = 1, pointers do types[#types + 1] = "const void*" end
     for i = 1, numbers do types[#types + 1] = "double" end
-    entries[index] = ffi.cast("int (*)(" .. concat(types, ", ") .. ")", entryAddresses[index])
+    entries[index] = ffi.cast("double (*)(" .. concat(types, ", ") .. ")", entryAddresses[index])
     return entries[index]
 end
 
@@ -369,8 +380,9 @@ local function number(slot, name)
 end
 
 local function result(slot, index)
-    if slot == "B" then return ("out[%d] ~= 0"):format(index) end
-    return ("out[%d]"):format(index)
+    local value = index == 0 and "first" or ("out[%d]"):format(index)
+    if slot == "B" then return value .. " ~= 0" end
+    return value
 end
 
 local makers = {}
@@ -395,9 +407,11 @@ local function maker(parameters, results)
         "local out = site.results",
         "return function(" .. list .. ")",
         "if " .. concat(checks, " and ") .. " then",
-        "local done = entry(" .. concat(handed, ", ") .. ")",
-        "if done == 0 then return " .. concat(outs, ", ") .. " end",
-        "if done == 2 then return raise(" .. list .. ") end",
+        "local first = entry(" .. concat(handed, ", ") .. ")",
+        "if first == first then return " .. concat(outs, ", ") .. " end",
+        "local status = site.status",
+        "if status == 0 then return " .. concat(outs, ", ") .. " end",
+        "if status == 2 then return raise(" .. list .. ") end",
         "end",
         "return slow(" .. list .. ")",
         "end end"}, "\n")
