@@ -224,6 +224,7 @@ TEST_F(BindingTest, InterpretedCallsMakeNoGarbage) {
             local total = 0
             for i = 1, count do
                 local sum, more = Probe.Sum(i, 1)
+                probe:Poke(i)
                 total = total + sum + probe:Mark("a", more) + probe.count
             end
             return total
