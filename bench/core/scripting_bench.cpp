@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <lua.hpp>
 
 #include "allocations.h"
@@ -39,6 +41,11 @@ constexpr const char* kReadLoop = R"lua(
     local value
     for i = 1, 1000000 do value = object[key] end
     return value)lua";
+
+/// The loop with the JIT off for it, as interpreted code and the loops that the JIT gives up on run.
+std::string Interpreted(const char* loop) {
+    return fmt::format("jit.off(true)\n{}", loop);
+}
 
 int SetByHand(lua_State* lua) {
     auto* position = static_cast<float*>(luaL_checkudata(lua, 1, "Transform"));
@@ -88,9 +95,15 @@ Measured ThroughTheBinding(Client& client, const char* loop, const Args&... args
     return {seconds, garbage};
 }
 
+/// A figure against its target, or as it is where it has none.
+void Report(benchmark::State& bench, const std::string& what, double measured, std::optional<double> limit) {
+    if (limit) return Bench::ReportAtMost(bench, what, measured, *limit);
+    bench.counters[what] = measured;
+}
+
 /// A million calls of a method of Framework.TransformUtil, against the same loop with a hand-written C function.
 void TransformUtilFromLua(benchmark::State& bench, const char* method, const char* loop, lua_CFunction byHand,
-                          double limit) {
+                          std::optional<double> limit) {
     Client client;
     const BareLua bare;
     const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
@@ -98,7 +111,7 @@ void TransformUtilFromLua(benchmark::State& bench, const char* method, const cha
     for (auto _ : bench) {
         const Measured bound = ThroughTheBinding(client, loop, function, transform);
         Bench::ReportAtMost(bench, "garbage bytes", bound.garbage, 0);
-        Bench::ReportAtMost(bench, "times by hand", bound.seconds / SecondsByHand(bare, loop, byHand), limit);
+        Report(bench, "times by hand", bound.seconds / SecondsByHand(bare, loop, byHand), limit);
     }
 }
 
@@ -107,24 +120,39 @@ void SetLocalPosFromLua(benchmark::State& bench) {
 }
 BENCHMARK(SetLocalPosFromLua)->Iterations(1);
 
+void SetLocalPosFromInterpretedLua(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "SetLocalPos", Interpreted(kSetLoop).c_str(), SetByHand, std::nullopt);
+}
+BENCHMARK(SetLocalPosFromInterpretedLua)->Iterations(1);
+
 void GetLocalPosFromLua(benchmark::State& bench) {
     TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2);
 }
 BENCHMARK(GetLocalPosFromLua)->Iterations(1);
 
-// A float field of a component, `light.intensity`, against the hand-written getter of the three numbers above.
-void NumberPropertyFromLua(benchmark::State& bench) {
+// A float field of a component, `light.intensity`, against the hand-written getter of the three numbers above, each
+// read in the same kind of loop.
+void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, const char* getLoop,
+                           std::optional<double> limit) {
     Client client;
     const BareLua bare;
     const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
     for (auto _ : bench) {
-        const Measured read = ThroughTheBinding(client, kReadLoop, light, "intensity");
+        const Measured read = ThroughTheBinding(client, readLoop, light, "intensity");
         Bench::ReportAtMost(bench, "garbage bytes", read.garbage, 0);
-        Bench::ReportAtMost(bench, "times the getter by hand", read.seconds / SecondsByHand(bare, kGetLoop, GetByHand),
-                            1.2);
+        Report(bench, "times the getter by hand", read.seconds / SecondsByHand(bare, getLoop, GetByHand), limit);
     }
 }
+
+void NumberPropertyFromLua(benchmark::State& bench) {
+    NumberPropertyFromLua(bench, kReadLoop, kGetLoop, 1.2);
+}
 BENCHMARK(NumberPropertyFromLua)->Iterations(1);
+
+void NumberPropertyFromInterpretedLua(benchmark::State& bench) {
+    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), Interpreted(kGetLoop).c_str(), std::nullopt);
+}
+BENCHMARK(NumberPropertyFromInterpretedLua)->Iterations(1);
 
 // `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against GetLocalPos.
 void VectorPropertyFromLua(benchmark::State& bench) {

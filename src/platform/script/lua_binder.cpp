@@ -1,6 +1,9 @@
 #include "platform/script/lua_binder.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
 
 #include "platform/binding/class_info.h"
 #include "platform/binding/view.h"
@@ -250,102 +253,187 @@ int RaiseHeldError(lua_State* lua) {
     return Translated(host, lua, rethrow, [&] { return MethodName(lua, SubjectOf<MethodInfo>(lua)); });
 }
 
-/// Compiled code hands over references and strings as pointer arguments, for it cannot store them in a block.
+/// Script code hands over references and strings as pointers, and every other parameter, and a string's length, as a
+/// number: a flag as 1 or 0.
 constexpr int kMaxCompiledPointers = 3;
+constexpr int kMaxCompiledNumbers = DirectForm::kMaxParameters;
 
 int PointerCount(const DirectForm& form) {
     return static_cast<int>(std::count_if(form.parameters, form.parameters + form.parameterCount,
                                           [](Slot slot) { return slot == Slot::Reference || slot == Slot::Text; }));
 }
 
-/// The entry through which compiled script code calls a form that calls no scripts. `pointers` are the contents of
-/// the references' userdata and the strings' bytes, in order. It gives 0 when it is done, with the results in
-/// `results`; 1, having done nothing, for arguments that the form does not take as they are; 2 when the function
-/// raised, and the host then holds the error.
-int CallFromCompiledCode(LuaHost* host, const Overload* form, Scalar* arguments, Scalar* results, const void* first,
-                         const void* second, const void* third) noexcept {
-    const DirectForm& direct = *form->direct;
-    const void* const pointers[kMaxCompiledPointers] = {first, second, third};
-    for (int i = 0, next = 0; i < direct.parameterCount; ++i) {
-        if (direct.parameters[i] == Slot::Text) arguments[i].text.data = static_cast<const char*>(pointers[next++]);
-        if (direct.parameters[i] != Slot::Reference) continue;
-        arguments[i].reference = LuaHost::UnboxContents(pointers[next++]);
-        if (!arguments[i].reference) return 1;
+/// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
+/// call went, and where the results after the first come. Its layout is the one that the Lua side declares.
+struct CompiledSite {
+    LuaHost* host;
+    const Overload* form;
+    int status;
+    double results[DirectForm::kMaxResults];
+};
+static_assert(DirectForm::kMaxResults == 4);
+
+/// Reads what script code hands over into the form's arguments; false for a reference that is no live object.
+bool ReadCompiledArguments(const DirectForm& direct, const void* const* pointers, const double* numbers,
+                           Scalar* arguments) {
+    for (int i = 0; i < direct.parameterCount; ++i) {
+        switch (direct.parameters[i]) {
+            case Slot::Number: arguments[i].number = *numbers++; break;
+            case Slot::Boolean: arguments[i].flag = *numbers++ != 0; break;
+            case Slot::Text:
+                arguments[i].text = {static_cast<const char*>(*pointers++), static_cast<size_t>(*numbers++)};
+                break;
+            case Slot::Reference:
+                arguments[i].reference = LuaHost::UnboxContents(*pointers++);
+                if (!arguments[i].reference) return false;
+                break;
+        }
     }
-    if (!host->Main()) return 1;
+    return true;
+}
+
+/// The statuses of a call from script code, by the numbers that the Lua side reads: done; not done, for arguments that
+/// the form does not take as they are; raised, and the host then holds the error.
+enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
+
+/// Calls the site's form with what script code handed over, and sets the site's status.
+CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
+    const DirectForm& direct = *site.form->direct;
+    Scalar arguments[DirectForm::kMaxParameters];
+    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main()) return kNotDone;
     try {
-        const LuaHost::Untouchable untouchable(*host);
+        const LuaHost::Untouchable untouchable(*site.host);
         // The Lua thread's stack is not to be read while compiled code calls.
         const NativeCall noCaller(nullptr);
         DirectForm::Out out;
-        if (!direct.call(form->callable, arguments, out)) return 1;
-        std::copy_n(out.values, direct.resultCount, results);
-        return 0;
+        if (!direct.call(site.form->callable, arguments, out)) return kNotDone;
+        for (int i = 0; i < direct.resultCount; ++i) {
+            site.results[i] = direct.results[i] == Slot::Boolean ? out.values[i].flag : out.values[i].number;
+        }
+        return kDone;
     } catch (...) {
-        host->HoldError(std::current_exception());
-        return 2;
+        site.host->HoldError(std::current_exception());
+        return kRaised;
+    }
+}
+
+template <class Type, size_t>
+using Repeated = Type;
+
+/// The entries that script code calls through the FFI, one for each count of pointers and numbers, so that a call
+/// converts no more arguments than its form takes: the interpreter converts each one by itself.
+template <class Pointers, class Numbers>
+struct CompiledEntry;
+
+template <size_t... P, size_t... N>
+struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
+    /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done; the script reads
+    /// the status only then, for a result may be NaN too.
+    static double Call(CompiledSite* site, Repeated<const void*, P>... pointers,
+                       Repeated<double, N>... numbers) noexcept {
+        const void* const pointerList[] = {pointers..., nullptr};
+        const double numberList[] = {numbers..., 0};
+        site->status = CallFromCompiledCode(*site, pointerList, numberList);
+        if (site->status != kDone) return std::numeric_limits<double>::quiet_NaN();
+        return site->form->direct->resultCount ? site->results[0] : 0;
+    }
+};
+
+/// The entry for `pointers` pointers and `numbers` numbers lies at `pointers * (kMaxCompiledNumbers + 1) + numbers`.
+template <size_t... Index>
+std::array<void*, sizeof...(Index)> CompiledEntries(std::index_sequence<Index...>) {
+    constexpr size_t kRow = kMaxCompiledNumbers + 1;
+    return {reinterpret_cast<void*>(
+        &CompiledEntry<std::make_index_sequence<Index / kRow>, std::make_index_sequence<Index % kRow>>::Call)...};
+}
+
+void PushCompiledEntries(lua_State* lua) {
+    static const auto entries =
+        CompiledEntries(std::make_index_sequence<(kMaxCompiledPointers + 1) * (kMaxCompiledNumbers + 1)>());
+    lua_createtable(lua, static_cast<int>(entries.size()), 0);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        lua_pushlightuserdata(lua, entries[i]);
+        lua_rawseti(lua, -2, static_cast<int>(i));
     }
 }
 
 // Makes, for each form of parameters and results, a Lua function that the JIT compiles into the trace of its caller:
-// it checks what the C function would, stores the numbers and flags in a block of its own, passes references and
-// strings as pointers, and calls through the FFI. What it does not take, and every error, goes to the C function, so
-// that the texts are the same. Parameters are N(umber), B(oolean), T(ext) and R(eference); a reference is one of the
-// userdata that `owned` holds.
+// it checks what the C function would and calls through the FFI, handing over each parameter as a number or a
+// pointer and taking the first result as what the call gives, the others from a block of numbers. So it makes no Lua
+// object even in the interpreter, which would make one for each element of a block of structures that it indexed.
+// What it does not take, and every error, goes to the C function, so that the texts are the same.
+// Parameters are N(umber), B(oolean), T(ext) and R(eference); a reference is one of the userdata that `owned` holds.
+//
+// Every function here takes `...`: the JIT never starts a trace at the entry of such a function, only records it
+// into its callers' traces. A function whose own traces kept failing, as they do when the interpreter calls it as a
+// metamethod, would be barred from traces for good, and with it every compiled loop that reaches it.
 constexpr std::string_view kCompiledCalls = R"lua(
-local entryAddress, owned = ...
+local entryAddresses, maxNumbers, owned = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
 local status, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-if not pcall(ffi.typeof, "nimcorax_scalar") then
-    ffi.cdef[[typedef union { double number; bool flag; struct { const char* data; size_t size; } text;
-                              const void* reference; } nimcorax_scalar;]]
-end
-local entry = ffi.cast("int (*)(const void*, const void*, nimcorax_scalar*, nimcorax_scalar*, const void*, "
-                       .. "const void*, const void*)", entryAddress)
+local siteType = ffi.typeof("struct { const void* host; const void* form; int status; double results[4]; }")
 local kinds = {N = "number", B = "boolean", T = "string"}
-local fields = {N = "number", B = "flag"}
+
+local entries = {}
+local function entryFor(pointers, numbers)
+    local index = pointers * (maxNumbers + 1) + numbers
+    if entries[index] then return entries[index] end
+    local types = {"void*"}
+    for i = 1, pointers do types[#types + 1] = "const void*" end
+    for i = 1, numbers do types[#types + 1] = "double" end
+    entries[index] = ffi.cast("double (*)(" .. concat(types, ", ") .. ")", entryAddresses[index])
+    return entries[index]
+end
 
 local function check(slot, name)
     if slot == "R" then return ("owned[%s]"):format(name) end
     return ("type(%s) == %q"):format(name, kinds[slot])
 end
 
-local function store(slot, index, name)
-    if slot == "R" then return "" end
-    if slot == "T" then return ("arguments[%d].text.size = #%s"):format(index, name) end
-    return ("arguments[%d].%s = %s"):format(index, fields[slot], name)
+local function number(slot, name)
+    if slot == "N" then return name end
+    if slot == "B" then return ("%s and 1 or 0"):format(name) end
+    if slot == "T" then return "#" .. name end
+end
+
+local function result(slot, index)
+    local value = index == 0 and "first" or ("out[%d]"):format(index)
+    if slot == "B" then return value .. " ~= 0" end
+    return value
 end
 
 local makers = {}
 local function maker(parameters, results)
     local key = parameters .. ":" .. results
     if makers[key] then return makers[key] end
-    local names, checks, stores, pointers, outs = {}, {'select("#", ...) == 0'}, {}, {}, {}
+    local names, checks, handed, numbers, outs = {}, {'select("#", ...) == 0'}, {"site"}, {}, {}
     for i = 1, #parameters do
         local slot, name = parameters:sub(i, i), "a" .. i
-        names[i], checks[i + 1], stores[i] = name, check(slot, name), store(slot, i - 1, name)
-        if slot == "R" or slot == "T" then pointers[#pointers + 1] = name end
+        names[i], checks[i + 1], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
+        if slot == "R" or slot == "T" then handed[#handed + 1] = name end
     end
-    for i = #pointers + 1, 3 do pointers[i] = "nil" end
-    for i = 1, #results do outs[i] = ("out[%d].%s"):format(i - 1, fields[results:sub(i, i)]) end
+    local pointers = #handed - 1
+    for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
+    for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
     names[#names + 1] = "..."
     local list = concat(names, ", ")
     local source = concat({
-        "local ffi, entry, owned, type, select = ...",
+        "local ffi, siteType, entry, owned, type, select = ...",
         "return function(host, form, slow, raise)",
-        "host, form = ffi.cast('const void*', host), ffi.cast('const void*', form)",
-        "local arguments, out = ffi.new('nimcorax_scalar[6]'), ffi.new('nimcorax_scalar[4]')",
+        "local site = ffi.new(siteType, host, form)",
+        "local out = site.results",
         "return function(" .. list .. ")",
         "if " .. concat(checks, " and ") .. " then",
-        concat(stores, "\n"),
-        "local done = entry(host, form, arguments, out, " .. concat(pointers, ", ") .. ")",
-        "if done == 0 then return " .. concat(outs, ", ") .. " end",
-        "if done == 2 then return raise(" .. list .. ") end",
+        "local first = entry(" .. concat(handed, ", ") .. ")",
+        "if first == first then return " .. concat(outs, ", ") .. " end",
+        "local status = site.status",
+        "if status == 0 then return " .. concat(outs, ", ") .. " end",
+        "if status == 2 then return raise(" .. list .. ") end",
         "end",
         "return slow(" .. list .. ")",
         "end end"}, "\n")
-    makers[key] = loadstring(source, "=binding")(ffi, entry, owned, type, select)
+    makers[key] = loadstring(source, "=binding")(ffi, siteType, entryFor(pointers, #numbers), owned, type, select)
     return makers[key]
 end
 
@@ -364,7 +452,7 @@ end
 -- What scripts read off an object or class table: a compiled getter, a member found before, or what the C function
 -- finds, which it may add to either table.
 function compiled.index(getters, values, index)
-    return function(self, key)
+    return function(self, key, ...)
         local getter = getters[key]
         if getter then return getter(self) end
         local value = values[key]
@@ -649,9 +737,10 @@ void PrepareCompiledCalls(LuaHost& host) {
     if (luaL_loadbuffer(lua, kCompiledCalls.data(), kCompiledCalls.size(), "=binding") != 0) {
         throw Error("the binding's compiled calls do not load: {}", lua_tostring(lua, -1));
     }
-    lua_pushlightuserdata(lua, reinterpret_cast<void*>(&CallFromCompiledCode));
+    PushCompiledEntries(lua);
+    lua_pushinteger(lua, kMaxCompiledNumbers);
     host.PushOwned(lua);
-    lua_call(lua, 2, 1);
+    lua_call(lua, 3, 1);
     lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 

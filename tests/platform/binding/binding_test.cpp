@@ -226,6 +226,56 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
     )lua");
 }
 
+// Interpreted code, a function under jit.off or a loop that the JIT gave up on, calls the same Lua functions as
+// compiled code does, and must not pay for them in garbage.
+TEST_F(BindingTest, InterpretedCallsMakeNoGarbage) {
+    Lua(R"lua(
+        local Probe = Test.Probe
+        local function calls(count)
+            local total = 0
+            for i = 1, count do
+                local sum, more = Probe.Sum(i, 1)
+                probe:Poke(i)
+                total = total + sum + probe:Mark("a", more) + probe.count
+            end
+            return total
+        end
+        jit.off(calls)
+        equal(calls(10), 65 + 100)
+        collectgarbage("stop")
+        local before = collectgarbage("count")
+        calls(1000)
+        local garbage = (collectgarbage("count") - before) * 1024
+        collectgarbage("restart")
+        equal(garbage, 0)
+    )lua");
+}
+
+// The interpreter calls the __index of a class as a metamethod, where the JIT cannot finish a trace that starts in
+// it. However often that happens, loops compiled later must still take in what they read and call.
+TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
+    Lua(R"lua(
+        local function interpreted() for i = 1, 200000 do local count = probe.count end end
+        jit.off(interpreted)
+        interpreted()
+        local stopped, aborted = {}, {}
+        local function seen(what, _, func, _, reason)
+            if what == "stop" then stopped[func] = true end
+            if what == "abort" then aborted[#aborted + 1] = reason end
+        end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do total = total + probe.count + probe:Mark("", false) end
+            return total
+        end
+        compiled()
+        jit.attach(seen)
+        equal(aborted, {})
+        assert(stopped[compiled])
+    )lua");
+}
+
 TEST_F(BindingTest, ViewsAndEventsAreLive) {
     Lua(R"lua(
         probe.numbers = {4, 5}
