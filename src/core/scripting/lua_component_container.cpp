@@ -135,12 +135,8 @@ void LuaComponentContainer::EndWalk() const {
 template <class Call>
 void LuaComponentContainer::Dispatch(Call call) {
     const unsigned dispatch = ++dispatchCount_;
-    Walk([&](const EntryPtr& entry, size_t index) {
-        if constexpr (std::is_invocable_v<Call&, const LuaComponentEntry&, size_t>) {
-            call(*entry, index);
-        } else {
-            call(*entry);
-        }
+    Walk([&](const EntryPtr& entry) {
+        call(*entry);
         return dispatch == dispatchCount_;
     });
 }
@@ -157,7 +153,8 @@ void LuaComponentContainer::OnEnable() {
     Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
 }
 
-// The frame reads its calls from `updates_` alone for as long as the entries stand as they were when it was made.
+// A dispatch, as Dispatch makes it, whose calls come from `updates_` alone for as long as the entries stand as they
+// were when it was made.
 void LuaComponentContainer::Update() {
     if (updatesAt_ != changes_ && walks_ == 0) {
         updates_.clear();
@@ -165,8 +162,10 @@ void LuaComponentContainer::Update() {
         updatesAt_ = changes_;
     }
     ScriptMethod::Round round;
-    Dispatch([&](const LuaComponentEntry& entry, size_t index) {
-        updatesAt_ == changes_ ? round.Call(updates_[index]) : round.Call(entry.updateCall.GetTarget());
+    const unsigned dispatch = ++dispatchCount_;
+    Walk([&](const EntryPtr& entry, size_t index) {
+        round.Call(updatesAt_ == changes_ ? updates_[index] : entry->updateCall.GetTarget());
+        return dispatch == dispatchCount_;
     });
 }
 

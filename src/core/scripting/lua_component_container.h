@@ -63,7 +63,7 @@ private:
     void Walk(Each each) const;
     void EndWalk() const;
 
-    /// Calls `call` with each entry, and perhaps its place.
+    /// Calls `call` with each entry.
     template <class Call>
     void Dispatch(Call call);
 
