@@ -61,11 +61,13 @@ const ClassInfo& MethodClass(lua_State* lua, const MethodInfo& method) {
     return own && own->DerivesFrom(*method.owner) ? *own : through;
 }
 
-/// The view or event that a method is called on, once a member has handed it out; null for any other self.
+/// The view or event that a method of its own class is called on, once a member has handed it out; null for any
+/// other self, which is named as any wrong self is.
 const MemberView* HandedOutView(lua_State* lua, const MethodInfo& method) {
     const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
     const auto* view = self ? Cast<MemberView>(self->AsShared()) : nullptr;
-    return view && !view->Origin().empty() ? view : nullptr;
+    const ClassInfo* own = view ? self->Class() : nullptr;
+    return own && own->DerivesFrom(*method.owner) && !view->Origin().empty() ? view : nullptr;
 }
 
 /// A view's or an event's own methods are named as the member that the script got it from.

@@ -287,6 +287,8 @@ TEST_F(BindingTest, ViewsAndEventsAreLive) {
         equal(seen, {4, 5, 6, ann = 2})
         fails("Test.Probe.numbers: index 5 is outside a list of 3", function() probe.numbers[5] = 1 end)
         fails("Test.Probe.changed: argument 1: expected function, got the number 5", probe.changed.Add, probe.changed, 5)
+        fails("Engine.NativeEvent.Add: self: expected Engine.NativeEvent, got a Engine.View", probe.changed.Add,
+              probe.numbers, print)
 
         local trace, receiver = {}, {}
         local function second(self, n) trace[#trace + 1] = self == receiver and -n end
