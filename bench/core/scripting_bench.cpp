@@ -74,6 +74,29 @@ double SecondsByHand(const BareLua& bare, const char* loop, lua_CFunction functi
         9);
 }
 
+/// A hand-written __index for a userdata of one float, which it gives whatever the key.
+int IndexByHand(lua_State* lua) {
+    lua_pushnumber(lua, *static_cast<const float*>(luaL_checkudata(lua, 1, "Lamp")));
+    return 1;
+}
+
+/// The read loop on such a userdata: the best of nine runs.
+double SecondsReadingByHand(const BareLua& bare, const char* loop) {
+    lua_State* lua = bare.get();
+    return Bench::Seconds(
+        [&] {
+            luaL_loadstring(lua, loop);
+            new (lua_newuserdata(lua, sizeof(float))) float{1};
+            luaL_newmetatable(lua, "Lamp");
+            lua_pushcfunction(lua, IndexByHand);
+            lua_setfield(lua, -2, "__index");
+            lua_setmetatable(lua, -2);
+            lua_pushliteral(lua, "intensity");
+            lua_call(lua, 2, 0);
+        },
+        9);
+}
+
 struct Measured {
     double seconds;  ///< The best of nine runs.
     double garbage;  ///< The bytes of Lua garbage that one warm run leaves.
@@ -130,27 +153,26 @@ void GetLocalPosFromLua(benchmark::State& bench) {
 }
 BENCHMARK(GetLocalPosFromLua)->Iterations(1);
 
-// A float field of a component, `light.intensity`, against the hand-written getter of the three numbers above, each
-// read in the same kind of loop.
-void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, const char* getLoop,
-                           std::optional<double> limit) {
+// A float field of a component, `light.intensity`, against a hand-written __index that gives one float, each read in
+// the same kind of loop.
+void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::optional<double> limit) {
     Client client;
     const BareLua bare;
     const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, readLoop, light, "intensity");
         Bench::ReportAtMost(bench, "garbage bytes", read.garbage, 0);
-        Report(bench, "times the getter by hand", read.seconds / SecondsByHand(bare, getLoop, GetByHand), limit);
+        Report(bench, "times an __index by hand", read.seconds / SecondsReadingByHand(bare, readLoop), limit);
     }
 }
 
 void NumberPropertyFromLua(benchmark::State& bench) {
-    NumberPropertyFromLua(bench, kReadLoop, kGetLoop, 1.2);
+    NumberPropertyFromLua(bench, kReadLoop, 1.2);
 }
 BENCHMARK(NumberPropertyFromLua)->Iterations(1);
 
 void NumberPropertyFromInterpretedLua(benchmark::State& bench) {
-    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), Interpreted(kGetLoop).c_str(), std::nullopt);
+    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), std::nullopt);
 }
 BENCHMARK(NumberPropertyFromInterpretedLua)->Iterations(1);
 

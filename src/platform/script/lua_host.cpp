@@ -75,8 +75,13 @@ void LuaHost::RefuseUse() {
     throw Error("it reached the scripts, which a member that calls no scripts must not do");
 }
 
+// Another thread reads nothing of the host but its thread's id before it takes the lock.
+bool LuaHost::MustPutOffRelease() const {
+    return std::this_thread::get_id() != thread_ || untouchable_;
+}
+
 void LuaHost::Release(int reference) {
-    if (untouchable_ || std::this_thread::get_id() != thread_) {
+    if (MustPutOffRelease()) {
         const std::lock_guard lock(orphanMutex_);
         orphans_.push_back(reference);
         hasOrphans_ = true;
@@ -110,7 +115,7 @@ int LuaHost::KeepMethod(const ScriptRef& function, const ScriptRef& self) {
 
 void LuaHost::DropMethod(int slot) {
     if (slot == 0) return;
-    if (untouchable_ || std::this_thread::get_id() != thread_) {
+    if (MustPutOffRelease()) {
         const std::lock_guard lock(orphanMutex_);
         orphanMethods_.push_back(slot);
         hasOrphans_ = true;

@@ -136,6 +136,9 @@ private:
     void PushList(lua_State* lua, const Value::List& list);
     void PushMap(lua_State* lua, const Value::Map& map);
     void PushMetatable(lua_State* lua, const Value& value);
+    /// Whether a reference or method that is dropped now must wait for the next use: on another thread, or while the
+    /// state is not to be touched.
+    bool MustPutOffRelease() const;
     void ReleaseOrphans();
     void ClearMethod(int slot);
 
