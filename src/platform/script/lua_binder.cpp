@@ -451,6 +451,28 @@ function compiled.getter(results, host, form, slow, raise)
     return maker("R", results)(host, form, slow, raise)
 end
 
+-- The classes' caches of members, emptied when the JIT is switched on or off for the whole state, so that each
+-- member is made anew, through the FFI or not, as the JIT now runs.
+local caches = setmetatable({}, {__mode = "k"})
+
+function compiled.cache(...)
+    for i = 1, select("#", ...) do caches[select(i, ...)] = true end
+end
+
+local function forget()
+    for cache in pairs(caches) do
+        for key in pairs(cache) do cache[key] = nil end
+    end
+end
+
+for _, name in ipairs({"on", "off"}) do
+    local switch = jit[name]
+    jit[name] = function(...)
+        if select("#", ...) == 0 then forget() end
+        return switch(...)
+    end
+end
+
 -- What scripts read off an object or class table: a compiled getter, a member found before, or what the C function
 -- finds, which it may add to either table.
 function compiled.index(getters, values, index)
@@ -690,6 +712,12 @@ void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
         PushClosure(lua, function, host, &info, caches);
         lua_setfield(lua, metatable, event);
     }
+    PushCompiled(lua, "cache");
+    if (!lua_isnil(lua, -1)) {
+        for (int i = 0; i < kCaches; ++i) lua_pushvalue(lua, caches + i);
+        lua_call(lua, kCaches, 0);
+    }
+    lua_settop(lua, caches + kCaches - 1);
     // With the JIT, a Lua __index in front of the C one, which compiled code follows without leaving its trace.
     PushCompiled(lua, "index");
     if (!lua_isnil(lua, -1)) {

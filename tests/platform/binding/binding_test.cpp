@@ -210,10 +210,12 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        -- Switching the JIT for the whole state makes the members anew, also those that were found before.
         jit.off()
         local pokeInC = Test.Sensor.Poke
+        assert(debug.getinfo(Probe.Sum).what == "C" and debug.getinfo(probe.Mark).what == "C")
         jit.on()
-        assert(debug.getinfo(pokeInC).what == "C")
+        assert(debug.getinfo(pokeInC).what == "C" and debug.getinfo(probe.Mark).what == "Lua")
         fails("Test.Probe.Poke: it reached the scripts, which a member that calls no scripts must not do", pokeInC, probe, 1)
         local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
         readCount()
