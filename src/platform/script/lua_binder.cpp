@@ -38,12 +38,15 @@ void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const vo
     lua_pushcclosure(lua, function, firstCache ? 2 + kCaches : 2);
 }
 
+/// A C closure whose upvalues 1 to 3 are the three native objects.
+void PushClosureOver(lua_State* lua, lua_CFunction function, const void* first, const void* second, const void* third) {
+    for (const void* pointer : {first, second, third}) lua_pushlightuserdata(lua, const_cast<void*>(pointer));
+    lua_pushcclosure(lua, function, 3);
+}
+
 void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
                        const ClassInfo& through) {
-    lua_pushlightuserdata(lua, &host);
-    lua_pushlightuserdata(lua, const_cast<MethodInfo*>(&method));
-    lua_pushlightuserdata(lua, const_cast<ClassInfo*>(&through));
-    lua_pushcclosure(lua, function, 3);
+    PushClosureOver(lua, function, &host, &method, &through);
 }
 
 /// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
@@ -567,10 +570,7 @@ int RaiseHeldPropertyError(lua_State* lua) {
 
 void PushPropertyClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info,
                          const PropertyInfo& property) {
-    lua_pushlightuserdata(lua, &host);
-    lua_pushlightuserdata(lua, const_cast<ClassInfo*>(&info));
-    lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(&property));
-    lua_pushcclosure(lua, function, 3);
+    PushClosureOver(lua, function, &host, &info, &property);
 }
 
 /// Pushes a function that compiled code calls to read the property of an object, or nil.
