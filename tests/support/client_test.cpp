@@ -21,6 +21,14 @@ function wait(frames) coroutine.yield("frames", frames or 1) end
 function waitSeconds(seconds) coroutine.yield("seconds", seconds) end
 function waitUntil(done, frameTime) coroutine.yield("until", done, frameTime) end
 
+-- Hands `start` a callback, and returns what that was called with.
+function outcomeOf(start)
+    local outcome
+    start(function(...) outcome = {...} end)
+    waitUntil(function() return outcome end)
+    return outcome
+end
+
 local function show(value)
     if type(value) == "string" then return string.format("%q", value) end
     if type(value) ~= "table" then return tostring(value) end

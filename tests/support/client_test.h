@@ -48,6 +48,8 @@ protected:
     ///   equal(actual, expected)                                     compares tables by content
     ///   near(actual, expected [, tolerance])                        numbers, vectors and colours
     ///   fails(text, f, ...)                                         f(...) must raise an error containing text
+    ///   outcomeOf(start)                                            waits for the callback handed to start(cb),
+    ///                                                               and gives its arguments as a list
     void Lua(std::string_view source, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     template <class T = Engine::Value>

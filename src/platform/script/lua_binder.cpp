@@ -247,15 +247,20 @@ int CallMethod(lua_State* lua) {
         context);
 }
 
-/// Raises the error that a call from compiled code held, as the method's own call would have.
-int RaiseHeldError(lua_State* lua) {
+/// Raises the error that a call from compiled code held, as the member's own call would have: `name()` names it.
+template <class Name>
+int RaiseHeld(lua_State* lua, const Name& name) {
     LuaHost& host = HostOf(lua);
     const std::exception_ptr held = host.TakeHeldError();
     const auto rethrow = [&]() -> int {
         if (held) std::rethrow_exception(held);
         throw Error("it failed");
     };
-    return Translated(host, lua, rethrow, [&] { return MethodName(lua, SubjectOf<MethodInfo>(lua)); });
+    return Translated(host, lua, rethrow, name);
+}
+
+int RaiseHeldError(lua_State* lua) {
+    return RaiseHeld(lua, [&] { return MethodName(lua, SubjectOf<MethodInfo>(lua)); });
 }
 
 /// Script code hands over references and strings as pointers, and every other parameter, and a string's length, as a
@@ -559,13 +564,7 @@ int ReadProperty(lua_State* lua) {
 }
 
 int RaiseHeldPropertyError(lua_State* lua) {
-    LuaHost& host = HostOf(lua);
-    const std::exception_ptr held = host.TakeHeldError();
-    const auto rethrow = [&]() -> int {
-        if (held) std::rethrow_exception(held);
-        throw Error("it failed");
-    };
-    return Translated(host, lua, rethrow, [&] { return PropertyName(lua, PropertyOf(lua)); });
+    return RaiseHeld(lua, [&] { return PropertyName(lua, PropertyOf(lua)); });
 }
 
 void PushPropertyClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info,

@@ -105,15 +105,6 @@ class UpdateRow {
 public:
     UpdateRow() {
         client.Lua(fmt::format("site = '{}'", site.Url()));
-        client.Lua(R"lua(
-            -- Hands `start` a callback, and returns what that was called with.
-            function outcomeOf(start)
-                local outcome
-                start(function(...) outcome = {...} end)
-                waitUntil(function() return outcome end)
-                return outcome
-            end
-        )lua");
         // As in a release build, where a manifest's text does not go to the log.
         Framework::CLogger::Switches().enableLog = false;
     }

@@ -20,13 +20,6 @@ protected:
         SetGlobal("file", folder / "file");
         Lua(R"lua(
             small, http = Framework.HttpConnnection.Instance, Velk.HttpConnection.Instance
-            -- Hands `start` a callback, and returns what that was called with.
-            function outcomeOf(start)
-                local outcome
-                start(function(...) outcome = {...} end)
-                waitUntil(function() return outcome end)
-                return outcome
-            end
         )lua");
     }
 
