@@ -361,22 +361,20 @@ std::vector<BoundedRow> UpdateRows() {
                  assert(res.IsSuccess, res.ErrorText)
              )lua");
          }},
-        {"ArchiveThatDoesNotFit",
+        {"ArchiveOfEightGiBInNineMegabytes",
          {64, 20},
          [] {
              UpdateRow row;
-             // 8 GiB in an archive of 9 MB.
              Release bomb = row.good;
              bomb.files[0].bytes = RepeatedZeros(8192, 1 << 20, 1 << 20);
              row.Publish(bomb);
-             UpdatingClient::ReportFreeSpace(std::int64_t{1} << 30);
              {
                  const FolderSizeSampler cache(row.device.Cache());
-                 EXPECT_EQ(row.client.Update(), 11);
+                 EXPECT_EQ(row.client.Update(), 13);
                  EXPECT_LT(cache.PeakMiB(), 16) << "MiB in the cache, downloads included";
              }
+             EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive, with room to spare";
              row.ExpectOldVersion();
-             UpdatingClient::ReportFreeSpace(-1);
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
         {"EntryLongerThanDeclared",

@@ -1,0 +1,137 @@
+#include "content/versions/cache_switch.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/logging/clogger.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+namespace Framework::HotUpdate {
+
+namespace Files = Engine::Files;
+namespace Paths = Engine::Paths;
+
+namespace {
+
+bool Exists(const std::string& path) {
+    return Files::IsFile(path) || Files::IsFolder(path);
+}
+
+/// Moves what is at `from` to `to`, over nothing.
+void Move(const std::string& from, const std::string& to) {
+    Files::CreateFoldersAbove(to);
+    Files::Rename(from, to);
+}
+
+}  // namespace
+
+CacheSwitch::CacheSwitch(CacheLayout layout) : layout_(std::move(layout)) {}
+
+std::string CacheSwitch::StagedRoot() const {
+    return layout_.InstallFolder() + "staged/";
+}
+
+std::string CacheSwitch::ReplacedRoot() const {
+    return layout_.InstallFolder() + "replaced/";
+}
+
+std::string CacheSwitch::JournalFile() const {
+    return layout_.InstallFolder() + "journal";
+}
+
+std::vector<std::string> CacheSwitch::PlacesOf(const std::vector<std::string>& stagedFiles,
+                                               const std::vector<std::string>& stagedFolders) const {
+    std::set<std::string> places;
+    const auto take = [&](const std::string& path, bool isFile) {
+        for (std::size_t end = 0; end != std::string::npos;) {
+            end = path.find('/', end + 1);
+            const std::string step = path.substr(0, end);
+            if (!Files::IsFolder(Paths::Join(layout_.root, step))) return void(places.insert(step));
+        }
+        if (isFile) places.insert(path);
+    };
+    for (const std::string& file : stagedFiles) take(file, true);
+    for (const std::string& folder : stagedFolders) take(folder, false);
+    return {places.begin(), places.end()};
+}
+
+void CacheSwitch::Switch(const std::vector<std::string>& places) const {
+    Files::Replace(JournalFile(), nlohmann::json(places).dump());
+    try {
+        for (const std::string& place : places) {
+            const std::string live = Paths::Join(layout_.root, place);
+            if (Exists(live)) Move(live, ReplacedRoot() + place);
+            Files::Rename(StagedRoot() + place, live);
+        }
+        SyncAround(places);
+        Files::Delete(JournalFile());
+        Files::SyncFolder(layout_.InstallFolder());
+    } catch (const std::exception& error) {
+        // Once the journal is gone, the change stands.
+        if (!Files::IsFile(JournalFile())) {
+            CLogger::LogError(fmt::format("CacheSwitch::Switch() - {}", error.what()));
+            return;
+        }
+        CLogger::LogError(fmt::format("CacheSwitch::Switch() - {}; putting the cache back", error.what()));
+        Recover();
+        throw;
+    }
+    try {
+        Files::DeleteTree(layout_.InstallFolder());
+    } catch (const Engine::FileError& error) {
+        // What is left is deleted before the next install.
+        CLogger::LogError(fmt::format("CacheSwitch::Switch() - {}", error.what()));
+    }
+}
+
+void CacheSwitch::Recover() const {
+    if (const auto journal = Files::ReadIfPresent(JournalFile())) {
+        std::vector<std::string> places;
+        try {
+            places = nlohmann::json::parse(*journal).get<std::vector<std::string>>();
+        } catch (const nlohmann::json::exception&) {
+            // A journal is written whole before any place changes, so one that does not read changed nothing.
+        }
+        RollBack(places);
+    }
+    Files::DeleteTree(layout_.InstallFolder());
+}
+
+void CacheSwitch::RecoverUnlessBusy() const {
+    const std::unique_lock pass(Passes(), std::try_to_lock);
+    if (!pass.owns_lock()) return;
+    try {
+        Recover();
+    } catch (const Engine::FileError& error) {
+        CLogger::LogError(fmt::format("CacheSwitch::Recover() - {}", error.what()));
+    }
+}
+
+std::mutex& CacheSwitch::Passes() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
+    // In reverse, and so that it can be broken off and run again at any step.
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        const std::string live = Paths::Join(layout_.root, *place);
+        const std::string staged = StagedRoot() + *place;
+        const std::string replaced = ReplacedRoot() + *place;
+        if (!Exists(staged) && Exists(live)) Move(live, staged);
+        if (Exists(replaced)) Files::Rename(replaced, live);
+    }
+    SyncAround(places);
+    Files::Delete(JournalFile());
+    Files::SyncFolder(layout_.InstallFolder());
+}
+
+void CacheSwitch::SyncAround(const std::vector<std::string>& places) const {
+    std::set<std::string> folders;
+    for (const std::string& place : places) folders.insert(Paths::FolderOf(place));
+    for (const std::string& folder : folders) Files::SyncFolder(Paths::Join(layout_.root, folder));
+}
+
+}  // namespace Framework::HotUpdate
