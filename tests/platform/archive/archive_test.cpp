@@ -75,6 +75,39 @@ TEST(Zip, DamageIsAnErrorAndNeverGivesMoreThanDeclared) {
     }
 }
 
+TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
+    const std::string good = WriteZip({{"a", std::string(100, 'a'), false}, {"b", std::string(100, 'b'), false}});
+    const std::size_t first = good.find("PK\x01\x02");
+    const std::size_t second = good.find("PK\x01\x02", first + 1);
+    const auto patched = [&](std::size_t at, std::uint32_t value) {
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"one header for both", patched(second + 42, 0)},
+        {"a record that claims its neighbour's header", patched(first + 20, 100 + 1)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        try {
+            ZipReader::FromMemory(bytes);
+            ADD_FAILURE() << what << " opened";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("overlap")) << what;
+        }
+    }
+    const ZipReader reader = ZipReader::FromMemory(good);
+    EXPECT_EQ(reader.Read(reader.Entries().at(1)), std::string(100, 'b'));
+}
+
+TEST(Zip, AnArchivePastTheShortRecordsCountOfEntriesOpens) {
+    std::vector<ZipInput> entries;
+    for (int i = 0; i < 70'000; ++i) entries.push_back({std::to_string(i), "", false});
+    const std::string bytes = WriteZip(entries);
+    ASSERT_NE(bytes.find("PK\x06\x06"), std::string::npos) << "no 64-bit end record";
+    EXPECT_EQ(ZipReader::FromMemory(bytes).Entries().size(), entries.size());
+}
+
 TEST(Gzip, AgreesWithTheGzipCommandBothWays) {
     const Testing::TempFolder folder;
     const std::string text = LongText();
