@@ -1,5 +1,6 @@
 #include "content/update/zip_util.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "content/paths/content_path.h"
@@ -25,7 +26,7 @@ bool IsFolder(const Engine::ZipEntry& entry) {
 void CheckRatio(const Engine::ZipEntry& entry) {
     const auto& limits = Engine::Local<UnpackLimits>();
     if (entry.size <= limits.ratioFloorBytes) return;
-    if (entry.size / limits.maxRatio > entry.packedSize) {
+    if (entry.size / std::max<std::uint64_t>(limits.maxRatio, 1) > entry.packedSize) {
         throw Engine::Error("the entry \"{}\" unpacks to more than {} times its {} packed bytes", entry.name,
                             limits.maxRatio, entry.packedSize);
     }

@@ -129,9 +129,15 @@ void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
 }
 
 void CacheSwitch::SyncAround(const std::vector<std::string>& places) const {
+    // A rename outlasts a power cut once both of its folders are synced.
     std::set<std::string> folders;
     for (const std::string& place : places) folders.insert(Paths::FolderOf(place));
-    for (const std::string& folder : folders) Files::SyncFolder(Paths::Join(layout_.root, folder));
+    for (const std::string& folder : folders) {
+        for (const std::string& root : {layout_.root, StagedRoot(), ReplacedRoot()}) {
+            const std::string path = Paths::Join(root, folder);
+            if (Files::IsFolder(path)) Files::SyncFolder(path);
+        }
+    }
 }
 
 }  // namespace Framework::HotUpdate
