@@ -42,6 +42,19 @@ TEST(Zip, WhatIsWrittenOpensWithUnzipAndWithTheReader) {
     EXPECT_THROW(WriteZip({{"twice", ""}, {"twice", ""}}), Error);
 }
 
+TEST(Zip, ArchivesOfTheZipCommandOpen) {
+    // Its local headers carry other extra fields than its directory, and a piped archive has data descriptors and,
+    // with -fz, 64-bit fields.
+    const Testing::TempFolder folder;
+    folder.Write("tree/a.txt", LongText());
+    folder.Write("tree/b/c.txt", "c");
+    ASSERT_EQ(RunIn(folder, "zip -qr tree.zip tree && cat tree/a.txt | zip -q -fz - - > piped.zip"), 0);
+    const ZipReader tree = ZipReader::FromFile(folder / "tree.zip");
+    EXPECT_EQ(tree.Read(*tree.Find("tree/b/c.txt")), "c");
+    const ZipReader piped = ZipReader::FromFile(folder / "piped.zip");
+    EXPECT_EQ(piped.Read(piped.Entries().at(0)), LongText());
+}
+
 TEST(Zip, TheBytesDoNotDependOnTheTimeZone) {
     const auto writeIn = [](const char* zone) {
         setenv("TZ", zone, 1);
