@@ -110,6 +110,7 @@ void CacheSwitch::RecoverUnlessBusy() const {
 }
 
 std::mutex& CacheSwitch::Passes() {
+    // A static rather than a local of the client, so that it outlives the thread of every pass.
     static std::mutex mutex;
     return mutex;
 }
