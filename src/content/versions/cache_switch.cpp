@@ -1,8 +1,9 @@
 #include "content/versions/cache_switch.h"
 
+#include <charconv>
+#include <optional>
 #include <set>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
@@ -23,6 +24,29 @@ bool Exists(const std::string& path) {
 void Move(const std::string& from, const std::string& to) {
     Files::CreateFoldersAbove(to);
     Files::Rename(from, to);
+}
+
+/// Each place as its length, a colon and its bytes: names from an archive need not be text.
+std::string JournalOf(const std::vector<std::string>& places) {
+    std::string journal;
+    for (const std::string& place : places) journal += fmt::format("{}:{}\n", place.size(), place);
+    return journal;
+}
+
+/// None for a journal that does not read.
+std::optional<std::vector<std::string>> PlacesIn(std::string_view journal) {
+    std::vector<std::string> places;
+    while (!journal.empty()) {
+        const char* const last = journal.data() + journal.size();
+        std::size_t length = 0;
+        const auto [end, error] = std::from_chars(journal.data(), last, length);
+        if (error != std::errc() || end == last || *end != ':') return std::nullopt;
+        const auto start = static_cast<std::size_t>(end - journal.data()) + 1;
+        if (length >= journal.size() - start || journal[start + length] != '\n') return std::nullopt;
+        places.emplace_back(journal.substr(start, length));
+        journal.remove_prefix(start + length + 1);
+    }
+    return places;
 }
 
 }  // namespace
@@ -58,7 +82,7 @@ std::vector<std::string> CacheSwitch::PlacesOf(const std::vector<std::string>& s
 }
 
 void CacheSwitch::Switch(const std::vector<std::string>& places) const {
-    Files::Replace(JournalFile(), nlohmann::json(places).dump());
+    Files::Replace(JournalFile(), JournalOf(places));
     try {
         for (const std::string& place : places) {
             const std::string live = Paths::Join(layout_.root, place);
@@ -88,13 +112,8 @@ void CacheSwitch::Switch(const std::vector<std::string>& places) const {
 
 void CacheSwitch::Recover() const {
     if (const auto journal = Files::ReadIfPresent(JournalFile())) {
-        std::vector<std::string> places;
-        try {
-            places = nlohmann::json::parse(*journal).get<std::vector<std::string>>();
-        } catch (const nlohmann::json::exception&) {
-            // A journal is written whole before any place changes, so one that does not read changed nothing.
-        }
-        RollBack(places);
+        // A journal is written whole before any place changes, so one that does not read changed nothing.
+        RollBack(PlacesIn(*journal).value_or(std::vector<std::string>{}));
     }
     Files::DeleteTree(layout_.InstallFolder());
 }

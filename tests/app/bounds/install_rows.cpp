@@ -199,6 +199,15 @@ std::vector<BoundedRow> InstallRows() {
              EXPECT_EQ(VersionMgr::Instance().FindLocalCacheFile("UI/Main.data/Inner.data"), "ui/main.data/inner.data");
              EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("art/a.data"));
          }},
+        {"InstallOfANameThatIsNotText",
+         {64, 20},
+         [] {
+             // Archives may spell names in any code page, and the install's own records must keep them as they are.
+             InstallRow row;
+             row.PatchOf(Engine::WriteZip(Files{{"\xb1\xed.data", "code page 936"}})).PublishOn(row.server);
+             ASSERT_EQ(row.client.Update(), 15);
+             EXPECT_EQ(Engine::Files::Read(row.device.Cache("\xb1\xed.data")), "code page 936");
+         }},
         {"BundleWhoseEntriesShareTheirBytes",
          {64, 10},
          [] {
