@@ -181,21 +181,30 @@ std::vector<BoundedRow> InstallRows() {
         {"InstallThatTurnsFilesIntoFoldersAndFoldersIntoFiles",
          {64, 20},
          [] {
+             // Against the cache, and between two archives of the update, the later one winning.
              InstallRow row;
-             row.PatchOf(Engine::WriteZip(Files{{"ui/main.data/inner.data", "inner"}, {"art", "art file"}}))
-                 .PublishOn(row.server);
+             const Release release{
+                 "1.0.2",
+                 {{"first.zip",
+                   Engine::WriteZip(
+                       Files{{"ui/main.data/inner.data", "inner"}, {"art", "art file"}, {"new.data", "file first"}}),
+                   1},
+                  {"second.zip", Engine::WriteZip(Files{{"new.data/later.data", "folder later"}}), 2}}};
+             release.PublishOn(row.server);
              ASSERT_EQ(row.client.Update(), 15);
              EXPECT_EQ(row.device.StoredVersion(), "1.0.2");
              auto after = Snapshot(row.device.Cache());
              const auto list = Framework::HotUpdate::LocalCacheVersionData::FromJson(after.at(kCacheList));
-             EXPECT_THAT(list.fileNames, testing::UnorderedElementsAre(kLogic, "ui/main.data/inner.data", "art"));
+             EXPECT_THAT(list.fileNames, testing::UnorderedElementsAre(kLogic, "ui/main.data/inner.data", "art",
+                                                                       "new.data/later.data"));
              after.erase(kCacheList);
              after.erase("version");
              EXPECT_THAT(after, testing::UnorderedElementsAre(
                                     testing::Pair("art", "art file"), testing::Pair("luascripts/", ""),
                                     testing::Pair("luascripts/64/", ""), testing::Pair(kLogic, row.before.at(kLogic)),
                                     testing::Pair("ui/", ""), testing::Pair("ui/main.data/", ""),
-                                    testing::Pair("ui/main.data/inner.data", "inner")));
+                                    testing::Pair("ui/main.data/inner.data", "inner"), testing::Pair("new.data/", ""),
+                                    testing::Pair("new.data/later.data", "folder later")));
              EXPECT_EQ(VersionMgr::Instance().FindLocalCacheFile("UI/Main.data/Inner.data"), "ui/main.data/inner.data");
              EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("art/a.data"));
          }},
