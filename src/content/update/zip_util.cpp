@@ -1,7 +1,6 @@
 #include "content/update/zip_util.h"
 
 #include <algorithm>
-#include <limits>
 #include <unordered_set>
 
 #include "content/paths/content_path.h"
@@ -11,6 +10,8 @@
 #include "platform/archive/zip_reader.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/math/saturating.h"
+#include "platform/runtime/local.h"
 
 namespace Framework {
 
@@ -22,22 +23,48 @@ bool IsFolder(const Engine::ZipEntry& entry) {
     return entry.name.ends_with('/') || entry.name.ends_with('\\');
 }
 
-/// The entries that name something, once all of them are known to stay inside the cache, each at a place of its own.
+void CheckRatio(const Engine::ZipEntry& entry) {
+    const auto& limits = Engine::Local<UnpackLimits>();
+    if (entry.size <= limits.ratioFloorBytes) return;
+    if (entry.size / std::max<std::uint64_t>(limits.maxRatio, 1) > entry.packedSize) {
+        throw Engine::Error("the entry \"{}\" unpacks to more than {} times its {} packed bytes", entry.name,
+                            limits.maxRatio, entry.packedSize);
+    }
+}
+
+/// Refuses a file that another entry lies under: one of the two could not be placed.
+void CheckFilesHoldNothing(const std::unordered_set<std::string>& files, const std::vector<Engine::ZipEntry>& entries) {
+    for (const Engine::ZipEntry& entry : entries) {
+        std::string above = HotUpdate::CacheKeyOf(entry.name);
+        while (!(above = Paths::FolderOf(above)).empty()) {
+            if (files.contains(above)) throw Engine::Error("the archive holds \"{}\" inside a file", entry.name);
+        }
+    }
+}
+
+/// The entries that name something, once all of them are known to stay inside the cache, each at a place of its own,
+/// and to unpack to no more than their packed size allows.
 std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
     std::vector<Engine::ZipEntry> entries;
     std::unordered_set<std::string> places;
+    std::unordered_set<std::string> files;
     for (const Engine::ZipEntry& entry : reader.Entries()) {
         const std::string name = Paths::WithForwardSlashes(entry.name);
-        if (name.empty() || name == "./") continue;
+        if (name.empty()) throw Engine::Error("an entry has no name");
+        if (name == "./") continue;
         if (!IsContentPath(name)) {
             throw Engine::Error("the entry \"{}\" leads out of its folder", entry.name);
         }
+        const std::string key = HotUpdate::CacheKeyOf(name);
         // Otherwise the last copy would win, whatever the checks made of the first.
-        if (!places.insert(HotUpdate::CacheKeyOf(name)).second) {
+        if (!places.insert(key).second) {
             throw Engine::Error("the archive holds \"{}\" twice", entry.name);
         }
+        CheckRatio(entry);
+        if (!IsFolder(entry)) files.insert(key);
         entries.push_back(entry);
     }
+    CheckFilesHoldNothing(files, entries);
     return entries;
 }
 
@@ -57,7 +84,7 @@ std::uint64_t ZipUtil::UnpackedSize(const std::string& archive) {
     if (!Engine::Files::IsFile(archive)) return 0;
     std::uint64_t size = 0;
     for (const Engine::ZipEntry& entry : CheckedEntries(Engine::ZipReader::FromFile(archive))) {
-        size += std::min(entry.size, std::numeric_limits<std::uint64_t>::max() - size);
+        size = Engine::SaturatingAdd(size, entry.size);
     }
     return size;
 }

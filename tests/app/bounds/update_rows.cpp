@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "app/bounds/bounded_row.h"
@@ -191,8 +192,9 @@ public:
                                                                   "--step", "0.02"});
     }
 
-    std::string Temp(const std::string& data, const std::string& name) const {
-        return folder / (data + "/StreamingAssets/Android/Temp/" + name);
+    std::string Temp(const std::string& data, const std::string& name) const { return Cache(data, "Temp/" + name); }
+    std::string Cache(const std::string& data, const std::string& name) const {
+        return folder / (data + "/StreamingAssets/Android/" + name);
     }
 
     Release release;
@@ -361,22 +363,20 @@ std::vector<BoundedRow> UpdateRows() {
                  assert(res.IsSuccess, res.ErrorText)
              )lua");
          }},
-        {"ArchiveThatDoesNotFit",
+        {"ArchiveOfEightGiBInNineMegabytes",
          {64, 20},
          [] {
              UpdateRow row;
-             // 8 GiB in an archive of 9 MB.
              Release bomb = row.good;
              bomb.files[0].bytes = RepeatedZeros(8192, 1 << 20, 1 << 20);
              row.Publish(bomb);
-             UpdatingClient::ReportFreeSpace(std::int64_t{1} << 30);
              {
                  const FolderSizeSampler cache(row.device.Cache());
-                 EXPECT_EQ(row.client.Update(), 11);
+                 EXPECT_EQ(row.client.Update(), 13);
                  EXPECT_LT(cache.PeakMiB(), 16) << "MiB in the cache, downloads included";
              }
+             EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive, with room to spare";
              row.ExpectOldVersion();
-             UpdatingClient::ReportFreeSpace(-1);
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
         {"EntryLongerThanDeclared",
@@ -433,20 +433,45 @@ std::vector<BoundedRow> UpdateRows() {
                      return Engine::Files::SizeOf(clients.Temp(data, "video.mp4")).value_or(0) >= bytes;
                  };
              };
-             const std::pair<std::string, std::function<bool()>> moments[] = {
+             // The install is held where a pipe that nobody reads stands in for the file that it would write next:
+             // a record that it makes ready beside the cache, or the journal of the switch into the cache.
+             const std::string install = "c8b1a3d4e5f60718293a4b5c6d7e8f90/";
+             const auto staged = [&](const std::string& data, const std::string& name) {
+                 return [&clients, data, name = install + "staged/" + name] {
+                     return Engine::Files::IsFile(clients.Cache(data, name));
+                 };
+             };
+             struct Moment {
+                 std::string data;
+                 std::function<bool()> isCome;
+                 std::string heldAt;
+             };
+             const Moment moments[] = {
                  {"version", [&] { return trickling.RequestsFor(kVersionManifest) >= 1; }},
                  {"project", [&] { return trickling.RequestsFor(kProjectManifest) >= 1; }},
                  {"archive", [&] { return trickling.RequestsFor("/files/patch.zip") >= 1; }},
                  {"video start", videoHas("video start", 1)},
                  {"video middle", videoHas("video middle", 50'000)},
                  {"video end", videoHas("video end", 99'000)},
+                 {"install", staged("install", "video.mp4"), install + "staged/version.replacement~"},
+                 {"switch", staged("switch", "version"), install + "journal.replacement~"},
              };
-             for (const auto& [data, moment] : moments) {
+             for (const auto& [data, isCome, heldAt] : moments) {
                  SCOPED_TRACE(data);
+                 const std::string pipe = heldAt.empty() ? "" : clients.Cache(data, heldAt);
+                 if (!pipe.empty()) {
+                     Engine::Files::CreateFoldersAbove(pipe);
+                     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+                 }
                  auto client = clients.Start(data, trickling.Url());
-                 WaitFor(moment);
+                 WaitFor(isCome);
                  client->Signal(SIGKILL);
                  EXPECT_EQ(client->Finish().status, -SIGKILL);
+                 if (!pipe.empty()) {
+                     Engine::Files::Delete(pipe);
+                     Engine::Files::Write(pipe, "what a killed writer leaves");
+                     EXPECT_THAT(Engine::Files::Read(clients.Cache(data, "version")), HasSubstr("1.0.0"));
+                 }
 
                  const auto result = clients.Start(data, good.Url())->Finish();
                  EXPECT_EQ(result.status, 0) << result.output;

@@ -178,10 +178,12 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     std::string badCrc = WriteZip({{"bad", "some content", false}});
     badCrc.replace(badCrc.find("some"), 4, "evil");
     const std::string oneFile = R"({"path":"x","size":1})";
-    // It downloads with room to spare, and then declares more than there is.
+    // It downloads with room to spare, and then declares more than there is: sixteen letters pack to about half.
     const auto tooBigToUnpack = [&] {
-        archive(WriteZip({{"a.data", "a"}, {"zeros.data", std::string(20 << 20, '\0')}}))();
-        UpdatingClient::ReportFreeSpace(60 << 20);
+        std::string letters = NoiseBytes(20 << 20);
+        for (char& letter : letters) letter = static_cast<char>('a' + (letter & 15));
+        archive(WriteZip({{"a.data", "a"}, {"letters.data", letters}}))();
+        UpdatingClient::ReportFreeSpace(65 << 20);
     };
 
     const Fault faults[] = {
@@ -476,6 +478,11 @@ TEST_P(HotUpdateWithFailingDisk, TheVersionIsTheOldOneOrTheNewOneWithEveryFile) 
         const int event = client->Update();
         injected = faults.Injected();
         faults.SetRule({});
+        // After a kill, the next start puts back what the broken-off install had moved before it reads anything.
+        if (isKill) {
+            client.emplace(fresh, server);
+            VersionMgr::Instance().LoadLocalVersionCode();
+        }
         auto files = fresh.Files();
         EXPECT_THAT(files["UI/Main.data"], testing::AnyOf("oldest", "older", "newest"));
         if (fresh.StoredVersion() == "1.0.2" || event == 15) {
