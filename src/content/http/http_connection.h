@@ -8,6 +8,7 @@
 #include "core/singletons/scene_singleton.h"
 #include "core/singletons/singleton_component.h"
 #include "platform/binding/callback.h"
+#include "platform/web/http.h"
 
 namespace Engine {
 class WebForm;
@@ -19,7 +20,7 @@ namespace Framework {
 /// What a script's request may hold, as an `Engine::Local`. Set it before the request starts.
 struct HttpLimits {
     /// A longer response fails the request as a broken reply; so does an upload's.
-    std::int64_t maxResponseBytes = 64 * 1024 * 1024;
+    std::int64_t maxResponseBytes = Engine::WebLimits{}.maxBodyBytes;
 };
 
 /// Success with the response's text, or failure with the error's.
