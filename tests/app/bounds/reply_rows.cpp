@@ -164,10 +164,51 @@ double AllocatedMiB() {
     return static_cast<double>(info.arena + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+/// A project manifest of 1.0.2 with these paths, each of 1,000 bytes, fetched from `root`.
+std::string ManifestOf(const std::vector<std::string>& paths, const std::string& root) {
+    std::string assets;
+    for (const std::string& path : paths) {
+        assets += fmt::format(R"({}{{"path":"{}","md5":"0123456789abcdef0123456789abcdef","size":1000,"ver":1}})",
+                              assets.empty() ? "" : ",", path);
+    }
+    return fmt::format(R"({{"version":"1.0.2","appUrl":"a","packageUrl":"{}","assets":[{}]}})", root, assets);
+}
+
+/// Takes the update on a project manifest of `paths` to the failure of its first download, by when the whole list
+/// is in the transfer record, and expects the memory to grow by no more than `perByte` for each byte of the manifest.
+void ExpectMemoryPerManifestByte(ReplyRow& row, const std::vector<std::string>& paths, double perByte) {
+    row.Publish(row.good, row.site.Url());
+    const std::string manifest = ManifestOf(paths, row.site.Url("/files"));
+    row.site.Serve(kProjectManifest, PacedHttpServer::Whole(manifest));
+    ResetPeakMemory();
+    const double start = MemoryMiB();
+    EXPECT_EQ(row.Retry(), 8) << "every file is missing";
+    const double manifestMiB = static_cast<double>(manifest.size()) / (1024.0 * 1024.0);
+    const double grown = PeakMemoryMiB() - start;
+    EXPECT_LE(grown, perByte * manifestMiB + BuildAllowance().memoryMiB) << "MiB for a manifest of " << manifestMiB;
+    testing::Test::RecordProperty("memory_per_manifest_byte", std::to_string(grown / manifestMiB));
+}
+
 }  // namespace
 
 std::vector<BoundedRow> ReplyRows() {
     return {
+        {"ManifestOfManySmallAssetsInMemory",
+         {256, 30},
+         [] {
+             ReplyRow row;
+             row.Start();
+             std::vector<std::string> paths;
+             for (int i = 0; i < 150'000; ++i) paths.push_back(fmt::format("assets/file{:07}.data", i));
+             ExpectMemoryPerManifestByte(row, paths, 12);
+         }},
+        {"ManifestOfOneLongPathInMemory",
+         {192, 30},
+         [] {
+             ReplyRow row;
+             row.Start();
+             ExpectMemoryPerManifestByte(row, {std::string(4 << 20, 'a')}, 30);
+         }},
         {"EndlessHeadersOfManifests",
          {64, 10},
          [] {
