@@ -29,7 +29,8 @@ using HttpConnCallback = Engine::Callback<bool, const std::string&>;
 /// Small requests for the scripts and the logger. It sits on the start-up object.
 class HttpConnnection : public SingletonComponent<HttpConnnection> {
 public:
-    /// A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+    /// A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout";
+    /// sooner, as every web request does, when the server is silent or trickles.
     void RequestWithForm(std::string url, const Engine::WebForm* form, HttpConnCallback callback, float timeout);
 };
 
@@ -48,7 +49,8 @@ public:
     using OnDownloaded = Engine::Callback<float, int, const std::optional<std::string>&>;
 
     /// As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
-    /// seconds of game time it fails with "timeout".
+    /// seconds of game time it fails with "timeout"; sooner, as every web request does, when the server is silent or
+    /// trickles.
     void RequestWithForm(std::string url, const Engine::WebForm* form, HttpConnCallback callback, float timeout);
 
     /// A POST with the header "upload: 1". The time-out is in seconds of real time; 0 for none.
