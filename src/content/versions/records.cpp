@@ -166,11 +166,18 @@ std::string Format(const auto& record) {
     return text;
 }
 
+// The most that a file system takes for a whole path. A longer one could never be placed, and each step that
+// handles it would hold a copy of its own.
+constexpr std::size_t kMaxPathBytes = 4096;
+
 // The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
     std::unordered_set<std::string> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
+        if (file.path.size() > kMaxPathBytes) {
+            throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64), kMaxPathBytes);
+        }
         if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
         const bool isNew = seen.insert(HotUpdate::CacheKeyOf(file.path)).second;
         if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);

@@ -194,20 +194,34 @@ void ExpectMemoryPerManifestByte(ReplyRow& row, const std::vector<std::string>& 
 std::vector<BoundedRow> ReplyRows() {
     return {
         {"ManifestOfManySmallAssetsInMemory",
-         {256, 30},
+         {128, 20},
          [] {
              ReplyRow row;
              row.Start();
              std::vector<std::string> paths;
-             for (int i = 0; i < 150'000; ++i) paths.push_back(fmt::format("assets/file{:07}.data", i));
+             for (int i = 0; i < 50'000; ++i) paths.push_back(fmt::format("assets/file{:07}.data", i));
              ExpectMemoryPerManifestByte(row, paths, 12);
          }},
-        {"ManifestOfOneLongPathInMemory",
-         {192, 30},
+        {"ManifestOfLongPathsInMemory",
+         {128, 20},
          [] {
              ReplyRow row;
              row.Start();
-             ExpectMemoryPerManifestByte(row, {std::string(4 << 20, 'a')}, 30);
+             std::vector<std::string> paths;
+             for (int i = 0; i < 1'000; ++i) paths.push_back(fmt::format("{:04}/{}", i, std::string(4091, 'a')));
+             ExpectMemoryPerManifestByte(row, paths, 12);
+         }},
+        {"ManifestOfAPathLongerThanAnyFileSystemTakes",
+         {64, 10},
+         [] {
+             ReplyRow row;
+             row.Start();
+             row.Publish(row.good, row.site.Url());
+             const std::string manifest = ManifestOf({std::string(1 << 20, 'a')}, row.site.Url("/files"));
+             row.site.Serve(kProjectManifest, PacedHttpServer::Whole(manifest));
+             row.ExpectFailure([&] { return row.Retry(); }, 3);
+             EXPECT_THAT(row.LastError(3), HasSubstr("is longer than 4096 bytes"));
+             row.ExpectALaterGoodTry([&] { return row.Retry(); }, row.site.Url());
          }},
         {"EndlessHeadersOfManifests",
          {64, 10},
