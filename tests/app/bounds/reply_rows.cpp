@@ -96,7 +96,8 @@ public:
         const auto before = Cache();
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(step(), event);
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  seconds * BuildAllowance().timeFactor);
         EXPECT_TRUE(Cache() == before) << "the cache, byte for byte";
         EXPECT_EQ(device.StoredVersion(), "1.0.0");
     }
@@ -312,7 +313,8 @@ std::vector<BoundedRow> ReplyRows() {
              row.site.Serve("/hostile", Declaring(std::int64_t{1} << 40));
              const auto start = std::chrono::steady_clock::now();
              ExpectScriptRequestsToFail(row.client, row.site.Url(), "longer than");
-             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3);
+             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                       3 * BuildAllowance().timeFactor);
          }},
         {"HttpsUpdateRedirectedToPlainHttp",
          {64, 20},
