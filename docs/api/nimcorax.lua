@@ -3751,7 +3751,8 @@ function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 ---@field Instance Framework.HttpConnnection? # live read-only Null while none is registered. Main thread only.
 Framework.HttpConnnection = {}
 
---- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+--- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout";
+--- sooner, as every web request does, when the server is silent or trickles.
 ---@param url string
 ---@param form Engine.WebForm?
 ---@param callback function?
@@ -6440,7 +6441,8 @@ function Velk.HttpConnection:DownLoadFile(url, savePath, callback) end
 function Velk.HttpConnection:MarkQuitting() end
 
 --- As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
---- seconds of game time it fails with "timeout".
+--- seconds of game time it fails with "timeout"; sooner, as every web request does, when the server is silent or
+--- trickles.
 ---@param url string
 ---@param form Engine.WebForm?
 ---@param callback function?

@@ -1,6 +1,9 @@
 #include "platform/web/web_service.h"
 
+#include <algorithm>
+
 #include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
 
 namespace Engine {
 
@@ -32,15 +35,16 @@ void WebService::Run(const std::stop_token& stop) {
 
 void WebService::Start(const std::shared_ptr<WebJob>& job) {
     const auto expectedLength = std::make_shared<std::int64_t>();
-    // Within a limit, which the exchange enforces, a declared length is safe to make room for.
-    const bool isLimited = job->request.maxBodyBytes > 0;
+    // The exchange has refused a declared length past the body's bound; one within it may still be a lie, so only
+    // a little is set aside for it.
+    const std::int64_t reservable = Local<WebLimits>().maxReservedBytes;
     HttpReceiver receiver{
         .onHead =
-            [job, expectedLength, isLimited](const HttpResponseHead& head) {
+            [job, expectedLength, reservable](const HttpResponseHead& head) {
                 job->status = head.status;
                 *expectedLength = head.contentLength;
-                if (isLimited && head.contentLength > 0)
-                    job->body.reserve(static_cast<std::size_t>(head.contentLength));
+                if (head.contentLength > 0)
+                    job->body.reserve(static_cast<std::size_t>(std::min(head.contentLength, reservable)));
             },
         .onBody =
             [job, expectedLength](std::string_view piece) {

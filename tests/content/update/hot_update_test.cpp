@@ -343,10 +343,10 @@ TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
     const std::pair<Reply, std::string> cases[] = {
         {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
         {{.body = video.substr(0, 999)}, "expected 1000 bytes, received 999"},
-        {{.body = video + "x"}, "expected 1000 bytes, received 1001"},
-        // The file is as long as the manifest says, but the reply ends a byte before the length that it declares.
+        {{.body = video + "x", .declaresLength = false}, "expected 1000 bytes, received 1001"},
+        // A reply that declares more than the manifest's length is refused at its head, whatever it then sends.
         {{.body = video, .headers = {"Content-Length: 1001"}, .declaresLength = false},
-         "expected 1001 bytes, received 1000"},
+         "expected 1000 bytes, the reply declares 1001"},
     };
     for (const auto& [reply, text] : cases) {
         const Device fresh;
