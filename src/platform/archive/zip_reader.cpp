@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint64_t kPieceSize = 64 * 1024;
 // A declared size may be a lie, so memory beyond this is taken only as the bytes arrive.
-constexpr std::uint64_t kMaxReservation = 64 * 1024 * 1024;
+constexpr std::uint64_t kMaxReservation = 1024 * 1024;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
