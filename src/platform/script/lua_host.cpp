@@ -1,14 +1,12 @@
 #include "platform/script/lua_host.h"
 
 #include "platform/binding/class_info.h"
+#include "platform/script/coroutines.h"
 #include "platform/script/lua_binder.h"
 
 namespace Engine::Detail {
 
 namespace {
-
-/// Lua does not count C frames, so scripts and native code calling each other could overflow the real stack.
-constexpr int kMaxNesting = 160;
 
 /// The userdata of a native value. The mark tells it from the userdata of other libraries.
 struct Box {
@@ -42,6 +40,7 @@ ScriptAnchor::~ScriptAnchor() {
 LuaHost::LuaHost() : main_(luaL_newstate()) {
     if (!main_) throw Error("there is no memory for a script state");
     luaL_openlibs(main_);
+    InstallBoundedCoroutines(*this, main_);
 
     lua_pushlightuserdata(main_, this);
     lua_pushcclosure(main_, HandleError, 1);
@@ -65,7 +64,7 @@ void LuaHost::Close() {
 }
 
 int LuaHost::EnterNested() {
-    if (depth_ >= kMaxNesting || !lua_checkstack(main_, LUA_MINSTACK))
+    if (depth_ + resumes_ >= kMaxNesting || !lua_checkstack(main_, LUA_MINSTACK))
         throw Error("stack overflow: calls are nested too deeply");
     ++depth_;
     return lua_gettop(main_);

@@ -82,6 +82,63 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
+// Each road nests resumes on the C stack until the bound refuses one, raised or logged; the nesting is then undone,
+// and the scripts go on.
+TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
+    Run(R"(
+        function nestedTo(depth)
+            local function nest(level)
+                if level < depth then assert(coroutine.resume(coroutine.create(nest), level + 1)) end
+            end
+            return coroutine.resume(coroutine.create(nest), 1)
+        end)");
+    const char* const roads[] = {
+        "local function nest() Engine.Routine.Start(nest) end nest()",
+        "assert(nestedTo(1e6))",
+        "local function nest() coroutine.wrap(nest)() end nest()",
+        "local function nest() table.sort({1, 2}, function() coroutine.wrap(nest)() end) end nest()",
+        "local function nest() Engine.Routine.Start(function() coroutine.wrap(nest)() end) end nest()",
+    };
+    for (const char* chunk : roads) {
+        std::string raised;
+        try {
+            Run(chunk);
+        } catch (const ScriptError& error) {
+            raised = error.what();
+        }
+        EXPECT_TRUE(raised.find("stack overflow") != std::string::npos || TakeError("stack overflow")) << chunk;
+        EXPECT_EQ(Run("return tostring(nestedTo(150))").ToText(), "true") << chunk;
+    }
+}
+
+// The bounded forms keep the standard ones' answers.
+TEST_F(Environment, CoroutinesKeepTheirMeaning) {
+    Run(R"(
+        local co = coroutine.create(function(a, b)
+            local c = coroutine.yield(a + b)
+            assert(select(2, coroutine.resume(coroutine.running())) == "cannot resume running coroutine")
+            error({code = c})
+        end)
+        local function results(...) return table.concat({tostring(select(1, ...)), tostring(select(2, ...))}, " ") end
+        assert(results(coroutine.resume(co, 1, 2)) == "true 3")
+        local ok, problem = coroutine.resume(co, 7)
+        assert(not ok and problem.code == 7 and coroutine.status(co) == "dead")
+        assert(results(coroutine.resume(co)) == "false cannot resume dead coroutine")
+        local outer
+        outer = coroutine.create(function()
+            coroutine.wrap(function() assert(select(2, coroutine.resume(outer)) == "cannot resume running coroutine") end)()
+            return "done", nil
+        end)
+        assert(select("#", coroutine.resume(outer)) == 3)
+        local counter = coroutine.wrap(function(n) while true do n = n + coroutine.yield(n) end end)
+        assert(counter(1) == 1 and counter(2) == 3)
+        local failing = coroutine.wrap(function() error("broke") end)
+        local _, problem = pcall(failing)
+        assert(problem:find("broke") and not pcall(failing))
+        assert(select(2, pcall(coroutine.resume, 1)):find("bad argument #1"))
+        assert(not pcall(coroutine.wrap, 1)))");
+}
+
 /// protoc is the judge of what the bytes mean.
 class Protobuf : public Environment {
 protected:
