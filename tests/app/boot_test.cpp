@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game.h"
 #include "app/scripting/lua_manager.h"
 #include "app/startup/startup.h"
 #include "core/settings/os_def.h"
 #include "platform/archive/zip_reader.h"
+#include "platform/archive/zip_writer.h"
 #include "platform/files/files.h"
 #include "platform/java/java_bridge.h"
 #include "platform/runtime/application.h"
@@ -97,6 +100,39 @@ TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
         game.PackWith(entry, bytes);
         EXPECT_EQ(game.Play(), Game::kLoadFailed) << entry;
         EXPECT_THAT(game.Log(), HasSubstr(message));
+    }
+}
+
+// The packed main manifest, in which `bundle` needs `dependency` as well.
+std::string ManifestWithDependency(Game& game, const std::string& bundle, const std::string& dependency) {
+    const ZipReader package = ZipReader::FromMemory(Files::Read(game.Pack()));
+    const ZipReader manifestBundle =
+        ZipReader::FromMemory(package.Read(*package.Find("assets/Android/main_manifest.data")));
+    std::vector<ZipInput> entries;
+    for (const ZipEntry& entry : manifestBundle.Entries()) {
+        std::string bytes = manifestBundle.Read(entry);
+        if (entry.name == "assetbundlemanifest") {
+            nlohmann::json manifest = nlohmann::json::parse(bytes);
+            manifest["bundles"].at(bundle)["dependencies"].push_back(dependency);
+            bytes = manifest.dump();
+        }
+        entries.push_back({entry.name, std::move(bytes)});
+    }
+    return WriteZip(entries);
+}
+
+// As any other bundle, a script bundle fails when it needs a bundle that the manifest lacks, and the log names that.
+TEST(Boot, AScriptBundleThatNeedsAnUnlistedBundleFailsAndNamesIt) {
+    for (const char* bundle : {"logic", "framework"}) {
+        Game game;
+        game.options.strict = false;
+        const std::string name = ScriptBundle(bundle).substr(std::string_view("assets/Android/").size());
+        const std::string missing = ScriptBundle("absent").substr(std::string_view("assets/Android/").size());
+        game.PackWith("assets/Android/main_manifest.data", ManifestWithDependency(game, name, missing));
+        EXPECT_EQ(game.Play(), Game::kLoadFailed) << bundle << "\n" << game.Log();
+        EXPECT_THAT(game.Log(), HasSubstr(fmt::format("load failed: lua {} 加载失败", bundle)));
+        EXPECT_THAT(game.Log(), HasSubstr(fmt::format("its dependency {} is not in the main manifest",
+                                                      missing.substr(0, missing.size() - 5))));
     }
 }
 
