@@ -203,6 +203,9 @@ TEST_F(Protobuf, DamagedBytesDecodeOrRaise) {
 TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"pb.load('\\255')", "pb.load: the bytes are not a valid"},
+        {"pb.load('\\10\\18\\10\\7a.proto\\26\\7a.proto')", "pb.load: a.proto imports itself"},
+        {"pb.load('\\10\\18\\10\\7a.proto\\26\\7b.proto\\10\\18\\10\\7b.proto\\26\\7a.proto')",
+         "pb.load: b.proto imports a.proto, which leads back to it"},
         {"pb.encode('game.Nobody', {})", "no message type 'game.Nobody'"},
         {"pb.encode('game.Hero')", "argument 2: expected a table"},
         {"pb.encode('game.Hero', {name = 1})", "game.Hero.name: expected a string, got number"},
