@@ -35,13 +35,28 @@ void Deliver(const LogListeners& listeners, LogKind kind, const std::string& mes
     delivering = false;
 }
 
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
+std::string Bounded(std::string_view message) {
+    if (message.size() <= kMaxLoggedBytes) return std::string(message);
+    // The end usually says where the value was given, so a quarter of the room goes to it.
+    size_t headEnd = kMaxLoggedBytes * 3 / 4, tailStart = message.size() - kMaxLoggedBytes / 4;
+    while (headEnd > 0 && IsContinuationByte(message[headEnd])) --headEnd;
+    while (tailStart < message.size() && IsContinuationByte(message[tailStart])) ++tailStart;
+    return fmt::format("{}…[{} bytes left out]…{}", message.substr(0, headEnd), tailStart - headEnd,
+                       message.substr(tailStart));
+}
+
 void Write(LogKind kind, std::string_view message, std::string_view stack) {
+    const std::string bounded = Bounded(message);
     LogListeners& listeners = Local<LogListeners>();
     if (kind == LogKind::Exception) ++listeners.exceptionCount;
-    if (listeners.printToConsole) Print(kind, message, stack);
-    if (IsMainThread() && !delivering) Deliver(listeners, kind, std::string(message), std::string(stack));
+    if (listeners.printToConsole) Print(kind, bounded, stack);
+    if (IsMainThread() && !delivering) Deliver(listeners, kind, bounded, std::string(stack));
 }
 
 void Log(std::string_view message) {
@@ -62,7 +77,9 @@ void LogException(const std::exception& error, const void* site) {
         Write(LogKind::Exception, error.what(), stack);
         return Local<LogListeners>().uncaughtError(error);
     }
-    if (Local<RepeatedErrors>().Admit(site, error.what(), stack)) return Write(LogKind::Exception, error.what(), stack);
+    // Bounded before it is kept for comparison with the errors that follow.
+    const std::string message = Bounded(error.what());
+    if (Local<RepeatedErrors>().Admit(site, message, stack)) return Write(LogKind::Exception, message, stack);
     ++Local<LogListeners>().exceptionCount;
 }
 
