@@ -43,8 +43,10 @@ bool IsContinuationByte(char byte) {
 
 std::string Bounded(std::string_view message) {
     if (message.size() <= kMaxLoggedBytes) return std::string(message);
-    // The end usually says where the value was given, so a quarter of the room goes to it.
-    size_t headEnd = kMaxLoggedBytes * 3 / 4, tailStart = message.size() - kMaxLoggedBytes / 4;
+    // The end usually says where the value was given, so a quarter of the room goes to it. What is left is room for the
+    // note, so that a bounded message stays as it is when it is bounded again.
+    constexpr size_t kKept = kMaxLoggedBytes - 64;
+    size_t headEnd = kKept * 3 / 4, tailStart = message.size() - kKept / 4;
     while (headEnd > 0 && IsContinuationByte(message[headEnd])) --headEnd;
     while (tailStart < message.size() && IsContinuationByte(message[tailStart])) ++tailStart;
     return fmt::format("{}…[{} bytes left out]…{}", message.substr(0, headEnd), tailStart - headEnd,
@@ -52,11 +54,12 @@ std::string Bounded(std::string_view message) {
 }
 
 void Write(LogKind kind, std::string_view message, std::string_view stack) {
-    const std::string bounded = Bounded(message);
+    // A script may hand over the stack too.
+    const std::string boundedMessage = Bounded(message), boundedStack = Bounded(stack);
     LogListeners& listeners = Local<LogListeners>();
     if (kind == LogKind::Exception) ++listeners.exceptionCount;
-    if (listeners.printToConsole) Print(kind, bounded, stack);
-    if (IsMainThread() && !delivering) Deliver(listeners, kind, bounded, std::string(stack));
+    if (listeners.printToConsole) Print(kind, boundedMessage, boundedStack);
+    if (IsMainThread() && !delivering) Deliver(listeners, kind, boundedMessage, boundedStack);
 }
 
 void Log(std::string_view message) {
@@ -72,7 +75,7 @@ void LogError(std::string_view message) {
 }
 
 void LogException(const std::exception& error, const void* site) {
-    const std::string stack = StackOf(error);
+    const std::string stack = Bounded(StackOf(error));
     if (!IsMainThread()) {
         Write(LogKind::Exception, error.what(), stack);
         return Local<LogListeners>().uncaughtError(error);

@@ -21,7 +21,7 @@ constexpr size_t kMaxLoggedBytes = 16 * 1024;
 /// many bytes were left out between them.
 std::string Bounded(std::string_view message);
 
-/// Writes the message, bounded, and its stack.
+/// Writes the message and its stack, each bounded.
 void Write(LogKind kind, std::string_view message, std::string_view stack = {});
 void Log(std::string_view message);
 void LogWarning(std::string_view message);

@@ -83,14 +83,17 @@ TEST_F(Logger, ALineQuotesABoundedPartOfAHugeValue) {
         Framework.CLogger.LogWarn(huge)
         Framework.CLogger.generalRecorder:Log(huge)
         Framework.CLogger.LogException(huge)
+        Engine.Binding.ReportError("reported", huge)
     )lua");
     EXPECT_TRUE(TakeError("名名名"));
     const auto isBounded = [](std::string_view line) {
-        return line.size() < Debug::kMaxLoggedBytes + 100 && line.find("名.") != line.npos &&
+        return line.size() <= Debug::kMaxLoggedBytes + 40 && line.find("名.") != line.npos &&
                line.find("[1183") != line.npos && Utf8::IsValid(line);
     };
     ASSERT_GE(log.size(), 4u);
-    for (const LogLine& line : log) EXPECT_TRUE(isBounded(line.message)) << line.message.size();
+    for (const LogLine& line : log) {
+        EXPECT_TRUE(isBounded(line.message == "reported" ? line.stack : line.message)) << line.message.size();
+    }
     EXPECT_THAT(log.front().message, HasSubstr(".' has no receiver on 'Target'"));
     const std::vector<std::string> fileLines = Strings::Split(GeneralFile(), '\n');
     EXPECT_GE(fileLines.size(), 3u);
