@@ -1,8 +1,8 @@
 #include "platform/script/lua_host.h"
 
 #include "platform/binding/class_info.h"
-#include "platform/script/coroutines.h"
 #include "platform/script/lua_binder.h"
+#include "platform/script/nesting_bounds.h"
 
 namespace Engine::Detail {
 
@@ -40,7 +40,7 @@ ScriptAnchor::~ScriptAnchor() {
 LuaHost::LuaHost() : main_(luaL_newstate()) {
     if (!main_) throw Error("there is no memory for a script state");
     luaL_openlibs(main_);
-    InstallBoundedCoroutines(*this, main_);
+    InstallNestingBounds(*this, main_);
 
     lua_pushlightuserdata(main_, this);
     lua_pushcclosure(main_, HandleError, 1);

@@ -82,8 +82,8 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
-// Each road nests resumes on the C stack until the bound refuses one, raised or logged; the nesting is then undone,
-// and the scripts go on.
+// Each road nests resumes, or calls that hold much of the C stack, until the bound refuses one, raised or logged; the
+// nesting is then undone, and the scripts go on.
 TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
     Run(R"(
         function nestedTo(depth)
@@ -98,6 +98,9 @@ TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
         "local function nest() coroutine.wrap(nest)() end nest()",
         "local function nest() table.sort({1, 2}, function() coroutine.wrap(nest)() end) end nest()",
         "local function nest() Engine.Routine.Start(function() coroutine.wrap(nest)() end) end nest()",
+        "local function nest() return (('a'):gsub('a', nest)) end nest()",
+        "local function nest() table.sort({1, 2, 3}, function(a, b) nest() return a < b end) end nest()",
+        "local function nest() string.gsub('a', 'a', function() table.sort({1, 2}, nest) end) end nest()",
     };
     for (const char* chunk : roads) {
         std::string raised;
@@ -112,7 +115,7 @@ TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
 }
 
 // The bounded forms keep the standard ones' answers.
-TEST_F(Environment, CoroutinesKeepTheirMeaning) {
+TEST_F(Environment, BoundedFunctionsKeepTheirMeaning) {
     Run(R"(
         local co = coroutine.create(function(a, b)
             local c = coroutine.yield(a + b)
@@ -136,7 +139,12 @@ TEST_F(Environment, CoroutinesKeepTheirMeaning) {
         local _, problem = pcall(failing)
         assert(problem:find("broke") and not pcall(failing))
         assert(select(2, pcall(coroutine.resume, 1)):find("bad argument #1"))
-        assert(not pcall(coroutine.wrap, 1)))");
+        assert(not pcall(coroutine.wrap, 1))
+        local sorted = {3, 1, 2}
+        table.sort(sorted, function(a, b) return a > b end)
+        assert(table.concat(sorted) == "321" and ("a-b"):gsub("%w", {a = "x"}) == "x-b")
+        assert(select(2, pcall(function() string.gsub() end)):find("bad argument #1 to 'gsub'"))
+        assert(select(2, pcall(table.sort, {1, 2}, function() error("compared", 0) end)) == "compared"))");
 }
 
 /// protoc is the judge of what the bytes mean.

@@ -1,4 +1,6 @@
-#include "platform/script/coroutines.h"
+#include "platform/script/nesting_bounds.h"
+
+#include <utility>
 
 #include "platform/script/lua_host.h"
 
@@ -87,17 +89,42 @@ int WrapFunction(lua_State* lua) {
     return 1;
 }
 
+/// Calls the standard function that the second upvalue holds, on the caller's own frame.
+int CountedCall(lua_State* lua) {
+    LuaHost& host = HostOf(lua);
+    const auto standard = reinterpret_cast<lua_CFunction>(lua_touserdata(lua, lua_upvalueindex(2)));
+    if (!host.EnterResume()) return luaL_error(lua, "stack overflow: calls are nested too deeply");
+    // A script's error passes through here on its way up.
+    struct Leave {
+        LuaHost& host;
+        ~Leave() { host.LeaveResume(); }
+    } const leave{host};
+    return standard(lua);
+}
+
+void Replace(LuaHost& host, lua_State* lua, const char* table, const char* name, lua_CFunction function,
+             lua_CFunction standard = nullptr) {
+    lua_getglobal(lua, table);
+    lua_pushlightuserdata(lua, &host);
+    lua_pushlightuserdata(lua, reinterpret_cast<void*>(standard));
+    lua_pushcclosure(lua, function, 2);
+    lua_setfield(lua, -2, name);
+    lua_pop(lua, 1);
+}
+
 }  // namespace
 
-void InstallBoundedCoroutines(LuaHost& host, lua_State* lua) {
-    lua_getglobal(lua, "coroutine");
-    constexpr luaL_Reg kBounded[] = {{"resume", ResumeFunction}, {"wrap", WrapFunction}};
-    for (const auto& [name, function] : kBounded) {
-        lua_pushlightuserdata(lua, &host);
-        lua_pushcclosure(lua, function, 1);
-        lua_setfield(lua, -2, name);
+void InstallNestingBounds(LuaHost& host, lua_State* lua) {
+    Replace(host, lua, "coroutine", "resume", ResumeFunction);
+    Replace(host, lua, "coroutine", "wrap", WrapFunction);
+    for (const auto& [table, name] : {std::pair{"string", "gsub"}, std::pair{"table", "sort"}}) {
+        lua_getglobal(lua, table);
+        lua_getfield(lua, -1, name);
+        const lua_CFunction standard = lua_tocfunction(lua, -1);
+        lua_pop(lua, 2);
+        if (!standard) throw Error("the standard {}.{} is not a C function", table, name);
+        Replace(host, lua, table, name, CountedCall, standard);
     }
-    lua_pop(lua, 1);
 }
 
 }  // namespace Engine::Detail
