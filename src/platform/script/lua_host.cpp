@@ -1,5 +1,7 @@
 #include "platform/script/lua_host.h"
 
+#include <pthread.h>
+
 #include "platform/binding/class_info.h"
 #include "platform/script/lua_binder.h"
 #include "platform/script/nesting_bounds.h"
@@ -63,8 +65,28 @@ void LuaHost::Close() {
     }
 }
 
+bool LuaHost::HasStackLeft() {
+    // Half the stack stays free for what any one nesting may still use, whatever the library does inside it: calls
+    // that go as deep as a coroutine's own Lua stack allows take about 2 MiB.
+    struct Stack {
+        const char* lowest = nullptr;
+        size_t size = 0;
+    };
+    thread_local const Stack stack = [] {
+        Stack found;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return found;
+        void* lowest = nullptr;
+        if (pthread_attr_getstack(&attributes, &lowest, &found.size) == 0) found.lowest = static_cast<char*>(lowest);
+        pthread_attr_destroy(&attributes);
+        return found;
+    }();
+    const char here = 0;
+    return !stack.lowest || static_cast<size_t>(&here - stack.lowest) > stack.size / 2;
+}
+
 int LuaHost::EnterNested() {
-    if (depth_ + resumes_ >= kMaxNesting || !lua_checkstack(main_, LUA_MINSTACK))
+    if (depth_ + resumes_ >= kMaxNesting || !HasStackLeft() || !lua_checkstack(main_, LUA_MINSTACK))
         throw Error("stack overflow: calls are nested too deeply");
     ++depth_;
     return lua_gettop(main_);

@@ -80,7 +80,7 @@ public:
 
     /// A coroutine's resume counts as one more nesting. False, changing nothing, when that would pass the bound.
     bool EnterResume() {
-        if (depth_ + resumes_ >= kMaxNesting) return false;
+        if (depth_ + resumes_ >= kMaxNesting || !HasStackLeft()) return false;
         ++resumes_;
         return true;
     }
@@ -140,6 +140,9 @@ private:
     [[noreturn]] void ThrowPendingError();
     [[noreturn]] static void RefuseUse();
     int EnterNested();
+    /// Whether this thread's C stack has room for one more nesting. Between two nestings, the standard library can
+    /// take much of it, in calls that the bound does not count.
+    static bool HasStackLeft();
 
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
     void PushBox(lua_State* lua, const Value& value);

@@ -101,6 +101,17 @@ TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
         "local function nest() return (('a'):gsub('a', nest)) end nest()",
         "local function nest() table.sort({1, 2, 3}, function(a, b) nest() return a < b end) end nest()",
         "local function nest() string.gsub('a', 'a', function() table.sort({1, 2}, nest) end) end nest()",
+        // Calls that the bound does not count, between resumes that it does.
+        R"(local function nest()
+            local depth, deep = 0
+            deep = setmetatable({}, {__tostring = function()
+                depth = depth + 1
+                if depth < 3000 then return string.format("%s", deep) end
+                return coroutine.wrap(nest)()
+            end})
+            return string.format("%s", deep)
+        end
+        nest())",
     };
     for (const char* chunk : roads) {
         std::string raised;
