@@ -135,8 +135,12 @@ void DeclareShared(ClassBuilder<T>& builder) {
 }
 
 void Bindings::Lists(Registry& registry) {
+    /// Cells in rows.
     registry.Class<Grid, Component>("Velk.Grid")
         .Static("Get", &Attach<Grid>)
+        /// (cells, fill)
+        /// Calls `fill(cell: Velk.Cell, index: integer)` for each.
+        // Not for scripts: .Method("Hidden", &Grid::Hidden)
         .Method("Fill",
                 [](Grid& self, int count, Function fill) { self.Fill(count, fill); })
         .Static("Make", [](std::string_view name, int) { return Grid(name); })
@@ -157,7 +161,12 @@ void Bindings::Lists(Registry& registry) {
     EXPECT_EQ(of(".Clear"), (Forms{{"", {"all"}}})) << "a method's lambda drops the instance";
     EXPECT_EQ(of("Velk.Grid.Get"), (Forms{{"Attach", {}}})) << "a template's arguments are left out";
     EXPECT_EQ(of("Velk.Grid.Cast"), (Forms{{"", {"ray", "length"}}}));
-    EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"count", "fill"}}}));
+    EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"cells", "fill"}}, {"", {"count", "fill"}}}))
+        << "a comment's names come before the lambda's";
+    EXPECT_FALSE(notes.bound.contains("Velk.Grid.Hidden")) << "a plain comment declares nothing";
+    EXPECT_EQ(notes.declared, (std::map<std::string, std::string>{
+                                  {"Velk.Grid.Fill", "Calls `fill(cell: Velk.Cell, index: integer)` for each.\n"}}));
+    EXPECT_EQ(notes.comments.at("Velk.Grid"), "Cells in rows.\n");
     EXPECT_EQ(of("Velk.Grid.Make"), (Forms{{"", {"name", ""}}}));
     EXPECT_EQ(of("Velk.Colors.Parse"), (Forms{{"Framework.ColorUtil.Parse", {}}}));
 }
@@ -193,6 +202,7 @@ void DeclareGadgets(Registry& registry) {
         .Method("Probe", &Gadget::Probe, Defaults(2))
         .Method(
             "Set", [](Gadget&, Mode, const std::string&) {}, Defaults(Mode::On, "a\tb"))
+        .Method("Every", [](Gadget&, float, Callback<int, const std::string&>) {})
         .Static("Count", [] { return 0; })
         .Static("Spare", [] { return Part(); })
         .Static("Fit", [](std::vector<std::shared_ptr<Core>>) { return std::make_shared<Token>(); })
@@ -217,7 +227,10 @@ struct GadgetReferenceTest : Testing::ClientTest {
                           {"Test.Gadget.onTick", "(count)\n"},
                           {"Test.Mode.On", "Running.\n"}};
         notes.parameters = {{"Test.Gadget.Probe", {{"first", "second"}, {"tries"}}}};
-        notes.bound = {{"Test.Gadget.Set", {{"", {"mode", "label"}}}}};
+        notes.bound = {{"Test.Gadget.Set", {{"", {"mode", "label"}}}},
+                       {"Test.Gadget.Every", {{"", {"seconds", "onTick"}}}}};
+        notes.declared = {{"Test.Gadget.Every", "Calls `onTick(count: integer, label: string)` now and then.\n"},
+                          {"Test.Gadget.onTick", "`onTick(count: integer)`\n"}};
         notes.bases = {{TypeName(typeid(Sprocket)), TypeName(typeid(Core))}};
         return notes;
     }
@@ -240,7 +253,10 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
              std::string("| `kLimit` | constant | `integer` = `7` |  |"),
              std::string("| `marks` | property | live view of `integer[]` |  |"),
              std::string("| `next` | read-only | `Test.Gadget?` live |  |"),
-             std::string("| `onTick` | event | `Engine.NativeEvent` | (count) |"),
+             std::string("| `onTick` | event | `Engine.NativeEvent`, listeners `fun(count: integer)` | (count) "
+                         "`onTick(count: integer)` |"),
+             std::string("| `Every` | method | `(seconds: number, onTick: (fun(count: integer, label: string))?)` | "
+                         "Calls `onTick(count: integer, label: string)` now and then. |"),
              std::string("| `speed` | property | `number` | Turns a second. |"),
              std::string("| `where` | property | `Engine.Vector3` copy |  |"),
              std::string("| `On` | 5 | Running. |"),
@@ -259,11 +275,13 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
              std::string("\nTest = {}\n"),
              std::string("---@class Test.Gadget\n---@operator len: integer\n---@field kLimit integer # constant 7\n"
                          "---@field marks integer[] # live view\n---@field next Test.Gadget? # live read-only\n"
-                         "---@field onTick Engine.NativeEvent # event (count)\n"
+                         "---@field onTick Engine.NativeEvent|fun(count: integer) # event (count) "
+                         "`onTick(count: integer)`\n"
                          "---@field speed number # Turns a second.\n"
                          "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
              std::string("---@param tries? integer # default 2\n---@return boolean\n---@return number\n"
                          "---@return number\nfunction Test.Gadget:Probe(tries) end\n"),
+             std::string("---@param seconds number\n---@param onTick (fun(count: integer, label: string))?\n"),
              "---@param p1 (Test.Sprocket?)[]\n---@return " + token + "? # live\nfunction Test.Gadget.Fit(p1) end\n",
              std::string("---@enum Test.Mode\nTest.Mode = {\n    Off = 0,\n    --- Running.\n    On = 5,\n}\n"),
              std::string("---@class Test.Part\n---@field size integer\nlocal Test_Part = {}\n"),

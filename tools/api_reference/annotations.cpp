@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "api_reference/reference.h"
+#include "platform/binding/type_info.h"
 
 namespace ApiReference {
 
@@ -34,6 +35,11 @@ private:
         std::string text = names_.Text(type, TypeStyle::Annotations);
         if (neverNil && text.ends_with('?')) text.pop_back();
         return text;
+    }
+    /// A function's type is what it is called with, where the description says.
+    std::string WithCallback(const Engine::TypeInfo& type, const std::string& callback) const {
+        if (callback.empty()) return Annotated(type);
+        return type.absence == Engine::TypeInfo::Absence::Never ? callback : "(" + callback + ")?";
     }
     std::string FieldLine(const Member& member) const;
     std::string ResultList(const Form& form) const;
@@ -74,11 +80,14 @@ std::string AnnotationWriter::FieldLine(const Member& member) const {
     if (!value) return "";
     if (member.kind == MemberKind::Indexer)
         return fmt::format("---@field [integer] any{}\n", Described({HandingNote(*value)}));
-    std::string type = Annotated(*value);
+    std::string type = WithCallback(*value, member.callback);
     const std::string about = OneLine(member.description);
     std::string note = Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : "", about});
-    if (member.kind == MemberKind::Event)
-        std::tie(type, note) = std::pair(ScriptClassOf(*value), Described({"event", about}));
+    // An event is also assigned its only listener.
+    if (member.kind == MemberKind::Event) {
+        type = ScriptClassOf(*value) + (member.callback.empty() ? "" : "|" + member.callback);
+        note = Described({"event", about});
+    }
     if (member.kind == MemberKind::Constant) note = Described({"constant", member.constantValue, about});
     if (member.viewOf) std::tie(type, note) = std::pair(Annotated(*member.viewOf), Described({"live view", about}));
     const std::string name = IsLuaName(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
@@ -97,7 +106,7 @@ std::string AnnotationWriter::FunctionType(const Form& form, const std::string& 
     std::string text = self.empty() ? "" : "self: " + self;
     for (const Parameter& parameter : form.parameters) {
         text += fmt::format("{}{}{}: {}", text.empty() ? "" : ", ", parameter.name,
-                            parameter.defaultValue.empty() ? "" : "?", Annotated(*parameter.type));
+                            parameter.defaultValue.empty() ? "" : "?", WithCallback(*parameter.type, parameter.callback));
     }
     const std::string results = ResultList(form);
     return fmt::format("fun({}){}", text, results.empty() ? "" : ": " + results);
@@ -129,7 +138,7 @@ std::string AnnotationWriter::FunctionText(const ApiClass& owner, const Member& 
     std::string text = Comment(member.description);
     for (const Parameter& parameter : first.parameters) {
         text += fmt::format("---@param {}{} {}{}\n", parameter.name, parameter.defaultValue.empty() ? "" : "?",
-                            Annotated(*parameter.type),
+                            WithCallback(*parameter.type, parameter.callback),
                             parameter.defaultValue.empty() ? "" : Described({"default", parameter.defaultValue}));
     }
     for (size_t i = 0; i < first.results.size(); ++i) {

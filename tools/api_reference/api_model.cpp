@@ -116,13 +116,23 @@ public:
         return {};
     }
 
-    /// The comment of the member that a script's name stands for: "speed", "Speed" or a getter, "GetSpeed".
+    /// The comment of the member that a script's name stands for: "speed", "Speed" or a getter, "GetSpeed", followed
+    /// by what its declaration for scripts adds.
     std::string MemberComment(const std::string& name) const {
+        std::string comment;
         for (const std::string& candidate : Candidates(name)) {
             const auto found = notes_.comments.find(candidate);
-            if (found != notes_.comments.end()) return found->second;
+            if (found == notes_.comments.end()) continue;
+            comment = found->second;
+            break;
         }
-        return {};
+        for (const std::string& owner : {scriptName_, std::string()}) {
+            const auto declared = notes_.declared.find(owner + "." + name);
+            if (declared == notes_.declared.end()) continue;
+            comment += (comment.empty() ? "" : "\n") + declared->second;
+            break;
+        }
+        return comment;
     }
 
     /// The names of the parameters of the first declaration that takes `count`, of a function of the class or its
@@ -221,6 +231,10 @@ Member MethodMember(const MethodInfo& method, const ClassInfo& owner, const Clas
         const TypeInfo* made = overload.results.empty() ? nullptr : overload.results.front();
         member.forms.back().makesObject = method.name == "New" && method.isStatic && made && made->native &&
                                           Registry::Get().Find(*made->native) == &owner;
+        for (Parameter& parameter : member.forms.back().parameters) {
+            if (parameter.type->kind == TypeInfo::Kind::Function)
+                parameter.callback = CallbackIn(member.description, parameter.name);
+        }
     }
     return member;
 }
@@ -247,6 +261,8 @@ Member PropertyMember(const PropertyInfo& property, const ClassNotes& notes) {
     if (property.setter && value && HandingOf(*value) == Handing::LiveView)
         member.viewOf = property.setter.parameters.back();
     if (member.kind != MemberKind::Indexer) member.description = notes.MemberComment(property.name);
+    if (member.kind == MemberKind::Event || (value && value->kind == TypeInfo::Kind::Function))
+        member.callback = CallbackIn(member.description, member.name);
     return member;
 }
 
@@ -419,6 +435,42 @@ Api Collect(const HeaderNotes& notes) {
     if (!api.namespaces.empty() && api.namespaces.front().name.empty())
         std::ranges::rotate(api.namespaces, api.namespaces.begin() + 1);
     return api;
+}
+
+std::string CallbackIn(std::string_view description, std::string_view name) {
+    const std::string call = "`" + std::string(name) + "(";
+    const size_t start = description.find(call);
+    if (name.empty() || start == description.npos) return {};
+    const size_t end = description.find('`', start + call.size());
+    if (end == description.npos) return {};
+    return "fun(" + OneLine(description.substr(start + call.size(), end - start - call.size()));
+}
+
+std::vector<std::string> SeenNames(std::string_view text) {
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    std::vector<std::string> names;
+    for (size_t at = 0; (at = text.find("ee ", at)) != text.npos; at += 3) {
+        const bool word = at >= 1 && (text[at - 1] == 's' || text[at - 1] == 'S') &&
+                          (at == 1 || !std::isalpha(static_cast<unsigned char>(text[at - 2])));
+        size_t start = at + 3;
+        if (start < text.size() && text[start] == '`') ++start;
+        if (!word || start >= text.size() || !std::isupper(static_cast<unsigned char>(text[start]))) continue;
+        size_t end = start;
+        while (end < text.size() && isName(text[end])) ++end;
+        while (end > start && text[end - 1] == '.') --end;
+        names.emplace_back(text.substr(start, end - start));
+    }
+    return names;
+}
+
+bool TakesFunction(const Member& member) {
+    if (member.kind == MemberKind::Event) return true;
+    return std::ranges::any_of(member.forms, [&](const Form& form) {
+        const bool held = member.kind == MemberKind::Property || member.kind == MemberKind::ReadOnly;
+        if (held && !form.results.empty() && form.results.front()->kind == TypeInfo::Kind::Function) return true;
+        return std::ranges::any_of(
+            form.parameters, [](const Parameter& parameter) { return parameter.type->kind == TypeInfo::Kind::Function; });
+    });
 }
 
 std::string OneLine(std::string_view comment) {

@@ -343,28 +343,73 @@ HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
     return bound;
 }
 
+
+/// The member-declaring calls of a class's declaration for scripts, whose first argument is the member's name.
+constexpr std::array<std::string_view, 11> kMemberCalls = {
+    ".Method(",   ".Static(",       ".Field(",          ".LiveField(", ".ReadOnly(", ".Property(",
+    ".Event(",    ".StaticField(", ".StaticProperty(", ".Constant(",  ".Message("};
+
+/// A declaration's comment: a line of names in brackets, "(fn, value)", names the parameters of the form that takes
+/// that many; the other lines are the member's description.
+void AddDeclarationComment(const std::string& name, std::string_view comment, HeaderNotes& notes) {
+    std::string description;
+    std::vector<HeaderNotes::Bound> named;
+    for (size_t start = 0; start < comment.size();) {
+        const size_t end = std::min(comment.find('\n', start), comment.size());
+        const std::string_view line = comment.substr(start, end - start);
+        start = end + 1;
+        const bool names = line.starts_with('(') && line.ends_with(')') &&
+                           std::ranges::all_of(line.substr(1, line.size() - 2),
+                                               [](char c) { return IsNameCharacter(c) || c == ',' || c == ' '; });
+        if (!names) {
+            description += std::string(line) + "\n";
+            continue;
+        }
+        HeaderNotes::Bound bound;
+        for (const std::string_view parameter : SplitParameters(line.substr(1, line.size() - 2)))
+            bound.parameters.emplace_back(Trimmed(parameter));
+        named.push_back(std::move(bound));
+    }
+    if (!description.empty()) notes.declared[name] = description;
+    auto& forms = notes.bound[name];
+    forms.insert(forms.begin(), named.begin(), named.end());
+}
+
 }  // namespace
 
 void AddBindingNotes(std::string_view text, HeaderNotes& notes) {
-    std::string owner;
+    std::string owner, comment;
     for (size_t at = 0; at < text.size(); ++at) {
         // A function of the file begins at the start of a line.
         if (text[at] == '\n' && at + 1 < text.size() && IsNameCharacter(text[at + 1])) owner.clear();
         const std::string_view rest = text.substr(at);
+        if (rest.starts_with("//")) {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            if (rest.starts_with("///") && !rest.starts_with("///<")) {
+                const std::string_view line = text.substr(at + 3, end - at - 3);
+                comment += std::string(line.starts_with(' ') ? line.substr(1) : line) + "\n";
+            }
+            at = end - 1;
+            continue;
+        }
         if (rest.starts_with(">(\"") || rest.starts_with("Class(\"") || rest.starts_with("(registry, \"")) {
             const std::string_view name = QuotedAt(text, text.find('"', at));
             if (name.find('.') != name.npos) owner = name;
+            if (!comment.empty()) notes.comments.emplace(owner, std::exchange(comment, {}));
             continue;
         }
-        for (const std::string_view call : {".Method(", ".Static("}) {
+        if (text[at] == ';' || text[at] == '{' || text[at] == '}') comment.clear();
+        for (const std::string_view call : kMemberCalls) {
             if (!rest.starts_with(call)) continue;
             const size_t quote = SkipSpace(text, at + call.size());
             const std::string_view name = QuotedAt(text, quote);
             if (name.empty()) continue;
+            const std::string member = owner + "." + std::string(name);
+            if (!comment.empty()) AddDeclarationComment(member, std::exchange(comment, {}), notes);
             const size_t comma = SkipSpace(text, quote + name.size() + 2);
-            if (comma >= text.size() || text[comma] != ',') continue;
-            notes.bound[owner + "." + std::string(name)].push_back(
-                BoundAt(text, SkipSpace(text, comma + 1), call == ".Method("));
+            const bool isFunction = call == ".Method(" || call == ".Static(";
+            if (!isFunction || comma >= text.size() || text[comma] != ',') continue;
+            notes.bound[member].push_back(BoundAt(text, SkipSpace(text, comma + 1), call == ".Method("));
         }
     }
 }

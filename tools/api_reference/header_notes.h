@@ -34,6 +34,10 @@ struct HeaderNotes {
     /// By the script's names of class and member, as "Velk.BundleManager.LoadSceneAsync", in the order declared; by
     /// the member's alone, ".GetComponent", in a function that declares members for classes that it is given.
     std::map<std::string, std::vector<Bound>> bound;
+    /// The `///` comment above a member's declaration for scripts, by the same names as `bound`: what the reference
+    /// adds to the comment of the native member. A line of names in brackets, "(fn, value)", is not kept here: it
+    /// names the parameters of the form that takes that many, ahead of `bound`'s own.
+    std::map<std::string, std::string> declared;
 };
 
 /// Reads every header under `sourceRoot`, and each declaration for scripts (`bindings.cpp`), in the order of their
@@ -45,7 +49,8 @@ void AddHeaderNotes(std::string_view header, HeaderNotes& notes);
 
 /// Reads the text of one file of declarations for scripts: what each `.Method("Name", ...)` and `.Static("Name",
 /// ...)` is bound to, under the class whose `Class<...>("Name")`, `StaticClass("Name")` or `(registry, "Name")`
-/// comes last before it in the same function.
+/// comes last before it in the same function, and the `///` comment above each member's declaration. The comment
+/// above a class's declaration is the class's, where its header gives none.
 void AddBindingNotes(std::string_view declarations, HeaderNotes& notes);
 
 }  // namespace ApiReference

@@ -114,10 +114,16 @@ std::string HandedAs(const Engine::TypeInfo& type, const TypeNames& names, bool 
     return "`" + text + "`" + kWords[static_cast<int>(HandingOf(type))];
 }
 
+/// A function's type is what it is called with, where the description says.
+std::string TypeText(const Engine::TypeInfo& type, const std::string& callback, const TypeNames& names) {
+    if (callback.empty()) return names.Text(type, TypeStyle::Reference);
+    return type.absence == Engine::TypeInfo::Absence::Never ? callback : "(" + callback + ")?";
+}
+
 std::string ParametersText(const Form& form, const TypeNames& names) {
     std::string text;
     for (const Parameter& parameter : form.parameters) {
-        text += (text.empty() ? "" : ", ") + parameter.name + ": " + names.Text(*parameter.type, TypeStyle::Reference);
+        text += (text.empty() ? "" : ", ") + parameter.name + ": " + TypeText(*parameter.type, parameter.callback, names);
         if (!parameter.defaultValue.empty()) text += " = " + parameter.defaultValue;
     }
     return "`(" + text + ")`";
@@ -134,7 +140,11 @@ std::string ValueText(const Member& member, const TypeNames& names) {
     const Engine::TypeInfo* value = member.forms.front().results.empty() ? nullptr : member.forms.front().results[0];
     if (!value) return "";
     if (member.kind == MemberKind::Constant) return HandedAs(*value, names) + " = `" + member.constantValue + "`";
-    if (member.kind == MemberKind::Event) return "`" + ScriptClassOf(*value) + "`";
+    if (member.kind == MemberKind::Event) {
+        const std::string listeners = member.callback.empty() ? "" : ", listeners `" + member.callback + "`";
+        return "`" + ScriptClassOf(*value) + "`" + listeners;
+    }
+    if (!member.callback.empty()) return "`" + TypeText(*value, member.callback, names) + "`";
     if (member.viewOf) return "live view of `" + names.Text(*member.viewOf, TypeStyle::Reference) + "`";
     return HandedAs(*value, names);
 }
