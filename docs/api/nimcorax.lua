@@ -185,7 +185,7 @@ function Engine.Animator:GetInteger(key) end
 ---@return integer
 function Engine.Animator.IdOf(parameter) end
 
---- Both take effect in the next step (see Advance). For an unknown state they warn and return false.
+--- Both take effect in the animator's next step. For an unknown state they warn and return false.
 ---@param state string
 ---@param normalizedTime? number # default 0
 ---@return boolean
@@ -376,40 +376,44 @@ function Engine.AudioSource:Stop() end
 ---@class Engine.Binding
 Engine.Binding = {}
 
----@param p1 function?
-function Engine.Binding.AfterFrame(p1) end
+--- Calls `step()` once, in the next frame.
+---@param step (fun())?
+function Engine.Binding.AfterFrame(step) end
 
----@param p1 number
----@param p2 function?
-function Engine.Binding.AfterRealSeconds(p1, p2) end
+--- Calls `step()` once so many seconds of real time have passed.
+---@param seconds number
+---@param step (fun())?
+function Engine.Binding.AfterRealSeconds(seconds, step) end
 
----@param p1 number
----@param p2 function?
-function Engine.Binding.AfterSeconds(p1, p2) end
+--- Calls `step()` once the game's time has moved on by so many seconds.
+---@param seconds number
+---@param step (fun())?
+function Engine.Binding.AfterSeconds(seconds, step) end
 
----@param p1 function?
-function Engine.Binding.AtEndOfFrame(p1) end
+--- Calls `step()` once, at the end of this frame.
+---@param step (fun())?
+function Engine.Binding.AtEndOfFrame(step) end
 
 ---@return boolean
 function Engine.Binding.FromBundles() end
 
----@param p1 string
+---@param name string
 ---@return function?
-function Engine.Binding.LoadScript(p1) end
+function Engine.Binding.LoadScript(name) end
 
----@param p1 string
+---@param name string
 ---@return string
-function Engine.Binding.PlacesTried(p1) end
+function Engine.Binding.PlacesTried(name) end
 
----@param p1 string
-function Engine.Binding.Print(p1) end
+---@param text string
+function Engine.Binding.Print(text) end
 
----@param p1 string
----@param p2 string
-function Engine.Binding.ReportError(p1, p2) end
+---@param message string
+---@param stack string
+function Engine.Binding.ReportError(message, stack) end
 
----@param p1 string
-function Engine.Binding.Warn(p1) end
+---@param text string
+function Engine.Binding.Warn(text) end
 
 --- An axis-aligned box.
 ---@class Engine.Bounds
@@ -437,7 +441,7 @@ Engine.BoxCollider = {}
 
 --- A control that raises `onClick` when it is clicked, or when Return is pressed while it is selected.
 ---@class Engine.Button : Engine.Control
----@field onClick Engine.NativeEvent # event
+---@field onClick Engine.NativeEvent|fun() # event `onClick()`, at each click.
 Engine.Button = {}
 
 --- Draws the scene as seen along its transform's forward direction.
@@ -563,10 +567,10 @@ Engine.CharacterCapsule = {}
 ---@param motion Engine.Vector3
 function Engine.CharacterCapsule:Move(motion) end
 
----@param p1 number
----@param p2 number
----@param p3 number
-function Engine.CharacterCapsule:SetCenter(p1, p2, p3) end
+---@param x number
+---@param y number
+---@param z number
+function Engine.CharacterCapsule:SetCenter(x, y, z) end
 
 --- What a camera clears before it draws: colour and depth, depth alone, or nothing.
 ---@enum Engine.ClearMode
@@ -581,7 +585,7 @@ Engine.ClearMode = {
 ---@field attachedBody Engine.RigidBody? # live read-only The nearest rigid body on its object or above; null for a piece of scenery.
 ---@field bounds Engine.Bounds # copy read-only
 ---@field center Engine.Vector3 # copy
----@field isTrigger boolean # A trigger stops nothing; it reports what enters and leaves it (see TriggerListener).
+---@field isTrigger boolean # A trigger stops nothing; it reports what enters and leaves it, to the trigger notices of the components of both objects (`OnTriggerEnter`, `OnTriggerExit`).
 Engine.Collider = {}
 
 --- A contact between two solid colliders, as one of them sees it.
@@ -667,10 +671,10 @@ function Engine.Component:GetComponentInParent(type) end
 ---@return (Engine.Component?)[] # copy
 function Engine.Component:GetComponents(type) end
 
----@param p1 table
----@param p2? boolean # default false
+---@param type table
+---@param includeInactive? boolean # default false
 ---@return (Engine.Component?)[] # copy
-function Engine.Component:GetComponentsInChildren(p1, p2) end
+function Engine.Component:GetComponentsInChildren(type, includeInactive) end
 
 ---@param message string
 ---@param argument any
@@ -733,7 +737,7 @@ function Engine.Debug.LogWarning(message) end
 ---@field captionText Engine.Text? # live Shows the selected option.
 ---@field isOpen boolean # read-only
 ---@field listTemplate Engine.RectTransform? # live
----@field onValueChanged Engine.NativeEvent # event
+---@field onValueChanged Engine.NativeEvent|fun(index: integer) # event `onValueChanged(index: integer)`, with the chosen option, counted from 0.
 ---@field options string[] # copy
 ---@field value integer # The index of the selected option.
 Engine.Dropdown = {}
@@ -1013,8 +1017,8 @@ function Engine.Input.GetTouch(index) end
 ---@class Engine.InputField : Engine.Control
 ---@field characterLimit integer # In code points; 0 or less is no limit.
 ---@field isEditing boolean # read-only
----@field onEndEdit Engine.NativeEvent # event
----@field onValueChanged Engine.NativeEvent # event
+---@field onEndEdit Engine.NativeEvent|fun(text: string) # event `onEndEdit(text: string)`, with the text, when editing ends.
+---@field onValueChanged Engine.NativeEvent|fun(text: string) # event `onValueChanged(text: string)`, with the whole new text.
 ---@field placeholder Engine.Graphic? # live Enabled while the text is empty.
 ---@field text string
 ---@field textComponent Engine.Text? # live Shows the text, without markup, from where the caret can be seen.
@@ -1269,46 +1273,46 @@ Engine.Mask = {}
 ---@overload fun(original: Engine.Material): Engine.Material
 Engine.Material = {}
 
----@param id integer
+---@param key integer
 ---@return Engine.Color # copy
----@overload fun(self: Engine.Material, id: string): Engine.Color
-function Engine.Material:GetColor(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Color
+function Engine.Material:GetColor(key) end
 
 ---@param key integer
 ---@return number
 ---@overload fun(self: Engine.Material, key: string): number
 function Engine.Material:GetFloat(key) end
 
----@param id integer
+---@param key integer
 ---@return Engine.Matrix4x4 # copy
----@overload fun(self: Engine.Material, id: string): Engine.Matrix4x4
-function Engine.Material:GetMatrix(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Matrix4x4
+function Engine.Material:GetMatrix(key) end
 
----@param id integer
+---@param key integer
 ---@return Engine.Texture? # live
----@overload fun(self: Engine.Material, id: string): Engine.Texture?
-function Engine.Material:GetTexture(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Texture?
+function Engine.Material:GetTexture(key) end
 
----@param texture integer
+---@param key integer
 ---@return Engine.Vector2 # copy
----@overload fun(self: Engine.Material, texture: string): Engine.Vector2
-function Engine.Material:GetTextureOffset(texture) end
+---@overload fun(self: Engine.Material, key: string): Engine.Vector2
+function Engine.Material:GetTextureOffset(key) end
 
----@param texture integer
+---@param key integer
 ---@return Engine.Vector2 # copy
----@overload fun(self: Engine.Material, texture: string): Engine.Vector2
-function Engine.Material:GetTextureScale(texture) end
+---@overload fun(self: Engine.Material, key: string): Engine.Vector2
+function Engine.Material:GetTextureScale(key) end
 
----@param id integer
+---@param key integer
 ---@return Engine.Vector4 # copy
----@overload fun(self: Engine.Material, id: string): Engine.Vector4
-function Engine.Material:GetVector(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Vector4
+function Engine.Material:GetVector(key) end
 
 --- Whether the shader declares it.
----@param id integer
+---@param key integer
 ---@return boolean
----@overload fun(self: Engine.Material, id: string): boolean
-function Engine.Material:HasProperty(id) end
+---@overload fun(self: Engine.Material, key: string): boolean
+function Engine.Material:HasProperty(key) end
 
 ---@param original Engine.Shader
 ---@return Engine.Material # live
@@ -1316,40 +1320,40 @@ function Engine.Material:HasProperty(id) end
 ---@overload fun(original: Engine.Material): Engine.Material
 function Engine.Material.New(original) end
 
----@param id integer
----@param color Engine.Color
----@overload fun(self: Engine.Material, id: string, color: Engine.Color)
-function Engine.Material:SetColor(id, color) end
+---@param key integer
+---@param value Engine.Color
+---@overload fun(self: Engine.Material, key: string, value: Engine.Color)
+function Engine.Material:SetColor(key, value) end
 
 ---@param key integer
 ---@param value number
 ---@overload fun(self: Engine.Material, key: string, value: number)
 function Engine.Material:SetFloat(key, value) end
 
----@param id integer
----@param matrix Engine.Matrix4x4
----@overload fun(self: Engine.Material, id: string, matrix: Engine.Matrix4x4)
-function Engine.Material:SetMatrix(id, matrix) end
+---@param key integer
+---@param value Engine.Matrix4x4
+---@overload fun(self: Engine.Material, key: string, value: Engine.Matrix4x4)
+function Engine.Material:SetMatrix(key, value) end
 
----@param id integer
----@param texture Engine.Texture?
----@overload fun(self: Engine.Material, id: string, texture: Engine.Texture?)
-function Engine.Material:SetTexture(id, texture) end
+---@param key integer
+---@param value Engine.Texture?
+---@overload fun(self: Engine.Material, key: string, value: Engine.Texture?)
+function Engine.Material:SetTexture(key, value) end
 
----@param texture integer
----@param offset Engine.Vector2
----@overload fun(self: Engine.Material, texture: string, offset: Engine.Vector2)
-function Engine.Material:SetTextureOffset(texture, offset) end
+---@param key integer
+---@param value Engine.Vector2
+---@overload fun(self: Engine.Material, key: string, value: Engine.Vector2)
+function Engine.Material:SetTextureOffset(key, value) end
 
----@param texture integer
----@param scale Engine.Vector2
----@overload fun(self: Engine.Material, texture: string, scale: Engine.Vector2)
-function Engine.Material:SetTextureScale(texture, scale) end
+---@param key integer
+---@param value Engine.Vector2
+---@overload fun(self: Engine.Material, key: string, value: Engine.Vector2)
+function Engine.Material:SetTextureScale(key, value) end
 
----@param id integer
+---@param key integer
 ---@param value Engine.Vector4
----@overload fun(self: Engine.Material, id: string, value: Engine.Vector4)
-function Engine.Material:SetVector(id, value) end
+---@overload fun(self: Engine.Material, key: string, value: Engine.Vector4)
+function Engine.Material:SetVector(key, value) end
 
 --- Acts on column vectors; the default is the identity. Stored column by column, as OpenGL reads it.
 ---@class Engine.Matrix4x4
@@ -1514,9 +1518,9 @@ function Engine.Mesh:MakeUnreadable() end
 ---@return Engine.Mesh # live
 function Engine.Mesh.New() end
 
----@param p1 Engine.Primitive
+---@param shape Engine.Primitive
 ---@return Engine.Mesh # live
-function Engine.Mesh.Primitive(p1) end
+function Engine.Mesh.Primitive(shape) end
 
 --- The triangles of a readable mesh. As a trigger, or on a body that is not kinematic, it is their convex hull.
 ---@class Engine.MeshCollider : Engine.Collider
@@ -1543,17 +1547,20 @@ Engine.MeshRenderer = {}
 ---@operator sub(function?): Engine.NativeEvent
 Engine.NativeEvent = {}
 
----@param p1 function?
----@param p2 table?
+--- Adds `fn(...)` as a listener, called with the receiver first where there is one, then with the
+--- arguments that the event's entry gives. Gives the event, so that calls chain.
+---@param fn (fun(...))?
+---@param receiver table?
 ---@return Engine.NativeEvent # live
-function Engine.NativeEvent:Add(p1, p2) end
+function Engine.NativeEvent:Add(fn, receiver) end
 
 function Engine.NativeEvent:Clear() end
 
----@param p1 function?
----@param p2 table?
+--- Removes the listener `fn(...)` that was added with that receiver.
+---@param fn (fun(...))?
+---@param receiver table?
 ---@return Engine.NativeEvent # live
-function Engine.NativeEvent:Remove(p1, p2) end
+function Engine.NativeEvent:Remove(fn, receiver) end
 
 --- Walks a body along paths to its target, through the PathSeeker on its object, which it adds if there is none.
 --- An override of a notice calls the agent's own.
@@ -1736,9 +1743,12 @@ Engine.PathModifier = {}
 Engine.PathSeeker = {}
 
 --- Cancels the request before it. Raises when there is no active system.
+---
+--- Calls `onComplete(path: Engine.NavPath)` once the path is found or has failed (`path.failed`); a new
+--- search drops the call of the one before.
 ---@param from Engine.Vector3
 ---@param to Engine.Vector3
----@param onComplete function?
+---@param onComplete (fun(path: Engine.NavPath))?
 ---@param graphMask? integer # default -1
 function Engine.PathSeeker:StartPath(from, to, onComplete, graphMask) end
 
@@ -2169,8 +2179,8 @@ function Engine.SceneObject:AddComponent(type) end
 ---@param argument any
 function Engine.SceneObject:BroadcastMessage(message, argument) end
 
----@param p1 string
-function Engine.SceneObject:CallLuaFunction(p1) end
+---@param funcName string
+function Engine.SceneObject:CallLuaFunction(funcName) end
 
 ---@param tag string
 ---@return boolean
@@ -2209,10 +2219,10 @@ function Engine.SceneObject:GetComponentInParent(type) end
 ---@return (Engine.Component?)[] # copy
 function Engine.SceneObject:GetComponents(type) end
 
----@param p1 table
----@param p2? boolean # default false
+---@param type table
+---@param includeInactive? boolean # default false
 ---@return (Engine.Component?)[] # copy
-function Engine.SceneObject:GetComponentsInChildren(p1, p2) end
+function Engine.SceneObject:GetComponentsInChildren(type, includeInactive) end
 
 --- An active object in the scene. Under a parent it starts at the parent's origin.
 ---@param name? string # default "New Object"
@@ -2268,7 +2278,7 @@ Engine.ScrollMovement = {
 ---@field isDragging boolean # read-only
 ---@field movement Engine.ScrollMovement
 ---@field normalizedPosition Engine.Vector2 # copy x is 0 at the left end and y is 1 at the top end; beyond them in overscroll. Along an axis on which the content is no larger than the view it reads as that start, (0, 1), and any write puts the content at rest.
----@field onValueChanged Engine.NativeEvent # event Raised in the late update of a frame in which the content moved, by whatever means, or either size changed.
+---@field onValueChanged Engine.NativeEvent|fun(position: Engine.Vector2) # event Raised in the late update of a frame in which the content moved, by whatever means, or either size changed. `onValueChanged(position: Engine.Vector2)`, with the normalised position, 0 to 1 along each axis.
 ---@field velocity Engine.Vector2 # copy In the content's units per second.
 ---@field vertical boolean
 ---@field viewport Engine.RectTransform? # live
@@ -2335,7 +2345,7 @@ Engine.SkinnedMeshRenderer = {}
 ---@field maxValue number
 ---@field minValue number
 ---@field normalizedValue number # From 0 at the minimum to 1 at the maximum.
----@field onValueChanged Engine.NativeEvent # event
+---@field onValueChanged Engine.NativeEvent|fun(value: number) # event `onValueChanged(value: number)`, with the new value, whether a drag or a script changed it.
 ---@field value number
 ---@field wholeNumbers boolean
 Engine.Slider = {}
@@ -2502,7 +2512,7 @@ Engine.Time = {}
 ---@field checkmark Engine.Graphic? # live Shown while the toggle is on.
 ---@field group Engine.ToggleGroup? # live
 ---@field isOn boolean
----@field onValueChanged Engine.NativeEvent # event
+---@field onValueChanged Engine.NativeEvent|fun(isOn: boolean) # event `onValueChanged(isOn: boolean)`, when the toggle turns on or off.
 Engine.Toggle = {}
 
 --- Keeps at most one of its toggles on, while it is enabled.
@@ -2641,7 +2651,8 @@ function Engine.Tween:Kill(complete) end
 ---@return integer
 function Engine.Tween.KillAllOf(target, complete) end
 
----@param callback function?
+--- Calls `callback()` once, when the tween ends of itself or is killed with `complete`.
+---@param callback (fun())?
 ---@return Engine.Tween? # live
 function Engine.Tween:OnComplete(callback) end
 
@@ -2660,10 +2671,12 @@ function Engine.Tween:SetTarget(target) end
 function Engine.Tween:SetUnscaled(unscaled) end
 
 --- `setter` gets each new value, and exactly `to` as the last. An error in it is logged and kills the tween.
+---
+--- Calls `setter(value: number)` each frame with the value between `from` and `to`, and last with `to`.
 ---@param from number
 ---@param to number
 ---@param seconds number
----@param setter function?
+---@param setter (fun(value: number))?
 ---@return Engine.Tween? # live
 function Engine.Tween.Start(from, to, seconds, setter) end
 
@@ -2954,7 +2967,9 @@ function Framework.AStarPathResult:Reverse() end
 ---@class Framework.AnimationEventListener : Engine.Component
 Framework.AnimationEventListener = {}
 
----@param handler function?
+--- Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+--- one listener replaces any before it.
+---@param handler (fun(event: Engine.AnimationEvent))?
 ---@param receiver table?
 function Framework.AnimationEventListener:AddListener(handler, receiver) end
 
@@ -2968,7 +2983,9 @@ function Framework.AnimationEventListener:RemoveListener() end
 ---@class Framework.AnimationEventListenerIncludingChildren : Engine.Component
 Framework.AnimationEventListenerIncludingChildren = {}
 
----@param handler function?
+--- Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+--- one listener replaces any before it.
+---@param handler (fun(event: Engine.AnimationEvent))?
 ---@param receiver table?
 function Framework.AnimationEventListenerIncludingChildren:AddListener(handler, receiver) end
 
@@ -2982,7 +2999,9 @@ function Framework.AnimationEventListenerIncludingChildren:RemoveListener() end
 ---@class Framework.AnimatorStateEventListener : Engine.Component
 Framework.AnimatorStateEventListener = {}
 
----@param handler function?
+--- Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+--- one listener replaces any before it.
+---@param handler (fun(event: Engine.AnimationEvent))?
 ---@param receiver table?
 function Framework.AnimatorStateEventListener:AddListener(handler, receiver) end
 
@@ -2993,11 +3012,15 @@ function Framework.AnimatorStateEventListener.Get(object) end
 function Framework.AnimatorStateEventListener:RemoveListener() end
 
 --- Calls the function once, after this frame has been drawn.
----@param callback function?
+---
+--- Calls `callback()` once, after this frame has been drawn.
+---@param callback (fun())?
 function Framework.AnimatorStateEventListener:WaitForEndOfFrame(callback) end
 
 --- The same as a body for the scripts' `Engine.Routine.Start`.
----@param callback function?
+---
+--- A body for `Engine.Routine.Start` that waits for the end of the frame and then calls `callback()`.
+---@param callback (fun())?
 ---@return function?
 function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(callback) end
 
@@ -3084,8 +3107,11 @@ function Framework.AudioMgr:PauseEffect() end
 function Framework.AudioMgr:PlayBgm(name) end
 
 --- While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
+---
+--- Calls `fn(source: Engine.AudioSource?)` once the clip has loaded and plays, with the source that plays it,
+--- or nil when it could not; the receiver first where there is one.
 ---@param name string
----@param fn? function? # default nil
+---@param fn? (fun(source: Engine.AudioSource?))? # default nil
 ---@param receiver? table? # default nil
 ---@overload fun(self: Framework.AudioMgr)
 function Framework.AudioMgr:PlayEffect(name, fn, receiver) end
@@ -3114,7 +3140,8 @@ function Framework.AutoDestroyDuration.Get(object) end
 ---@field btn Engine.Button? # live read-only
 Framework.ButtonAdapter = {}
 
----@param fn function?
+--- Calls `fn()` at each click that the interval lets through, the receiver first where there is one.
+---@param fn (fun())?
 ---@param receiver table?
 function Framework.ButtonAdapter:AddClickListener(fn, receiver) end
 
@@ -3363,9 +3390,11 @@ function Framework.DynImageCache:ReleaseAllUnused() end
 
 --- Hides the image until the picture is there. The callback is never called for a picture that fails, nor when the
 --- image has that path already. An empty path clears the image.
+---
+--- Calls `callback(width: number, height: number)` once the picture is shown, with its size.
 ---@param image Engine.Image
 ---@param iconUrl? string # default ""
----@param callback? function? # default nil
+---@param callback? (fun(width: number, height: number))? # default nil
 function Framework.DynImageCache:SetImage(image, iconUrl, callback) end
 
 ---@enum Framework.EGameConfigUrlType
@@ -3752,9 +3781,11 @@ function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 Framework.HttpConnnection = {}
 
 --- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+---
+--- Calls `callback(ok: boolean, text: string)` once, with the reply's text, or the error's ("timeout").
 ---@param url string
 ---@param form Engine.WebForm?
----@param callback function?
+---@param callback (fun(ok: boolean, text: string))?
 ---@param timeout number
 function Framework.HttpConnnection:RequestWithForm(url, form, callback, timeout) end
 
@@ -3777,10 +3808,13 @@ function Framework.ImageBigBG.GetFrom(container, path) end
 
 --- The handler is called once with the picture's size. Does nothing without an image, or for an empty or the same
 --- path.
----@param p1? string # default ""
----@param p2? function? # default nil
----@param p3? table? # default nil
-function Framework.ImageBigBG:SetImage(p1, p2, p3) end
+---
+--- Calls `fn(width: number, height: number)` once, with the picture's size, the receiver first where there
+--- is one.
+---@param path? string # default ""
+---@param fn? (fun(width: number, height: number))? # default nil
+---@param receiver? table? # default nil
+function Framework.ImageBigBG:SetImage(path, fn, receiver) end
 
 ---@param mode Engine.TextureWrapMode
 function Framework.ImageBigBG:SetWrapMode(mode) end
@@ -3804,10 +3838,13 @@ function Framework.ImageDynIcon.GetFrom(container, path) end
 
 --- The handler is called once with the picture's size. Does nothing without an image, or for an empty or the same
 --- path.
----@param p1? string # default ""
----@param p2? function? # default nil
----@param p3? table? # default nil
-function Framework.ImageDynIcon:SetImage(p1, p2, p3) end
+---
+--- Calls `fn(width: number, height: number)` once, with the picture's size, the receiver first where there
+--- is one.
+---@param path? string # default ""
+---@param fn? (fun(width: number, height: number))? # default nil
+---@param receiver? table? # default nil
+function Framework.ImageDynIcon:SetImage(path, fn, receiver) end
 
 --- An image that is hit only inside the PolygonCollider2D on its object.
 ---@class Framework.ImagePolygon : Engine.Image
@@ -3827,11 +3864,14 @@ function Framework.ImagePolygon:IsRaycastLocationValid(screenPoint, camera) end
 ---@field input Engine.InputField? # live read-only
 Framework.InputFieldAdapter = {}
 
----@param fn function?
+--- Calls `fn(text: string)` when editing ends, the receiver first where there is one.
+---@param fn (fun(text: string))?
 ---@param receiver table?
 function Framework.InputFieldAdapter:AddOnEndEdit(fn, receiver) end
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.InputFieldAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -3991,8 +4031,11 @@ function Framework.MapData:IsWalkable(gridX, gridY) end
 
 --- Decodes a file from the resource cache, then tells the handler whether that succeeded. A later Load takes the
 --- place of this one's handler.
+---
+--- Calls `handler(success: boolean)` once the map is read, the receiver first where there is one; a later
+--- load drops the call of the one before.
 ---@param path string
----@param handler function?
+---@param handler (fun(success: boolean))?
 ---@param handlerTarget table?
 function Framework.MapData:Load(path, handler, handlerTarget) end
 
@@ -4092,7 +4135,8 @@ function Framework.NativeMgr.GetDiskFreeSpaceEx(folder) end
 ---@param message string
 function Framework.NativeMgr:HandleNative(message) end
 
----@param handler function?
+--- Calls `handler(message: string)` with each message from the host, the receiver first where there is one.
+---@param handler (fun(message: string))?
 ---@param handlerTarget table?
 function Framework.NativeMgr:SetCallback(handler, handlerTarget) end
 
@@ -4121,8 +4165,10 @@ Framework.OuterAudioMgr = {}
 
 --- The listener is given the path when the track has ended. The current path does nothing, even if its load
 --- failed. Each form leaves a listener of the other form in place.
+---
+--- Calls `fn(path: string)` once the track has played to its end, the receiver first where there is one.
 ---@param path string?
----@param fn? function? # default nil
+---@param fn? (fun(path: string))? # default nil
 ---@param receiver? table? # default nil
 function Framework.OuterAudioMgr:Play(path, fn, receiver) end
 
@@ -4254,9 +4300,11 @@ function Framework.Resource:GetAllAssets() end
 function Framework.Resource:GetAsset(name, type) end
 
 --- The caller runs these routines. The first ends without calling back unless the resource has loaded successfully.
+---
+--- Calls `callback(asset: Engine.Object?)` once the asset has loaded, nil when there is none such.
 ---@param name string?
 ---@param type table?
----@param callback function?
+---@param callback (fun(asset: Engine.Object?))?
 function Framework.Resource:GetAssetAsync(name, type, callback) end
 
 ---@return string?
@@ -4275,7 +4323,8 @@ function Framework.Resource:GetText() end
 ---@return Framework.Resource # live
 function Framework.Resource.New() end
 
----@param callback function?
+--- Calls `callback(resource: Framework.Resource)` once the bundle's assets are loaded.
+---@param callback (fun(resource: Framework.Resource))?
 function Framework.Resource:PreloadAssetBundleAsset(callback) end
 
 function Framework.Resource:Release() end
@@ -4351,22 +4400,26 @@ function Framework.ResourceCache:DumpWithPattern(pattern) end
 function Framework.ResourceCache:EnableCoraxCachingCompression(enable) end
 
 --- A resource that has not loaded successfully gives null.
+---
+--- Calls `callback(asset: Engine.Object?)` once the resource's asset has loaded, nil when there is none such.
 ---@param res Framework.Resource
----@param callback function?
+---@param callback (fun(asset: Engine.Object?))?
 ---@param name string?
 ---@param type table?
 function Framework.ResourceCache:GetAssetAsync(res, callback, name, type) end
 
 --- The listener is called once, when loading has ended, well or not. For a resource that is done, that is inside
 --- this call and unguarded, unless its asset is to be preloaded. The caller gets no reference: Retain to keep it.
----@param p1 string?
----@param p2 function?
----@param p3 table?
----@param p4? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
----@param p5? boolean # default false
+---
+--- Calls `fn(resource: Framework.Resource)` once loading has ended, the receiver first where there is one.
+---@param path string?
+---@param fn (fun(resource: Framework.Resource))?
+---@param receiver table?
+---@param type? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
+---@param preload? boolean # default false
 ---@return Framework.Resource? # live
----@overload fun(self: Framework.ResourceCache, path: string?, fn: function?, type: Framework.ResourceType, preload?: boolean): Framework.Resource?
-function Framework.ResourceCache:GetResource(p1, p2, p3, p4, p5) end
+---@overload fun(self: Framework.ResourceCache, path: string?, fn: (fun(resource: Framework.Resource))?, type: Framework.ResourceType, preload?: boolean): Framework.Resource?
+function Framework.ResourceCache:GetResource(path, fn, receiver, type, preload) end
 
 --- Also finds a bundle asked for in another case.
 ---@param resPath string
@@ -4380,8 +4433,10 @@ function Framework.ResourceCache:GetResourceNoLoadIfNotExists(resPath) end
 function Framework.ResourceCache:Init(hangGO, loadMode, supportCoraxCachingSystem) end
 
 --- Both succeed at once in Direct mode. The second falls back on reading the bundle's file.
+---
+--- Calls `fn(ok: boolean)` once the manifest is read, the receiver first where there is one.
 ---@param path string
----@param fn function?
+---@param fn (fun(ok: boolean))?
 ---@param receiver table?
 function Framework.ResourceCache:LoadMainManifest(path, fn, receiver) end
 
@@ -4394,8 +4449,10 @@ function Framework.ResourceCache.New() end
 function Framework.ResourceCache:OnResourceDone(res, isSuccess) end
 
 --- Each removes the latest listener that matches.
+---
+--- Removes the listener `fn(resource: Framework.Resource)` added with that receiver for the path.
 ---@param path string
----@param fn function?
+---@param fn (fun(resource: Framework.Resource))?
 ---@param receiver table?
 function Framework.ResourceCache:RemoveListener(path, fn, receiver) end
 
@@ -4532,7 +4589,9 @@ Framework.ScrollDir = {
 ---@field scrollRect Engine.ScrollView? # live read-only
 Framework.ScrollRectAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.ScrollRectAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -4550,12 +4609,12 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 --- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, and
 --- a frame works on that queue for 10 ms at most.
 ---@class Framework.ScrollRectLoop : Engine.Component
----@field BeginDragCallback function?
+---@field BeginDragCallback (fun(event: Engine.PointerEvent))? # `BeginDragCallback(event: Engine.PointerEvent)`, when a drag of the list begins.
 ---@field CellSizeAndSpace Engine.Vector2 # copy read-only
 ---@field CurrPage integer # read-only Pages are view lengths, counted from 1.
 ---@field DefaultScrollPosition Engine.Vector2 # constant Engine.Vector2(0, 1)
 ---@field Direction Framework.ScrollDir # read-only
----@field EndDragCallback function?
+---@field EndDragCallback (fun(event: Engine.PointerEvent))? # `EndDragCallback(event: Engine.PointerEvent)`, when it ends.
 ---@field FirstVisualCellIndex integer # read-only
 ---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
@@ -4579,21 +4638,28 @@ function Framework.ScrollRectLoop:ClearCells() end
 function Framework.ScrollRectLoop.Get(object) end
 
 --- Raises, changing nothing, unless size plus spacing is positive. A second call is refused with an error line.
+---
+--- Calls `fill(cell: Engine.RectTransform, index: integer, previousIndex: integer)` when a cell takes a new
+--- place, -1 the previous index of a new cell and `index` again for a refresh, and `select(cell:
+--- Engine.RectTransform, isSelected: boolean)` when a cell is selected or no longer is. With receivers,
+--- each gets its receiver first.
 ---@param direction Framework.ScrollDir
 ---@param size Engine.Vector2
 ---@param spacing Engine.Vector2
----@param fill function?
----@param select function?
----@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
+---@param fill (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?
+---@param select (fun(cell: Engine.RectTransform, isSelected: boolean))?
+---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, fill: (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?, fillTarget: table?, select: (fun(cell: Engine.RectTransform, isSelected: boolean))?, selectTarget: table?)
 function Framework.ScrollRectLoop:Init(direction, size, spacing, fill, select) end
 
+--- As `Init`, with `perLine` cells to a line: `fill(cell: Engine.RectTransform, index: integer,
+--- previousIndex: integer)` and `select(cell: Engine.RectTransform, isSelected: boolean)`.
 ---@param direction Framework.ScrollDir
 ---@param size Engine.Vector2
 ---@param spacing Engine.Vector2
 ---@param perLine integer
----@param fill function?
----@param select function?
----@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, perLine: integer, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
+---@param fill (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?
+---@param select (fun(cell: Engine.RectTransform, isSelected: boolean))?
+---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, perLine: integer, fill: (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?, fillTarget: table?, select: (fun(cell: Engine.RectTransform, isSelected: boolean))?, selectTarget: table?)
 function Framework.ScrollRectLoop:InitFix(direction, size, spacing, perLine, fill, select) end
 
 ---@param cellIndex integer
@@ -4607,8 +4673,8 @@ function Framework.ScrollRectLoop:OnBeginDrag(event) end
 function Framework.ScrollRectLoop:OnEndDrag(event) end
 
 --- Brings the cells in line with the scroll position, once the list is initialised.
----@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
-function Framework.ScrollRectLoop:OnScrollRectValueChange(p1) end
+---@param position? Engine.Vector2 # default Engine.Vector2(0, 0)
+function Framework.ScrollRectLoop:OnScrollRectValueChange(position) end
 
 function Framework.ScrollRectLoop:RemoveUpdateDelegate() end
 
@@ -4626,11 +4692,11 @@ function Framework.ScrollRectLoop:UpdateCells(forceUpdate) end
 
 function Framework.ScrollRectLoop:UpdateVisualCells() end
 
----@param p1 Framework.ScrollDir
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
----@param p4 integer
-function Framework.ScrollRectLoop:_InitFix(p1, p2, p3, p4) end
+---@param direction Framework.ScrollDir
+---@param cellSize Engine.Vector2
+---@param cellSpacing Engine.Vector2
+---@param perLine integer
+function Framework.ScrollRectLoop:_InitFix(direction, cellSize, cellSpacing, perLine) end
 
 --- Shaders by name; what it holds is never swept.
 ---@class Framework.ShaderCache
@@ -4658,7 +4724,9 @@ Framework.ShakeMode = {
 ---@field slider Engine.Slider? # live read-only
 Framework.SliderAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.SliderAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -4688,14 +4756,20 @@ Framework.SnapshotTaker = {}
 
 --- The camera's whole view at the size of `area`, which should start at (0, 0): its position shifts the picture,
 --- and what is shifted in is black. Raises for a size that no texture can have.
+---
+--- Calls `fn(picture: Engine.Texture2D)` once, with what the camera sees of the area; the receiver first
+--- where there is one.
 ---@param camera Engine.Camera
 ---@param area Engine.Rect
----@param fn function?
+---@param fn (fun(picture: Engine.Texture2D))?
 ---@param receiver? table? # default nil
 function Framework.SnapshotTaker:CaptureCamera(camera, area, fn, receiver) end
 
 --- The finished frame.
----@param fn function?
+---
+--- Calls `fn(picture: Engine.Texture2D)` once, at the end of the frame, with what the screen shows; the
+--- receiver first where there is one.
+---@param fn (fun(picture: Engine.Texture2D))?
 ---@param receiver? table? # default nil
 function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 
@@ -4756,8 +4830,11 @@ function Framework.SocketMgr:GetStatus(socketType) end
 function Framework.SocketMgr:IgnoreLog(extId, cmd) end
 
 --- Must come before the first connect or send. A later call replaces the handler and keeps the connections.
+---
+--- Calls `handler(resultCode: integer, extId: integer, cmd: integer, body: string, downTag: integer,
+--- socketType: integer)` for each message received, the receiver first where there is one.
 ---@param throughput integer
----@param handler function?
+---@param handler (fun(resultCode: integer, extId: integer, cmd: integer, body: string, downTag: integer, socketType: integer))?
 ---@param receiver? table? # default nil
 function Framework.SocketMgr:Init(throughput, handler, receiver) end
 
@@ -4802,13 +4879,17 @@ function Framework.SocketMgr:SendProtoMsg(extId, cmd, bytes, socketType) end
 ---@param socketType integer
 function Framework.SocketMgr:SendSysMsg(extId, cmd, bytes, socketType) end
 
+--- Calls `fn(socketType: integer, success: boolean)` when a connect of that type succeeds or fails, the
+--- receiver first where there is one.
 ---@param socketType integer
----@param fn function?
+---@param fn (fun(socketType: integer, success: boolean))?
 ---@param receiver? table? # default nil
 function Framework.SocketMgr:SetConnectCallback(socketType, fn, receiver) end
 
+--- Calls `fn(socketType: integer)` when a connection of that type is lost or closed, the receiver first where
+--- there is one.
 ---@param socketType integer
----@param fn function?
+---@param fn (fun(socketType: integer))?
 ---@param receiver? table? # default nil
 function Framework.SocketMgr:SetDisConnectCallback(socketType, fn, receiver) end
 
@@ -4877,7 +4958,9 @@ function Framework.TextureUtil.ScaleTexture(source, targetWidth, targetHeight) e
 ---@field toggle Engine.Toggle? # live read-only
 Framework.ToggleAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.ToggleAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -5007,20 +5090,22 @@ function Framework.TreeLoop:Clear() end
 --- Destroys the cells; they are built again at the next update.
 function Framework.TreeLoop:ClearCells() end
 
----@param p1 integer
----@param p2 boolean
----@param p3? number # default 0.5
----@param p4? function? # default nil
-function Framework.TreeLoop:Expand(p1, p2, p3, p4) end
+--- Opens the root's nodes, and calls `onComplete()` once they are open.
+---@param root integer
+---@param hasTransition boolean
+---@param time? number # default 0.5
+---@param onComplete? (fun())? # default nil
+function Framework.TreeLoop:Expand(root, hasTransition, time, onComplete) end
 
 ---@param bReverse boolean
 ---@param roots integer[]
 ---@overload fun(self: Framework.TreeLoop, roots: integer[])
 function Framework.TreeLoop:ExpandOnly(bReverse, roots) end
 
+--- Opens the root's nodes towards the start, and calls `onComplete()` once they are open.
 ---@param root integer
 ---@param time? number # default 0.5
----@param onComplete? function? # default nil
+---@param onComplete? (fun())? # default nil
 function Framework.TreeLoop:ExpandReverse(root, time, onComplete) end
 
 ---@param object Engine.SceneObject
@@ -5034,17 +5119,23 @@ function Framework.TreeLoop.Get(object) end
 function Framework.TreeLoop:GetRenderCellRect(index) end
 
 --- A second call is refused with an error line.
+---
+--- Calls `fill(cell: Engine.RectTransform, type: integer, root: integer, node: integer)` when a cell takes
+--- its place, `node` -1 for a root itself, and `select(cell: Engine.RectTransform, isSelected: boolean)`;
+--- each gets its receiver first. The form with roots calls `fillRoot(cell: Engine.RectTransform, type:
+--- integer, root: integer)` for a root's cell and `fillNode(cell: Engine.RectTransform, type: integer,
+--- root: integer, node: integer)` for a node's.
 ---@param direction Framework.ScrollDir
----@param fill function?
+---@param fill (fun(cell: Engine.RectTransform, type: integer, root: integer, node: integer))?
 ---@param fillTarget table?
----@param select function?
+---@param select (fun(cell: Engine.RectTransform, isSelected: boolean))?
 ---@param selectTarget table?
----@overload fun(self: Framework.TreeLoop, direction: Framework.ScrollDir, roots: (Framework.TreeRootInfo?)[], fillRoot: function?, fillNode: function?)
+---@overload fun(self: Framework.TreeLoop, direction: Framework.ScrollDir, roots: (Framework.TreeRootInfo?)[], fillRoot: (fun(cell: Engine.RectTransform, type: integer, root: integer))?, fillNode: (fun(cell: Engine.RectTransform, type: integer, root: integer, node: integer))?)
 function Framework.TreeLoop:Init(direction, fill, fillTarget, select, selectTarget) end
 
 --- Brings the cells in line with the scroll position, once the list is initialised.
----@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
-function Framework.TreeLoop:OnScrollRectValueChange(p1) end
+---@param position? Engine.Vector2 # default Engine.Vector2(0, 0)
+function Framework.TreeLoop:OnScrollRectValueChange(position) end
 
 --- Node -1 is the root itself. Neither does anything for a record that is not in view.
 ---@param root integer
@@ -5052,11 +5143,12 @@ function Framework.TreeLoop:OnScrollRectValueChange(p1) end
 ---@param isSelected boolean
 function Framework.TreeLoop:SelectCell(root, node, isSelected) end
 
----@param p1 integer
----@param p2 boolean
----@param p3? number # default 0.5
----@param p4? function? # default nil
-function Framework.TreeLoop:Shrink(p1, p2, p3, p4) end
+--- Closes the root's nodes, and calls `onComplete()` once they are closed.
+---@param root integer
+---@param hasTransition boolean
+---@param time? number # default 0.5
+---@param onComplete? (fun())? # default nil
+function Framework.TreeLoop:Shrink(root, hasTransition, time, onComplete) end
 
 ---@param forceUpdate boolean
 ---@param removeOldCell boolean
@@ -5115,20 +5207,29 @@ function Framework.TriggerParam.Get(object) end
 ---@class Framework.UIClickTrigger : Engine.Component
 Framework.UIClickTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickDownListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIClickTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIClickTrigger:AddClickDownListener(fn, param) end
 
----@param fn function?
----@param receiver any
----@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickListener(fn, receiver) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIClickTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIClickTrigger:AddClickListener(fn, param) end
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickUpListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIClickTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIClickTrigger:AddClickUpListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UIClickTrigger? # live
@@ -5156,20 +5257,29 @@ function Framework.UIClickTrigger:SetClickInterval(seconds) end
 ---@class Framework.UIDragTrigger : Engine.Component
 Framework.UIDragTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIDragTrigger:AddBeginDragListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIDragTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIDragTrigger:AddBeginDragListener(fn, param) end
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIDragTrigger:AddDragListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIDragTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIDragTrigger:AddDragListener(fn, param) end
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIDragTrigger:AddEndDragListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIDragTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIDragTrigger:AddEndDragListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UIDragTrigger? # live
@@ -5196,13 +5306,19 @@ function Framework.UIDragTrigger:RemoveEndDragListener() end
 ---@field uiCanvas Engine.Canvas? # live
 Framework.UIGlobalTouchTrigger = {}
 
----@param p1 function?
----@overload fun(self: Framework.UIGlobalTouchTrigger, p1: function?, p2: table?)
-function Framework.UIGlobalTouchTrigger:AddGlobalListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Framework.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?)
+function Framework.UIGlobalTouchTrigger:AddGlobalListener(fn) end
 
----@param p1 function?
----@overload fun(self: Framework.UIGlobalTouchTrigger, p1: function?, p2: table?)
-function Framework.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Framework.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?)
+function Framework.UIGlobalTouchTrigger:AddIgnoreTargetListener(fn) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UIGlobalTouchTrigger? # live
@@ -5267,10 +5383,13 @@ function Framework.UIGray.SetupMaterial(resource) end
 ---@class Framework.UILongPressTrigger : Engine.Component
 Framework.UILongPressTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UILongPressTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UILongPressTrigger:AddLongPressListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UILongPressTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UILongPressTrigger:AddLongPressListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UILongPressTrigger? # live
@@ -5369,15 +5488,17 @@ function Framework.UISpriteAsset:Clear() end
 ---@return Engine.Sprite? # live
 function Framework.UISpriteAsset:Get(name) end
 
----@param p1 string
+---@param name string
 ---@param sprite Engine.Sprite
-function Framework.UISpriteAsset:Set(p1, sprite) end
+function Framework.UISpriteAsset:Set(name, sprite) end
 
 --- A slider as an on/off switch: a click on its "Handle Slide Area/Handle" flips the value.
 ---@class Framework.UISwitch : Engine.Component
 Framework.UISwitch = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.UISwitch:AddOnValueChanged(fn, receiver) end
 
@@ -5401,7 +5522,8 @@ function Framework.UISwitch:RemoveOnValueChanged() end
 ---@field CurSelectIndex integer # -1 while none is known.
 Framework.UITabGroup = {}
 
----@param fn function?
+--- Calls `fn(index: integer)` when another tab is chosen, from 0, the receiver first where there is one.
+---@param fn (fun(index: integer))?
 ---@param receiver table?
 function Framework.UITabGroup:AddOnSelectIndex(fn, receiver) end
 
@@ -5431,7 +5553,8 @@ function Framework.UITextGray:SetGray(enable) end
 ---@class Framework.UITimerProgressBar : Framework.UIMaskProgressBar
 Framework.UITimerProgressBar = {}
 
----@param fn function?
+--- Calls `fn()` once the time has run out, the receiver first where there is one.
+---@param fn (fun())?
 ---@param receiver table?
 function Framework.UITimerProgressBar:AddFinishListener(fn, receiver) end
 
@@ -5501,8 +5624,10 @@ function Framework.HotUpdate.BaseVersionData:Equals(other) end
 ---@overload fun(): Framework.HotUpdate.GameUpdateHelper
 Framework.HotUpdate.GameUpdateHelper = {}
 
+--- Calls `handler(...: any)` at each raising of the event, the receiver first where there is one, with the
+--- arguments that the event carries. An event has one listener.
 ---@param event integer
----@param handler function?
+---@param handler (fun(...: any))?
 ---@param receiver? table? # default nil
 function Framework.HotUpdate.GameUpdateHelper:AddListener(event, handler, receiver) end
 
@@ -5525,8 +5650,8 @@ function Framework.HotUpdate.GameUpdateHelper:RequestRemoteVersion(domain, appCo
 
 ---@param versionManifestUrl string
 ---@param projectManifestUrl string
----@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string)
----@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, domain: string, appCode: string, platform: integer, channel: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, domain: string, appCode: string, platform: integer, channel: string, versionCode: integer, packageName: string, cps: string)
 function Framework.HotUpdate.GameUpdateHelper:StartUpdate(versionManifestUrl, projectManifestUrl) end
 
 --- The update at the start of the game. It reports each step on the event bus (see
@@ -5539,13 +5664,16 @@ Framework.HotUpdate.GameUpdateMgr = {}
 --- Starts a run, in place of any that is under way. Nothing happens when the package has no version.
 ---@param versionManifestUrl string
 ---@param projectManifestUrl string
----@overload fun(self: Framework.HotUpdate.GameUpdateMgr, p1: string, p2: string, p3: integer, p4: string)
----@overload fun(self: Framework.HotUpdate.GameUpdateMgr, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateMgr, domain: string, appCode: string, platform: integer, channel: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateMgr, domain: string, appCode: string, platform: integer, channel: string, versionCode: integer, packageName: string, cps: string)
 function Framework.HotUpdate.GameUpdateMgr:CheckUpdate(versionManifestUrl, projectManifestUrl) end
 
 --- These two fetch the version manifest only: no run, and no event.
----@param onFailure function?
----@param onSuccess function?
+---
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the server's answer, or
+--- `onFailure(error: string)`.
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 ---@param domain string
 ---@param appCode string
 ---@param platform integer
@@ -5554,8 +5682,10 @@ function Framework.HotUpdate.GameUpdateMgr:CheckUpdate(versionManifestUrl, proje
 ---@param packageName string
 function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersion(onFailure, onSuccess, domain, appCode, platform, channel, versionCode, packageName) end
 
----@param onFailure function?
----@param onSuccess function?
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the server's answer, or
+--- `onFailure(error: string)`.
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersionCode(onFailure, onSuccess) end
 
 --- From the next start or retry of the download until the next run, files come from the manifest's backup root.
@@ -5654,21 +5784,29 @@ function Framework.HotUpdate.VersionMgr:IsPackageNew() end
 function Framework.HotUpdate.VersionMgr:LoadLocalVersionCode() end
 
 --- Fetches the version manifest, takes its version as the remote one, and loads the cache list.
+---
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the answer, or
+--- `onFailure(error: string)`.
 ---@param url string
----@param onFailure function?
----@param onSuccess function?
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 function Framework.HotUpdate.VersionMgr:LoadRemoteVersionCode(url, onFailure, onSuccess) end
 
 --- Fetches the version manifest and changes nothing.
+---
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the answer, or
+--- `onFailure(error: string)`.
 ---@param url string
----@param onFailure function?
----@param onSuccess function?
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 function Framework.HotUpdate.VersionMgr:RequestRemoteVersionCode(url, onFailure, onSuccess) end
 
 --- Fetches the project manifest.
+---
+--- Calls `onSuccess()` once the information is in, or `onFailure(error: string)`.
 ---@param url string
----@param onFailure function?
----@param onSuccess function?
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun())?
 function Framework.HotUpdate.VersionMgr:RequestVersionUpdateInfo(url, onFailure, onSuccess) end
 
 function Framework.HotUpdate.VersionMgr:SaveLocalCacheVersionData() end
@@ -5766,8 +5904,9 @@ Velk.AssetBundleObject = {}
 ---@return boolean
 function Velk.AssetBundleObject:Contains(assetName) end
 
+--- Calls `func(assets: Engine.Object[]?)` once the bundle's assets of the type have loaded.
 ---@param type table?
----@param func function?
+---@param func fun(assets: Engine.Object[]?)
 function Velk.AssetBundleObject:LoadAllAssetsAsync(type, func) end
 
 ---@param assetName string
@@ -5775,9 +5914,10 @@ function Velk.AssetBundleObject:LoadAllAssetsAsync(type, func) end
 ---@return Engine.Object? # live
 function Velk.AssetBundleObject:LoadAsset(assetName, type) end
 
+--- Calls `func(asset: Engine.Object?)` once the asset has loaded, nil when the bundle has none such.
 ---@param asset string
 ---@param type table?
----@param func function?
+---@param func fun(asset: Engine.Object?)
 function Velk.AssetBundleObject:LoadAssetAsync(asset, type, func) end
 
 ---@param name string
@@ -5807,42 +5947,48 @@ function Velk.AudioEventHelper:AddListener(ear) end
 function Velk.AudioEventHelper:GetEventLength(bank, path) end
 
 --- Comes before anything else. `listener` is called with (key, RESULT_STOPPED). Raises for a bank that fails.
+---
+--- Calls `listener(key: string, result: integer)` when an event that was asked for ends, with
+--- `RESULT_STOPPED`.
 ---@param banks string[]
----@param listener? function? # default nil
+---@param listener? (fun(key: string, result: integer))? # default nil
 function Velk.AudioEventHelper:InitAudioStudio(banks, listener) end
 
----@param p1 string
----@param p2 boolean
-function Velk.AudioEventHelper:MuteBus(p1, p2) end
+---@param busPath string
+---@param muted boolean
+function Velk.AudioEventHelper:MuteBus(busPath, muted) end
 
----@param p1 string
----@param p2 boolean
-function Velk.AudioEventHelper:PauseBus(p1, p2) end
+---@param busPath string
+---@param paused boolean
+function Velk.AudioEventHelper:PauseBus(busPath, paused) end
 
 --- `onStarted` is called at once, with (true, key, length), or with (false) when the bank does not load, no bank
 --- has the event or its sound does not decode; any other error is raised. A 3D event starts where `parent` is, if
 --- one is given, and does not follow it.
+---
+--- Calls `onStarted(started: boolean, key: string?, seconds: number?)` once: whether the event plays, and
+--- if it does, the key that stops it and its length.
 ---@param bank string
 ---@param path string
 ---@param position Engine.Vector3
 ---@param parent? Engine.Transform? # default nil
----@param onStarted? function? # default nil
+---@param onStarted? (fun(started: boolean, key: string?, seconds: number?))? # default nil
 function Velk.AudioEventHelper:PlayEvent(bank, path, position, parent, onStarted) end
 
----@param p1 string
----@param p2 number
-function Velk.AudioEventHelper:SetBusVolume(p1, p2) end
+---@param busPath string
+---@param volume number
+function Velk.AudioEventHelper:SetBusVolume(busPath, volume) end
 
 ---@param key string
 ---@param volume number
 function Velk.AudioEventHelper:SetEventVolume(key, volume) end
 
----@param p1 boolean
-function Velk.AudioEventHelper:SetOverlayActive(p1) end
+---@param active boolean
+function Velk.AudioEventHelper:SetOverlayActive(active) end
 
----@param p1 string
----@param p2 boolean
-function Velk.AudioEventHelper:StopBus(p1, p2) end
+---@param busPath string
+---@param immediately boolean
+function Velk.AudioEventHelper:StopBus(busPath, immediately) end
 
 ---@param key string
 function Velk.AudioEventHelper:StopEvent(key) end
@@ -5898,49 +6044,54 @@ local Velk_BlendSettings_SingleCameraMode = {}
 ---@class Velk.BulletMgr
 Velk.BulletMgr = {}
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootCommon(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootLinearReturn(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootProjectile(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootRandomStart(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as each bullet reaches its target, and `onFinish()` once all are gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param targets table?
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootScatter(container, bulletName, start, targets, jsonParams, onHit, onFinish) end
 
 --- The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
@@ -5960,8 +6111,9 @@ function Velk.BundleManager.DefaultCacheSpaceFree() end
 ---@return integer
 function Velk.BundleManager.DefaultCacheSpaceOccupied() end
 
+--- Calls `func(cached: boolean)` once the download has ended, with whether the bundle is now cached.
 ---@param bundle string
----@param func function?
+---@param func fun(cached: boolean)
 function Velk.BundleManager.DownloadAssetBundleAsync(bundle, func) end
 
 --- The only garbage-collected heap is the scripts'; collecting it lets go of the assets that they no longer use.
@@ -5981,33 +6133,39 @@ function Velk.BundleManager.GetStreamingAssetsPath() end
 ---@return boolean
 function Velk.BundleManager.IsVersionCached(assetBundleName) end
 
+--- Calls `func(asset: Engine.Object?, failed: boolean)` once the asset has loaded or failed to.
 ---@param bundle string
 ---@param asset string
 ---@param type table?
----@param func function?
+---@param func fun(asset: Engine.Object?, failed: boolean)
 function Velk.BundleManager.LoadAssetAsync(bundle, asset, type, func) end
 
+--- Calls `func(bundle: Velk.AssetBundleObject)` once the bundle has loaded; one that failed holds no bundle.
 ---@param bundle string
----@param func function?
+---@param func fun(bundle: Velk.AssetBundleObject)
 function Velk.BundleManager.LoadAssetBundleAsync(bundle, func) end
 
+--- Calls `func(outcome: string)` once the scene has loaded, with "success" or "fail".
 ---@param bundle string
 ---@param scene string
 ---@param isAdditive boolean
----@param func function?
+---@param func fun(outcome: string)
 function Velk.BundleManager.LoadSceneAsync(bundle, scene, isAdditive, func) end
 
 ---@param bundle string
 function Velk.BundleManager.UnloadAssetBundle(bundle) end
 
 --- Each calls the function once the unloading is over.
+---
+--- Calls `func()` once the scene is unloaded.
 ---@param sceneName string
----@param func function?
+---@param func (fun())?
 function Velk.BundleManager.UnloadSceneAsync(sceneName, func) end
 
 function Velk.BundleManager.UnloadUnusedAssets() end
 
----@param func function?
+--- Calls `func()` once the unused assets are unloaded.
+---@param func (fun())?
 function Velk.BundleManager.UnloadUnusedAssetsAsync(func) end
 
 --- Turns a follow camera with one finger, while it is enabled and the camera lives.
@@ -6030,7 +6188,9 @@ Velk.CameraAdjuster = {}
 function Velk.CameraAdjuster.New(camera) end
 
 --- Called after each adjustment.
----@param handler function?
+---
+--- Calls `handler()` each time the adjuster has moved the camera.
+---@param handler (fun())?
 function Velk.CameraAdjuster:SetCameraAdjustHandler(handler) end
 
 ---@param enable boolean
@@ -6051,11 +6211,12 @@ function Velk.CameraEffectConfig.New() end
 ---@class Velk.CameraEffectMgr : Engine.Component
 Velk.CameraEffectMgr = {}
 
+--- Calls `callback()` once the fade has run its course.
 ---@param color Engine.Color
 ---@param times number[]?
 ---@param type Velk.CameraEffectTypes
----@param callback? function? # default nil
----@overload fun(self: Velk.CameraEffectMgr, r: number, g: number, b: number, a: number, times: number[]?, type: Velk.CameraEffectTypes, callback?: function?)
+---@param callback? (fun())? # default nil
+---@overload fun(self: Velk.CameraEffectMgr, r: number, g: number, b: number, a: number, times: number[]?, type: Velk.CameraEffectTypes, callback?: (fun())?)
 function Velk.CameraEffectMgr:CutCamera(color, times, type, callback) end
 
 --- A blur that is running takes the new values, and still ends when its own time is up.
@@ -6135,7 +6296,8 @@ Velk.CameraMmoFollow = {}
 
 function Velk.CameraMmoFollow:ForceCancelForceTarget() end
 
----@param handler function?
+--- Calls `handler()` each time the adjuster has moved the camera.
+---@param handler (fun())?
 function Velk.CameraMmoFollow:SetAdjustHandler(handler) end
 
 ---@param enable boolean
@@ -6182,11 +6344,11 @@ function Velk.CameraModifyer:ClampFocalPoint(focalPoint) end
 ---@class Velk.CharacterCapsuleExtensions
 Velk.CharacterCapsuleExtensions = {}
 
----@param p1 Engine.CharacterCapsule
----@param p2 number
----@param p3 number
----@param p4 number
-function Velk.CharacterCapsuleExtensions.SetCenter(p1, p2, p3, p4) end
+---@param capsule Engine.CharacterCapsule
+---@param x number
+---@param y number
+---@param z number
+function Velk.CharacterCapsuleExtensions.SetCenter(capsule, x, y, z) end
 
 --- Scripted moves of the capsule on its object; moving without one is an error. A spring move, a jump and a
 --- linear move replace one another.
@@ -6212,9 +6374,10 @@ function Velk.CharacterMotor:MoveByCurve(frame) end
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end
 
+--- Calls `onComplete()` once the destination is reached.
 ---@param destination Engine.Vector3
 ---@param expectedTime number
----@param onComplete function?
+---@param onComplete (fun())?
 function Velk.CharacterMotor:MoveToLinearly(destination, expectedTime, onComplete) end
 
 --- Sets up MoveByCurve. Both curves are keyed by frame: the first gives the distance towards the destination, the
@@ -6226,16 +6389,16 @@ function Velk.CharacterMotor:SetCurveMotion(destination, curveXZ, curveY) end
 
 --- Tells the scripts when a press, off the UI, lands on its own object.
 ---@class Velk.ClickSelf : Engine.Component
----@field callBack function?
+---@field callBack (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack(object: Engine.SceneObject, hit: Engine.RayHit)`, when a touch hits this object.
 ---@field layerMask integer
 ---@field mainCamera Engine.Camera? # live The scene's main camera unless set.
 Velk.ClickSelf = {}
 
 --- Tells the scripts what a single finger, off the UI, comes down on, moves over and clicks.
 ---@class Velk.ClickTrigger : Engine.Component
----@field callBack function?
----@field callBack4End function?
----@field callBack4Move function?
+---@field callBack (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack(object: Engine.SceneObject, hit: Engine.RayHit)`, when a touch begins on an object of the layers.
+---@field callBack4End (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack4End(object: Engine.SceneObject, hit: Engine.RayHit)`, when a touch that stayed put ends on an object.
+---@field callBack4Move (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack4Move(object: Engine.SceneObject, hit: Engine.RayHit)`, as the touch moves over objects.
 ---@field layerMask integer
 ---@field layerMask4End integer
 ---@field layerMask4Move integer
@@ -6249,7 +6412,7 @@ function Velk.ClickTrigger:InvokeRaycast() end
 --- Hands each message of the engine's log to one script function.
 ---@class Velk.ConsoleBridge : Engine.Component
 ---@field Instance Velk.ConsoleBridge? # live read-only
----@field logCall function? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception.
+---@field logCall (fun(message: string, stack: string, kind: integer))? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception. `logCall(message: string, stack: string, kind: integer)`, for each line logged; the kind is 0 for an error, 1 an assertion, 2 a warning, 3 a plain line and 4 an exception.
 Velk.ConsoleBridge = {}
 
 function Velk.ConsoleBridge:MarkQuitting() end
@@ -6286,9 +6449,11 @@ Velk.DungeonMap = {}
 
 --- Later calls `cb` with the numbers of the tiles from start to end; with none when there is no route.
 --- Raises for a number that is not on the board.
+---
+--- Calls `cb(tiles: integer[])` once the path is found, with the indices of its tiles in order.
 ---@param startIndex integer
 ---@param endIndex integer
----@param cb function?
+---@param cb (fun(tiles: integer[]))?
 function Velk.DungeonMap:GetABPath(startIndex, endIndex, cb) end
 
 --- Null for a number that is not on the board.
@@ -6328,13 +6493,13 @@ Velk.Empty4Raycast = {}
 ---@field zSize number # read-only
 Velk.FOWEffect = {}
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3 number
----@param p4 integer
----@param p5 integer
----@param p6 number
-function Velk.FOWEffect:DrawFogOfWarGizmos(p1, p2, p3, p4, p5, p6) end
+---@param begin Engine.Vector3
+---@param xSize number
+---@param zSize number
+---@param texWidth integer
+---@param texHeight integer
+---@param heightRange number
+function Velk.FOWEffect:DrawFogOfWarGizmos(begin, xSize, zSize, texWidth, texHeight, heightRange) end
 
 ---@param position Engine.Vector3
 ---@return boolean
@@ -6378,8 +6543,11 @@ local Velk_FOWMapPos = {}
 Velk.FingerMove = {}
 
 --- Replaces the listener, and works out the length of a swipe from the ratio as it is now.
+---
+--- Calls `handler(direction: Engine.Vector3)` at each swipe, with its direction on the ground as the camera
+--- faces, the receiver first where there is one.
 ---@param camera Engine.Transform
----@param handler function?
+---@param handler (fun(direction: Engine.Vector3))?
 ---@param receiver? table? # default nil
 function Velk.FingerMove:AddListener(camera, handler, receiver) end
 
@@ -6388,11 +6556,11 @@ function Velk.FingerMove:RemoveListener() end
 ---@class Velk.GyroscopeExtensionMethods
 Velk.GyroscopeExtensionMethods = {}
 
----@param p1 Engine.Gyroscope
+---@param gyroscope Engine.Gyroscope
 ---@return number
 ---@return number
 ---@return number
-function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(p1) end
+function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(gyroscope) end
 
 --- A resumable download of one address into one file, on a thread that keeps it alive. The scripts poll it.
 ---@class Velk.HTTPDownLoad
@@ -6431,9 +6599,12 @@ Velk.HttpConnection = {}
 
 --- The callback gets the progress, status and error of the download. While another is running, it gets a failure
 --- at once and the result is null.
+---
+--- Calls `callback(progress: number, status: integer, error: string?)` as the download goes on and when it
+--- ends.
 ---@param url string
 ---@param savePath string
----@param callback function?
+---@param callback (fun(progress: number, status: integer, error: string?))?
 ---@return Velk.HTTPDownLoad? # live
 function Velk.HttpConnection:DownLoadFile(url, savePath, callback) end
 
@@ -6441,18 +6612,23 @@ function Velk.HttpConnection:MarkQuitting() end
 
 --- As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
 --- seconds of game time it fails with "timeout".
+---
+--- Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, with the reply's text or
+--- the error's ("timeout").
 ---@param url string
 ---@param form Engine.WebForm?
----@param callback function?
+---@param callback (fun(ok: boolean, text: string?, request: Engine.WebRequest))?
 ---@param timeout number
 function Velk.HttpConnection:RequestWithForm(url, form, callback, timeout) end
 
 --- A POST with the header "upload: 1". The time-out is in seconds of real time; 0 for none.
+---
+--- Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, as `RequestWithForm` does.
 ---@param url string
 ---@param form Engine.WebForm
 ---@param timeout integer
----@param callback function?
----@overload fun(self: Velk.HttpConnection, url: string, content: string, key: string, token: string, timeout: integer, callback: function?)
+---@param callback (fun(ok: boolean, text: string?, request: Engine.WebRequest))?
+---@overload fun(self: Velk.HttpConnection, url: string, content: string, key: string, token: string, timeout: integer, callback: (fun(ok: boolean, text: string?, request: Engine.WebRequest))?)
 function Velk.HttpConnection:Upload(url, form, timeout, callback) end
 
 --- Ticks no item of its list, and reports every assignment of its value.
@@ -6489,9 +6665,9 @@ function Velk.InfiniteIrregularScrollView:ClearCells() end
 ---@return Velk.InfiniteIrregularScrollView # live
 function Velk.InfiniteIrregularScrollView.Get(object) end
 
----@param p1 integer
+---@param index integer
 ---@return Engine.RectTransform? # live
-function Velk.InfiniteIrregularScrollView:GetRenderCell(p1) end
+function Velk.InfiniteIrregularScrollView:GetRenderCell(index) end
 
 --- Null when the record is not in view.
 ---@param index integer
@@ -6499,15 +6675,18 @@ function Velk.InfiniteIrregularScrollView:GetRenderCell(p1) end
 function Velk.InfiniteIrregularScrollView:GetRenderCellRect(index) end
 
 --- Makes no layout: a forced update follows. A second call is refused with an error line.
+---
+--- Calls `fill(cell: Engine.RectTransform, index: integer, type: integer, param: any)` when a line's cell
+--- takes its place, with the line's type and parameter; with a receiver, it comes first.
 ---@param direction Framework.ScrollDir
 ---@param lines (Velk.IrregularInfo?)[]
----@param fill function?
----@overload fun(self: Velk.InfiniteIrregularScrollView, direction: Framework.ScrollDir, lines: (Velk.IrregularInfo?)[], fill: function?, fillTarget: table?)
+---@param fill (fun(cell: Engine.RectTransform, index: integer, type: integer, param: any))?
+---@overload fun(self: Velk.InfiniteIrregularScrollView, direction: Framework.ScrollDir, lines: (Velk.IrregularInfo?)[], fill: (fun(cell: Engine.RectTransform, index: integer, type: integer, param: any))?, fillTarget: table?)
 function Velk.InfiniteIrregularScrollView:Init(direction, lines, fill) end
 
 --- Brings the cells in line with the scroll position, once the list is initialised.
----@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
-function Velk.InfiniteIrregularScrollView:OnScrollRectValueChange(p1) end
+---@param position? Engine.Vector2 # default Engine.Vector2(0, 0)
+function Velk.InfiniteIrregularScrollView:OnScrollRectValueChange(position) end
 
 --- Fills that line at once; raises when there is none.
 ---@param index integer
@@ -6552,13 +6731,17 @@ function Velk.InfiniteScrollView.Get(object) end
 function Velk.InfiniteScrollView:GetCell(i) end
 
 --- Ignored once the list is initialised. Raises, changing nothing, for cells without size or lines without cells.
+---
+--- Calls `cellUpdateHandler(cell: Engine.RectTransform, index: integer, previousIndex: integer, moved:
+--- boolean)` for every cell whenever the first line changes, also for indices past `TotalCellNum`, which
+--- the handler should hide.
 ---@param direction Framework.ScrollDir
 ---@param cellWidth number
 ---@param cellHeight number
 ---@param cellSpacingH number
 ---@param cellSpacingV number
 ---@param perLineCellNum integer
----@param cellUpdateHandler function?
+---@param cellUpdateHandler (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer, moved: boolean))?
 function Velk.InfiniteScrollView:Init(direction, cellWidth, cellHeight, cellSpacingH, cellSpacingV, perLineCellNum, cellUpdateHandler) end
 
 ---@class Velk.InfiniteScrollView.ScrollDir
@@ -6595,10 +6778,10 @@ local Velk_Joystick = {}
 ---@field degree number # For the scripts.
 ---@field distance number # How far ahead of the character the mover is sent.
 ---@field joystick Velk.Joystick? # live
----@field onMove Engine.NativeEvent # event
----@field onMoveEnd Engine.NativeEvent # event
----@field onMoveStart Engine.NativeEvent # event
----@field onMoveSync Engine.NativeEvent # event The position of the mover's steer target: now and then during a drag, and always at its end.
+---@field onMove Engine.NativeEvent|fun() # event `onMove()`, at each frame of a drag.
+---@field onMoveEnd Engine.NativeEvent|fun() # event `onMoveEnd()`, when the drag ends.
+---@field onMoveStart Engine.NativeEvent|fun() # event `onMoveStart()`, when a drag of the stick begins.
+---@field onMoveSync Engine.NativeEvent|fun(x: number, y: number, z: number) # event The position of the mover's steer target: now and then during a drag, and always at its end. `onMoveSync(x: number, y: number, z: number)`, with the position of the mover's steer target.
 Velk.JoystickController = {}
 
 function Velk.JoystickController:EndJoystick() end
@@ -6616,7 +6799,8 @@ function Velk.JoystickController:SetTargetGo(character) end
 ---@field Instance Velk.LowMemoryHandle? # live read-only
 Velk.LowMemoryHandle = {}
 
----@param handle function?
+--- Calls `handle()` each time the host says that memory is low.
+---@param handle (fun())?
 function Velk.LowMemoryHandle:AddLowMemoryCallback(handle) end
 
 function Velk.LowMemoryHandle:MarkQuitting() end
@@ -6629,7 +6813,7 @@ Velk.LuaComponent = {}
 
 --- Attaches a new instance and gives it; nothing if the class has no "New".
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.Add(object, tableClass) end
 
@@ -6638,17 +6822,17 @@ function Velk.LuaComponent:CallLuaFunction(funcName) end
 
 --- The first instance of exactly this class.
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.Get(object, tableClass) end
 
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.GetComponentInChildren(object, tableClass) end
 
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.GetOrAdd(object, tableClass) end
 
@@ -6806,9 +6990,9 @@ function Velk.PathAgentUtils.SetSeekerStartPointOriginal(character) end
 ---@class Velk.PlayerSteer : Engine.NavAgent
 ---@field SceneObject Engine.SceneObject # live read-only
 ---@field graphMask integer
----@field onGridChange Engine.NativeEvent # event For the scripts; never raised.
----@field onTarget Engine.NativeEvent # event -1, and the target's grid index.
----@field onTargetReached Engine.NativeEvent # event The event type, the target's grid index, false.
+---@field onGridChange Engine.NativeEvent|fun(previous: integer, current: integer) # event For the scripts; never raised. `onGridChange(previous: integer, current: integer)`; never raised, kept for the scripts.
+---@field onTarget Engine.NativeEvent|fun(current: integer, target: integer) # event -1, and the target's grid index. `onTarget(current: integer, target: integer)`, when a target is set: -1, and the target's grid index.
+---@field onTargetReached Engine.NativeEvent|fun(eventType: integer, target: integer, neighbour: boolean) # event The event type, the target's grid index, false. `onTargetReached(eventType: integer, target: integer, neighbour: boolean)`, when the target is reached: the event type, the target's grid index, false.
 Velk.PlayerSteer = {}
 
 ---@return Engine.Vector3 # copy
@@ -6820,8 +7004,8 @@ function Velk.PlayerSteer:OnPathComplete(path) end
 --- Silent for the main role once the stick has taken over from the click.
 function Velk.PlayerSteer:OnTargetReached() end
 
----@param p1 Engine.SceneObject
-function Velk.PlayerSteer:SetControllerTarget(p1) end
+---@param body Engine.SceneObject
+function Velk.PlayerSteer:SetControllerTarget(body) end
 
 ---@param enabled boolean
 function Velk.PlayerSteer:SetEnabled(enabled) end
@@ -6844,9 +7028,9 @@ function Velk.PlayerSteer:SetWalkPath() end
 ---@field isWalking boolean
 ---@field mask integer # The layers of the tiles' colliders.
 ---@field maxAngle number # Degrees.
----@field onGridChange Engine.NativeEvent # event The previous tile and the new one.
----@field onTarget Engine.NativeEvent # event A path is ready: the current tile and the target.
----@field onTargetReached Engine.NativeEvent # event As onTarget, and whether the two are neighbours.
+---@field onGridChange Engine.NativeEvent|fun(previous: integer, current: integer) # event The previous tile and the new one. `onGridChange(previous: integer, current: integer)`, when the walker steps onto another tile.
+---@field onTarget Engine.NativeEvent|fun(current: integer, target: integer) # event A path is ready: the current tile and the target. `onTarget(current: integer, target: integer)`, when a path is ready: the current tile and the target.
+---@field onTargetReached Engine.NativeEvent|fun(current: integer, target: integer, neighbour: boolean) # event As onTarget, and whether the two are neighbours. `onTargetReached(current: integer, target: integer, neighbour: boolean)`, as `onTarget`, and whether the two are neighbours.
 ---@field targetIndex integer
 Velk.PlayerSteer4Dungeon = {}
 
@@ -7114,12 +7298,17 @@ function Velk.SkinnedMeshCombiner.CombineMeshes(skeleton, exclusions) end
 --- Shows the parts on the skeleton's child "body" as one mesh with one material, shared by all who wear the same
 --- configuration. The atlas grows from `combineSize`. Raises, leaving the character as it was, for a size that no
 --- texture can have and for an unreadable part. A callback's error is passed on once the character is dressed.
+---
+--- Calls `removeMaterialCallback(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material:
+--- Engine.Material)` for each material that the combined mesh drops, and
+--- `addMaterialCallback(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material:
+--- Engine.Material)` for each that it takes.
 ---@param skeleton Engine.SceneObject
 ---@param combineHolderList (Velk.SkinnedMeshCombinerHolder?)[]?
 ---@param combineConfiguration any[]
 ---@param combineSize integer
----@param removeMaterialCallback function?
----@param addMaterialCallback function?
+---@param removeMaterialCallback (fun(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material: Engine.Material))?
+---@param addMaterialCallback (fun(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material: Engine.Material))?
 function Velk.SkinnedMeshCombiner.CombineObject(skeleton, combineHolderList, combineConfiguration, combineSize, removeMaterialCallback, addMaterialCallback) end
 
 ---@param configurationId integer
@@ -7208,8 +7397,10 @@ function Velk.TemplateLightmapData.ApplyLightMapInfo(data, root) end
 Velk.TextUtil = {}
 
 --- The function gets the string whenever the text's layout is dirtied.
+---
+--- Calls `fn(text: string)` with the text's new content each time it changes.
 ---@param text Engine.Text
----@param fn function?
+---@param fn (fun(text: string))?
 function Velk.TextUtil.AddTextChangeListener(text, fn) end
 
 ---@param target Engine.Text?
@@ -7230,7 +7421,8 @@ function Velk.TextUtil.GetPreferredWidth(content, text) end
 ---@param text Engine.Text
 function Velk.TextUtil.RemoveTextChangeListener(text) end
 
---- See SplitIntoPages. It leaves the text wrapping.
+--- Cuts a rich text into pages that each fit the text's box, breaking lines before Latin words; each page reopens
+--- the tags open at its start and closes those still open at its end. It leaves the text wrapping.
 ---@param text Engine.Text
 ---@param content? string # default ""
 ---@return string[] # copy
@@ -7257,7 +7449,8 @@ function Velk.TilingController:AddLink(link) end
 
 function Velk.TilingController:ClearLink() end
 
----@param func function?
+--- Calls `func(neighbour: Velk.TilingController?)` for each neighbouring tile.
+---@param func (fun(neighbour: Velk.TilingController?))?
 function Velk.TilingController:GetNeighbours(func) end
 
 ---@return boolean
@@ -7288,7 +7481,9 @@ local Velk_TilingLink = {}
 ---@field index integer # What was last set here, whatever the user has picked since.
 Velk.ToggleGroupAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Velk.ToggleGroupAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -7308,22 +7503,28 @@ function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
 ---@field TouchCount integer # read-only
 Velk.TouchDispatcher = {}
 
----@param listener function?
+--- Calls `listener(touches: Velk.MultiTouchEventParam)` at each such touch of several fingers.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:AddMultiTouchListener(listener) end
 
----@param listener function?
+--- Calls `listener(touches: Velk.MultiTouchEventParam)` at each such touch of several fingers.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:AddMultiTouchMovedListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each turn of the mouse wheel.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddScrollWheelListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each such touch.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddTouchBeganListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each such touch.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddTouchEndedListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each such touch.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddTouchMovedListener(listener) end
 
 ---@param name string
@@ -7358,29 +7559,35 @@ function Velk.TouchDispatcher:RaiseMultiEvent(touches, moved) end
 
 --- Delivers as ended whatever the record's `eventType`.
 ---@param touch Velk.TouchEventParam
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
-function Velk.TouchDispatcher:RaiseTouchEndEvent(touch, p2, p3) end
+---@param position Engine.Vector2
+---@param delta Engine.Vector2
+function Velk.TouchDispatcher:RaiseTouchEndEvent(touch, position, delta) end
 
 --- Drops every listener, finger and request to disable.
 function Velk.TouchDispatcher:Release() end
 
----@param listener function?
+--- Removes the listener `listener(touches: Velk.MultiTouchEventParam)`.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:RemoveMultiTouchListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touches: Velk.MultiTouchEventParam)`.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:RemoveMultiTouchMovedListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveScrollWheelListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveTouchBeganListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveTouchEndedListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveTouchMovedListener(listener) end
 
 --- Requests to disable nest: each false needs its true.
@@ -7475,10 +7682,12 @@ function Velk.UI3DFollow:GetFollowGO() end
 ---@class Velk.UIElasticScroll : Velk.PageView
 Velk.UIElasticScroll = {}
 
----@param fn function?
+--- Calls `fn(page: integer)` during a drag, with the page under the view.
+---@param fn (fun(page: integer))?
 function Velk.UIElasticScroll:AddDragListener(fn) end
 
----@param fn function?
+--- Calls `fn(page: integer)` when a drag ends, with the page that the view settles on.
+---@param fn (fun(page: integer))?
 function Velk.UIElasticScroll:AddEndDragListener(fn) end
 
 ---@return boolean
@@ -7510,13 +7719,19 @@ function Velk.UIFadeInOut:Play() end
 ---@field uiCanvas Engine.Canvas? # live
 Velk.UIGlobalTouchTrigger = {}
 
----@param p1 function?
----@overload fun(self: Velk.UIGlobalTouchTrigger, p1: function?, p2: table?, p3?: integer)
-function Velk.UIGlobalTouchTrigger:AddGlobalListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Velk.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?, time?: integer)
+function Velk.UIGlobalTouchTrigger:AddGlobalListener(fn) end
 
----@param p1 function?
----@overload fun(self: Velk.UIGlobalTouchTrigger, p1: function?, p2: table?, p3?: integer)
-function Velk.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Velk.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?, time?: integer)
+function Velk.UIGlobalTouchTrigger:AddIgnoreTargetListener(fn) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.UIGlobalTouchTrigger? # live
@@ -7554,7 +7769,9 @@ Velk.UILinkText = {}
 ---@param event Engine.PointerEvent
 function Velk.UILinkText:OnPointerClick(event) end
 
----@param fn function?
+--- Calls `fn(type: integer, value: string, text: string)` for a click on an event link: its type (0 where it
+--- is not a number), its value and its shown text.
+---@param fn (fun(type: integer, value: string, text: string))?
 function Velk.UILinkText:SetEventClickListener(fn) end
 
 ---@param color Engine.Color
@@ -7566,10 +7783,13 @@ function Velk.UILinkText:SetVerticesDirty() end
 ---@class Velk.UILongPressTrigger : Engine.Component
 Velk.UILongPressTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Velk.UILongPressTrigger, p1: function?, p2: table?, p3: any)
-function Velk.UILongPressTrigger:AddLongPressListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Velk.UILongPressTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Velk.UILongPressTrigger:AddLongPressListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.UILongPressTrigger? # live
@@ -7591,16 +7811,20 @@ function Velk.UILongPressTrigger:SetTriggerTime(triggerTime) end
 
 --- A slot machine's reel: two children roll down through its box, and y = 0 is where one comes to rest.
 ---@class Velk.UILotteryBox : Engine.Component
----@field stopCallback function?
+---@field stopCallback (fun())? # `stopCallback()`, once, when the reel has stopped; `StopRotate` sets it.
 Velk.UILotteryBox = {}
 
 --- `updateChildFunc` gets (child, item) whenever a child is to show another item.
+---
+--- Calls `updateChildFunc(child: Engine.SceneObject, item: integer)` whenever a child is to show another item.
 ---@param lotteryCount integer
----@param updateChildFunc function?
+---@param updateChildFunc (fun(child: Engine.SceneObject, item: integer))?
 function Velk.UILotteryBox:StartRotate(lotteryCount, updateChildFunc) end
 
 --- Slows down, creeps on to the item, and calls `onStop` once. Raises for an item that is not on the reel.
----@param onStop function?
+---
+--- Calls `onStop()` once, when the reel stands on the item.
+---@param onStop (fun())?
 ---@param targetSpriteIndex integer
 function Velk.UILotteryBox:StopRotate(onStop, targetSpriteIndex) end
 
@@ -7609,7 +7833,10 @@ function Velk.UILotteryBox:StopRotate(onStop, targetSpriteIndex) end
 Velk.UIManagerUtil = {}
 
 --- Calls the function at the end of the frame; with `needCapture`, with a new texture of the screen for it to own.
----@param fn function?
+---
+--- Calls `fn(screen: Engine.Texture2D?)` at the end of this frame: with what the screen shows when
+--- `needCapture` is true, else with nothing.
+---@param fn (fun(screen: Engine.Texture2D?))?
 ---@param needCapture boolean
 function Velk.UIManagerUtil:GetCaptureScreenShot(fn, needCapture) end
 
@@ -7618,11 +7845,14 @@ function Velk.UIManagerUtil:GetCaptureScreenShot(fn, needCapture) end
 ---@return Engine.SceneObject? # live
 function Velk.UIManagerUtil.IsOnUI(screenPosition) end
 
----@param fn function?
+--- Calls `fn()` at the end of this frame.
+---@param fn (fun())?
 function Velk.UIManagerUtil:WaitForEndOfFrame(fn) end
 
 --- The same as a body for the scripts' `Engine.Routine.Start`, which then owns it.
----@param fn function?
+---
+--- A function to run as a routine, which waits for the end of a frame and then calls `fn()` once.
+---@param fn (fun())?
 ---@return function?
 function Velk.UIManagerUtil:WaitForEndOfFrameCO(fn) end
 
@@ -7655,12 +7885,12 @@ Velk.VisibleByCamera = {}
 ---@field ROOM_TYPE_FLUENCY integer # constant 1
 ---@field ROOM_TYPE_HIGHQUALITY integer # constant 3
 ---@field ROOM_TYPE_STANDARD integer # constant 2
----@field onChangeRoomtypeCall function? # (success, error text)
----@field onEndPointUpdateInfoCall function? # (event id, count, user ids)
----@field onEnterRoomCompleteCall function? # (success, error text, status)
----@field onExitRoomCompleteCall function? # ()
----@field onRecordSpeechToTextCall function? # (success, code, text, file id, file path)
----@field onRoomDisconnectCall function? # (success, error text)
+---@field onChangeRoomtypeCall (fun(ok: boolean, error: string))? # (success, error text) `onChangeRoomtypeCall(ok: boolean, error: string)`, once the room's type has changed or not.
+---@field onEndPointUpdateInfoCall (fun(eventId: integer, count: integer, userIds: string[]))? # (event id, count, user ids) `onEndPointUpdateInfoCall(eventId: integer, count: integer, userIds: string[])`, when members come, go, speak or fall silent (the `EVENT_ID_` constants).
+---@field onEnterRoomCompleteCall (fun(ok: boolean, error: string, status: integer))? # (success, error text, status) `onEnterRoomCompleteCall(ok: boolean, error: string, status: integer)`, once a room is entered or not.
+---@field onExitRoomCompleteCall (fun())? # () `onExitRoomCompleteCall()`, once the room is left.
+---@field onRecordSpeechToTextCall (fun(ok: boolean, code: integer, text: string, fileId: string, filePath: string))? # (success, code, text, file id, file path) `onRecordSpeechToTextCall(ok: boolean, code: integer, text: string, fileId: string, filePath: string)`, once a recording is turned into text, or has failed.
+---@field onRoomDisconnectCall (fun(ok: boolean, error: string))? # (success, error text) `onRoomDisconnectCall(ok: boolean, error: string)`, when the room's connection is lost.
 Velk.VoiceChatManager = {}
 
 --- Raises when the application id is not an integer.
@@ -7762,20 +7992,24 @@ function Velk.VoiceChatManager:StopRecord() end
 --- Reports the colliders that enter and leave its object's first collider, if every filter on the object accepts them
 --- at that moment. The filters are those of its first frame. It gives the object a rigid body if there is none.
 ---@class Velk.ZoneTrigger : Engine.Component
----@field enterEvent Engine.NativeEvent # event
----@field exitEvent Engine.NativeEvent # event
+---@field enterEvent Engine.NativeEvent|fun(other: Engine.Collider) # event `enterEvent(other: Engine.Collider)`, when a collider enters the zone.
+---@field exitEvent Engine.NativeEvent|fun(other: Engine.Collider) # event `exitEvent(other: Engine.Collider)`, when it leaves.
 Velk.ZoneTrigger = {}
 
----@param listener function?
+--- Adds `listener(other: Engine.Collider)` to `enterEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:AddTriggerEnterListener(listener) end
 
----@param listener function?
+--- Adds `listener(other: Engine.Collider)` to `exitEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:AddTriggerExitListener(listener) end
 
----@param listener function?
+--- Removes `listener(other: Engine.Collider)` from `enterEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:RemoveTriggerEnterListener(listener) end
 
----@param listener function?
+--- Removes `listener(other: Engine.Collider)` from `exitEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:RemoveTriggerExitListener(listener) end
 
 --- The asset that lists an outfit part's bone names.
@@ -7835,17 +8069,20 @@ function Velk.Cutscene.CameraAnimationBase:Stop() end
 Velk.Cutscene.CameraAnimationManager = {}
 
 --- Does nothing without a table.
+---
+--- Calls `eve()` once the close-up has ended.
 ---@param subject Engine.Transform
 ---@param closeUp table?
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 ---@param startTime? number # default 0
 function Velk.Cutscene.CameraAnimationManager:CloseUpCamera(subject, closeUp, eve, startTime) end
 
+--- Calls `eve()` once the last cut has been shown.
 ---@param cutTime number
 ---@param pos Engine.Vector3[]
 ---@param euler Engine.Vector3[]
 ---@param fadeInOut boolean
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 ---@param startTime? number # default 0
 function Velk.Cutscene.CameraAnimationManager:CutCameraEuler(cutTime, pos, euler, fadeInOut, eve, startTime) end
 
@@ -7855,14 +8092,17 @@ function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
 function Velk.Cutscene.CameraAnimationManager:PauseAnimation(pause) end
 
 --- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it.
+---
+--- Calls `eve()` once the shake has ended.
 ---@param remainTime number
 ---@param rate number
 ---@param amplitude number
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 function Velk.Cutscene.CameraAnimationManager:PlayShake(remainTime, rate, amplitude, eve) end
 
+--- Calls `eve()` once the camera's move has ended.
 ---@param roam table?
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 ---@param startTime? number # default 0
 function Velk.Cutscene.CameraAnimationManager:RoamCamera(roam, eve, startTime) end
 
@@ -7894,7 +8134,7 @@ Velk.Cutscene.CameraAnimationType = {
 ---@field cameraDisS number
 ---@field lookAtE Engine.Vector3 # copy
 ---@field lookAtS Engine.Vector3 # copy From the object, along the world's axes.
----@field onParamChanged function? # Kept for the scripts.
+---@field onParamChanged (fun())? # Kept for the scripts. `onParamChanged()`; kept for the scripts, and never called.
 Velk.Cutscene.CameraCloseup = {}
 
 ---@param table table?
@@ -7926,7 +8166,7 @@ function Velk.Cutscene.CameraCut:UpdateCamera(camera, per) end
 ---@class Velk.Cutscene.CameraRoam : Velk.Cutscene.CameraAnimationBase
 ---@field autoRotation boolean
 ---@field isOppositePath boolean
----@field onParamChanged function?
+---@field onParamChanged (fun())? # `onParamChanged()`; kept for the scripts, and never called.
 ---@field posNode Engine.Vector3[] # live view From this object's position.
 ---@field rotNode Engine.Quaternion[] # live view
 Velk.Cutscene.CameraRoam = {}
@@ -7955,52 +8195,52 @@ function Velk.Cutscene.CameraRoam:Init(table) end
 ---@overload fun(): Velk.Cutscene.CutsEditorManager
 Velk.Cutscene.CutsEditorManager = {}
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.ActiveObjectInHierarchy(p1, p2) end
+---@param target any
+---@param ping any
+function Velk.Cutscene.CutsEditorManager.ActiveObjectInHierarchy(target, ping) end
 
 function Velk.Cutscene.CutsEditorManager.ClearCheckAnimationCache() end
 
----@param p1 any
----@param p2 any
----@param p3 any
-function Velk.Cutscene.CutsEditorManager.CollectAssets(p1, p2, p3) end
+---@param dir any
+---@param tab any
+---@param func any
+function Velk.Cutscene.CutsEditorManager.CollectAssets(dir, tab, func) end
 
----@param p1 any
-function Velk.Cutscene.CutsEditorManager.CollectAudioAssets(p1) end
+---@param func any
+function Velk.Cutscene.CutsEditorManager.CollectAudioAssets(func) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.DeleteAsset(p1, p2) end
+---@param bundleName any
+---@param assetName any
+function Velk.Cutscene.CutsEditorManager.DeleteAsset(bundleName, assetName) end
 
----@param p1 any
----@param p2 any
----@param p3 any
----@param p4 any
-function Velk.Cutscene.CutsEditorManager.DisplayDialog(p1, p2, p3, p4) end
+---@param title any
+---@param info any
+---@param ok any
+---@param cancel any
+function Velk.Cutscene.CutsEditorManager.DisplayDialog(title, info, ok, cancel) end
 
----@param p1 any
+---@param animationName any
 ---@return boolean
-function Velk.Cutscene.CutsEditorManager.ExistAnimationInAnimatorController(p1) end
+function Velk.Cutscene.CutsEditorManager.ExistAnimationInAnimatorController(animationName) end
 
----@param p1 any
----@param p2 any
+---@param asset any
+---@param bundle any
 ---@return boolean
-function Velk.Cutscene.CutsEditorManager.ExistAssetInBundle(p1, p2) end
+function Velk.Cutscene.CutsEditorManager.ExistAssetInBundle(asset, bundle) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordConfig(p1, p2) end
+---@param data any
+---@param languageName any
+function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordConfig(data, languageName) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordExcel(p1, p2) end
+---@param data any
+---@param languageName any
+function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordExcel(data, languageName) end
 
----@param p1 any
-function Velk.Cutscene.CutsEditorManager.LoadTxtData(p1) end
+---@param func any
+function Velk.Cutscene.CutsEditorManager.LoadTxtData(func) end
 
----@param p1 any
-function Velk.Cutscene.CutsEditorManager.LoadTxtDataInFolder(p1) end
+---@param func any
+function Velk.Cutscene.CutsEditorManager.LoadTxtDataInFolder(func) end
 
 --- Replaces the options by the text forms of the given ones. Without a list it does nothing.
 ---@param options any[]?
@@ -8010,14 +8250,14 @@ function Velk.Cutscene.CutsEditorManager.ModifyDropdownOptions(options, dropDown
 ---@return Velk.Cutscene.CutsEditorManager # live
 function Velk.Cutscene.CutsEditorManager.New() end
 
----@param p1 any
----@param p2 any
----@param p3 any
-function Velk.Cutscene.CutsEditorManager.SaveTxtData(p1, p2, p3) end
+---@param fileName any
+---@param data any
+---@param func any
+function Velk.Cutscene.CutsEditorManager.SaveTxtData(fileName, data, func) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.SaveTxtDataToPath(p1, p2) end
+---@param path any
+---@param data any
+function Velk.Cutscene.CutsEditorManager.SaveTxtDataToPath(path, data) end
 
 function Velk.Cutscene.CutsEditorManager.UnlockInspector() end
 
@@ -8101,7 +8341,9 @@ function Velk.Cutscene.CutsceneDocxDialogue:Print() end
 Velk.Cutscene.CutsceneDocxReader = {}
 
 --- Never calls back.
----@overload fun(self: Velk.Cutscene.CutsceneDocxReader, p1: function?)
+---
+--- Never calls back on this platform: `callback()` is for the desktop tools.
+---@overload fun(self: Velk.Cutscene.CutsceneDocxReader, callback: (fun())?)
 function Velk.Cutscene.CutsceneDocxReader:ImportDocxFile() end
 
 ---@return Velk.Cutscene.CutsceneDocxReader # live
@@ -8118,9 +8360,9 @@ function Velk.Fashion.FashionEditorHelper.SVNCommitTable() end
 function Velk.Fashion.FashionEditorHelper.SVNUpdateTable() end
 
 --- The table is written by the desktop tools, not from here.
----@param p1 any
----@param p2 any
-function Velk.Fashion.FashionEditorHelper.SaveData(p1, p2) end
+---@param fashionId any
+---@param ext any
+function Velk.Fashion.FashionEditorHelper.SaveData(fashionId, ext) end
 
 --- `tablePath` is appended to the working copy's root.
 ---@param tablePath string
@@ -8142,17 +8384,23 @@ function Velk.Guide.GuideHelper.GenerateRootPath(transform) end
 
 --- Calls the function with the control of that type at the front-most hit outside the guide's view, or with nil if
 --- that hit is something else. A toggle's or a button's usual children stand for it.
+---
+--- Calls `fn(control: Engine.Component?)` with the control of the type on the first object hit outside the
+--- guide view, nil when that object has none.
 ---@param canvas Engine.Canvas
 ---@param event Engine.PointerEvent
 ---@param type table
 ---@param guideView Engine.Transform?
----@param fn function?
+---@param fn (fun(control: Engine.Component?))?
 function Velk.Guide.GuideHelper.GetUIRaycastComponentOutGuideView(canvas, event, type, guideView, fn) end
 
 --- Calls the function with the hits under the event, front-most first; not at all if the canvas has no raycaster.
+---
+--- Calls `fn(hits: Engine.RaycastResult[])` with what the canvas's ray hits at the event's point, nearest
+--- first; not at all for a canvas without a raycaster.
 ---@param canvas Engine.Canvas
 ---@param event Engine.PointerEvent
----@param fn function?
+---@param fn (fun(hits: Engine.RaycastResult[]))?
 function Velk.Guide.GuideHelper.GetUIRaycasterComponents(canvas, event, fn) end
 
 --- The element's centre, on the screen and within another rectangle.
@@ -8171,43 +8419,50 @@ function Velk.Guide.GuideHelper.RectangleToLocalPointInRectangle(origin, camera,
 ---@class Velk.Guide.UIGuideTrigger : Engine.Component
 Velk.Guide.UIGuideTrigger = {}
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddBeginDragListener(p1) end
+--- Calls `fn()` when a drag begins.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddBeginDragListener(fn) end
 
----@param receiver function?
-function Velk.Guide.UIGuideTrigger:AddClickListener(receiver) end
+--- Calls `fn()` at a single click.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddClickListener(fn) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(p1) end
+--- Calls `fn()` at a second click within the interval of a double click.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(fn) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddEndDragListener(p1) end
+--- Calls `fn()` when a drag ends.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddEndDragListener(fn) end
 
----@param fn function?
----@param pointUp function?
+--- Calls `fn(index: integer)` once the press has lasted the interval, from 1, and `pointUp(event:
+--- Engine.PointerEvent)` when the finger of a long press lifts.
+---@param fn (fun(index: integer))?
+---@param pointUp (fun(event: Engine.PointerEvent))?
 function Velk.Guide.UIGuideTrigger:AddLongPressListener(fn, pointUp) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddOnDragListener(p1) end
+--- Calls `fn()` at each move of a drag.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddOnDragListener(fn) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.Guide.UIGuideTrigger? # live
 function Velk.Guide.UIGuideTrigger.Get(object) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnBeginDrag(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnBeginDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnDrag(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnEndDrag(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnEndDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnPointerClick(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnPointerClick(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnPointerDown(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnPointerDown(event) end
 
 ---@param event Engine.PointerEvent
 function Velk.Guide.UIGuideTrigger:OnPointerUp(event) end
@@ -8257,38 +8512,41 @@ function Velk.Languages.LanguagesDef.IsZHBundle(bundleName) end
 ---@class Velk.Languages.LanguagesUIPrefabHelper
 Velk.Languages.LanguagesUIPrefabHelper = {}
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Velk.Languages.LanguagesUIPrefabHelper.AddHorizontalScrollToText(p1, p2, p3) end
+---@param prefab string
+---@param path string
+---@param name string
+function Velk.Languages.LanguagesUIPrefabHelper.AddHorizontalScrollToText(prefab, path, name) end
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Velk.Languages.LanguagesUIPrefabHelper.AddVerticalScrollToText(p1, p2, p3) end
+---@param prefab string
+---@param path string
+---@param name string
+function Velk.Languages.LanguagesUIPrefabHelper.AddVerticalScrollToText(prefab, path, name) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4 string
-function Velk.Languages.LanguagesUIPrefabHelper.SaveTextComponentChangedToPrefab(p1, p2, p3, p4) end
+---@param prefab string
+---@param path string
+---@param name string
+---@param text string
+function Velk.Languages.LanguagesUIPrefabHelper.SaveTextComponentChangedToPrefab(prefab, path, name, text) end
 
----@param p1 Engine.SceneObject?
-function Velk.Languages.LanguagesUIPrefabHelper.SelectGoInHierarchy(p1) end
+---@param object Engine.SceneObject?
+function Velk.Languages.LanguagesUIPrefabHelper.SelectGoInHierarchy(object) end
 
 --- Hands a runner's trigger contacts and frames to the scripts. It keeps one function for each.
 ---@class Velk.Parkour.ParkourPlayerController : Engine.Component
 Velk.Parkour.ParkourPlayerController = {}
 
----@param fn function?
+--- Calls `fn(other: Engine.Collider)` when the runner enters a trigger.
+---@param fn (fun(other: Engine.Collider))?
 function Velk.Parkour.ParkourPlayerController:AddTriggerEnterListener(fn) end
 
----@param fn function?
+--- Calls `fn(other: Engine.Collider)` when the runner leaves a trigger.
+---@param fn (fun(other: Engine.Collider))?
 function Velk.Parkour.ParkourPlayerController:AddTriggerExitListener(fn) end
 
 function Velk.Parkour.ParkourPlayerController:RemoveListener() end
 
----@param fn function?
+--- Calls `fn()` at each frame's update.
+---@param fn (fun())?
 function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(fn) end
 
 --- Named sprites, all in the texture of the first.
@@ -8330,7 +8588,9 @@ function TextTypeWriter.Get(object) end
 function TextTypeWriter:Init(text, secondsPerChar) end
 
 --- The function gets `argument` each time that the whole text comes to stand.
----@param fn function?
+---
+--- Calls `fn(argument: table?)` once the whole text shows, with the table given here, also when it is nil.
+---@param fn (fun(argument: table?))?
 ---@param argument table?
 function TextTypeWriter:SetShowAllCallback(fn, argument) end
 
@@ -8347,7 +8607,9 @@ function TextTypeWriter:ShowAll() end
 ---@field IsNeedUnderLine boolean
 UIGraphicText = {}
 
----@param fn function?
+--- Calls `fn(receiver: table?, value: string)` for a click on a link or an emoji, with the link's target or
+--- the emoji's description; the receiver is handed also when it is nil.
+---@param fn (fun(receiver: table?, value: string))?
 ---@param receiver table?
 function UIGraphicText:AddClickListener(fn, receiver) end
 

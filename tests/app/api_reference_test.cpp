@@ -228,7 +228,7 @@ struct GadgetReferenceTest : Testing::ClientTest {
                           {"Test.Mode.On", "Running.\n"}};
         notes.parameters = {{"Test.Gadget.Probe", {{"first", "second"}, {"tries"}}}};
         notes.bound = {{"Test.Gadget.Set", {{"", {"mode", "label"}}}},
-                       {"Test.Gadget.Every", {{"", {"seconds", "onTick"}}}}};
+                       {"Test.Gadget.Every", {{"", {"seconds", "onTick!"}}}}};
         notes.declared = {{"Test.Gadget.Every", "Calls `onTick(count: integer, label: string)` now and then.\n"},
                           {"Test.Gadget.onTick", "`onTick(count: integer)`\n"}};
         notes.bases = {{TypeName(typeid(Sprocket)), TypeName(typeid(Core))}};
@@ -255,7 +255,8 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
              std::string("| `next` | read-only | `Test.Gadget?` live |  |"),
              std::string("| `onTick` | event | `Engine.NativeEvent`, listeners `fun(count: integer)` | (count) "
                          "`onTick(count: integer)` |"),
-             std::string("| `Every` | method | `(seconds: number, onTick: (fun(count: integer, label: string))?)` | "
+             // The declaration says that the function refuses nil, which its type allows.
+             std::string("| `Every` | method | `(seconds: number, onTick: fun(count: integer, label: string))` | "
                          "Calls `onTick(count: integer, label: string)` now and then. |"),
              std::string("| `speed` | property | `number` | Turns a second. |"),
              std::string("| `where` | property | `Engine.Vector3` copy |  |"),
@@ -281,7 +282,7 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
                          "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
              std::string("---@param tries? integer # default 2\n---@return boolean\n---@return number\n"
                          "---@return number\nfunction Test.Gadget:Probe(tries) end\n"),
-             std::string("---@param seconds number\n---@param onTick (fun(count: integer, label: string))?\n"),
+             std::string("---@param seconds number\n---@param onTick fun(count: integer, label: string)\n"),
              "---@param p1 (Test.Sprocket?)[]\n---@return " + token + "? # live\nfunction Test.Gadget.Fit(p1) end\n",
              std::string("---@enum Test.Mode\nTest.Mode = {\n    Off = 0,\n    --- Running.\n    On = 5,\n}\n"),
              std::string("---@class Test.Part\n---@field size integer\nlocal Test_Part = {}\n"),
@@ -396,6 +397,64 @@ TEST_F(ApiReferenceTest, DescriptionsSpeakToScripts) {
             for (const char* forbidden : {"::", ".h ", ".h,", ".h.", ".h)", ".h`"}) {
                 EXPECT_EQ((described.description + " ").find(forbidden), std::string::npos)
                     << described.name << " speaks of C++: " << described.description;
+            }
+        }
+    }
+}
+
+/// Each "see" of the reference names a class, or a member of one, that the reference holds: "See Advance", "see
+/// `Engine.Transform.SetParent`".
+TEST_F(ApiReferenceTest, EverySeeNamesWhatTheReferenceHolds) {
+    const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
+    std::set<std::string> names;
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            names.insert(described.name);
+            for (const auto& member : described.members) names.insert(described.name + "." + member.name);
+        }
+    }
+    const auto check = [&](const std::string& text, const std::string& owner, const std::string& where) {
+        for (const std::string& name : ApiReference::SeenNames(text)) {
+            const std::string space = owner.substr(0, owner.rfind('.'));
+            const bool held =
+                names.contains(name) || names.contains(owner + "." + name) || names.contains(space + "." + name);
+            EXPECT_TRUE(held) << where << " says to see " << name << ", which the reference does not hold";
+        }
+    };
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            check(described.description, described.name, described.name);
+            for (const auto& member : described.members)
+                check(member.description, described.name, described.name + "." + member.name);
+        }
+    }
+}
+
+/// What a reader needs of each form: a name for every parameter, and what every function is called with.
+TEST_F(ApiReferenceTest, EveryParameterIsNamedAndEveryCallbackGivesItsArguments) {
+    const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            for (const auto& member : described.members) {
+                const std::string where = described.name + "." + member.name;
+                const bool held = member.kind == ApiReference::MemberKind::Event ||
+                                  member.kind == ApiReference::MemberKind::Property ||
+                                  member.kind == ApiReference::MemberKind::ReadOnly;
+                if (held && ApiReference::TakesFunction(member)) {
+                    EXPECT_FALSE(member.callback.empty())
+                        << where << " holds functions, but its description gives no `" << member.name << "(...)`";
+                }
+                for (const auto& form : member.forms) {
+                    for (const auto& parameter : form.parameters) {
+                        const bool placeholder = parameter.name.size() > 1 && parameter.name[0] == 'p' &&
+                                                 std::ranges::all_of(parameter.name.substr(1), ::isdigit);
+                        EXPECT_FALSE(placeholder) << where << " has a parameter without a name";
+                        if (parameter.type->kind != TypeInfo::Kind::Function) continue;
+                        EXPECT_FALSE(parameter.callback.empty())
+                            << where << " takes a function, but its description gives no `" << parameter.name
+                            << "(...)`";
+                    }
+                }
             }
         }
     }

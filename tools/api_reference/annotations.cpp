@@ -37,9 +37,9 @@ private:
         return text;
     }
     /// A function's type is what it is called with, where the description says.
-    std::string WithCallback(const Engine::TypeInfo& type, const std::string& callback) const {
-        if (callback.empty()) return Annotated(type);
-        return type.absence == Engine::TypeInfo::Absence::Never ? callback : "(" + callback + ")?";
+    std::string WithCallback(const Engine::TypeInfo& type, const std::string& callback, bool refusesNil = false) const {
+        if (callback.empty()) return Annotated(type, refusesNil);
+        return type.absence == Engine::TypeInfo::Absence::Never || refusesNil ? callback : "(" + callback + ")?";
     }
     std::string FieldLine(const Member& member) const;
     std::string ResultList(const Form& form) const;
@@ -106,7 +106,8 @@ std::string AnnotationWriter::FunctionType(const Form& form, const std::string& 
     std::string text = self.empty() ? "" : "self: " + self;
     for (const Parameter& parameter : form.parameters) {
         text += fmt::format("{}{}{}: {}", text.empty() ? "" : ", ", parameter.name,
-                            parameter.defaultValue.empty() ? "" : "?", WithCallback(*parameter.type, parameter.callback));
+                            parameter.defaultValue.empty() ? "" : "?",
+                            WithCallback(*parameter.type, parameter.callback, parameter.refusesNil));
     }
     const std::string results = ResultList(form);
     return fmt::format("fun({}){}", text, results.empty() ? "" : ": " + results);
@@ -138,7 +139,7 @@ std::string AnnotationWriter::FunctionText(const ApiClass& owner, const Member& 
     std::string text = Comment(member.description);
     for (const Parameter& parameter : first.parameters) {
         text += fmt::format("---@param {}{} {}{}\n", parameter.name, parameter.defaultValue.empty() ? "" : "?",
-                            WithCallback(*parameter.type, parameter.callback),
+                            WithCallback(*parameter.type, parameter.callback, parameter.refusesNil),
                             parameter.defaultValue.empty() ? "" : Described({"default", parameter.defaultValue}));
     }
     for (size_t i = 0; i < first.results.size(); ++i) {

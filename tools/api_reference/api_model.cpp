@@ -126,22 +126,16 @@ public:
             comment = found->second;
             break;
         }
-        for (const std::string& owner : {scriptName_, std::string()}) {
-            const auto declared = notes_.declared.find(owner + "." + name);
-            if (declared == notes_.declared.end()) continue;
-            comment += (comment.empty() ? "" : "\n") + declared->second;
-            break;
-        }
+        const std::vector<const std::string*> declared = Declarations(notes_.declared, name);
+        if (!declared.empty()) comment += (comment.empty() ? "" : "\n") + *declared.front();
         return comment;
     }
 
     /// The names of the parameters of the first declaration that takes `count`, of a function of the class or its
     /// namespace under the member's name; empty when there is none. "New" is also looked for as the constructor.
     std::vector<std::string> ParameterNames(const std::string& name, size_t count, bool hasInstance) const {
-        for (const std::string& owner : {scriptName_, std::string()}) {
-            const auto bound = notes_.bound.find(owner + "." + name);
-            if (bound == notes_.bound.end()) continue;
-            for (const HeaderNotes::Bound& form : bound->second) {
+        for (const std::vector<HeaderNotes::Bound>* forms : Declarations(notes_.bound, name)) {
+            for (const HeaderNotes::Bound& form : *forms) {
                 if (form.target.empty() && form.parameters.size() == count) return form.parameters;
                 if (form.target.empty()) continue;
                 std::vector<std::string> names = TargetParameters(form.target, count, hasInstance);
@@ -169,6 +163,36 @@ public:
     }
 
 private:
+    /// What the declarations for scripts hold of the member: under the class's name, then under none (of a function
+    /// that declares members for classes that it is given); under each, the member's own name before a family of
+    /// names that it belongs to ("Add*Listener").
+    template <class Value>
+    std::vector<const Value*> Declarations(const std::map<std::string, Value>& declarations,
+                                           const std::string& name) const {
+        std::vector<const Value*> found;
+        for (const std::string& owner : {scriptName_, std::string()}) {
+            const auto exact = declarations.find(owner + "." + name);
+            if (exact != declarations.end()) found.push_back(&exact->second);
+            for (const auto& [key, value] : declarations) {
+                const bool family = key.find('*') != key.npos && key.starts_with(owner + ".") &&
+                                    key.find('.', owner.size() + 1) == key.npos;
+                if (family && Matches(std::string_view(key).substr(owner.size() + 1), name)) found.push_back(&value);
+            }
+        }
+        return found;
+    }
+
+    /// Whether a name fits a pattern in which each "*" stands for any text.
+    static bool Matches(std::string_view pattern, std::string_view name) {
+        const size_t star = pattern.find('*');
+        if (star == pattern.npos) return pattern == name;
+        if (!name.starts_with(pattern.substr(0, star))) return false;
+        for (size_t at = star; at <= name.size(); ++at) {
+            if (Matches(pattern.substr(star + 1), name.substr(at))) return true;
+        }
+        return false;
+    }
+
     /// Of the function that a pointer names, written as its declaration's scope allows, as "CharConverter.Add". A
     /// method bound to a function that takes the instance first drops that parameter.
     std::vector<std::string> TargetParameters(const std::string& target, size_t count, bool hasInstance) const {
@@ -207,10 +231,12 @@ Form FormOf(const Overload& overload, bool hasInstance, const std::vector<std::s
         const TypeInfo& type = *overload.parameters[i];
         const bool hasDefault = fromEnd <= overload.defaults.size();
         const size_t position = form.parameters.size();
-        const std::string& declared = position < names.size() ? names[position] : "";
+        std::string declared = position < names.size() ? names[position] : "";
+        const bool refusesNil = declared.ends_with('!');
+        if (refusesNil) declared.pop_back();
         form.parameters.push_back(
             {&type, hasDefault ? LuaLiteral(overload.defaults[overload.defaults.size() - fromEnd], type) : "",
-             declared.empty() ? fmt::format("p{}", position + 1) : LuaParameterName(declared)});
+             declared.empty() ? fmt::format("p{}", position + 1) : LuaParameterName(declared), "", refusesNil});
     }
     return form;
 }
@@ -468,8 +494,9 @@ bool TakesFunction(const Member& member) {
     return std::ranges::any_of(member.forms, [&](const Form& form) {
         const bool held = member.kind == MemberKind::Property || member.kind == MemberKind::ReadOnly;
         if (held && !form.results.empty() && form.results.front()->kind == TypeInfo::Kind::Function) return true;
-        return std::ranges::any_of(
-            form.parameters, [](const Parameter& parameter) { return parameter.type->kind == TypeInfo::Kind::Function; });
+        return std::ranges::any_of(form.parameters, [](const Parameter& parameter) {
+            return parameter.type->kind == TypeInfo::Kind::Function;
+        });
     });
 }
 

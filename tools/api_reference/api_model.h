@@ -34,6 +34,8 @@ struct Parameter {
     /// For a function, what it is called with, as an annotation's type: "fun(path: Engine.NavPath)". The member's
     /// description gives it as a call in code, `onComplete(path: Engine.NavPath)`; empty where it does not.
     std::string callback;
+    /// The function refuses nil, although the type allows it: the declaration names the parameter "name!".
+    bool refusesNil = false;
 };
 
 struct Form {

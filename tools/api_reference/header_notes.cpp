@@ -136,6 +136,12 @@ size_t EndOfStatement(std::string_view text) {
 /// A parameter's name: the last word of its declaration, less any default, where there is more than the type.
 std::string ParameterName(std::string_view parameter) {
     parameter = Trimmed(parameter.substr(0, parameter.find('=')));
+    // A parameter that its function does not use keeps its name in a comment: `Any /*fileName*/`.
+    if (parameter.ends_with("*/") && parameter.find("/*") != parameter.npos) {
+        const std::string_view named = Trimmed(parameter.substr(parameter.rfind("/*") + 2));
+        const std::string_view name = named.substr(0, named.size() - 2);
+        if (!name.empty() && std::ranges::all_of(name, IsNameCharacter)) return std::string(name);
+    }
     const std::string_view name = LastName(parameter);
     constexpr std::array<std::string_view, 10> kTypeWords = {"int",   "float", "double", "bool",     "char",
                                                              "short", "long",  "auto",   "unsigned", "signed"};
@@ -325,9 +331,49 @@ size_t SkipSpace(std::string_view text, size_t at) {
     return at;
 }
 
-/// What follows a member's name in its declaration: a pointer to a function or a lambda.
+/// A member's name as a declaration gives it at `at`: a quoted text, or texts and variables joined by "+", which
+/// stand for a family of names, as `"Add" + name + "Listener"` for "Add*Listener"; in a function that declares for
+/// any class, a variable alone, "*". Moves `at` past it.
+std::string NameAt(std::string_view text, size_t& at, bool inHelper) {
+    // A function that declares for any class may be given the name, `.Method(name, ...)`.
+    if (inHelper && at < text.size() && IsNameCharacter(text[at])) {
+        while (at < text.size() && IsNameCharacter(text[at])) ++at;
+        return "*";
+    }
+    std::string name;
+    for (bool quoted = true;; quoted = !quoted) {
+        if (quoted) {
+            const std::string_view part = QuotedAt(text, at);
+            if (part.empty()) return name.empty() || name.ends_with('*') ? name : "";
+            name += part;
+            at = SkipSpace(text, at + part.size() + 2);
+        } else {
+            size_t end = at;
+            while (end < text.size() && (IsNameCharacter(text[end]) || text[end] == '.')) ++end;
+            if (end == at) return name;
+            name += '*';
+            at = SkipSpace(text, end);
+        }
+        if (at >= text.size() || text[at] != '+') return name;
+        at = SkipSpace(text, at + 1);
+    }
+}
+
+/// What follows a member's name in its declaration: a pointer to a function, a lambda, the name of a lambda that
+/// the text defines before, `const auto add = [](...)`, or a call that wraps a pointer.
 HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
     HeaderNotes::Bound bound;
+    if (at < text.size() && IsNameCharacter(text[at])) {
+        size_t end = at;
+        while (end < text.size() && IsNameCharacter(text[end])) ++end;
+        // A function that wraps a pointer, `Forwarded(&System::SetVolume)`, binds what it points to.
+        if (end + 1 < text.size() && text[end] == '(' && text[end + 1] == '&') return BoundAt(text, end + 1, isMethod);
+        const size_t definition = text.rfind(" " + std::string(text.substr(at, end - at)) + " = [", at);
+        // Else it names a function, as a pointer does without its "&".
+        if (definition == text.npos) bound.target = Dotted(text.substr(at, end - at));
+        if (definition == text.npos) return bound;
+        return BoundAt(text, text.find('[', definition), isMethod);
+    }
     if (at < text.size() && text[at] == '&') {
         // A template's arguments are left out: "&SetFromNumbers<&Transform::SetPosition>" binds SetFromNumbers.
         const size_t end = text.find_first_of(",)<", at);
@@ -343,14 +389,14 @@ HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
     return bound;
 }
 
-
 /// The member-declaring calls of a class's declaration for scripts, whose first argument is the member's name.
 constexpr std::array<std::string_view, 11> kMemberCalls = {
-    ".Method(",   ".Static(",       ".Field(",          ".LiveField(", ".ReadOnly(", ".Property(",
-    ".Event(",    ".StaticField(", ".StaticProperty(", ".Constant(",  ".Message("};
+    ".Method(", ".Static(",      ".Field(",          ".LiveField(", ".ReadOnly(", ".Property(",
+    ".Event(",  ".StaticField(", ".StaticProperty(", ".Constant(",  ".Message("};
 
 /// A declaration's comment: a line of names in brackets, "(fn, value)", names the parameters of the form that takes
-/// that many; the other lines are the member's description.
+/// that many, a "!" after a name, "fn!", for one that refuses nil although its type allows it; the other lines are the
+/// member's description.
 void AddDeclarationComment(const std::string& name, std::string_view comment, HeaderNotes& notes) {
     std::string description;
     std::vector<HeaderNotes::Bound> named;
@@ -359,8 +405,9 @@ void AddDeclarationComment(const std::string& name, std::string_view comment, He
         const std::string_view line = comment.substr(start, end - start);
         start = end + 1;
         const bool names = line.starts_with('(') && line.ends_with(')') &&
-                           std::ranges::all_of(line.substr(1, line.size() - 2),
-                                               [](char c) { return IsNameCharacter(c) || c == ',' || c == ' '; });
+                           std::ranges::all_of(line.substr(1, line.size() - 2), [](char c) {
+                               return IsNameCharacter(c) || c == ',' || c == ' ' || c == '!';
+                           });
         if (!names) {
             description += std::string(line) + "\n";
             continue;
@@ -377,41 +424,120 @@ void AddDeclarationComment(const std::string& name, std::string_view comment, He
 
 }  // namespace
 
-void AddBindingNotes(std::string_view text, HeaderNotes& notes) {
-    std::string owner, comment;
+namespace {
+
+/// Reads a file of declarations for scripts. A function of the file that declares members for classes that it is
+/// given keeps its notes apart, under no class, until a class's declaration calls it: then they are the class's.
+class BindingReader {
+public:
+    explicit BindingReader(HeaderNotes& notes) : notes_(notes) {}
+
+    void Read(std::string_view text);
+
+private:
+    /// Where what is read now goes: the class's notes, or those of the function that declares for any class.
+    HeaderNotes& Sink() { return owner_.empty() ? helpers_[function_] : notes_; }
+
+    void AddMember(std::string_view text, size_t at, std::string_view call);
+    /// A call of a function of the file that declares members: its notes become those of the caller, each "*" of
+    /// their names filled in with `part` where it is not empty.
+    void Import(const std::string& helper, const std::string& part);
+
+    HeaderNotes& notes_;
+    std::map<std::string, HeaderNotes> helpers_;
+    std::string owner_, function_, comment_;
+};
+
+void BindingReader::Read(std::string_view text) {
     for (size_t at = 0; at < text.size(); ++at) {
         // A function of the file begins at the start of a line.
-        if (text[at] == '\n' && at + 1 < text.size() && IsNameCharacter(text[at + 1])) owner.clear();
+        if (text[at] == '\n' && at + 1 < text.size() && IsNameCharacter(text[at + 1])) {
+            owner_.clear();
+            const size_t lineEnd = std::min(text.find('\n', at + 1), text.size());
+            const size_t open = text.find('(', at + 1);
+            if (open < lineEnd) function_ = LastName(text.substr(at + 1, open - at - 1));
+        }
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("//")) {
             const size_t end = std::min(text.find('\n', at), text.size());
             if (rest.starts_with("///") && !rest.starts_with("///<")) {
                 const std::string_view line = text.substr(at + 3, end - at - 3);
-                comment += std::string(line.starts_with(' ') ? line.substr(1) : line) + "\n";
+                comment_ += std::string(line.starts_with(' ') ? line.substr(1) : line) + "\n";
             }
             at = end - 1;
             continue;
         }
         if (rest.starts_with(">(\"") || rest.starts_with("Class(\"") || rest.starts_with("(registry, \"")) {
             const std::string_view name = QuotedAt(text, text.find('"', at));
-            if (name.find('.') != name.npos) owner = name;
-            if (!comment.empty()) notes.comments.emplace(owner, std::exchange(comment, {}));
+            // A class outside any namespace has a name without dots: `Class<TextTypeWriter>("TextTypeWriter")`.
+            const size_t template_ = text.rfind("Class<", at);
+            const bool declaresClass = rest.starts_with(">(\"") && template_ != text.npos &&
+                                       text.substr(template_, at - template_).find_first_of("(;") == text.npos;
+            if (name.find('.') != name.npos || (declaresClass && !name.empty())) owner_ = name;
+            if (!comment_.empty()) notes_.comments.emplace(owner_, std::exchange(comment_, {}));
             continue;
         }
-        if (text[at] == ';' || text[at] == '{' || text[at] == '}') comment.clear();
+        if (text[at] == ';' || text[at] == '{' || text[at] == '}') comment_.clear();
+        // Members added to a class declared elsewhere are read as those of a function that declares for any class.
+        if (rest.starts_with(".Extend<")) owner_.clear();
+        if (IsNameCharacter(text[at]) && (at == 0 || !IsNameCharacter(text[at - 1]))) {
+            size_t end = at;
+            while (end < text.size() && IsNameCharacter(text[end])) ++end;
+            const std::string name(text.substr(at, end - at));
+            if (end < text.size() && (text[end] == '(' || text[end] == '<') && name != function_) {
+                // The call's first text: a class's name declares that class, `DeclareLongPress<T>(registry, "X")`;
+                // another is the part of the members' names that the call fills in, `Slot("Click", ...)`.
+                const size_t quote = text.find('"', end);
+                const std::string_view given =
+                    quote < std::min(text.find_first_of(");", end), text.size()) ? QuotedAt(text, quote) : "";
+                const std::string_view before = text.substr(0, quote);
+                const bool isClass = before.substr(0, before.find_last_not_of(" \n") + 1).ends_with("(registry,");
+                if (isClass) owner_ = given;
+                if (helpers_.contains(name)) Import(name, isClass ? "" : std::string(given));
+            }
+        }
         for (const std::string_view call : kMemberCalls) {
-            if (!rest.starts_with(call)) continue;
-            const size_t quote = SkipSpace(text, at + call.size());
-            const std::string_view name = QuotedAt(text, quote);
-            if (name.empty()) continue;
-            const std::string member = owner + "." + std::string(name);
-            if (!comment.empty()) AddDeclarationComment(member, std::exchange(comment, {}), notes);
-            const size_t comma = SkipSpace(text, quote + name.size() + 2);
-            const bool isFunction = call == ".Method(" || call == ".Static(";
-            if (!isFunction || comma >= text.size() || text[comma] != ',') continue;
-            notes.bound[member].push_back(BoundAt(text, SkipSpace(text, comma + 1), call == ".Method("));
+            if (rest.starts_with(call)) AddMember(text, at, call);
         }
     }
+}
+
+void BindingReader::AddMember(std::string_view text, size_t at, std::string_view call) {
+    size_t after = SkipSpace(text, at + call.size());
+    const std::string name = NameAt(text, after, owner_.empty());
+    if (name.empty()) return;
+    const std::string member = owner_ + "." + name;
+    if (!comment_.empty()) AddDeclarationComment(member, std::exchange(comment_, {}), Sink());
+    const size_t comma = SkipSpace(text, after);
+    const bool isFunction = call == ".Method(" || call == ".Static(";
+    if (!isFunction || comma >= text.size() || text[comma] != ',') return;
+    const HeaderNotes::Bound bound = BoundAt(text, SkipSpace(text, comma + 1), call == ".Method(");
+    Sink().bound[member].push_back(bound);
+    // A function that declares for any class also gives its names to any class's member of that name.
+    if (owner_.empty() && name.find('*') == name.npos) notes_.bound[member].push_back(bound);
+}
+
+void BindingReader::Import(const std::string& helper, const std::string& part) {
+    const auto found = helpers_.find(helper);
+    if (found == helpers_.end()) return;
+    const HeaderNotes imported = found->second;
+    const auto named = [&](std::string member) {
+        const size_t star = member.find('*');
+        if (!part.empty() && star != member.npos) member.replace(star, 1, part);
+        return owner_ + member;
+    };
+    HeaderNotes& sink = Sink();
+    for (const auto& [member, comment] : imported.declared) sink.declared.emplace(named(member), comment);
+    for (const auto& [member, forms] : imported.bound) {
+        auto& into = sink.bound[named(member)];
+        into.insert(into.end(), forms.begin(), forms.end());
+    }
+}
+
+}  // namespace
+
+void AddBindingNotes(std::string_view text, HeaderNotes& notes) {
+    BindingReader(notes).Read(text);
 }
 
 void AddHeaderNotes(std::string_view header, HeaderNotes& notes) {
@@ -426,7 +552,7 @@ void AddHeaderNotes(std::string_view header, HeaderNotes& notes) {
 HeaderNotes ReadHeaderNotes(const std::filesystem::path& sourceRoot) {
     std::vector<std::filesystem::path> headers;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot)) {
-        const bool read = entry.path().extension() == ".h" || entry.path().filename() == "bindings.cpp";
+        const bool read = entry.path().extension() == ".h" || entry.path().extension() == ".cpp";
         if (entry.is_regular_file() && read) headers.push_back(entry.path());
     }
     std::ranges::sort(headers);
@@ -434,9 +560,10 @@ HeaderNotes ReadHeaderNotes(const std::filesystem::path& sourceRoot) {
     for (const auto& file : headers) {
         std::ostringstream text;
         text << std::ifstream(file).rdbuf();
-        // A declaration's file may define the functions that it binds.
-        AddHeaderNotes(text.str(), notes);
-        if (file.extension() != ".h") AddBindingNotes(text.str(), notes);
+        if (file.extension() == ".h" || file.filename() == "bindings.cpp") AddHeaderNotes(text.str(), notes);
+        // A declaration's file may define the functions that it binds; a few other files declare classes too.
+        if (file.extension() == ".cpp" && text.str().find("Registry& registry") != std::string::npos)
+            AddBindingNotes(text.str(), notes);
     }
     return notes;
 }

@@ -36,7 +36,7 @@ struct HeaderNotes {
     std::map<std::string, std::vector<Bound>> bound;
     /// The `///` comment above a member's declaration for scripts, by the same names as `bound`: what the reference
     /// adds to the comment of the native member. A line of names in brackets, "(fn, value)", is not kept here: it
-    /// names the parameters of the form that takes that many, ahead of `bound`'s own.
+    /// names the parameters of the form that takes that many, ahead of `bound`'s own; "fn!" is one that refuses nil.
     std::map<std::string, std::string> declared;
 };
 

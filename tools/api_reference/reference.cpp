@@ -115,15 +115,25 @@ std::string HandedAs(const Engine::TypeInfo& type, const TypeNames& names, bool 
 }
 
 /// A function's type is what it is called with, where the description says.
-std::string TypeText(const Engine::TypeInfo& type, const std::string& callback, const TypeNames& names) {
-    if (callback.empty()) return names.Text(type, TypeStyle::Reference);
-    return type.absence == Engine::TypeInfo::Absence::Never ? callback : "(" + callback + ")?";
+std::string TypeText(const Engine::TypeInfo& type, const std::string& callback, const TypeNames& names,
+                     bool refusesNil = false) {
+    const bool nilable = type.absence != Engine::TypeInfo::Absence::Never && !refusesNil;
+    if (callback.empty()) {
+        std::string text = names.Text(type, TypeStyle::Reference);
+        if (!nilable && text.ends_with('?')) text.pop_back();
+        return text;
+    }
+    std::string text = nilable ? "(" + callback + ")?" : callback;
+    // A table's cell ends at any bar, also in code.
+    for (size_t at = 0; (at = text.find('|', at)) != text.npos; at += 2) text.insert(at, "\\");
+    return text;
 }
 
 std::string ParametersText(const Form& form, const TypeNames& names) {
     std::string text;
     for (const Parameter& parameter : form.parameters) {
-        text += (text.empty() ? "" : ", ") + parameter.name + ": " + TypeText(*parameter.type, parameter.callback, names);
+        text += (text.empty() ? "" : ", ") + parameter.name + ": " +
+                TypeText(*parameter.type, parameter.callback, names, parameter.refusesNil);
         if (!parameter.defaultValue.empty()) text += " = " + parameter.defaultValue;
     }
     return "`(" + text + ")`";

@@ -16,6 +16,7 @@ void Native(Registry& registry) {
         .With(Framework::kSingletonMembers)
         .Message("HandleNative", &NativeMgr::HandleNative)
         .Method("HandleNative", &NativeMgr::HandleNative)
+        /// Calls `handler(message: string)` with each message from the host, the receiver first where there is one.
         .Method("SetCallback", &NativeMgr::SetCallback)
         .Method("CallStatic", &NativeMgr::CallStatic)
         .Method("CallStaticString", &NativeMgr::CallStaticString)

@@ -84,6 +84,8 @@ void BindSeeker(Registry& registry) {
         .Field("endMode", &PathSeeker::endMode, kScriptsAndContent)
         .Field("traversableTags", &PathSeeker::traversableTags, kScriptsAndContent)
         .Field("tagPenalties", &PathSeeker::tagPenalties, kScriptsAndContent)
+        /// Calls `onComplete(path: Engine.NavPath)` once the path is found or has failed (`path.failed`); a new
+        /// search drops the call of the one before.
         .Method("StartPath", &PathSeeker::StartPath, Defaults(kAllGraphs));
 
     registry.Class<PathModifier, Component>("Engine.PathModifier");

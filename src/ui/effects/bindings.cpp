@@ -189,6 +189,7 @@ void BindBarsAndChart(Registry& registry) {
         .Method("PauseTime", &UITimerProgressBar::PauseTime)
         .Method("ResumeTime", &UITimerProgressBar::ResumeTime)
         .Method("Reset", &UITimerProgressBar::Reset)
+        /// Calls `fn()` once the time has run out, the receiver first where there is one.
         .Method("AddFinishListener",
                 [](UITimerProgressBar& self, const ScriptFunction& function, const ScriptTable& receiver) {
                     self.finishEntry = {{}, {function, receiver}};

@@ -110,11 +110,13 @@ void BindGameFollow(Registry& registry) {
         .Method("ForceCancelForceTarget", &CameraMmoFollow::ForceCancelForceTarget)
         .Method("Shake", &CameraMmoFollow::Shake)
         .Method("SetAdjusterEnable", &CameraMmoFollow::SetAdjusterEnable)
+        /// Calls `handler()` each time the adjuster has moved the camera.
         .Method("SetAdjustHandler", &CameraMmoFollow::SetAdjustHandler);
     registry.Class<CameraAdjuster>("Velk.CameraAdjuster")
         .Constructor<CameraFollowBase&>()
         .With(DragFields<CameraAdjuster, kScripts>)
         .Method("SetEnable", &CameraAdjuster::SetEnable)
+        /// Calls `handler()` each time the adjuster has moved the camera.
         .Method("SetCameraAdjustHandler", &CameraAdjuster::SetCameraAdjustHandler);
     DeclareDriver<CameraMmoFollowForEditor>(registry, "Velk.CameraMmoFollowForEditor")
         .Field("role", &CameraMmoFollowForEditor::role, kContent)
@@ -217,7 +219,9 @@ void BindEffectManager(Registry& registry) {
         .Field("cameraEffectType", &CameraEffectConfig::cameraEffectType, kScripts)
         .Field("color", &CameraEffectConfig::color, kScripts)
         .LiveField("times", &CameraEffectConfig::times, kScripts);
-    registry.Class<CameraEffectMgr, Component>("Velk.CameraEffectMgr")
+    registry
+        .Class<CameraEffectMgr, Component>("Velk.CameraEffectMgr")
+        /// Calls `callback()` once the fade has run its course.
         .Method("CutCamera", &FadeToColor, Defaults(nullptr))
         .Method("CutCamera", &FadeToChannels, Defaults(nullptr))
         .Method("SetRadialBlur", &CameraEffectMgr::SetRadialBlur);
