@@ -90,16 +90,16 @@ Engine.Alignment = {
 --- An asset: tracks and events over a stretch of time (docs/animation.md). It does not change once it has been played.
 ---@class Engine.AnimationClip : Engine.Object
 ---@field events Engine.AnimationEvent[] # copy read-only
----@field frameRate number # read-only
----@field length number # read-only Seconds.
----@field loop boolean # read-only
+---@field frameRate number # read-only new: 30
+---@field length number # read-only new: 0 Seconds.
+---@field loop boolean # read-only new: false
 Engine.AnimationClip = {}
 
 --- A cubic curve through keys. Without keys it is 0 everywhere.
 ---@class Engine.AnimationCurve
 ---@field keys Engine.Keyframe[] # copy In order of time.
----@field postWrapMode Engine.CurveWrap
----@field preWrapMode Engine.CurveWrap
+---@field postWrapMode Engine.CurveWrap # new: Engine.CurveWrap.Clamp
+---@field preWrapMode Engine.CurveWrap # new: Engine.CurveWrap.Clamp
 ---@overload fun(keys: Engine.Keyframe[]): Engine.AnimationCurve
 Engine.AnimationCurve = {}
 
@@ -130,18 +130,18 @@ function Engine.AnimationCurve.New(keys) end
 --- the animated object, with this record as its argument; a component hears it by declaring a message of that name
 --- whose method takes the record.
 ---@class Engine.AnimationEvent
----@field floatParameter number
+---@field floatParameter number # new: 0
 ---@field functionName string
----@field intParameter integer
+---@field intParameter integer # new: 0
 ---@field objectParameter Engine.Object? # live
 ---@field stringParameter string
----@field time number # Seconds from the clip's start.
+---@field time number # new: 0 Seconds from the clip's start.
 Engine.AnimationEvent = {}
 
 --- A component that plays clips on its object and the descendants. While it is enabled it is stepped once a frame, in
 --- game time, between the updates and the late updates.
 ---@class Engine.AnimationPlayer : Engine.Component
----@field speed number # Clips do not run backwards: below 0 they stand still.
+---@field speed number # new: 1 Clips do not run backwards: below 0 they stand still.
 Engine.AnimationPlayer = {}
 
 --- Plays `seconds` on at once; with 0 it only shows the present pose. Does nothing from within its own notices.
@@ -151,7 +151,7 @@ function Engine.AnimationPlayer:Advance(seconds) end
 --- Plays the states of a controller. There is one layer, number 0. While the animator is disabled it keeps its place.
 --- Without a controller it does nothing; a parameter that the controller lacks reads 0, and is warned of once.
 ---@class Engine.Animator : Engine.AnimationPlayer
----@field applyRootMotion boolean # Whether root motion that no state behaviour takes is added to the transform.
+---@field applyRootMotion boolean # new: false Whether root motion that no state behaviour takes is added to the transform.
 ---@field controller Engine.AnimatorController? # live
 ---@field currentClip Engine.AnimationClip? # live read-only Null for a state without a clip.
 ---@field currentState Engine.AnimatorStateInfo # copy read-only During a cross-fade, the current state is the one being left.
@@ -221,10 +221,10 @@ Engine.AnimatorController = {}
 
 --- Where an animator stands in one state.
 ---@class Engine.AnimatorStateInfo
----@field length number # read-only Seconds.
----@field loop boolean # read-only
+---@field length number # read-only new: 0 Seconds.
+---@field loop boolean # read-only new: false
 ---@field name string # read-only
----@field normalizedTime number # read-only 1 for each time that the state's clip has played through.
+---@field normalizedTime number # read-only new: 0 1 for each time that the state's clip has played through.
 Engine.AnimatorStateInfo = {}
 
 --- The running application as the host system sees it. Main thread only, but for Quit and Post.
@@ -335,7 +335,7 @@ Engine.AsyncOperation = {}
 
 --- A sound file as an asset. Its audio data is decoded on demand, whole, on another thread.
 ---@class Engine.AudioClip : Engine.Object
----@field length number # read-only In seconds.
+---@field length number # read-only new: 0 In seconds.
 ---@field loadState Engine.AudioLoadState # read-only A failure is logged when this first reports it.
 Engine.AudioClip = {}
 
@@ -360,9 +360,9 @@ Engine.AudioLoadState = {
 ---@field isPlaying boolean # read-only True while muted; false while paused and once the clip has ended.
 ---@field loop boolean
 ---@field mute boolean
----@field playOnAwake boolean
+---@field playOnAwake boolean # new: false
 ---@field time number # read-only Seconds into the clip.
----@field volume number # From 0 to 1.
+---@field volume number # new: 1 From 0 to 1.
 Engine.AudioSource = {}
 
 function Engine.AudioSource:Pause() end
@@ -522,13 +522,13 @@ function Engine.Camera:WorldToViewportPoint(world) end
 --- Draws the graphics on and below its object, in the order of the hierarchy. A root canvas in one of the two screen
 --- modes sizes and places its own rectangle; a nested canvas takes mode, camera and scale from its root.
 ---@class Engine.Canvas : Engine.Component
----@field overrideSorting boolean # For a nested canvas. It also escapes the masks above it.
----@field pixelPerfect boolean
----@field planeDistance number # From the camera, in camera mode.
----@field renderMode Engine.RenderMode # In camera mode, a canvas without a camera acts as an overlay.
+---@field overrideSorting boolean # new: false For a nested canvas. It also escapes the masks above it.
+---@field pixelPerfect boolean # new: false
+---@field planeDistance number # new: 100 From the camera, in camera mode.
+---@field renderMode Engine.RenderMode # new: Engine.RenderMode.Overlay In camera mode, a canvas without a camera acts as an overlay.
 ---@field rootCanvas Engine.Canvas # live read-only
----@field scaleFactor number # The pixels in one canvas unit. An enabled CanvasScaler on the root takes the place of the value that is set.
----@field sortingOrder integer # Higher orders are drawn later, and hit first.
+---@field scaleFactor number # new: 1 The pixels in one canvas unit. An enabled CanvasScaler on the root takes the place of the value that is set.
+---@field sortingOrder integer # new: 0 Higher orders are drawn later, and hit first.
 ---@field worldCamera Engine.Camera? # live The camera setting, whatever the mode.
 Engine.Canvas = {}
 
@@ -536,29 +536,29 @@ function Engine.Canvas.RebuildAll() end
 
 --- Settings for everything on and below its object, while it is enabled. Nested groups all apply.
 ---@class Engine.CanvasGroup : Engine.Component
----@field alpha number
----@field blocksRaycasts boolean # False lets pointers pass through.
----@field interactable boolean # False makes the controls ignore input.
+---@field alpha number # new: 1
+---@field blocksRaycasts boolean # new: true False lets pointers pass through.
+---@field interactable boolean # new: true False makes the controls ignore input.
 Engine.CanvasGroup = {}
 
 --- Scales the root canvas on its object with the screen, so that a layout made for one resolution suits others.
 ---@class Engine.CanvasScaler : Engine.Component
----@field match number # 0 keeps the reference width, 1 the reference height; values between blend the two scales.
+---@field match number # new: 0 0 keeps the reference width, 1 the reference height; values between blend the two scales.
 ---@field referenceResolution Engine.Vector2 # copy
 Engine.CanvasScaler = {}
 
 --- Along the transform's y axis.
 ---@class Engine.CapsuleCollider : Engine.Collider
----@field height number # From tip to tip.
----@field radius number
+---@field height number # new: 2 From tip to tip.
+---@field radius number # new: 0.5
 Engine.CapsuleCollider = {}
 
 --- An upright capsule that walks: it is moved by Move only, and slides along what is in its way. It sets off triggers
 --- without a rigid body, and has no gravity of its own.
 ---@class Engine.CharacterCapsule : Engine.CapsuleCollider
 ---@field isGrounded boolean # read-only Whether the last move left it standing on something.
----@field slopeLimit number # The steepest ground that it walks up, in degrees.
----@field stepOffset number # The highest step that it climbs.
+---@field slopeLimit number # new: 45 The steepest ground that it walks up, in degrees.
+---@field stepOffset number # new: 0.3 The highest step that it climbs.
 ---@field velocity Engine.Vector3 # copy read-only How far the last move really went, over that frame's time.
 Engine.CharacterCapsule = {}
 
@@ -585,7 +585,7 @@ Engine.ClearMode = {
 ---@field attachedBody Engine.RigidBody? # live read-only The nearest rigid body on its object or above; null for a piece of scenery.
 ---@field bounds Engine.Bounds # copy read-only
 ---@field center Engine.Vector3 # copy
----@field isTrigger boolean # A trigger stops nothing; it reports what enters and leaves it, to the trigger notices of the components of both objects (`OnTriggerEnter`, `OnTriggerExit`).
+---@field isTrigger boolean # new: false A trigger stops nothing; it reports what enters and leaves it, to the trigger notices of the components of both objects (`OnTriggerEnter`, `OnTriggerExit`).
 Engine.Collider = {}
 
 --- A contact between two solid colliders, as one of them sees it.
@@ -601,12 +601,12 @@ Engine.Collision = {}
 ---@class Engine.Color
 ---@operator mul(Engine.Color): Engine.Color
 ---@operator mul(number): Engine.Color
----@field a number
----@field b number
+---@field a number # new: 1
+---@field b number # new: 0
 ---@field black Engine.Color # constant RGBA(0, 0, 0, 1)
 ---@field clear Engine.Color # constant RGBA(0, 0, 0, 0)
----@field g number
----@field r number
+---@field g number # new: 0
+---@field r number # new: 0
 ---@field white Engine.Color # constant RGBA(1, 1, 1, 1)
 ---@overload fun(r: number, g: number, b: number, a?: number): Engine.Color
 Engine.Color = {}
@@ -631,7 +631,7 @@ function Engine.Color.Parse(text) end
 --- A colour at a place from 0 to 1 along a gradient.
 ---@class Engine.ColorKey
 ---@field color Engine.Color # copy
----@field time number
+---@field time number # new: 0
 ---@overload fun(time: number, color: Engine.Color): Engine.ColorKey
 Engine.ColorKey = {}
 
@@ -644,7 +644,7 @@ function Engine.ColorKey.New(time, color) end
 --- constructor has run, so its set-up belongs in `Awake`. Every notice is guarded: an error is logged and ends that
 --- notice only.
 ---@class Engine.Component : Engine.Object
----@field enabled boolean
+---@field enabled boolean # new: true
 ---@field gameObject Engine.SceneObject # live read-only
 ---@field isActiveAndEnabled boolean # read-only True from OnEnable until OnDisable.
 ---@field transform Engine.Transform # live read-only
@@ -697,7 +697,7 @@ Engine.ContentSizeFitter = {}
 --- Their events are raised at once, inside the setters too, and only when the value changes.
 ---@class Engine.Control : Engine.Component
 ---@field disabledTint Engine.Color # copy
----@field interactable boolean
+---@field interactable boolean # new: true
 ---@field pressedTint Engine.Color # copy
 ---@field targetGraphic Engine.Graphic? # live The graphic that is tinted; the one on the control's own object while no other is set.
 Engine.Control = {}
@@ -739,7 +739,7 @@ function Engine.Debug.LogWarning(message) end
 ---@field listTemplate Engine.RectTransform? # live
 ---@field onValueChanged Engine.NativeEvent|fun(index: integer) # event `onValueChanged(index: integer)`, with the chosen option, counted from 0.
 ---@field options string[] # copy
----@field value integer # The index of the selected option.
+---@field value integer # new: 0 The index of the selected option.
 Engine.Dropdown = {}
 
 ---@param options string[]
@@ -768,10 +768,10 @@ Engine.Ease = {
 
 --- A small animation of an effect that needs no clip: it follows a curve over game time.
 ---@class Engine.EffectAnimation : Engine.Component
----@field curve Engine.AnimationCurve # copy
----@field delay number
----@field duration number
----@field loop boolean
+---@field curve Engine.AnimationCurve # copy The progress, over 0 to 1.
+---@field delay number # new: 0
+---@field duration number # new: 1
+---@field loop boolean # new: false
 Engine.EffectAnimation = {}
 
 --- Goes back to the beginning, as for an effect that is used again.
@@ -781,7 +781,7 @@ function Engine.EffectAnimation:Restart() end
 --- the UI hears no input.
 ---@class Engine.EventSystem : Engine.Component
 ---@field current Engine.EventSystem? # live read-only The one that was enabled first; null when there is none.
----@field dragThreshold number # In pixels.
+---@field dragThreshold number # new: 10 In pixels.
 ---@field selected Engine.SceneObject? # live
 Engine.EventSystem = {}
 
@@ -824,7 +824,7 @@ Engine.FogMode = {
 --- Ties its object to a target without making it the target's child, so that a pooled effect can follow a character
 --- and still outlive it. Without a target the object stays where it is.
 ---@class Engine.FollowConstraint : Engine.Component
----@field followRotation boolean
+---@field followRotation boolean # new: false
 ---@field offset Engine.Vector3 # copy Along the target's axes when its rotation is followed, or else along the world's.
 ---@field target Engine.Transform? # live
 Engine.FollowConstraint = {}
@@ -866,7 +866,7 @@ function Engine.Gradient.New(keys) end
 ---@field color Engine.Color # copy
 ---@field mainTexture Engine.Texture? # live read-only Null for plain white.
 ---@field material Engine.Material? # live Null while the graphic uses the default UI shader.
----@field raycastTarget boolean
+---@field raycastTarget boolean # new: true
 ---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 ---@field rendererAlpha number
 Engine.Graphic = {}
@@ -912,7 +912,7 @@ function Engine.Gui.DrawTexture(area, texture) end
 
 --- The device's turning, in radians a second about its own axes; zero while it is not `enabled`.
 ---@class Engine.Gyroscope
----@field enabled boolean
+---@field enabled boolean # new: true
 ---@field rotationRate Engine.Vector3 # copy read-only Radians per second about the device's axes; zero while the gyroscope is switched off.
 Engine.Gyroscope = {}
 
@@ -940,13 +940,13 @@ Engine.HorizontalOverflow = {
 --- Shows a sprite; without one, a rectangle of its colour.
 ---@class Engine.Image : Engine.Graphic
 ---@field fillAmount number
----@field fillCenter boolean # For sliced and tiled images.
+---@field fillCenter boolean # new: true For sliced and tiled images.
 ---@field fillClockwise boolean
 ---@field fillMethod Engine.FillMethod
 ---@field fillOrigin integer
----@field imageType Engine.ImageType
+---@field imageType Engine.ImageType # new: Engine.ImageType.Simple
 ---@field overrideSprite Engine.Sprite? # live Shown in place of the sprite while it is set.
----@field preserveAspect boolean # For simple and filled images.
+---@field preserveAspect boolean # new: false For simple and filled images.
 ---@field sprite Engine.Sprite? # live
 Engine.Image = {}
 
@@ -1015,7 +1015,7 @@ function Engine.Input.GetTouch(index) end
 
 --- One line of editable text. A click starts editing; Return, Escape or a press elsewhere ends it.
 ---@class Engine.InputField : Engine.Control
----@field characterLimit integer # In code points; 0 or less is no limit.
+---@field characterLimit integer # new: 0 In code points; 0 or less is no limit.
 ---@field isEditing boolean # read-only
 ---@field onEndEdit Engine.NativeEvent|fun(text: string) # event `onEndEdit(text: string)`, with the text, when editing ends.
 ---@field onValueChanged Engine.NativeEvent|fun(text: string) # event `onValueChanged(text: string)`, with the whole new text.
@@ -1031,7 +1031,7 @@ function Engine.InputField:EndEditing() end
 
 --- Hands out copies of its templates, and keeps those given back for the next time. The copies are its children.
 ---@class Engine.InstancePool : Engine.Component
----@field maxIdle integer # For each template; further instances that come back are destroyed.
+---@field maxIdle integer # new: 64 For each template; further instances that come back are destroyed.
 ---@field poolName string
 ---@field templates (Engine.SceneObject?)[] # live view
 Engine.InstancePool = {}
@@ -1141,10 +1141,10 @@ Engine.KeyCode = {
 
 --- A key of a curve: its value at a time, and the slopes by which it is reached and left.
 ---@class Engine.Keyframe
----@field inTangent number # Value per second; an infinite one makes a step.
----@field outTangent number
----@field time number
----@field value number
+---@field inTangent number # new: 0 Value per second; an infinite one makes a step.
+---@field outTangent number # new: 0
+---@field time number # new: 0
+---@field value number # new: 0
 ---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
@@ -1198,9 +1198,9 @@ Engine.LayoutElement = {}
 ---@class Engine.Light : Engine.Component
 ---@field color Engine.Color # copy
 ---@field cullingMask integer
----@field intensity number
----@field kind Engine.LightType
----@field range number # Where a point light has faded to nothing.
+---@field intensity number # new: 1
+---@field kind Engine.LightType # new: Engine.LightType.Directional
+---@field range number # new: 10 Where a point light has faded to nothing.
 Engine.Light = {}
 
 --- A light along one direction, like the sun, or all round from a point.
@@ -1228,7 +1228,7 @@ Engine.Lighting = {}
 ---@field endWidth number
 ---@field positions Engine.Vector3[] # copy
 ---@field startWidth number
----@field useWorldSpace boolean
+---@field useWorldSpace boolean # new: false
 Engine.LineRenderer = {}
 
 --- Whether a loaded scene takes the place of the loaded ones or joins them.
@@ -1258,7 +1258,7 @@ function Engine.LoopbackVoice.Speak(user, clip) end
 --- Shows the graphics below its object only where the object's own graphic is not transparent, and lets pointers hit
 --- them only inside its rectangle. It needs that graphic to be enabled.
 ---@class Engine.Mask : Engine.Component
----@field showMaskGraphic boolean
+---@field showMaskGraphic boolean # new: true
 Engine.Mask = {}
 
 --- A shader with values for its properties. A property that has not been set reads as the shader declares it, or else
@@ -1495,7 +1495,7 @@ function Engine.MediaPlayer:Stop() end
 
 --- Triangles in sub-meshes, each drawn with one material. It needs no GPU until it is drawn.
 ---@class Engine.Mesh : Engine.Object
----@field blendShapeCount integer # read-only How many the source file has. They are counted, not drawn.
+---@field blendShapeCount integer # read-only new: 0 How many the source file has. They are counted, not drawn.
 ---@field bounds Engine.Bounds # copy
 ---@field isReadable boolean # read-only
 ---@field normals Engine.Vector3[] # copy
@@ -1503,7 +1503,7 @@ function Engine.MediaPlayer:Stop() end
 ---@field subMeshes integer[][] # copy
 ---@field uv Engine.Vector2[] # copy
 ---@field uv2 Engine.Vector2[] # copy
----@field vertexCount integer # read-only
+---@field vertexCount integer # read-only new: 0
 ---@field vertices Engine.Vector3[] # copy
 ---@overload fun(): Engine.Mesh
 Engine.Mesh = {}
@@ -1565,17 +1565,17 @@ function Engine.NativeEvent:Remove(fn, receiver) end
 --- Walks a body along paths to its target, through the PathSeeker on its object, which it adds if there is none.
 --- An override of a notice calls the agent's own.
 ---@class Engine.NavAgent : Engine.Component
----@field canMove boolean
----@field canSearch boolean
----@field endReachedDistance number
+---@field canMove boolean # new: true
+---@field canSearch boolean # new: true
+---@field endReachedDistance number # new: 0.2
 ---@field gravity Engine.Vector3 # copy An x that is not a number stands for the world's gravity.
----@field groundMask integer
+---@field groundMask integer # What a body without a capsule stands on.
 ---@field hasPath boolean # read-only
----@field lookAheadDistance number
----@field maxSpeed number
----@field repathRate number # Seconds of game time between searches.
----@field rotationSpeed number # Degrees a second.
----@field slowdownDistance number
+---@field lookAheadDistance number # new: 0.7
+---@field maxSpeed number # new: 3
+---@field repathRate number # new: 0.5 Seconds of game time between searches.
+---@field rotationSpeed number # new: 360 Degrees a second.
+---@field slowdownDistance number # new: 0.6
 ---@field target Engine.Transform? # live
 ---@field velocity Engine.Vector3 # copy read-only
 Engine.NavAgent = {}
@@ -1613,11 +1613,11 @@ Engine.NavPath = {}
 --- it is first used, by which time the scene's colliders are in place.
 ---@class Engine.NavSystem : Engine.Component
 ---@field active Engine.NavSystem? # live read-only Null when there is none.
----@field batchGraphUpdates boolean
----@field fullNearestSearch boolean
----@field graphUpdateBatchingInterval number # In game time.
----@field logPathResults Engine.PathLogging
----@field maxNearestDistance number # Nodes further from a point than this are not found, unless the search is a full one.
+---@field batchGraphUpdates boolean # new: false
+---@field fullNearestSearch boolean # new: false
+---@field graphUpdateBatchingInterval number # new: 0.2 In game time.
+---@field logPathResults Engine.PathLogging # new: Engine.PathLogging.Normal
+---@field maxNearestDistance number # new: 100 Nodes further from a point than this are not found, unless the search is a full one.
 Engine.NavSystem = {}
 
 ---@param point Engine.Vector3
@@ -1698,7 +1698,7 @@ Engine.ParticleRenderer = {}
 ---@field startLifetime number
 ---@field startSize number
 ---@field startSpeed number
----@field time number # Within the current cycle.
+---@field time number # new: 0 Within the current cycle.
 Engine.ParticleSystem = {}
 
 ---@param withChildren? boolean # default true
@@ -1736,8 +1736,8 @@ Engine.PathModifier = {}
 
 --- Requests paths for one character, one at a time, and runs its object's modifiers over them.
 ---@class Engine.PathSeeker : Engine.Component
----@field endMode Engine.PathEnd
----@field startMode Engine.PathEnd
+---@field endMode Engine.PathEnd # new: Engine.PathEnd.ClosestOnNode
+---@field startMode Engine.PathEnd # new: Engine.PathEnd.ClosestOnNode
 ---@field tagPenalties number[] # copy By tag; missing ones are 0.
 ---@field traversableTags integer
 Engine.PathSeeker = {}
@@ -1821,12 +1821,12 @@ Engine.PointerButton = {
 --- One press of a finger or a mouse button. The same object serves, updated, from its down event to its last one.
 --- Positions are pixels from the bottom left of the screen.
 ---@class Engine.PointerEvent
----@field button Engine.PointerButton
+---@field button Engine.PointerButton # new: Engine.PointerButton.Left
 ---@field delta Engine.Vector2 # copy Since the frame before.
----@field dragging boolean # read-only
+---@field dragging boolean # read-only new: false
 ---@field enterCamera Engine.Camera? # live
 ---@field enterObject Engine.SceneObject? # live read-only
----@field pointerId integer # A finger's id; negative for the other mouse buttons.
+---@field pointerId integer # new: 0 A finger's id; negative for the other mouse buttons.
 ---@field position Engine.Vector2 # copy
 ---@field pressCamera Engine.Camera? # live Null for an overlay canvas.
 ---@field pressObject Engine.SceneObject? # live read-only The front-most graphic's object, and its canvas's camera: under the press, and under the pointer now.
@@ -1866,10 +1866,10 @@ Engine.Primitive = {
 ---@operator mul(Engine.Vector3): Engine.Vector3
 ---@field eulerAngles Engine.Vector3 # copy read-only Each in [0, 360).
 ---@field identity Engine.Quaternion # constant Engine.Quaternion(0, 0, 0, 1)
----@field w number
----@field x number
----@field y number
----@field z number
+---@field w number # new: 1
+---@field x number # new: 0
+---@field y number # new: 0
+---@field z number # new: 0
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
 Engine.Quaternion = {}
 
@@ -1970,7 +1970,7 @@ function Engine.Ray.New(origin, direction) end
 --- Where a ray or a swept shape first met a collider: the point, the surface's normal there, and how far along it was.
 ---@class Engine.RayHit
 ---@field collider Engine.Collider? # live read-only
----@field distance number # read-only Along the ray.
+---@field distance number # read-only new: 0 Along the ray.
 ---@field gameObject Engine.SceneObject? # live read-only
 ---@field normal Engine.Vector3 # copy read-only
 ---@field point Engine.Vector3 # copy read-only
@@ -1987,13 +1987,13 @@ Engine.RaycastResult = {}
 --- `x` and `y` are the bottom left corner.
 ---@class Engine.Rect
 ---@field center Engine.Vector2 # copy read-only
----@field height number
+---@field height number # new: 0
 ---@field max Engine.Vector2 # copy read-only
 ---@field min Engine.Vector2 # copy read-only
 ---@field size Engine.Vector2 # copy read-only
----@field width number
----@field x number
----@field y number
+---@field width number # new: 0
+---@field x number # new: 0
+---@field y number # new: 0
 ---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
@@ -2083,13 +2083,13 @@ function Engine.RenderTexture.ReleaseTemporary(temporary) end
 --- A subclass that overrides OnEnable or OnDisable calls these.
 ---@class Engine.Renderer : Engine.Component
 ---@field bounds Engine.Bounds # copy read-only
----@field lightmapIndex integer # Into `Engine.Lighting.lightmaps`; none if that has no texture.
+---@field lightmapIndex integer # new: -1 Into `Engine.Lighting.lightmaps`; none if that has no texture.
 ---@field lightmapScaleOffset Engine.Vector4 # copy Scale x and y, offset x and y.
 ---@field material Engine.Material? # live
 ---@field materials (Engine.Material?)[] # copy
 ---@field sharedMaterial Engine.Material? # live The materials as they are, which other renderers may be using. Null for an empty or absent slot.
 ---@field sharedMaterials (Engine.Material?)[] # copy
----@field sortingOrder integer # Among opaque or among transparent objects, it outranks the queue.
+---@field sortingOrder integer # new: 0 Among opaque or among transparent objects, it outranks the queue.
 Engine.Renderer = {}
 
 --- The package's built-in resources, by their path under "Resources/", in any case and with or without the ending.
@@ -2113,13 +2113,13 @@ function Engine.Resources.UnloadUnusedAssets() end
 --- Hands its object's pose to the simulation, which moves it in the fixed steps. Its shape is made of the solid
 --- colliders on its object and below. Setting the transform teleports it.
 ---@class Engine.RigidBody : Engine.Component
----@field angularDrag number
+---@field angularDrag number # new: 0.05
 ---@field angularVelocity Engine.Vector3 # copy Radians per second about the world's axes.
----@field drag number # The share of its speed that it loses each second.
----@field freezeRotation boolean
+---@field drag number # new: 0 The share of its speed that it loses each second.
+---@field freezeRotation boolean # new: false
 ---@field isKinematic boolean # A kinematic body is moved by its transform only; it still pushes other bodies and sets off triggers.
----@field mass number # Kilograms. Raises unless it is from 0.000001 to 1000000000.
----@field useGravity boolean
+---@field mass number # new: 1 Kilograms. Raises unless it is from 0.000001 to 1000000000.
+---@field useGravity boolean # new: true
 ---@field velocity Engine.Vector3 # copy
 Engine.RigidBody = {}
 
@@ -2161,11 +2161,11 @@ function Engine.SceneManager.UnloadSceneAsync(name) end
 --- The searches take a component class or any interface that components implement. They go through the object itself
 --- and then its descendants, depth first, and through each object's components in the order added.
 ---@class Engine.SceneObject : Engine.Object
----@field activeInHierarchy boolean # read-only
----@field activeSelf boolean # read-only
+---@field activeInHierarchy boolean # read-only new: false
+---@field activeSelf boolean # read-only new: true
 ---@field gameObject Engine.SceneObject # live read-only
----@field layer integer
----@field tag string
+---@field layer integer # new: 0
+---@field tag string # new: "Untagged"
 ---@field transform Engine.Transform # live read-only
 ---@overload fun(name?: string, parent?: Engine.Transform?): Engine.SceneObject
 Engine.SceneObject = {}
@@ -2271,16 +2271,16 @@ Engine.ScrollMovement = {
 --- Moves its content under a view, by dragging and inertia, in unscaled time. Clipping is left to a Mask.
 ---@class Engine.ScrollView : Engine.Component
 ---@field content Engine.RectTransform? # live
----@field decelerationRate number # The share of its speed that coasting content keeps after a second.
----@field elasticity number # The smooth time of the spring back, in seconds.
----@field horizontal boolean
----@field inertia boolean
+---@field decelerationRate number # new: 0.15 The share of its speed that coasting content keeps after a second.
+---@field elasticity number # new: 0.1 The smooth time of the spring back, in seconds.
+---@field horizontal boolean # new: true
+---@field inertia boolean # new: true
 ---@field isDragging boolean # read-only
----@field movement Engine.ScrollMovement
+---@field movement Engine.ScrollMovement # new: Engine.ScrollMovement.Elastic
 ---@field normalizedPosition Engine.Vector2 # copy x is 0 at the left end and y is 1 at the top end; beyond them in overscroll. Along an axis on which the content is no larger than the view it reads as that start, (0, 1), and any write puts the content at rest.
 ---@field onValueChanged Engine.NativeEvent|fun(position: Engine.Vector2) # event Raised in the late update of a frame in which the content moved, by whatever means, or either size changed. `onValueChanged(position: Engine.Vector2)`, with the normalised position, 0 to 1 along each axis.
 ---@field velocity Engine.Vector2 # copy In the content's units per second.
----@field vertical boolean
+---@field vertical boolean # new: true
 ---@field viewport Engine.RectTransform? # live
 Engine.ScrollView = {}
 
@@ -2317,7 +2317,7 @@ function Engine.Shader.SetGlobalVector(name, value) end
 ---@field clip Engine.AnimationClip? # live The default.
 ---@field clips (Engine.AnimationClip?)[] # live view Further ones, to be played by name.
 ---@field isPlaying boolean # read-only
----@field playAutomatically boolean # Each time it is enabled.
+---@field playAutomatically boolean # new: true Each time it is enabled.
 Engine.SimpleAnimation = {}
 
 --- Plays the default clip from its start; false when there is none.
@@ -2339,15 +2339,15 @@ Engine.SkinnedMeshRenderer = {}
 --- A value in a range. It stretches its fill, and moves its handle, across their parents by their anchors; a fill
 --- that is a filled image gets the value as its amount instead.
 ---@class Engine.Slider : Engine.Control
----@field direction Engine.SliderDirection
+---@field direction Engine.SliderDirection # new: Engine.SliderDirection.LeftToRight
 ---@field fillRect Engine.RectTransform? # live
 ---@field handleRect Engine.RectTransform? # live
----@field maxValue number
----@field minValue number
+---@field maxValue number # new: 1
+---@field minValue number # new: 0
 ---@field normalizedValue number # From 0 at the minimum to 1 at the maximum.
 ---@field onValueChanged Engine.NativeEvent|fun(value: number) # event `onValueChanged(value: number)`, with the new value, whether a drag or a script changed it.
----@field value number
----@field wholeNumbers boolean
+---@field value number # new: 0
+---@field wholeNumbers boolean # new: false
 Engine.Slider = {}
 
 --- The way in which a slider's value grows.
@@ -2361,15 +2361,15 @@ Engine.SliderDirection = {
 
 --- Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours.
 ---@class Engine.SmoothingModifier : Engine.PathModifier
----@field iterations integer
----@field maxSegmentLength number
----@field strength number # From 0 to 1.
----@field uniformLength boolean # Pieces of at most `maxSegmentLength`; otherwise four to each segment.
+---@field iterations integer # new: 2
+---@field maxSegmentLength number # new: 2
+---@field strength number # new: 0.5 From 0 to 1.
+---@field uniformLength boolean # new: true Pieces of at most `maxSegmentLength`; otherwise four to each segment.
 Engine.SmoothingModifier = {}
 
 --- The largest of the transform's scales applies.
 ---@class Engine.SphereCollider : Engine.Collider
----@field radius number
+---@field radius number # new: 0.5
 Engine.SphereCollider = {}
 
 --- A rectangle of a texture.
@@ -2414,15 +2414,15 @@ Engine.TextAsset = {}
 
 --- An image that a material can sample. Texture coordinate (0, 0) is its bottom left corner.
 ---@class Engine.Texture : Engine.Object
----@field filterMode Engine.FilterMode
+---@field filterMode Engine.FilterMode # new: Engine.FilterMode.Bilinear
 ---@field height integer # read-only
 ---@field width integer # read-only
----@field wrapMode Engine.TextureWrapMode
+---@field wrapMode Engine.TextureWrapMode # new: Engine.TextureWrapMode.Repeat
 Engine.Texture = {}
 
 --- A texture whose pixels are kept in memory. They need no GPU until the texture is drawn.
 ---@class Engine.Texture2D : Engine.Texture
----@field format Engine.PixelFormat # read-only
+---@field format Engine.PixelFormat # read-only new: Engine.PixelFormat.Rgba32
 ---@field isReadable boolean # read-only
 ---@field mipCount integer # read-only
 ---@field white Engine.Texture2D # live read-only One white pixel, shared by everyone.
@@ -2511,21 +2511,21 @@ Engine.Time = {}
 ---@class Engine.Toggle : Engine.Control
 ---@field checkmark Engine.Graphic? # live Shown while the toggle is on.
 ---@field group Engine.ToggleGroup? # live
----@field isOn boolean
+---@field isOn boolean # new: false
 ---@field onValueChanged Engine.NativeEvent|fun(isOn: boolean) # event `onValueChanged(isOn: boolean)`, when the toggle turns on or off.
 Engine.Toggle = {}
 
 --- Keeps at most one of its toggles on, while it is enabled.
 ---@class Engine.ToggleGroup : Engine.Component
 ---@field activeToggle Engine.Toggle? # live read-only Null when none is on.
----@field allowSwitchOff boolean # Without it, the toggle that is on goes off only when another goes on.
+---@field allowSwitchOff boolean # new: false Without it, the toggle that is on goes off only when another goes on.
 Engine.ToggleGroup = {}
 
 --- One finger in one frame. Positions are pixels from the bottom left of the screen.
 ---@class Engine.Touch
 ---@field deltaPosition Engine.Vector2 # copy read-only Since the previous frame.
----@field fingerId integer # read-only
----@field phase Engine.TouchPhase # read-only
+---@field fingerId integer # read-only new: 0
+---@field phase Engine.TouchPhase # read-only new: Engine.TouchPhase.Began
 ---@field position Engine.Vector2 # copy read-only
 Engine.Touch = {}
 
@@ -2701,8 +2701,8 @@ Engine.UvAnimation = {}
 ---@field normalized Engine.Vector2 # copy read-only
 ---@field one Engine.Vector2 # constant Engine.Vector2(1, 1)
 ---@field sqrMagnitude number # read-only
----@field x number
----@field y number
+---@field x number # new: 0
+---@field y number # new: 0
 ---@field zero Engine.Vector2 # constant Engine.Vector2(0, 0)
 ---@overload fun(x?: number, y?: number): Engine.Vector2
 Engine.Vector2 = {}
@@ -2754,9 +2754,9 @@ function Engine.Vector2.New(x, y) end
 ---@field right Engine.Vector3 # constant Engine.Vector3(1, 0, 0)
 ---@field sqrMagnitude number # read-only
 ---@field up Engine.Vector3 # constant Engine.Vector3(0, 1, 0)
----@field x number
----@field y number
----@field z number
+---@field x number # new: 0
+---@field y number # new: 0
+---@field z number # new: 0
 ---@field zero Engine.Vector3 # constant Engine.Vector3(0, 0, 0)
 ---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
 Engine.Vector3 = {}
@@ -2810,10 +2810,10 @@ function Engine.Vector3.New(x, y, z) end
 ---@field magnitude number # read-only
 ---@field normalized Engine.Vector4 # copy read-only
 ---@field sqrMagnitude number # read-only
----@field w number
----@field x number
----@field y number
----@field z number
+---@field w number # new: 0
+---@field x number # new: 0
+---@field y number # new: 0
+---@field z number # new: 0
 ---@field zero Engine.Vector4 # constant Engine.Vector4(0, 0, 0, 0)
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
@@ -2928,8 +2928,8 @@ function Framework.AStarPathFinder:SetMapData(mapData) end
 
 --- One step of a route, a cell of the grid by its column and row.
 ---@class Framework.AStarPathPoint
----@field gridX integer
----@field gridY integer
+---@field gridX integer # new: 0
+---@field gridY integer # new: 0
 ---@overload fun(): Framework.AStarPathPoint
 Framework.AStarPathPoint = {}
 
@@ -3030,7 +3030,7 @@ function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(callback) end
 ---@field Exists boolean # read-only
 ---@field Instance Framework.AssetBundleDependency # live read-only
 ---@field MainManifest Engine.AssetBundleManifest? # live read-only Null until a manifest has been loaded.
----@field useBundleReference boolean # Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
+---@field useBundleReference boolean # new: true Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
 ---@overload fun(): Framework.AssetBundleDependency
 Framework.AssetBundleDependency = {}
 
@@ -4009,8 +4009,8 @@ Framework.LuaComponentEntry = {}
 --- A set of walkable cells, without bounds. Its file is little-endian: float width, float height, int32 count, and
 --- that many pairs of int16 x and y.
 ---@class Framework.MapData
----@field gridHeight number
----@field gridWidth number # For the scripts; the search does not read them.
+---@field gridHeight number # new: 0
+---@field gridWidth number # new: 0 For the scripts; the search does not read them.
 ---@overload fun(): Framework.MapData
 Framework.MapData = {}
 
@@ -4274,16 +4274,16 @@ function Framework.PhotoProducerCache:SetRenderTextureFormat(format) end
 ---@field DirectObject Engine.Object? # live read-only
 ---@field ErrorText string?
 ---@field IsDestroy boolean # read-only
----@field IsDone boolean
+---@field IsDone boolean # new: false
 ---@field IsSuccess boolean # read-only
 ---@field MAX_TRY_COUNT integer # constant 3
----@field NeedPreLoad boolean # Load a bundle's single asset before reporting the bundle.
+---@field NeedPreLoad boolean # new: false Load a bundle's single asset before reporting the bundle.
 ---@field RefCount integer # read-only
 ---@field ResPath string
----@field ResType Framework.ResourceType
----@field TryLoadCount integer
+---@field ResType Framework.ResourceType # new: Framework.ResourceType.ASSET_BUNDLE
+---@field TryLoadCount integer # new: 0
 ---@field assetBundle Engine.AssetBundle? # live read-only
----@field bytesUnloaded boolean # read-only
+---@field bytesUnloaded boolean # read-only new: false
 ---@overload fun(): Framework.Resource
 Framework.Resource = {}
 
@@ -4572,8 +4572,8 @@ function Framework.SceneObjectUtil.SetVisible(root, isVisible) end
 
 --- One scene object under a list's content, reused for one item after another.
 ---@class Framework.ScrollCell
----@field cellIndex integer # read-only
----@field prevIndex integer # read-only
+---@field cellIndex integer # read-only new: -1
+---@field prevIndex integer # read-only new: -1
 ---@field rectTransform Engine.RectTransform? # live read-only
 local Framework_ScrollCell = {}
 
@@ -4624,7 +4624,7 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 ---@field TotalCellNum integer
 ---@field TotalPage integer # read-only
 ---@field VerticalScrollPixel number
----@field enableSeparateFrameUpdate boolean # False fills every waiting cell in one frame.
+---@field enableSeparateFrameUpdate boolean # new: true False fills every waiting cell in one frame.
 Framework.ScrollRectLoop = {}
 
 --- Back to before Init.
@@ -4785,7 +4785,7 @@ function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 ---@field MaxUnsentBytes integer
 ---@field MaxWaitingBytes integer # The bounds of every connection, in bytes, at least 1: a connection reads no more while the messages that wait for the handler hold more than the first, and is lost when its messages that are not yet sent would hold more than the second.
 ---@field Throughput integer # How many messages a connection delivers in a frame. 0 or less means one over TCP and all over KCP; a KCP connection keeps the figure with which it was established.
----@field bStop boolean # While true, messages and KCP outcomes wait.
+---@field bStop boolean # new: false While true, messages and KCP outcomes wait.
 Framework.SocketMgr = {}
 
 ---@param ip string
@@ -5195,7 +5195,7 @@ function Framework.TreeRootInfo.New(rootType, rootIndex, rootLength, childType, 
 
 --- What a template tells the scripts about an element.
 ---@class Framework.TriggerParam : Engine.Component
----@field numberParam number
+---@field numberParam number # new: 0
 ---@field stringParam string
 Framework.TriggerParam = {}
 
@@ -5463,9 +5463,9 @@ Framework.UIMirror.MirrorType = {
 
 --- Shows sprites one after another on the image of its object, at most one a frame.
 ---@class Framework.UISpriteAnimation : Engine.Component
----@field autoPlay boolean
----@field fps integer
----@field isLoop boolean
+---@field autoPlay boolean # new: true
+---@field fps integer # new: 5
+---@field isLoop boolean # new: true
 ---@field spriteList (Engine.Sprite?)[] # live view
 Framework.UISpriteAnimation = {}
 
@@ -5599,8 +5599,8 @@ Framework.Download.DownloadError = {
 ---@class Framework.Download.DownloadFileInfo
 ---@field md5 string # read-only Lower case; compared exactly.
 ---@field path string # read-only Relative to the remote root and to the temporary root.
----@field size integer # read-only
----@field ver integer # read-only Files are installed in rising order of this.
+---@field size integer # read-only new: 0
+---@field ver integer # read-only new: 0 Files are installed in rising order of this.
 Framework.Download.DownloadFileInfo = {}
 
 --- A version of the form major.minor.revision.
@@ -5741,11 +5741,11 @@ Framework.HotUpdate.ResponseProjectManifestData = {}
 
 --- The server's version manifest; also the local version record and the package's, of which only `version` counts.
 ---@class Framework.HotUpdate.ResponseVersionManifestData
----@field force integer # read-only
+---@field force integer # read-only new: 0
 ---@field loginUrl string # read-only
----@field review boolean # read-only
+---@field review boolean # read-only new: false
 ---@field version string # read-only
----@field zoneId integer # read-only
+---@field zoneId integer # read-only new: 0
 Framework.HotUpdate.ResponseVersionManifestData = {}
 
 --- What content the device has, and what the server offers. Main thread only, except where a member says otherwise.
@@ -5830,16 +5830,16 @@ RuntimeConsole.FloatButton = {}
 
 --- The engine's log in a window on the device, for testers. It hears the log while it is enabled.
 ---@class RuntimeConsole.RuntimeConsole : Engine.Component
----@field DefaultVisible boolean
+---@field DefaultVisible boolean # new: false
 ---@field Showing boolean
 ---@field Visible boolean # Whether the console is offered at all, and whether as its window or as the floating button.
 ---@field controlPanel Engine.SceneObject? # live
 ---@field floatButton Engine.SceneObject? # live
----@field maxLogs integer
----@field restrictLogCount boolean
----@field shakeAcceleration number # For the squared length of the acceleration.
----@field shakeToOpen boolean
----@field toggleKey Engine.KeyCode
+---@field maxLogs integer # new: 1000
+---@field restrictLogCount boolean # new: false
+---@field shakeAcceleration number # new: 3 For the squared length of the acceleration.
+---@field shakeToOpen boolean # new: true
+---@field toggleKey Engine.KeyCode # new: Engine.KeyCode.BackQuote
 RuntimeConsole.RuntimeConsole = {}
 
 function RuntimeConsole.RuntimeConsole:Clear() end
@@ -5878,7 +5878,7 @@ function Velk.AndroidHandler.StartLayoutParams() end
 --- Exports the events of a model's clips for the designers, as one CSV file for each clip (docs/designer-tools.md).
 ---@class Velk.AnimEventManager : Engine.Component
 ---@field animator Engine.Animator? # live
----@field type string
+---@field type string # new: "Role"
 Velk.AnimEventManager = {}
 
 --- Rewrites JSON, indented or compact. Bad JSON is logged and gives "null".
@@ -6000,8 +6000,8 @@ function Velk.AudioEventHelper:UnloadUnusedBanks() end
 --- Animates the line renderer on its object as a beam along the forward direction. No ray is cast: the beam always
 --- has its full length.
 ---@class Velk.BeamFX : Engine.Component
----@field MaxBeamLength number
----@field beamScale number
+---@field MaxBeamLength number # new: 0
+---@field beamScale number # new: 0
 ---@field rayImpact Engine.Transform? # live
 ---@field rayMuzzle Engine.Transform? # live
 Velk.BeamFX = {}
@@ -6027,17 +6027,17 @@ local Velk_BlendSettings_AllCameraMode = {}
 
 ---@class Velk.BlendSettings.Setting
 ---@field amountCurve Engine.AnimationCurve # copy Over seconds of game time.
----@field mode Engine.ScreenBlendMode
+---@field mode Engine.ScreenBlendMode # new: Engine.ScreenBlendMode.Normal
 ---@field name string
 ---@field texture Engine.Texture? # live
 local Velk_BlendSettings_Setting = {}
 
 ---@class Velk.BlendSettings.SingleCameraMode
 ---@field camera Engine.Camera? # live
----@field cameraEnable boolean
----@field clearFlags Engine.ClearMode
+---@field cameraEnable boolean # new: false
+---@field clearFlags Engine.ClearMode # new: Engine.ClearMode.SolidColor
 ---@field color Engine.Color # copy
----@field depth integer
+---@field depth integer # new: 0
 ---@field layers string[] # copy
 local Velk_BlendSettings_SingleCameraMode = {}
 
@@ -6198,7 +6198,7 @@ function Velk.CameraAdjuster:SetEnable(enable) end
 
 --- What a camera effect does: its type, its colour, and its times of fading in, holding and fading out.
 ---@class Velk.CameraEffectConfig
----@field cameraEffectType Velk.CameraEffectTypes
+---@field cameraEffectType Velk.CameraEffectTypes # new: Velk.CameraEffectTypes.CameraFadeGUI
 ---@field color Engine.Color # copy
 ---@field times number[] # live view Seconds of fading in, holding and fading out; 0.5 for each that is left out.
 ---@overload fun(): Velk.CameraEffectConfig
@@ -6237,15 +6237,15 @@ Velk.CameraEffectTypes = {
 --- Follows a target along x only, or else orbits it, turned by the right mouse button and zoomed by the wheel. It
 --- stays idle while a cutscene plays.
 ---@class Velk.CameraFollow : Engine.Component
----@field angleX number # Pitch and yaw, in degrees.
----@field angleY number
----@field desiredDistance number # Kept for the scripts.
----@field dist number
----@field height number # From the target to the centre of the orbit, along the world's axes.
----@field max number
----@field min number # The range along x.
----@field paramModel boolean
----@field right number
+---@field angleX number # new: 0 Pitch and yaw, in degrees.
+---@field angleY number # new: 22
+---@field desiredDistance number # new: 0 Kept for the scripts.
+---@field dist number # new: 20
+---@field height number # new: 2 From the target to the centre of the orbit, along the world's axes.
+---@field max number # new: 100
+---@field min number # new: -100 The range along x.
+---@field paramModel boolean # new: false
+---@field right number # new: 0
 ---@field target Engine.Transform? # live
 Velk.CameraFollow = {}
 
@@ -6287,7 +6287,7 @@ function Velk.CameraFollowArg.New() end
 ---@class Velk.CameraFollowBase : Cameras.FollowCamera
 ---@field CameraAdjuster Velk.CameraAdjuster? # live read-only
 ---@field adjustArg Velk.CameraFollowArg? # live read-only
----@field isAdjust boolean # A touch has turned the camera: the next pass jumps instead of easing.
+---@field isAdjust boolean # new: false A touch has turned the camera: the next pass jumps instead of easing.
 Velk.CameraFollowBase = {}
 
 --- At yaw 0 the camera is on the +z side of the focus.
@@ -6353,9 +6353,9 @@ function Velk.CharacterCapsuleExtensions.SetCenter(capsule, x, y, z) end
 --- Scripted moves of the capsule on its object; moving without one is an error. A spring move, a jump and a
 --- linear move replace one another.
 ---@class Velk.CharacterMotor : Engine.Component
----@field GravityMult number
----@field Slip number
----@field UseCurve boolean # Whether a MotionBehaviour follows the curves rather than the root motion.
+---@field GravityMult number # new: 1
+---@field Slip number # new: 10
+---@field UseCurve boolean # new: false Whether a MotionBehaviour follows the curves rather than the root motion.
 Velk.CharacterMotor = {}
 
 --- Flies until it lands.
@@ -6422,7 +6422,7 @@ function Velk.ConsoleBridge:MarkQuitting() end
 ---@field colors Engine.Color[] # copy Of the markers, in turn; the graphic's own when there are none.
 ---@field dcDatas Engine.Vector2[] # copy
 ---@field eventDatas Engine.Vector2[] # copy
----@field lineWidth number
+---@field lineWidth number # new: 1
 Velk.DCDrawCurve = {}
 
 ---@param data Engine.Vector2[]
@@ -6435,7 +6435,7 @@ function Velk.DCDrawCurve:UpdateData(data, events, vertStart, vertInterval, hori
 
 --- Returns its object to its instance pool `delayTime` seconds of game time after each enable.
 ---@class Velk.DelayDespawn : Engine.Component
----@field delayTime number
+---@field delayTime number # new: 0
 Velk.DelayDespawn = {}
 
 --- Keeps its scene object across scene loads.
@@ -6486,11 +6486,11 @@ Velk.Empty4Raycast = {}
 ---@field effectShader Engine.Shader? # live
 ---@field fogColor Engine.Color # copy read-only
 ---@field fowMaskTexture Engine.Texture2D? # live read-only
----@field heightRange number # read-only
----@field texHeight integer # read-only
----@field texWidth integer # read-only Cells.
----@field xSize number # read-only World units.
----@field zSize number # read-only
+---@field heightRange number # read-only new: 0.2
+---@field texHeight integer # read-only new: 100
+---@field texWidth integer # read-only new: 100 Cells.
+---@field xSize number # read-only new: 100 World units.
+---@field zSize number # read-only new: 100
 Velk.FOWEffect = {}
 
 ---@param begin Engine.Vector3
@@ -6521,7 +6521,7 @@ function Velk.FOWEffect:WorldPositionToFOW(position) end
 --- Clears the fog around its object. It reports when it moves into another cell; the world's origin counts as where it
 --- has been before its first frame.
 ---@class Velk.FOWExplorer : Engine.Component
----@field radius number
+---@field radius number # new: 5
 Velk.FOWExplorer = {}
 
 --- The circle that one explorer sees.
@@ -6530,16 +6530,16 @@ local Velk_FOWFieldData = {}
 
 --- A cell of the fog: `x` counts along the world's x, `y` along its z.
 ---@class Velk.FOWMapPos
----@field x integer # read-only
----@field y integer # read-only
+---@field x integer # read-only new: 0
+---@field y integer # read-only new: 0
 local Velk_FOWMapPos = {}
 
 --- Turns a one-finger swipe into a level direction in the world, as seen from a camera; once for each touch.
 ---@class Velk.FingerMove : Engine.Component
----@field areaSplitCount integer
----@field beginAngle integer
----@field moveDistScreenRatio number # The length of a swipe, in diagonals of the camera's picture: far too long until it is set.
----@field resultInclinedToLargerAngle boolean
+---@field areaSplitCount integer # new: 6
+---@field beginAngle integer # new: 0
+---@field moveDistScreenRatio number # new: 30 The length of a swipe, in diagonals of the camera's picture: far too long until it is set.
+---@field resultInclinedToLargerAngle boolean # new: true
 Velk.FingerMove = {}
 
 --- Replaces the listener, and works out the length of a swipe from the ratio as it is now.
@@ -6633,7 +6633,7 @@ function Velk.HttpConnection:Upload(url, form, timeout, callback) end
 
 --- Ticks no item of its list, and reports every assignment of its value.
 ---@class Velk.IgnoreValueDropdown : Engine.Dropdown
----@field value integer # The index of the selected option.
+---@field value integer # new: 0 The index of the selected option.
 local Velk_IgnoreValueDropdown = {}
 
 ---@class Velk.ImageExtension
@@ -6716,7 +6716,7 @@ Velk.InfiniteIrregularScrollView.ScrollDir = {}
 ---@class Velk.InfiniteScrollView : Engine.Component
 ---@field HasInit boolean
 ---@field TotalCellNum integer
----@field TotalVisibleCellNum integer
+---@field TotalVisibleCellNum integer # new: 0
 Velk.InfiniteScrollView = {}
 
 function Velk.InfiniteScrollView:Dispose() end
@@ -6775,8 +6775,8 @@ local Velk_Joystick = {}
 ---@class Velk.JoystickController : Engine.Component
 ---@field Target Engine.Transform? # live
 ---@field activated boolean
----@field degree number # For the scripts.
----@field distance number # How far ahead of the character the mover is sent.
+---@field degree number # new: 45 For the scripts.
+---@field distance number # new: 0.5 How far ahead of the character the mover is sent.
 ---@field joystick Velk.Joystick? # live
 ---@field onMove Engine.NativeEvent|fun() # event `onMove()`, at each frame of a drag.
 ---@field onMoveEnd Engine.NativeEvent|fun() # event `onMoveEnd()`, when the drag ends.
@@ -6905,7 +6905,7 @@ function Velk.MotionCurves.New() end
 ---@class Velk.MultiTouchEventParam
 ---@field IsOnUI boolean # read-only Of the main finger, as of the latest event.
 ---@field TouchCount integer # read-only
----@field mainFingerId integer # As of the latest event.
+---@field mainFingerId integer # new: -1 As of the latest event.
 Velk.MultiTouchEventParam = {}
 
 --- Counts from 0; raises when there is no such finger.
@@ -6933,8 +6933,8 @@ Velk.ObjectPoolComponent = {}
 
 --- For a camera's object: keeps whatever hides `targetPos` on another layer, with its active descendants.
 ---@class Velk.ObstacleChangeLayer : Engine.Component
----@field distance number # How far behind this object the ray starts; read in the first frame.
----@field height number # Of the point aimed at, above `targetPos`.
+---@field distance number # new: 10 How far behind this object the ray starts; read in the first frame.
+---@field height number # new: 0 Of the point aimed at, above `targetPos`.
 ---@field obstacleLayer string # For those that no longer are.
 ---@field rayCastLayer integer
 ---@field targetLayer string # For objects in the way.
@@ -7024,14 +7024,14 @@ function Velk.PlayerSteer:SetWalkPath() end
 --- Walks a character from tile to tile of the board that is in the scene when it wakes. Without a board, whatever
 --- takes or gives a tile's number raises.
 ---@class Velk.PlayerSteer4Dungeon : Engine.NavAgent
----@field currentIndex integer # The tile last found under the character.
----@field isWalking boolean
+---@field currentIndex integer # new: -1 The tile last found under the character.
+---@field isWalking boolean # new: false
 ---@field mask integer # The layers of the tiles' colliders.
----@field maxAngle number # Degrees.
+---@field maxAngle number # new: 60 Degrees.
 ---@field onGridChange Engine.NativeEvent|fun(previous: integer, current: integer) # event The previous tile and the new one. `onGridChange(previous: integer, current: integer)`, when the walker steps onto another tile.
 ---@field onTarget Engine.NativeEvent|fun(current: integer, target: integer) # event A path is ready: the current tile and the target. `onTarget(current: integer, target: integer)`, when a path is ready: the current tile and the target.
 ---@field onTargetReached Engine.NativeEvent|fun(current: integer, target: integer, neighbour: boolean) # event As onTarget, and whether the two are neighbours. `onTargetReached(current: integer, target: integer, neighbour: boolean)`, as `onTarget`, and whether the two are neighbours.
----@field targetIndex integer
+---@field targetIndex integer # new: -1
 Velk.PlayerSteer4Dungeon = {}
 
 ---@return Engine.Vector3 # copy
@@ -7123,9 +7123,9 @@ Velk.ShaderCurve4Image = {}
 --- property, nothing happens.
 ---@class Velk.ShaderCurveDriver : Engine.Component
 ---@field floatCurve Engine.AnimationCurve # copy
----@field graphIntensityMultiplier number
----@field graphTimeMultiplier number # The length of one run, in seconds.
----@field isLoop boolean
+---@field graphIntensityMultiplier number # new: 1
+---@field graphTimeMultiplier number # new: 1 The length of one run, in seconds.
+---@field isLoop boolean # new: false
 ---@field shaderFloatProperty Velk.ShaderProperties
 ---@field shaderProperty string
 local Velk_ShaderCurveDriver = {}
@@ -7133,7 +7133,7 @@ local Velk_ShaderCurveDriver = {}
 --- Drives one float of its renderer's material along a curve, from each enable; with `useSharedMaterial`, that of every
 --- renderer that shares it.
 ---@class Velk.ShaderFloatCurve : Velk.ShaderCurveDriver
----@field useSharedMaterial boolean # Counts as it stands in the first frame.
+---@field useSharedMaterial boolean # new: false Counts as it stands in the first frame.
 Velk.ShaderFloatCurve = {}
 
 --- Each name but the first is that of the shader property it selects.
@@ -7188,11 +7188,11 @@ function Velk.SimpleGUI.Toggle(value, text) end
 --- its object, or else has one of its own.
 ---@class Velk.SimpleMove : Engine.Component
 ---@field graphMask integer # The graphs that the stick keeps the character on.
----@field gravity Engine.Vector3 # copy
----@field minSpeed number # Asked for less, the mover stands still.
----@field rotationSpeed number # Degrees a second.
----@field slowdownDistance number
----@field speed number
+---@field gravity Engine.Vector3 # copy An x that is not a number stands for the world's gravity.
+---@field minSpeed number # new: 0.8 Asked for less, the mover stands still.
+---@field rotationSpeed number # new: 3600 Degrees a second.
+---@field slowdownDistance number # new: 1
+---@field speed number # new: 6
 ---@field target Engine.Transform? # live
 ---@field velocity Engine.Vector3 # copy After the latest step.
 Velk.SimpleMove = {}
@@ -7229,25 +7229,25 @@ function Velk.SimpleMove:Stop() end
 ---@field PitchSpeedWin number
 ---@field YawSpeed number
 ---@field YawSpeedWin number
----@field collisionAlpha number
+---@field collisionAlpha number # new: 0.15
 ---@field collisionAlphaLayers integer
----@field collisionFadeSpeed number
----@field distance number
----@field needSmoothChangeTarget boolean # The focal point eases to the target, and is not clamped.
+---@field collisionFadeSpeed number # new: 10
+---@field distance number # new: 7
+---@field needSmoothChangeTarget boolean # new: false The focal point eases to the target, and is not clamped.
 ---@field originRotation Engine.Vector2 # copy
----@field relativeOffset boolean # The offset turns with the target.
----@field returnDelay number
----@field returnSmoothing number
----@field returnToOrigin boolean # The angles go back to `originRotation` in every frame.
----@field rotationSmoothing number
----@field shaderColorId integer
----@field smoothOffset boolean
+---@field relativeOffset boolean # new: true The offset turns with the target.
+---@field returnDelay number # new: 0
+---@field returnSmoothing number # new: 5
+---@field returnToOrigin boolean # new: false The angles go back to `originRotation` in every frame.
+---@field rotationSmoothing number # new: 5
+---@field shaderColorId integer # new: 0
+---@field smoothOffset boolean # new: true
 ---@field target Engine.Transform? # live
 ---@field targetOffset Engine.Vector3 # copy
----@field targetSmoothing number
+---@field targetSmoothing number # new: 5
 ---@field targetTag string # Of an object to adopt while there is no target.
----@field useTargetAxis boolean # The angles and "up" are in the target's frame.
----@field zoomSmoothing number
+---@field useTargetAxis boolean # new: false The angles and "up" are in the target's frame.
+---@field zoomSmoothing number # new: 5
 Velk.SimpleRpgCamera = {}
 
 function Velk.SimpleRpgCamera:DisableRotationChange() end
@@ -7274,12 +7274,12 @@ function Velk.SimpleRpgCamera:SetCameraPitchAngleLimit(minPitchAngle, maxPitchAn
 
 --- The region is a box.
 ---@class Velk.SimpleRpgCameraModifier : Velk.CameraModifyer
----@field maxX number
----@field maxY number
----@field maxZ number
----@field minX number
----@field minY number
----@field minZ number
+---@field maxX number # new: 15
+---@field maxY number # new: 1
+---@field maxZ number # new: 10
+---@field minX number # new: -15
+---@field minY number # new: 0
+---@field minZ number # new: -8.8
 Velk.SimpleRpgCameraModifier = {}
 
 --- Cuts the draw calls of characters: see docs/outfits.md.
@@ -7358,7 +7358,7 @@ Velk.SorelRotate = {}
 
 --- Eases its object to a point, and then removes itself.
 ---@class Velk.Spring : Engine.Component
----@field slip number # The share of the rest covered in a second.
+---@field slip number # new: 10 The share of the rest covered in a second.
 ---@field targetPosition Engine.Vector3 # copy
 Velk.Spring = {}
 
@@ -7382,7 +7382,7 @@ Velk.TagsTriggerFilter = {}
 
 --- The baked lighting of a template, kept on its root to be put back on its instances.
 ---@class Velk.TemplateLightmapData : Engine.Component
----@field dataName string
+---@field dataName string # new: "test"
 ---@field lightmap Engine.Texture? # live
 ---@field postProcessProfile Engine.PostProcessProfile? # live
 ---@field skyMaterial Engine.Material? # live
@@ -7438,10 +7438,10 @@ Velk.TileType = {
 --- One numbered tile of a dungeon's board, and a node of its point graph.
 ---@class Velk.TilingController : Engine.Component
 ---@field PointNode Engine.NavNode? # copy read-only
----@field isReachable boolean # For the scripts.
+---@field isReachable boolean # new: true For the scripts.
 ---@field links (Velk.TilingLink?)[] # live view
----@field tileIndex integer
----@field tileType Velk.TileType
+---@field tileIndex integer # new: 0
+---@field tileType Velk.TileType # new: Velk.TileType.Platform
 Velk.TilingController = {}
 
 ---@param link Velk.TilingLink?
@@ -7478,7 +7478,7 @@ local Velk_TilingLink = {}
 
 --- Puts the toggles that are below it when it wakes into its group, and reports the index of each that turns on.
 ---@class Velk.ToggleGroupAdapter : Engine.Component
----@field index integer # What was last set here, whatever the user has picked since.
+---@field index integer # new: 0 What was last set here, whatever the user has picked since.
 Velk.ToggleGroupAdapter = {}
 
 --- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
@@ -7600,8 +7600,8 @@ function Velk.TouchDispatcher:SetEnable(enable) end
 ---@field SqrAmassOffset number # read-only
 ---@field SqrTotalOffset number # read-only On a screen wider than 1280 pixels it is scaled down by the ratio of the widths (once, not squared).
 ---@field deltaPosition Engine.Vector2 # copy
----@field eventType Velk.TouchEventType
----@field fingerId integer # -1 for the mouse.
+---@field eventType Velk.TouchEventType # new: Velk.TouchEventType.TouchBegan
+---@field fingerId integer # new: 0 -1 for the mouse.
 ---@field position Engine.Vector2 # copy
 ---@overload fun(): Velk.TouchEventParam
 Velk.TouchEventParam = {}
@@ -7645,12 +7645,12 @@ function Velk.TriggerFilterBase:CanTrigger(collider) end
 --- Shows a 3D effect in the raw image of its object while it is enabled, through a camera of its own that is parked
 --- far from the world. Beyond 30 at once, an effect is silently not shown.
 ---@class Velk.UI3DEffect : Engine.Component
----@field addLight boolean
+---@field addLight boolean # new: false
 ---@field cameraRot Engine.Vector3 # copy
----@field dontDestorySceneObject boolean # Spares the effect when the camera goes, provided that the scripts have moved it from under the camera.
+---@field dontDestorySceneObject boolean # new: false Spares the effect when the camera goes, provided that the scripts have moved it from under the camera.
 ---@field effectPrefab Engine.SceneObject? # live
----@field isDelay1Frame boolean
----@field isPrefab boolean # False shows `effectPrefab` itself rather than a copy.
+---@field isDelay1Frame boolean # new: false
+---@field isPrefab boolean # new: true False shows `effectPrefab` itself rather than a copy.
 ---@field layerMask integer
 ---@field position Engine.Vector3 # copy
 ---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
@@ -7671,7 +7671,7 @@ function Velk.UI3DEffect:getEffect() end
 
 --- Keeps an object in the world that is active while this element is, and goes with it.
 ---@class Velk.UI3DFollow : Engine.Component
----@field id integer
+---@field id integer # new: 0
 Velk.UI3DFollow = {}
 
 --- Makes it if there is none.
@@ -7748,12 +7748,12 @@ local Velk_UIImageMaskEffect = {}
 --- Runs through a sheet of masks for `eatTime` seconds after it is enabled.
 ---@class Velk.UIImageSequenceMask : Velk.UIImageSilhouetteEffect
 ---@field color Engine.Color # copy
----@field eatSpeed number
----@field eatTime number
----@field heigh number
+---@field eatSpeed number # new: 5
+---@field eatTime number # new: 1
+---@field heigh number # new: 1
 ---@field maskTex Engine.Texture? # live
 ---@field shaderEffect Engine.Shader? # live
----@field width number
+---@field width number # new: 1
 Velk.UIImageSequenceMask = {}
 
 --- Shows its image through the mask texture in one colour, `color`.
@@ -7867,7 +7867,7 @@ Velk.UIRichAlphaText = {}
 
 --- Tells whether a camera drew its object in the last frame.
 ---@class Velk.VisibleByCamera : Engine.Component
----@field isRendering boolean # Whether a camera drew the object in the last frame, unless game time stands still.
+---@field isRendering boolean # new: false Whether a camera drew the object in the last frame, unless game time stands still.
 Velk.VisibleByCamera = {}
 
 --- The scripts' way to the voice service: rooms, and recording with speech recognition. Int results are the
@@ -8032,16 +8032,16 @@ local Velk_Cutscene_CRSpline = {}
 ---@field IsDone boolean # read-only
 ---@field Percent number # read-only The fraction played. Every call advances the clock by a frame, and ends the move if that takes it to its end.
 ---@field StartFadeAlpha number # read-only How much of each fade shows; none at 0 or less. They take the first and the last second of the clock.
----@field TYPE Velk.Cutscene.CameraAnimationType
----@field bIsEndFade boolean
----@field bIsStartFade boolean
+---@field TYPE Velk.Cutscene.CameraAnimationType # new: Velk.Cutscene.CameraAnimationType.CAT_BASE
+---@field bIsEndFade boolean # new: false
+---@field bIsStartFade boolean # new: false
 ---@field clrEnd Engine.Color # copy
 ---@field clrStart Engine.Color # copy
----@field currEditTime number # A fraction of the move.
----@field duration number
----@field fEndDelay number
----@field fStartDelay number
----@field startTime number
+---@field currEditTime number # new: 0 A fraction of the move.
+---@field duration number # new: 1
+---@field fEndDelay number # new: 0
+---@field fStartDelay number # new: 0
+---@field startTime number # new: 0
 ---@field strDes string
 ---@field strId string
 ---@field targetCamera Engine.Camera? # live
@@ -8130,8 +8130,8 @@ Velk.Cutscene.CameraAnimationType = {
 ---@class Velk.Cutscene.CameraCloseup : Velk.Cutscene.CameraAnimationBase
 ---@field cameraAngleE Engine.Vector3 # copy
 ---@field cameraAngleS Engine.Vector3 # copy Added to the object's Euler angles.
----@field cameraDisE number
----@field cameraDisS number
+---@field cameraDisE number # new: 2
+---@field cameraDisS number # new: 2
 ---@field lookAtE Engine.Vector3 # copy
 ---@field lookAtS Engine.Vector3 # copy From the object, along the world's axes.
 ---@field onParamChanged (fun())? # Kept for the scripts. `onParamChanged()`; kept for the scripts, and never called.
@@ -8152,7 +8152,7 @@ function Velk.Cutscene.CameraCloseup:UpdateCamera(camera, lookAt, per) end
 
 --- Jumps through fixed poses, holding each for `cutTime` seconds of its clock.
 ---@class Velk.Cutscene.CameraCut : Velk.Cutscene.CameraAnimationBase
----@field cutTime number
+---@field cutTime number # new: 2
 ---@field lookList Engine.Quaternion[] # live view
 ---@field posList Engine.Vector3[] # live view
 Velk.Cutscene.CameraCut = {}
@@ -8164,8 +8164,8 @@ function Velk.Cutscene.CameraCut:UpdateCamera(camera, per) end
 
 --- Flies the camera along a spline through its points, facing the way it goes or turning through its rotations.
 ---@class Velk.Cutscene.CameraRoam : Velk.Cutscene.CameraAnimationBase
----@field autoRotation boolean
----@field isOppositePath boolean
+---@field autoRotation boolean # new: false
+---@field isOppositePath boolean # new: false
 ---@field onParamChanged (fun())? # `onParamChanged()`; kept for the scripts, and never called.
 ---@field posNode Engine.Vector3[] # live view From this object's position.
 ---@field rotNode Engine.Quaternion[] # live view
@@ -8294,7 +8294,7 @@ function Velk.Cutscene.CutsceneDocxChat:Print() end
 
 --- The text of a cutscene's script document: its chats, and its plain paragraphs.
 ---@class Velk.Cutscene.CutsceneDocxData
----@field ChatId integer # From which the scripts number the chats.
+---@field ChatId integer # new: 201000 From which the scripts number the chats.
 ---@field FileName string
 ---@overload fun(): Velk.Cutscene.CutsceneDocxData
 Velk.Cutscene.CutsceneDocxData = {}
@@ -8326,7 +8326,7 @@ function Velk.Cutscene.CutsceneDocxData:Print() end
 ---@field actorName string
 ---@field content string
 ---@field emojiName string
----@field id integer
+---@field id integer # new: 0
 ---@overload fun(): Velk.Cutscene.CutsceneDocxDialogue
 Velk.Cutscene.CutsceneDocxDialogue = {}
 
@@ -8560,7 +8560,7 @@ function EmojiSpriteAsset.New() end
 
 --- An emoji of a text: its name and the sprite that shows it.
 ---@class EmojiSpriteInfo
----@field ID integer
+---@field ID integer # new: 0
 ---@field name string
 ---@field pivot Engine.Vector2 # copy
 ---@field rect Engine.Rect # copy
@@ -8573,9 +8573,9 @@ function EmojiSpriteInfo.New() end
 
 --- Reveals a rich text, one character at a time, in the text on its object. What shows is always well-formed markup.
 ---@class TextTypeWriter : Engine.Component
----@field isActive boolean # read-only
----@field lastLeftTime number # Gathered towards the next character.
----@field timePerChar number
+---@field isActive boolean # read-only new: false
+---@field lastLeftTime number # new: 0 Gathered towards the next character.
+---@field timePerChar number # new: 0
 TextTypeWriter = {}
 
 ---@param object Engine.SceneObject
@@ -8602,9 +8602,9 @@ function TextTypeWriter:ShowAll() end
 --- emoji or more. A click on a link, or on an emoji whose `des` is not 0, calls the function with (receiver, value),
 --- the receiver even when it is nil.
 ---@class UIGraphicText : Engine.Text
----@field DynamicTagSwitchInterval number
----@field HyperLinkTextColor string
----@field IsNeedUnderLine boolean
+---@field DynamicTagSwitchInterval number # new: 0.2
+---@field HyperLinkTextColor string # new: "#FF0000"
+---@field IsNeedUnderLine boolean # new: false
 UIGraphicText = {}
 
 --- Calls `fn(receiver: table?, value: string)` for a click on a link or an emoji, with the link's target or

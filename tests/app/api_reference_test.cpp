@@ -121,6 +121,9 @@ void Spread(Transform& transform, float x) {
     };
     EXPECT_EQ(notes.parameters, parameters);
     EXPECT_EQ(notes.fields.at("Engine.Transform.Pose"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(notes.initials,
+              (std::map<std::string, std::string>{{"Engine.Transform.Pose.x", "0"}, {"Engine.Transform.Pose.y", "0"}}))
+        << "a constant is no member's initial value";
     const std::map<std::string, std::string> bases = {
         {"Engine.Transform", "Component"}, {"Engine.Pool", "Shared"}, {"Velk.Guide.Arrow", "Framework.Marker"}};
     EXPECT_EQ(notes.bases, bases);
@@ -232,6 +235,10 @@ struct GadgetReferenceTest : Testing::ClientTest {
         notes.declared = {{"Test.Gadget.Every", "Calls `onTick(count: integer, label: string)` now and then.\n"},
                           {"Test.Gadget.onTick", "`onTick(count: integer)`\n"}};
         notes.bases = {{TypeName(typeid(Sprocket)), TypeName(typeid(Core))}};
+        // What the header sets each member to: a number, a record, and what is no literal.
+        notes.initials = {{"Test.Gadget.speed", "1.5f"},
+                          {"Test.Gadget.where", "{0, 2.5f, -1}"},
+                          {"Test.Sprocket.teeth", "kTeeth * 2"}};
         return notes;
     }
 };
@@ -258,8 +265,9 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
              // The declaration says that the function refuses nil, which its type allows.
              std::string("| `Every` | method | `(seconds: number, onTick: fun(count: integer, label: string))` | "
                          "Calls `onTick(count: integer, label: string)` now and then. |"),
-             std::string("| `speed` | property | `number` | Turns a second. |"),
-             std::string("| `where` | property | `Engine.Vector3` copy |  |"),
+             std::string("| `speed` | property | `number`, new: `1.5` | Turns a second. |"),
+             std::string("| `where` | property | `Engine.Vector3` copy, new: `Engine.Vector3(0, 2.5, -1)` |  |"),
+             std::string("| `teeth` | property | `integer` |  |"),
              std::string("| `On` | 5 | Running. |"),
              std::string("## Test.Part\n\nScripts have no table of this class"),
          }) {
@@ -278,8 +286,9 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
                          "---@field marks integer[] # live view\n---@field next Test.Gadget? # live read-only\n"
                          "---@field onTick Engine.NativeEvent|fun(count: integer) # event (count) "
                          "`onTick(count: integer)`\n"
-                         "---@field speed number # Turns a second.\n"
-                         "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
+                         "---@field speed number # new: 1.5 Turns a second.\n"
+                         "---@field where Engine.Vector3 # copy new: Engine.Vector3(0, 2.5, -1)\n"
+                         "---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
              std::string("---@param tries? integer # default 2\n---@return boolean\n---@return number\n"
                          "---@return number\nfunction Test.Gadget:Probe(tries) end\n"),
              std::string("---@param seconds number\n---@param onTick fun(count: integer, label: string)\n"),
@@ -458,6 +467,49 @@ TEST_F(ApiReferenceTest, EveryParameterIsNamedAndEveryCallbackGivesItsArguments)
             }
         }
     }
+}
+
+/// Each "new:" of the reference is what a new component or object holds: the reference takes it from the declarations,
+/// and a constructor or Awake that sets another would make it wrong.
+TEST_F(ApiReferenceTest, ANewObjectHoldsTheValuesThatTheReferenceGives) {
+    std::vector<std::string> checks;
+    for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
+        for (const auto& described : space.classes) {
+            const ClassInfo* info = Registry::Get().Find(described.name);
+            const ClassInfo* component = Registry::Get().Find("Engine.Component");
+            const bool isComponent = info && info->component && info->DerivesFrom(*component);
+            const bool makes = std::ranges::any_of(described.members, [](const auto& member) {
+                return member.name == "New" && member.kind == ApiReference::MemberKind::Static &&
+                       std::ranges::any_of(member.forms, [](const auto& form) { return form.parameters.empty(); });
+            });
+            if (!described.hasTable || (!isComponent && !makes)) continue;
+            for (const auto& member : described.members) {
+                if (!member.initial.empty())
+                    checks.push_back(
+                        fmt::format("{}|{}|{}|{}", described.name, isComponent, member.name, member.initial));
+            }
+        }
+    }
+    ASSERT_GT(checks.size(), 100u);
+    SetGlobal("checks", checks);
+    Lua(R"lua(
+        local wrong = {}
+        local holder = Engine.SceneObject.New("holder")
+        for _, check in ipairs(checks) do
+            local class, isComponent, member, literal = check:match("^(.-)|(.-)|(.-)|(.*)$")
+            local classTable = assert(load("return " .. class))()
+            local object = isComponent == "true" and Engine.SceneObject.New(class, holder.transform):AddComponent(classTable)
+                or classTable.New()
+            local expected = assert(load("return " .. literal))()
+            local actual = object[member]
+            if actual ~= expected and not (type(actual) == "number" and math.abs(actual - expected) < 1e-6) then
+                wrong[#wrong + 1] = string.format("%s.%s is %s, not %s", class, member, tostring(actual), literal)
+            end
+        end
+        assert(#wrong == 0, table.concat(wrong, "\n"))
+    )lua");
+    // An effect's component wants its prefab from the start.
+    EXPECT_TRUE(TakeError("EffectPrefab can't be null"));
 }
 
 TEST_F(ApiReferenceTest, TheAnnotationsAreLua) {

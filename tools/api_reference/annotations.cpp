@@ -82,7 +82,9 @@ std::string AnnotationWriter::FieldLine(const Member& member) const {
         return fmt::format("---@field [integer] any{}\n", Described({HandingNote(*value)}));
     std::string type = WithCallback(*value, member.callback);
     const std::string about = OneLine(member.description);
-    std::string note = Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : "", about});
+    const std::string initial = member.initial.empty() ? "" : "new: " + member.initial;
+    std::string note =
+        Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : "", initial, about});
     // An event is also assigned its only listener.
     if (member.kind == MemberKind::Event) {
         type = ScriptClassOf(*value) + (member.callback.empty() ? "" : "|" + member.callback);

@@ -72,6 +72,61 @@ std::vector<const TypeInfo*> Listed(std::span<const TypeInfo* const> types) {
     return {types.begin(), types.end()};
 }
 
+/// A C++ number as written, "0.5f", "-3", "1e-3", as Lua writes it; empty for anything else.
+std::string NumberOf(std::string_view written) {
+    while (!written.empty() && std::string_view("fFuUlL").find(written.back()) != std::string_view::npos &&
+           written.find_first_of("xX") == written.npos)
+        written.remove_suffix(1);
+    const std::optional<double> number = Numbers::TryParse<double>(written);
+    return number ? NumberText(*number) : "";
+}
+
+/// What a data member's initialiser, as the header writes it, is as a Lua value of the property's type: a number,
+/// a flag, a text, an enumeration's value, or a record made of numbers. Empty for anything else: a constant's name,
+/// an expression, an object.
+std::string LuaInitial(std::string_view written, const TypeInfo& type) {
+    using Kind = TypeInfo::Kind;
+    switch (type.kind) {
+        case Kind::Boolean: return written == "true" || written == "false" ? std::string(written) : "";
+        case Kind::Number:
+        case Kind::Integer:
+        case Kind::WideInteger: return NumberOf(written);
+        case Kind::Text:
+            return written.size() >= 2 && written.front() == '"' && written.back() == '"' &&
+                           written.find('\\') == written.npos
+                       ? std::string(written)
+                       : "";
+        case Kind::Enum: {
+            const size_t colons = written.rfind("::");
+            const ClassInfo* enumeration = Registry::Get().Find(*type.native);
+            if (colons == written.npos || !enumeration) return {};
+            const std::string_view name = written.substr(colons + 2);
+            const auto found = std::ranges::find(enumeration->enumerators, name, [](const auto& e) { return e.first; });
+            return found == enumeration->enumerators.end() ? "" : enumeration->name + "." + found->first;
+        }
+        case Kind::Record: {
+            // "{0, 1, 0}", "Vector3(0, 1, 0)" or "Vector3{0, 1, 0}".
+            const size_t open = written.find_first_of("({");
+            const ClassInfo* record = Registry::Get().Find(*type.native);
+            if (open == written.npos || !record || written.size() < open + 2) return {};
+            // Made by the record's constructor, not by a function that gives one.
+            std::string_view maker = written.substr(0, open);
+            while (!maker.empty() && maker.back() == ' ') maker.remove_suffix(1);
+            if (!maker.empty() && !record->name.ends_with("." + std::string(maker)) && record->name != maker) return {};
+            std::string numbers;
+            for (size_t start = open + 1; start < written.size() - 1;) {
+                const size_t end = std::min(written.find(',', start), written.size() - 1);
+                const std::string number = NumberOf(OneLine(written.substr(start, end - start)));
+                if (number.empty()) return {};
+                numbers += (numbers.empty() ? "" : ", ") + number;
+                start = end + 1;
+            }
+            return numbers.empty() ? "" : record->name + "(" + numbers + ")";
+        }
+        default: return {};
+    }
+}
+
 /// A name that Lua can give a parameter: a C++ name that is a Lua keyword gets a trailing underscore, but for the
 /// usual one of a function.
 std::string LuaParameterName(const std::string& name) {
@@ -129,6 +184,19 @@ public:
         const std::vector<const std::string*> declared = Declarations(notes_.declared, name);
         if (!declared.empty()) comment += (comment.empty() ? "" : "\n") + *declared.front();
         return comment;
+    }
+
+    /// What a new object holds in the member that a property's name stands for, as Lua would write a value of the
+    /// type: that of the data member of that name, or of that name with a trailing underscore. Empty where its
+    /// declaration sets it to no literal.
+    std::string Initial(const std::string& name, const TypeInfo& type) const {
+        for (const std::string& prefix : prefixes_) {
+            for (const std::string& member : {name, name + "_"}) {
+                const auto found = notes_.initials.find(prefix + "." + member);
+                if (found != notes_.initials.end()) return LuaInitial(found->second, type);
+            }
+        }
+        return {};
     }
 
     /// The names of the parameters of the first declaration that takes `count`, of a function of the class or its
@@ -287,6 +355,8 @@ Member PropertyMember(const PropertyInfo& property, const ClassNotes& notes) {
     if (property.setter && value && HandingOf(*value) == Handing::LiveView)
         member.viewOf = property.setter.parameters.back();
     if (member.kind != MemberKind::Indexer) member.description = notes.MemberComment(property.name);
+    const bool holdsValue = member.kind == MemberKind::Property || member.kind == MemberKind::ReadOnly;
+    if (holdsValue && !property.isStatic && value) member.initial = notes.Initial(property.name, *value);
     if (member.kind == MemberKind::Event || (value && value->kind == TypeInfo::Kind::Function))
         member.callback = CallbackIn(member.description, member.name);
     return member;

@@ -59,6 +59,9 @@ struct Member {
     std::string description;    ///< The comment of the member's declaration; empty for none.
     /// For an event, or a property that holds a function, what the function is called with, as a parameter's.
     std::string callback;
+    /// For a property, the value that a new object starts with, as Lua would write it, where its declaration gives
+    /// one that is a literal; else empty.
+    std::string initial;
 };
 
 struct Enumerator {

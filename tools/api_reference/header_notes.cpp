@@ -261,7 +261,11 @@ private:
             if (declaration[i] == '>') --angles;
             if (declaration[i] == '(' && angles == 0) open = i;
         }
-        if (open == declaration.npos) return AddFields(declaration);
+        // A data member may be set by a call: "Vector3 up = Vector3(0, 1, 0);".
+        const size_t assigned = declaration.find('=');
+        if (open == declaration.npos ||
+            (assigned < open && declaration.substr(0, assigned).find('<') == declaration.npos))
+            return AddFields(declaration);
         const std::string name(LastName(declaration.substr(0, open)));
         const size_t close = Closing(declaration, open);
         if (name.empty() || close == declaration.npos) return;
@@ -279,10 +283,15 @@ private:
                             !declaration.starts_with("inline ") && !declaration.starts_with("constexpr ");
         bool first = true;
         for (const std::string_view part : SplitParameters(declaration)) {
-            const std::string name(LastName(part.substr(0, part.find_first_of("=["))));
+            const size_t nameEnd = part.find_first_of("=[{");
+            const std::string name(LastName(part.substr(0, nameEnd)));
             if (name.empty()) continue;
             if (first) AddComment(name, statementComment_, statementTrailing_);
             if (isData) notes_.fields[Enclosing()].push_back(name);
+            if (isData && nameEnd != part.npos && part[nameEnd] != '[') {
+                const std::string_view initial = part[nameEnd] == '=' ? part.substr(nameEnd + 1) : part.substr(nameEnd);
+                notes_.initials.try_emplace(Qualified(name), Trimmed(initial));
+            }
             first = false;
         }
     }

@@ -20,6 +20,9 @@ struct HeaderNotes {
     std::map<std::string, std::vector<std::vector<std::string>>> parameters;
     /// The data members of each class or struct, in order: what an aggregate's braces set one by one.
     std::map<std::string, std::vector<std::string>> fields;
+    /// What each data member of a class or struct is set to where it is declared, as written: "5", "0.5f",
+    /// "RenderMode::ScreenSpaceOverlay", "{0, 1, 0}", "Vector3(0, 1, 0)".
+    std::map<std::string, std::string> initials;
     /// The first base that a class or struct names, as "Framework.IrregularInfo".
     std::map<std::string, std::string> bases;
 

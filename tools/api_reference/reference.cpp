@@ -156,7 +156,7 @@ std::string ValueText(const Member& member, const TypeNames& names) {
     }
     if (!member.callback.empty()) return "`" + TypeText(*value, member.callback, names) + "`";
     if (member.viewOf) return "live view of `" + names.Text(*member.viewOf, TypeStyle::Reference) + "`";
-    return HandedAs(*value, names);
+    return HandedAs(*value, names) + (member.initial.empty() ? "" : ", new: `" + member.initial + "`");
 }
 
 std::string FormsText(const Member& member, const TypeNames& names) {
@@ -273,8 +273,12 @@ complete and check Lua code from them: add the file to the editor's library.
   be nil. `class` is a class table, such as `Engine.Transform`.
 - `→` gives the results. A function may give several, which a script takes as several values:
   `local inside, x, y = Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(rect, sx, sy, camera)`.
-- **About** says what a member does, and for a function held in a property, what it is called with. Where these
-  notes say *null*, a script sees `nil`.
+- A function that a member takes or holds, and an event's listeners, are shown as what they are called with:
+  `fun(path: Engine.NavPath)` is called with one argument, `fun()` with none, and `fun(...: any)` with those that
+  **About** names. A function handed together with a receiver table is called with the receiver first, before the
+  arguments shown, where **About** does not say otherwise.
+- `new:` gives the value that a property holds on a new object, where its declaration sets one.
+- **About** says what a member does. Where these notes say *null*, a script sees `nil`.
 - **live**: the native object itself; what is done through it is done to the object. A destroyed object is an
   error to use.
 - **live view**: the native list or map itself, indexed like a table (lists from 1), with `#`, `pairs` and `ipairs`;

@@ -13,8 +13,23 @@ end
 local function play()
     local root = Engine.SceneObject.New("Starter")
 
+    -- New objects start with the values that the reference gives after "new:".
+    local canvas = root:AddComponent(Engine.Canvas)
+    expect("new Canvas.renderMode", canvas.renderMode, Engine.RenderMode.Overlay)
+    expect("new Canvas.planeDistance", canvas.planeDistance, 100)
+    local slider = Engine.SceneObject.New("Slider", root.transform):AddComponent(Engine.Slider)
+    expect("new Slider.maxValue", slider.maxValue, 1)
+    expect("new Slider.wholeNumbers", slider.wholeNumbers, false)
+
+    -- A slider's event hands its listeners the new value.
+    local moved
+    slider.onValueChanged = function(value) moved = value end
+    slider.value = 0.25
+    expect("slider.onValueChanged(value)", moved, 0.25)
+
     -- A toggle's event hands its listeners whether it is on; a receiver comes before that.
-    local toggle = root:AddComponent(Engine.Toggle)
+    local toggle = Engine.SceneObject.New("Toggle", root.transform):AddComponent(Engine.Toggle)
+    expect("new Toggle.isOn", toggle.isOn, false)
     local heard = {}
     toggle.onValueChanged:Add(function(self, isOn) self.isOn = isOn end, heard)
     toggle.isOn = not toggle.isOn
