@@ -259,23 +259,27 @@ function Engine.AssetBundle:GetAllAssetNames() end
 ---@return (Engine.AssetBundle?)[] # copy
 function Engine.AssetBundle.GetAllLoaded() end
 
----@param type table?
----@return (Engine.Object?)[] # copy
+---@generic T : Engine.Object
+---@param type T?
+---@return T[] # copy
 function Engine.AssetBundle:LoadAllAssets(type) end
 
----@param type table?
----@return Engine.AssetRequest? # live
+---@generic T : Engine.AssetRequest
+---@param type T?
+---@return T? # live
 function Engine.AssetBundle:LoadAllAssetsAsync(type) end
 
+---@generic T : Engine.Object
 ---@param name string
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Engine.AssetBundle:LoadAsset(name, type) end
 
 --- These give nothing if the bundle is unloaded before their turn.
+---@generic T : Engine.AssetRequest
 ---@param name string
----@param type table?
----@return Engine.AssetRequest? # live
+---@param type T?
+---@return T? # live
 function Engine.AssetBundle:LoadAssetAsync(name, type) end
 
 --- From a plain path, or a "file://" or "jar:file://" address.
@@ -654,26 +658,31 @@ Engine.Component = {}
 ---@param argument any
 function Engine.Component:BroadcastMessage(message, argument) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.Component:GetComponent(type) end
 
----@param type table
+---@generic T : Engine.Component
+---@param type T
 ---@param includeInactive? boolean # default false
----@return Engine.Component? # live
+---@return T? # live
 function Engine.Component:GetComponentInChildren(type, includeInactive) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.Component:GetComponentInParent(type) end
 
----@param type table
----@return (Engine.Component?)[] # copy
+---@generic T : Engine.Component
+---@param type T
+---@return T[] # copy
 function Engine.Component:GetComponents(type) end
 
----@param type table
+---@generic T : Engine.Component
+---@param type T
 ---@param includeInactive? boolean # default false
----@return (Engine.Component?)[] # copy
+---@return T[] # copy
 function Engine.Component:GetComponentsInChildren(type, includeInactive) end
 
 ---@param message string
@@ -717,17 +726,24 @@ Engine.CurveWrap = {
     PingPong = 2,
 }
 
---- The engine's console log, which reaches the console and the log file. Any thread may write to it; the client's
---- log listeners hear what the main thread writes.
+--- The engine's console log. Of its lines, only errors and exceptions that the main thread writes also reach the
+--- general log file, nimcorax.log. Any thread may write to it; the client's log listeners hear what the main thread
+--- writes.
 ---@class Engine.Debug
 Engine.Debug = {}
 
+--- A line of the console log only. `Framework.CLogger.Log` also writes it to the log file, in a debug build,
+--- and `Framework.CLogger.ForceLog` always does.
 ---@param message any
 function Engine.Debug.Log(message) end
 
+--- An error of the console log, with the caller's stack, which also reaches nimcorax.log when the main
+--- thread writes it.
 ---@param message any
 function Engine.Debug.LogError(message) end
 
+--- A warning of the console log only. `Framework.CLogger.LogWarn` also writes it to the log file, in a debug
+--- build.
 ---@param message any
 function Engine.Debug.LogWarning(message) end
 
@@ -1646,12 +1662,14 @@ function Engine.Object.DestroyImmediate(object) end
 ---@param object Engine.SceneObject
 function Engine.Object.DontDestroyOnLoad(object) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.Object.FindObjectOfType(type) end
 
----@param type table
----@return (Engine.Component?)[] # copy
+---@generic T : Engine.Component
+---@param type T
+---@return T[] # copy
 function Engine.Object.FindObjectsOfType(type) end
 
 ---@return integer
@@ -2097,14 +2115,16 @@ Engine.Renderer = {}
 ---@class Engine.Resources
 Engine.Resources = {}
 
+---@generic T : Engine.Object
 ---@param path string
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Engine.Resources.Load(path, type) end
 
+---@generic T : Engine.AssetRequest
 ---@param path string
----@param type table?
----@return Engine.AssetRequest? # live
+---@param type T?
+---@return T? # live
 function Engine.Resources.LoadAsync(path, type) end
 
 ---@return Engine.AssetRequest? # live
@@ -2171,8 +2191,9 @@ function Engine.SceneManager.UnloadSceneAsync(name) end
 Engine.SceneObject = {}
 
 --- On an active object, Awake and OnEnable run inside this call.
----@param type table
----@return Engine.Component # live
+---@generic T : Engine.Component
+---@param type T
+---@return T # live
 function Engine.SceneObject:AddComponent(type) end
 
 ---@param message string
@@ -2200,28 +2221,33 @@ function Engine.SceneObject.Find(path) end
 ---@return (Engine.SceneObject?)[] # copy
 function Engine.SceneObject.FindAllWithTag(tag) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.SceneObject:GetComponent(type) end
 
 --- The object itself is always searched; descendants that are switched off only with `includeInactive`.
----@param type table
+---@generic T : Engine.Component
+---@param type T
 ---@param includeInactive? boolean # default false
----@return Engine.Component? # live
+---@return T? # live
 function Engine.SceneObject:GetComponentInChildren(type, includeInactive) end
 
 --- Starts at the object itself.
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.SceneObject:GetComponentInParent(type) end
 
----@param type table
----@return (Engine.Component?)[] # copy
+---@generic T : Engine.Component
+---@param type T
+---@return T[] # copy
 function Engine.SceneObject:GetComponents(type) end
 
----@param type table
+---@generic T : Engine.Component
+---@param type T
 ---@param includeInactive? boolean # default false
----@return (Engine.Component?)[] # copy
+---@return T[] # copy
 function Engine.SceneObject:GetComponentsInChildren(type, includeInactive) end
 
 --- An active object in the scene. Under a parent it starts at the parent's origin.
@@ -3027,8 +3053,8 @@ function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(callback) end
 --- Holds the main manifest. The manifest speaks in file names; the lists given here are without the bundle extension,
 --- as the resource cache's keys are.
 ---@class Framework.AssetBundleDependency
----@field Exists boolean # read-only
----@field Instance Framework.AssetBundleDependency # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.AssetBundleDependency # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field MainManifest Engine.AssetBundleManifest? # live read-only Null until a manifest has been loaded.
 ---@field useBundleReference boolean # new: true Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
 ---@overload fun(): Framework.AssetBundleDependency
@@ -3089,8 +3115,8 @@ function Framework.AssetBundleDependency:SwitchBundleReference(open) end
 ---@field DEFAULT_BG_VOLUME number
 ---@field DEFAULT_EFFECT_VOLUME number
 ---@field EffectVolume number
----@field Exists boolean # read-only
----@field Instance Framework.AudioMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.AudioMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 ---@field IsBgmMute boolean
 ---@field IsEffectMute boolean
 ---@field LOW_BG_VOLUME number
@@ -3374,8 +3400,8 @@ function Framework.DirtyWordFilter.New() end
 --- Fills UI images with pictures from the resource cache: one texture and one sprite for each path, shared by all the
 --- images that show it. Main thread only.
 ---@class Framework.DynImageCache
----@field Exists boolean # read-only
----@field Instance Framework.DynImageCache # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.DynImageCache # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@overload fun(): Framework.DynImageCache
 Framework.DynImageCache = {}
 
@@ -3439,7 +3465,7 @@ function Framework.FileLogRecorder.New(name) end
 ---@field BootstrapScripts string # constant "luascripts/bootstrap"
 ---@field DirectRootPath string # constant "Assets/GameAssets/"
 ---@field DirectStreamingAssetPath string # constant "Assets/StreamingAssets/"
----@field Exists boolean # read-only
+---@field Exists boolean # read-only Whether it has been made yet.
 ---@field Extension_Animator string[] # constant {".controller"}
 ---@field Extension_Material string[] # constant {".mat"}
 ---@field Extension_SceneObject string[] # constant {".fbx", ".prefab"}
@@ -3447,7 +3473,7 @@ function Framework.FileLogRecorder.New(name) end
 ---@field Extension_Text string[] # constant {".txt", ".xml"}
 ---@field Extension_Texture string[] # constant {".jpg", ".png", ".tga", ".exr"}
 ---@field FILE_SYMBOL string
----@field Instance Framework.FileUtils # live read-only
+---@field Instance Framework.FileUtils # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field LocalResRootPath string
 ---@field LocalTempResRootPath string
 ---@field LocalTempResRootPath2 string
@@ -3776,8 +3802,8 @@ function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 
 --- Small requests for the scripts and the logger. It sits on the start-up object.
 ---@class Framework.HttpConnnection : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.HttpConnnection? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.HttpConnnection? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.HttpConnnection = {}
 
 --- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
@@ -3916,8 +3942,8 @@ function Framework.LayerUtil.NameToLayer(name) end
 
 --- The gateway to the stored preferences. It has no state: every instance sees the same store.
 ---@class Framework.LocalStorage
----@field Exists boolean # read-only
----@field Instance Framework.LocalStorage # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.LocalStorage # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@overload fun(): Framework.LocalStorage
 Framework.LocalStorage = {}
 
@@ -4049,8 +4075,8 @@ function Framework.MapData:SetWalkable(gridX, gridY) end
 --- Calls static Java methods that take one text, and passes the Java side's messages on to a script function.
 --- A missing class or method, or an error on the Java side, is raised.
 ---@class Framework.NativeMgr : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.NativeMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.NativeMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.NativeMgr = {}
 
 ---@param clazz string
@@ -4158,8 +4184,8 @@ function Framework.OSDef.New() end
 
 --- Plays one audio file from outside the bundles, and lowers AudioMgr's music while it does.
 ---@class Framework.OuterAudioMgr : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.OuterAudioMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.OuterAudioMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 ---@field IsMute boolean
 Framework.OuterAudioMgr = {}
 
@@ -4226,8 +4252,8 @@ function Framework.PhotoProducer:Dispose() end
 
 --- Makes rigs, and keeps idle ones by their size in pixels. Its settings count for the rigs made afterwards.
 ---@class Framework.PhotoProducerCache
----@field Exists boolean # read-only
----@field Instance Framework.PhotoProducerCache # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.PhotoProducerCache # live read-only Made on first use, from any thread, so that it always exists for a script.
 Framework.PhotoProducerCache = {}
 
 --- Fractions are dropped. Null when a side is 0 or less; raises for one that is too long or not finite.
@@ -4294,9 +4320,10 @@ function Framework.Resource:Destroy() end
 function Framework.Resource:GetAllAssets() end
 
 --- Once a bundle's single asset has been cached, that is the answer to any query.
+---@generic T : Engine.Object
 ---@param name string?
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Framework.Resource:GetAsset(name, type) end
 
 --- The caller runs these routines. The first ends without calling back unless the resource has loaded successfully.
@@ -4370,8 +4397,8 @@ function Framework.Resource:UnloadBinaryBytes() end
 ---@field CoraxCachingSpacePath string # read-only
 ---@field CoraxCachingUnusedSpaceInMb integer # read-only
 ---@field CoraxCachingUsedSpaceInMb integer # read-only
----@field Exists boolean # read-only
----@field Instance Framework.ResourceCache # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.ResourceCache # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field isLuaBundle boolean
 ---@field resLoadMode Framework.ResourceLoadMode # read-only
 ---@overload fun(): Framework.ResourceCache
@@ -4491,9 +4518,10 @@ Framework.SceneObjectUtil = {}
 function Framework.SceneObjectUtil.AddChildToParent(parent, child, childName) end
 
 --- Null for an absent object.
+---@generic T : Engine.Component
 ---@param object Engine.SceneObject?
----@param type table
----@return Engine.Component? # live
+---@param type T
+---@return T? # live
 function Framework.SceneObjectUtil.AddComponentOnce(object, type) end
 
 ---@param parent Engine.SceneObject
@@ -4537,10 +4565,11 @@ function Framework.SceneObjectUtil.FindChild(root, name) end
 ---@return Engine.SceneObject? # live
 function Framework.SceneObjectUtil.FindOffspring(root, path) end
 
+---@generic T : Engine.Component
 ---@param root Engine.SceneObject?
----@param type table
+---@param type T
 ---@param path string
----@return Engine.Component? # live
+---@return T? # live
 function Framework.SceneObjectUtil.FindOffspringComponent(root, type, path) end
 
 ---@param root Engine.SceneObject
@@ -4750,8 +4779,8 @@ function Framework.SliderAdapter:SetValue(value) end
 
 --- Takes pictures at the end of the current frame. Each request's listener gets a new Rgb24 texture to keep.
 ---@class Framework.SnapshotTaker : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.SnapshotTaker? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.SnapshotTaker? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.SnapshotTaker = {}
 
 --- The camera's whole view at the size of `area`, which should start at (0, 0): its position shifts the picture,
@@ -4780,8 +4809,8 @@ function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 --- For a type without a connection the members do nothing, or answer false, 0, `DisConnect` or an empty text.
 --- After `Dispose` those that need the connections raise an error.
 ---@class Framework.SocketMgr : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.SocketMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.SocketMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 ---@field MaxUnsentBytes integer
 ---@field MaxWaitingBytes integer # The bounds of every connection, in bytes, at least 1: a connection reads no more while the messages that wait for the handler hold more than the first, and is lost when its messages that are not yet sent would hold more than the second.
 ---@field Throughput integer # How many messages a connection delivers in a frame. 0 or less means one over TCP and all over KCP; a KCP connection keeps the figure with which it was established.
@@ -5909,9 +5938,10 @@ function Velk.AssetBundleObject:Contains(assetName) end
 ---@param func fun(assets: Engine.Object[]?)
 function Velk.AssetBundleObject:LoadAllAssetsAsync(type, func) end
 
+---@generic T : Engine.Object
 ---@param assetName string
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Velk.AssetBundleObject:LoadAsset(assetName, type) end
 
 --- Calls `func(asset: Engine.Object?)` once the asset has loaded, nil when the bundle has none such.
@@ -6411,7 +6441,7 @@ function Velk.ClickTrigger:InvokeRaycast() end
 
 --- Hands each message of the engine's log to one script function.
 ---@class Velk.ConsoleBridge : Engine.Component
----@field Instance Velk.ConsoleBridge? # live read-only
+---@field Instance Velk.ConsoleBridge? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 ---@field logCall (fun(message: string, stack: string, kind: integer))? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception. `logCall(message: string, stack: string, kind: integer)`, for each line logged; the kind is 0 for an error, 1 an assertion, 2 a warning, 3 a plain line and 4 an exception.
 Velk.ConsoleBridge = {}
 
@@ -6594,7 +6624,7 @@ function Velk.Handheld.Vibrate() end
 
 --- The game layer's requests, uploads and single-file download.
 ---@class Velk.HttpConnection : Engine.Component
----@field Instance Velk.HttpConnection? # live read-only
+---@field Instance Velk.HttpConnection? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 Velk.HttpConnection = {}
 
 --- The callback gets the progress, status and error of the download. While another is running, it gets a failure
@@ -6796,7 +6826,7 @@ function Velk.JoystickController:SetTargetGo(character) end
 
 --- Calls the scripts' functions, in the order added, when the system runs low on memory.
 ---@class Velk.LowMemoryHandle : Engine.Component
----@field Instance Velk.LowMemoryHandle? # live read-only
+---@field Instance Velk.LowMemoryHandle? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 Velk.LowMemoryHandle = {}
 
 --- Calls `handle()` each time the host says that memory is low.
@@ -7499,7 +7529,7 @@ function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
 --- hear of them, until all have lifted. A listener is in a list at most once; a change made during a delivery counts
 --- from the next one, and an error in a listener ends the poll.
 ---@class Velk.TouchDispatcher : Engine.Component
----@field Instance Velk.TouchDispatcher? # live read-only
+---@field Instance Velk.TouchDispatcher? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 ---@field TouchCount integer # read-only
 Velk.TouchDispatcher = {}
 
@@ -7878,7 +7908,7 @@ Velk.VisibleByCamera = {}
 ---@field EVENT_ID_ENDPOINT_EXIT integer # constant 2
 ---@field EVENT_ID_ENDPOINT_HAS_AUDIO integer # constant 5
 ---@field EVENT_ID_ENDPOINT_NO_AUDIO integer # constant 6
----@field Instance Velk.VoiceChatManager? # live read-only
+---@field Instance Velk.VoiceChatManager? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 ---@field RECORD_PROCESS_CONVERT_TEXT integer # constant 3
 ---@field RECORD_PROCESS_RECORDING integer # constant 1
 ---@field RECORD_PROCESS_UPLOAD_FILE integer # constant 2
@@ -8627,3 +8657,122 @@ function UIGraphicText:SetVerticesDirty() end
 ---@class UIGraphicTextSprites : Engine.Graphic
 ---@field m_spriteAsset EmojiSpriteAsset? # live
 UIGraphicTextSprites = {}
+
+--- A list of listeners that scripts raise by calling it, `event(...)`. Each listener runs protected: its error is
+--- logged with its stack, and the others still run. A listener added during a raise is first called by the next one.
+---@class Engine.Event
+---@overload fun(self: Engine.Event, ...: any)
+Engine.Event = {}
+
+---@param name string # what error messages call the event
+---@return Engine.Event
+function Engine.Event.New(name) end
+
+--- Adds `handler`, called with the receiver first where one is given, then with what the event is raised with.
+---@param handler fun(...: any)
+---@param receiver? table
+function Engine.Event:Add(handler, receiver) end
+
+--- Removes the first listener with this function and receiver; it is not called again, even by a raise in progress.
+---@param handler fun(...: any)
+---@param receiver? table
+function Engine.Event:Remove(handler, receiver) end
+
+--- Raised with nothing at each fixed step.
+---@type Engine.Event
+Engine.FixedUpdateEvent = nil
+--- Raised with nothing once a frame.
+---@type Engine.Event
+Engine.UpdateEvent = nil
+--- Raised with nothing once a frame, after the animations.
+---@type Engine.Event
+Engine.LateUpdateEvent = nil
+--- Raised with nothing in the GUI pass: the place for `Velk.SimpleGUI`.
+---@type Engine.Event
+Engine.GuiEvent = nil
+--- Raised by the host with `hasFocus: boolean`, from the frame after `Velk.Main.Main`.
+---@type Engine.Event
+AppFocusEvent = nil
+--- Raised by the host with `paused: boolean`, from the frame after `Velk.Main.Main`.
+---@type Engine.Event
+AppPauseEvent = nil
+--- Raised by the host with nothing, when the client quits.
+---@type Engine.Event
+AppQuitEvent = nil
+
+--- Coroutines that wait for frames and time. An error ends its routine only, and is logged.
+---@class Engine.Routine
+Engine.Routine = {}
+
+--- Runs `body(...)` up to its first wait, and gives the routine.
+---@param body fun(...: any)
+---@param ... any
+---@return thread
+function Engine.Routine.Start(body, ...) end
+
+--- The routine goes no further than its current or next wait.
+---@param routine thread
+function Engine.Routine.Stop(routine) end
+
+--- True for a routine that runs or waits, false for one that has ended or been stopped.
+---@param routine thread
+---@return boolean
+function Engine.Routine.IsRunning(routine) end
+
+---@param count? integer # default 1
+function Engine.Routine.WaitFrames(count) end
+
+--- Until the frame has been drawn.
+function Engine.Routine.WaitEndOfFrame() end
+
+--- In game time, which follows the time scale.
+---@param seconds number
+function Engine.Routine.WaitSeconds(seconds) end
+
+---@param seconds number
+function Engine.Routine.WaitRealSeconds(seconds) end
+
+--- Asks once a frame, and does not wait if the condition holds already.
+---@param condition fun(): boolean
+function Engine.Routine.WaitUntil(condition) end
+
+--- Calls `start(done)`, waits until `done` has been called, and gives what it was called with.
+---@param start fun(done: fun(...: any))
+---@return any ...
+function Engine.Routine.Await(start) end
+
+--- The game's entry table, which `Scripts/Lua/logic/Main.lua` defines.
+---@class Velk.Main
+---@field Main fun() # called once, when the game's scripts are loaded
+---@field OnLevelWasLoaded? fun(sceneName: string) # after each scene that loads, where the game defines it
+Velk.Main = {}
+
+--- lua-cjson, as `require "cjson"` and `require "cjson.safe"` give it.
+---@class cjson
+---@field null lightuserdata # what JSON's null decodes to
+local cjson = {}
+
+---@param value any
+---@return string
+function cjson.encode(value) end
+
+---@param text string
+---@return any
+function cjson.decode(text) end
+
+--- Protocol buffers, with types from a descriptor set that `protoc --include_imports -o` writes.
+pb = {}
+
+---@param descriptorSet string
+---@return boolean
+function pb.load(descriptorSet) end
+
+---@param messageType string # "game.Hero"
+---@param message table
+---@return string
+function pb.encode(messageType, message) end
+
+---@param messageType string
+---@param bytes string
+---@return table
+function pb.decode(messageType, bytes) end

@@ -517,7 +517,9 @@ TEST_F(ApiReferenceTest, TheAnnotationsAreLua) {
     Lua(R"lua(
         assert(loadstring(annotations, "nimcorax.lua"))
         for _, line in ipairs({"---@class Engine.Transform : Engine.Component", "---@field position Engine.Vector3",
-                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(path) end"}) do
+                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(path) end",
+                               "---@generic T : Engine.Component\n---@param type T\n---@return T # live",
+                               "function Engine.Routine.Start(body, ...) end", "---@class Velk.Main"}) do
             assert(annotations:find(line, 1, true), line)
         end
     )lua");

@@ -252,7 +252,7 @@ Every class, enumeration and member that the scripts can reach, with a page for 
 classes' declarations for scripts and the comments and parameters of their native declarations by `{0}`: do not edit
 it by hand.
 The tables that the binding layer's own scripts add, `Engine.Routine` and the events, are in
-[Scripting](../scripting.md).
+[Scripting](../scripting.md), and in the annotations with `Velk.Main`, `cjson` and `pb`.
 
 [{1}]({1}) holds the same as annotations (`---@class`, `---@field`, `---@param`, `---@return`), for editors that
 complete and check Lua code from them: add the file to the editor's library.

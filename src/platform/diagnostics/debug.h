@@ -9,8 +9,9 @@ namespace Engine {
 
 enum class LogKind { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
-/// The engine's console log, which reaches the console and the log file. Any thread may write to it; the client's
-/// log listeners hear what the main thread writes.
+/// The engine's console log. Of its lines, only errors and exceptions that the main thread writes also reach the
+/// general log file, nimcorax.log. Any thread may write to it; the client's log listeners hear what the main thread
+/// writes.
 namespace Debug {
 
 void Write(LogKind kind, std::string_view message, std::string_view stack = {});
