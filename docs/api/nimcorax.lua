@@ -350,6 +350,7 @@ function Engine.AudioClip:LoadAudioData() end
 ---@class Engine.AudioEventListener : Engine.Component
 Engine.AudioEventListener = {}
 
+--- How far a clip's samples have loaded.
 ---@enum Engine.AudioLoadState
 Engine.AudioLoadState = {
     NotLoaded = 0,
@@ -377,6 +378,8 @@ function Engine.AudioSource:Play() end
 
 function Engine.AudioSource:Stop() end
 
+--- The binding layer's own services, on which its scripts build loading, printing and routines: a game uses
+--- `require`, `print` and `Engine.Routine` instead.
 ---@class Engine.Binding
 Engine.Binding = {}
 
@@ -806,6 +809,7 @@ Engine.EventSystem = {}
 ---@return boolean
 function Engine.EventSystem:IsPointerOverUi(pointerId) end
 
+--- How a filled `Engine.Image` grows with its fill amount: across, upwards, or round its centre.
 ---@enum Engine.FillMethod
 Engine.FillMethod = {
     Horizontal = 0,
@@ -1187,6 +1191,7 @@ function Engine.LayerMask.LayerToName(layer) end
 ---@return integer
 function Engine.LayerMask.NameToLayer(name) end
 
+--- The sizes that the layout system works out for a rect transform, and a rebuild on demand.
 ---@class Engine.Layout
 Engine.Layout = {}
 
@@ -1254,6 +1259,8 @@ Engine.LoadSceneMode = {
     Additive = 1,
 }
 
+--- The voice service that the client has in place of a vendor's: tests and tools make its members come, go and
+--- speak, and `Velk.VoiceChatManager` hears them as it would hear a real room.
 ---@class Engine.LoopbackVoice
 Engine.LoopbackVoice = {}
 
@@ -1741,6 +1748,7 @@ Engine.PathEnd = {
     SnapToNode = 2,
 }
 
+--- What the navigation system logs of each path search.
 ---@enum Engine.PathLogging
 Engine.PathLogging = {
     None = 0,
@@ -1829,6 +1837,7 @@ Engine.PixelFormat = {
     Alpha8 = 2,
 }
 
+--- The mouse button that a pointer event comes from; a touch is `Left`.
 ---@enum Engine.PointerButton
 Engine.PointerButton = {
     Left = 0,
@@ -2055,6 +2064,7 @@ function Engine.RectTransform:SetSize(axis, size) end
 --- Covers the parent exactly.
 function Engine.RectTransform:Stretch() end
 
+--- Where a canvas draws: over the screen, in front of its camera, or in the world.
 ---@enum Engine.RenderMode
 Engine.RenderMode = {
     Overlay = 0,
@@ -2155,6 +2165,7 @@ function Engine.RigidBody:AddImpulse(impulse) end
 ---@class Engine.RigidBody2D : Engine.Component
 Engine.RigidBody2D = {}
 
+--- Loads and unloads scenes by name, which is the name of the scene's file.
 ---@class Engine.SceneManager
 ---@field activeSceneName string # read-only
 Engine.SceneManager = {}
@@ -3295,6 +3306,7 @@ Framework.CameraShake = {}
 ---@return Framework.CameraShake # live
 function Framework.CameraShake.New() end
 
+--- Colours from HTML-style text, "#RRGGBB", "#RRGGBBAA" or a name, for images and texts.
 ---@class Framework.ColorUtil
 Framework.ColorUtil = {}
 
@@ -3423,6 +3435,7 @@ function Framework.DynImageCache:ReleaseAllUnused() end
 ---@param callback? (fun(width: number, height: number))? # default nil
 function Framework.DynImageCache:SetImage(image, iconUrl, callback) end
 
+--- Which of the game's server sets its settings point it at: development, testing or release.
 ---@enum Framework.EGameConfigUrlType
 Framework.EGameConfigUrlType = {
     Dev = 0,
@@ -3565,6 +3578,7 @@ function Framework.FileUtils:UnifyPath(path) end
 ---@param isAppend? boolean # default false
 function Framework.FileUtils:WriteFile(bytes, fullPath, isAppend) end
 
+--- Sets the scene's fog: its mode, colour and distances or density.
 ---@class Framework.FogSetter
 Framework.FogSetter = {}
 
@@ -3924,6 +3938,7 @@ function Framework.InputFieldAdapter:SetCharacterLimit(limit) end
 ---@param text string
 function Framework.InputFieldAdapter:SetText(text) end
 
+--- Layer masks from the names and numbers of layers.
 ---@class Framework.LayerUtil
 Framework.LayerUtil = {}
 
@@ -5014,6 +5029,7 @@ function Framework.TouchUtil.IsTouchDownInScene() end
 ---@return boolean
 function Framework.TouchUtil.IsTouchUpInScene() end
 
+--- A transform's position, rotation and scale read and set as plain numbers, which makes no garbage.
 ---@class Framework.TransformUtil
 Framework.TransformUtil = {}
 
@@ -5467,7 +5483,7 @@ function Framework.UIMaskProgressBar:SetTotalProgress(totalValue) end
 
 --- Draws a simple or sliced image from the art for its left half, its lower half or its lower-left quarter.
 ---@class Framework.UIMirror : Engine.Component
----@field mirrorType Framework.UIMirror.MirrorType
+---@field mirrorType Framework.UIMirror.MirrorType # How a UI mirror repeats its graphic: across, upwards, or into four quarters.
 ---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 Framework.UIMirror = {}
 
@@ -5483,6 +5499,7 @@ function Framework.UIMirror.GetFrom(container, path) end
 --- The size at which the sprite and its mirror images show unscaled.
 function Framework.UIMirror:SetNativeSize() end
 
+--- How a UI mirror repeats its graphic: across, upwards, or into four quarters.
 ---@enum Framework.UIMirror.MirrorType
 Framework.UIMirror.MirrorType = {
     Horizontal = 0,
@@ -6050,11 +6067,13 @@ function Velk.BlendSettings:PlayCameraEffect(name) end
 
 function Velk.BlendSettings:Update() end
 
+--- What a blend sets on the main camera and on its child cameras.
 ---@class Velk.BlendSettings.AllCameraMode
 ---@field childCameraMode Velk.BlendSettings.SingleCameraMode # copy
 ---@field mainCameraMode Velk.BlendSettings.SingleCameraMode # copy
 local Velk_BlendSettings_AllCameraMode = {}
 
+--- One named blend: its camera mode, its texture and the curve of its amount over time.
 ---@class Velk.BlendSettings.Setting
 ---@field amountCurve Engine.AnimationCurve # copy Over seconds of game time.
 ---@field mode Engine.ScreenBlendMode # new: Engine.ScreenBlendMode.Normal
@@ -6062,6 +6081,7 @@ local Velk_BlendSettings_AllCameraMode = {}
 ---@field texture Engine.Texture? # live
 local Velk_BlendSettings_Setting = {}
 
+--- What a blend sets on one camera while it runs: whether it is on, what it clears to, its layers and depth.
 ---@class Velk.BlendSettings.SingleCameraMode
 ---@field camera Engine.Camera? # live
 ---@field cameraEnable boolean # new: false
@@ -6071,6 +6091,8 @@ local Velk_BlendSettings_Setting = {}
 ---@field layers string[] # copy
 local Velk_BlendSettings_SingleCameraMode = {}
 
+--- Shoots bullets of a template from a container at targets, in several patterns, and calls back at each hit and at
+--- the end.
 ---@class Velk.BulletMgr
 Velk.BulletMgr = {}
 
@@ -6371,6 +6393,7 @@ Velk.CameraModifyer = {}
 ---@return Engine.Vector3 # copy
 function Velk.CameraModifyer:ClampFocalPoint(focalPoint) end
 
+--- Sets a character capsule's centre from three numbers.
 ---@class Velk.CharacterCapsuleExtensions
 Velk.CharacterCapsuleExtensions = {}
 
@@ -6583,6 +6606,7 @@ function Velk.FingerMove:AddListener(camera, handler, receiver) end
 
 function Velk.FingerMove:RemoveListener() end
 
+--- The gyroscope's unbiased rotation rate as three numbers.
 ---@class Velk.GyroscopeExtensionMethods
 Velk.GyroscopeExtensionMethods = {}
 
@@ -6617,6 +6641,7 @@ function Velk.HTTPDownLoad:GetDownLoadFileSize() end
 ---@return Velk.HTTPDownLoad # live
 function Velk.HTTPDownLoad.New(url, savePath, timeoutMilliseconds) end
 
+--- The device in the hand: it vibrates.
 ---@class Velk.Handheld
 Velk.Handheld = {}
 
@@ -6666,6 +6691,7 @@ function Velk.HttpConnection:Upload(url, form, timeout, callback) end
 ---@field value integer # new: 0 The index of the selected option.
 local Velk_IgnoreValueDropdown = {}
 
+--- Sets the part of its texture that an image shows.
 ---@class Velk.ImageExtension
 Velk.ImageExtension = {}
 
@@ -6732,6 +6758,7 @@ function Velk.InfiniteIrregularScrollView:UpdateCells(forceUpdate, removeOldCell
 ---@param removeOldCell boolean
 function Velk.InfiniteIrregularScrollView:UpdateIrregularInfo(lines, forceUpdate, removeOldCell) end
 
+--- The directions that the list scrolls in, as numbers.
 ---@class Velk.InfiniteIrregularScrollView.ScrollDir
 ---@field Horizontal integer # constant 0
 ---@field None integer # constant 2
@@ -6774,6 +6801,7 @@ function Velk.InfiniteScrollView:GetCell(i) end
 ---@param cellUpdateHandler (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer, moved: boolean))?
 function Velk.InfiniteScrollView:Init(direction, cellWidth, cellHeight, cellSpacingH, cellSpacingV, perLineCellNum, cellUpdateHandler) end
 
+--- The directions that the list scrolls in, as numbers.
 ---@class Velk.InfiniteScrollView.ScrollDir
 ---@field Horizontal integer # constant 0
 ---@field None integer # constant 2
@@ -6894,6 +6922,7 @@ function Velk.MaterialUtil.GetColor(material) end
 ---@overload fun(material: Engine.Material, id: string, r: number, g: number, b: number, a: number)
 function Velk.MaterialUtil.SetColor(material, id, r, g, b, a) end
 
+--- The sizes of an object's meshes.
 ---@class Velk.MeshUtil
 Velk.MeshUtil = {}
 
@@ -6948,6 +6977,7 @@ function Velk.MultiTouchEventParam:GetTouch(index) end
 ---@return Velk.TouchEventParam? # live
 function Velk.MultiTouchEventParam:GetTouchByFingerId(finger) end
 
+--- Looks up a host name's address, for `Framework.SocketMgr.BeginConnect`, which takes numeric ones.
 ---@class Velk.NetworkUtil
 Velk.NetworkUtil = {}
 
@@ -7099,6 +7129,7 @@ function Velk.Reflection:CheckBaseSetting() end
 --- Takes over the main camera's settings and size as they are now. Also runs on the first frame.
 function Velk.Reflection:Init() end
 
+--- Tells the remote inspector which objects that outlive scene loads it should show.
 ---@class Velk.RemoteDebugServer
 Velk.RemoteDebugServer = {}
 
@@ -7181,6 +7212,7 @@ Velk.ShaderProperties = {
     _Hight = 9,
 }
 
+--- Debug widgets drawn in `Engine.GuiEvent`: rows, columns, labels and buttons, placed from the top left.
 ---@class Velk.SimpleGUI
 Velk.SimpleGUI = {}
 
@@ -7392,6 +7424,8 @@ Velk.SorelRotate = {}
 ---@field targetPosition Engine.Vector3 # copy
 Velk.Spring = {}
 
+--- Renderer figures for a game's own overlay. `GetDrawCalls` always gives 0; `Engine.Graphics.drawCalls` is the
+--- real count.
 ---@class Velk.StatsInfo
 Velk.StatsInfo = {}
 
@@ -7423,6 +7457,7 @@ Velk.TemplateLightmapData = {}
 ---@param root Engine.SceneObject?
 function Velk.TemplateLightmapData.ApplyLightMapInfo(data, root) end
 
+--- Measures texts, fits content to them in pages, and tells a script when a text changes.
 ---@class Velk.TextUtil
 Velk.TextUtil = {}
 
@@ -7651,6 +7686,7 @@ Velk.TouchEventType = {
     ScrollWheel = 6,
 }
 
+--- The height of the on-screen keyboard.
 ---@class Velk.TouchScreenKeyboardUtil
 ---@overload fun(): Velk.TouchScreenKeyboardUtil
 Velk.TouchScreenKeyboardUtil = {}
@@ -7858,6 +7894,7 @@ function Velk.UILotteryBox:StartRotate(lotteryCount, updateChildFunc) end
 ---@param targetSpriteIndex integer
 function Velk.UILotteryBox:StopRotate(onStop, targetSpriteIndex) end
 
+--- Calls at the end of a frame, with or without a picture of the screen, and whether a point is on the UI.
 ---@class Velk.UIManagerUtil : Engine.Component
 ---@field canvas Engine.Canvas? # live
 Velk.UIManagerUtil = {}
@@ -8149,6 +8186,7 @@ function Velk.Cutscene.CameraAnimationManager:StopAll() end
 ---@param force? boolean # default false
 function Velk.Cutscene.CameraAnimationManager:StopCurrent(force) end
 
+--- The kinds of camera move in a cutscene: a roam, a close-up, and the base of both.
 ---@enum Velk.Cutscene.CameraAnimationType
 Velk.Cutscene.CameraAnimationType = {
     CAT_ROAM = 0,
@@ -8504,6 +8542,7 @@ function Velk.Guide.UIGuideTrigger:RemoveAllListener() end
 ---@param once boolean
 function Velk.Guide.UIGuideTrigger:SetLongPressInterval(seconds, once) end
 
+--- The languages that the game's texts come in.
 ---@enum Velk.Languages.Languages
 Velk.Languages.Languages = {
     ZH = 1,
@@ -8539,6 +8578,7 @@ function Velk.Languages.LanguagesDef.IsBundleWithLanguageVariant(bundleName, lan
 ---@return boolean
 function Velk.Languages.LanguagesDef.IsZHBundle(bundleName) end
 
+--- Edits of templates for the authoring tool; in the client they do nothing.
 ---@class Velk.Languages.LanguagesUIPrefabHelper
 Velk.Languages.LanguagesUIPrefabHelper = {}
 

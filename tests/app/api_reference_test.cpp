@@ -137,10 +137,20 @@ void DeclareShared(ClassBuilder<T>& builder) {
     builder.Method("Clear", [](T& self, bool all) { self.Clear(all); });
 }
 
+template <class T>
+void DeclareListener(ClassBuilder<T>& builder, const std::string& name) {
+    /// (fn, param)
+    /// Calls `fn(cell: Velk.Cell, param: any)`.
+    builder.Method("Add" + name + "Listener", [](T& self, Function fn, Value param) { self.Listen(fn, param); });
+    /// The directions, as numbers.
+    registry.StaticClass(name + ".Direction");
+}
+
 void Bindings::Lists(Registry& registry) {
     /// Cells in rows.
     registry.Class<Grid, Component>("Velk.Grid")
         .Static("Get", &Attach<Grid>)
+        .With(DeclareListener<Grid>(builder, "Tap"))
         /// (cells, fill)
         /// Calls `fill(cell: Velk.Cell, index: integer)` for each.
         // Not for scripts: .Method("Hidden", &Grid::Hidden)
@@ -167,9 +177,13 @@ void Bindings::Lists(Registry& registry) {
     EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"cells", "fill"}}, {"", {"count", "fill"}}}))
         << "a comment's names come before the lambda's";
     EXPECT_FALSE(notes.bound.contains("Velk.Grid.Hidden")) << "a plain comment declares nothing";
-    EXPECT_EQ(notes.declared, (std::map<std::string, std::string>{
-                                  {"Velk.Grid.Fill", "Calls `fill(cell: Velk.Cell, index: integer)` for each.\n"}}));
+    EXPECT_EQ(notes.declared.at("Velk.Grid.Fill"), "Calls `fill(cell: Velk.Cell, index: integer)` for each.\n");
     EXPECT_EQ(notes.comments.at("Velk.Grid"), "Cells in rows.\n");
+    // What a function declares for any class is the class's that calls it, with the name's part that it is given.
+    EXPECT_EQ(of("Velk.Grid.AddTapListener"), (Forms{{"", {"fn", "param"}}, {"", {"fn", "param"}}}));
+    EXPECT_EQ(notes.declared.at("Velk.Grid.AddTapListener"), "Calls `fn(cell: Velk.Cell, param: any)`.\n");
+    EXPECT_EQ(notes.comments.at("Velk.Grid.Direction"), "The directions, as numbers.\n");
+    EXPECT_FALSE(notes.declared.contains(".Add*Listener")) << "nor is it any other class's";
     EXPECT_EQ(of("Velk.Grid.Make"), (Forms{{"", {"name", ""}}}));
     EXPECT_EQ(of("Velk.Colors.Parse"), (Forms{{"Framework.ColorUtil.Parse", {}}}));
 }
@@ -510,6 +524,13 @@ TEST_F(ApiReferenceTest, ANewObjectHoldsTheValuesThatTheReferenceGives) {
     )lua");
     // An effect's component wants its prefab from the start.
     EXPECT_TRUE(TakeError("EffectPrefab can't be null"));
+}
+
+TEST_F(ApiReferenceTest, EveryClassSaysWhatItIsFor) {
+    for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
+        for (const auto& described : space.classes)
+            EXPECT_FALSE(described.description.empty()) << described.name << " has no description";
+    }
 }
 
 TEST_F(ApiReferenceTest, TheAnnotationsAreLua) {

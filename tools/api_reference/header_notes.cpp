@@ -476,7 +476,11 @@ void BindingReader::Read(std::string_view text) {
             at = end - 1;
             continue;
         }
-        if (rest.starts_with(">(\"") || rest.starts_with("Class(\"") || rest.starts_with("(registry, \"")) {
+        // A class's name may stand on the next line: `registry.Enum<Mode>(\n        "Engine.Mode", ...)`.
+        const bool opens = rest.starts_with(">(") || rest.starts_with("Class(");
+        const size_t nameAt = opens ? SkipSpace(text, at + rest.find('(') + 1) : text.size();
+        const bool nameFollows = nameAt < text.size() && text[nameAt] == '"';
+        if (nameFollows || rest.starts_with("(registry, \"")) {
             const std::string_view name = QuotedAt(text, text.find('"', at));
             // A class outside any namespace has a name without dots: `Class<TextTypeWriter>("TextTypeWriter")`.
             const size_t template_ = text.rfind("Class<", at);
@@ -485,6 +489,16 @@ void BindingReader::Read(std::string_view text) {
             if (name.find('.') != name.npos || (declaresClass && !name.empty())) owner_ = name;
             if (!comment_.empty()) notes_.comments.emplace(owner_, std::exchange(comment_, {}));
             continue;
+        }
+        // A function that declares for any class may declare a class inside it: `StaticClass(name + ".ScrollDir")`.
+        if (rest.starts_with("Class(") && owner_.empty() && !comment_.empty()) {
+            size_t plus = at + 6;
+            while (plus < text.size() && IsNameCharacter(text[plus])) ++plus;
+            plus = SkipSpace(text, plus);
+            const std::string_view inner =
+                plus < text.size() && text[plus] == '+' ? QuotedAt(text, SkipSpace(text, plus + 1)) : "";
+            if (!inner.empty())
+                helpers_[function_].comments.emplace("*" + std::string(inner), std::exchange(comment_, {}));
         }
         if (text[at] == ';' || text[at] == '{' || text[at] == '}') comment_.clear();
         // Members added to a class declared elsewhere are read as those of a function that declares for any class.
@@ -537,6 +551,9 @@ void BindingReader::Import(const std::string& helper, const std::string& part) {
     };
     HeaderNotes& sink = Sink();
     for (const auto& [member, comment] : imported.declared) sink.declared.emplace(named(member), comment);
+    for (const auto& [inner, comment] : imported.comments) {
+        if (!owner_.empty()) sink.comments.emplace(owner_ + inner.substr(1), comment);
+    }
     for (const auto& [member, forms] : imported.bound) {
         auto& into = sink.bound[named(member)];
         into.insert(into.end(), forms.begin(), forms.end());

@@ -33,8 +33,10 @@ void Native(Registry& registry) {
 
     registry.StaticClass("Velk.AndroidHandler").Static("StartLayoutParams", &Velk::AndroidHandler::StartLayoutParams);
 
+    /// The device in the hand: it vibrates.
     registry.StaticClass("Velk.Handheld").Static("Vibrate", [] { Input::Get().Vibrate(); });
 
+    /// Tells the remote inspector which objects that outlive scene loads it should show.
     registry.StaticClass("Velk.RemoteDebugServer")
         .Static("AddDontDestroyOnLoadObject", [](SceneObject& object) { Local<RemoteInspector>().Add(object); })
         .Static("RemoveDontDestroyOnLoadObject",

@@ -51,5 +51,6 @@ void Bindings::Connections(Registry& registry) {
         .Method("GetStatValue", &SocketMgr::GetStatValue)
         .Method("Dispose", &SocketMgr::Dispose);
 
+    /// Looks up a host name's address, for `Framework.SocketMgr.BeginConnect`, which takes numeric ones.
     registry.StaticClass("Velk.NetworkUtil").Static("ConvertHost2IP", &Velk::NetworkUtil::ConvertHost2IP);
 }

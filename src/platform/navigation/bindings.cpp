@@ -48,6 +48,7 @@ void BindGraphs(Registry& registry) {
         .Field("oneWay", &NavLink::oneWay, kContent)
         .Field("cut", &NavLink::cut, kContent);
 
+    /// What the navigation system logs of each path search.
     registry.Enum<PathLogging>(
         "Engine.PathLogging",
         {{"None", PathLogging::None}, {"OnlyErrors", PathLogging::OnlyErrors}, {"Normal", PathLogging::Normal}});

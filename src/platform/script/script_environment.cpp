@@ -80,6 +80,8 @@ void ScriptEnvironment::AnnounceQuit() {
 }
 
 void BindScriptServices(Registry& registry) {
+    /// The binding layer's own services, on which its scripts build loading, printing and routines: a game uses
+    /// `require`, `print` and `Engine.Routine` instead.
     registry
         .StaticClass("Engine.Binding")
         /// (name)

@@ -37,6 +37,7 @@ void DeclareScrolling(ClassBuilder<T>& builder) {
 /// The game layer's lists add a new component at each Get, and have a direction of their own that is only numbers.
 template <class T>
 ClassBuilder<T> DeclareGameList(Registry& registry, const std::string& name) {
+    /// The directions that the list scrolls in, as numbers.
     registry.StaticClass(name + ".ScrollDir").Constant("Horizontal", 0).Constant("Vertical", 1).Constant("None", 2);
     return registry.Class<T, Component>(name).Static(
         "Get", [](SceneObject& object) -> T& { return object.AddComponent<T>(); });

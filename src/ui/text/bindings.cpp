@@ -64,6 +64,7 @@ void BindTextServices(Registry& registry) {
         .Field("lastLeftTime", &TextTypeWriter::lastLeftTime, kScriptsAndContent);
     registry.Class<NonBreakingSpaceText, Component>("Velk.NonBreakingSpaceText", kContent);
     registry.Class<DynamicFontTextureRebuildTracker, Component>("Velk.DynamicFontTextureRebuildTracker", kContent);
+    /// Measures texts, fits content to them in pages, and tells a script when a text changes.
     registry.StaticClass("Velk.TextUtil")
         .Static("GetPreferredWidth", &TextUtil::GetPreferredWidth)
         .Static("GetPreferredHeight", &TextUtil::GetPreferredHeight)
@@ -72,6 +73,7 @@ void BindTextServices(Registry& registry) {
         .Static("RemoveTextChangeListener", &TextUtil::RemoveTextChangeListener)
         .Static("CopyTextComponenetValues", &TextUtil::CopyTextComponenetValues)
         .Static("SplitContentToFitTextComponent", &TextUtil::SplitContentToFitTextComponent, Defaults(""));
+    /// The height of the on-screen keyboard.
     registry.Class<TouchScreenKeyboardUtil>("Velk.TouchScreenKeyboardUtil")
         .Constructor()
         .Static("GetKeyboardHeight", &TouchScreenKeyboardUtil::GetKeyboardHeight);
@@ -80,6 +82,7 @@ void BindTextServices(Registry& registry) {
 void BindLanguages(Registry& registry) {
     using Languages::LanguagesDef;
     using Language = Languages::Languages;
+    /// The languages that the game's texts come in.
     registry.Enum<Language>("Velk.Languages.Languages", {{"ZH", Language::ZH}, {"EN", Language::EN}});
     registry.StaticClass("Velk.Languages.LanguagesDef")
         .StaticProperty("CurrentLanguage", &LanguagesDef::CurrentLanguage, &LanguagesDef::SetCurrentLanguage)
@@ -97,6 +100,7 @@ void BindLanguages(Registry& registry) {
 
     // These edit templates in the authoring tool; scripts call them everywhere, and in the client they do nothing.
     using Name = std::string_view;
+    /// Edits of templates for the authoring tool; in the client they do nothing.
     registry
         .StaticClass("Velk.Languages.LanguagesUIPrefabHelper")
         /// (object)

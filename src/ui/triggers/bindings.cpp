@@ -137,6 +137,7 @@ void BindScreenWide(Registry& registry) {
         .Constant("DOWN", GameDetector::DOWN)
         .StaticField("graphicRaycaster", &GameDetector::Statics::graphicRaycaster)
         .StaticField("eventSystem", &GameDetector::Statics::eventSystem);
+    /// Calls at the end of a frame, with or without a picture of the screen, and whether a point is on the UI.
     registry.Class<UIManagerUtil, Component>("Velk.UIManagerUtil")
         .StaticField("canvas", &UIManagerUtil::Statics::canvas)
         .Static("IsOnUI", &UIManagerUtil::IsOnUI)

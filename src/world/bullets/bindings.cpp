@@ -42,6 +42,8 @@ void BindBullets(Registry& registry) {
     registry.Class<BulletScatter, BulletBase>("Velk.BulletScatter", kContent);
 
     const std::vector<Value> noCallbacks = Defaults(nullptr, nullptr);
+    /// Shoots bullets of a template from a container at targets, in several patterns, and calls back at each hit and at
+    /// the end.
     registry
         .StaticClass("Velk.BulletMgr")
         /// Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.

@@ -231,6 +231,7 @@ void BindBlendSettings(Registry& registry) {
     using Single = BlendSettings::SingleCameraMode;
     using All = BlendSettings::AllCameraMode;
     using Setting = BlendSettings::Setting;
+    /// What a blend sets on one camera while it runs: whether it is on, what it clears to, its layers and depth.
     registry.Class<Single>("Velk.BlendSettings.SingleCameraMode", kContent)
         .Field("camera", &Single::camera, kBoth)
         .Field("cameraEnable", &Single::cameraEnable, kBoth)
@@ -238,9 +239,11 @@ void BindBlendSettings(Registry& registry) {
         .Field("color", &Single::color, kBoth)
         .Field("layers", &Single::layers, kBoth)
         .Field("depth", &Single::depth, kBoth);
+    /// What a blend sets on the main camera and on its child cameras.
     registry.Class<All>("Velk.BlendSettings.AllCameraMode", kContent)
         .Field("mainCameraMode", &All::mainCameraMode, kBoth)
         .Field("childCameraMode", &All::childCameraMode, kBoth);
+    /// One named blend: its camera mode, its texture and the curve of its amount over time.
     registry.Class<Setting>("Velk.BlendSettings.Setting", kContent)
         .Field("name", &Setting::name, kBoth)
         .Field("mode", &Setting::mode, kBoth)

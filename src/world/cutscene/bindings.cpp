@@ -17,6 +17,7 @@ using Move = CameraAnimationBase;
 
 void BindMoveBase(Registry& registry) {
     using Type = CameraAnimationType;
+    /// The kinds of camera move in a cutscene: a roam, a close-up, and the base of both.
     registry.Enum<Type>("Velk.Cutscene.CameraAnimationType",
                         {{"CAT_ROAM", Type::CAT_ROAM}, {"CAT_CLOSE", Type::CAT_CLOSE}, {"CAT_BASE", Type::CAT_BASE}});
     registry.Class<Move, Component>("Velk.Cutscene.CameraAnimationBase")

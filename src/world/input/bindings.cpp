@@ -154,6 +154,7 @@ void BindGestures(Registry& registry) {
         const Vector3 rate = gyroscope.RotationRate();
         return std::tuple(rate.x, rate.y, rate.z);
     };
+    /// The gyroscope's unbiased rotation rate as three numbers.
     registry.StaticClass("Velk.GyroscopeExtensionMethods").Static("GetRotationRateUnbiasedXYZ", rotationRate);
     registry.Extend<Gyroscope>().Method("GetRotationRateUnbiasedXYZ", rotationRate);
 }

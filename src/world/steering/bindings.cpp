@@ -100,6 +100,7 @@ void BindMovers(Registry& registry) {
         .Method("RemoveListener", &Runner::RemoveListener);
 
     const auto setCenter = [](CharacterCapsule& capsule, float x, float y, float z) { capsule.SetCenter({x, y, z}); };
+    /// Sets a character capsule's centre from three numbers.
     registry
         .StaticClass("Velk.CharacterCapsuleExtensions")
         /// (capsule, x, y, z)
