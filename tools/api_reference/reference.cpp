@@ -268,9 +268,8 @@ complete and check Lua code from them: add the file to the editor's library.
   `object.event:Clear()` removes all.
 - **index**: `object[i]` reads and writes the object's own list, counted from 1.
 - Forms are tried in the order listed, and a call takes the first that its arguments fit. Each parameter is shown
-  `name: type`; the names say what each argument is for, and are those of the native declaration where it has them
-  (`p1`, `p2` and so on where it has not). A parameter shown `name: type = value` may be left out or nil; `type?` may
-  be nil. `class` is a class table, such as `Engine.Transform`.
+  `name: type`, the name saying what the argument is for. A parameter shown `name: type = value` may be left out or
+  nil; `type?` may be nil, and a type without `?` may not. `class` is a class table, such as `Engine.Transform`.
 - `→` gives the results. A function may give several, which a script takes as several values:
   `local inside, x, y = Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(rect, sx, sy, camera)`.
 - A function that a member takes or holds, and an event's listeners, are shown as what they are called with:
