@@ -447,6 +447,14 @@ private:
     /// Where what is read now goes: the class's notes, or those of the function that declares for any class.
     HeaderNotes& Sink() { return owner_.empty() ? helpers_[function_] : notes_; }
 
+    /// A line that starts with a name starts a function of the file.
+    void StartLine(std::string_view text, size_t at);
+    /// Keeps a `///` line for the declaration that follows; gives where the comment's line ends.
+    size_t ReadComment(std::string_view text, size_t at);
+    /// A class's declaration, `Class<T>("Engine.Transform")`, which the members after it belong to.
+    bool ReadClassName(std::string_view text, size_t at);
+    void ReadClassOfAnyClass(std::string_view text, size_t at);
+    void ReadCall(std::string_view text, size_t at);
     void AddMember(std::string_view text, size_t at, std::string_view call);
     /// A call of a function of the file that declares members: its notes become those of the caller, each "*" of
     /// their names filled in with `part` where it is not empty.
@@ -459,70 +467,85 @@ private:
 
 void BindingReader::Read(std::string_view text) {
     for (size_t at = 0; at < text.size(); ++at) {
-        // A function of the file begins at the start of a line.
-        if (text[at] == '\n' && at + 1 < text.size() && IsNameCharacter(text[at + 1])) {
-            owner_.clear();
-            const size_t lineEnd = std::min(text.find('\n', at + 1), text.size());
-            const size_t open = text.find('(', at + 1);
-            if (open < lineEnd) function_ = LastName(text.substr(at + 1, open - at - 1));
-        }
+        if (text[at] == '\n') StartLine(text, at + 1);
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("//")) {
-            const size_t end = std::min(text.find('\n', at), text.size());
-            if (rest.starts_with("///") && !rest.starts_with("///<")) {
-                const std::string_view line = text.substr(at + 3, end - at - 3);
-                comment_ += std::string(line.starts_with(' ') ? line.substr(1) : line) + "\n";
-            }
-            at = end - 1;
+            at = ReadComment(text, at) - 1;
             continue;
         }
-        // A class's name may stand on the next line: `registry.Enum<Mode>(\n        "Engine.Mode", ...)`.
-        const bool opens = rest.starts_with(">(") || rest.starts_with("Class(");
-        const size_t nameAt = opens ? SkipSpace(text, at + rest.find('(') + 1) : text.size();
-        const bool nameFollows = nameAt < text.size() && text[nameAt] == '"';
-        if (nameFollows || rest.starts_with("(registry, \"")) {
-            const std::string_view name = QuotedAt(text, text.find('"', at));
-            // A class outside any namespace has a name without dots: `Class<TextTypeWriter>("TextTypeWriter")`.
-            const size_t template_ = text.rfind("Class<", at);
-            const bool declaresClass = rest.starts_with(">(\"") && template_ != text.npos &&
-                                       text.substr(template_, at - template_).find_first_of("(;") == text.npos;
-            if (name.find('.') != name.npos || (declaresClass && !name.empty())) owner_ = name;
-            if (!comment_.empty()) notes_.comments.emplace(owner_, std::exchange(comment_, {}));
-            continue;
-        }
-        // A function that declares for any class may declare a class inside it: `StaticClass(name + ".ScrollDir")`.
-        if (rest.starts_with("Class(") && owner_.empty() && !comment_.empty()) {
-            size_t plus = at + 6;
-            while (plus < text.size() && IsNameCharacter(text[plus])) ++plus;
-            plus = SkipSpace(text, plus);
-            const std::string_view inner =
-                plus < text.size() && text[plus] == '+' ? QuotedAt(text, SkipSpace(text, plus + 1)) : "";
-            if (!inner.empty())
-                helpers_[function_].comments.emplace("*" + std::string(inner), std::exchange(comment_, {}));
-        }
+        if (ReadClassName(text, at)) continue;
+        ReadClassOfAnyClass(text, at);
         if (text[at] == ';' || text[at] == '{' || text[at] == '}') comment_.clear();
         // Members added to a class declared elsewhere are read as those of a function that declares for any class.
         if (rest.starts_with(".Extend<")) owner_.clear();
-        if (IsNameCharacter(text[at]) && (at == 0 || !IsNameCharacter(text[at - 1]))) {
-            size_t end = at;
-            while (end < text.size() && IsNameCharacter(text[end])) ++end;
-            const std::string name(text.substr(at, end - at));
-            if (end < text.size() && (text[end] == '(' || text[end] == '<') && name != function_) {
-                // The call's first text: a class's name declares that class, `DeclareLongPress<T>(registry, "X")`;
-                // another is the part of the members' names that the call fills in, `Slot("Click", ...)`.
-                const size_t quote = text.find('"', end);
-                const std::string_view given =
-                    quote < std::min(text.find_first_of(");", end), text.size()) ? QuotedAt(text, quote) : "";
-                const std::string_view before = text.substr(0, quote);
-                const bool isClass = before.substr(0, before.find_last_not_of(" \n") + 1).ends_with("(registry,");
-                if (isClass) owner_ = given;
-                if (helpers_.contains(name)) Import(name, isClass ? "" : std::string(given));
-            }
-        }
+        if (IsNameCharacter(text[at]) && (at == 0 || !IsNameCharacter(text[at - 1]))) ReadCall(text, at);
         for (const std::string_view call : kMemberCalls) {
             if (rest.starts_with(call)) AddMember(text, at, call);
         }
     }
+}
+
+void BindingReader::StartLine(std::string_view text, size_t at) {
+    // A function of the file begins at the start of a line.
+    if (at >= text.size() || !IsNameCharacter(text[at])) return;
+    owner_.clear();
+    const size_t lineEnd = std::min(text.find('\n', at), text.size());
+    const size_t open = text.find('(', at);
+    if (open < lineEnd) function_ = LastName(text.substr(at, open - at));
+}
+
+size_t BindingReader::ReadComment(std::string_view text, size_t at) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("///") && !rest.starts_with("///<")) {
+        const std::string_view line = text.substr(at + 3, end - at - 3);
+        comment_ += std::string(line.starts_with(' ') ? line.substr(1) : line) + "\n";
+    }
+    return end;
+}
+
+bool BindingReader::ReadClassName(std::string_view text, size_t at) {
+    const std::string_view rest = text.substr(at);
+    // The name may stand on the next line: `registry.Enum<Mode>(\n        "Engine.Mode", ...)`.
+    const bool opens = rest.starts_with(">(") || rest.starts_with("Class(");
+    const size_t nameAt = opens ? SkipSpace(text, at + rest.find('(') + 1) : text.size();
+    const bool nameFollows = nameAt < text.size() && text[nameAt] == '"';
+    if (!nameFollows && !rest.starts_with("(registry, \"")) return false;
+    const std::string_view name = QuotedAt(text, text.find('"', at));
+    // A class outside any namespace has a name without dots: `Class<TextTypeWriter>("TextTypeWriter")`.
+    const size_t template_ = text.rfind("Class<", at);
+    const bool declaresClass = rest.starts_with(">(\"") && template_ != text.npos &&
+                               text.substr(template_, at - template_).find_first_of("(;") == text.npos;
+    if (name.find('.') != name.npos || (declaresClass && !name.empty())) owner_ = name;
+    if (!comment_.empty()) notes_.comments.emplace(owner_, std::exchange(comment_, {}));
+    return true;
+}
+
+void BindingReader::ReadClassOfAnyClass(std::string_view text, size_t at) {
+    // A function that declares for any class may declare a class inside it: `StaticClass(name + ".ScrollDir")`.
+    if (!text.substr(at).starts_with("Class(") || !owner_.empty() || comment_.empty()) return;
+    size_t plus = at + 6;
+    while (plus < text.size() && IsNameCharacter(text[plus])) ++plus;
+    plus = SkipSpace(text, plus);
+    const std::string_view inner =
+        plus < text.size() && text[plus] == '+' ? QuotedAt(text, SkipSpace(text, plus + 1)) : "";
+    if (!inner.empty()) helpers_[function_].comments.emplace("*" + std::string(inner), std::exchange(comment_, {}));
+}
+
+void BindingReader::ReadCall(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && IsNameCharacter(text[end])) ++end;
+    const std::string name(text.substr(at, end - at));
+    if (end >= text.size() || (text[end] != '(' && text[end] != '<') || name == function_) return;
+    // The call's first text: a class's name declares that class, `DeclareLongPress<T>(registry, "X")`; another is
+    // the part of the members' names that the call fills in, `Slot("Click", ...)`.
+    const size_t quote = text.find('"', end);
+    const std::string_view given =
+        quote < std::min(text.find_first_of(");", end), text.size()) ? QuotedAt(text, quote) : "";
+    const std::string_view before = text.substr(0, std::min(quote, text.size()));
+    const bool isClass = before.substr(0, before.find_last_not_of(" \n") + 1).ends_with("(registry,");
+    if (isClass) owner_ = given;
+    if (helpers_.contains(name)) Import(name, isClass ? "" : std::string(given));
 }
 
 void BindingReader::AddMember(std::string_view text, size_t at, std::string_view call) {
