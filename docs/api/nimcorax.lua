@@ -2429,18 +2429,18 @@ function Engine.Sprite.New(texture) end
 --- `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character.
 --- A text is filled again, without any notice, whenever the texture of its font is rebuilt.
 ---@class Engine.Text : Engine.Graphic
----@field alignByGeometry boolean
----@field alignment Engine.Alignment
+---@field alignByGeometry boolean # new: false
+---@field alignment Engine.Alignment # new: Engine.Alignment.UpperLeft
 ---@field font Engine.Font? # live The default font while no other is set.
----@field fontSize integer
----@field fontStyle Engine.FontStyle
----@field horizontalOverflow Engine.HorizontalOverflow
----@field lineSpacing number
+---@field fontSize integer # new: 14
+---@field fontStyle Engine.FontStyle # new: Engine.FontStyle.Normal
+---@field horizontalOverflow Engine.HorizontalOverflow # new: Engine.HorizontalOverflow.Wrap
+---@field lineSpacing number # new: 1
 ---@field preferredHeight number # read-only
 ---@field preferredWidth number # read-only
----@field richText boolean
+---@field richText boolean # new: true
 ---@field text string
----@field verticalOverflow Engine.VerticalOverflow
+---@field verticalOverflow Engine.VerticalOverflow # new: Engine.VerticalOverflow.Truncate
 Engine.Text = {}
 
 --- The content of a file whose ending has no decoder.

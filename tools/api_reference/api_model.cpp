@@ -196,6 +196,20 @@ public:
                 if (found != notes_.initials.end()) return LuaInitial(found->second, type);
             }
         }
+        // Or that of the member of that name of a record that the class holds: `style_.richText`.
+        for (const std::string& prefix : prefixes_) {
+            const auto fields = notes_.fields.find(prefix);
+            if (fields == notes_.fields.end()) continue;
+            for (const std::string& field : fields->second) {
+                const auto held = notes_.memberTypes.find(prefix + "." + field);
+                if (held == notes_.memberTypes.end()) continue;
+                const std::string space(Enclosing(prefix));
+                for (const std::string& record : {held->second, space + "." + held->second}) {
+                    const auto found = notes_.initials.find(record + "." + name);
+                    if (found != notes_.initials.end()) return LuaInitial(found->second, type);
+                }
+            }
+        }
         return {};
     }
 

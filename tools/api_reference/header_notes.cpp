@@ -282,12 +282,19 @@ private:
         const bool isData = !InNamespace() && !declaration.starts_with("static ") &&
                             !declaration.starts_with("inline ") && !declaration.starts_with("constexpr ");
         bool first = true;
+        std::string type;
         for (const std::string_view part : SplitParameters(declaration)) {
             const size_t nameEnd = part.find_first_of("=[{");
-            const std::string name(LastName(part.substr(0, nameEnd)));
+            const std::string_view declarator = Trimmed(part.substr(0, nameEnd));
+            const std::string name(LastName(declarator));
             if (name.empty()) continue;
             if (first) AddComment(name, statementComment_, statementTrailing_);
+            if (first) type = Trimmed(declarator.substr(0, declarator.size() - name.size()));
             if (isData) notes_.fields[Enclosing()].push_back(name);
+            // A member of a plain type, "TextSettings style_", whose own members the class's properties may read.
+            const bool plainType =
+                !type.empty() && std::ranges::all_of(type, [](char c) { return IsNameCharacter(c) || c == ':'; });
+            if (isData && plainType) notes_.memberTypes.try_emplace(Qualified(name), Dotted(type));
             if (isData && nameEnd != part.npos && part[nameEnd] != '[') {
                 const std::string_view initial = part[nameEnd] == '=' ? part.substr(nameEnd + 1) : part.substr(nameEnd);
                 notes_.initials.try_emplace(Qualified(name), Trimmed(initial));

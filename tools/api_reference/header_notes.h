@@ -23,6 +23,8 @@ struct HeaderNotes {
     /// What each data member of a class or struct is set to where it is declared, as written: "5", "0.5f",
     /// "RenderMode::ScreenSpaceOverlay", "{0, 1, 0}", "Vector3(0, 1, 0)".
     std::map<std::string, std::string> initials;
+    /// The type of each data member whose type is a plain name, as written with dots: "TextSettings", "Engine.Color".
+    std::map<std::string, std::string> memberTypes;
     /// The first base that a class or struct names, as "Framework.IrregularInfo".
     std::map<std::string, std::string> bases;
 
