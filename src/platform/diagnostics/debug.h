@@ -10,8 +10,9 @@ namespace Engine {
 
 enum class LogKind { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
-/// The engine's console log, which reaches the console and the log file. Any thread may write to it; the client's
-/// log listeners hear what the main thread writes.
+/// The engine's console log. Of its lines, only errors and exceptions that the main thread writes also reach the
+/// general log file, nimcorax.log. Any thread may write to it; the client's log listeners hear what the main thread
+/// writes.
 namespace Debug {
 
 /// How much of one message the log keeps, so that a line that quotes a huge value, such as a name that a script

@@ -17,7 +17,8 @@ public:
     static void RemoveTextChangeListener(Text& text);
 
     static void CopyTextComponenetValues(const Engine::Handle<Text>& target, const Engine::Handle<Text>& origin);
-    /// See SplitIntoPages. It leaves the text wrapping.
+    /// Cuts a rich text into pages that each fit the text's box, breaking lines before Latin words; each page reopens
+    /// the tags open at its start and closes those still open at its end. It leaves the text wrapping.
     static std::vector<std::string> SplitContentToFitTextComponent(Text& text, std::string content);
 };
 

@@ -197,6 +197,11 @@ TEST_F(PacedLogger, AnErrorWhoseNumbersChangeIsStillTheSameError) {
     RunFrames(2000);
     EXPECT_LT(GeneralFile().size(), 20'000u);
     EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size() - 1, 1 + 2000 * kFrameTime);
+    // Each count gives the first text and the last of the repeats that it counts.
+    EXPECT_THAT(GeneralFile(),
+                ContainsRegex("Repeated [0-9]+ more times: enemy.lua:3: no brain in frame [0-9]+ at table: "
+                              "0x[0-9a-f]+\nwith other numbers; the last: enemy.lua:3: no brain in "
+                              "frame [0-9]+ at table: 0x[0-9a-f]+\n"));
     EXPECT_TRUE(TakeError("no brain in frame"));
 }
 

@@ -171,6 +171,9 @@ TEST_F(KcpConnection, AHandshakeFailsOnANameAShortIdARefusalOrSilenceAndCanBeRet
     SkipTime(10'000);
     Await("#events == 5");
     EXPECT_EQ(Events(), "connect 10 false, connect 10 false, connect 10 false, connect 10 false, connect 10 true");
+    // Each failure is logged with its reason.
+    for (const char* reason : {"the peer's answer holds no conversation id", "refused by the peer", "timed out"})
+        EXPECT_THAT(Log(), HasSubstr(fmt::format("connect failed | socketType:10 | {}", reason)));
 }
 
 TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
