@@ -3820,7 +3820,8 @@ function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 ---@field Instance Framework.HttpConnnection? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.HttpConnnection = {}
 
---- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+--- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout";
+--- sooner, as every web request does, when the server is silent or trickles.
 ---
 --- Calls `callback(ok: boolean, text: string)` once, with the reply's text, or the error's ("timeout").
 ---@param url string
@@ -6666,7 +6667,8 @@ function Velk.HttpConnection:DownLoadFile(url, savePath, callback) end
 function Velk.HttpConnection:MarkQuitting() end
 
 --- As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
---- seconds of game time it fails with "timeout".
+--- seconds of game time it fails with "timeout"; sooner, as every web request does, when the server is silent or
+--- trickles.
 ---
 --- Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, with the reply's text or
 --- the error's ("timeout").
