@@ -61,6 +61,9 @@ struct MethodInfo {
 
     /// The first form that the arguments fit; raises an error that says what was expected when there is none.
     const Overload& Resolve(Overload::Arguments arguments, std::string_view selfClass = {}) const;
+    /// Whether the form may be called by its short cut when the arguments fit it exactly: it has one, and every form
+    /// before it takes fewer parameters, so that none of those could be the one that Resolve picks.
+    bool HasShortCut(size_t form) const;
     /// Calls this as a named message: the argument is dropped if no form takes one.
     void Receive(const Value& self, const Value& argument) const;
 };
