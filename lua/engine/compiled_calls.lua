@@ -63,7 +63,7 @@ local makers = {}
 local function maker(parameters, results)
     local key = parameters .. ":" .. results
     if makers[key] then return makers[key] end
-    local names, checks, handed, numbers, outs = {}, {'select("#", ...) == 0'}, {"site"}, {}, {}
+    local names, checks, handed, numbers, outs = {}, {('select("#", ...) == %d'):format(#parameters)}, {"site"}, {}, {}
     for i = 1, #parameters do
         local slot, name = parameters:sub(i, i), "a" .. i
         names[i], checks[i + 1], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
@@ -72,22 +72,22 @@ local function maker(parameters, results)
     local pointers = #handed - 1
     for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
     for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
-    names[#names + 1] = "..."
-    local list = concat(names, ", ")
+    -- What it does not take goes on exactly as it came, to the next form's function or to the C function.
     local source = concat({
         "local ffi, siteType, entry, owned, type, select = ...",
         "return function(host, form, slow, raise)",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
-        "return function(" .. list .. ")",
+        "return function(...)",
+        #names > 0 and ("local " .. concat(names, ", ") .. " = ...") or "",
         "if " .. concat(checks, " and ") .. " then",
         "local first = entry(" .. concat(handed, ", ") .. ")",
         "if first == first then return " .. concat(outs, ", ") .. " end",
         "local status = site.status",
         ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
-        ("if status == %d then return raise(%s) end"):format(status.raised, list),
+        ("if status == %d then return raise(...) end"):format(status.raised),
         "end",
-        "return slow(" .. list .. ")",
+        "return slow(...)",
         "end end"}, "\n")
     makers[key] = loadstring(source, "=binding")(ffi, siteType, entryFor(pointers, #numbers), native.owned, type,
                                                  select)
