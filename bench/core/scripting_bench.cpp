@@ -26,6 +26,12 @@ struct BareLua : std::unique_ptr<lua_State, void (*)(lua_State*)> {
     BareLua() : unique_ptr(luaL_newstate(), lua_close) { luaL_openlibs(get()); }
 };
 
+/// Both states with the JIT off for the whole of each, as on a platform without it.
+void SwitchJitOff(Client& client, const BareLua& bare) {
+    client.state.Run("jit.off()", "setup");
+    luaL_dostring(bare.get(), "jit.off()");
+}
+
 /// Loops of a million calls, given the function or key and what it is called on. What is read is kept, so that
 /// nothing is left out as unused.
 constexpr const char* kSetLoop = R"lua(
@@ -126,9 +132,10 @@ void Report(benchmark::State& bench, const std::string& what, double measured, s
 
 /// A million calls of a method of Framework.TransformUtil, against the same loop with a hand-written C function.
 void TransformUtilFromLua(benchmark::State& bench, const char* method, const char* loop, lua_CFunction byHand,
-                          std::optional<double> limit) {
+                          std::optional<double> limit, bool jitOff = false) {
     Client client;
     const BareLua bare;
+    if (jitOff) SwitchJitOff(client, bare);
     const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
@@ -139,25 +146,42 @@ void TransformUtilFromLua(benchmark::State& bench, const char* method, const cha
 }
 
 void SetLocalPosFromLua(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.0);
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 0.5);
 }
 BENCHMARK(SetLocalPosFromLua)->Iterations(1);
 
 void SetLocalPosFromInterpretedLua(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "SetLocalPos", Interpreted(kSetLoop).c_str(), SetByHand, std::nullopt);
+    TransformUtilFromLua(bench, "SetLocalPos", Interpreted(kSetLoop).c_str(), SetByHand, 1.5);
 }
 BENCHMARK(SetLocalPosFromInterpretedLua)->Iterations(1);
 
+void SetLocalPosWithoutJit(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.2, true);
+}
+BENCHMARK(SetLocalPosWithoutJit)->Iterations(1);
+
 void GetLocalPosFromLua(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2);
+    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 0.5);
 }
 BENCHMARK(GetLocalPosFromLua)->Iterations(1);
 
+void GetLocalPosFromInterpretedLua(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "GetLocalPos", Interpreted(kGetLoop).c_str(), GetByHand, 1.5);
+}
+BENCHMARK(GetLocalPosFromInterpretedLua)->Iterations(1);
+
+void GetLocalPosWithoutJit(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2, true);
+}
+BENCHMARK(GetLocalPosWithoutJit)->Iterations(1);
+
 // A float field of a component, `light.intensity`, against a hand-written __index that gives one float, each read in
 // the same kind of loop.
-void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::optional<double> limit) {
+void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::optional<double> limit,
+                           bool jitOff = false) {
     Client client;
     const BareLua bare;
+    if (jitOff) SwitchJitOff(client, bare);
     const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, readLoop, light, "intensity");
@@ -167,14 +191,19 @@ void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::o
 }
 
 void NumberPropertyFromLua(benchmark::State& bench) {
-    NumberPropertyFromLua(bench, kReadLoop, 1.2);
+    NumberPropertyFromLua(bench, kReadLoop, 0.5);
 }
 BENCHMARK(NumberPropertyFromLua)->Iterations(1);
 
 void NumberPropertyFromInterpretedLua(benchmark::State& bench) {
-    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), std::nullopt);
+    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), 1.5);
 }
 BENCHMARK(NumberPropertyFromInterpretedLua)->Iterations(1);
+
+void NumberPropertyWithoutJit(benchmark::State& bench) {
+    NumberPropertyFromLua(bench, kReadLoop, 1.1, true);
+}
+BENCHMARK(NumberPropertyWithoutJit)->Iterations(1);
 
 // `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against GetLocalPos.
 void VectorPropertyFromLua(benchmark::State& bench) {
