@@ -92,10 +92,9 @@ const Overload& MethodInfo::Resolve(Overload::Arguments arguments, std::string_v
 
 bool MethodInfo::HasShortCut(size_t form) const {
     const size_t parameterCount = overloads[form].parameters.size();
-    return overloads[form].direct && std::all_of(overloads.begin(), overloads.begin() + static_cast<ptrdiff_t>(form),
-                                                 [&](const Overload& before) {
-                                                     return before.parameters.size() < parameterCount;
-                                                 });
+    return overloads[form].direct &&
+           std::all_of(overloads.begin(), overloads.begin() + static_cast<ptrdiff_t>(form),
+                       [&](const Overload& before) { return before.parameters.size() < parameterCount; });
 }
 
 void MethodInfo::Receive(const Value& self, const Value& argument) const {

@@ -30,9 +30,10 @@ void Detail::Declaration::MarkCallsNoScripts() {
     // The mark serves the short cut of a form, which is all that compiled code calls.
     const size_t form = lastMethod_->overloads.size() - 1;
     if (!lastMethod_->HasShortCut(form)) {
-        throw Error("{}.{}: CallsNoScripts marks a form that is called by its short cut: one of numbers, flags, "
-                    "strings and objects, after forms that take fewer parameters",
-                    info_.name, lastMethod_->name);
+        throw Error(
+            "{}.{}: CallsNoScripts marks a form that is called by its short cut: one of numbers, flags, "
+            "strings and objects, after forms that take fewer parameters",
+            info_.name, lastMethod_->name);
     }
     lastMethod_->overloads.back().callsNoScripts = true;
 }

@@ -259,8 +259,10 @@ TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
         try {
             declare();
         } catch (const Error& error) {
-            return std::string_view(error.what()).find("Test.Marked.Form: CallsNoScripts marks a form that is called "
-                                                        "by its short cut") != std::string_view::npos;
+            return std::string_view(error.what())
+                       .find(
+                           "Test.Marked.Form: CallsNoScripts marks a form that is called "
+                           "by its short cut") != std::string_view::npos;
         }
         return false;
     };
