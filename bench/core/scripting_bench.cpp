@@ -220,25 +220,19 @@ void VectorPropertyFromLua(benchmark::State& bench) {
 BENCHMARK(VectorPropertyFromLua)->Iterations(1);
 
 constexpr int kFrames = 100;
-constexpr std::string_view kClasses = R"lua(
-    classes = {}
-    for i = 1, 3 do
-        local Class = {__cname = "Class" .. i}
-        Class.__index = Class
-        function Class.New() return setmetatable({count = 0}, Class) end
-        function Class:Update() self.count = self.count + 1 end
-        classes[i] = Class
-    end)lua";
+constexpr std::string_view kMover = R"lua(
+    Mover = {__cname = "Mover"}
+    Mover.__index = Mover
+    function Mover.New() return setmetatable({count = 0}, Mover) end
+    function Mover:Update() self.count = self.count + 1 end)lua";
 
 /// The registry references of each hosted table's "Update" and of the table.
 std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
     luaL_loadstring(lua, R"lua(
         local hosted = {}
         for _, object in ipairs(actors) do
-            for _, Class in ipairs(classes) do
-                local instance = Framework.LuaComponentContainer.Get(object, Class)
-                hosted[#hosted + 1] = {instance.Update, instance}
-            end
+            local instance = Framework.LuaComponentContainer.Get(object, Mover)
+            hosted[#hosted + 1] = {instance.Update, instance}
         end
         return hosted)lua");
     lua_call(lua, 0, 1);
@@ -254,28 +248,30 @@ std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
     return calls;
 }
 
+/// The handler is pushed once for all calls.
 void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls, int errorHandler) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, errorHandler);
+    const int handler = lua_gettop(lua);
     for (const auto& [function, table] : calls) {
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, errorHandler);
         lua_rawgeti(lua, LUA_REGISTRYINDEX, function);
         lua_rawgeti(lua, LUA_REGISTRYINDEX, table);
-        if (lua_pcall(lua, 1, 0, -3) != 0) std::abort();
-        lua_pop(lua, 1);
+        if (lua_pcall(lua, 1, 0, handler) != 0) std::abort();
     }
+    lua_pop(lua, 1);
 }
 
-// The frames are timed on the same 1,000 objects with their containers disabled and enabled, in turns with the calls
-// made by hand, so that all three meet the same load. Only the difference, what the containers add to a frame, is set
-// against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made in the client's
-// own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
+// The frames are timed on 1,000 objects, each hosting one table, with their containers disabled and enabled, in turns
+// with the calls made by hand, so that all three meet the same load. Only the difference, what the containers add to
+// a frame, is set against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made
+// in the client's own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
 void ThousandContainers(benchmark::State& bench) {
     Client client;
-    client.state.Run(kClasses, "classes");
+    client.state.Run(kMover, "mover");
     client.state.Run(R"lua(
         actors = {}
         for i = 1, 1000 do
             actors[i] = Engine.SceneObject.New("Actor")
-            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(actors[i], Class) end
+            Framework.LuaComponentContainer.Add(actors[i], Mover)
         end)lua",
                      "setup");
     const ScriptFunction enable = client.state.Load(R"lua(
