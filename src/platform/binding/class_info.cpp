@@ -90,13 +90,6 @@ const Overload& MethodInfo::Resolve(Overload::Arguments arguments, std::string_v
                 Listed(arguments, ", ", [](const Value* given) { return given->Describe(); }));
 }
 
-bool MethodInfo::HasShortCut(size_t form) const {
-    const size_t parameterCount = overloads[form].parameters.size();
-    return overloads[form].direct &&
-           std::all_of(overloads.begin(), overloads.begin() + static_cast<ptrdiff_t>(form),
-                       [&](const Overload& before) { return before.parameters.size() < parameterCount; });
-}
-
 void MethodInfo::Receive(const Value& self, const Value& argument) const {
     const Value* const withArgument[] = {&self, &argument};
     const bool takesOne = std::ranges::any_of(overloads, [](const Overload& o) { return o.parameters.size() > 1; });

@@ -237,9 +237,8 @@ int Access(lua_State* lua, const PropertyInfo& property, const Overload& accesso
 int CallMethod(lua_State* lua) {
     const MethodInfo& method = SubjectOf<MethodInfo>(lua);
     const auto context = [&] { return MethodName(lua, method); };
-    for (size_t form = 0; form < method.overloads.size(); ++form) {
-        if (!method.HasShortCut(form)) continue;
-        if (const int count = CallDirectly(lua, method.overloads[form], 1, context); count >= 0) return count;
+    for (const Overload& form : method.overloads) {
+        if (const int count = CallDirectly(lua, form, 1, context); count >= 0) return count;
     }
     return Dispatch(
         lua,
@@ -471,9 +470,8 @@ bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua
 /// is called, and hands what it does not take to the next one's, and the last to the C function.
 void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
     PushMethodClosure(lua, CallMethod, host, method, through);
-    for (size_t form = method.overloads.size(); form-- > 0;) {
-        if (method.HasShortCut(form))
-            PutCompiledInFront(lua, host, method.overloads[form], RaiseHeldError, &method, &through);
+    for (auto form = method.overloads.rbegin(); form != method.overloads.rend(); ++form) {
+        PutCompiledInFront(lua, host, *form, RaiseHeldError, &method, &through);
     }
 }
 
