@@ -205,16 +205,53 @@ void NumberPropertyWithoutJit(benchmark::State& bench) {
 }
 BENCHMARK(NumberPropertyWithoutJit)->Iterations(1);
 
-// `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against GetLocalPos.
+/// A hand-written __index of a userdata of three floats, which gives for any key a new userdata of three floats with a
+/// metatable of its own, as a record is.
+int RecordByHand(lua_State* lua) {
+    const auto* position = static_cast<const float*>(luaL_checkudata(lua, 1, "Transform"));
+    new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{position[0], position[1], position[2]};
+    luaL_getmetatable(lua, "Vector3");
+    lua_setmetatable(lua, -2);
+    return 1;
+}
+
+/// The read loop with RecordByHand: the best of nine runs, and the garbage of one more.
+Measured ReadingRecordsByHand(const BareLua& bare) {
+    lua_State* lua = bare.get();
+    luaL_newmetatable(lua, "Vector3");
+    luaL_newmetatable(lua, "Transform");
+    lua_pushcfunction(lua, RecordByHand);
+    lua_setfield(lua, -2, "__index");
+    lua_pop(lua, 2);
+    const auto run = [&] {
+        luaL_loadstring(lua, kReadLoop);
+        new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
+        luaL_getmetatable(lua, "Transform");
+        lua_setmetatable(lua, -2);
+        lua_pushliteral(lua, "localPosition");
+        lua_call(lua, 2, 0);
+    };
+    const double seconds = Bench::Seconds(run, 9);
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    lua_gc(lua, LUA_GCSTOP, 0);
+    const int before = lua_gc(lua, LUA_GCCOUNT, 0) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
+    run();
+    const int garbage = lua_gc(lua, LUA_GCCOUNT, 0) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0) - before;
+    lua_gc(lua, LUA_GCRESTART, 0);
+    return {seconds, static_cast<double>(garbage)};
+}
+
+// `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against a hand-written
+// __index that makes the same record as a userdata, and its garbage against that one's.
 void VectorPropertyFromLua(benchmark::State& bench) {
     Client client;
-    const Value get = client.state.Run("return Framework.TransformUtil.GetLocalPos", "setup");
+    const BareLua bare;
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, kReadLoop, transform, "localPosition");
-        bench.counters["garbage bytes a read"] = read.garbage / 1e6;
-        bench.counters["times GetLocalPos"] =
-            read.seconds / ThroughTheBinding(client, kGetLoop, get, transform).seconds;
+        const Measured byHand = ReadingRecordsByHand(bare);
+        Bench::ReportAtMost(bench, "garbage bytes a read", read.garbage / 1e6, byHand.garbage / 1e6);
+        Bench::ReportAtMost(bench, "times an __index by hand", read.seconds / byHand.seconds, 1.5);
     }
 }
 BENCHMARK(VectorPropertyFromLua)->Iterations(1);
