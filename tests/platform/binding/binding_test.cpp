@@ -239,6 +239,14 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         jit.on()
         assert(debug.getinfo(pokeInC).what == "C" and debug.getinfo(probe.Mark).what == "Lua")
         equal(index(), "Lua")
+        -- A switch for one function is that function's, as if the binding were not there.
+        local started = {}
+        local function seen(what, _, func) if what == "start" then started[func] = true end end
+        local function keptOut() jit.off(true); for i = 1, 1000 do probe:Mark("", i < 0) end end
+        jit.attach(seen, "trace")
+        keptOut()
+        jit.attach(seen)
+        assert(not started[keptOut] and debug.getinfo(probe.Mark).what == "Lua")
         fails("Test.Probe.Poke: it reached the scripts, which a member that calls no scripts must not do", pokeInC, probe, 1)
         local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
         readCount()
