@@ -9,7 +9,8 @@
 -- A member whose form compiled code may call gets a Lua function in front of its C function: it checks what the C
 -- function would and calls through the FFI, handing over each parameter as a number or a pointer and taking the
 -- first result as what the call gives, the others from the site's block of numbers. So it makes no Lua object even in
--- the interpreter. What it does not take, and every error, goes to the C function, so that the texts are the same.
+-- the interpreter. What it does not take goes on as it came, to the function of the member's next form or to the C
+-- function, and every error is raised by a C function, so that the texts are the same on every way.
 --
 -- Every function that stands in front of a C function takes `...`: the JIT never starts a trace at the entry of such a
 -- function, only records it into its callers' traces. A function whose own traces kept failing, as they do when the
