@@ -19,6 +19,7 @@
 #include "platform/scene/object_reader.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_state.h"
+#include "support/jpegs.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -113,6 +114,8 @@ void PicturesThatEndTooSoon() {
         {"half.tga", tga.substr(0, tga.size() / 2)},
         {"half.png", png.substr(0, png.size() / 2)},
         {"half.jpg", jpeg.substr(0, jpeg.size() / 2)},
+        {"claims8192.jpg", WithClaimedSize(jpeg, 8192, 8192)},
+        {"halfscan.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9"},
     };
     const auto load = [&](const std::string& path) {
         const std::string bytes = Engine::Base64::Encode(Engine::Files::Read(path));

@@ -1,0 +1,326 @@
+#include "platform/render/jpeg_scans.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+enum class Outcome { Whole, Short, Damaged };
+
+constexpr std::uint8_t kEndOfImage = 0xD9;
+constexpr std::uint8_t kStartOfScan = 0xDA;
+constexpr std::uint8_t kHuffmanTables = 0xC4;
+constexpr std::uint8_t kRestartInterval = 0xDD;
+constexpr int kBlockSide = 8;
+constexpr int kCoefficients = 64;
+
+std::uint8_t At(std::string_view bytes, std::size_t index) {
+    return static_cast<std::uint8_t>(bytes[index]);
+}
+
+int Word(std::string_view bytes, std::size_t index) {
+    return At(bytes, index) << 8 | At(bytes, index + 1);
+}
+
+bool IsRestart(std::uint8_t marker) {
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+/// Markers that have no length and no segment.
+bool StandsAlone(std::uint8_t marker) {
+    return IsRestart(marker) || marker == 0x01 || marker == 0xD8;
+}
+
+/// The frames of the other coding processes, which the decoder does not take.
+bool IsOtherFrame(std::uint8_t marker) {
+    return marker >= 0xC3 && marker <= 0xCF && marker != kHuffmanTables && marker != 0xC8 && marker != 0xCC;
+}
+
+std::uint64_t DivideUp(std::uint64_t value, std::uint64_t by) {
+    return (value + by - 1) / by;
+}
+
+struct Component {
+    int id = 0;
+    int across = 1, down = 1;  ///< Sampling factors.
+    int dcTable = 0, acTable = 0;
+    bool coded = false;
+};
+
+struct Frame {
+    std::uint64_t width = 0, height = 0;
+    bool progressive = false;
+    int maxAcross = 1, maxDown = 1;
+    std::vector<Component> components;
+
+    /// A scan of several components codes whole units of every one; a scan of one codes its own blocks.
+    std::uint64_t UnitsOf(const std::vector<Component*>& scan) const {
+        if (scan.size() > 1) return DivideUp(width, kBlockSide * maxAcross) * DivideUp(height, kBlockSide * maxDown);
+        const Component& only = *scan.front();
+        return DivideUp(DivideUp(width * only.across, maxAcross), kBlockSide) *
+               DivideUp(DivideUp(height * only.down, maxDown), kBlockSide);
+    }
+    static int BlocksInUnit(const Component& component, const std::vector<Component*>& scan) {
+        return scan.size() > 1 ? component.across * component.down : 1;
+    }
+};
+
+struct Huffman {
+    std::array<std::uint8_t, 16> counts{};  ///< How many codes there are of each length, from 1 bit.
+    std::vector<std::uint8_t> symbols;
+};
+
+/// The bits of a scan's coded data, without the stuffed bytes. Reading stops at any marker.
+class BitReader {
+public:
+    explicit BitReader(std::string_view data) : data_(data) {}
+
+    /// Zero past the data, and that is noted.
+    int Bit() {
+        if (left_ == 0 && !Fill()) {
+            ranOut_ = true;
+            return 0;
+        }
+        return (byte_ >> --left_) & 1;
+    }
+
+    void Skip(int bits) {
+        while (bits-- > 0) Bit();
+    }
+
+    bool RanOut() const { return ranOut_; }
+
+    /// Drops what is left of the byte and steps over the restart marker, which must come next.
+    bool Restart() {
+        left_ = 0;
+        while (at_ + 1 < data_.size() && At(data_, at_) == 0xFF && At(data_, at_ + 1) == 0xFF) ++at_;
+        if (at_ + 1 >= data_.size() || At(data_, at_) != 0xFF || !IsRestart(At(data_, at_ + 1))) return false;
+        at_ += 2;
+        return true;
+    }
+
+private:
+    bool Fill() {
+        if (at_ >= data_.size()) return false;
+        byte_ = At(data_, at_++);
+        if (byte_ == 0xFF) {
+            if (at_ >= data_.size() || At(data_, at_) != 0) return --at_, false;
+            ++at_;
+        }
+        left_ = 8;
+        return true;
+    }
+
+    std::string_view data_;
+    std::size_t at_ = 0;
+    int byte_ = 0;
+    int left_ = 0;
+    bool ranOut_ = false;
+};
+
+/// The symbol of the next code, or -1 where the table has none.
+int Decode(BitReader& bits, const Huffman& table) {
+    int code = 0, first = 0, index = 0;
+    for (const int count : table.counts) {
+        code |= bits.Bit();
+        if (code - first < count) return table.symbols[index + code - first];
+        index += count;
+        first = (first + count) << 1;
+        code <<= 1;
+    }
+    return -1;
+}
+
+/// Steps over one block of a sequential scan: its DC difference and its AC run-lengths up to the end of the block.
+Outcome SkipBlock(BitReader& bits, const Huffman& dc, const Huffman& ac) {
+    const int dcSize = Decode(bits, dc);
+    if (dcSize < 0 || dcSize > 15) return Outcome::Damaged;
+    bits.Skip(dcSize);
+    for (int k = 1; k < kCoefficients;) {
+        const int symbol = Decode(bits, ac);
+        if (symbol < 0) return Outcome::Damaged;
+        const int run = symbol >> 4, size = symbol & 15;
+        if (size == 0 && run != 15) break;
+        k += run + 1;
+        bits.Skip(size);
+    }
+    return Outcome::Whole;
+}
+
+/// The bytes of coded data, stuffing and restart markers left out.
+std::uint64_t CodedBytes(std::string_view data) {
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (At(data, i) == 0xFF && i + 1 < data.size() && (At(data, i + 1) == 0 || IsRestart(At(data, i + 1)))) {
+            count += At(data, ++i) == 0;
+        } else {
+            ++count;
+        }
+    }
+    return count;
+}
+
+class JpegWalk {
+public:
+    explicit JpegWalk(std::string_view file) : file_(file) {}
+
+    Outcome Run() {
+        for (std::size_t at = 2;;) {
+            while (at + 1 < file_.size() && At(file_, at) == 0xFF && At(file_, at + 1) == 0xFF) ++at;
+            if (at + 1 >= file_.size()) return Outcome::Short;
+            if (At(file_, at) != 0xFF) return Outcome::Damaged;
+            const std::uint8_t marker = At(file_, at + 1);
+            at += 2;
+            if (marker == kEndOfImage) return EveryComponentCoded();
+            if (StandsAlone(marker)) continue;
+            if (at + 2 > file_.size()) return Outcome::Short;
+            const std::size_t length = Word(file_, at);
+            if (length < 2) return Outcome::Damaged;
+            if (at + length > file_.size()) return Outcome::Short;
+            const std::string_view segment = file_.substr(at + 2, length - 2);
+            at += length;
+            const Outcome read = marker == kStartOfScan ? ReadScan(segment, at) : ReadSegment(marker, segment);
+            if (read != Outcome::Whole) return read;
+        }
+    }
+
+private:
+    Outcome ReadSegment(std::uint8_t marker, std::string_view segment) {
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) return ReadFrame(segment, marker == 0xC2);
+        if (IsOtherFrame(marker)) return Outcome::Damaged;
+        if (marker == kHuffmanTables) return ReadTables(segment);
+        if (marker == kRestartInterval) {
+            if (segment.size() < 2) return Outcome::Damaged;
+            restartInterval_ = Word(segment, 0);
+        }
+        return Outcome::Whole;
+    }
+
+    Outcome ReadFrame(std::string_view segment, bool progressive) {
+        if (frame_ || segment.size() < 6) return Outcome::Damaged;
+        Frame frame{.width = static_cast<std::uint64_t>(Word(segment, 3)),
+                    .height = static_cast<std::uint64_t>(Word(segment, 1)),
+                    .progressive = progressive};
+        const std::size_t count = At(segment, 5);
+        if (frame.width == 0 || frame.height == 0 || count == 0 || count > 4 || segment.size() < 6 + 3 * count)
+            return Outcome::Damaged;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Component& component = frame.components.emplace_back(Component{.id = At(segment, 6 + 3 * i),
+                                                                                 .across = At(segment, 7 + 3 * i) >> 4,
+                                                                                 .down = At(segment, 7 + 3 * i) & 15});
+            if (component.across < 1 || component.across > 4 || component.down < 1 || component.down > 4)
+                return Outcome::Damaged;
+            frame.maxAcross = std::max(frame.maxAcross, component.across);
+            frame.maxDown = std::max(frame.maxDown, component.down);
+        }
+        frame_ = std::move(frame);
+        return Outcome::Whole;
+    }
+
+    Outcome ReadTables(std::string_view segment) {
+        for (std::size_t at = 0; at < segment.size();) {
+            const int kind = At(segment, at) >> 4, slot = At(segment, at) & 15;
+            if (kind > 1 || slot > 3 || at + 17 > segment.size()) return Outcome::Damaged;
+            Huffman table;
+            std::size_t symbols = 0;
+            for (std::size_t i = 0; i < table.counts.size(); ++i) symbols += table.counts[i] = At(segment, at + 1 + i);
+            at += 17;
+            if (at + symbols > segment.size()) return Outcome::Damaged;
+            table.symbols.assign(segment.begin() + at, segment.begin() + at + symbols);
+            at += symbols;
+            tables_[kind * 4 + slot] = std::move(table);
+        }
+        return Outcome::Whole;
+    }
+
+    /// The coded data follows the header, up to the first marker other than a restart.
+    Outcome ReadScan(std::string_view header, std::size_t& at) {
+        std::vector<Component*> scan;
+        const Outcome read = ReadScanHeader(header, scan);
+        if (read != Outcome::Whole) return read;
+        const std::size_t begin = at;
+        for (;; ++at) {
+            if (at + 1 >= file_.size()) return Outcome::Short;
+            if (At(file_, at) != 0xFF) continue;
+            const std::uint8_t next = At(file_, at + 1);
+            if (next == 0 || IsRestart(next))
+                ++at;
+            else if (next != 0xFF)
+                break;
+        }
+        const std::string_view data = file_.substr(begin, at - begin);
+        const std::size_t firstCoefficient = At(header, header.size() - 3);
+        const int approximation = At(header, header.size() - 1) >> 4;
+        if (!frame_->progressive) return WalkSequential(data, scan);
+        // Every block of a scan of DC coefficients takes a bit at the least; an AC scan can step over thousands at
+        // once.
+        if (firstCoefficient != 0) return Outcome::Whole;
+        std::uint64_t blocks = 0;
+        for (Component* component : scan) {
+            blocks += frame_->UnitsOf(scan) * Frame::BlocksInUnit(*component, scan);
+            component->coded = component->coded || approximation == 0;
+        }
+        return CodedBytes(data) * 8 < blocks ? Outcome::Short : Outcome::Whole;
+    }
+
+    Outcome ReadScanHeader(std::string_view header, std::vector<Component*>& scan) {
+        if (!frame_ || header.empty()) return Outcome::Damaged;
+        const std::size_t count = At(header, 0);
+        if (count == 0 || count > frame_->components.size() || header.size() != 4 + 2 * count) return Outcome::Damaged;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto id = At(header, 1 + 2 * i);
+            const auto found = std::ranges::find(frame_->components, id, &Component::id);
+            const int tables = At(header, 2 + 2 * i);
+            if (found == frame_->components.end() || (tables >> 4) > 3 || (tables & 15) > 3) return Outcome::Damaged;
+            found->dcTable = tables >> 4;
+            found->acTable = tables & 15;
+            scan.push_back(&*found);
+        }
+        return Outcome::Whole;
+    }
+
+    Outcome WalkSequential(std::string_view data, const std::vector<Component*>& scan) {
+        for (Component* component : scan) {
+            if (!tables_[component->dcTable] || !tables_[4 + component->acTable]) return Outcome::Damaged;
+            component->coded = true;
+        }
+        BitReader bits(data);
+        const std::uint64_t units = frame_->UnitsOf(scan);
+        for (std::uint64_t unit = 0; unit < units; ++unit) {
+            if (restartInterval_ > 0 && unit > 0 && unit % restartInterval_ == 0 && !bits.Restart())
+                return Outcome::Short;
+            for (const Component* component : scan) {
+                for (int block = Frame::BlocksInUnit(*component, scan); block > 0; --block) {
+                    const Outcome skipped =
+                        SkipBlock(bits, *tables_[component->dcTable], *tables_[4 + component->acTable]);
+                    if (skipped != Outcome::Whole) return skipped;
+                }
+            }
+            if (bits.RanOut()) return Outcome::Short;
+        }
+        return Outcome::Whole;
+    }
+
+    Outcome EveryComponentCoded() const {
+        if (!frame_) return Outcome::Damaged;
+        return std::ranges::all_of(frame_->components, &Component::coded) ? Outcome::Whole : Outcome::Short;
+    }
+
+    std::string_view file_;
+    std::optional<Frame> frame_;
+    std::array<std::optional<Huffman>, 8> tables_;  ///< The DC tables, then the AC tables.
+    std::uint64_t restartInterval_ = 0;
+};
+
+}  // namespace
+
+bool JpegHoldsAllBlocks(std::string_view file) {
+    return JpegWalk(file).Run() != Outcome::Short;
+}
+
+}  // namespace Engine
