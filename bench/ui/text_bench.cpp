@@ -1,6 +1,8 @@
 #include "measure.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/ui_pass.h"
+#include "platform/ui/graphics/text.h"
 #include "support/ui_builder.h"
 #include "ui/bindings.h"
 #include "ui/text/emoji_text.h"
@@ -42,5 +44,32 @@ void RichTextGrowth(benchmark::State& state) {
     }
 }
 BENCHMARK(RichTextGrowth)->Iterations(1);
+
+// A letter under a long run of combining marks, against as many plain letters in the same box: its first layout, that
+// layout for ten times the marks, and the frames while it stands unchanged.
+void CombiningMarks(benchmark::State& state) {
+    constexpr float kFrameTime = 1.0f / 60;
+    constexpr int kCharacters = 100'000;
+    Engine::Runtime runtime({}, Bindings::Ui);
+    auto& text = Testing::AddElement<Engine::Text>(Testing::MakeCanvas(), "Text", {0, 0, 400, 200});
+    const auto layout = [&](const std::string& content) {
+        text.SetText(content);
+        return Bench::Seconds([&] { text.SetVerticesDirty(), Engine::UiPass::Get().Run(); });
+    };
+    const auto frames = [&](const std::string& content) {
+        text.SetText(content);
+        runtime.RunFrame(kFrameTime);
+        return Bench::Seconds([&] { runtime.RunFrame(kFrameTime); }, 20);
+    };
+    const std::string mark = "\u0301";
+    const std::string marks = "a" + Repeated(mark, kCharacters - 1), letters = Repeated("a", kCharacters);
+    for (auto _ : state) {
+        Bench::ReportAtMost(state, "first layout, marks / letters", layout(marks) / layout(letters), 3);
+        Bench::ReportAtMost(state, "first layout of 10 times the marks",
+                            layout("a" + Repeated(mark, 10 * kCharacters - 1)) / layout(marks), 15);
+        Bench::ReportAtMost(state, "unchanged frame, marks / letters", frames(marks) / frames(letters), 1.5);
+    }
+}
+BENCHMARK(CombiningMarks)->Iterations(1);
 
 }  // namespace
