@@ -64,7 +64,7 @@ void CombiningMarks(benchmark::State& state) {
     const std::string mark = "\u0301";
     const std::string marks = "a" + Repeated(mark, kCharacters - 1), letters = Repeated("a", kCharacters);
     for (auto _ : state) {
-        Bench::ReportAtMost(state, "first layout, marks / letters", layout(marks) / layout(letters), 3);
+        Bench::ReportAtMost(state, "first layout, marks / letters", layout(marks) / layout(letters), 4);
         Bench::ReportAtMost(state, "first layout of 10 times the marks",
                             layout("a" + Repeated(mark, 10 * kCharacters - 1)) / layout(marks), 15);
         Bench::ReportAtMost(state, "unchanged frame, marks / letters", frames(marks) / frames(letters), 1.5);

@@ -56,6 +56,7 @@ public:
     GeneratedText Write() {
         if (!RequestGlyphs() && settings_.font->MakeRoom()) RequestGlyphs();
         text_.vertices.reserve(4 * glyphs_.size() + 4);
+        text_.pens.reserve(glyphs_.size() + 1);
         for (const TextLayout::Line& line : layout_.Lines()) WriteLine(line);
         AlignVertically();
         return std::move(text_);
@@ -66,6 +67,7 @@ private:
     bool RequestGlyphs() {
         bool complete = true;
         glyphs_.clear();
+        glyphs_.reserve(layout_.Characters().size());
         for (const TextLayout::Line& line : layout_.Lines()) {
             int stacked = 0;
             for (const StyledCharacter& styled :

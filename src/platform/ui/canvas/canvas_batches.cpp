@@ -152,10 +152,9 @@ void CanvasBatches::Rebuild() {
     for (const std::vector<std::size_t>& members : PlanBatches(candidates)) {
         const std::size_t firstIndex = buffer_.IndexCount();
         for (const std::size_t member : members) {
-            buffer_.Append(std::span(vertices).subspan(firstVertices[member],
-                                                       firstVertices[member + 1] - firstVertices[member]),
-                           std::span(triangles).subspan(firstIndices[member],
-                                                        firstIndices[member + 1] - firstIndices[member]));
+            buffer_.Append(
+                std::span(vertices).subspan(firstVertices[member], firstVertices[member + 1] - firstVertices[member]),
+                std::span(triangles).subspan(firstIndices[member], firstIndices[member + 1] - firstIndices[member]));
         }
         const Look& look = elements_[members.front()].look;
         const Batch batch{.firstIndex = firstIndex,

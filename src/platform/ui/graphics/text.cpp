@@ -80,6 +80,7 @@ GeneratedText Text::FillMeshWith(UiMesh& mesh, std::string_view text) const {
     const Vector3 offset = WithZ(PixelAdjustedPoint(corner) - corner);
 
     const std::span<const BatchVertex> vertices = generated.vertices;
+    mesh.ReserveVertices(mesh.Vertices().size() + vertices.size());
     for (std::size_t first = 0; first + 4 < vertices.size(); first += 4)
         AddCharacter(mesh, vertices.subspan(first).first<4>());
     for (BatchVertex& vertex : mesh.Vertices()) vertex.position = vertex.position / settings.scaleFactor + offset;
