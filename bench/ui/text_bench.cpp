@@ -45,8 +45,10 @@ void RichTextGrowth(benchmark::State& state) {
 }
 BENCHMARK(RichTextGrowth)->Iterations(1);
 
-// A letter under a long run of combining marks, against as many plain letters in the same box: its first layout, that
-// layout for ten times the marks, and the frames while it stands unchanged.
+// A letter under a long run of combining marks, against as many plain letters in the same box: the first layout, the
+// frames while the text stands unchanged, and how the first layout grows with ten times the length. Plain letters past
+// the box are cut off, so for the growth both overflow it; on this machine the large layouts get fresh pages from the
+// system, which the small ones do not need, so each grows by more than ten times in the same way.
 void CombiningMarks(benchmark::State& state) {
     constexpr float kFrameTime = 1.0f / 60;
     constexpr int kCharacters = 100'000;
@@ -61,13 +63,22 @@ void CombiningMarks(benchmark::State& state) {
         runtime.RunFrame(kFrameTime);
         return Bench::Seconds([&] { runtime.RunFrame(kFrameTime); }, 20);
     };
+    const auto growth = [&](const std::string& first, std::string_view piece) {
+        text.SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
+        text.SetVerticalOverflow(Engine::VerticalOverflow::Overflow);
+        const double ratio =
+            layout(first + Repeated(piece, 10 * kCharacters - 1)) / layout(first + Repeated(piece, kCharacters - 1));
+        text.SetHorizontalOverflow(Engine::HorizontalOverflow::Wrap);
+        text.SetVerticalOverflow(Engine::VerticalOverflow::Truncate);
+        return ratio;
+    };
     const std::string mark = "\u0301";
     const std::string marks = "a" + Repeated(mark, kCharacters - 1), letters = Repeated("a", kCharacters);
     for (auto _ : state) {
         Bench::ReportAtMost(state, "first layout, marks / letters", layout(marks) / layout(letters), 4);
-        Bench::ReportAtMost(state, "first layout of 10 times the marks",
-                            layout("a" + Repeated(mark, 10 * kCharacters - 1)) / layout(marks), 15);
         Bench::ReportAtMost(state, "unchanged frame, marks / letters", frames(marks) / frames(letters), 1.5);
+        Bench::ReportAtMost(state, "growth of the first layout, marks / letters", growth("a", mark) / growth("a", "a"),
+                            1.5);
     }
 }
 BENCHMARK(CombiningMarks)->Iterations(1);
