@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -70,34 +71,79 @@ struct Frame {
     }
 };
 
-struct Huffman {
-    std::array<std::uint8_t, 16> counts{};  ///< How many codes there are of each length, from 1 bit.
-    std::vector<std::uint8_t> symbols;
+/// A table of codes, with the lengths of the short ones looked up at once.
+class Huffman {
+public:
+    static constexpr int kLongestCode = 16;
+
+    /// Null when the lengths are more than codes of that many bits can number.
+    static std::optional<Huffman> Make(std::span<const std::uint8_t, kLongestCode> counts,
+                                       std::vector<std::uint8_t> symbols) {
+        Huffman table;
+        table.symbols_ = std::move(symbols);
+        std::uint32_t code = 0;
+        std::size_t index = 0;
+        for (int length = 1; length <= kLongestCode; ++length, code <<= 1) {
+            const int count = counts[length - 1];
+            table.offsets_[length] = static_cast<int>(index) - static_cast<int>(code);
+            for (int i = 0; i < count; ++i, ++code, ++index) {
+                if (code >= 1U << length) return std::nullopt;
+                if (length > kQuickBits) continue;
+                const std::uint32_t first = code << (kQuickBits - length), end = (code + 1) << (kQuickBits - length);
+                for (std::uint32_t prefix = first; prefix < end; ++prefix) {
+                    table.quick_[prefix] = static_cast<std::uint16_t>(length << 8 | table.symbols_[index]);
+                }
+            }
+            table.lastCodes_[length] = static_cast<int>(code) - 1;
+        }
+        return table;
+    }
+
+    /// The symbol of the code that the next 16 bits begin with, and the length of that code; a length of 0 where the
+    /// table has no such code.
+    std::pair<int, int> Find(std::uint32_t next16) const {
+        if (const std::uint16_t quick = quick_[next16 >> (kLongestCode - kQuickBits)])
+            return {quick & 0xFF, quick >> 8};
+        for (int length = kQuickBits + 1; length <= kLongestCode; ++length) {
+            const int code = static_cast<int>(next16 >> (kLongestCode - length));
+            if (code <= lastCodes_[length]) return {symbols_[offsets_[length] + code], length};
+        }
+        return {0, 0};
+    }
+
+private:
+    static constexpr int kQuickBits = 9;
+
+    std::vector<std::uint8_t> symbols_;
+    /// The length and symbol of the code that each short prefix begins with.
+    std::array<std::uint16_t, 1 << kQuickBits> quick_{};
+    /// The last code of each length; where there is none, one below the first code it would have.
+    std::array<int, kLongestCode + 1> lastCodes_{};
+    /// What turns a code of each length into the index of its symbol.
+    std::array<int, kLongestCode + 1> offsets_{};
 };
 
-/// The bits of a scan's coded data, without the stuffed bytes. Reading stops at any marker.
+/// The bits of a scan's coded data, without the stuffed bytes. Reading stops at any marker; past it come zeros, and
+/// taking those is noted.
 class BitReader {
 public:
     explicit BitReader(std::string_view data) : data_(data) {}
 
-    /// Zero past the data, and that is noted.
-    int Bit() {
-        if (left_ == 0 && !Fill()) {
-            ranOut_ = true;
-            return 0;
-        }
-        return (byte_ >> --left_) & 1;
+    /// The next 16 bits, which are not taken. Up to 32 bits may be skipped after this.
+    std::uint32_t Next16() {
+        if (count_ < kLongestSkip) Fill();
+        return static_cast<std::uint32_t>(buffer_ >> (count_ - 16)) & 0xFFFF;
     }
 
-    void Skip(int bits) {
-        while (bits-- > 0) Bit();
-    }
+    void Skip(int bits) { count_ -= bits; }
 
-    bool RanOut() const { return ranOut_; }
+    /// Once bits that were made up have been taken, each filling adds as many of those as of the rest.
+    bool RanOut() const { return count_ < padding_; }
 
-    /// Drops what is left of the byte and steps over the restart marker, which must come next.
+    /// Drops the bits that are left and steps over the restart marker, which must come next.
     bool Restart() {
-        left_ = 0;
+        buffer_ = 0, count_ = 0, padding_ = 0;
+        atMarker_ = false;
         while (at_ + 1 < data_.size() && At(data_, at_) == 0xFF && At(data_, at_ + 1) == 0xFF) ++at_;
         if (at_ + 1 >= data_.size() || At(data_, at_) != 0xFF || !IsRestart(At(data_, at_ + 1))) return false;
         at_ += 2;
@@ -105,49 +151,45 @@ public:
     }
 
 private:
-    bool Fill() {
-        if (at_ >= data_.size()) return false;
-        byte_ = At(data_, at_++);
-        if (byte_ == 0xFF) {
-            if (at_ >= data_.size() || At(data_, at_) != 0) return --at_, false;
-            ++at_;
+    static constexpr int kLongestSkip = 32;
+
+    void Fill() {
+        for (; count_ <= 56; count_ += 8) {
+            buffer_ = buffer_ << 8 | NextByte();
+            if (atMarker_) padding_ += 8;
         }
-        left_ = 8;
-        return true;
+    }
+
+    std::uint8_t NextByte() {
+        if (!atMarker_ && at_ < data_.size()) {
+            const std::uint8_t byte = At(data_, at_);
+            if (byte != 0xFF) return ++at_, byte;
+            if (at_ + 1 < data_.size() && At(data_, at_ + 1) == 0) return at_ += 2, byte;
+        }
+        atMarker_ = true;
+        return 0;
     }
 
     std::string_view data_;
     std::size_t at_ = 0;
-    int byte_ = 0;
-    int left_ = 0;
-    bool ranOut_ = false;
+    std::uint64_t buffer_ = 0;  ///< The low `count_` bits are those next, the last `padding_` of them made up.
+    int count_ = 0;
+    int padding_ = 0;
+    bool atMarker_ = false;
 };
-
-/// The symbol of the next code, or -1 where the table has none.
-int Decode(BitReader& bits, const Huffman& table) {
-    int code = 0, first = 0, index = 0;
-    for (const int count : table.counts) {
-        code |= bits.Bit();
-        if (code - first < count) return table.symbols[index + code - first];
-        index += count;
-        first = (first + count) << 1;
-        code <<= 1;
-    }
-    return -1;
-}
 
 /// Steps over one block of a sequential scan: its DC difference and its AC run-lengths up to the end of the block.
 Outcome SkipBlock(BitReader& bits, const Huffman& dc, const Huffman& ac) {
-    const int dcSize = Decode(bits, dc);
-    if (dcSize < 0 || dcSize > 15) return Outcome::Damaged;
-    bits.Skip(dcSize);
+    const auto [dcSize, dcLength] = dc.Find(bits.Next16());
+    if (dcLength == 0 || dcSize > 15) return Outcome::Damaged;
+    bits.Skip(dcLength + dcSize);
     for (int k = 1; k < kCoefficients;) {
-        const int symbol = Decode(bits, ac);
-        if (symbol < 0) return Outcome::Damaged;
+        const auto [symbol, length] = ac.Find(bits.Next16());
+        if (length == 0) return Outcome::Damaged;
         const int run = symbol >> 4, size = symbol & 15;
+        bits.Skip(length + size);
         if (size == 0 && run != 15) break;
         k += run + 1;
-        bits.Skip(size);
     }
     return Outcome::Whole;
 }
@@ -226,14 +268,15 @@ private:
         for (std::size_t at = 0; at < segment.size();) {
             const int kind = At(segment, at) >> 4, slot = At(segment, at) & 15;
             if (kind > 1 || slot > 3 || at + 17 > segment.size()) return Outcome::Damaged;
-            Huffman table;
+            std::array<std::uint8_t, Huffman::kLongestCode> counts{};
             std::size_t symbols = 0;
-            for (std::size_t i = 0; i < table.counts.size(); ++i) symbols += table.counts[i] = At(segment, at + 1 + i);
+            for (std::size_t i = 0; i < counts.size(); ++i) symbols += counts[i] = At(segment, at + 1 + i);
             at += 17;
             if (at + symbols > segment.size()) return Outcome::Damaged;
-            table.symbols.assign(segment.begin() + at, segment.begin() + at + symbols);
+            tables_[kind * 4 + slot] =
+                Huffman::Make(counts, std::vector<std::uint8_t>(segment.begin() + at, segment.begin() + at + symbols));
             at += symbols;
-            tables_[kind * 4 + slot] = std::move(table);
+            if (!tables_[kind * 4 + slot]) return Outcome::Damaged;
         }
         return Outcome::Whole;
     }
