@@ -16,7 +16,8 @@ std::string Segment(char marker, std::string_view body) {
 
 }  // namespace
 
-std::string FlatJpeg(bool progressive, int width, int height, std::string_view scan, int restartInterval) {
+std::string FlatJpeg(bool progressive, int width, int height, std::string_view scan, int restartInterval,
+                     std::string_view acScan) {
     using namespace std::string_literals;
     // One table of each kind, whose only code "0" stands for a DC difference of 0 and for the end of the block.
     const std::string oneCode = "\x01"s + std::string(15, '\0') + '\0';
@@ -25,8 +26,9 @@ std::string FlatJpeg(bool progressive, int width, int height, std::string_view s
         Segment(progressive ? '\xC2' : '\xC0', "\x08"s + Word(height) + Word(width) + "\x01\x01\x11\x00"s) +
         Segment('\xC4', '\x00' + oneCode + '\x10' + oneCode);
     if (restartInterval > 0) file += Segment('\xDD', Word(restartInterval));
-    file += Segment('\xDA', "\x01\x01\x00\x00"s + (progressive ? '\0' : '\x3F') + '\0');
-    return file + std::string(scan) + "\xFF\xD9";
+    file += Segment('\xDA', "\x01\x01\x00\x00"s + (progressive ? '\0' : '\x3F') + '\0') + std::string(scan);
+    if (!acScan.empty()) file += Segment('\xDA', "\x01\x01\x00\x01\x3F\x00"s) + std::string(acScan);
+    return file + "\xFF\xD9";
 }
 
 std::string WithClaimedSize(std::string jpeg, int width, int height) {

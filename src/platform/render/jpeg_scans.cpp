@@ -178,11 +178,42 @@ private:
     bool atMarker_ = false;
 };
 
+/// The coefficients that a scan codes, from `first` to `last` in zigzag order, and whether it refines earlier ones.
+struct Band {
+    int first = 0, last = kCoefficients - 1;
+    bool refines = false;
+};
+
+/// Steps over a DC difference: its size, and that many bits.
+Outcome SkipDifference(BitReader& bits, const Huffman& dc) {
+    const auto [size, length] = dc.Find(bits.Next16());
+    if (length == 0 || size > 15) return Outcome::Damaged;
+    bits.Skip(length + size);
+    return Outcome::Whole;
+}
+
+/// Steps over a block's first pass over a band of AC coefficients. A code may end this block and the next
+/// `endsToGo` ones, which then take no bits.
+Outcome SkipBand(BitReader& bits, const Huffman& ac, Band band, int& endsToGo) {
+    if (endsToGo > 0) return --endsToGo, Outcome::Whole;
+    for (int k = band.first; k <= band.last;) {
+        const auto [symbol, length] = ac.Find(bits.Next16());
+        if (length == 0) return Outcome::Damaged;
+        const int run = symbol >> 4, size = symbol & 15;
+        bits.Skip(length + size);
+        if (size == 0 && run < 15) {
+            if (run > 0) endsToGo = static_cast<int>((1U << run) - 1 + (bits.Next16() >> (16 - run)));
+            bits.Skip(run);
+            break;
+        }
+        k += size == 0 ? 16 : run + 1;
+    }
+    return Outcome::Whole;
+}
+
 /// Steps over one block of a sequential scan: its DC difference and its AC run-lengths up to the end of the block.
 Outcome SkipBlock(BitReader& bits, const Huffman& dc, const Huffman& ac) {
-    const auto [dcSize, dcLength] = dc.Find(bits.Next16());
-    if (dcLength == 0 || dcSize > 15) return Outcome::Damaged;
-    bits.Skip(dcLength + dcSize);
+    if (const Outcome difference = SkipDifference(bits, dc); difference != Outcome::Whole) return difference;
     for (int k = 1; k < kCoefficients;) {
         const auto [symbol, length] = ac.Find(bits.Next16());
         if (length == 0) return Outcome::Damaged;
@@ -192,19 +223,6 @@ Outcome SkipBlock(BitReader& bits, const Huffman& dc, const Huffman& ac) {
         k += run + 1;
     }
     return Outcome::Whole;
-}
-
-/// The bytes of coded data, stuffing and restart markers left out.
-std::uint64_t CodedBytes(std::string_view data) {
-    std::uint64_t count = 0;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (At(data, i) == 0xFF && i + 1 < data.size() && (At(data, i + 1) == 0 || IsRestart(At(data, i + 1)))) {
-            count += At(data, ++i) == 0;
-        } else {
-            ++count;
-        }
-    }
-    return count;
 }
 
 class JpegWalk {
@@ -297,18 +315,11 @@ private:
                 break;
         }
         const std::string_view data = file_.substr(begin, at - begin);
-        const std::size_t firstCoefficient = At(header, header.size() - 3);
-        const int approximation = At(header, header.size() - 1) >> 4;
+        const Band band{.first = At(header, header.size() - 3),
+                        .last = At(header, header.size() - 2),
+                        .refines = (At(header, header.size() - 1) >> 4) != 0};
         if (!frame_->progressive) return WalkSequential(data, scan);
-        // Every block of a scan of DC coefficients takes a bit at the least; an AC scan can step over thousands at
-        // once.
-        if (firstCoefficient != 0) return Outcome::Whole;
-        std::uint64_t blocks = 0;
-        for (Component* component : scan) {
-            blocks += frame_->UnitsOf(scan) * Frame::BlocksInUnit(*component, scan);
-            component->coded = component->coded || approximation == 0;
-        }
-        return CodedBytes(data) * 8 < blocks ? Outcome::Short : Outcome::Whole;
+        return WalkProgressive(data, scan, band);
     }
 
     Outcome ReadScanHeader(std::string_view header, std::vector<Component*>& scan) {
@@ -332,15 +343,51 @@ private:
             if (!tables_[component->dcTable] || !tables_[4 + component->acTable]) return Outcome::Damaged;
             component->coded = true;
         }
+        return WalkUnits(data, scan, [&](BitReader& bits, const Component& component) {
+            return SkipBlock(bits, *tables_[component.dcTable], *tables_[4 + component.acTable]);
+        });
+    }
+
+    // A refinement of AC coefficients takes bits for those that earlier scans left non-zero, which this walk does not
+    // keep, so it is taken as it stands.
+    Outcome WalkProgressive(std::string_view data, const std::vector<Component*>& scan, Band band) {
+        if (band.first == 0) {
+            for (Component* component : scan) {
+                if (!band.refines && !tables_[component->dcTable]) return Outcome::Damaged;
+                component->coded = component->coded || !band.refines;
+            }
+            // A refinement of DC coefficients takes one bit of each block.
+            return WalkUnits(data, scan, [&](BitReader& bits, const Component& component) {
+                if (!band.refines) return SkipDifference(bits, *tables_[component.dcTable]);
+                bits.Next16();
+                bits.Skip(1);
+                return Outcome::Whole;
+            });
+        }
+        if (band.refines) return Outcome::Whole;
+        if (scan.size() != 1 || band.last >= kCoefficients || !tables_[4 + scan.front()->acTable])
+            return Outcome::Damaged;
+        const Huffman& table = *tables_[4 + scan.front()->acTable];
+        int endsToGo = 0;
+        return WalkUnits(
+            data, scan, [&](BitReader& bits, const Component&) { return SkipBand(bits, table, band, endsToGo); },
+            [&] { endsToGo = 0; });
+    }
+
+    /// Walks every unit of the scan with `skipBlock`, over the restart markers between its intervals.
+    template <class SkipBlock, class AtRestart = void (*)()>
+    Outcome WalkUnits(
+        std::string_view data, const std::vector<Component*>& scan, SkipBlock skipBlock, AtRestart atRestart = [] {}) {
         BitReader bits(data);
         const std::uint64_t units = frame_->UnitsOf(scan);
         for (std::uint64_t unit = 0; unit < units; ++unit) {
-            if (restartInterval_ > 0 && unit > 0 && unit % restartInterval_ == 0 && !bits.Restart())
-                return Outcome::Short;
+            if (restartInterval_ > 0 && unit > 0 && unit % restartInterval_ == 0) {
+                if (!bits.Restart()) return Outcome::Short;
+                atRestart();
+            }
             for (const Component* component : scan) {
                 for (int block = Frame::BlocksInUnit(*component, scan); block > 0; --block) {
-                    const Outcome skipped =
-                        SkipBlock(bits, *tables_[component->dcTable], *tables_[4 + component->acTable]);
+                    const Outcome skipped = skipBlock(bits, *component);
                     if (skipped != Outcome::Whole) return skipped;
                 }
             }

@@ -7,9 +7,8 @@ namespace Engine {
 /// Whether the scans of a JPEG hold data for every block of its frame. The decoder makes up the blocks whose data is
 /// missing, so without this a file of a few hundred bytes could claim, and cost, a picture of 8192 x 8192.
 ///
-/// Sequential scans are walked code by code and must end no earlier than their last block. A progressive scan is only
-/// measured against the bit that each block takes at the least. A file that is damaged in other ways passes, for the
-/// decoder to refuse.
+/// Each scan is walked code by code and must end no earlier than its last block; only a progressive scan that refines
+/// AC coefficients is taken as it stands. A file that is damaged in other ways passes, for the decoder to refuse.
 bool JpegHoldsAllBlocks(std::string_view file);
 
 }  // namespace Engine

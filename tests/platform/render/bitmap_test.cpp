@@ -93,6 +93,7 @@ TEST(BitmapTest, AJpegWhoseScansLackBlocksIsRefused) {
         {"restart intervals", FlatJpeg(false, 16, 16, "\x3F\xFF\xD0\x3F\xFF\xD1\x3F\xFF\xD2\x3F", 1), true},
         {"an interval missing", FlatJpeg(false, 16, 16, "\x3F\xFF\xD0\x3F\xFF\xD1\x3F", 1), false},
         {"progressive", FlatJpeg(true, 16, 16, "\x0F"), true},
+        {"progressive with its AC coefficients", FlatJpeg(true, 16, 16, "\x0F", 0, "\x0F"), true},
         {"encoded", noise, true},
         {"encoded, claiming 8192 x 8192", Testing::WithClaimedSize(noise, 8192, 8192), false},
         {"encoded, its scan cut in half", noise.substr(0, noise.size() / 2) + "\xFF\xD9", false},
