@@ -24,7 +24,7 @@ void BindClips(Registry& registry) {
 
     AssetDecoders::Get().Add<AudioClip>(
         {".wav", ".ogg", ".mp3", ".flac", ".m4a", ".aac"},
-        [](AssetInput& input) -> Object& { return Create<AudioClip>(input.TakeBytes()); });
+        [](AssetInput& input) -> Object& { return Create<AudioClip>(input.TakeBytes(), input.Path()); });
 }
 
 void BindLoopbackVoice(Registry& registry) {

@@ -9,6 +9,7 @@
 #include <stb_image_write.h>
 
 #include "platform/diagnostics/error.h"
+#include "platform/render/jpeg_scans.h"
 
 namespace Engine {
 
@@ -52,10 +53,11 @@ bool HasAllTgaPixels(std::string_view file, int width, int height) {
     return at <= file.size();
 }
 
-/// PNG and JPEG decoders notice themselves when data are missing.
+/// The PNG decoder notices itself when data are missing; the others would make up what is not there.
 bool IsWhole(std::string_view file, int width, int height) {
-    const bool isTga = !file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8");
-    return !isTga || HasAllTgaPixels(file, width, height);
+    if (file.starts_with("\x89PNG")) return true;
+    if (file.starts_with("\xFF\xD8")) return JpegHoldsAllBlocks(file);
+    return HasAllTgaPixels(file, width, height);
 }
 
 }  // namespace
