@@ -12,14 +12,13 @@
 
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
+#include "platform/runtime/reservation.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr std::uint64_t kPieceSize = 64 * 1024;
-// A declared size may be a lie, so memory beyond this is taken only as the bytes arrive.
-constexpr std::uint64_t kMaxReservation = 1024 * 1024;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
@@ -217,7 +216,7 @@ void ZipReader::Extract(const ZipEntry& entry, const ByteSink& sink) const {
 
 std::string ZipReader::Read(const ZipEntry& entry) const {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(std::min(entry.size, kMaxReservation)));
+    bytes.reserve(ReservationFor(entry.size));
     Extract(entry, [&](std::string_view piece) { bytes += piece; });
     return bytes;
 }

@@ -26,8 +26,6 @@ struct WebLimits {
     std::chrono::milliseconds stallTimeout{30'000};
     /// Fewer bytes than this in a spell of the silence time-out are a trickle, which ends the request as a time-out.
     std::int64_t minBytesPerStall = 1024;
-    /// The most memory that a declared length sets aside before its bytes arrive: the declaration may be a lie.
-    std::int64_t maxReservedBytes = 1024 * 1024;
 };
 
 /// The certificate authorities that https trusts, as an `Engine::Local`, for servers of a private network.

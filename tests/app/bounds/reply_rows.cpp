@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include "app/bounds/bounded_row.h"
+#include "app/bounds/site_row.h"
 #include "content/download/download_task.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
@@ -61,15 +62,9 @@ Writer Redirect(const std::string& location, int status = 302) {
     };
 }
 
-/// A device on version 1.0.0 whose client updates from `site`, as a row makes it hostile. The good release is what a
-/// later try finds there.
-class ReplyRow {
+/// A site row whose steps are retries after a start at 1.0.0, each checked against the cache as it was.
+class ReplyRow : public SiteRow {
 public:
-    ReplyRow() {
-        client.Lua(fmt::format("site = '{}'", site.Url()));
-        Framework::CLogger::Switches().enableLog = false;
-    }
-
     /// Starts the client on a site without a version, so that its cache holds what a start at 1.0.0 leaves: the
     /// state that every later step must keep when it fails. The steps are retries from then on.
     void Start() {
@@ -78,10 +73,6 @@ public:
         });
         ASSERT_EQ(client.Update(), 1);
         ASSERT_EQ(device.StoredVersion(), "1.0.0");
-    }
-
-    void Publish(const Release& release, const std::string& root) {
-        for (auto& [path, bytes] : release.Site(root)) site.Serve(path, PacedHttpServer::Whole(std::move(bytes)));
     }
 
     /// The cache's files and records, the downloads in waiting aside.
@@ -102,23 +93,7 @@ public:
         EXPECT_EQ(device.StoredVersion(), "1.0.0");
     }
 
-    void ExpectALaterGoodTry(const std::function<int()>& step, const std::string& root) {
-        Publish(good, root);
-        ASSERT_EQ(step(), 15);
-        EXPECT_EQ(device.StoredVersion(), "1.0.2");
-        EXPECT_EQ(Engine::Files::Read(device.Cache("ui/main.data")), "new");
-    }
-
-    std::string LastError(int event) { return client.Eval<std::string>(fmt::format("last({})[1]", event)); }
     int Retry() { return client.Retry(); }
-
-    Device device;
-    HttpServer unused;
-    PacedHttpServer site;
-    Release good{
-        "1.0.2",
-        {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
-    UpdatingClient client{device, unused};
 };
 
 /// The script requests of both classes, each of which must fail with a text that holds `expected`: the two
