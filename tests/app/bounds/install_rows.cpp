@@ -167,6 +167,18 @@ std::vector<BoundedRow> InstallRows() {
              });
              EXPECT_THAT(errors, testing::HasSubstr("unpacks to more than 100 times"));
          }},
+        {"InstallOfManyEntriesEachUnderTheRatiosFloor",
+         {64, 20},
+         [] {
+             // 12.5 MiB from an archive of a few dozen KiB, in entries that are each too small for the ratio.
+             InstallRow row;
+             Files zeros;
+             for (int i = 0; i < 200; ++i)
+                 zeros.push_back({fmt::format("zeros/{:03}.data", i), std::string(64 << 10, '\0')});
+             const std::string errors =
+                 ConsoleErrorsOf([&] { row.ExpectRefused(row.PatchOf(Engine::WriteZip(zeros))); });
+             EXPECT_THAT(errors, testing::HasSubstr("the archive unpacks to more than 100 times"));
+         }},
         {"InstallPastItsTotal",
          {64, 20},
          [] {
