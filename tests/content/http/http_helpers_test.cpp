@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/paced_http_server.h"
 #include "support/update_site.h"
 
 namespace {
@@ -128,6 +129,28 @@ TEST_F(HttpHelpers, ADownloadLongerThanItsBoundFailsAndLeavesAnEmptyFile) {
     Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 3000;
     Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/undeclared', file, done) end), {1, 1})");
     EXPECT_EQ(folder.Read("file"), content);
+}
+
+// The time-out holds for the length's request as a whole, on the script's thread and on the download's, however
+// steadily the server drips its head.
+TEST_F(HttpHelpers, TheLengthIsAskedForWithinTheTimeOutHoweverTheHeadDrips) {
+    using namespace std::chrono_literals;
+    Testing::PacedHttpServer dripping;
+    dripping.Serve("/drip", [](Testing::PacedHttpServer::Connection& connection) {
+        if (!connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n")) return;
+        while (connection.Send("X-Padding: " + std::string(400, 'p') + "\r\n") && connection.Pause(100ms)) {
+        }
+    });
+    SetGlobal("drip", dripping.Url("/drip"));
+    const auto start = std::chrono::steady_clock::now();
+    Lua(R"lua(
+        local download = Velk.HTTPDownLoad.New(drip, file, 300)
+        equal(pcall(download.GetDownLoadFileSize, download), false)
+        download:DownLoad()
+        waitUntil(function() return download.Status ~= 0 end)
+        equal(download.Status, -1)
+    )lua");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
 TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {
