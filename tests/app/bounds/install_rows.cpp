@@ -149,6 +149,17 @@ std::vector<BoundedRow> InstallRows() {
              InstallRow row;
              row.ExpectRefused({"1.0.2", {{"ui/main.data", "new ui", 1}, {kLogic, NoiseBytes(20), 2}}});
          }},
+        {"InstallOfAScriptBundleTooLargeToLoad",
+         {64, 20},
+         [] {
+             InstallRow row;
+             Engine::Local<Engine::AssetBundleLimits>().maxUnpackedBytes = 1000;
+             const std::string large = Engine::WriteZip({{"logic/main.lua.bytes", NoiseBytes(2000)}});
+             const std::string errors = ConsoleErrorsOf([&] {
+                 row.ExpectRefused({"1.0.2", {{"ui/main.data", "new ui", 1}, {kLogic, large, 2}}});
+             });
+             EXPECT_THAT(errors, testing::HasSubstr("it unpacks to more than 1000 bytes"));
+         }},
         {"InstallWhoseEntriesShareTheirBytes",
          {64, 20},
          [] {
