@@ -100,9 +100,10 @@ void HTTPDownLoad::Transfer(const std::stop_token& stop) {
 
 std::int64_t HTTPDownLoad::AskLength(Engine::HttpSession& session, const std::stop_token& stop) const {
     std::int64_t length = -1;
-    // A whole time-out too: the scripts' call waits on it, and head lines that drip would keep it long.
-    session.Perform({.url = url_, .method = Engine::HttpMethod::Head, .timeout = timeout_, .stallTimeout = timeout_},
-                    {.onHead = [&](const Engine::HttpResponseHead& head) { length = head.contentLength; }}, stop);
+    // The scripts' call waits on it, and head lines that drip would keep it long.
+    session.Perform(
+        {.url = url_, .method = Engine::HttpMethod::Head, .stallTimeout = timeout_, .headTimeout = timeout_},
+        {.onHead = [&](const Engine::HttpResponseHead& head) { length = head.contentLength; }}, stop);
     return length;
 }
 

@@ -227,6 +227,24 @@ std::vector<BoundedRow> ReplyRows() {
              EXPECT_EQ(row.client.Eval<int>("last(8)[2]"), 5) << "a broken reply, long before a stall";
              row.ExpectALaterGoodTry([&] { return row.Retry(); }, row.site.Url());
          }},
+        {"DrippingHeadOfAPatch",
+         {64, 10},
+         [] {
+             // Never silent, and well above the trickle floor, yet its head would take minutes.
+             ReplyRow row;
+             row.Start();
+             row.Publish(row.good, row.site.Url());
+             Engine::Local<Framework::Download::DownloadTiming>().timeout = 300ms;
+             row.site.Serve("/files/patch.zip", [](PacedHttpServer::Connection& connection) {
+                 if (!connection.Send("HTTP/1.1 206 Partial Content\r\n")) return;
+                 while (connection.Send("X-Padding: " + std::string(400, 'p') + "\r\n") && connection.Pause(50ms)) {
+                 }
+             });
+             row.ExpectFailure([&] { return row.Retry(); }, 8);
+             EXPECT_EQ(row.client.Eval<int>("last(8)[2]"), 5) << "a time-out";
+             Engine::Local<Framework::Download::DownloadTiming>() = {};
+             row.ExpectALaterGoodTry([&] { return row.Retry(); }, row.site.Url());
+         }},
         {"EndlessTrailersOfScriptReplies",
          {64, 10},
          [] {
