@@ -86,7 +86,8 @@ struct ZipReader::Archive {
         for (const ZipEntry& entry : entries) entriesByName.emplace(entry.name, &entry);
     }
 
-    /// Refuses entries whose bytes overlap, local headers included: every entry must own its part of the archive.
+    /// Refuses entries whose bytes overlap, local headers included, or run into the central directory: every entry must
+    /// own its part of the archive, and a packed size that it cannot hold would pass for a modest one.
     void CheckSpans(const RangeReader& read, std::uint64_t archiveSize) const {
         struct Span {
             std::uint64_t start;
@@ -107,7 +108,9 @@ struct ZipReader::Archive {
             const std::string local = read(start, 30);
             if (local.size() < 30 || !local.starts_with("PK\x03\x04")) Fail(entry, "its local header is missing");
             const std::uint64_t dataStart = start + 30 + Little(local, 26, 2) + Little(local, 28, 2);
-            spans.push_back({start, dataStart + std::min(entry.packedSize, archiveSize), &entry});
+            if (dataStart > *offset || entry.packedSize > *offset - dataStart)
+                Fail(entry, "its packed bytes run past the entries' end");
+            spans.push_back({start, dataStart + entry.packedSize, &entry});
             record += 46 + nameLength + extraLength + Little(head, 32, 2);
         }
         std::ranges::sort(spans, {}, &Span::start);

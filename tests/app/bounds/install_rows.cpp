@@ -190,6 +190,17 @@ std::vector<BoundedRow> InstallRows() {
                  ConsoleErrorsOf([&] { row.ExpectRefused(row.PatchOf(Engine::WriteZip(zeros))); });
              EXPECT_THAT(errors, testing::HasSubstr("the archive unpacks to more than 100 times"));
          }},
+        {"InstallOfAnEntryThatClaimsMoreThanTheArchiveHolds",
+         {64, 20},
+         [] {
+             // Its packed size, a lie past the archive's end, would let it pass the ratio.
+             InstallRow row;
+             std::string archive = Engine::WriteZip(Files{{"zeros.data", std::string(8 << 20, '\0')}});
+             const auto claim = [&](std::size_t at) { archive.replace(at, 4, std::string("\xF0\xFF\xFF\x7F", 4)); };
+             claim(18);
+             claim(archive.find("PK\x01\x02") + 20);
+             row.ExpectRefused(row.PatchOf(archive));
+         }},
         {"InstallPastItsTotal",
          {64, 20},
          [] {
