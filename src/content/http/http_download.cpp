@@ -35,7 +35,10 @@ struct RunningDownloads {
 }  // namespace
 
 HTTPDownLoad::HTTPDownLoad(std::string url, std::string savePath, int timeoutMilliseconds)
-    : url_(std::move(url)), savePath_(std::move(savePath)), timeout_(timeoutMilliseconds) {}
+    : url_(std::move(url)),
+      savePath_(std::move(savePath)),
+      timeout_(timeoutMilliseconds > 0 ? std::chrono::milliseconds(timeoutMilliseconds)
+                                       : Engine::Local<Engine::WebLimits>().stallTimeout) {}
 
 void HTTPDownLoad::DownLoad() {
     if (started_ && status_ == kRunning) return;

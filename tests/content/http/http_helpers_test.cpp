@@ -161,6 +161,16 @@ TEST_F(HttpHelpers, EachHeadComesWithinTheTimeOutHoweverItDrips) {
     )lua");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_EQ(dripping.RequestsFor("/file"), 2);
+
+    // A time-out of none is the silence that every web request is allowed, not a wait without end.
+    Engine::Local<Engine::WebLimits>().stallTimeout = 300ms;
+    dripping.Serve("/silent", [](Testing::PacedHttpServer::Connection& connection) { connection.Pause(1h); });
+    SetGlobal("silent", dripping.Url("/silent"));
+    Lua(R"lua(
+        local download = Velk.HTTPDownLoad.New(silent, file, 0)
+        equal(pcall(download.GetDownLoadFileSize, download), false)
+    )lua");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
 }
 
 TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {
