@@ -40,7 +40,7 @@ struct DownloadTask {
 struct DownloadTiming {
     std::chrono::milliseconds timeout{10'000};  ///< For the response, and for each read of its body.
     /// A trickle of fewer in any spell of `timeout` is a time-out.
-    std::int64_t minBytesPerTimeout = Engine::WebLimits{}.minBytesPerStall;
+    std::int64_t minBytesPerTimeout = Engine::Local<Engine::WebLimits>().minBytesPerStall;
     std::chrono::milliseconds pauseAfterFailure{1'000};
     std::chrono::milliseconds pauseAfterWrongMd5{3'000};
 };

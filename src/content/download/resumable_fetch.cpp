@@ -111,6 +111,7 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
         session.Perform({.url = fetch.url,
                          .headers = {fmt::format("Range: bytes={}-{}", start, end)},
                          .stallTimeout = fetch.timeout,
+                         .headTimeout = fetch.timeout,
                          .minBytesPerStallTimeout = fetch.minBytesPerTimeout},
                         {.onHead = [&](const Engine::HttpResponseHead& head) { file.Begin(head); },
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},

@@ -20,7 +20,7 @@ namespace Framework {
 /// What a script's request may hold, as an `Engine::Local`. Set it before the request starts.
 struct HttpLimits {
     /// A longer response fails the request as a broken reply; so does an upload's.
-    std::int64_t maxResponseBytes = Engine::WebLimits{}.maxBodyBytes;
+    std::int64_t maxResponseBytes = Engine::Local<Engine::WebLimits>().maxBodyBytes;
 };
 
 /// Success with the response's text, or failure with the error's.

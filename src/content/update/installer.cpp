@@ -7,6 +7,7 @@
 #include "content/versions/version_mgr.h"
 #include "core/logging/clogger.h"
 #include "platform/archive/zip_reader.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/math/saturating.h"
@@ -22,10 +23,12 @@ bool IsScriptBundle(std::string_view place) {
     return name.starts_with(std::string(FileUtils::LuaBundleRootDir) + "/") && name.ends_with(".data");
 }
 
-/// Throws, and so fails the pass, if the staged bundle does not open or one of its entries does not read.
+/// Throws, and so fails the pass, if the staged bundle would not load: it does not open, one of its entries does not
+/// read, or it holds more than a bundle may.
 void CheckBundle(const std::string& place, const std::string& path) {
     try {
         const auto bundle = Engine::ZipReader::FromFile(path);
+        Engine::AssetBundle::CheckSize(bundle);
         for (const Engine::ZipEntry& entry : bundle.Entries()) bundle.Extract(entry, [](std::string_view) {});
     } catch (const Engine::FileError&) {
         throw;

@@ -23,12 +23,12 @@ bool IsFolder(const Engine::ZipEntry& entry) {
     return entry.name.ends_with('/') || entry.name.ends_with('\\');
 }
 
-void CheckRatio(const Engine::ZipEntry& entry) {
+/// Refuses `size` unpacked bytes from `packedSize`, once past the floor; `what` names the entry or the archive.
+void CheckRatio(std::string_view what, std::uint64_t size, std::uint64_t packedSize) {
     const auto& limits = Engine::Local<UnpackLimits>();
-    if (entry.size <= limits.ratioFloorBytes) return;
-    if (entry.size / std::max<std::uint64_t>(limits.maxRatio, 1) > entry.packedSize) {
-        throw Engine::Error("the entry \"{}\" unpacks to more than {} times its {} packed bytes", entry.name,
-                            limits.maxRatio, entry.packedSize);
+    if (size <= limits.ratioFloorBytes) return;
+    if (size / std::max<std::uint64_t>(limits.maxRatio, 1) > packedSize) {
+        throw Engine::Error("{} unpacks to more than {} times its {} packed bytes", what, limits.maxRatio, packedSize);
     }
 }
 
@@ -43,11 +43,13 @@ void CheckFilesHoldNothing(const std::unordered_set<std::string>& files, const s
 }
 
 /// The entries that name something, once all of them are known to stay inside the cache, each at a place of its own,
-/// and to unpack to no more than their packed size allows.
+/// and to unpack, each and all together, to no more than their packed size allows.
 std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
     std::vector<Engine::ZipEntry> entries;
     std::unordered_set<std::string> places;
     std::unordered_set<std::string> files;
+    std::uint64_t size = 0;
+    std::uint64_t packedSize = 0;
     for (const Engine::ZipEntry& entry : reader.Entries()) {
         const std::string name = Paths::WithForwardSlashes(entry.name);
         if (name.empty()) throw Engine::Error("an entry has no name");
@@ -60,10 +62,14 @@ std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
         if (!places.insert(key).second) {
             throw Engine::Error("the archive holds \"{}\" twice", entry.name);
         }
-        CheckRatio(entry);
+        CheckRatio(fmt::format("the entry \"{}\"", entry.name), entry.size, entry.packedSize);
+        size = Engine::SaturatingAdd(size, entry.size);
+        packedSize = Engine::SaturatingAdd(packedSize, entry.packedSize);
         if (!IsFolder(entry)) files.insert(key);
         entries.push_back(entry);
     }
+    // Or many entries, each under the floor, would unpack to what one large entry may not.
+    CheckRatio("the archive", size, packedSize);
     CheckFilesHoldNothing(files, entries);
     return entries;
 }

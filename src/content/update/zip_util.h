@@ -26,8 +26,9 @@ enum class UnzipStatus {
 /// What an update may unpack to, as an `Engine::Local`. Past these bounds its archives are refused as damaged before
 /// anything is written.
 struct UnpackLimits {
-    /// How many times its packed size an entry may unpack to, once it unpacks to more than `ratioFloorBytes`: ordinary
-    /// content packs to a few times smaller at the most, and a lying archive to a thousand times.
+    /// How many times its packed size an entry, or an archive's entries together, may unpack to, once they unpack to
+    /// more than `ratioFloorBytes`: ordinary content packs to a few times smaller at the most, and a lying archive to a
+    /// thousand times.
     std::uint64_t maxRatio = 100;
     std::uint64_t ratioFloorBytes = 64 * 1024;
     /// The whole update, its archives unpacked and its other files as they are.
@@ -46,8 +47,9 @@ struct Result {
 
 /// Streams an archive's entries into the cache's writer. An entry whose name is empty or absolute or holds a ".." part
 /// or is another entry's (as the cache compares names) or lies under another entry that is a file, or that unpacks
-/// past the ratio of `UnpackLimits`, or whose bytes do not match their checksum, fails the archive before anything is
-/// written. No entry writes more than it declares. `onProgress` gets values from 0 to 1.
+/// past the ratio of `UnpackLimits` (as all of them may not together), or whose bytes do not match their checksum,
+/// fails the archive before anything is written. No entry writes more than it declares. `onProgress` gets values from 0
+/// to 1.
 Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
              const std::stop_token& stop);
 

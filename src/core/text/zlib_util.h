@@ -11,7 +11,7 @@ namespace Framework {
 /// What unpacking a gzip stream may make, as an `Engine::Local`: as much as a script's web request may hold.
 struct DecompressLimits {
     /// More fails the call as a damaged stream does.
-    std::size_t maxBytes = static_cast<std::size_t>(Engine::WebLimits{}.maxBodyBytes);
+    std::size_t maxBytes = static_cast<std::size_t>(Engine::Local<Engine::WebLimits>().maxBodyBytes);
 };
 
 /// Gzip streams of byte buffers, for native code; the scripts have them as Base64 texts through ScriptStringUtil.

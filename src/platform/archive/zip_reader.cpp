@@ -12,14 +12,13 @@
 
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
+#include "platform/runtime/reservation.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr std::uint64_t kPieceSize = 64 * 1024;
-// A declared size may be a lie, so memory beyond this is taken only as the bytes arrive.
-constexpr std::uint64_t kMaxReservation = 1024 * 1024;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
@@ -87,7 +86,8 @@ struct ZipReader::Archive {
         for (const ZipEntry& entry : entries) entriesByName.emplace(entry.name, &entry);
     }
 
-    /// Refuses entries whose bytes overlap, local headers included: every entry must own its part of the archive.
+    /// Refuses entries whose bytes overlap, local headers included, or run into the central directory: every entry must
+    /// own its part of the archive, and a packed size that it cannot hold would pass for a modest one.
     void CheckSpans(const RangeReader& read, std::uint64_t archiveSize) const {
         struct Span {
             std::uint64_t start;
@@ -108,7 +108,9 @@ struct ZipReader::Archive {
             const std::string local = read(start, 30);
             if (local.size() < 30 || !local.starts_with("PK\x03\x04")) Fail(entry, "its local header is missing");
             const std::uint64_t dataStart = start + 30 + Little(local, 26, 2) + Little(local, 28, 2);
-            spans.push_back({start, dataStart + std::min(entry.packedSize, archiveSize), &entry});
+            if (dataStart > *offset || entry.packedSize > *offset - dataStart)
+                Fail(entry, "its packed bytes run past the entries' end");
+            spans.push_back({start, dataStart + entry.packedSize, &entry});
             record += 46 + nameLength + extraLength + Little(head, 32, 2);
         }
         std::ranges::sort(spans, {}, &Span::start);
@@ -217,7 +219,7 @@ void ZipReader::Extract(const ZipEntry& entry, const ByteSink& sink) const {
 
 std::string ZipReader::Read(const ZipEntry& entry) const {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(std::min(entry.size, kMaxReservation)));
+    bytes.reserve(ReservationFor(entry.size));
     Extract(entry, [&](std::string_view piece) { bytes += piece; });
     return bytes;
 }

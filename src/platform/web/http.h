@@ -26,8 +26,6 @@ struct WebLimits {
     std::chrono::milliseconds stallTimeout{30'000};
     /// Fewer bytes than this in a spell of the silence time-out are a trickle, which ends the request as a time-out.
     std::int64_t minBytesPerStall = 1024;
-    /// The most memory that a declared length sets aside before its bytes arrive: the declaration may be a lie.
-    std::int64_t maxReservedBytes = 1024 * 1024;
 };
 
 /// The certificate authorities that https trusts, as an `Engine::Local`, for servers of a private network.
@@ -45,6 +43,8 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{0};  ///< For the whole exchange; 0 for none.
     /// For any spell in which no byte moves; 0 for none.
     std::chrono::milliseconds stallTimeout = Local<WebLimits>().stallTimeout;
+    /// For the reply's head to be whole, its redirects included, however steadily its lines come; 0 for none.
+    std::chrono::milliseconds headTimeout{0};
     /// A trickle is a stall too: fewer bytes than this in a spell of `stallTimeout` end the exchange as a time-out.
     std::int64_t minBytesPerStallTimeout = Local<WebLimits>().minBytesPerStall;
     /// The longest body that the receiver will take; a longer one is a broken response, and so is a longer declared

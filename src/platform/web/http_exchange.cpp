@@ -107,9 +107,12 @@ void HttpExchange::Configure() {
 }
 
 void HttpExchange::CheckStall() {
+    const auto now = Clock::now();
+    if (const auto late = request_.headTimeout; late.count() > 0 && !headDelivered_ && now - started_ > late)
+        throw HttpError(HttpFailure::Timeout,
+                        fmt::format("time out: the reply's head took more than {} ms", late.count()));
     const auto limit = request_.stallTimeout;
     if (limit.count() <= 0) return;
-    const auto now = Clock::now();
     if (now - lastActivity_ > limit) {
         throw HttpError(HttpFailure::Timeout, fmt::format("time out: the server was silent for {} ms", limit.count()));
     }

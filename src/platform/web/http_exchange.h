@@ -17,7 +17,8 @@ public:
     HttpExchange& operator=(const HttpExchange&) = delete;
 
     CURL* Handle() const { return handle_.get(); }
-    /// Throws once no byte has moved for the request's stall time-out, or too few have in one such spell.
+    /// Throws once no byte has moved for the request's stall time-out, or too few have in one such spell, or the head
+    /// is late.
     void CheckStall();
     /// Throws whatever made the exchange fail, given libcurl's verdict.
     void Finish(CURLcode result);
@@ -46,7 +47,8 @@ private:
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;
     bool secure_;  ///< Started over https.
-    Clock::time_point lastActivity_ = Clock::now();
+    Clock::time_point started_ = Clock::now();
+    Clock::time_point lastActivity_ = started_;
     Clock::time_point spellStart_ = lastActivity_;
     std::int64_t bytesInSpell_ = 0;
     std::int64_t headBytes_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/diagnostics/debug.h"
 #include "platform/runtime/local.h"
+#include "platform/runtime/reservation.h"
 
 namespace Engine {
 
@@ -37,14 +38,13 @@ void WebService::Start(const std::shared_ptr<WebJob>& job) {
     const auto expectedLength = std::make_shared<std::int64_t>();
     // The exchange has refused a declared length past the body's bound; one within it may still be a lie, so only
     // a little is set aside for it.
-    const std::int64_t reservable = Local<WebLimits>().maxReservedBytes;
     HttpReceiver receiver{
         .onHead =
-            [job, expectedLength, reservable](const HttpResponseHead& head) {
+            [job, expectedLength](const HttpResponseHead& head) {
                 job->status = head.status;
                 *expectedLength = head.contentLength;
                 if (head.contentLength > 0)
-                    job->body.reserve(static_cast<std::size_t>(std::min(head.contentLength, reservable)));
+                    job->body.reserve(ReservationFor(static_cast<std::uint64_t>(head.contentLength)));
             },
         .onBody =
             [job, expectedLength](std::string_view piece) {

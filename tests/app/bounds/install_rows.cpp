@@ -149,6 +149,17 @@ std::vector<BoundedRow> InstallRows() {
              InstallRow row;
              row.ExpectRefused({"1.0.2", {{"ui/main.data", "new ui", 1}, {kLogic, NoiseBytes(20), 2}}});
          }},
+        {"InstallOfAScriptBundleTooLargeToLoad",
+         {64, 20},
+         [] {
+             InstallRow row;
+             Engine::Local<Engine::AssetBundleLimits>().maxUnpackedBytes = 1000;
+             const std::string large = Engine::WriteZip({{"logic/main.lua.bytes", NoiseBytes(2000)}});
+             const std::string errors = ConsoleErrorsOf([&] {
+                 row.ExpectRefused({"1.0.2", {{"ui/main.data", "new ui", 1}, {kLogic, large, 2}}});
+             });
+             EXPECT_THAT(errors, testing::HasSubstr("it unpacks to more than 1000 bytes"));
+         }},
         {"InstallWhoseEntriesShareTheirBytes",
          {64, 20},
          [] {
@@ -166,6 +177,29 @@ std::vector<BoundedRow> InstallRows() {
                  row.ExpectRefused(row.PatchOf(Engine::WriteZip(Files{{"zeros.data", std::string(8 << 20, '\0')}})));
              });
              EXPECT_THAT(errors, testing::HasSubstr("unpacks to more than 100 times"));
+         }},
+        {"InstallOfManyEntriesEachUnderTheRatiosFloor",
+         {64, 20},
+         [] {
+             // 12.5 MiB from an archive of a few dozen KiB, in entries that are each too small for the ratio.
+             InstallRow row;
+             Files zeros;
+             for (int i = 0; i < 200; ++i)
+                 zeros.push_back({fmt::format("zeros/{:03}.data", i), std::string(64 << 10, '\0')});
+             const std::string errors =
+                 ConsoleErrorsOf([&] { row.ExpectRefused(row.PatchOf(Engine::WriteZip(zeros))); });
+             EXPECT_THAT(errors, testing::HasSubstr("the archive unpacks to more than 100 times"));
+         }},
+        {"InstallOfAnEntryThatClaimsMoreThanTheArchiveHolds",
+         {64, 20},
+         [] {
+             // Its packed size, a lie past the archive's end, would let it pass the ratio.
+             InstallRow row;
+             std::string archive = Engine::WriteZip(Files{{"zeros.data", std::string(8 << 20, '\0')}});
+             const auto claim = [&](std::size_t at) { archive.replace(at, 4, std::string("\xF0\xFF\xFF\x7F", 4)); };
+             claim(18);
+             claim(archive.find("PK\x01\x02") + 20);
+             row.ExpectRefused(row.PatchOf(archive));
          }},
         {"InstallPastItsTotal",
          {64, 20},

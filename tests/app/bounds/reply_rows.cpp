@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include "app/bounds/bounded_row.h"
+#include "app/bounds/site_row.h"
 #include "content/download/download_task.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
@@ -61,15 +62,9 @@ Writer Redirect(const std::string& location, int status = 302) {
     };
 }
 
-/// A device on version 1.0.0 whose client updates from `site`, as a row makes it hostile. The good release is what a
-/// later try finds there.
-class ReplyRow {
+/// A site row whose steps are retries after a start at 1.0.0, each checked against the cache as it was.
+class ReplyRow : public SiteRow {
 public:
-    ReplyRow() {
-        client.Lua(fmt::format("site = '{}'", site.Url()));
-        Framework::CLogger::Switches().enableLog = false;
-    }
-
     /// Starts the client on a site without a version, so that its cache holds what a start at 1.0.0 leaves: the
     /// state that every later step must keep when it fails. The steps are retries from then on.
     void Start() {
@@ -78,10 +73,6 @@ public:
         });
         ASSERT_EQ(client.Update(), 1);
         ASSERT_EQ(device.StoredVersion(), "1.0.0");
-    }
-
-    void Publish(const Release& release, const std::string& root) {
-        for (auto& [path, bytes] : release.Site(root)) site.Serve(path, PacedHttpServer::Whole(std::move(bytes)));
     }
 
     /// The cache's files and records, the downloads in waiting aside.
@@ -102,23 +93,7 @@ public:
         EXPECT_EQ(device.StoredVersion(), "1.0.0");
     }
 
-    void ExpectALaterGoodTry(const std::function<int()>& step, const std::string& root) {
-        Publish(good, root);
-        ASSERT_EQ(step(), 15);
-        EXPECT_EQ(device.StoredVersion(), "1.0.2");
-        EXPECT_EQ(Engine::Files::Read(device.Cache("ui/main.data")), "new");
-    }
-
-    std::string LastError(int event) { return client.Eval<std::string>(fmt::format("last({})[1]", event)); }
     int Retry() { return client.Retry(); }
-
-    Device device;
-    HttpServer unused;
-    PacedHttpServer site;
-    Release good{
-        "1.0.2",
-        {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
-    UpdatingClient client{device, unused};
 };
 
 /// The script requests of both classes, each of which must fail with a text that holds `expected`: the two
@@ -250,6 +225,24 @@ std::vector<BoundedRow> ReplyRows() {
              row.site.Serve("/files/patch.zip", EndlessTrailers(row.good.files[0].bytes));
              row.ExpectFailure([&] { return row.Retry(); }, 8);
              EXPECT_EQ(row.client.Eval<int>("last(8)[2]"), 5) << "a broken reply, long before a stall";
+             row.ExpectALaterGoodTry([&] { return row.Retry(); }, row.site.Url());
+         }},
+        {"DrippingHeadOfAPatch",
+         {64, 10},
+         [] {
+             // Never silent, and well above the trickle floor, yet its head would take minutes.
+             ReplyRow row;
+             row.Start();
+             row.Publish(row.good, row.site.Url());
+             Engine::Local<Framework::Download::DownloadTiming>().timeout = 300ms;
+             row.site.Serve("/files/patch.zip", [](PacedHttpServer::Connection& connection) {
+                 if (!connection.Send("HTTP/1.1 206 Partial Content\r\n")) return;
+                 while (connection.Send("X-Padding: " + std::string(400, 'p') + "\r\n") && connection.Pause(50ms)) {
+                 }
+             });
+             row.ExpectFailure([&] { return row.Retry(); }, 8);
+             EXPECT_EQ(row.client.Eval<int>("last(8)[2]"), 5) << "a time-out";
+             Engine::Local<Framework::Download::DownloadTiming>() = {};
              row.ExpectALaterGoodTry([&] { return row.Retry(); }, row.site.Url());
          }},
         {"EndlessTrailersOfScriptReplies",

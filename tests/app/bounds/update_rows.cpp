@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "app/bounds/bounded_row.h"
+#include "app/bounds/site_row.h"
 #include "content/download/download_task.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
@@ -100,20 +101,9 @@ std::string RepeatedZeros(int count, std::uint32_t size, std::uint32_t declared)
     return archive;
 }
 
-/// A device on version 1.0.0 whose client takes its site from a server that the row makes hostile. The good release
-/// is what a later try finds there.
-class UpdateRow {
+/// A site row that also times its steps and knows the old version.
+class UpdateRow : public SiteRow {
 public:
-    UpdateRow() {
-        client.Lua(fmt::format("site = '{}'", site.Url()));
-        // As in a release build, where a manifest's text does not go to the log.
-        Framework::CLogger::Switches().enableLog = false;
-    }
-
-    void Publish(const Release& release) {
-        for (auto& [path, bytes] : release.Site(site.Url())) site.Serve(path, PacedHttpServer::Whole(std::move(bytes)));
-    }
-
     /// Runs `step` and gives the event at which the update stopped, and the seconds it took to get there.
     std::pair<int, double> Timed(const std::function<int()>& step) {
         const auto start = std::chrono::steady_clock::now();
@@ -126,25 +116,6 @@ public:
         EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
         EXPECT_FALSE(Engine::Files::IsFile(device.Cache("ui/main.data")));
     }
-
-    /// Publishes the good release, takes `step` as the later try, and expects the new version in place.
-    void ExpectALaterGoodTry(const std::function<int()>& step) {
-        Publish(good);
-        ASSERT_EQ(step(), 15);
-        EXPECT_EQ(device.StoredVersion(), "1.0.2");
-        EXPECT_EQ(Engine::Files::Read(device.Cache("ui/main.data")), "new");
-        EXPECT_EQ(Engine::Files::Read(device.Cache("video.mp4")), good.files[1].bytes);
-    }
-
-    std::string LastError(int event) { return client.Eval<std::string>(fmt::format("last({})[1]", event)); }
-
-    Device device;
-    HttpServer unused;
-    PacedHttpServer site;
-    Release good{
-        "1.0.2",
-        {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
-    UpdatingClient client{device, unused};
 };
 
 /// A project manifest of `count` small assets, written as it goes, so that only the client holds it whole. Without
