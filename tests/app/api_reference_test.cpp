@@ -8,6 +8,7 @@
 #include "platform/binding/registry.h"
 #include "platform/files/files.h"
 #include "platform/math/vector.h"
+#include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 
 // The reference in docs/api is written from the declarations; these make sure that it is complete and up to date.
@@ -377,6 +378,32 @@ TEST_F(ApiReferenceTest, HoldsEveryClassThatScriptsReachAndEveryMember) {
         for (const std::string& name : names)
             EXPECT_NE(section->second.find(name), std::string::npos) << info.name << " lacks " << name;
     }
+}
+
+TEST_F(ApiReferenceTest, EveryComponentThatScriptsAreHandedHasAnEntry) {
+    // GetComponents hands a script each component as what it is, also one of a class that only content adds and
+    // that scripts have no table or member of. The object stays inactive, so that none of them wakes.
+    SceneObject& held = SceneObject::New("held");
+    held.SetActive(false);
+    size_t added = 0;
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (info.component && !(info.access & kScripts)) {
+            held.AddComponent(*info.component);
+            ++added;
+        }
+    }
+    ASSERT_GT(added, 50u);
+    SetGlobal("held", &held);
+    Lua(R"lua(
+        handed = {}
+        for _, component in ipairs(held:GetComponents(Engine.Component)) do
+            handed[#handed + 1] = tostring(component):match("%((.-)%)$")
+        end
+    )lua");
+    const auto handed = Eval<std::vector<std::string>>("handed");
+    EXPECT_EQ(handed.size(), added + 1);
+    const std::map<std::string, std::string> sections = CommittedSections();
+    for (const std::string& name : handed) EXPECT_TRUE(sections.contains(name)) << name << " is not in the reference";
 }
 
 TEST_F(ApiReferenceTest, EveryTypeThatAFormNamesHasAnEntry) {

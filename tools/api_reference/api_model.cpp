@@ -21,6 +21,17 @@ bool SeenByScripts(const ClassInfo* info) {
     return (info->access & kScripts) || !info->methods.empty() || std::ranges::any_of(info->properties, forScripts);
 }
 
+/// A class of objects that members giving one of its bases hand out as what they are, such as a component of
+/// content only that `GetComponents(Engine.Component)` returns: scripts meet it by its own name.
+bool HandedOutAsABase(const ClassInfo& info) {
+    if (!info.type || (info.type->kind != TypeInfo::Kind::Object && info.type->kind != TypeInfo::Kind::Shared))
+        return false;
+    for (const ClassInfo* base = info.base; base; base = base->base) {
+        if (SeenByScripts(base)) return true;
+    }
+    return false;
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -510,7 +521,7 @@ Api Collect(const HeaderNotes& notes) {
     std::set<std::string> entered;
     std::vector<const std::type_info*> named;
     for (const ClassInfo& info : Registry::Get().Classes()) {
-        if (!SeenByScripts(&info)) continue;
+        if (!SeenByScripts(&info) && !HandedOutAsABase(info)) continue;
         ApiClass described = ClassOf(info, notes);
         for (const Member& member : described.members) {
             for (const Form& form : member.forms) {
