@@ -7726,9 +7726,10 @@ local Velk_TestPlayer = {}
 ---@class Velk.TextUtil
 Velk.TextUtil = {}
 
---- The function gets the string whenever the text's layout is dirtied.
+--- One function for each text object: a second call replaces the first.
 ---
---- Calls `fn(text: string)` with the text's new content each time it changes.
+--- Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also by
+--- a new font size or other setting of its layout. Setting the content it already has calls nothing.
 ---@param text Engine.Text
 ---@param fn (fun(text: string))?
 function Velk.TextUtil.AddTextChangeListener(text, fn) end
