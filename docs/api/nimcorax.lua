@@ -5837,8 +5837,8 @@ function Framework.HotUpdate.GameUpdateHelper:StartUpdate(versionManifestUrl, pr
 --- The update at the start of the game. It reports each step on the event bus (see
 --- `Framework.HotUpdate.HotUpdateEventType`) and never calls a script itself. Main thread only.
 ---@class Framework.HotUpdate.GameUpdateMgr
----@field Exists boolean # read-only
----@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only Made on first use, from any thread, so that it always exists for a script.
 Framework.HotUpdate.GameUpdateMgr = {}
 
 --- Starts a run, in place of any that is under way. Nothing happens when the package has no version.
@@ -5931,8 +5931,8 @@ Framework.HotUpdate.ResponseVersionManifestData = {}
 --- What content the device has, and what the server offers. Main thread only, except where a member says otherwise.
 --- Using a version or a manifest that has not been loaded yet is an error.
 ---@class Framework.HotUpdate.VersionMgr
----@field Exists boolean # read-only
----@field Instance Framework.HotUpdate.VersionMgr # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.HotUpdate.VersionMgr # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field localCacheVerCode Framework.HotUpdate.BaseVersionData # live read-only
 ---@field localVersion string # read-only
 ---@field localVersionName string # read-only
@@ -7728,8 +7728,8 @@ Velk.TextUtil = {}
 
 --- One function for each text object: a second call replaces the first.
 ---
---- Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also by
---- a new font size or other setting of its layout. Setting the content it already has calls nothing.
+--- Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also
+--- by a new font size or other setting of its layout. Setting the content it already has calls nothing.
 ---@param text Engine.Text
 ---@param fn (fun(text: string))?
 function Velk.TextUtil.AddTextChangeListener(text, fn) end

@@ -553,10 +553,16 @@ TEST_F(ApiReferenceTest, ANewObjectHoldsTheValuesThatTheReferenceGives) {
     EXPECT_TRUE(TakeError("EffectPrefab can't be null"));
 }
 
-TEST_F(ApiReferenceTest, EveryClassSaysWhatItIsFor) {
+TEST_F(ApiReferenceTest, EveryClassSaysWhatItIsForAndEverySingletonWhenItExists) {
+    // A singleton's members come from a base that its header may name without the namespace that holds it.
     for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
-        for (const auto& described : space.classes)
+        for (const auto& described : space.classes) {
             EXPECT_FALSE(described.description.empty()) << described.name << " has no description";
+            for (const auto& member : described.members) {
+                const bool singleton = member.name == "Instance" || member.name == "Exists";
+                EXPECT_FALSE(singleton && member.description.empty()) << described.name << "." << member.name;
+            }
+        }
     }
 }
 
