@@ -5800,7 +5800,7 @@ function Framework.HotUpdate.BaseVersionData:Equals(other) end
 --- The hot-update script's handle on GameUpdateMgr: it registers a handler for each event, starts the update, and
 --- answers the events that wait with `DoNext`.
 ---@class Framework.HotUpdate.GameUpdateHelper
----@field Instance Framework.HotUpdate.GameUpdateHelper? # live Scripts may replace it.
+---@field Instance Framework.HotUpdate.GameUpdateHelper? # live Made on first use, so that it always exists for a script; scripts may replace it, and setting nil leaves none until one is set.
 ---@overload fun(): Framework.HotUpdate.GameUpdateHelper
 Framework.HotUpdate.GameUpdateHelper = {}
 
