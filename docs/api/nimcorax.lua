@@ -1613,6 +1613,10 @@ function Engine.NavAgent:SearchPath() end
 ---@param point Engine.Vector3
 function Engine.NavAgent:SetDestination(point) end
 
+--- On a point node's object: adds, or cuts, the link from it to another node.
+---@class Engine.NavLink : Engine.Component
+local Engine_NavLink = {}
+
 --- One node of a map.
 ---@class Engine.NavNode
 ---@field area integer # read-only
@@ -1957,6 +1961,10 @@ function Engine.Quaternion.RotateTowards(from, to, maxAngle) end
 ---@return Engine.Quaternion # copy
 function Engine.Quaternion.Slerp(from, to, t) end
 
+--- Streaks the picture away from a centre, and can darken it with the distance from there.
+---@class Engine.RadialBlur : Engine.Component
+local Engine_RadialBlur = {}
+
 --- The client's one source of randomness, seeded from the clock until `Seed` is called. Main thread only.
 --- A seed gives the same numbers on every processor.
 ---@class Engine.Random
@@ -2165,6 +2173,10 @@ function Engine.RigidBody:AddImpulse(impulse) end
 ---@class Engine.RigidBody2D : Engine.Component
 Engine.RigidBody2D = {}
 
+--- Lets a scene bring its lighting: the values come into force when it is enabled, and go with it.
+---@class Engine.SceneLighting : Engine.Component
+local Engine_SceneLighting = {}
+
 --- Loads and unloads scenes by name, which is the name of the scene's file.
 ---@class Engine.SceneManager
 ---@field activeSceneName string # read-only
@@ -2282,6 +2294,10 @@ Engine.Screen = {}
 
 ---@return Engine.Texture2D # live
 function Engine.Screen.Capture() end
+
+--- Blends a texture, stretched over the whole picture, into it. Without a texture the picture stays as it is.
+---@class Engine.ScreenBlend : Engine.Component
+local Engine_ScreenBlend = {}
 
 --- screen_blend.glsl goes by these numbers.
 ---@enum Engine.ScreenBlendMode
@@ -2897,6 +2913,10 @@ Engine.VerticalOverflow = {
     Overflow = 1,
 }
 
+--- Shows a video over all cameras, as large as fits the screen, with black beside it.
+---@class Engine.VideoPlayer : Engine.Component
+local Engine_VideoPlayer = {}
+
 --- A live list or map. Scripts index it like a table (lists from 1), and use `#`, `pairs` and `ipairs` on it.
 ---@class Engine.View
 ---@operator len: integer
@@ -3032,6 +3052,10 @@ function Framework.AnimationEventListenerIncludingChildren:AddListener(handler, 
 function Framework.AnimationEventListenerIncludingChildren.Get(object) end
 
 function Framework.AnimationEventListenerIncludingChildren:RemoveListener() end
+
+--- Holds its object's animation and the particles below it for up to a second, so that copies do not move in step.
+---@class Framework.AnimationRandomDelay_ForArtist : Engine.Component
+local Framework_AnimationRandomDelay_ForArtist = {}
 
 --- Relays the events named "OnAnimatorStateEvent".
 ---@class Framework.AnimatorStateEventListener : Engine.Component
@@ -3173,6 +3197,11 @@ Framework.AutoDestroyDuration = {}
 ---@return Framework.AutoDestroyDuration? # live
 function Framework.AutoDestroyDuration.Get(object) end
 
+--- Moves one local coordinate by the game clock. Settings that give no position, such as an empty range, leave the
+--- object where it is.
+---@class Framework.AxisVibrator : Engine.Component
+local Framework_AxisVibrator = {}
+
 --- Lets a script hear a button's clicks, one listener at a time, with a shortest interval between two.
 ---@class Framework.ButtonAdapter : Engine.Component
 ---@field btn Engine.Button? # live read-only
@@ -3271,6 +3300,10 @@ function Framework.CameraCurveFollow.Get(object) end
 ---@param z number
 function Framework.CameraCurveFollow:SetPivot(y, z) end
 
+--- Aims the curve follow camera on its object at `focusTransform`, turning about `pivotTransform`.
+---@class Framework.CameraCurveFollowForEditor : Engine.Component
+local Framework_CameraCurveFollowForEditor = {}
+
 --- How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the framework's name.
 ---@class Framework.CameraFollowArg : Cameras.FollowArg
 ---@overload fun(): Framework.CameraFollowArg
@@ -3299,6 +3332,10 @@ Framework.CameraMmoFollow = {}
 ---@return Framework.CameraMmoFollow? # live
 function Framework.CameraMmoFollow.Get(object) end
 
+--- Aims the MMO follow camera on its object at `focusTransform`, with the angles and distance set in the scene.
+---@class Framework.CameraMmoFollowForEditor : Engine.Component
+local Framework_CameraMmoFollowForEditor = {}
+
 --- Keeps its done flag until the next shake, so that its camera's pass, once a shake has ended, runs every frame.
 ---@class Framework.CameraShake : Cameras.Shaker
 ---@overload fun(): Framework.CameraShake
@@ -3306,6 +3343,15 @@ Framework.CameraShake = {}
 
 ---@return Framework.CameraShake # live
 function Framework.CameraShake.New() end
+
+--- A list on a wheel, which the scroll view on its object turns. The cells stand in fixed slots around the child
+--- "Circle"; those within its child "ViewPort" show neighbouring items, and the list wraps around.
+---@class Framework.CircleLoop : Engine.Component
+local Framework_CircleLoop = {}
+
+--- Runs a number linearly from one value to another, in fixed steps.
+---@class Framework.CircleLoopTransition : Engine.Component
+local Framework_CircleLoopTransition = {}
 
 --- Colours from HTML-style text, "#RRGGBB", "#RRGGBBAA" or a name, for images and texts.
 ---@class Framework.ColorUtil
@@ -3579,6 +3625,10 @@ function Framework.FileUtils:UnifyPath(path) end
 ---@param isAppend? boolean # default false
 function Framework.FileUtils:WriteFile(bytes, fullPath, isAppend) end
 
+--- Holds its object at a fixed rotation in the world, whatever its parents do.
+---@class Framework.FixedWorldRotation_ForArtist : Engine.Component
+local Framework_FixedWorldRotation_ForArtist = {}
+
 --- Sets the scene's fog: its mode, colour and distances or density.
 ---@class Framework.FogSetter
 Framework.FogSetter = {}
@@ -3590,6 +3640,11 @@ Framework.FogSetter = {}
 ---@param first number
 ---@param second number
 function Framework.FogSetter.SetFog(mode, color, first, second) end
+
+--- Plays a sprite sheet left to right from the top row down, at most one tile a frame. Its object is switched off
+--- during the delay, after the last play, and when it has no renderer.
+---@class Framework.FrameAnimator_ForArtist : Engine.Component
+local Framework_FrameAnimator_ForArtist = {}
 
 --- The game's constants, from a text of "key=value;" pairs. Every instance sees the client's one table.
 ---@class Framework.GameConstParser
@@ -3940,6 +3995,14 @@ function Framework.InputFieldAdapter:SetCharacterLimit(limit) end
 ---@param text string
 function Framework.InputFieldAdapter:SetText(text) end
 
+--- A list of lines of their own lengths, as a scene sets it up.
+---@class Framework.IrregularLoop : Engine.Component
+local Framework_IrregularLoop = {}
+
+--- Eases a list of lines of their own lengths to a cell, and adds lines with a transition.
+---@class Framework.IrregularTransition : Framework.ListTransition
+local Framework_IrregularTransition = {}
+
 --- Layer masks from the names and numbers of layers.
 ---@class Framework.LayerUtil
 Framework.LayerUtil = {}
@@ -3956,6 +4019,14 @@ function Framework.LayerUtil.GetLayerMaskUnion(masks) end
 ---@param name string
 ---@return integer
 function Framework.LayerUtil.NameToLayer(name) end
+
+--- Tunes many lights at once, by factors for their intensity and their colour's hue, saturation and value.
+---@class Framework.LightTool_ForArtist : Engine.Component
+local Framework_LightTool_ForArtist = {}
+
+--- Eases a list to a normalized position along its direction, in game time. A drag does not cancel a move.
+---@class Framework.ListTransition : Engine.Component
+local Framework_ListTransition = {}
 
 --- The gateway to the stored preferences. It has no state: every instance sees the same store.
 ---@class Framework.LocalStorage
@@ -4004,6 +4075,10 @@ function Framework.LocalStorage:SetInt(key, value) end
 ---@param key string
 ---@param value string
 function Framework.LocalStorage:SetString(key, value) end
+
+--- Faces the camera that was there in its first frame.
+---@class Framework.LookAtCamera_ForArtist : Engine.Component
+local Framework_LookAtCamera_ForArtist = {}
 
 --- Hosts several script tables on one scene object and calls them in the order added. Their functions are taken
 --- once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
@@ -4088,6 +4163,15 @@ function Framework.MapData.New() end
 ---@param gridX integer
 ---@param gridY integer
 function Framework.MapData:SetWalkable(gridX, gridY) end
+
+--- A mouse viewer for test scenes: the left button pans, the wheel zooms and the right button turns. On a camera it
+--- moves the view; on anything else it moves, scales and turns that object.
+---@class Framework.MouseOrbit_ForEditor : Engine.Component
+local Framework_MouseOrbit_ForEditor = {}
+
+--- Moves its object at an even speed along each axis, in units a second.
+---@class Framework.MoveThis_ForArtist : Engine.Component
+local Framework_MoveThis_ForArtist = {}
 
 --- Calls static Java methods that take one text, and passes the Java side's messages on to a script function.
 --- A missing class or method, or an error on the Java side, is raised.
@@ -4182,6 +4266,11 @@ function Framework.NativeMgr:HandleNative(message) end
 ---@param handler (fun(message: string))?
 ---@param handlerTarget table?
 function Framework.NativeMgr:SetCallback(handler, handlerTarget) end
+
+--- The simpler starter, which a start-up scene may hold instead of `Velk.Startup`. It starts the same services and
+--- runs "bootstrap/starter_lua.lua" in a ScriptClient; there is no script manager and no hot update.
+---@class Framework.NimCoraxStarter : Engine.Component
+local Framework_NimCoraxStarter = {}
 
 --- The platforms' names, as they appear in folder names. Main thread only.
 ---@class Framework.OSDef
@@ -4307,6 +4396,10 @@ function Framework.PhotoProducerCache:SetRenderTextureDepth(bits) end
 
 ---@param format Engine.PixelFormat
 function Framework.PhotoProducerCache:SetRenderTextureFormat(format) end
+
+--- In its first frame, puts the renderers on and below its object into a render queue.
+---@class Framework.RenderQueueModifier_ForArtist : Engine.Component
+local Framework_RenderQueueModifier_ForArtist = {}
 
 --- A bundle or a single file, as the resource cache shares it among all who ask for its path. Main thread only.
 ---
@@ -4523,6 +4616,18 @@ Framework.ResourceType = {
     AUDIO_BANK = 6,
 }
 
+--- Turns its object at an even speed about each axis, in degrees a second.
+---@class Framework.RotateThis_ForArtist : Engine.Component
+local Framework_RotateThis_ForArtist = {}
+
+--- Swings its object about one axis, by a curve of time.
+---@class Framework.SceneFloatRotate_ForArtist : Engine.Component
+local Framework_SceneFloatRotate_ForArtist = {}
+
+--- Builds towers of copies for the level artists: `clip` rings, one above the other, of `side` copies each.
+---@class Framework.SceneObjectGenerateor_ForArtist : Engine.Component
+local Framework_SceneObjectGenerateor_ForArtist = {}
+
 --- Everyday work on the scene hierarchy. "Recursively" includes inactive descendants.
 ---@class Framework.SceneObjectUtil
 Framework.SceneObjectUtil = {}
@@ -4630,6 +4735,10 @@ Framework.ScrollDir = {
     Vertical = 1,
 }
 
+--- Scrolls the texture of its object's material at an even speed.
+---@class Framework.ScrollMaterialUV_ForArtist : Engine.Component
+local Framework_ScrollMaterialUV_ForArtist = {}
+
 --- Lets a script hear a scroll view's `onValueChanged`, with the view's place from 0 to 1 along each axis.
 ---@class Framework.ScrollRectAdapter : Engine.Component
 ---@field scrollRect Engine.ScrollView? # live read-only
@@ -4651,6 +4760,10 @@ function Framework.ScrollRectAdapter.Get(object) end
 function Framework.ScrollRectAdapter.GetFrom(container, path) end
 
 function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
+
+--- On a vertical scroll view: tells when it has been scrolled away from the top, and holds its place as it grows.
+---@class Framework.ScrollRectLock : Engine.Component
+local Framework_ScrollRectLock = {}
 
 --- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, and
 --- a frame works on that queue for 10 ms at most.
@@ -4744,6 +4857,10 @@ function Framework.ScrollRectLoop:UpdateVisualCells() end
 ---@param perLine integer
 function Framework.ScrollRectLoop:_InitFix(direction, cellSize, cellSpacing, perLine) end
 
+--- For the grid: pages, focus on a cell, and docking at multiples of a distance from normalized position 0.
+---@class Framework.ScrollRectTransition : Framework.ListTransition
+local Framework_ScrollRectTransition = {}
+
 --- Shaders by name; what it holds is never swept.
 ---@class Framework.ShaderCache
 Framework.ShaderCache = {}
@@ -4764,6 +4881,10 @@ Framework.ShakeMode = {
     Vertical = 2,
     Screen = 3,
 }
+
+--- Blends hue, saturation and alpha between two values each, as the curve goes from 0 to 1.
+---@class Framework.ShiftMaterialColor_ForArtist : Engine.Component
+local Framework_ShiftMaterialColor_ForArtist = {}
 
 --- Lets a script hear a slider's `onValueChanged`, with its value.
 ---@class Framework.SliderAdapter : Engine.Component
@@ -5240,6 +5361,10 @@ Framework.TreeRootInfo = {}
 ---@return Framework.TreeRootInfo # live
 function Framework.TreeRootInfo.New(rootType, rootIndex, rootLength, childType, childLength, childCountEachLine, childCount, isExpanded) end
 
+--- Both do nothing for a root that is not there.
+---@class Framework.TreeTransition : Framework.ListTransition
+local Framework_TreeTransition = {}
+
 --- What a template tells the scripts about an element.
 ---@class Framework.TriggerParam : Engine.Component
 ---@field numberParam number # new: 0
@@ -5632,6 +5757,14 @@ function Framework.UITimerProgressBar:StartTime(duration, curTime, increase, rep
 
 function Framework.UITimerProgressBar:StopTime() end
 
+--- Between two values of the coordinate.
+---@class Framework.VibrateInWorld_ForArtist : Framework.AxisVibrator
+local Framework_VibrateInWorld_ForArtist = {}
+
+--- Between two distances from its start.
+---@class Framework.VibrateThis_ForArtist : Framework.AxisVibrator
+local Framework_VibrateThis_ForArtist = {}
+
 --- Why a download failed.
 ---@enum Framework.Download.DownloadError
 Framework.Download.DownloadError = {
@@ -5668,7 +5801,7 @@ function Framework.HotUpdate.BaseVersionData:Equals(other) end
 --- The hot-update script's handle on GameUpdateMgr: it registers a handler for each event, starts the update, and
 --- answers the events that wait with `DoNext`.
 ---@class Framework.HotUpdate.GameUpdateHelper
----@field Instance Framework.HotUpdate.GameUpdateHelper? # live Scripts may replace it.
+---@field Instance Framework.HotUpdate.GameUpdateHelper? # live Made on first use, so that it always exists for a script; scripts may replace it, and setting nil leaves none until one is set.
 ---@overload fun(): Framework.HotUpdate.GameUpdateHelper
 Framework.HotUpdate.GameUpdateHelper = {}
 
@@ -5705,8 +5838,8 @@ function Framework.HotUpdate.GameUpdateHelper:StartUpdate(versionManifestUrl, pr
 --- The update at the start of the game. It reports each step on the event bus (see
 --- `Framework.HotUpdate.HotUpdateEventType`) and never calls a script itself. Main thread only.
 ---@class Framework.HotUpdate.GameUpdateMgr
----@field Exists boolean # read-only
----@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only Made on first use, from any thread, so that it always exists for a script.
 Framework.HotUpdate.GameUpdateMgr = {}
 
 --- Starts a run, in place of any that is under way. Nothing happens when the package has no version.
@@ -5799,8 +5932,8 @@ Framework.HotUpdate.ResponseVersionManifestData = {}
 --- What content the device has, and what the server offers. Main thread only, except where a member says otherwise.
 --- Using a version or a manifest that has not been loaded yet is an error.
 ---@class Framework.HotUpdate.VersionMgr
----@field Exists boolean # read-only
----@field Instance Framework.HotUpdate.VersionMgr # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.HotUpdate.VersionMgr # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field localCacheVerCode Framework.HotUpdate.BaseVersionData # live read-only
 ---@field localVersion string # read-only
 ---@field localVersionName string # read-only
@@ -6046,6 +6179,10 @@ function Velk.AudioEventHelper:UnloadAllBankSamples() end
 
 function Velk.AudioEventHelper:UnloadUnusedBanks() end
 
+--- Has the canvas scaler on its object match the width on a screen narrower than its reference, and else the height.
+---@class Velk.AutoCavasScalerAdjustor : Engine.Component
+local Velk_AutoCavasScalerAdjustor = {}
+
 --- Animates the line renderer on its object as a beam along the forward direction. No ray is cast: the beam always
 --- has its full length.
 ---@class Velk.BeamFX : Engine.Component
@@ -6092,6 +6229,20 @@ local Velk_BlendSettings_Setting = {}
 ---@field depth integer # new: 0
 ---@field layers string[] # copy
 local Velk_BlendSettings_SingleCameraMode = {}
+
+--- One flight at a time of pooled bullets, in game time. The kinds say where the bullets are; this reports each hit
+--- once and then the finish, also when no bullet could be had or the shot was wrong.
+---@class Velk.BulletBase : Engine.Component
+local Velk_BulletBase = {}
+
+--- A bullet that flies straight to its target.
+---@class Velk.BulletCommon : Velk.BulletBase
+local Velk_BulletCommon = {}
+
+--- Out at "emitSpeed", and back at "returnSpeed" until it is "returnDist" from the start. One that penetrates hits on
+--- both ways.
+---@class Velk.BulletLinearReturn : Velk.BulletBase
+local Velk_BulletLinearReturn = {}
 
 --- Shoots bullets of a template from a container at targets, in several patterns, and calls back at each hit and at
 --- the end.
@@ -6147,6 +6298,20 @@ function Velk.BulletMgr.ShootRandomStart(container, bulletName, start, target, j
 ---@param onHit? (fun())? # default nil
 ---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootScatter(container, bulletName, start, targets, jsonParams, onHit, onFinish) end
+
+--- A parabola that peaks "maxHeight" above the start, with "bulletSpeed" measured over the ground. Where no such arc
+--- reaches the target, a straight line.
+---@class Velk.BulletProjectile : Velk.BulletBase
+local Velk_BulletProjectile = {}
+
+--- Starts at a random point that lies "radius" from the given start.
+---@class Velk.BulletRandomStart : Velk.BulletBase
+local Velk_BulletRandomStart = {}
+
+--- A fan with one bullet for each target, which all arrive together and count as one hit. "bulletSpeed" is that of the
+--- middle one. With "isStaticAngle", the others fly "angle" degrees apart instead of at their targets.
+---@class Velk.BulletScatter : Velk.BulletBase
+local Velk_BulletScatter = {}
 
 --- The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
 --- the loaders and the resource cache on its object, run as lasting routines: a script that deactivates the object does
@@ -6221,6 +6386,10 @@ function Velk.BundleManager.UnloadUnusedAssets() end
 --- Calls `func()` once the unused assets are unloaded.
 ---@param func (fun())?
 function Velk.BundleManager.UnloadUnusedAssetsAsync(func) end
+
+--- The built-in resource "BundleSettings", which the simulation loader reads.
+---@class Velk.BundleSettings : Engine.Object
+local Velk_BundleSettings = {}
 
 --- Turns a follow camera with one finger, while it is enabled and the camera lives.
 ---@class Velk.CameraAdjuster
@@ -6387,6 +6556,10 @@ function Velk.CameraMmoFollow:SetDefaultCameraTransition(position, yawAngle, pit
 ---@param magnitude number
 function Velk.CameraMmoFollow:Shake(lifeTime, magnitude) end
 
+--- Looks at `mount`, and turns with `role`.
+---@class Velk.CameraMmoFollowForEditor : Engine.Component
+local Velk_CameraMmoFollowForEditor = {}
+
 --- Keeps the focal point of the orbit camera on its object within some region.
 ---@class Velk.CameraModifyer : Engine.Component
 Velk.CameraModifyer = {}
@@ -6394,6 +6567,10 @@ Velk.CameraModifyer = {}
 ---@param focalPoint Engine.Vector3
 ---@return Engine.Vector3 # copy
 function Velk.CameraModifyer:ClampFocalPoint(focalPoint) end
+
+--- Shakes the game's follow camera; it stops while game time stands still.
+---@class Velk.CameraShake : Cameras.Shaker
+local Velk_CameraShake = {}
 
 --- Sets a character capsule's centre from three numbers.
 ---@class Velk.CharacterCapsuleExtensions
@@ -6488,6 +6665,14 @@ Velk.DCDrawCurve = {}
 ---@param horiInterval number
 function Velk.DCDrawCurve:UpdateData(data, events, vertStart, vertInterval, horiStart, horiInterval) end
 
+--- Hides its object for a while: after each spawn, or with `dontUseSpawned` after its first frame.
+---@class Velk.DelayActiveObjects : Engine.Component
+local Velk_DelayActiveObjects = {}
+
+--- Deactivates its object `m_delayTime` seconds of game time after each enable.
+---@class Velk.DelayDeactiveObjects : Engine.Component
+local Velk_DelayDeactiveObjects = {}
+
 --- Returns its object to its instance pool `delayTime` seconds of game time after each enable.
 ---@class Velk.DelayDespawn : Engine.Component
 ---@field delayTime number # new: 0
@@ -6525,6 +6710,15 @@ function Velk.DungeonMap:Init() end
 ---@param endIndex integer
 ---@return boolean
 function Velk.DungeonMap:IsNeighbour(startIndex, endIndex) end
+
+--- Gives the paths of the seeker on its object the dungeon's rules.
+---@class Velk.DungeonModifier : Engine.PathModifier
+local Velk_DungeonModifier = {}
+
+--- The client's one watcher of font texture rebuilds: every 17th frame it refreshes the texts of the fonts that have
+--- had one, and logs their new size. A second one destroys its own object.
+---@class Velk.DynamicFontTextureRebuildTracker : Engine.Component
+local Velk_DynamicFontTextureRebuildTracker = {}
 
 --- Draws nothing, and catches pointers.
 ---@class Velk.Empty4Raycast : Engine.Graphic
@@ -6589,6 +6783,10 @@ local Velk_FOWFieldData = {}
 ---@field y integer # read-only new: 0
 local Velk_FOWMapPos = {}
 
+--- Switches the renderers of its object and its active descendants off while its cell is not visible.
+---@class Velk.FOWStalker : Engine.Component
+local Velk_FOWStalker = {}
+
 --- Turns a one-finger swipe into a level direction in the world, as seen from a camera; once for each touch.
 ---@class Velk.FingerMove : Engine.Component
 ---@field areaSplitCount integer # new: 6
@@ -6607,6 +6805,10 @@ Velk.FingerMove = {}
 function Velk.FingerMove:AddListener(camera, handler, receiver) end
 
 function Velk.FingerMove:RemoveListener() end
+
+--- A handle of fixed size that moves along its parent with a content's position, and can be dragged to move it.
+---@class Velk.FixedSizeScrollBar : Engine.Component
+local Velk_FixedSizeScrollBar = {}
 
 --- The gyroscope's unbiased rotation rate as three numbers.
 ---@class Velk.GyroscopeExtensionMethods
@@ -6855,6 +7057,18 @@ function Velk.JoystickController:SetJoystickTouchBegan(touch) end
 ---@param character Engine.Transform?
 function Velk.JoystickController:SetTargetGo(character) end
 
+--- Lets the zone trigger on its object report only the colliders whose objects are on the layers of `layerMask`.
+---@class Velk.LayersTriggerFilter : Velk.TriggerFilterBase
+local Velk_LayersTriggerFilter = {}
+
+--- When it wakes, replaces the text on its object by `Velk.LocalizationString.formatView(text, extraFlag)`.
+---@class Velk.LocalizationText : Engine.Component
+local Velk_LocalizationText = {}
+
+--- A billboard: keeps its object facing a target, for as long as there is a main camera.
+---@class Velk.LookAt : Engine.Component
+local Velk_LookAt = {}
+
 --- Calls the scripts' functions, in the order added, when the system runs low on memory.
 ---@class Velk.LowMemoryHandle : Engine.Component
 ---@field Instance Velk.LowMemoryHandle? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
@@ -6904,6 +7118,11 @@ function Velk.LuaComponent.Remove(object, tableClass) end
 --- A script component whose "New" also gets a text that content sets.
 ---@class Velk.LuaComponentExtend : Velk.LuaComponent
 Velk.LuaComponentExtend = {}
+
+--- Owns the client's one script state. It runs the hot-update entry when the bundle loader says so, and the game's
+--- entry on the message "StartupGame", each after loading its script bundles. It sits at "Root/Managers/LuaManager".
+---@class Velk.LuaManager : Engine.Component
+local Velk_LuaManager = {}
 
 --- Colours as four numbers, so that scripts need not make a value.
 ---@class Velk.MaterialUtil
@@ -6989,10 +7208,18 @@ Velk.NetworkUtil = {}
 ---@return string
 function Velk.NetworkUtil.ConvertHost2IP(host) end
 
+--- Keeps the text on its object from wrapping at spaces, by making them no-break spaces.
+---@class Velk.NonBreakingSpaceText : Engine.Component
+local Velk_NonBreakingSpaceText = {}
+
 --- Puts a pooled effect back as it was authored each time that its pool hands it out.
 ---@class Velk.ObjectPoolComponent : Engine.Component
 ---@field m_tcs (Engine.TrailRenderer?)[] # copy Of these trails, only the ones that were there at Awake can be restored.
 Velk.ObjectPoolComponent = {}
+
+--- Lets the zone trigger on its object report only the collider of one object, `target`.
+---@class Velk.ObjectTriggerFilter : Velk.TriggerFilterBase
+local Velk_ObjectTriggerFilter = {}
 
 --- For a camera's object: keeps whatever hides `targetPos` on another layer, with its active descendants.
 ---@class Velk.ObstacleChangeLayer : Engine.Component
@@ -7006,6 +7233,14 @@ Velk.ObstacleChangeLayer = {}
 
 --- Raises before the component's first frame.
 function Velk.ObstacleChangeLayer:UpdateRayCastHit() end
+
+--- Keeps its children in order of their horizontal scale, so that the larger ones are drawn in front.
+---@class Velk.OrderChild : Engine.Component
+local Velk_OrderChild = {}
+
+--- Owns the material that an effect has made for the graphic on its object.
+---@class Velk.OwnedMaterial : Engine.Component
+local Velk_OwnedMaterial = {}
 
 --- Makes a scroll view snap to the active children of its content, and scales each by its distance in pages.
 ---@class Velk.PageView : Engine.Component
@@ -7142,6 +7377,10 @@ function Velk.RemoteDebugServer.AddDontDestroyOnLoadObject(object) end
 ---@param object Engine.SceneObject?
 function Velk.RemoteDebugServer.RemoveDontDestroyOnLoadObject(object) end
 
+--- Runs CombineMeshes on its object in its first frame.
+---@class Velk.RoleMeshCombiner : Engine.Component
+local Velk_RoleMeshCombiner = {}
+
 --- Conversions between texts and byte buffers, for the scripts.
 ---@class Velk.ScriptStringUtil
 ---@overload fun(): Velk.ScriptStringUtil
@@ -7178,6 +7417,10 @@ function Velk.ScriptStringUtil.StrToASCII(text) end
 ---@param text string
 ---@return string
 function Velk.ScriptStringUtil.StrToByte(text) end
+
+--- Removes its object when its particles have died or its sound has ended, whichever comes first.
+---@class Velk.SelfDespawn : Engine.Component
+local Velk_SelfDespawn = {}
 
 --- Drives one float of the material of a UI image on its object along a curve, from each enable.
 ---@class Velk.ShaderCurve4Image : Velk.ShaderCurveDriver
@@ -7347,6 +7590,15 @@ function Velk.SimpleRpgCamera:SetCameraPitchAngleLimit(minPitchAngle, maxPitchAn
 ---@field minZ number # new: -8.8
 Velk.SimpleRpgCameraModifier = {}
 
+--- Ignores clicks while several fingers are down.
+---@class Velk.SingleFingerToggle : Engine.Toggle
+local Velk_SingleFingerToggle = {}
+
+--- On a character's "body": holds one reference to the outfit that it shows. A copy of the character shows the same
+--- outfit, so it holds a reference of its own.
+---@class Velk.SkinCombinerRef : Engine.Component
+local Velk_SkinCombinerRef = {}
+
 --- Cuts the draw calls of characters: see docs/outfits.md.
 ---@class Velk.SkinnedMeshCombiner
 Velk.SkinnedMeshCombiner = {}
@@ -7427,6 +7679,12 @@ Velk.SorelRotate = {}
 ---@field targetPosition Engine.Vector3 # copy
 Velk.Spring = {}
 
+--- The start-up component of a game: it starts the framework's services and builds the managers under the scene's
+--- object "Root". From there the bundle loader starts the scripts. If it fails, the client ends with a failure status.
+--- It starts the client once: another in a scene that is loaded later does nothing.
+---@class Velk.Startup : Engine.Component
+local Velk_Startup = {}
+
 --- Renderer figures for a game's own overlay. `GetDrawCalls` always gives 0; `Engine.Graphics.drawCalls` is the
 --- real count.
 ---@class Velk.StatsInfo
@@ -7460,13 +7718,19 @@ Velk.TemplateLightmapData = {}
 ---@param root Engine.SceneObject?
 function Velk.TemplateLightmapData.ApplyLightMapInfo(data, root) end
 
+--- A stand-in hero for test scenes: the NavAgent of its object walks to where the mouse clicks, and the main camera
+--- trails it.
+---@class Velk.TestPlayer : Engine.Component
+local Velk_TestPlayer = {}
+
 --- Measures texts, fits content to them in pages, and tells a script when a text changes.
 ---@class Velk.TextUtil
 Velk.TextUtil = {}
 
---- The function gets the string whenever the text's layout is dirtied.
+--- One function for each text object: a second call replaces the first.
 ---
---- Calls `fn(text: string)` with the text's new content each time it changes.
+--- Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also
+--- by a new font size or other setting of its layout. Setting the content it already has calls nothing.
 ---@param text Engine.Text
 ---@param fn (fun(text: string))?
 function Velk.TextUtil.AddTextChangeListener(text, fn) end
@@ -7747,6 +8011,10 @@ Velk.UI3DFollow = {}
 ---@return Engine.SceneObject # live
 function Velk.UI3DFollow:GetFollowGO() end
 
+--- Has the UI camera clear to a colour only while no other camera draws.
+---@class Velk.UICameraClearFlag : Engine.Component
+local Velk_UICameraClearFlag = {}
+
 --- A page view that shows one item at a time.
 ---@class Velk.UIElasticScroll : Velk.PageView
 Velk.UIElasticScroll = {}
@@ -7770,6 +8038,10 @@ function Velk.UIElasticScroll:RemoveListener() end
 
 ---@param index integer
 function Velk.UIElasticScroll:SetTargetIndex(index) end
+
+--- For a view that shows several items at once.
+---@class Velk.UIElasticScrollV2 : Velk.PageView
+local Velk_UIElasticScrollV2 = {}
 
 --- Fades the graphics on and below its object along a curve from time to alpha; their colours stay as they are.
 ---@class Velk.UIFadeInOut : Engine.Component
@@ -7847,6 +8119,10 @@ function Velk.UILinkText:SetEventClickListener(fn) end
 function Velk.UILinkText:SetUnderLineColor(color) end
 
 function Velk.UILinkText:SetVerticesDirty() end
+
+--- A flowing light.
+---@class Velk.UILiuGuang : Engine.Component
+local Velk_UILiuGuang = {}
 
 --- Starts only when its own object is the front-most under the press, and stops with the primary button.
 ---@class Velk.UILongPressTrigger : Engine.Component
@@ -7934,6 +8210,19 @@ Velk.UIParticlePlayer = {}
 --- A text whose colour tags fade with the alpha of its own colour.
 ---@class Velk.UIRichAlphaText : Engine.Text
 Velk.UIRichAlphaText = {}
+
+--- Colours a text by whether the toggle on its object is on.
+---@class Velk.UIToggleColorByState : Engine.Component
+local Velk_UIToggleColorByState = {}
+
+--- Shows one object while the toggle on its object is on, and the other while it is off.
+---@class Velk.UIToggleNodesByState : Engine.Component
+local Velk_UIToggleNodesByState = {}
+
+--- Plays the opening video on the video player and the audio source of its object. When that has ended, is skipped or
+--- is not prepared in time, it starts the game, once, and destroys its object. It does nothing before PlayOP.
+---@class Velk.VideoPlayerControl : Engine.Component
+local Velk_VideoPlayerControl = {}
 
 --- Tells whether a camera drew its object in the last frame.
 ---@class Velk.VisibleByCamera : Engine.Component
@@ -8622,6 +8911,28 @@ function Velk.Parkour.ParkourPlayerController:RemoveListener() end
 ---@param fn (fun())?
 function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(fn) end
 
+--- A marker that templates carry.
+---@class ClickUpTrigger : Engine.Component
+local ClickUpTrigger = {}
+
+--- For the root of static scenery. On its first frame it replaces the active meshes on and below its object by one mesh
+--- for each material name, under a new child "Combine". Only first sub-meshes are taken, and one unreadable mesh leaves
+--- everything as it is.
+---@class CombineMesh : Engine.Component
+local CombineMesh = {}
+
+--- Does nothing; test scenes still carry it.
+---@class ConsoleNamedKeyBugFix : Engine.Component
+local ConsoleNamedKeyBugFix = {}
+
+--- On a test scene's camera: buttons that switch its picture to a view of the mip levels in use, or of overdraw.
+---@class DebugGPU : Engine.Component
+local DebugGPU = {}
+
+--- Numbers the tiles of a board.
+---@class DungeonGridName : Engine.Component
+local DungeonGridName = {}
+
 --- Named sprites, all in the texture of the first.
 ---@class EmojiSpriteAsset : Engine.Object
 ---@field listSpriteInfor (EmojiSpriteInfo?)[] # live view
@@ -8643,6 +8954,47 @@ EmojiSpriteInfo = {}
 
 ---@return EmojiSpriteInfo # live
 function EmojiSpriteInfo.New() end
+
+--- At each enable but the first, replays the animator's current clip, whose state must bear the clip's name.
+---@class EnableRestartAnimation_ForArtist : Engine.Component
+local EnableRestartAnimation_ForArtist = {}
+
+--- Scrolls the main texture by one width or height, once or again and again. Negative axes never scroll.
+---@class GlowUVAnimation : Engine.Component
+local GlowUVAnimation = {}
+
+--- Finds cells on an isometric grid of unit nodes.
+---@class GridAlgorithm : Engine.Component
+local GridAlgorithm = {}
+
+--- The size of the unit grid that an editor draws from the origin. The client draws nothing for it.
+---@class GridMap : Engine.Component
+local GridMap = {}
+
+--- Shows a picture file in its object's UI image, as a guide for laying out a screen.
+---@class ReferencePicture : Engine.Component
+local ReferencePicture = {}
+
+--- Works out queue numbers for the modifiers below it from their distance to the main camera. An authoring tool's
+--- panel drives it; in the game it does nothing. Objects go by their instance ids.
+---@class RenderQueueAutoSort : Engine.Component
+local RenderQueueAutoSort = {}
+
+--- Moves its object to and fro along one axis, by a curve of time.
+---@class SceneVibrate : Engine.Component
+local SceneVibrate = {}
+
+--- Shows the frame rate near the top left of the screen.
+---@class ShowFPS : Engine.Component
+local ShowFPS = {}
+
+--- The frame rate and the memory in use, in debug builds only.
+---@class ShowInfo : Engine.Component
+local ShowInfo = {}
+
+--- Gives a renderer its `sortingOrder` when the object starts.
+---@class SorelSortingObject : Engine.Component
+local SorelSortingObject = {}
 
 --- Reveals a rich text, one character at a time, in the text on its object. What shows is always well-formed markup.
 ---@class TextTypeWriter : Engine.Component
@@ -8668,6 +9020,11 @@ function TextTypeWriter:Init(text, secondsPerChar) end
 function TextTypeWriter:SetShowAllCallback(fn, argument) end
 
 function TextTypeWriter:ShowAll() end
+
+--- Keeps a target in sight: whatever stands between this object and it, on the layer "OcclusionTran", is drawn with
+--- the dissolve shader for as long as it does. What hides the targets of several controls returns with the last.
+---@class TransparentControl : Engine.Component
+local TransparentControl = {}
 
 --- A text with links, `<a href=value>text</a>`, and emoji, `<quad name=a#b size=20 width=1 des=0 />`.
 ---
@@ -8700,6 +9057,10 @@ function UIGraphicText:SetVerticesDirty() end
 ---@class UIGraphicTextSprites : Engine.Graphic
 ---@field m_spriteAsset EmojiSpriteAsset? # live
 UIGraphicTextSprites = {}
+
+--- Tells shaders which corner a vertex is: the first quad's second UVs are (0, 0), (0, 1), (1, 1), (1, 0).
+---@class VertIndexAsUV1 : Engine.Component
+local VertIndexAsUV1 = {}
 
 --- A list of listeners that scripts raise by calling it, `event(...)`. Each listener runs protected: its error is
 --- logged with its stack, and the others still run. A listener added during a raise is first called by the next one.

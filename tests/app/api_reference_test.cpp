@@ -8,6 +8,7 @@
 #include "platform/binding/registry.h"
 #include "platform/files/files.h"
 #include "platform/math/vector.h"
+#include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 
 // The reference in docs/api is written from the declarations; these make sure that it is complete and up to date.
@@ -379,6 +380,32 @@ TEST_F(ApiReferenceTest, HoldsEveryClassThatScriptsReachAndEveryMember) {
     }
 }
 
+TEST_F(ApiReferenceTest, EveryComponentThatScriptsAreHandedHasAnEntry) {
+    // GetComponents hands a script each component as what it is, also one of a class that only content adds and
+    // that scripts have no table or member of. The object stays inactive, so that none of them wakes.
+    SceneObject& held = SceneObject::New("held");
+    held.SetActive(false);
+    size_t added = 0;
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (info.component && !(info.access & kScripts)) {
+            held.AddComponent(*info.component);
+            ++added;
+        }
+    }
+    ASSERT_GT(added, 50u);
+    SetGlobal("held", &held);
+    Lua(R"lua(
+        handed = {}
+        for _, component in ipairs(held:GetComponents(Engine.Component)) do
+            handed[#handed + 1] = tostring(component):match("%((.-)%)$")
+        end
+    )lua");
+    const auto handed = Eval<std::vector<std::string>>("handed");
+    EXPECT_EQ(handed.size(), added + 1);
+    const std::map<std::string, std::string> sections = CommittedSections();
+    for (const std::string& name : handed) EXPECT_TRUE(sections.contains(name)) << name << " is not in the reference";
+}
+
 TEST_F(ApiReferenceTest, EveryTypeThatAFormNamesHasAnEntry) {
     const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
     std::set<std::string> entries;
@@ -526,10 +553,16 @@ TEST_F(ApiReferenceTest, ANewObjectHoldsTheValuesThatTheReferenceGives) {
     EXPECT_TRUE(TakeError("EffectPrefab can't be null"));
 }
 
-TEST_F(ApiReferenceTest, EveryClassSaysWhatItIsFor) {
+TEST_F(ApiReferenceTest, EveryClassSaysWhatItIsForAndEverySingletonWhenItExists) {
+    // A singleton's members come from a base that its header may name without the namespace that holds it.
     for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
-        for (const auto& described : space.classes)
+        for (const auto& described : space.classes) {
             EXPECT_FALSE(described.description.empty()) << described.name << " has no description";
+            for (const auto& member : described.members) {
+                const bool singleton = member.name == "Instance" || member.name == "Exists";
+                EXPECT_FALSE(singleton && member.description.empty()) << described.name << "." << member.name;
+            }
+        }
     }
 }
 

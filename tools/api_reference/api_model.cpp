@@ -21,6 +21,17 @@ bool SeenByScripts(const ClassInfo* info) {
     return (info->access & kScripts) || !info->methods.empty() || std::ranges::any_of(info->properties, forScripts);
 }
 
+/// A class of objects that members giving one of its bases hand out as what they are, such as a component of
+/// content only that `GetComponents(Engine.Component)` returns: scripts meet it by its own name.
+bool HandedOutAsABase(const ClassInfo& info) {
+    if (!info.type || (info.type->kind != TypeInfo::Kind::Object && info.type->kind != TypeInfo::Kind::Shared))
+        return false;
+    for (const ClassInfo* base = info.base; base; base = base->base) {
+        if (SeenByScripts(base)) return true;
+    }
+    return false;
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -143,6 +154,24 @@ std::string_view Enclosing(std::string_view name) {
     return dot == name.npos ? std::string_view() : name.substr(0, dot);
 }
 
+/// Whether the headers declare or comment anything under the dotted name.
+bool IsNoted(const std::string& name, const HeaderNotes& notes) {
+    if (notes.bases.contains(name) || notes.comments.contains(name)) return true;
+    const auto member = notes.comments.lower_bound(name + ".");
+    return member != notes.comments.end() && member->first.starts_with(name + ".");
+}
+
+/// A base written without its namespace, as C++ finds it: in the namespace of the class that names it or else in
+/// one that encloses that, so that `Singleton` in `Framework.HotUpdate` may be `Framework.Singleton`.
+std::string BaseName(std::string_view space, const std::string& written, const HeaderNotes& notes) {
+    if (written.find('.') != written.npos || space.empty()) return written;
+    for (std::string_view outer = space; !outer.empty(); outer = Enclosing(outer)) {
+        const std::string name = std::string(outer) + "." + written;
+        if (IsNoted(name, notes)) return name;
+    }
+    return std::string(space) + "." + written;
+}
+
 /// What the headers say of one class: under its C++ name first, then under the name scripts know it by, then under
 /// its C++ bases, which may declare what the class is bound to.
 class ClassNotes {
@@ -156,9 +185,7 @@ public:
         for (std::string name = prefixes_.front(); prefixes_.size() < own_ + 8;) {
             const auto base = notes.bases.find(name);
             if (base == notes.bases.end()) break;
-            const std::string_view space = Enclosing(name);
-            const bool bare = base->second.find('.') == base->second.npos && !space.empty();
-            name = bare ? std::string(space) + "." + base->second : base->second;
+            name = BaseName(Enclosing(name), base->second, notes);
             prefixes_.push_back(name);
         }
     }
@@ -510,7 +537,7 @@ Api Collect(const HeaderNotes& notes) {
     std::set<std::string> entered;
     std::vector<const std::type_info*> named;
     for (const ClassInfo& info : Registry::Get().Classes()) {
-        if (!SeenByScripts(&info)) continue;
+        if (!SeenByScripts(&info) && !HandedOutAsABase(info)) continue;
         ApiClass described = ClassOf(info, notes);
         for (const Member& member : described.members) {
             for (const Form& form : member.forms) {

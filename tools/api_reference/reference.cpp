@@ -285,7 +285,9 @@ complete and check Lua code from them: add the file to the editor's library.
 - **copy**: a record, list or map copied out. Changing it changes nothing else, so change it and assign it back:
   `local p = t.position; p.y = 1; t.position = p`.
 - A class's entry holds its own members; those of its base classes are on the bases' entries. Every type that a
-  member takes or gives, or that a class derives from, has an entry, even one that scripts see no members of.
+  member takes or gives, or that a class derives from, has an entry, even one that scripts see no members of. So
+  has every class whose objects a member hands out as one of its bases, such as a component that only content adds,
+  which `GetComponents(Engine.Component)` gives by its own name.
 
 ## Namespaces
 

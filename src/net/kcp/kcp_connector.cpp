@@ -45,6 +45,13 @@ void KcpConnector::OnReceived(ByteBuf message) {
     state_ = KcpConnectState::REQ_ACK_ACK;
 }
 
+// A refusal of a datagram may be passing, as when the server is still starting, so the handshake goes on until its
+// time is up; then the system's report tells a closed port from a silent server.
+void KcpConnector::OnTimeout() {
+    const std::string report = link_.LastDeliveryReport();
+    Finish(KcpConnectState::TIME_OUT, report.empty() ? "timed out" : "timed out; the network reported: " + report);
+}
+
 // The first outcome counts.
 void KcpConnector::Finish(int outcome, std::string reason) {
     int none = KcpConnectState::IDLE;

@@ -38,7 +38,7 @@ public:
 private:
     void OnReceived(ByteBuf message) override;
     void OnException(const std::exception& error) override { Finish(KcpConnectState::ERROR, error.what()); }
-    void OnTimeout() override { Finish(KcpConnectState::TIME_OUT, "timed out"); }
+    void OnTimeout() override;
 
     void Cycle();
     void Finish(int outcome, std::string reason = {});

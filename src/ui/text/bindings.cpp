@@ -68,7 +68,8 @@ void BindTextServices(Registry& registry) {
     registry.StaticClass("Velk.TextUtil")
         .Static("GetPreferredWidth", &TextUtil::GetPreferredWidth)
         .Static("GetPreferredHeight", &TextUtil::GetPreferredHeight)
-        /// Calls `fn(text: string)` with the text's new content each time it changes.
+        /// Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also
+        /// by a new font size or other setting of its layout. Setting the content it already has calls nothing.
         .Static("AddTextChangeListener", &TextUtil::AddTextChangeListener)
         .Static("RemoveTextChangeListener", &TextUtil::RemoveTextChangeListener)
         .Static("CopyTextComponenetValues", &TextUtil::CopyTextComponenetValues)

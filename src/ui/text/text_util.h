@@ -12,7 +12,7 @@ public:
     static float GetPreferredWidth(std::string_view content, const Engine::Handle<Text>& text);
     static float GetPreferredHeight(std::string_view content, const Engine::Handle<Text>& text);
 
-    /// The function gets the string whenever the text's layout is dirtied.
+    /// One function for each text object: a second call replaces the first.
     static void AddTextChangeListener(Text& text, const Engine::ScriptFunction& function);
     static void RemoveTextChangeListener(Text& text);
 

@@ -117,6 +117,11 @@ TEST_F(TextTest, TheTypewriterKeepsItsMarkupWhole) {
         equal({seen, #heard}, {{"<b>你</b>", "<b>你</b>a", "<b>你</b>a<"}, 0})
         waitSeconds(0.3)
         equal({writer.isActive, #heard}, {false, 1})
+        -- The listener hears every change of the layout, with the content as it stands, and no unchanged content.
+        seen = {}
+        text.fontSize = text.fontSize + 2
+        text.text = text.text
+        equal(seen, {"<b>你</b>a<"})
     )lua");
 }
 
