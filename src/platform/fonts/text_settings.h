@@ -49,6 +49,8 @@ struct TextSettings {
     Vector2 extents;  ///< The size of the box.
     Vector2 pivot;    ///< The point of the box, from 0 to 1, that lies at the origin.
     float scaleFactor = 1;
+
+    bool operator==(const TextSettings&) const = default;
 };
 
 }  // namespace Engine

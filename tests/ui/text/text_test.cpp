@@ -200,6 +200,35 @@ TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
     )lua");
 }
 
+// A preferred size is measured once for what the text holds and how it is set: layouts and scripts that ask again,
+// frame after frame, lay nothing out again, while any change is measured anew. (The first measure of this text takes
+// as long as fifty thousand reads of a kept one would.)
+TEST_F(TextTest, AnUnchangedTextIsMeasuredOnce) {
+    Lua(R"lua(
+        local text = element(Engine.Text, 0, 0, 200, 100)
+        text.text = "a" .. ("\204\129"):rep(100000) .. (" b"):rep(20000)
+        local began = os.clock()
+        local width, height = text.preferredWidth, text.preferredHeight
+        local first = os.clock() - began
+        began = os.clock()
+        for _ = 1, 50 do
+            equal(text.preferredWidth, width)
+            equal(text.preferredHeight, height)
+        end
+        local again = os.clock() - began
+        assert(again < first, ("50 measures of an unchanged text took %.3f s, the first %.3f s"):format(again, first))
+
+        text.fontSize = text.fontSize * 2
+        assert(text.preferredWidth > width and text.preferredHeight > height)
+        text.fontSize = text.fontSize / 2
+        equal({text.preferredWidth, text.preferredHeight}, {width, height})
+        text.rectTransform.sizeDelta = Engine.Vector2(400, 100)
+        assert(text.preferredHeight < height)
+        text.text = "b"
+        assert(text.preferredWidth < width)
+    )lua");
+}
+
 // Damaged markup shows, pages and types out in every kind of text, and never raises.
 TEST_F(TextTest, DamagedMarkupIsShownWithoutAnError) {
     Lua(R"lua(

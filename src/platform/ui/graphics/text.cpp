@@ -55,8 +55,15 @@ TextSettings Text::GenerationSettings(Vector2 extents) const {
 float Text::PreferredSize(int axis) const {
     TextSettings settings = GenerationSettings(GetRectTransform().LocalRect().Size());
     settings.scaleFactor = 1;
-    return axis == 0 ? TextGenerator::PreferredWidth(MeasuredText(), settings)
-                     : TextGenerator::PreferredHeight(MeasuredText(), settings);
+    const std::string_view text = MeasuredText();
+    if (measured_.settings != settings || measured_.font.Get() != settings.font || measured_.text != text)
+        measured_ = {.text = std::string(text), .settings = settings, .font = settings.font, .sizes = {}};
+    std::optional<float>& size = measured_.sizes.at(axis == 0 ? 0 : 1);
+    if (!size) {
+        size =
+            axis == 0 ? TextGenerator::PreferredWidth(text, settings) : TextGenerator::PreferredHeight(text, settings);
+    }
+    return *size;
 }
 
 Texture* Text::MainTexture() const {

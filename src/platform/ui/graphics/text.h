@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "platform/fonts/text_generator.h"
 #include "platform/ui/graphics/graphic.h"
 #include "platform/ui/layout/layout.h"
@@ -42,7 +46,8 @@ public:
     /// The settings with which this text would be laid out in a box of that size.
     TextSettings GenerationSettings(Vector2 extents) const;
 
-    /// In the text's own units; the height is for the present width.
+    /// In the text's own units; the height is for the present width. A text measured again with nothing changed is
+    /// not laid out again, however often layouts and scripts ask.
     float PreferredSize(int axis) const override;
     Texture* MainTexture() const override;
 
@@ -61,9 +66,19 @@ private:
         if (Assign(setting, std::move(value))) SetAllDirty();
     }
 
+    /// What was last measured, and the sizes found for it along each axis. The handle tells a font that has since
+    /// been destroyed from a new one at the same address.
+    struct Measured {
+        std::string text;
+        TextSettings settings;
+        Handle<Font> font;
+        std::array<std::optional<float>, 2> sizes;
+    };
+
     std::string text_;
     Handle<Font> font_;
     TextSettings style_;
+    mutable Measured measured_;
 };
 
 }  // namespace Engine
