@@ -664,8 +664,8 @@ int ReadOwnProperty(lua_State* lua, const PropertyInfo& property) {
 }
 
 int Index(lua_State* lua) {
-    if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
-    // A property found in the cache is read where it lies, with nothing moved on the stack.
+    // A property found in the cache, which holds members by name alone, is read where it lies, with nothing moved on
+    // the stack.
     lua_pushvalue(lua, 2);
     lua_rawget(lua, lua_upvalueindex(3));
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
@@ -673,6 +673,7 @@ int Index(lua_State* lua) {
     }
     if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
     lua_pop(lua, 1);
+    if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     PushCachedMember(lua);
     const PropertyInfo* property = PopProperty(lua);
     return property ? Access(lua, *property, property->getter) : 1;
