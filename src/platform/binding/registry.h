@@ -253,7 +253,8 @@ public:
     const ClassInfo* Find(const std::type_info& type) const;
     /// Raises when the type is not declared.
     const ClassInfo& Require(const std::type_info& type) const;
-    /// The class of an Object or a Shared whose type is `type`: its own, or else its nearest declared base.
+    /// The class of a value whose type is `type`: its own, or else, for an Object or a Shared, its nearest declared
+    /// base. Remembered by the type's address, which is quicker to look up than its name.
     const ClassInfo* FindNearest(const std::type_info& type, const Value& instance) const;
 
 private:

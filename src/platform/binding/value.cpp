@@ -49,7 +49,7 @@ const ClassInfo* Value::Class() const {
     if (const Object* object = AsObject()) return Registry::Get().FindNearest(typeid(*object), *this);
     if (const Shared* shared = AsShared()) return Registry::Get().FindNearest(typeid(*shared), *this);
     const auto* record = If<Record>();
-    return record ? Registry::Get().Find(*record->type) : nullptr;
+    return record ? Registry::Get().FindNearest(*record->type, *this) : nullptr;
 }
 
 Value::List Value::Elements() const {

@@ -1,6 +1,7 @@
 #include "platform/script/lua_binder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -89,32 +90,51 @@ std::string PropertyName(lua_State* lua, const PropertyInfo& property) {
     return PropertyClass(lua, property).name + "." + property.name;
 }
 
+/// Reads one argument that a short cut takes as `kSlot`; false for anything else at `index`.
+template <Slot kSlot>
+bool ReadSlot(lua_State* lua, int index, Scalar& argument) {
+    if constexpr (kSlot == Slot::Number) {
+        if (lua_type(lua, index) != LUA_TNUMBER) return false;
+        argument.number = lua_tonumber(lua, index);
+    } else if constexpr (kSlot == Slot::Boolean) {
+        if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
+        argument.flag = lua_toboolean(lua, index) != 0;
+    } else if constexpr (kSlot == Slot::Text) {
+        if (lua_type(lua, index) != LUA_TSTRING) return false;
+        argument.text.data = lua_tolstring(lua, index, &argument.text.size);
+    } else {
+        argument.reference = LuaHost::Unbox(lua, index);
+        if (!argument.reference) return false;
+    }
+    return true;
+}
+
 /// Reads what the form takes from `first` to the top of the stack; false when the stack holds anything else.
 bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arguments) {
     if (lua_gettop(lua) != first - 1 + form.parameterCount) return false;
     for (int i = 0; i < form.parameterCount; ++i) {
         const int index = first + i;
         Scalar& argument = arguments[i];
+        bool read = false;
         switch (form.parameters[i]) {
-            case Slot::Number:
-                if (lua_type(lua, index) != LUA_TNUMBER) return false;
-                argument.number = lua_tonumber(lua, index);
-                break;
-            case Slot::Boolean:
-                if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
-                argument.flag = lua_toboolean(lua, index) != 0;
-                break;
-            case Slot::Text:
-                if (lua_type(lua, index) != LUA_TSTRING) return false;
-                argument.text.data = lua_tolstring(lua, index, &argument.text.size);
-                break;
-            case Slot::Reference:
-                argument.reference = LuaHost::Unbox(lua, index);
-                if (!argument.reference) return false;
-                break;
+            case Slot::Number: read = ReadSlot<Slot::Number>(lua, index, argument); break;
+            case Slot::Boolean: read = ReadSlot<Slot::Boolean>(lua, index, argument); break;
+            case Slot::Text: read = ReadSlot<Slot::Text>(lua, index, argument); break;
+            case Slot::Reference: read = ReadSlot<Slot::Reference>(lua, index, argument); break;
         }
+        if (!read) return false;
     }
     return true;
+}
+
+/// ReadDirectly for a form known, when its C function was chosen, to take exactly `kSlots`: no loop, no switch.
+template <Slot... kSlots>
+bool ReadShaped(lua_State* lua, const DirectForm&, int first, Scalar* arguments) {
+    if (lua_gettop(lua) != first - 1 + static_cast<int>(sizeof...(kSlots))) return false;
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return (ReadSlot<kSlots>(lua, first + static_cast<int>(I), arguments[I]) && ...);
+    }
+    (std::index_sequence_for<decltype(kSlots)...>());
 }
 
 void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
@@ -128,12 +148,12 @@ void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm:
     }
 }
 
-/// Calls the form's short cut when the stack, from `first` on, holds exactly what it takes. Gives the number of
-/// results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
-template <class Context>
-int CallDirectly(lua_State* lua, const Overload& form, int first, Context context) {
+/// Calls the form's short cut when `read` finds on the stack, from `first` on, exactly what it takes. Gives the number
+/// of results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
+template <class Context, class Read = decltype(&ReadDirectly)>
+int CallDirectly(lua_State* lua, const Overload& form, int first, Context context, Read read = ReadDirectly) {
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!form.direct || !ReadDirectly(lua, *form.direct, first, arguments)) return -1;
+    if (!form.direct || !read(lua, *form.direct, first, arguments)) return -1;
     LuaHost& host = HostOf(lua);
     if (!host.Main()) return -1;
     const auto body = [&] {
@@ -246,6 +266,50 @@ int CallMethod(lua_State* lua) {
             return method.Resolve(arguments, MethodClass(lua, method).name);
         },
         context);
+}
+
+/// The C function of a method whose first form takes `kSlots`: it reads them as they stand, and leaves anything else
+/// to CallMethod, which tries every form and says what is wrong.
+template <Slot... kSlots>
+int CallShapedMethod(lua_State* lua) {
+    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
+    const auto context = [&] { return MethodName(lua, method); };
+    const auto read = [](lua_State* on, const DirectForm& form, int first, Scalar* arguments) {
+        return ReadShaped<kSlots...>(on, form, first, arguments);
+    };
+    const int count = CallDirectly(lua, method.overloads.front(), 1, context, read);
+    return count >= 0 ? count : CallMethod(lua);
+}
+
+template <size_t>
+constexpr Slot kNumberSlot = Slot::Number;
+
+/// The shapes that have a C function of their own: an object or not, then up to this many numbers.
+constexpr size_t kMaxShapedNumbers = 4;
+
+template <size_t... Numbers>
+constexpr std::array<lua_CFunction, 2> ShapedMethods(std::index_sequence<Numbers...>) {
+    return {CallShapedMethod<kNumberSlot<Numbers>...>, CallShapedMethod<Slot::Reference, kNumberSlot<Numbers>...>};
+}
+
+template <size_t... Counts>
+constexpr auto ShapedMethodTable(std::index_sequence<Counts...>) {
+    return std::array{ShapedMethods(std::make_index_sequence<Counts>())...};
+}
+
+/// The C function for a method, chosen when it is made: one of its first form's shape where there is one.
+lua_CFunction MethodFunction(const MethodInfo& method) {
+    static constexpr auto kShaped = ShapedMethodTable(std::make_index_sequence<kMaxShapedNumbers + 1>());
+    if (method.overloads.empty() || !method.overloads.front().direct) return CallMethod;
+    const DirectForm& form = *method.overloads.front().direct;
+    const Slot* end = form.parameters + form.parameterCount;
+    const bool self = form.parameterCount > 0 && form.parameters[0] == Slot::Reference;
+    const auto numbers = static_cast<size_t>(form.parameterCount - self);
+    if (numbers > kMaxShapedNumbers ||
+        std::any_of(form.parameters + self, end, [](Slot slot) { return slot != Slot::Number; })) {
+        return CallMethod;
+    }
+    return kShaped[numbers][self];
 }
 
 /// Raises the error that a call from compiled code held, as the member's own call would have: `name()` names it.
@@ -469,7 +533,7 @@ bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua
 /// A method's C function, with a Lua function in front for each form that compiled code may call: the first form's
 /// is called, and hands what it does not take to the next one's, and the last to the C function.
 void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
-    PushMethodClosure(lua, CallMethod, host, method, through);
+    PushMethodClosure(lua, MethodFunction(method), host, method, through);
     for (auto form = method.overloads.rbegin(); form != method.overloads.rend(); ++form) {
         PutCompiledInFront(lua, host, *form, RaiseHeldError, &method, &through);
     }
@@ -588,7 +652,27 @@ int IndexByPosition(lua_State* lua) {
     return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
 }
 
+/// Reads a property of the object at index 1, the key still above it, through its getter's short cut; -1 having done
+/// nothing when that does not take the object.
+int ReadOwnProperty(lua_State* lua, const PropertyInfo& property) {
+    if (property.isStatic) return -1;
+    const auto context = [&] { return PropertyName(lua, property); };
+    const auto readObject = [](lua_State* on, const DirectForm& form, int, Scalar* arguments) {
+        return form.parameterCount == 1 && ReadSlot<Slot::Reference>(on, 1, arguments[0]);
+    };
+    return CallDirectly(lua, property.getter, 1, context, readObject);
+}
+
 int Index(lua_State* lua) {
+    // A property found in the cache, which holds members by name alone, is read where it lies, with nothing moved on
+    // the stack.
+    lua_pushvalue(lua, 2);
+    lua_rawget(lua, lua_upvalueindex(3));
+    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
+        if (const int count = ReadOwnProperty(lua, *cached); count >= 0) return count;
+    }
+    if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
+    lua_pop(lua, 1);
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     PushCachedMember(lua);
     const PropertyInfo* property = PopProperty(lua);

@@ -156,6 +156,7 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
             {"Test.Probe.Narrow: argument 1: expected integer from 0 to 255", Probe.Narrow, -1/0, 0, 0, 0},
             {"Test.Probe.Narrow: argument 1: expected integer from 0 to 255, got the number 256", Probe.Narrow, 256, 0, 0, 0},
             {"Test.Probe.Narrow: argument 1: expected integer from 0 to 255, got the number -1", Probe.Narrow, -1.5, 0, 0, 0},
+            {"Test.Probe.Narrow: argument 1: expected integer, got a string", Probe.Narrow, "1", 0, 0, 0},
             {"Test.Probe.Narrow: argument 2: expected integer from -32768 to 32767, got the number 40000", Probe.Narrow, 0, 40000, 0, 0},
             {"Test.Probe.Narrow: argument 4: expected " .. wide, Probe.Narrow, 0, 0, 0, 2^63},
             {"Test.Probe.Counts: argument 1: expected integer from 0 to 4294967295, got the number -1", Probe.Counts, -1, 0},
