@@ -27,7 +27,7 @@ struct AudioClip::Encoded {
     std::optional<DecodingJob<Samples>> job;
 };
 
-AudioClip::AudioClip(std::string file) : encoded_(std::make_unique<Encoded>(MediaFile(std::move(file)))) {
+AudioClip::AudioClip(std::string file) : encoded_(new Encoded{MediaFile(std::move(file))}) {
     if (encoded_->file.AudioTracks().empty()) throw Error("the file has no sound");
     length_ = static_cast<float>(encoded_->file.Seconds());
 }
