@@ -98,24 +98,30 @@ void SeedBundles() {
                                           .Files();
     const Engine::ZipReader manifest = Engine::ZipReader::FromMemory(versions.at("main_manifest.data"));
     Seed("bundle_manifest", "main_manifest.json", manifest.Read(manifest.Entries().at(0)));
-    Seed("asset_bundle", "main_manifest.data", versions.at("main_manifest.data"));
+    // A bundle after an even byte; one asset after an odd byte and the number of its kind.
+    Seed("asset_bundle", "main_manifest.data", '\0' + versions.at("main_manifest.data"));
     Seed("asset_bundle", "assets.data",
-         Testing::BundleOf({{"hero.prefab", kTemplate},
-                            {"maps/town.scene", kScene},
-                            {"icon.png", Picture(Engine::PixelFormat::Rgba32).EncodePng()},
-                            {"data.asset", R"({"type": "Engine.AssetBundleManifest"})"},
-                            {"note.txt", "a text asset"}}));
+         '\0' + Testing::BundleOf({{"hero.prefab", kTemplate},
+                                   {"maps/town.scene", kScene},
+                                   {"icon.png", Picture(Engine::PixelFormat::Rgba32).EncodePng()},
+                                   {"note.txt", "a text asset"}}));
+    Seed("asset_bundle", "template", "\1\0"s + kTemplate);
+    Seed("asset_bundle", "scene", "\1\1"s + kScene);
+    Seed("asset_bundle", "picture", "\1\3"s + Picture(Engine::PixelFormat::Rgba32).EncodePng());
+    Seed("asset_bundle", "material",
+         "\1\4"s + R"({"shader": "Lit", "renderQueue": 2001, "properties": {"_Color": "#FFCC88"}})");
     Seed("object_template", "knight.prefab", kTemplate);
     Seed("object_template", "town.scene", kScene);
 }
 
 void SeedMedia() {
     const std::string tone = Testing::Tone(440, 0.01f, 8000).EncodeWav();
-    Seed("sound_bank", "weather.bank",
-         WriteZip({{"bank.json", R"({"buses": ["bus:/Speech"], "events": {
-            "event:/wind": {"sound": "wind.wav", "bus": "bus:/World/Weather", "loop": true, "volume": 0.5},
-            "event:/shot": {"sound": "wind.wav", "is3D": true, "minDistance": 2, "maxDistance": 30, "fadeOut": 0}}})"},
-                   {"wind.wav", tone, false}}));
+    // A bank after an even byte; its index alone, beside the target's own "tone.wav", after an odd one.
+    const std::string index = R"({"buses": ["bus:/Speech"], "events": {
+        "event:/wind": {"sound": "tone.wav", "bus": "bus:/World/Weather", "loop": true, "volume": 0.5},
+        "event:/shot": {"sound": "tone.wav", "is3D": true, "minDistance": 2, "maxDistance": 30, "fadeOut": 0}}})";
+    Seed("sound_bank", "weather.bank", '\0' + WriteZip({{"bank.json", index}, {"tone.wav", tone, false}}));
+    Seed("sound_bank", "index.json", '\1' + index);
     Seed("picture", "rgba.png", Picture(Engine::PixelFormat::Rgba32).EncodePng());
     Seed("picture", "rgb.png", Picture(Engine::PixelFormat::Rgb24).EncodePng());
     Seed("picture", "rgb.jpg", Picture(Engine::PixelFormat::Rgb24).EncodeJpeg(80));
