@@ -1,11 +1,11 @@
 // The main manifest of bundles, as the client reads it out of main_manifest.data: the list of bundles, their hashes
 // and their dependencies, which the bundle manager then follows.
 #include <cstdint>
-#include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_bundle_manifest.h"
+#include "platform/diagnostics/error.h"
 #include "platform/json/json.h"
 #include "support/client_runtime.h"
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             manifest.GetAssetBundleHash(bundle).ToString();
         }
         Engine::DestroyImmediate(&manifest);
-    } catch (const std::exception&) {
+    } catch (const Engine::Error&) {
     }
     Fuzzing::SweepObjects();
     return 0;

@@ -2,12 +2,12 @@
 // a run of calls with arguments, as a script with a bad packet or a bad index makes them. A call that a script may
 // make only raises a script error.
 #include <cstdint>
-#include <exception>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "net/bytes/byte_array.h"
 #include "net/bytes/byte_buf.h"
+#include "platform/diagnostics/error.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void Drive(Stream& stream, FuzzedDataProvider& input) {
     while (input.remaining_bytes() > 0) {
         try {
             Call(stream, input);
-        } catch (const std::exception&) {
+        } catch (const Engine::Error&) {
         }
     }
 }
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ByteBuf buffer(packet);
             Drive(buffer, input);
         }
-    } catch (const std::exception&) {
+    } catch (const Engine::Error&) {
     }
     return 0;
 }

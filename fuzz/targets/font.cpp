@@ -3,8 +3,8 @@
 #include "platform/fonts/font.h"
 
 #include <cstdint>
-#include <exception>
 
+#include "platform/diagnostics/error.h"
 #include "platform/fonts/font_face.h"
 #include "platform/fonts/text_generator.h"
 #include "platform/object/object.h"
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < size && i < 4; ++i) text += static_cast<char>(data[i] % 0x60 + 0x20);
         Engine::TextGenerator::Generate(text, {.font = &font, .fontSize = 24, .extents = {200, 200}});
         Engine::DestroyImmediate(&font);
-    } catch (const std::exception&) {
+    } catch (const Engine::Error&) {
     }
     Fuzzing::SweepObjects();
     return 0;

@@ -1,10 +1,10 @@
 // The update server's manifests and the records that the client keeps beside its cache, read by the same calls as
 // the updater makes; each text is offered to every reader.
 #include <cstdint>
-#include <exception>
 
 #include "content/versions/base_version_data.h"
 #include "content/versions/records.h"
+#include "platform/diagnostics/error.h"
 #include "support/client_runtime.h"
 
 namespace {
@@ -13,7 +13,7 @@ template <class Record>
 void Read(std::string_view text) {
     try {
         Record::FromJson(text);
-    } catch (const std::exception&) {
+    } catch (const Engine::Error&) {
     }
 }
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Framework::HotUpdate::BaseVersionData version(text);
         version.IsOlderThan(Framework::HotUpdate::BaseVersionData("1.2.3"));
-    } catch (const std::exception&) {
+    } catch (const Engine::Error&) {
     }
     return 0;
 }

@@ -7,9 +7,9 @@
 #include "platform/audio/events/sound_bank.h"
 
 #include <cstdint>
-#include <exception>
 
 #include "platform/archive/zip_writer.h"
+#include "platform/diagnostics/error.h"
 #include "support/client_runtime.h"
 
 namespace {
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto& [path, event] : bank.events) {
             try {
                 event.LoadSound();
-            } catch (const std::exception&) {
+            } catch (const Engine::Error&) {
             }
         }
-    } catch (const std::exception&) {
+    } catch (const Engine::Error&) {
     }
     return 0;
 }
