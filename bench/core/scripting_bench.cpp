@@ -26,6 +26,12 @@ struct BareLua : std::unique_ptr<lua_State, void (*)(lua_State*)> {
     BareLua() : unique_ptr(luaL_newstate(), lua_close) { luaL_openlibs(get()); }
 };
 
+/// Both states with the JIT off for the whole of each, as on a platform without it.
+void SwitchJitOff(Client& client, const BareLua& bare) {
+    client.state.Run("jit.off()", "setup");
+    luaL_dostring(bare.get(), "jit.off()");
+}
+
 /// Loops of a million calls, given the function or key and what it is called on. What is read is kept, so that
 /// nothing is left out as unused.
 constexpr const char* kSetLoop = R"lua(
@@ -126,9 +132,10 @@ void Report(benchmark::State& bench, const std::string& what, double measured, s
 
 /// A million calls of a method of Framework.TransformUtil, against the same loop with a hand-written C function.
 void TransformUtilFromLua(benchmark::State& bench, const char* method, const char* loop, lua_CFunction byHand,
-                          std::optional<double> limit) {
+                          std::optional<double> limit, bool jitOff = false) {
     Client client;
     const BareLua bare;
+    if (jitOff) SwitchJitOff(client, bare);
     const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
@@ -139,25 +146,42 @@ void TransformUtilFromLua(benchmark::State& bench, const char* method, const cha
 }
 
 void SetLocalPosFromLua(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.0);
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 0.5);
 }
 BENCHMARK(SetLocalPosFromLua)->Iterations(1);
 
 void SetLocalPosFromInterpretedLua(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "SetLocalPos", Interpreted(kSetLoop).c_str(), SetByHand, std::nullopt);
+    TransformUtilFromLua(bench, "SetLocalPos", Interpreted(kSetLoop).c_str(), SetByHand, 1.5);
 }
 BENCHMARK(SetLocalPosFromInterpretedLua)->Iterations(1);
 
+void SetLocalPosWithoutJit(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.2, true);
+}
+BENCHMARK(SetLocalPosWithoutJit)->Iterations(1);
+
 void GetLocalPosFromLua(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2);
+    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 0.5);
 }
 BENCHMARK(GetLocalPosFromLua)->Iterations(1);
 
+void GetLocalPosFromInterpretedLua(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "GetLocalPos", Interpreted(kGetLoop).c_str(), GetByHand, 1.5);
+}
+BENCHMARK(GetLocalPosFromInterpretedLua)->Iterations(1);
+
+void GetLocalPosWithoutJit(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "GetLocalPos", kGetLoop, GetByHand, 1.2, true);
+}
+BENCHMARK(GetLocalPosWithoutJit)->Iterations(1);
+
 // A float field of a component, `light.intensity`, against a hand-written __index that gives one float, each read in
 // the same kind of loop.
-void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::optional<double> limit) {
+void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::optional<double> limit,
+                           bool jitOff = false) {
     Client client;
     const BareLua bare;
+    if (jitOff) SwitchJitOff(client, bare);
     const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, readLoop, light, "intensity");
@@ -167,49 +191,85 @@ void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::o
 }
 
 void NumberPropertyFromLua(benchmark::State& bench) {
-    NumberPropertyFromLua(bench, kReadLoop, 1.2);
+    NumberPropertyFromLua(bench, kReadLoop, 0.5);
 }
 BENCHMARK(NumberPropertyFromLua)->Iterations(1);
 
 void NumberPropertyFromInterpretedLua(benchmark::State& bench) {
-    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), std::nullopt);
+    NumberPropertyFromLua(bench, Interpreted(kReadLoop).c_str(), 1.5);
 }
 BENCHMARK(NumberPropertyFromInterpretedLua)->Iterations(1);
 
-// `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against GetLocalPos.
+void NumberPropertyWithoutJit(benchmark::State& bench) {
+    NumberPropertyFromLua(bench, kReadLoop, 1.1, true);
+}
+BENCHMARK(NumberPropertyWithoutJit)->Iterations(1);
+
+/// A hand-written __index of a userdata of three floats, which gives for any key a new userdata of three floats with a
+/// metatable of its own, as a record is.
+int RecordByHand(lua_State* lua) {
+    const auto* position = static_cast<const float*>(luaL_checkudata(lua, 1, "Transform"));
+    new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{position[0], position[1], position[2]};
+    luaL_getmetatable(lua, "Vector3");
+    lua_setmetatable(lua, -2);
+    return 1;
+}
+
+/// The read loop with RecordByHand: the best of nine runs, and the garbage of one more.
+Measured ReadingRecordsByHand(const BareLua& bare) {
+    lua_State* lua = bare.get();
+    luaL_newmetatable(lua, "Vector3");
+    luaL_newmetatable(lua, "Transform");
+    lua_pushcfunction(lua, RecordByHand);
+    lua_setfield(lua, -2, "__index");
+    lua_pop(lua, 2);
+    const auto run = [&] {
+        luaL_loadstring(lua, kReadLoop);
+        new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
+        luaL_getmetatable(lua, "Transform");
+        lua_setmetatable(lua, -2);
+        lua_pushliteral(lua, "localPosition");
+        lua_call(lua, 2, 0);
+    };
+    const double seconds = Bench::Seconds(run, 9);
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    lua_gc(lua, LUA_GCSTOP, 0);
+    const int before = lua_gc(lua, LUA_GCCOUNT, 0) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
+    run();
+    const int garbage = lua_gc(lua, LUA_GCCOUNT, 0) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0) - before;
+    lua_gc(lua, LUA_GCRESTART, 0);
+    return {seconds, static_cast<double>(garbage)};
+}
+
+// `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against a hand-written
+// __index that makes the same record as a userdata, and its garbage against that one's.
 void VectorPropertyFromLua(benchmark::State& bench) {
     Client client;
-    const Value get = client.state.Run("return Framework.TransformUtil.GetLocalPos", "setup");
+    const BareLua bare;
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, kReadLoop, transform, "localPosition");
-        bench.counters["garbage bytes a read"] = read.garbage / 1e6;
-        bench.counters["times GetLocalPos"] =
-            read.seconds / ThroughTheBinding(client, kGetLoop, get, transform).seconds;
+        const Measured byHand = ReadingRecordsByHand(bare);
+        Bench::ReportAtMost(bench, "garbage bytes a read", read.garbage / 1e6, byHand.garbage / 1e6);
+        Bench::ReportAtMost(bench, "times an __index by hand", read.seconds / byHand.seconds, 1.5);
     }
 }
 BENCHMARK(VectorPropertyFromLua)->Iterations(1);
 
 constexpr int kFrames = 100;
-constexpr std::string_view kClasses = R"lua(
-    classes = {}
-    for i = 1, 3 do
-        local Class = {__cname = "Class" .. i}
-        Class.__index = Class
-        function Class.New() return setmetatable({count = 0}, Class) end
-        function Class:Update() self.count = self.count + 1 end
-        classes[i] = Class
-    end)lua";
+constexpr std::string_view kMover = R"lua(
+    Mover = {__cname = "Mover"}
+    Mover.__index = Mover
+    function Mover.New() return setmetatable({count = 0}, Mover) end
+    function Mover:Update() self.count = self.count + 1 end)lua";
 
 /// The registry references of each hosted table's "Update" and of the table.
 std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
     luaL_loadstring(lua, R"lua(
         local hosted = {}
         for _, object in ipairs(actors) do
-            for _, Class in ipairs(classes) do
-                local instance = Framework.LuaComponentContainer.Get(object, Class)
-                hosted[#hosted + 1] = {instance.Update, instance}
-            end
+            local instance = Framework.LuaComponentContainer.Get(object, Mover)
+            hosted[#hosted + 1] = {instance.Update, instance}
         end
         return hosted)lua");
     lua_call(lua, 0, 1);
@@ -225,28 +285,30 @@ std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
     return calls;
 }
 
+/// The handler is pushed once for all calls.
 void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls, int errorHandler) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, errorHandler);
+    const int handler = lua_gettop(lua);
     for (const auto& [function, table] : calls) {
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, errorHandler);
         lua_rawgeti(lua, LUA_REGISTRYINDEX, function);
         lua_rawgeti(lua, LUA_REGISTRYINDEX, table);
-        if (lua_pcall(lua, 1, 0, -3) != 0) std::abort();
-        lua_pop(lua, 1);
+        if (lua_pcall(lua, 1, 0, handler) != 0) std::abort();
     }
+    lua_pop(lua, 1);
 }
 
-// The frames are timed on the same 1,000 objects with their containers disabled and enabled, in turns with the calls
-// made by hand, so that all three meet the same load. Only the difference, what the containers add to a frame, is set
-// against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made in the client's
-// own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
+// The frames are timed on 1,000 objects, each hosting one table, with their containers disabled and enabled, in turns
+// with the calls made by hand, so that all three meet the same load. Only the difference, what the containers add to
+// a frame, is set against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made
+// in the client's own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
 void ThousandContainers(benchmark::State& bench) {
     Client client;
-    client.state.Run(kClasses, "classes");
+    client.state.Run(kMover, "mover");
     client.state.Run(R"lua(
         actors = {}
         for i = 1, 1000 do
             actors[i] = Engine.SceneObject.New("Actor")
-            for _, Class in ipairs(classes) do Framework.LuaComponentContainer.Add(actors[i], Class) end
+            Framework.LuaComponentContainer.Add(actors[i], Mover)
         end)lua",
                      "setup");
     const ScriptFunction enable = client.state.Load(R"lua(

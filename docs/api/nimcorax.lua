@@ -90,16 +90,16 @@ Engine.Alignment = {
 --- An asset: tracks and events over a stretch of time (docs/animation.md). It does not change once it has been played.
 ---@class Engine.AnimationClip : Engine.Object
 ---@field events Engine.AnimationEvent[] # copy read-only
----@field frameRate number # read-only
----@field length number # read-only Seconds.
----@field loop boolean # read-only
+---@field frameRate number # read-only new: 30
+---@field length number # read-only new: 0 Seconds.
+---@field loop boolean # read-only new: false
 Engine.AnimationClip = {}
 
 --- A cubic curve through keys. Without keys it is 0 everywhere.
 ---@class Engine.AnimationCurve
 ---@field keys Engine.Keyframe[] # copy In order of time.
----@field postWrapMode Engine.CurveWrap
----@field preWrapMode Engine.CurveWrap
+---@field postWrapMode Engine.CurveWrap # new: Engine.CurveWrap.Clamp
+---@field preWrapMode Engine.CurveWrap # new: Engine.CurveWrap.Clamp
 ---@overload fun(keys: Engine.Keyframe[]): Engine.AnimationCurve
 Engine.AnimationCurve = {}
 
@@ -130,18 +130,18 @@ function Engine.AnimationCurve.New(keys) end
 --- the animated object, with this record as its argument; a component hears it by declaring a message of that name
 --- whose method takes the record.
 ---@class Engine.AnimationEvent
----@field floatParameter number
+---@field floatParameter number # new: 0
 ---@field functionName string
----@field intParameter integer
+---@field intParameter integer # new: 0
 ---@field objectParameter Engine.Object? # live
 ---@field stringParameter string
----@field time number # Seconds from the clip's start.
+---@field time number # new: 0 Seconds from the clip's start.
 Engine.AnimationEvent = {}
 
 --- A component that plays clips on its object and the descendants. While it is enabled it is stepped once a frame, in
 --- game time, between the updates and the late updates.
 ---@class Engine.AnimationPlayer : Engine.Component
----@field speed number # Clips do not run backwards: below 0 they stand still.
+---@field speed number # new: 1 Clips do not run backwards: below 0 they stand still.
 Engine.AnimationPlayer = {}
 
 --- Plays `seconds` on at once; with 0 it only shows the present pose. Does nothing from within its own notices.
@@ -151,7 +151,7 @@ function Engine.AnimationPlayer:Advance(seconds) end
 --- Plays the states of a controller. There is one layer, number 0. While the animator is disabled it keeps its place.
 --- Without a controller it does nothing; a parameter that the controller lacks reads 0, and is warned of once.
 ---@class Engine.Animator : Engine.AnimationPlayer
----@field applyRootMotion boolean # Whether root motion that no state behaviour takes is added to the transform.
+---@field applyRootMotion boolean # new: false Whether root motion that no state behaviour takes is added to the transform.
 ---@field controller Engine.AnimatorController? # live
 ---@field currentClip Engine.AnimationClip? # live read-only Null for a state without a clip.
 ---@field currentState Engine.AnimatorStateInfo # copy read-only During a cross-fade, the current state is the one being left.
@@ -185,7 +185,7 @@ function Engine.Animator:GetInteger(key) end
 ---@return integer
 function Engine.Animator.IdOf(parameter) end
 
---- Both take effect in the next step (see Advance). For an unknown state they warn and return false.
+--- Both take effect in the animator's next step. For an unknown state they warn and return false.
 ---@param state string
 ---@param normalizedTime? number # default 0
 ---@return boolean
@@ -221,10 +221,10 @@ Engine.AnimatorController = {}
 
 --- Where an animator stands in one state.
 ---@class Engine.AnimatorStateInfo
----@field length number # read-only Seconds.
----@field loop boolean # read-only
+---@field length number # read-only new: 0 Seconds.
+---@field loop boolean # read-only new: false
 ---@field name string # read-only
----@field normalizedTime number # read-only 1 for each time that the state's clip has played through.
+---@field normalizedTime number # read-only new: 0 1 for each time that the state's clip has played through.
 Engine.AnimatorStateInfo = {}
 
 --- The running application as the host system sees it. Main thread only, but for Quit and Post.
@@ -259,23 +259,27 @@ function Engine.AssetBundle:GetAllAssetNames() end
 ---@return (Engine.AssetBundle?)[] # copy
 function Engine.AssetBundle.GetAllLoaded() end
 
----@param type table?
----@return (Engine.Object?)[] # copy
+---@generic T : Engine.Object
+---@param type T?
+---@return T[] # copy
 function Engine.AssetBundle:LoadAllAssets(type) end
 
----@param type table?
----@return Engine.AssetRequest? # live
+---@generic T : Engine.AssetRequest
+---@param type T?
+---@return T? # live
 function Engine.AssetBundle:LoadAllAssetsAsync(type) end
 
+---@generic T : Engine.Object
 ---@param name string
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Engine.AssetBundle:LoadAsset(name, type) end
 
 --- These give nothing if the bundle is unloaded before their turn.
+---@generic T : Engine.AssetRequest
 ---@param name string
----@param type table?
----@return Engine.AssetRequest? # live
+---@param type T?
+---@return T? # live
 function Engine.AssetBundle:LoadAssetAsync(name, type) end
 
 --- From a plain path, or a "file://" or "jar:file://" address.
@@ -335,7 +339,7 @@ Engine.AsyncOperation = {}
 
 --- A sound file as an asset. Its audio data is decoded on demand, whole, on another thread.
 ---@class Engine.AudioClip : Engine.Object
----@field length number # read-only In seconds.
+---@field length number # read-only new: 0 In seconds.
 ---@field loadState Engine.AudioLoadState # read-only A failure is logged when this first reports it.
 Engine.AudioClip = {}
 
@@ -346,6 +350,7 @@ function Engine.AudioClip:LoadAudioData() end
 ---@class Engine.AudioEventListener : Engine.Component
 Engine.AudioEventListener = {}
 
+--- How far a clip's samples have loaded.
 ---@enum Engine.AudioLoadState
 Engine.AudioLoadState = {
     NotLoaded = 0,
@@ -360,9 +365,9 @@ Engine.AudioLoadState = {
 ---@field isPlaying boolean # read-only True while muted; false while paused and once the clip has ended.
 ---@field loop boolean
 ---@field mute boolean
----@field playOnAwake boolean
+---@field playOnAwake boolean # new: false
 ---@field time number # read-only Seconds into the clip.
----@field volume number # From 0 to 1.
+---@field volume number # new: 1 From 0 to 1.
 Engine.AudioSource = {}
 
 function Engine.AudioSource:Pause() end
@@ -373,43 +378,49 @@ function Engine.AudioSource:Play() end
 
 function Engine.AudioSource:Stop() end
 
+--- The binding layer's own services, on which its scripts build loading, printing and routines: a game uses
+--- `require`, `print` and `Engine.Routine` instead.
 ---@class Engine.Binding
 Engine.Binding = {}
 
----@param p1 function?
-function Engine.Binding.AfterFrame(p1) end
+--- Calls `step()` once, in the next frame.
+---@param step (fun())?
+function Engine.Binding.AfterFrame(step) end
 
----@param p1 number
----@param p2 function?
-function Engine.Binding.AfterRealSeconds(p1, p2) end
+--- Calls `step()` once so many seconds of real time have passed.
+---@param seconds number
+---@param step (fun())?
+function Engine.Binding.AfterRealSeconds(seconds, step) end
 
----@param p1 number
----@param p2 function?
-function Engine.Binding.AfterSeconds(p1, p2) end
+--- Calls `step()` once the game's time has moved on by so many seconds.
+---@param seconds number
+---@param step (fun())?
+function Engine.Binding.AfterSeconds(seconds, step) end
 
----@param p1 function?
-function Engine.Binding.AtEndOfFrame(p1) end
+--- Calls `step()` once, at the end of this frame.
+---@param step (fun())?
+function Engine.Binding.AtEndOfFrame(step) end
 
 ---@return boolean
 function Engine.Binding.FromBundles() end
 
----@param p1 string
+---@param name string
 ---@return function?
-function Engine.Binding.LoadScript(p1) end
+function Engine.Binding.LoadScript(name) end
 
----@param p1 string
+---@param name string
 ---@return string
-function Engine.Binding.PlacesTried(p1) end
+function Engine.Binding.PlacesTried(name) end
 
----@param p1 string
-function Engine.Binding.Print(p1) end
+---@param text string
+function Engine.Binding.Print(text) end
 
----@param p1 string
----@param p2 string
-function Engine.Binding.ReportError(p1, p2) end
+---@param message string
+---@param stack string
+function Engine.Binding.ReportError(message, stack) end
 
----@param p1 string
-function Engine.Binding.Warn(p1) end
+---@param text string
+function Engine.Binding.Warn(text) end
 
 --- An axis-aligned box.
 ---@class Engine.Bounds
@@ -437,7 +448,7 @@ Engine.BoxCollider = {}
 
 --- A control that raises `onClick` when it is clicked, or when Return is pressed while it is selected.
 ---@class Engine.Button : Engine.Control
----@field onClick Engine.NativeEvent # event
+---@field onClick Engine.NativeEvent|fun() # event `onClick()`, at each click.
 Engine.Button = {}
 
 --- Draws the scene as seen along its transform's forward direction.
@@ -518,13 +529,13 @@ function Engine.Camera:WorldToViewportPoint(world) end
 --- Draws the graphics on and below its object, in the order of the hierarchy. A root canvas in one of the two screen
 --- modes sizes and places its own rectangle; a nested canvas takes mode, camera and scale from its root.
 ---@class Engine.Canvas : Engine.Component
----@field overrideSorting boolean # For a nested canvas. It also escapes the masks above it.
----@field pixelPerfect boolean
----@field planeDistance number # From the camera, in camera mode.
----@field renderMode Engine.RenderMode # In camera mode, a canvas without a camera acts as an overlay.
+---@field overrideSorting boolean # new: false For a nested canvas. It also escapes the masks above it.
+---@field pixelPerfect boolean # new: false
+---@field planeDistance number # new: 100 From the camera, in camera mode.
+---@field renderMode Engine.RenderMode # new: Engine.RenderMode.Overlay In camera mode, a canvas without a camera acts as an overlay.
 ---@field rootCanvas Engine.Canvas # live read-only
----@field scaleFactor number # The pixels in one canvas unit. An enabled CanvasScaler on the root takes the place of the value that is set.
----@field sortingOrder integer # Higher orders are drawn later, and hit first.
+---@field scaleFactor number # new: 1 The pixels in one canvas unit. An enabled CanvasScaler on the root takes the place of the value that is set.
+---@field sortingOrder integer # new: 0 Higher orders are drawn later, and hit first.
 ---@field worldCamera Engine.Camera? # live The camera setting, whatever the mode.
 Engine.Canvas = {}
 
@@ -532,29 +543,29 @@ function Engine.Canvas.RebuildAll() end
 
 --- Settings for everything on and below its object, while it is enabled. Nested groups all apply.
 ---@class Engine.CanvasGroup : Engine.Component
----@field alpha number
----@field blocksRaycasts boolean # False lets pointers pass through.
----@field interactable boolean # False makes the controls ignore input.
+---@field alpha number # new: 1
+---@field blocksRaycasts boolean # new: true False lets pointers pass through.
+---@field interactable boolean # new: true False makes the controls ignore input.
 Engine.CanvasGroup = {}
 
 --- Scales the root canvas on its object with the screen, so that a layout made for one resolution suits others.
 ---@class Engine.CanvasScaler : Engine.Component
----@field match number # 0 keeps the reference width, 1 the reference height; values between blend the two scales.
+---@field match number # new: 0 0 keeps the reference width, 1 the reference height; values between blend the two scales.
 ---@field referenceResolution Engine.Vector2 # copy
 Engine.CanvasScaler = {}
 
 --- Along the transform's y axis.
 ---@class Engine.CapsuleCollider : Engine.Collider
----@field height number # From tip to tip.
----@field radius number
+---@field height number # new: 2 From tip to tip.
+---@field radius number # new: 0.5
 Engine.CapsuleCollider = {}
 
 --- An upright capsule that walks: it is moved by Move only, and slides along what is in its way. It sets off triggers
 --- without a rigid body, and has no gravity of its own.
 ---@class Engine.CharacterCapsule : Engine.CapsuleCollider
 ---@field isGrounded boolean # read-only Whether the last move left it standing on something.
----@field slopeLimit number # The steepest ground that it walks up, in degrees.
----@field stepOffset number # The highest step that it climbs.
+---@field slopeLimit number # new: 45 The steepest ground that it walks up, in degrees.
+---@field stepOffset number # new: 0.3 The highest step that it climbs.
 ---@field velocity Engine.Vector3 # copy read-only How far the last move really went, over that frame's time.
 Engine.CharacterCapsule = {}
 
@@ -563,10 +574,10 @@ Engine.CharacterCapsule = {}
 ---@param motion Engine.Vector3
 function Engine.CharacterCapsule:Move(motion) end
 
----@param p1 number
----@param p2 number
----@param p3 number
-function Engine.CharacterCapsule:SetCenter(p1, p2, p3) end
+---@param x number
+---@param y number
+---@param z number
+function Engine.CharacterCapsule:SetCenter(x, y, z) end
 
 --- What a camera clears before it draws: colour and depth, depth alone, or nothing.
 ---@enum Engine.ClearMode
@@ -581,7 +592,7 @@ Engine.ClearMode = {
 ---@field attachedBody Engine.RigidBody? # live read-only The nearest rigid body on its object or above; null for a piece of scenery.
 ---@field bounds Engine.Bounds # copy read-only
 ---@field center Engine.Vector3 # copy
----@field isTrigger boolean # A trigger stops nothing; it reports what enters and leaves it (see TriggerListener).
+---@field isTrigger boolean # new: false A trigger stops nothing; it reports what enters and leaves it, to the trigger notices of the components of both objects (`OnTriggerEnter`, `OnTriggerExit`).
 Engine.Collider = {}
 
 --- A contact between two solid colliders, as one of them sees it.
@@ -597,12 +608,12 @@ Engine.Collision = {}
 ---@class Engine.Color
 ---@operator mul(Engine.Color): Engine.Color
 ---@operator mul(number): Engine.Color
----@field a number
----@field b number
+---@field a number # new: 1
+---@field b number # new: 0
 ---@field black Engine.Color # constant RGBA(0, 0, 0, 1)
 ---@field clear Engine.Color # constant RGBA(0, 0, 0, 0)
----@field g number
----@field r number
+---@field g number # new: 0
+---@field r number # new: 0
 ---@field white Engine.Color # constant RGBA(1, 1, 1, 1)
 ---@overload fun(r: number, g: number, b: number, a?: number): Engine.Color
 Engine.Color = {}
@@ -627,7 +638,7 @@ function Engine.Color.Parse(text) end
 --- A colour at a place from 0 to 1 along a gradient.
 ---@class Engine.ColorKey
 ---@field color Engine.Color # copy
----@field time number
+---@field time number # new: 0
 ---@overload fun(time: number, color: Engine.Color): Engine.ColorKey
 Engine.ColorKey = {}
 
@@ -640,7 +651,7 @@ function Engine.ColorKey.New(time, color) end
 --- constructor has run, so its set-up belongs in `Awake`. Every notice is guarded: an error is logged and ends that
 --- notice only.
 ---@class Engine.Component : Engine.Object
----@field enabled boolean
+---@field enabled boolean # new: true
 ---@field gameObject Engine.SceneObject # live read-only
 ---@field isActiveAndEnabled boolean # read-only True from OnEnable until OnDisable.
 ---@field transform Engine.Transform # live read-only
@@ -650,27 +661,32 @@ Engine.Component = {}
 ---@param argument any
 function Engine.Component:BroadcastMessage(message, argument) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.Component:GetComponent(type) end
 
----@param type table
+---@generic T : Engine.Component
+---@param type T
 ---@param includeInactive? boolean # default false
----@return Engine.Component? # live
+---@return T? # live
 function Engine.Component:GetComponentInChildren(type, includeInactive) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.Component:GetComponentInParent(type) end
 
----@param type table
----@return (Engine.Component?)[] # copy
+---@generic T : Engine.Component
+---@param type T
+---@return T[] # copy
 function Engine.Component:GetComponents(type) end
 
----@param p1 table
----@param p2? boolean # default false
----@return (Engine.Component?)[] # copy
-function Engine.Component:GetComponentsInChildren(p1, p2) end
+---@generic T : Engine.Component
+---@param type T
+---@param includeInactive? boolean # default false
+---@return T[] # copy
+function Engine.Component:GetComponentsInChildren(type, includeInactive) end
 
 ---@param message string
 ---@param argument any
@@ -693,7 +709,7 @@ Engine.ContentSizeFitter = {}
 --- Their events are raised at once, inside the setters too, and only when the value changes.
 ---@class Engine.Control : Engine.Component
 ---@field disabledTint Engine.Color # copy
----@field interactable boolean
+---@field interactable boolean # new: true
 ---@field pressedTint Engine.Color # copy
 ---@field targetGraphic Engine.Graphic? # live The graphic that is tinted; the one on the control's own object while no other is set.
 Engine.Control = {}
@@ -713,17 +729,24 @@ Engine.CurveWrap = {
     PingPong = 2,
 }
 
---- The engine's console log, which reaches the console and the log file. Any thread may write to it; the client's
---- log listeners hear what the main thread writes.
+--- The engine's console log. Of its lines, only errors and exceptions that the main thread writes also reach the
+--- general log file, nimcorax.log. Any thread may write to it; the client's log listeners hear what the main thread
+--- writes.
 ---@class Engine.Debug
 Engine.Debug = {}
 
+--- A line of the console log only. `Framework.CLogger.Log` also writes it to the log file, in a debug build,
+--- and `Framework.CLogger.ForceLog` always does.
 ---@param message any
 function Engine.Debug.Log(message) end
 
+--- An error of the console log, with the caller's stack, which also reaches nimcorax.log when the main
+--- thread writes it.
 ---@param message any
 function Engine.Debug.LogError(message) end
 
+--- A warning of the console log only. `Framework.CLogger.LogWarn` also writes it to the log file, in a debug
+--- build.
 ---@param message any
 function Engine.Debug.LogWarning(message) end
 
@@ -733,9 +756,9 @@ function Engine.Debug.LogWarning(message) end
 ---@field captionText Engine.Text? # live Shows the selected option.
 ---@field isOpen boolean # read-only
 ---@field listTemplate Engine.RectTransform? # live
----@field onValueChanged Engine.NativeEvent # event
+---@field onValueChanged Engine.NativeEvent|fun(index: integer) # event `onValueChanged(index: integer)`, with the chosen option, counted from 0.
 ---@field options string[] # copy
----@field value integer # The index of the selected option.
+---@field value integer # new: 0 The index of the selected option.
 Engine.Dropdown = {}
 
 ---@param options string[]
@@ -764,10 +787,10 @@ Engine.Ease = {
 
 --- A small animation of an effect that needs no clip: it follows a curve over game time.
 ---@class Engine.EffectAnimation : Engine.Component
----@field curve Engine.AnimationCurve # copy
----@field delay number
----@field duration number
----@field loop boolean
+---@field curve Engine.AnimationCurve # copy The progress, over 0 to 1.
+---@field delay number # new: 0
+---@field duration number # new: 1
+---@field loop boolean # new: false
 Engine.EffectAnimation = {}
 
 --- Goes back to the beginning, as for an effect that is used again.
@@ -777,7 +800,7 @@ function Engine.EffectAnimation:Restart() end
 --- the UI hears no input.
 ---@class Engine.EventSystem : Engine.Component
 ---@field current Engine.EventSystem? # live read-only The one that was enabled first; null when there is none.
----@field dragThreshold number # In pixels.
+---@field dragThreshold number # new: 10 In pixels.
 ---@field selected Engine.SceneObject? # live
 Engine.EventSystem = {}
 
@@ -786,6 +809,7 @@ Engine.EventSystem = {}
 ---@return boolean
 function Engine.EventSystem:IsPointerOverUi(pointerId) end
 
+--- How a filled `Engine.Image` grows with its fill amount: across, upwards, or round its centre.
 ---@enum Engine.FillMethod
 Engine.FillMethod = {
     Horizontal = 0,
@@ -820,7 +844,7 @@ Engine.FogMode = {
 --- Ties its object to a target without making it the target's child, so that a pooled effect can follow a character
 --- and still outlive it. Without a target the object stays where it is.
 ---@class Engine.FollowConstraint : Engine.Component
----@field followRotation boolean
+---@field followRotation boolean # new: false
 ---@field offset Engine.Vector3 # copy Along the target's axes when its rotation is followed, or else along the world's.
 ---@field target Engine.Transform? # live
 Engine.FollowConstraint = {}
@@ -862,7 +886,7 @@ function Engine.Gradient.New(keys) end
 ---@field color Engine.Color # copy
 ---@field mainTexture Engine.Texture? # live read-only Null for plain white.
 ---@field material Engine.Material? # live Null while the graphic uses the default UI shader.
----@field raycastTarget boolean
+---@field raycastTarget boolean # new: true
 ---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 ---@field rendererAlpha number
 Engine.Graphic = {}
@@ -908,7 +932,7 @@ function Engine.Gui.DrawTexture(area, texture) end
 
 --- The device's turning, in radians a second about its own axes; zero while it is not `enabled`.
 ---@class Engine.Gyroscope
----@field enabled boolean
+---@field enabled boolean # new: true
 ---@field rotationRate Engine.Vector3 # copy read-only Radians per second about the device's axes; zero while the gyroscope is switched off.
 Engine.Gyroscope = {}
 
@@ -936,13 +960,13 @@ Engine.HorizontalOverflow = {
 --- Shows a sprite; without one, a rectangle of its colour.
 ---@class Engine.Image : Engine.Graphic
 ---@field fillAmount number
----@field fillCenter boolean # For sliced and tiled images.
+---@field fillCenter boolean # new: true For sliced and tiled images.
 ---@field fillClockwise boolean
 ---@field fillMethod Engine.FillMethod
 ---@field fillOrigin integer
----@field imageType Engine.ImageType
+---@field imageType Engine.ImageType # new: Engine.ImageType.Simple
 ---@field overrideSprite Engine.Sprite? # live Shown in place of the sprite while it is set.
----@field preserveAspect boolean # For simple and filled images.
+---@field preserveAspect boolean # new: false For simple and filled images.
 ---@field sprite Engine.Sprite? # live
 Engine.Image = {}
 
@@ -1011,10 +1035,10 @@ function Engine.Input.GetTouch(index) end
 
 --- One line of editable text. A click starts editing; Return, Escape or a press elsewhere ends it.
 ---@class Engine.InputField : Engine.Control
----@field characterLimit integer # In code points; 0 or less is no limit.
+---@field characterLimit integer # new: 0 In code points; 0 or less is no limit.
 ---@field isEditing boolean # read-only
----@field onEndEdit Engine.NativeEvent # event
----@field onValueChanged Engine.NativeEvent # event
+---@field onEndEdit Engine.NativeEvent|fun(text: string) # event `onEndEdit(text: string)`, with the text, when editing ends.
+---@field onValueChanged Engine.NativeEvent|fun(text: string) # event `onValueChanged(text: string)`, with the whole new text.
 ---@field placeholder Engine.Graphic? # live Enabled while the text is empty.
 ---@field text string
 ---@field textComponent Engine.Text? # live Shows the text, without markup, from where the caret can be seen.
@@ -1027,7 +1051,7 @@ function Engine.InputField:EndEditing() end
 
 --- Hands out copies of its templates, and keeps those given back for the next time. The copies are its children.
 ---@class Engine.InstancePool : Engine.Component
----@field maxIdle integer # For each template; further instances that come back are destroyed.
+---@field maxIdle integer # new: 64 For each template; further instances that come back are destroyed.
 ---@field poolName string
 ---@field templates (Engine.SceneObject?)[] # live view
 Engine.InstancePool = {}
@@ -1137,10 +1161,10 @@ Engine.KeyCode = {
 
 --- A key of a curve: its value at a time, and the slopes by which it is reached and left.
 ---@class Engine.Keyframe
----@field inTangent number # Value per second; an infinite one makes a step.
----@field outTangent number
----@field time number
----@field value number
+---@field inTangent number # new: 0 Value per second; an infinite one makes a step.
+---@field outTangent number # new: 0
+---@field time number # new: 0
+---@field value number # new: 0
 ---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
@@ -1167,6 +1191,7 @@ function Engine.LayerMask.LayerToName(layer) end
 ---@return integer
 function Engine.LayerMask.NameToLayer(name) end
 
+--- The sizes that the layout system works out for a rect transform, and a rebuild on demand.
 ---@class Engine.Layout
 Engine.Layout = {}
 
@@ -1194,9 +1219,9 @@ Engine.LayoutElement = {}
 ---@class Engine.Light : Engine.Component
 ---@field color Engine.Color # copy
 ---@field cullingMask integer
----@field intensity number
----@field kind Engine.LightType
----@field range number # Where a point light has faded to nothing.
+---@field intensity number # new: 1
+---@field kind Engine.LightType # new: Engine.LightType.Directional
+---@field range number # new: 10 Where a point light has faded to nothing.
 Engine.Light = {}
 
 --- A light along one direction, like the sun, or all round from a point.
@@ -1224,7 +1249,7 @@ Engine.Lighting = {}
 ---@field endWidth number
 ---@field positions Engine.Vector3[] # copy
 ---@field startWidth number
----@field useWorldSpace boolean
+---@field useWorldSpace boolean # new: false
 Engine.LineRenderer = {}
 
 --- Whether a loaded scene takes the place of the loaded ones or joins them.
@@ -1234,6 +1259,8 @@ Engine.LoadSceneMode = {
     Additive = 1,
 }
 
+--- The voice service that the client has in place of a vendor's: tests and tools make its members come, go and
+--- speak, and `Velk.VoiceChatManager` hears them as it would hear a real room.
 ---@class Engine.LoopbackVoice
 Engine.LoopbackVoice = {}
 
@@ -1254,7 +1281,7 @@ function Engine.LoopbackVoice.Speak(user, clip) end
 --- Shows the graphics below its object only where the object's own graphic is not transparent, and lets pointers hit
 --- them only inside its rectangle. It needs that graphic to be enabled.
 ---@class Engine.Mask : Engine.Component
----@field showMaskGraphic boolean
+---@field showMaskGraphic boolean # new: true
 Engine.Mask = {}
 
 --- A shader with values for its properties. A property that has not been set reads as the shader declares it, or else
@@ -1269,46 +1296,46 @@ Engine.Mask = {}
 ---@overload fun(original: Engine.Material): Engine.Material
 Engine.Material = {}
 
----@param id integer
+---@param key integer
 ---@return Engine.Color # copy
----@overload fun(self: Engine.Material, id: string): Engine.Color
-function Engine.Material:GetColor(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Color
+function Engine.Material:GetColor(key) end
 
 ---@param key integer
 ---@return number
 ---@overload fun(self: Engine.Material, key: string): number
 function Engine.Material:GetFloat(key) end
 
----@param id integer
+---@param key integer
 ---@return Engine.Matrix4x4 # copy
----@overload fun(self: Engine.Material, id: string): Engine.Matrix4x4
-function Engine.Material:GetMatrix(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Matrix4x4
+function Engine.Material:GetMatrix(key) end
 
----@param id integer
+---@param key integer
 ---@return Engine.Texture? # live
----@overload fun(self: Engine.Material, id: string): Engine.Texture?
-function Engine.Material:GetTexture(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Texture?
+function Engine.Material:GetTexture(key) end
 
----@param texture integer
+---@param key integer
 ---@return Engine.Vector2 # copy
----@overload fun(self: Engine.Material, texture: string): Engine.Vector2
-function Engine.Material:GetTextureOffset(texture) end
+---@overload fun(self: Engine.Material, key: string): Engine.Vector2
+function Engine.Material:GetTextureOffset(key) end
 
----@param texture integer
+---@param key integer
 ---@return Engine.Vector2 # copy
----@overload fun(self: Engine.Material, texture: string): Engine.Vector2
-function Engine.Material:GetTextureScale(texture) end
+---@overload fun(self: Engine.Material, key: string): Engine.Vector2
+function Engine.Material:GetTextureScale(key) end
 
----@param id integer
+---@param key integer
 ---@return Engine.Vector4 # copy
----@overload fun(self: Engine.Material, id: string): Engine.Vector4
-function Engine.Material:GetVector(id) end
+---@overload fun(self: Engine.Material, key: string): Engine.Vector4
+function Engine.Material:GetVector(key) end
 
 --- Whether the shader declares it.
----@param id integer
+---@param key integer
 ---@return boolean
----@overload fun(self: Engine.Material, id: string): boolean
-function Engine.Material:HasProperty(id) end
+---@overload fun(self: Engine.Material, key: string): boolean
+function Engine.Material:HasProperty(key) end
 
 ---@param original Engine.Shader
 ---@return Engine.Material # live
@@ -1316,40 +1343,40 @@ function Engine.Material:HasProperty(id) end
 ---@overload fun(original: Engine.Material): Engine.Material
 function Engine.Material.New(original) end
 
----@param id integer
----@param color Engine.Color
----@overload fun(self: Engine.Material, id: string, color: Engine.Color)
-function Engine.Material:SetColor(id, color) end
+---@param key integer
+---@param value Engine.Color
+---@overload fun(self: Engine.Material, key: string, value: Engine.Color)
+function Engine.Material:SetColor(key, value) end
 
 ---@param key integer
 ---@param value number
 ---@overload fun(self: Engine.Material, key: string, value: number)
 function Engine.Material:SetFloat(key, value) end
 
----@param id integer
----@param matrix Engine.Matrix4x4
----@overload fun(self: Engine.Material, id: string, matrix: Engine.Matrix4x4)
-function Engine.Material:SetMatrix(id, matrix) end
+---@param key integer
+---@param value Engine.Matrix4x4
+---@overload fun(self: Engine.Material, key: string, value: Engine.Matrix4x4)
+function Engine.Material:SetMatrix(key, value) end
 
----@param id integer
----@param texture Engine.Texture?
----@overload fun(self: Engine.Material, id: string, texture: Engine.Texture?)
-function Engine.Material:SetTexture(id, texture) end
+---@param key integer
+---@param value Engine.Texture?
+---@overload fun(self: Engine.Material, key: string, value: Engine.Texture?)
+function Engine.Material:SetTexture(key, value) end
 
----@param texture integer
----@param offset Engine.Vector2
----@overload fun(self: Engine.Material, texture: string, offset: Engine.Vector2)
-function Engine.Material:SetTextureOffset(texture, offset) end
+---@param key integer
+---@param value Engine.Vector2
+---@overload fun(self: Engine.Material, key: string, value: Engine.Vector2)
+function Engine.Material:SetTextureOffset(key, value) end
 
----@param texture integer
----@param scale Engine.Vector2
----@overload fun(self: Engine.Material, texture: string, scale: Engine.Vector2)
-function Engine.Material:SetTextureScale(texture, scale) end
+---@param key integer
+---@param value Engine.Vector2
+---@overload fun(self: Engine.Material, key: string, value: Engine.Vector2)
+function Engine.Material:SetTextureScale(key, value) end
 
----@param id integer
+---@param key integer
 ---@param value Engine.Vector4
----@overload fun(self: Engine.Material, id: string, value: Engine.Vector4)
-function Engine.Material:SetVector(id, value) end
+---@overload fun(self: Engine.Material, key: string, value: Engine.Vector4)
+function Engine.Material:SetVector(key, value) end
 
 --- Acts on column vectors; the default is the identity. Stored column by column, as OpenGL reads it.
 ---@class Engine.Matrix4x4
@@ -1491,7 +1518,7 @@ function Engine.MediaPlayer:Stop() end
 
 --- Triangles in sub-meshes, each drawn with one material. It needs no GPU until it is drawn.
 ---@class Engine.Mesh : Engine.Object
----@field blendShapeCount integer # read-only How many the source file has. They are counted, not drawn.
+---@field blendShapeCount integer # read-only new: 0 How many the source file has. They are counted, not drawn.
 ---@field bounds Engine.Bounds # copy
 ---@field isReadable boolean # read-only
 ---@field normals Engine.Vector3[] # copy
@@ -1499,7 +1526,7 @@ function Engine.MediaPlayer:Stop() end
 ---@field subMeshes integer[][] # copy
 ---@field uv Engine.Vector2[] # copy
 ---@field uv2 Engine.Vector2[] # copy
----@field vertexCount integer # read-only
+---@field vertexCount integer # read-only new: 0
 ---@field vertices Engine.Vector3[] # copy
 ---@overload fun(): Engine.Mesh
 Engine.Mesh = {}
@@ -1514,9 +1541,9 @@ function Engine.Mesh:MakeUnreadable() end
 ---@return Engine.Mesh # live
 function Engine.Mesh.New() end
 
----@param p1 Engine.Primitive
+---@param shape Engine.Primitive
 ---@return Engine.Mesh # live
-function Engine.Mesh.Primitive(p1) end
+function Engine.Mesh.Primitive(shape) end
 
 --- The triangles of a readable mesh. As a trigger, or on a body that is not kinematic, it is their convex hull.
 ---@class Engine.MeshCollider : Engine.Collider
@@ -1543,32 +1570,35 @@ Engine.MeshRenderer = {}
 ---@operator sub(function?): Engine.NativeEvent
 Engine.NativeEvent = {}
 
----@param p1 function?
----@param p2 table?
+--- Adds `fn(...)` as a listener, called with the receiver first where there is one, then with the
+--- arguments that the event's entry gives. Gives the event, so that calls chain.
+---@param fn (fun(...))?
+---@param receiver table?
 ---@return Engine.NativeEvent # live
-function Engine.NativeEvent:Add(p1, p2) end
+function Engine.NativeEvent:Add(fn, receiver) end
 
 function Engine.NativeEvent:Clear() end
 
----@param p1 function?
----@param p2 table?
+--- Removes the listener `fn(...)` that was added with that receiver.
+---@param fn (fun(...))?
+---@param receiver table?
 ---@return Engine.NativeEvent # live
-function Engine.NativeEvent:Remove(p1, p2) end
+function Engine.NativeEvent:Remove(fn, receiver) end
 
 --- Walks a body along paths to its target, through the PathSeeker on its object, which it adds if there is none.
 --- An override of a notice calls the agent's own.
 ---@class Engine.NavAgent : Engine.Component
----@field canMove boolean
----@field canSearch boolean
----@field endReachedDistance number
+---@field canMove boolean # new: true
+---@field canSearch boolean # new: true
+---@field endReachedDistance number # new: 0.2
 ---@field gravity Engine.Vector3 # copy An x that is not a number stands for the world's gravity.
----@field groundMask integer
+---@field groundMask integer # What a body without a capsule stands on.
 ---@field hasPath boolean # read-only
----@field lookAheadDistance number
----@field maxSpeed number
----@field repathRate number # Seconds of game time between searches.
----@field rotationSpeed number # Degrees a second.
----@field slowdownDistance number
+---@field lookAheadDistance number # new: 0.7
+---@field maxSpeed number # new: 3
+---@field repathRate number # new: 0.5 Seconds of game time between searches.
+---@field rotationSpeed number # new: 360 Degrees a second.
+---@field slowdownDistance number # new: 0.6
 ---@field target Engine.Transform? # live
 ---@field velocity Engine.Vector3 # copy read-only
 Engine.NavAgent = {}
@@ -1582,6 +1612,10 @@ function Engine.NavAgent:SearchPath() end
 --- Walks to a fixed point instead of to a target object.
 ---@param point Engine.Vector3
 function Engine.NavAgent:SetDestination(point) end
+
+--- On a point node's object: adds, or cuts, the link from it to another node.
+---@class Engine.NavLink : Engine.Component
+local Engine_NavLink = {}
 
 --- One node of a map.
 ---@class Engine.NavNode
@@ -1606,11 +1640,11 @@ Engine.NavPath = {}
 --- it is first used, by which time the scene's colliders are in place.
 ---@class Engine.NavSystem : Engine.Component
 ---@field active Engine.NavSystem? # live read-only Null when there is none.
----@field batchGraphUpdates boolean
----@field fullNearestSearch boolean
----@field graphUpdateBatchingInterval number # In game time.
----@field logPathResults Engine.PathLogging
----@field maxNearestDistance number # Nodes further from a point than this are not found, unless the search is a full one.
+---@field batchGraphUpdates boolean # new: false
+---@field fullNearestSearch boolean # new: false
+---@field graphUpdateBatchingInterval number # new: 0.2 In game time.
+---@field logPathResults Engine.PathLogging # new: Engine.PathLogging.Normal
+---@field maxNearestDistance number # new: 100 Nodes further from a point than this are not found, unless the search is a full one.
 Engine.NavSystem = {}
 
 ---@param point Engine.Vector3
@@ -1639,12 +1673,14 @@ function Engine.Object.DestroyImmediate(object) end
 ---@param object Engine.SceneObject
 function Engine.Object.DontDestroyOnLoad(object) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.Object.FindObjectOfType(type) end
 
----@param type table
----@return (Engine.Component?)[] # copy
+---@generic T : Engine.Component
+---@param type T
+---@return T[] # copy
 function Engine.Object.FindObjectsOfType(type) end
 
 ---@return integer
@@ -1691,7 +1727,7 @@ Engine.ParticleRenderer = {}
 ---@field startLifetime number
 ---@field startSize number
 ---@field startSpeed number
----@field time number # Within the current cycle.
+---@field time number # new: 0 Within the current cycle.
 Engine.ParticleSystem = {}
 
 ---@param withChildren? boolean # default true
@@ -1716,6 +1752,7 @@ Engine.PathEnd = {
     SnapToNode = 2,
 }
 
+--- What the navigation system logs of each path search.
 ---@enum Engine.PathLogging
 Engine.PathLogging = {
     None = 0,
@@ -1729,16 +1766,19 @@ Engine.PathModifier = {}
 
 --- Requests paths for one character, one at a time, and runs its object's modifiers over them.
 ---@class Engine.PathSeeker : Engine.Component
----@field endMode Engine.PathEnd
----@field startMode Engine.PathEnd
+---@field endMode Engine.PathEnd # new: Engine.PathEnd.ClosestOnNode
+---@field startMode Engine.PathEnd # new: Engine.PathEnd.ClosestOnNode
 ---@field tagPenalties number[] # copy By tag; missing ones are 0.
 ---@field traversableTags integer
 Engine.PathSeeker = {}
 
 --- Cancels the request before it. Raises when there is no active system.
+---
+--- Calls `onComplete(path: Engine.NavPath)` once the path is found or has failed (`path.failed`); a new
+--- search drops the call of the one before.
 ---@param from Engine.Vector3
 ---@param to Engine.Vector3
----@param onComplete function?
+---@param onComplete (fun(path: Engine.NavPath))?
 ---@param graphMask? integer # default -1
 function Engine.PathSeeker:StartPath(from, to, onComplete, graphMask) end
 
@@ -1801,6 +1841,7 @@ Engine.PixelFormat = {
     Alpha8 = 2,
 }
 
+--- The mouse button that a pointer event comes from; a touch is `Left`.
 ---@enum Engine.PointerButton
 Engine.PointerButton = {
     Left = 0,
@@ -1811,12 +1852,12 @@ Engine.PointerButton = {
 --- One press of a finger or a mouse button. The same object serves, updated, from its down event to its last one.
 --- Positions are pixels from the bottom left of the screen.
 ---@class Engine.PointerEvent
----@field button Engine.PointerButton
+---@field button Engine.PointerButton # new: Engine.PointerButton.Left
 ---@field delta Engine.Vector2 # copy Since the frame before.
----@field dragging boolean # read-only
+---@field dragging boolean # read-only new: false
 ---@field enterCamera Engine.Camera? # live
 ---@field enterObject Engine.SceneObject? # live read-only
----@field pointerId integer # A finger's id; negative for the other mouse buttons.
+---@field pointerId integer # new: 0 A finger's id; negative for the other mouse buttons.
 ---@field position Engine.Vector2 # copy
 ---@field pressCamera Engine.Camera? # live Null for an overlay canvas.
 ---@field pressObject Engine.SceneObject? # live read-only The front-most graphic's object, and its canvas's camera: under the press, and under the pointer now.
@@ -1856,10 +1897,10 @@ Engine.Primitive = {
 ---@operator mul(Engine.Vector3): Engine.Vector3
 ---@field eulerAngles Engine.Vector3 # copy read-only Each in [0, 360).
 ---@field identity Engine.Quaternion # constant Engine.Quaternion(0, 0, 0, 1)
----@field w number
----@field x number
----@field y number
----@field z number
+---@field w number # new: 1
+---@field x number # new: 0
+---@field y number # new: 0
+---@field z number # new: 0
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
 Engine.Quaternion = {}
 
@@ -1920,6 +1961,10 @@ function Engine.Quaternion.RotateTowards(from, to, maxAngle) end
 ---@return Engine.Quaternion # copy
 function Engine.Quaternion.Slerp(from, to, t) end
 
+--- Streaks the picture away from a centre, and can darken it with the distance from there.
+---@class Engine.RadialBlur : Engine.Component
+local Engine_RadialBlur = {}
+
 --- The client's one source of randomness, seeded from the clock until `Seed` is called. Main thread only.
 --- A seed gives the same numbers on every processor.
 ---@class Engine.Random
@@ -1960,7 +2005,7 @@ function Engine.Ray.New(origin, direction) end
 --- Where a ray or a swept shape first met a collider: the point, the surface's normal there, and how far along it was.
 ---@class Engine.RayHit
 ---@field collider Engine.Collider? # live read-only
----@field distance number # read-only Along the ray.
+---@field distance number # read-only new: 0 Along the ray.
 ---@field gameObject Engine.SceneObject? # live read-only
 ---@field normal Engine.Vector3 # copy read-only
 ---@field point Engine.Vector3 # copy read-only
@@ -1977,13 +2022,13 @@ Engine.RaycastResult = {}
 --- `x` and `y` are the bottom left corner.
 ---@class Engine.Rect
 ---@field center Engine.Vector2 # copy read-only
----@field height number
+---@field height number # new: 0
 ---@field max Engine.Vector2 # copy read-only
 ---@field min Engine.Vector2 # copy read-only
 ---@field size Engine.Vector2 # copy read-only
----@field width number
----@field x number
----@field y number
+---@field width number # new: 0
+---@field x number # new: 0
+---@field y number # new: 0
 ---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
@@ -2027,6 +2072,7 @@ function Engine.RectTransform:SetSize(axis, size) end
 --- Covers the parent exactly.
 function Engine.RectTransform:Stretch() end
 
+--- Where a canvas draws: over the screen, in front of its camera, or in the world.
 ---@enum Engine.RenderMode
 Engine.RenderMode = {
     Overlay = 0,
@@ -2073,13 +2119,13 @@ function Engine.RenderTexture.ReleaseTemporary(temporary) end
 --- A subclass that overrides OnEnable or OnDisable calls these.
 ---@class Engine.Renderer : Engine.Component
 ---@field bounds Engine.Bounds # copy read-only
----@field lightmapIndex integer # Into `Engine.Lighting.lightmaps`; none if that has no texture.
+---@field lightmapIndex integer # new: -1 Into `Engine.Lighting.lightmaps`; none if that has no texture.
 ---@field lightmapScaleOffset Engine.Vector4 # copy Scale x and y, offset x and y.
 ---@field material Engine.Material? # live
 ---@field materials (Engine.Material?)[] # copy
 ---@field sharedMaterial Engine.Material? # live The materials as they are, which other renderers may be using. Null for an empty or absent slot.
 ---@field sharedMaterials (Engine.Material?)[] # copy
----@field sortingOrder integer # Among opaque or among transparent objects, it outranks the queue.
+---@field sortingOrder integer # new: 0 Among opaque or among transparent objects, it outranks the queue.
 Engine.Renderer = {}
 
 --- The package's built-in resources, by their path under "Resources/", in any case and with or without the ending.
@@ -2087,14 +2133,16 @@ Engine.Renderer = {}
 ---@class Engine.Resources
 Engine.Resources = {}
 
+---@generic T : Engine.Object
 ---@param path string
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Engine.Resources.Load(path, type) end
 
+---@generic T : Engine.AssetRequest
 ---@param path string
----@param type table?
----@return Engine.AssetRequest? # live
+---@param type T?
+---@return T? # live
 function Engine.Resources.LoadAsync(path, type) end
 
 ---@return Engine.AssetRequest? # live
@@ -2103,13 +2151,13 @@ function Engine.Resources.UnloadUnusedAssets() end
 --- Hands its object's pose to the simulation, which moves it in the fixed steps. Its shape is made of the solid
 --- colliders on its object and below. Setting the transform teleports it.
 ---@class Engine.RigidBody : Engine.Component
----@field angularDrag number
+---@field angularDrag number # new: 0.05
 ---@field angularVelocity Engine.Vector3 # copy Radians per second about the world's axes.
----@field drag number # The share of its speed that it loses each second.
----@field freezeRotation boolean
+---@field drag number # new: 0 The share of its speed that it loses each second.
+---@field freezeRotation boolean # new: false
 ---@field isKinematic boolean # A kinematic body is moved by its transform only; it still pushes other bodies and sets off triggers.
----@field mass number # Kilograms. Raises unless it is from 0.000001 to 1000000000.
----@field useGravity boolean
+---@field mass number # new: 1 Kilograms. Raises unless it is from 0.000001 to 1000000000.
+---@field useGravity boolean # new: true
 ---@field velocity Engine.Vector3 # copy
 Engine.RigidBody = {}
 
@@ -2125,6 +2173,11 @@ function Engine.RigidBody:AddImpulse(impulse) end
 ---@class Engine.RigidBody2D : Engine.Component
 Engine.RigidBody2D = {}
 
+--- Lets a scene bring its lighting: the values come into force when it is enabled, and go with it.
+---@class Engine.SceneLighting : Engine.Component
+local Engine_SceneLighting = {}
+
+--- Loads and unloads scenes by name, which is the name of the scene's file.
 ---@class Engine.SceneManager
 ---@field activeSceneName string # read-only
 Engine.SceneManager = {}
@@ -2151,26 +2204,27 @@ function Engine.SceneManager.UnloadSceneAsync(name) end
 --- The searches take a component class or any interface that components implement. They go through the object itself
 --- and then its descendants, depth first, and through each object's components in the order added.
 ---@class Engine.SceneObject : Engine.Object
----@field activeInHierarchy boolean # read-only
----@field activeSelf boolean # read-only
+---@field activeInHierarchy boolean # read-only new: false
+---@field activeSelf boolean # read-only new: true
 ---@field gameObject Engine.SceneObject # live read-only
----@field layer integer
----@field tag string
+---@field layer integer # new: 0
+---@field tag string # new: "Untagged"
 ---@field transform Engine.Transform # live read-only
 ---@overload fun(name?: string, parent?: Engine.Transform?): Engine.SceneObject
 Engine.SceneObject = {}
 
 --- On an active object, Awake and OnEnable run inside this call.
----@param type table
----@return Engine.Component # live
+---@generic T : Engine.Component
+---@param type T
+---@return T # live
 function Engine.SceneObject:AddComponent(type) end
 
 ---@param message string
 ---@param argument any
 function Engine.SceneObject:BroadcastMessage(message, argument) end
 
----@param p1 string
-function Engine.SceneObject:CallLuaFunction(p1) end
+---@param funcName string
+function Engine.SceneObject:CallLuaFunction(funcName) end
 
 ---@param tag string
 ---@return boolean
@@ -2190,29 +2244,34 @@ function Engine.SceneObject.Find(path) end
 ---@return (Engine.SceneObject?)[] # copy
 function Engine.SceneObject.FindAllWithTag(tag) end
 
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.SceneObject:GetComponent(type) end
 
 --- The object itself is always searched; descendants that are switched off only with `includeInactive`.
----@param type table
+---@generic T : Engine.Component
+---@param type T
 ---@param includeInactive? boolean # default false
----@return Engine.Component? # live
+---@return T? # live
 function Engine.SceneObject:GetComponentInChildren(type, includeInactive) end
 
 --- Starts at the object itself.
----@param type table
----@return Engine.Component? # live
+---@generic T : Engine.Component
+---@param type T
+---@return T? # live
 function Engine.SceneObject:GetComponentInParent(type) end
 
----@param type table
----@return (Engine.Component?)[] # copy
+---@generic T : Engine.Component
+---@param type T
+---@return T[] # copy
 function Engine.SceneObject:GetComponents(type) end
 
----@param p1 table
----@param p2? boolean # default false
----@return (Engine.Component?)[] # copy
-function Engine.SceneObject:GetComponentsInChildren(p1, p2) end
+---@generic T : Engine.Component
+---@param type T
+---@param includeInactive? boolean # default false
+---@return T[] # copy
+function Engine.SceneObject:GetComponentsInChildren(type, includeInactive) end
 
 --- An active object in the scene. Under a parent it starts at the parent's origin.
 ---@param name? string # default "New Object"
@@ -2235,6 +2294,10 @@ Engine.Screen = {}
 
 ---@return Engine.Texture2D # live
 function Engine.Screen.Capture() end
+
+--- Blends a texture, stretched over the whole picture, into it. Without a texture the picture stays as it is.
+---@class Engine.ScreenBlend : Engine.Component
+local Engine_ScreenBlend = {}
 
 --- screen_blend.glsl goes by these numbers.
 ---@enum Engine.ScreenBlendMode
@@ -2261,16 +2324,16 @@ Engine.ScrollMovement = {
 --- Moves its content under a view, by dragging and inertia, in unscaled time. Clipping is left to a Mask.
 ---@class Engine.ScrollView : Engine.Component
 ---@field content Engine.RectTransform? # live
----@field decelerationRate number # The share of its speed that coasting content keeps after a second.
----@field elasticity number # The smooth time of the spring back, in seconds.
----@field horizontal boolean
----@field inertia boolean
+---@field decelerationRate number # new: 0.15 The share of its speed that coasting content keeps after a second.
+---@field elasticity number # new: 0.1 The smooth time of the spring back, in seconds.
+---@field horizontal boolean # new: true
+---@field inertia boolean # new: true
 ---@field isDragging boolean # read-only
----@field movement Engine.ScrollMovement
+---@field movement Engine.ScrollMovement # new: Engine.ScrollMovement.Elastic
 ---@field normalizedPosition Engine.Vector2 # copy x is 0 at the left end and y is 1 at the top end; beyond them in overscroll. Along an axis on which the content is no larger than the view it reads as that start, (0, 1), and any write puts the content at rest.
----@field onValueChanged Engine.NativeEvent # event Raised in the late update of a frame in which the content moved, by whatever means, or either size changed.
+---@field onValueChanged Engine.NativeEvent|fun(position: Engine.Vector2) # event Raised in the late update of a frame in which the content moved, by whatever means, or either size changed. `onValueChanged(position: Engine.Vector2)`, with the normalised position, 0 to 1 along each axis.
 ---@field velocity Engine.Vector2 # copy In the content's units per second.
----@field vertical boolean
+---@field vertical boolean # new: true
 ---@field viewport Engine.RectTransform? # live
 Engine.ScrollView = {}
 
@@ -2307,7 +2370,7 @@ function Engine.Shader.SetGlobalVector(name, value) end
 ---@field clip Engine.AnimationClip? # live The default.
 ---@field clips (Engine.AnimationClip?)[] # live view Further ones, to be played by name.
 ---@field isPlaying boolean # read-only
----@field playAutomatically boolean # Each time it is enabled.
+---@field playAutomatically boolean # new: true Each time it is enabled.
 Engine.SimpleAnimation = {}
 
 --- Plays the default clip from its start; false when there is none.
@@ -2329,15 +2392,15 @@ Engine.SkinnedMeshRenderer = {}
 --- A value in a range. It stretches its fill, and moves its handle, across their parents by their anchors; a fill
 --- that is a filled image gets the value as its amount instead.
 ---@class Engine.Slider : Engine.Control
----@field direction Engine.SliderDirection
+---@field direction Engine.SliderDirection # new: Engine.SliderDirection.LeftToRight
 ---@field fillRect Engine.RectTransform? # live
 ---@field handleRect Engine.RectTransform? # live
----@field maxValue number
----@field minValue number
+---@field maxValue number # new: 1
+---@field minValue number # new: 0
 ---@field normalizedValue number # From 0 at the minimum to 1 at the maximum.
----@field onValueChanged Engine.NativeEvent # event
----@field value number
----@field wholeNumbers boolean
+---@field onValueChanged Engine.NativeEvent|fun(value: number) # event `onValueChanged(value: number)`, with the new value, whether a drag or a script changed it.
+---@field value number # new: 0
+---@field wholeNumbers boolean # new: false
 Engine.Slider = {}
 
 --- The way in which a slider's value grows.
@@ -2351,15 +2414,15 @@ Engine.SliderDirection = {
 
 --- Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours.
 ---@class Engine.SmoothingModifier : Engine.PathModifier
----@field iterations integer
----@field maxSegmentLength number
----@field strength number # From 0 to 1.
----@field uniformLength boolean # Pieces of at most `maxSegmentLength`; otherwise four to each segment.
+---@field iterations integer # new: 2
+---@field maxSegmentLength number # new: 2
+---@field strength number # new: 0.5 From 0 to 1.
+---@field uniformLength boolean # new: true Pieces of at most `maxSegmentLength`; otherwise four to each segment.
 Engine.SmoothingModifier = {}
 
 --- The largest of the transform's scales applies.
 ---@class Engine.SphereCollider : Engine.Collider
----@field radius number
+---@field radius number # new: 0.5
 Engine.SphereCollider = {}
 
 --- A rectangle of a texture.
@@ -2379,21 +2442,22 @@ Engine.Sprite = {}
 function Engine.Sprite.New(texture) end
 
 --- Shows UTF-8 text, with the markup `<b>`, `<i>`, `<color=...>`, their closing tags, and
---- `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character.
---- A text is filled again, without any notice, whenever the texture of its font is rebuilt.
+--- `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character, and
+--- triangles for those with ink; of the glyphs that take no room, such as combining marks, at most 32 at one place have
+--- ink. A text is filled again, without any notice, whenever the texture of its font is rebuilt.
 ---@class Engine.Text : Engine.Graphic
----@field alignByGeometry boolean
----@field alignment Engine.Alignment
+---@field alignByGeometry boolean # new: false
+---@field alignment Engine.Alignment # new: Engine.Alignment.UpperLeft
 ---@field font Engine.Font? # live The default font while no other is set.
----@field fontSize integer
----@field fontStyle Engine.FontStyle
----@field horizontalOverflow Engine.HorizontalOverflow
----@field lineSpacing number
+---@field fontSize integer # new: 14
+---@field fontStyle Engine.FontStyle # new: Engine.FontStyle.Normal
+---@field horizontalOverflow Engine.HorizontalOverflow # new: Engine.HorizontalOverflow.Wrap
+---@field lineSpacing number # new: 1
 ---@field preferredHeight number # read-only
 ---@field preferredWidth number # read-only
----@field richText boolean
+---@field richText boolean # new: true
 ---@field text string
----@field verticalOverflow Engine.VerticalOverflow
+---@field verticalOverflow Engine.VerticalOverflow # new: Engine.VerticalOverflow.Truncate
 Engine.Text = {}
 
 --- The content of a file whose ending has no decoder.
@@ -2404,15 +2468,15 @@ Engine.TextAsset = {}
 
 --- An image that a material can sample. Texture coordinate (0, 0) is its bottom left corner.
 ---@class Engine.Texture : Engine.Object
----@field filterMode Engine.FilterMode
+---@field filterMode Engine.FilterMode # new: Engine.FilterMode.Bilinear
 ---@field height integer # read-only
 ---@field width integer # read-only
----@field wrapMode Engine.TextureWrapMode
+---@field wrapMode Engine.TextureWrapMode # new: Engine.TextureWrapMode.Repeat
 Engine.Texture = {}
 
 --- A texture whose pixels are kept in memory. They need no GPU until the texture is drawn.
 ---@class Engine.Texture2D : Engine.Texture
----@field format Engine.PixelFormat # read-only
+---@field format Engine.PixelFormat # read-only new: Engine.PixelFormat.Rgba32
 ---@field isReadable boolean # read-only
 ---@field mipCount integer # read-only
 ---@field white Engine.Texture2D # live read-only One white pixel, shared by everyone.
@@ -2501,21 +2565,21 @@ Engine.Time = {}
 ---@class Engine.Toggle : Engine.Control
 ---@field checkmark Engine.Graphic? # live Shown while the toggle is on.
 ---@field group Engine.ToggleGroup? # live
----@field isOn boolean
----@field onValueChanged Engine.NativeEvent # event
+---@field isOn boolean # new: false
+---@field onValueChanged Engine.NativeEvent|fun(isOn: boolean) # event `onValueChanged(isOn: boolean)`, when the toggle turns on or off.
 Engine.Toggle = {}
 
 --- Keeps at most one of its toggles on, while it is enabled.
 ---@class Engine.ToggleGroup : Engine.Component
 ---@field activeToggle Engine.Toggle? # live read-only Null when none is on.
----@field allowSwitchOff boolean # Without it, the toggle that is on goes off only when another goes on.
+---@field allowSwitchOff boolean # new: false Without it, the toggle that is on goes off only when another goes on.
 Engine.ToggleGroup = {}
 
 --- One finger in one frame. Positions are pixels from the bottom left of the screen.
 ---@class Engine.Touch
 ---@field deltaPosition Engine.Vector2 # copy read-only Since the previous frame.
----@field fingerId integer # read-only
----@field phase Engine.TouchPhase # read-only
+---@field fingerId integer # read-only new: 0
+---@field phase Engine.TouchPhase # read-only new: Engine.TouchPhase.Began
 ---@field position Engine.Vector2 # copy read-only
 Engine.Touch = {}
 
@@ -2641,7 +2705,8 @@ function Engine.Tween:Kill(complete) end
 ---@return integer
 function Engine.Tween.KillAllOf(target, complete) end
 
----@param callback function?
+--- Calls `callback()` once, when the tween ends of itself or is killed with `complete`.
+---@param callback (fun())?
 ---@return Engine.Tween? # live
 function Engine.Tween:OnComplete(callback) end
 
@@ -2660,10 +2725,12 @@ function Engine.Tween:SetTarget(target) end
 function Engine.Tween:SetUnscaled(unscaled) end
 
 --- `setter` gets each new value, and exactly `to` as the last. An error in it is logged and kills the tween.
+---
+--- Calls `setter(value: number)` each frame with the value between `from` and `to`, and last with `to`.
 ---@param from number
 ---@param to number
 ---@param seconds number
----@param setter function?
+---@param setter (fun(value: number))?
 ---@return Engine.Tween? # live
 function Engine.Tween.Start(from, to, seconds, setter) end
 
@@ -2688,8 +2755,8 @@ Engine.UvAnimation = {}
 ---@field normalized Engine.Vector2 # copy read-only
 ---@field one Engine.Vector2 # constant Engine.Vector2(1, 1)
 ---@field sqrMagnitude number # read-only
----@field x number
----@field y number
+---@field x number # new: 0
+---@field y number # new: 0
 ---@field zero Engine.Vector2 # constant Engine.Vector2(0, 0)
 ---@overload fun(x?: number, y?: number): Engine.Vector2
 Engine.Vector2 = {}
@@ -2741,9 +2808,9 @@ function Engine.Vector2.New(x, y) end
 ---@field right Engine.Vector3 # constant Engine.Vector3(1, 0, 0)
 ---@field sqrMagnitude number # read-only
 ---@field up Engine.Vector3 # constant Engine.Vector3(0, 1, 0)
----@field x number
----@field y number
----@field z number
+---@field x number # new: 0
+---@field y number # new: 0
+---@field z number # new: 0
 ---@field zero Engine.Vector3 # constant Engine.Vector3(0, 0, 0)
 ---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
 Engine.Vector3 = {}
@@ -2797,10 +2864,10 @@ function Engine.Vector3.New(x, y, z) end
 ---@field magnitude number # read-only
 ---@field normalized Engine.Vector4 # copy read-only
 ---@field sqrMagnitude number # read-only
----@field w number
----@field x number
----@field y number
----@field z number
+---@field w number # new: 0
+---@field x number # new: 0
+---@field y number # new: 0
+---@field z number # new: 0
 ---@field zero Engine.Vector4 # constant Engine.Vector4(0, 0, 0, 0)
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
@@ -2845,6 +2912,10 @@ Engine.VerticalOverflow = {
     Truncate = 0,
     Overflow = 1,
 }
+
+--- Shows a video over all cameras, as large as fits the screen, with black beside it.
+---@class Engine.VideoPlayer : Engine.Component
+local Engine_VideoPlayer = {}
 
 --- A live list or map. Scripts index it like a table (lists from 1), and use `#`, `pairs` and `ipairs` on it.
 ---@class Engine.View
@@ -2915,8 +2986,8 @@ function Framework.AStarPathFinder:SetMapData(mapData) end
 
 --- One step of a route, a cell of the grid by its column and row.
 ---@class Framework.AStarPathPoint
----@field gridX integer
----@field gridY integer
+---@field gridX integer # new: 0
+---@field gridY integer # new: 0
 ---@overload fun(): Framework.AStarPathPoint
 Framework.AStarPathPoint = {}
 
@@ -2954,7 +3025,9 @@ function Framework.AStarPathResult:Reverse() end
 ---@class Framework.AnimationEventListener : Engine.Component
 Framework.AnimationEventListener = {}
 
----@param handler function?
+--- Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+--- one listener replaces any before it.
+---@param handler (fun(event: Engine.AnimationEvent))?
 ---@param receiver table?
 function Framework.AnimationEventListener:AddListener(handler, receiver) end
 
@@ -2968,7 +3041,9 @@ function Framework.AnimationEventListener:RemoveListener() end
 ---@class Framework.AnimationEventListenerIncludingChildren : Engine.Component
 Framework.AnimationEventListenerIncludingChildren = {}
 
----@param handler function?
+--- Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+--- one listener replaces any before it.
+---@param handler (fun(event: Engine.AnimationEvent))?
 ---@param receiver table?
 function Framework.AnimationEventListenerIncludingChildren:AddListener(handler, receiver) end
 
@@ -2978,11 +3053,17 @@ function Framework.AnimationEventListenerIncludingChildren.Get(object) end
 
 function Framework.AnimationEventListenerIncludingChildren:RemoveListener() end
 
+--- Holds its object's animation and the particles below it for up to a second, so that copies do not move in step.
+---@class Framework.AnimationRandomDelay_ForArtist : Engine.Component
+local Framework_AnimationRandomDelay_ForArtist = {}
+
 --- Relays the events named "OnAnimatorStateEvent".
 ---@class Framework.AnimatorStateEventListener : Engine.Component
 Framework.AnimatorStateEventListener = {}
 
----@param handler function?
+--- Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+--- one listener replaces any before it.
+---@param handler (fun(event: Engine.AnimationEvent))?
 ---@param receiver table?
 function Framework.AnimatorStateEventListener:AddListener(handler, receiver) end
 
@@ -2993,21 +3074,25 @@ function Framework.AnimatorStateEventListener.Get(object) end
 function Framework.AnimatorStateEventListener:RemoveListener() end
 
 --- Calls the function once, after this frame has been drawn.
----@param callback function?
+---
+--- Calls `callback()` once, after this frame has been drawn.
+---@param callback (fun())?
 function Framework.AnimatorStateEventListener:WaitForEndOfFrame(callback) end
 
 --- The same as a body for the scripts' `Engine.Routine.Start`.
----@param callback function?
+---
+--- A body for `Engine.Routine.Start` that waits for the end of the frame and then calls `callback()`.
+---@param callback (fun())?
 ---@return function?
 function Framework.AnimatorStateEventListener:WaitForEndOfFrameCO(callback) end
 
 --- Holds the main manifest. The manifest speaks in file names; the lists given here are without the bundle extension,
 --- as the resource cache's keys are.
 ---@class Framework.AssetBundleDependency
----@field Exists boolean # read-only
----@field Instance Framework.AssetBundleDependency # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.AssetBundleDependency # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field MainManifest Engine.AssetBundleManifest? # live read-only Null until a manifest has been loaded.
----@field useBundleReference boolean # Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
+---@field useBundleReference boolean # new: true Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
 ---@overload fun(): Framework.AssetBundleDependency
 Framework.AssetBundleDependency = {}
 
@@ -3066,8 +3151,8 @@ function Framework.AssetBundleDependency:SwitchBundleReference(open) end
 ---@field DEFAULT_BG_VOLUME number
 ---@field DEFAULT_EFFECT_VOLUME number
 ---@field EffectVolume number
----@field Exists boolean # read-only
----@field Instance Framework.AudioMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.AudioMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 ---@field IsBgmMute boolean
 ---@field IsEffectMute boolean
 ---@field LOW_BG_VOLUME number
@@ -3084,8 +3169,11 @@ function Framework.AudioMgr:PauseEffect() end
 function Framework.AudioMgr:PlayBgm(name) end
 
 --- While muted, nothing plays and no listener is called. Of the listeners that wait for one name, the last wins.
+---
+--- Calls `fn(source: Engine.AudioSource?)` once the clip has loaded and plays, with the source that plays it,
+--- or nil when it could not; the receiver first where there is one.
 ---@param name string
----@param fn? function? # default nil
+---@param fn? (fun(source: Engine.AudioSource?))? # default nil
 ---@param receiver? table? # default nil
 ---@overload fun(self: Framework.AudioMgr)
 function Framework.AudioMgr:PlayEffect(name, fn, receiver) end
@@ -3109,12 +3197,18 @@ Framework.AutoDestroyDuration = {}
 ---@return Framework.AutoDestroyDuration? # live
 function Framework.AutoDestroyDuration.Get(object) end
 
+--- Moves one local coordinate by the game clock. Settings that give no position, such as an empty range, leave the
+--- object where it is.
+---@class Framework.AxisVibrator : Engine.Component
+local Framework_AxisVibrator = {}
+
 --- Lets a script hear a button's clicks, one listener at a time, with a shortest interval between two.
 ---@class Framework.ButtonAdapter : Engine.Component
 ---@field btn Engine.Button? # live read-only
 Framework.ButtonAdapter = {}
 
----@param fn function?
+--- Calls `fn()` at each click that the interval lets through, the receiver first where there is one.
+---@param fn (fun())?
 ---@param receiver table?
 function Framework.ButtonAdapter:AddClickListener(fn, receiver) end
 
@@ -3206,6 +3300,10 @@ function Framework.CameraCurveFollow.Get(object) end
 ---@param z number
 function Framework.CameraCurveFollow:SetPivot(y, z) end
 
+--- Aims the curve follow camera on its object at `focusTransform`, turning about `pivotTransform`.
+---@class Framework.CameraCurveFollowForEditor : Engine.Component
+local Framework_CameraCurveFollowForEditor = {}
+
 --- How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the framework's name.
 ---@class Framework.CameraFollowArg : Cameras.FollowArg
 ---@overload fun(): Framework.CameraFollowArg
@@ -3234,6 +3332,10 @@ Framework.CameraMmoFollow = {}
 ---@return Framework.CameraMmoFollow? # live
 function Framework.CameraMmoFollow.Get(object) end
 
+--- Aims the MMO follow camera on its object at `focusTransform`, with the angles and distance set in the scene.
+---@class Framework.CameraMmoFollowForEditor : Engine.Component
+local Framework_CameraMmoFollowForEditor = {}
+
 --- Keeps its done flag until the next shake, so that its camera's pass, once a shake has ended, runs every frame.
 ---@class Framework.CameraShake : Cameras.Shaker
 ---@overload fun(): Framework.CameraShake
@@ -3242,6 +3344,16 @@ Framework.CameraShake = {}
 ---@return Framework.CameraShake # live
 function Framework.CameraShake.New() end
 
+--- A list on a wheel, which the scroll view on its object turns. The cells stand in fixed slots around the child
+--- "Circle"; those within its child "ViewPort" show neighbouring items, and the list wraps around.
+---@class Framework.CircleLoop : Engine.Component
+local Framework_CircleLoop = {}
+
+--- Runs a number linearly from one value to another, in fixed steps.
+---@class Framework.CircleLoopTransition : Engine.Component
+local Framework_CircleLoopTransition = {}
+
+--- Colours from HTML-style text, "#RRGGBB", "#RRGGBBAA" or a name, for images and texts.
 ---@class Framework.ColorUtil
 Framework.ColorUtil = {}
 
@@ -3347,8 +3459,8 @@ function Framework.DirtyWordFilter.New() end
 --- Fills UI images with pictures from the resource cache: one texture and one sprite for each path, shared by all the
 --- images that show it. Main thread only.
 ---@class Framework.DynImageCache
----@field Exists boolean # read-only
----@field Instance Framework.DynImageCache # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.DynImageCache # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@overload fun(): Framework.DynImageCache
 Framework.DynImageCache = {}
 
@@ -3363,11 +3475,14 @@ function Framework.DynImageCache:ReleaseAllUnused() end
 
 --- Hides the image until the picture is there. The callback is never called for a picture that fails, nor when the
 --- image has that path already. An empty path clears the image.
+---
+--- Calls `callback(width: number, height: number)` once the picture is shown, with its size.
 ---@param image Engine.Image
 ---@param iconUrl? string # default ""
----@param callback? function? # default nil
+---@param callback? (fun(width: number, height: number))? # default nil
 function Framework.DynImageCache:SetImage(image, iconUrl, callback) end
 
+--- Which of the game's server sets its settings point it at: development, testing or release.
 ---@enum Framework.EGameConfigUrlType
 Framework.EGameConfigUrlType = {
     Dev = 0,
@@ -3410,7 +3525,7 @@ function Framework.FileLogRecorder.New(name) end
 ---@field BootstrapScripts string # constant "luascripts/bootstrap"
 ---@field DirectRootPath string # constant "Assets/GameAssets/"
 ---@field DirectStreamingAssetPath string # constant "Assets/StreamingAssets/"
----@field Exists boolean # read-only
+---@field Exists boolean # read-only Whether it has been made yet.
 ---@field Extension_Animator string[] # constant {".controller"}
 ---@field Extension_Material string[] # constant {".mat"}
 ---@field Extension_SceneObject string[] # constant {".fbx", ".prefab"}
@@ -3418,7 +3533,7 @@ function Framework.FileLogRecorder.New(name) end
 ---@field Extension_Text string[] # constant {".txt", ".xml"}
 ---@field Extension_Texture string[] # constant {".jpg", ".png", ".tga", ".exr"}
 ---@field FILE_SYMBOL string
----@field Instance Framework.FileUtils # live read-only
+---@field Instance Framework.FileUtils # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field LocalResRootPath string
 ---@field LocalTempResRootPath string
 ---@field LocalTempResRootPath2 string
@@ -3510,6 +3625,11 @@ function Framework.FileUtils:UnifyPath(path) end
 ---@param isAppend? boolean # default false
 function Framework.FileUtils:WriteFile(bytes, fullPath, isAppend) end
 
+--- Holds its object at a fixed rotation in the world, whatever its parents do.
+---@class Framework.FixedWorldRotation_ForArtist : Engine.Component
+local Framework_FixedWorldRotation_ForArtist = {}
+
+--- Sets the scene's fog: its mode, colour and distances or density.
 ---@class Framework.FogSetter
 Framework.FogSetter = {}
 
@@ -3520,6 +3640,11 @@ Framework.FogSetter = {}
 ---@param first number
 ---@param second number
 function Framework.FogSetter.SetFog(mode, color, first, second) end
+
+--- Plays a sprite sheet left to right from the top row down, at most one tile a frame. Its object is switched off
+--- during the delay, after the last play, and when it has no renderer.
+---@class Framework.FrameAnimator_ForArtist : Engine.Component
+local Framework_FrameAnimator_ForArtist = {}
 
 --- The game's constants, from a text of "key=value;" pairs. Every instance sees the client's one table.
 ---@class Framework.GameConstParser
@@ -3747,14 +3872,17 @@ function Framework.GeometryUtil.WorldToViewportPoint(camera, x, y, z) end
 
 --- Small requests for the scripts and the logger. It sits on the start-up object.
 ---@class Framework.HttpConnnection : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.HttpConnnection? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.HttpConnnection? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.HttpConnnection = {}
 
---- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+--- A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout";
+--- sooner, as every web request does, when the server is silent or trickles.
+---
+--- Calls `callback(ok: boolean, text: string)` once, with the reply's text, or the error's ("timeout").
 ---@param url string
 ---@param form Engine.WebForm?
----@param callback function?
+---@param callback (fun(ok: boolean, text: string))?
 ---@param timeout number
 function Framework.HttpConnnection:RequestWithForm(url, form, callback, timeout) end
 
@@ -3777,10 +3905,13 @@ function Framework.ImageBigBG.GetFrom(container, path) end
 
 --- The handler is called once with the picture's size. Does nothing without an image, or for an empty or the same
 --- path.
----@param p1? string # default ""
----@param p2? function? # default nil
----@param p3? table? # default nil
-function Framework.ImageBigBG:SetImage(p1, p2, p3) end
+---
+--- Calls `fn(width: number, height: number)` once, with the picture's size, the receiver first where there
+--- is one.
+---@param path? string # default ""
+---@param fn? (fun(width: number, height: number))? # default nil
+---@param receiver? table? # default nil
+function Framework.ImageBigBG:SetImage(path, fn, receiver) end
 
 ---@param mode Engine.TextureWrapMode
 function Framework.ImageBigBG:SetWrapMode(mode) end
@@ -3804,10 +3935,13 @@ function Framework.ImageDynIcon.GetFrom(container, path) end
 
 --- The handler is called once with the picture's size. Does nothing without an image, or for an empty or the same
 --- path.
----@param p1? string # default ""
----@param p2? function? # default nil
----@param p3? table? # default nil
-function Framework.ImageDynIcon:SetImage(p1, p2, p3) end
+---
+--- Calls `fn(width: number, height: number)` once, with the picture's size, the receiver first where there
+--- is one.
+---@param path? string # default ""
+---@param fn? (fun(width: number, height: number))? # default nil
+---@param receiver? table? # default nil
+function Framework.ImageDynIcon:SetImage(path, fn, receiver) end
 
 --- An image that is hit only inside the PolygonCollider2D on its object.
 ---@class Framework.ImagePolygon : Engine.Image
@@ -3827,11 +3961,14 @@ function Framework.ImagePolygon:IsRaycastLocationValid(screenPoint, camera) end
 ---@field input Engine.InputField? # live read-only
 Framework.InputFieldAdapter = {}
 
----@param fn function?
+--- Calls `fn(text: string)` when editing ends, the receiver first where there is one.
+---@param fn (fun(text: string))?
 ---@param receiver table?
 function Framework.InputFieldAdapter:AddOnEndEdit(fn, receiver) end
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.InputFieldAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -3858,6 +3995,15 @@ function Framework.InputFieldAdapter:SetCharacterLimit(limit) end
 ---@param text string
 function Framework.InputFieldAdapter:SetText(text) end
 
+--- A list of lines of their own lengths, as a scene sets it up.
+---@class Framework.IrregularLoop : Engine.Component
+local Framework_IrregularLoop = {}
+
+--- Eases a list of lines of their own lengths to a cell, and adds lines with a transition.
+---@class Framework.IrregularTransition : Framework.ListTransition
+local Framework_IrregularTransition = {}
+
+--- Layer masks from the names and numbers of layers.
 ---@class Framework.LayerUtil
 Framework.LayerUtil = {}
 
@@ -3874,10 +4020,18 @@ function Framework.LayerUtil.GetLayerMaskUnion(masks) end
 ---@return integer
 function Framework.LayerUtil.NameToLayer(name) end
 
+--- Tunes many lights at once, by factors for their intensity and their colour's hue, saturation and value.
+---@class Framework.LightTool_ForArtist : Engine.Component
+local Framework_LightTool_ForArtist = {}
+
+--- Eases a list to a normalized position along its direction, in game time. A drag does not cancel a move.
+---@class Framework.ListTransition : Engine.Component
+local Framework_ListTransition = {}
+
 --- The gateway to the stored preferences. It has no state: every instance sees the same store.
 ---@class Framework.LocalStorage
----@field Exists boolean # read-only
----@field Instance Framework.LocalStorage # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.LocalStorage # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@overload fun(): Framework.LocalStorage
 Framework.LocalStorage = {}
 
@@ -3921,6 +4075,10 @@ function Framework.LocalStorage:SetInt(key, value) end
 ---@param key string
 ---@param value string
 function Framework.LocalStorage:SetString(key, value) end
+
+--- Faces the camera that was there in its first frame.
+---@class Framework.LookAtCamera_ForArtist : Engine.Component
+local Framework_LookAtCamera_ForArtist = {}
 
 --- Hosts several script tables on one scene object and calls them in the order added. Their functions are taken
 --- once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
@@ -3969,8 +4127,8 @@ Framework.LuaComponentEntry = {}
 --- A set of walkable cells, without bounds. Its file is little-endian: float width, float height, int32 count, and
 --- that many pairs of int16 x and y.
 ---@class Framework.MapData
----@field gridHeight number
----@field gridWidth number # For the scripts; the search does not read them.
+---@field gridHeight number # new: 0
+---@field gridWidth number # new: 0 For the scripts; the search does not read them.
 ---@overload fun(): Framework.MapData
 Framework.MapData = {}
 
@@ -3991,8 +4149,11 @@ function Framework.MapData:IsWalkable(gridX, gridY) end
 
 --- Decodes a file from the resource cache, then tells the handler whether that succeeded. A later Load takes the
 --- place of this one's handler.
+---
+--- Calls `handler(success: boolean)` once the map is read, the receiver first where there is one; a later
+--- load drops the call of the one before.
 ---@param path string
----@param handler function?
+---@param handler (fun(success: boolean))?
 ---@param handlerTarget table?
 function Framework.MapData:Load(path, handler, handlerTarget) end
 
@@ -4003,11 +4164,20 @@ function Framework.MapData.New() end
 ---@param gridY integer
 function Framework.MapData:SetWalkable(gridX, gridY) end
 
+--- A mouse viewer for test scenes: the left button pans, the wheel zooms and the right button turns. On a camera it
+--- moves the view; on anything else it moves, scales and turns that object.
+---@class Framework.MouseOrbit_ForEditor : Engine.Component
+local Framework_MouseOrbit_ForEditor = {}
+
+--- Moves its object at an even speed along each axis, in units a second.
+---@class Framework.MoveThis_ForArtist : Engine.Component
+local Framework_MoveThis_ForArtist = {}
+
 --- Calls static Java methods that take one text, and passes the Java side's messages on to a script function.
 --- A missing class or method, or an error on the Java side, is raised.
 ---@class Framework.NativeMgr : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.NativeMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.NativeMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.NativeMgr = {}
 
 ---@param clazz string
@@ -4092,9 +4262,15 @@ function Framework.NativeMgr.GetDiskFreeSpaceEx(folder) end
 ---@param message string
 function Framework.NativeMgr:HandleNative(message) end
 
----@param handler function?
+--- Calls `handler(message: string)` with each message from the host, the receiver first where there is one.
+---@param handler (fun(message: string))?
 ---@param handlerTarget table?
 function Framework.NativeMgr:SetCallback(handler, handlerTarget) end
+
+--- The simpler starter, which a start-up scene may hold instead of `Velk.Startup`. It starts the same services and
+--- runs "bootstrap/starter_lua.lua" in a ScriptClient; there is no script manager and no hot update.
+---@class Framework.NimCoraxStarter : Engine.Component
+local Framework_NimCoraxStarter = {}
 
 --- The platforms' names, as they appear in folder names. Main thread only.
 ---@class Framework.OSDef
@@ -4114,15 +4290,17 @@ function Framework.OSDef.New() end
 
 --- Plays one audio file from outside the bundles, and lowers AudioMgr's music while it does.
 ---@class Framework.OuterAudioMgr : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.OuterAudioMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.OuterAudioMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 ---@field IsMute boolean
 Framework.OuterAudioMgr = {}
 
 --- The listener is given the path when the track has ended. The current path does nothing, even if its load
 --- failed. Each form leaves a listener of the other form in place.
+---
+--- Calls `fn(path: string)` once the track has played to its end, the receiver first where there is one.
 ---@param path string?
----@param fn? function? # default nil
+---@param fn? (fun(path: string))? # default nil
 ---@param receiver? table? # default nil
 function Framework.OuterAudioMgr:Play(path, fn, receiver) end
 
@@ -4180,8 +4358,8 @@ function Framework.PhotoProducer:Dispose() end
 
 --- Makes rigs, and keeps idle ones by their size in pixels. Its settings count for the rigs made afterwards.
 ---@class Framework.PhotoProducerCache
----@field Exists boolean # read-only
----@field Instance Framework.PhotoProducerCache # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.PhotoProducerCache # live read-only Made on first use, from any thread, so that it always exists for a script.
 Framework.PhotoProducerCache = {}
 
 --- Fractions are dropped. Null when a side is 0 or less; raises for one that is too long or not finite.
@@ -4219,6 +4397,10 @@ function Framework.PhotoProducerCache:SetRenderTextureDepth(bits) end
 ---@param format Engine.PixelFormat
 function Framework.PhotoProducerCache:SetRenderTextureFormat(format) end
 
+--- In its first frame, puts the renderers on and below its object into a render queue.
+---@class Framework.RenderQueueModifier_ForArtist : Engine.Component
+local Framework_RenderQueueModifier_ForArtist = {}
+
 --- A bundle or a single file, as the resource cache shares it among all who ask for its path. Main thread only.
 ---
 --- The reference count is apart from ownership: it only tells the cache's sweep when to call Destroy. The cache holds
@@ -4228,16 +4410,16 @@ function Framework.PhotoProducerCache:SetRenderTextureFormat(format) end
 ---@field DirectObject Engine.Object? # live read-only
 ---@field ErrorText string?
 ---@field IsDestroy boolean # read-only
----@field IsDone boolean
+---@field IsDone boolean # new: false
 ---@field IsSuccess boolean # read-only
 ---@field MAX_TRY_COUNT integer # constant 3
----@field NeedPreLoad boolean # Load a bundle's single asset before reporting the bundle.
+---@field NeedPreLoad boolean # new: false Load a bundle's single asset before reporting the bundle.
 ---@field RefCount integer # read-only
 ---@field ResPath string
----@field ResType Framework.ResourceType
----@field TryLoadCount integer
+---@field ResType Framework.ResourceType # new: Framework.ResourceType.ASSET_BUNDLE
+---@field TryLoadCount integer # new: 0
 ---@field assetBundle Engine.AssetBundle? # live read-only
----@field bytesUnloaded boolean # read-only
+---@field bytesUnloaded boolean # read-only new: false
 ---@overload fun(): Framework.Resource
 Framework.Resource = {}
 
@@ -4248,15 +4430,18 @@ function Framework.Resource:Destroy() end
 function Framework.Resource:GetAllAssets() end
 
 --- Once a bundle's single asset has been cached, that is the answer to any query.
+---@generic T : Engine.Object
 ---@param name string?
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Framework.Resource:GetAsset(name, type) end
 
 --- The caller runs these routines. The first ends without calling back unless the resource has loaded successfully.
+---
+--- Calls `callback(asset: Engine.Object?)` once the asset has loaded, nil when there is none such.
 ---@param name string?
 ---@param type table?
----@param callback function?
+---@param callback (fun(asset: Engine.Object?))?
 function Framework.Resource:GetAssetAsync(name, type, callback) end
 
 ---@return string?
@@ -4275,7 +4460,8 @@ function Framework.Resource:GetText() end
 ---@return Framework.Resource # live
 function Framework.Resource.New() end
 
----@param callback function?
+--- Calls `callback(resource: Framework.Resource)` once the bundle's assets are loaded.
+---@param callback (fun(resource: Framework.Resource))?
 function Framework.Resource:PreloadAssetBundleAsset(callback) end
 
 function Framework.Resource:Release() end
@@ -4321,8 +4507,8 @@ function Framework.Resource:UnloadBinaryBytes() end
 ---@field CoraxCachingSpacePath string # read-only
 ---@field CoraxCachingUnusedSpaceInMb integer # read-only
 ---@field CoraxCachingUsedSpaceInMb integer # read-only
----@field Exists boolean # read-only
----@field Instance Framework.ResourceCache # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.ResourceCache # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field isLuaBundle boolean
 ---@field resLoadMode Framework.ResourceLoadMode # read-only
 ---@overload fun(): Framework.ResourceCache
@@ -4351,22 +4537,26 @@ function Framework.ResourceCache:DumpWithPattern(pattern) end
 function Framework.ResourceCache:EnableCoraxCachingCompression(enable) end
 
 --- A resource that has not loaded successfully gives null.
+---
+--- Calls `callback(asset: Engine.Object?)` once the resource's asset has loaded, nil when there is none such.
 ---@param res Framework.Resource
----@param callback function?
+---@param callback (fun(asset: Engine.Object?))?
 ---@param name string?
 ---@param type table?
 function Framework.ResourceCache:GetAssetAsync(res, callback, name, type) end
 
 --- The listener is called once, when loading has ended, well or not. For a resource that is done, that is inside
 --- this call and unguarded, unless its asset is to be preloaded. The caller gets no reference: Retain to keep it.
----@param p1 string?
----@param p2 function?
----@param p3 table?
----@param p4? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
----@param p5? boolean # default false
+---
+--- Calls `fn(resource: Framework.Resource)` once loading has ended, the receiver first where there is one.
+---@param path string?
+---@param fn (fun(resource: Framework.Resource))?
+---@param receiver table?
+---@param type? Framework.ResourceType # default Framework.ResourceType.ASSET_BUNDLE
+---@param preload? boolean # default false
 ---@return Framework.Resource? # live
----@overload fun(self: Framework.ResourceCache, path: string?, fn: function?, type: Framework.ResourceType, preload?: boolean): Framework.Resource?
-function Framework.ResourceCache:GetResource(p1, p2, p3, p4, p5) end
+---@overload fun(self: Framework.ResourceCache, path: string?, fn: (fun(resource: Framework.Resource))?, type: Framework.ResourceType, preload?: boolean): Framework.Resource?
+function Framework.ResourceCache:GetResource(path, fn, receiver, type, preload) end
 
 --- Also finds a bundle asked for in another case.
 ---@param resPath string
@@ -4380,8 +4570,10 @@ function Framework.ResourceCache:GetResourceNoLoadIfNotExists(resPath) end
 function Framework.ResourceCache:Init(hangGO, loadMode, supportCoraxCachingSystem) end
 
 --- Both succeed at once in Direct mode. The second falls back on reading the bundle's file.
+---
+--- Calls `fn(ok: boolean)` once the manifest is read, the receiver first where there is one.
 ---@param path string
----@param fn function?
+---@param fn (fun(ok: boolean))?
 ---@param receiver table?
 function Framework.ResourceCache:LoadMainManifest(path, fn, receiver) end
 
@@ -4394,8 +4586,10 @@ function Framework.ResourceCache.New() end
 function Framework.ResourceCache:OnResourceDone(res, isSuccess) end
 
 --- Each removes the latest listener that matches.
+---
+--- Removes the listener `fn(resource: Framework.Resource)` added with that receiver for the path.
 ---@param path string
----@param fn function?
+---@param fn (fun(resource: Framework.Resource))?
 ---@param receiver table?
 function Framework.ResourceCache:RemoveListener(path, fn, receiver) end
 
@@ -4422,6 +4616,18 @@ Framework.ResourceType = {
     AUDIO_BANK = 6,
 }
 
+--- Turns its object at an even speed about each axis, in degrees a second.
+---@class Framework.RotateThis_ForArtist : Engine.Component
+local Framework_RotateThis_ForArtist = {}
+
+--- Swings its object about one axis, by a curve of time.
+---@class Framework.SceneFloatRotate_ForArtist : Engine.Component
+local Framework_SceneFloatRotate_ForArtist = {}
+
+--- Builds towers of copies for the level artists: `clip` rings, one above the other, of `side` copies each.
+---@class Framework.SceneObjectGenerateor_ForArtist : Engine.Component
+local Framework_SceneObjectGenerateor_ForArtist = {}
+
 --- Everyday work on the scene hierarchy. "Recursively" includes inactive descendants.
 ---@class Framework.SceneObjectUtil
 Framework.SceneObjectUtil = {}
@@ -4434,9 +4640,10 @@ Framework.SceneObjectUtil = {}
 function Framework.SceneObjectUtil.AddChildToParent(parent, child, childName) end
 
 --- Null for an absent object.
+---@generic T : Engine.Component
 ---@param object Engine.SceneObject?
----@param type table
----@return Engine.Component? # live
+---@param type T
+---@return T? # live
 function Framework.SceneObjectUtil.AddComponentOnce(object, type) end
 
 ---@param parent Engine.SceneObject
@@ -4480,10 +4687,11 @@ function Framework.SceneObjectUtil.FindChild(root, name) end
 ---@return Engine.SceneObject? # live
 function Framework.SceneObjectUtil.FindOffspring(root, path) end
 
+---@generic T : Engine.Component
 ---@param root Engine.SceneObject?
----@param type table
+---@param type T
 ---@param path string
----@return Engine.Component? # live
+---@return T? # live
 function Framework.SceneObjectUtil.FindOffspringComponent(root, type, path) end
 
 ---@param root Engine.SceneObject
@@ -4515,8 +4723,8 @@ function Framework.SceneObjectUtil.SetVisible(root, isVisible) end
 
 --- One scene object under a list's content, reused for one item after another.
 ---@class Framework.ScrollCell
----@field cellIndex integer # read-only
----@field prevIndex integer # read-only
+---@field cellIndex integer # read-only new: -1
+---@field prevIndex integer # read-only new: -1
 ---@field rectTransform Engine.RectTransform? # live read-only
 local Framework_ScrollCell = {}
 
@@ -4527,12 +4735,18 @@ Framework.ScrollDir = {
     Vertical = 1,
 }
 
+--- Scrolls the texture of its object's material at an even speed.
+---@class Framework.ScrollMaterialUV_ForArtist : Engine.Component
+local Framework_ScrollMaterialUV_ForArtist = {}
+
 --- Lets a script hear a scroll view's `onValueChanged`, with the view's place from 0 to 1 along each axis.
 ---@class Framework.ScrollRectAdapter : Engine.Component
 ---@field scrollRect Engine.ScrollView? # live read-only
 Framework.ScrollRectAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.ScrollRectAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -4547,15 +4761,19 @@ function Framework.ScrollRectAdapter.GetFrom(container, path) end
 
 function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 
+--- On a vertical scroll view: tells when it has been scrolled away from the top, and holds its place as it grows.
+---@class Framework.ScrollRectLock : Engine.Component
+local Framework_ScrollRectLock = {}
+
 --- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, and
 --- a frame works on that queue for 10 ms at most.
 ---@class Framework.ScrollRectLoop : Engine.Component
----@field BeginDragCallback function?
+---@field BeginDragCallback (fun(event: Engine.PointerEvent))? # `BeginDragCallback(event: Engine.PointerEvent)`, when a drag of the list begins.
 ---@field CellSizeAndSpace Engine.Vector2 # copy read-only
 ---@field CurrPage integer # read-only Pages are view lengths, counted from 1.
 ---@field DefaultScrollPosition Engine.Vector2 # constant Engine.Vector2(0, 1)
 ---@field Direction Framework.ScrollDir # read-only
----@field EndDragCallback function?
+---@field EndDragCallback (fun(event: Engine.PointerEvent))? # `EndDragCallback(event: Engine.PointerEvent)`, when it ends.
 ---@field FirstVisualCellIndex integer # read-only
 ---@field HasInit boolean # read-only
 ---@field HorizontalScrollPixel number
@@ -4565,7 +4783,7 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 ---@field TotalCellNum integer
 ---@field TotalPage integer # read-only
 ---@field VerticalScrollPixel number
----@field enableSeparateFrameUpdate boolean # False fills every waiting cell in one frame.
+---@field enableSeparateFrameUpdate boolean # new: true False fills every waiting cell in one frame.
 Framework.ScrollRectLoop = {}
 
 --- Back to before Init.
@@ -4579,21 +4797,28 @@ function Framework.ScrollRectLoop:ClearCells() end
 function Framework.ScrollRectLoop.Get(object) end
 
 --- Raises, changing nothing, unless size plus spacing is positive. A second call is refused with an error line.
+---
+--- Calls `fill(cell: Engine.RectTransform, index: integer, previousIndex: integer)` when a cell takes a new
+--- place, -1 the previous index of a new cell and `index` again for a refresh, and `select(cell:
+--- Engine.RectTransform, isSelected: boolean)` when a cell is selected or no longer is. With receivers,
+--- each gets its receiver first.
 ---@param direction Framework.ScrollDir
 ---@param size Engine.Vector2
 ---@param spacing Engine.Vector2
----@param fill function?
----@param select function?
----@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
+---@param fill (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?
+---@param select (fun(cell: Engine.RectTransform, isSelected: boolean))?
+---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, fill: (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?, fillTarget: table?, select: (fun(cell: Engine.RectTransform, isSelected: boolean))?, selectTarget: table?)
 function Framework.ScrollRectLoop:Init(direction, size, spacing, fill, select) end
 
+--- As `Init`, with `perLine` cells to a line: `fill(cell: Engine.RectTransform, index: integer,
+--- previousIndex: integer)` and `select(cell: Engine.RectTransform, isSelected: boolean)`.
 ---@param direction Framework.ScrollDir
 ---@param size Engine.Vector2
 ---@param spacing Engine.Vector2
 ---@param perLine integer
----@param fill function?
----@param select function?
----@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, perLine: integer, fill: function?, fillTarget: table?, select: function?, selectTarget: table?)
+---@param fill (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?
+---@param select (fun(cell: Engine.RectTransform, isSelected: boolean))?
+---@overload fun(self: Framework.ScrollRectLoop, direction: Framework.ScrollDir, width: number, height: number, spacingH: number, spacingV: number, perLine: integer, fill: (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer))?, fillTarget: table?, select: (fun(cell: Engine.RectTransform, isSelected: boolean))?, selectTarget: table?)
 function Framework.ScrollRectLoop:InitFix(direction, size, spacing, perLine, fill, select) end
 
 ---@param cellIndex integer
@@ -4607,8 +4832,8 @@ function Framework.ScrollRectLoop:OnBeginDrag(event) end
 function Framework.ScrollRectLoop:OnEndDrag(event) end
 
 --- Brings the cells in line with the scroll position, once the list is initialised.
----@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
-function Framework.ScrollRectLoop:OnScrollRectValueChange(p1) end
+---@param position? Engine.Vector2 # default Engine.Vector2(0, 0)
+function Framework.ScrollRectLoop:OnScrollRectValueChange(position) end
 
 function Framework.ScrollRectLoop:RemoveUpdateDelegate() end
 
@@ -4626,11 +4851,15 @@ function Framework.ScrollRectLoop:UpdateCells(forceUpdate) end
 
 function Framework.ScrollRectLoop:UpdateVisualCells() end
 
----@param p1 Framework.ScrollDir
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
----@param p4 integer
-function Framework.ScrollRectLoop:_InitFix(p1, p2, p3, p4) end
+---@param direction Framework.ScrollDir
+---@param cellSize Engine.Vector2
+---@param cellSpacing Engine.Vector2
+---@param perLine integer
+function Framework.ScrollRectLoop:_InitFix(direction, cellSize, cellSpacing, perLine) end
+
+--- For the grid: pages, focus on a cell, and docking at multiples of a distance from normalized position 0.
+---@class Framework.ScrollRectTransition : Framework.ListTransition
+local Framework_ScrollRectTransition = {}
 
 --- Shaders by name; what it holds is never swept.
 ---@class Framework.ShaderCache
@@ -4653,12 +4882,18 @@ Framework.ShakeMode = {
     Screen = 3,
 }
 
+--- Blends hue, saturation and alpha between two values each, as the curve goes from 0 to 1.
+---@class Framework.ShiftMaterialColor_ForArtist : Engine.Component
+local Framework_ShiftMaterialColor_ForArtist = {}
+
 --- Lets a script hear a slider's `onValueChanged`, with its value.
 ---@class Framework.SliderAdapter : Engine.Component
 ---@field slider Engine.Slider? # live read-only
 Framework.SliderAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.SliderAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -4682,20 +4917,26 @@ function Framework.SliderAdapter:SetValue(value) end
 
 --- Takes pictures at the end of the current frame. Each request's listener gets a new Rgb24 texture to keep.
 ---@class Framework.SnapshotTaker : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.SnapshotTaker? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.SnapshotTaker? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 Framework.SnapshotTaker = {}
 
 --- The camera's whole view at the size of `area`, which should start at (0, 0): its position shifts the picture,
 --- and what is shifted in is black. Raises for a size that no texture can have.
+---
+--- Calls `fn(picture: Engine.Texture2D)` once, with what the camera sees of the area; the receiver first
+--- where there is one.
 ---@param camera Engine.Camera
 ---@param area Engine.Rect
----@param fn function?
+---@param fn (fun(picture: Engine.Texture2D))?
 ---@param receiver? table? # default nil
 function Framework.SnapshotTaker:CaptureCamera(camera, area, fn, receiver) end
 
 --- The finished frame.
----@param fn function?
+---
+--- Calls `fn(picture: Engine.Texture2D)` once, at the end of the frame, with what the screen shows; the
+--- receiver first where there is one.
+---@param fn (fun(picture: Engine.Texture2D))?
 ---@param receiver? table? # default nil
 function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 
@@ -4706,12 +4947,12 @@ function Framework.SnapshotTaker:TakeSnapshot(fn, receiver) end
 --- For a type without a connection the members do nothing, or answer false, 0, `DisConnect` or an empty text.
 --- After `Dispose` those that need the connections raise an error.
 ---@class Framework.SocketMgr : Engine.Component
----@field Exists boolean # read-only
----@field Instance Framework.SocketMgr? # live read-only Null while none is registered. Main thread only.
+---@field Exists boolean # read-only Whether one is registered now.
+---@field Instance Framework.SocketMgr? # live read-only The component registers itself when it wakes and leaves when it is destroyed; null while none is registered. The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`, `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they exist for every script. Main thread only.
 ---@field MaxUnsentBytes integer
 ---@field MaxWaitingBytes integer # The bounds of every connection, in bytes, at least 1: a connection reads no more while the messages that wait for the handler hold more than the first, and is lost when its messages that are not yet sent would hold more than the second.
 ---@field Throughput integer # How many messages a connection delivers in a frame. 0 or less means one over TCP and all over KCP; a KCP connection keeps the figure with which it was established.
----@field bStop boolean # While true, messages and KCP outcomes wait.
+---@field bStop boolean # new: false While true, messages and KCP outcomes wait.
 Framework.SocketMgr = {}
 
 ---@param ip string
@@ -4756,8 +4997,11 @@ function Framework.SocketMgr:GetStatus(socketType) end
 function Framework.SocketMgr:IgnoreLog(extId, cmd) end
 
 --- Must come before the first connect or send. A later call replaces the handler and keeps the connections.
+---
+--- Calls `handler(resultCode: integer, extId: integer, cmd: integer, body: string, downTag: integer,
+--- socketType: integer)` for each message received, the receiver first where there is one.
 ---@param throughput integer
----@param handler function?
+---@param handler (fun(resultCode: integer, extId: integer, cmd: integer, body: string, downTag: integer, socketType: integer))?
 ---@param receiver? table? # default nil
 function Framework.SocketMgr:Init(throughput, handler, receiver) end
 
@@ -4802,13 +5046,17 @@ function Framework.SocketMgr:SendProtoMsg(extId, cmd, bytes, socketType) end
 ---@param socketType integer
 function Framework.SocketMgr:SendSysMsg(extId, cmd, bytes, socketType) end
 
+--- Calls `fn(socketType: integer, success: boolean)` when a connect of that type succeeds or fails, the
+--- receiver first where there is one.
 ---@param socketType integer
----@param fn function?
+---@param fn (fun(socketType: integer, success: boolean))?
 ---@param receiver? table? # default nil
 function Framework.SocketMgr:SetConnectCallback(socketType, fn, receiver) end
 
+--- Calls `fn(socketType: integer)` when a connection of that type is lost or closed, the receiver first where
+--- there is one.
 ---@param socketType integer
----@param fn function?
+---@param fn (fun(socketType: integer))?
 ---@param receiver? table? # default nil
 function Framework.SocketMgr:SetDisConnectCallback(socketType, fn, receiver) end
 
@@ -4877,7 +5125,9 @@ function Framework.TextureUtil.ScaleTexture(source, targetWidth, targetHeight) e
 ---@field toggle Engine.Toggle? # live read-only
 Framework.ToggleAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.ToggleAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -4902,6 +5152,7 @@ function Framework.TouchUtil.IsTouchDownInScene() end
 ---@return boolean
 function Framework.TouchUtil.IsTouchUpInScene() end
 
+--- A transform's position, rotation and scale read and set as plain numbers, which makes no garbage.
 ---@class Framework.TransformUtil
 Framework.TransformUtil = {}
 
@@ -5007,20 +5258,22 @@ function Framework.TreeLoop:Clear() end
 --- Destroys the cells; they are built again at the next update.
 function Framework.TreeLoop:ClearCells() end
 
----@param p1 integer
----@param p2 boolean
----@param p3? number # default 0.5
----@param p4? function? # default nil
-function Framework.TreeLoop:Expand(p1, p2, p3, p4) end
+--- Opens the root's nodes, and calls `onComplete()` once they are open.
+---@param root integer
+---@param hasTransition boolean
+---@param time? number # default 0.5
+---@param onComplete? (fun())? # default nil
+function Framework.TreeLoop:Expand(root, hasTransition, time, onComplete) end
 
 ---@param bReverse boolean
 ---@param roots integer[]
 ---@overload fun(self: Framework.TreeLoop, roots: integer[])
 function Framework.TreeLoop:ExpandOnly(bReverse, roots) end
 
+--- Opens the root's nodes towards the start, and calls `onComplete()` once they are open.
 ---@param root integer
 ---@param time? number # default 0.5
----@param onComplete? function? # default nil
+---@param onComplete? (fun())? # default nil
 function Framework.TreeLoop:ExpandReverse(root, time, onComplete) end
 
 ---@param object Engine.SceneObject
@@ -5034,17 +5287,23 @@ function Framework.TreeLoop.Get(object) end
 function Framework.TreeLoop:GetRenderCellRect(index) end
 
 --- A second call is refused with an error line.
+---
+--- Calls `fill(cell: Engine.RectTransform, type: integer, root: integer, node: integer)` when a cell takes
+--- its place, `node` -1 for a root itself, and `select(cell: Engine.RectTransform, isSelected: boolean)`;
+--- each gets its receiver first. The form with roots calls `fillRoot(cell: Engine.RectTransform, type:
+--- integer, root: integer)` for a root's cell and `fillNode(cell: Engine.RectTransform, type: integer,
+--- root: integer, node: integer)` for a node's.
 ---@param direction Framework.ScrollDir
----@param fill function?
+---@param fill (fun(cell: Engine.RectTransform, type: integer, root: integer, node: integer))?
 ---@param fillTarget table?
----@param select function?
+---@param select (fun(cell: Engine.RectTransform, isSelected: boolean))?
 ---@param selectTarget table?
----@overload fun(self: Framework.TreeLoop, direction: Framework.ScrollDir, roots: (Framework.TreeRootInfo?)[], fillRoot: function?, fillNode: function?)
+---@overload fun(self: Framework.TreeLoop, direction: Framework.ScrollDir, roots: (Framework.TreeRootInfo?)[], fillRoot: (fun(cell: Engine.RectTransform, type: integer, root: integer))?, fillNode: (fun(cell: Engine.RectTransform, type: integer, root: integer, node: integer))?)
 function Framework.TreeLoop:Init(direction, fill, fillTarget, select, selectTarget) end
 
 --- Brings the cells in line with the scroll position, once the list is initialised.
----@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
-function Framework.TreeLoop:OnScrollRectValueChange(p1) end
+---@param position? Engine.Vector2 # default Engine.Vector2(0, 0)
+function Framework.TreeLoop:OnScrollRectValueChange(position) end
 
 --- Node -1 is the root itself. Neither does anything for a record that is not in view.
 ---@param root integer
@@ -5052,11 +5311,12 @@ function Framework.TreeLoop:OnScrollRectValueChange(p1) end
 ---@param isSelected boolean
 function Framework.TreeLoop:SelectCell(root, node, isSelected) end
 
----@param p1 integer
----@param p2 boolean
----@param p3? number # default 0.5
----@param p4? function? # default nil
-function Framework.TreeLoop:Shrink(p1, p2, p3, p4) end
+--- Closes the root's nodes, and calls `onComplete()` once they are closed.
+---@param root integer
+---@param hasTransition boolean
+---@param time? number # default 0.5
+---@param onComplete? (fun())? # default nil
+function Framework.TreeLoop:Shrink(root, hasTransition, time, onComplete) end
 
 ---@param forceUpdate boolean
 ---@param removeOldCell boolean
@@ -5101,9 +5361,13 @@ Framework.TreeRootInfo = {}
 ---@return Framework.TreeRootInfo # live
 function Framework.TreeRootInfo.New(rootType, rootIndex, rootLength, childType, childLength, childCountEachLine, childCount, isExpanded) end
 
+--- Both do nothing for a root that is not there.
+---@class Framework.TreeTransition : Framework.ListTransition
+local Framework_TreeTransition = {}
+
 --- What a template tells the scripts about an element.
 ---@class Framework.TriggerParam : Engine.Component
----@field numberParam number
+---@field numberParam number # new: 0
 ---@field stringParam string
 Framework.TriggerParam = {}
 
@@ -5115,20 +5379,29 @@ function Framework.TriggerParam.Get(object) end
 ---@class Framework.UIClickTrigger : Engine.Component
 Framework.UIClickTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickDownListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIClickTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIClickTrigger:AddClickDownListener(fn, param) end
 
----@param fn function?
----@param receiver any
----@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickListener(fn, receiver) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIClickTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIClickTrigger:AddClickListener(fn, param) end
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIClickTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIClickTrigger:AddClickUpListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIClickTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIClickTrigger:AddClickUpListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UIClickTrigger? # live
@@ -5156,20 +5429,29 @@ function Framework.UIClickTrigger:SetClickInterval(seconds) end
 ---@class Framework.UIDragTrigger : Engine.Component
 Framework.UIDragTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIDragTrigger:AddBeginDragListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIDragTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIDragTrigger:AddBeginDragListener(fn, param) end
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIDragTrigger:AddDragListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIDragTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIDragTrigger:AddDragListener(fn, param) end
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UIDragTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UIDragTrigger:AddEndDragListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UIDragTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UIDragTrigger:AddEndDragListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UIDragTrigger? # live
@@ -5196,13 +5478,19 @@ function Framework.UIDragTrigger:RemoveEndDragListener() end
 ---@field uiCanvas Engine.Canvas? # live
 Framework.UIGlobalTouchTrigger = {}
 
----@param p1 function?
----@overload fun(self: Framework.UIGlobalTouchTrigger, p1: function?, p2: table?)
-function Framework.UIGlobalTouchTrigger:AddGlobalListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Framework.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?)
+function Framework.UIGlobalTouchTrigger:AddGlobalListener(fn) end
 
----@param p1 function?
----@overload fun(self: Framework.UIGlobalTouchTrigger, p1: function?, p2: table?)
-function Framework.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Framework.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?)
+function Framework.UIGlobalTouchTrigger:AddIgnoreTargetListener(fn) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UIGlobalTouchTrigger? # live
@@ -5267,10 +5555,13 @@ function Framework.UIGray.SetupMaterial(resource) end
 ---@class Framework.UILongPressTrigger : Engine.Component
 Framework.UILongPressTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Framework.UILongPressTrigger, p1: function?, p2: table?, p3: any)
-function Framework.UILongPressTrigger:AddLongPressListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Framework.UILongPressTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Framework.UILongPressTrigger:AddLongPressListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Framework.UILongPressTrigger? # live
@@ -5319,7 +5610,7 @@ function Framework.UIMaskProgressBar:SetTotalProgress(totalValue) end
 
 --- Draws a simple or sliced image from the art for its left half, its lower half or its lower-left quarter.
 ---@class Framework.UIMirror : Engine.Component
----@field mirrorType Framework.UIMirror.MirrorType
+---@field mirrorType Framework.UIMirror.MirrorType # How a UI mirror repeats its graphic: across, upwards, or into four quarters.
 ---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
 Framework.UIMirror = {}
 
@@ -5335,6 +5626,7 @@ function Framework.UIMirror.GetFrom(container, path) end
 --- The size at which the sprite and its mirror images show unscaled.
 function Framework.UIMirror:SetNativeSize() end
 
+--- How a UI mirror repeats its graphic: across, upwards, or into four quarters.
 ---@enum Framework.UIMirror.MirrorType
 Framework.UIMirror.MirrorType = {
     Horizontal = 0,
@@ -5344,9 +5636,9 @@ Framework.UIMirror.MirrorType = {
 
 --- Shows sprites one after another on the image of its object, at most one a frame.
 ---@class Framework.UISpriteAnimation : Engine.Component
----@field autoPlay boolean
----@field fps integer
----@field isLoop boolean
+---@field autoPlay boolean # new: true
+---@field fps integer # new: 5
+---@field isLoop boolean # new: true
 ---@field spriteList (Engine.Sprite?)[] # live view
 Framework.UISpriteAnimation = {}
 
@@ -5369,15 +5661,17 @@ function Framework.UISpriteAsset:Clear() end
 ---@return Engine.Sprite? # live
 function Framework.UISpriteAsset:Get(name) end
 
----@param p1 string
+---@param name string
 ---@param sprite Engine.Sprite
-function Framework.UISpriteAsset:Set(p1, sprite) end
+function Framework.UISpriteAsset:Set(name, sprite) end
 
 --- A slider as an on/off switch: a click on its "Handle Slide Area/Handle" flips the value.
 ---@class Framework.UISwitch : Engine.Component
 Framework.UISwitch = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Framework.UISwitch:AddOnValueChanged(fn, receiver) end
 
@@ -5401,7 +5695,8 @@ function Framework.UISwitch:RemoveOnValueChanged() end
 ---@field CurSelectIndex integer # -1 while none is known.
 Framework.UITabGroup = {}
 
----@param fn function?
+--- Calls `fn(index: integer)` when another tab is chosen, from 0, the receiver first where there is one.
+---@param fn (fun(index: integer))?
 ---@param receiver table?
 function Framework.UITabGroup:AddOnSelectIndex(fn, receiver) end
 
@@ -5431,7 +5726,8 @@ function Framework.UITextGray:SetGray(enable) end
 ---@class Framework.UITimerProgressBar : Framework.UIMaskProgressBar
 Framework.UITimerProgressBar = {}
 
----@param fn function?
+--- Calls `fn()` once the time has run out, the receiver first where there is one.
+---@param fn (fun())?
 ---@param receiver table?
 function Framework.UITimerProgressBar:AddFinishListener(fn, receiver) end
 
@@ -5461,6 +5757,14 @@ function Framework.UITimerProgressBar:StartTime(duration, curTime, increase, rep
 
 function Framework.UITimerProgressBar:StopTime() end
 
+--- Between two values of the coordinate.
+---@class Framework.VibrateInWorld_ForArtist : Framework.AxisVibrator
+local Framework_VibrateInWorld_ForArtist = {}
+
+--- Between two distances from its start.
+---@class Framework.VibrateThis_ForArtist : Framework.AxisVibrator
+local Framework_VibrateThis_ForArtist = {}
+
 --- Why a download failed.
 ---@enum Framework.Download.DownloadError
 Framework.Download.DownloadError = {
@@ -5476,8 +5780,8 @@ Framework.Download.DownloadError = {
 ---@class Framework.Download.DownloadFileInfo
 ---@field md5 string # read-only Lower case; compared exactly.
 ---@field path string # read-only Relative to the remote root and to the temporary root.
----@field size integer # read-only
----@field ver integer # read-only Files are installed in rising order of this.
+---@field size integer # read-only new: 0
+---@field ver integer # read-only new: 0 Files are installed in rising order of this.
 Framework.Download.DownloadFileInfo = {}
 
 --- A version of the form major.minor.revision.
@@ -5497,12 +5801,14 @@ function Framework.HotUpdate.BaseVersionData:Equals(other) end
 --- The hot-update script's handle on GameUpdateMgr: it registers a handler for each event, starts the update, and
 --- answers the events that wait with `DoNext`.
 ---@class Framework.HotUpdate.GameUpdateHelper
----@field Instance Framework.HotUpdate.GameUpdateHelper? # live Scripts may replace it.
+---@field Instance Framework.HotUpdate.GameUpdateHelper? # live Made on first use, so that it always exists for a script; scripts may replace it, and setting nil leaves none until one is set.
 ---@overload fun(): Framework.HotUpdate.GameUpdateHelper
 Framework.HotUpdate.GameUpdateHelper = {}
 
+--- Calls `handler(...: any)` at each raising of the event, the receiver first where there is one, with the
+--- arguments that the event carries. An event has one listener.
 ---@param event integer
----@param handler function?
+---@param handler (fun(...: any))?
 ---@param receiver? table? # default nil
 function Framework.HotUpdate.GameUpdateHelper:AddListener(event, handler, receiver) end
 
@@ -5525,27 +5831,30 @@ function Framework.HotUpdate.GameUpdateHelper:RequestRemoteVersion(domain, appCo
 
 ---@param versionManifestUrl string
 ---@param projectManifestUrl string
----@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string)
----@overload fun(self: Framework.HotUpdate.GameUpdateHelper, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, domain: string, appCode: string, platform: integer, channel: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateHelper, domain: string, appCode: string, platform: integer, channel: string, versionCode: integer, packageName: string, cps: string)
 function Framework.HotUpdate.GameUpdateHelper:StartUpdate(versionManifestUrl, projectManifestUrl) end
 
 --- The update at the start of the game. It reports each step on the event bus (see
 --- `Framework.HotUpdate.HotUpdateEventType`) and never calls a script itself. Main thread only.
 ---@class Framework.HotUpdate.GameUpdateMgr
----@field Exists boolean # read-only
----@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.HotUpdate.GameUpdateMgr # live read-only Made on first use, from any thread, so that it always exists for a script.
 Framework.HotUpdate.GameUpdateMgr = {}
 
 --- Starts a run, in place of any that is under way. Nothing happens when the package has no version.
 ---@param versionManifestUrl string
 ---@param projectManifestUrl string
----@overload fun(self: Framework.HotUpdate.GameUpdateMgr, p1: string, p2: string, p3: integer, p4: string)
----@overload fun(self: Framework.HotUpdate.GameUpdateMgr, p1: string, p2: string, p3: integer, p4: string, p5: integer, p6: string, p7: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateMgr, domain: string, appCode: string, platform: integer, channel: string)
+---@overload fun(self: Framework.HotUpdate.GameUpdateMgr, domain: string, appCode: string, platform: integer, channel: string, versionCode: integer, packageName: string, cps: string)
 function Framework.HotUpdate.GameUpdateMgr:CheckUpdate(versionManifestUrl, projectManifestUrl) end
 
 --- These two fetch the version manifest only: no run, and no event.
----@param onFailure function?
----@param onSuccess function?
+---
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the server's answer, or
+--- `onFailure(error: string)`.
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 ---@param domain string
 ---@param appCode string
 ---@param platform integer
@@ -5554,8 +5863,10 @@ function Framework.HotUpdate.GameUpdateMgr:CheckUpdate(versionManifestUrl, proje
 ---@param packageName string
 function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersion(onFailure, onSuccess, domain, appCode, platform, channel, versionCode, packageName) end
 
----@param onFailure function?
----@param onSuccess function?
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the server's answer, or
+--- `onFailure(error: string)`.
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 function Framework.HotUpdate.GameUpdateMgr:RequestRemoteVersionCode(onFailure, onSuccess) end
 
 --- From the next start or retry of the download until the next run, files come from the manifest's backup root.
@@ -5611,18 +5922,18 @@ Framework.HotUpdate.ResponseProjectManifestData = {}
 
 --- The server's version manifest; also the local version record and the package's, of which only `version` counts.
 ---@class Framework.HotUpdate.ResponseVersionManifestData
----@field force integer # read-only
+---@field force integer # read-only new: 0
 ---@field loginUrl string # read-only
----@field review boolean # read-only
+---@field review boolean # read-only new: false
 ---@field version string # read-only
----@field zoneId integer # read-only
+---@field zoneId integer # read-only new: 0
 Framework.HotUpdate.ResponseVersionManifestData = {}
 
 --- What content the device has, and what the server offers. Main thread only, except where a member says otherwise.
 --- Using a version or a manifest that has not been loaded yet is an error.
 ---@class Framework.HotUpdate.VersionMgr
----@field Exists boolean # read-only
----@field Instance Framework.HotUpdate.VersionMgr # live read-only
+---@field Exists boolean # read-only Whether it has been made yet.
+---@field Instance Framework.HotUpdate.VersionMgr # live read-only Made on first use, from any thread, so that it always exists for a script.
 ---@field localCacheVerCode Framework.HotUpdate.BaseVersionData # live read-only
 ---@field localVersion string # read-only
 ---@field localVersionName string # read-only
@@ -5654,21 +5965,29 @@ function Framework.HotUpdate.VersionMgr:IsPackageNew() end
 function Framework.HotUpdate.VersionMgr:LoadLocalVersionCode() end
 
 --- Fetches the version manifest, takes its version as the remote one, and loads the cache list.
+---
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the answer, or
+--- `onFailure(error: string)`.
 ---@param url string
----@param onFailure function?
----@param onSuccess function?
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 function Framework.HotUpdate.VersionMgr:LoadRemoteVersionCode(url, onFailure, onSuccess) end
 
 --- Fetches the version manifest and changes nothing.
+---
+--- Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the answer, or
+--- `onFailure(error: string)`.
 ---@param url string
----@param onFailure function?
----@param onSuccess function?
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun(version: Framework.HotUpdate.ResponseVersionManifestData))?
 function Framework.HotUpdate.VersionMgr:RequestRemoteVersionCode(url, onFailure, onSuccess) end
 
 --- Fetches the project manifest.
+---
+--- Calls `onSuccess()` once the information is in, or `onFailure(error: string)`.
 ---@param url string
----@param onFailure function?
----@param onSuccess function?
+---@param onFailure (fun(error: string))?
+---@param onSuccess (fun())?
 function Framework.HotUpdate.VersionMgr:RequestVersionUpdateInfo(url, onFailure, onSuccess) end
 
 function Framework.HotUpdate.VersionMgr:SaveLocalCacheVersionData() end
@@ -5692,16 +6011,16 @@ RuntimeConsole.FloatButton = {}
 
 --- The engine's log in a window on the device, for testers. It hears the log while it is enabled.
 ---@class RuntimeConsole.RuntimeConsole : Engine.Component
----@field DefaultVisible boolean
+---@field DefaultVisible boolean # new: false
 ---@field Showing boolean
 ---@field Visible boolean # Whether the console is offered at all, and whether as its window or as the floating button.
 ---@field controlPanel Engine.SceneObject? # live
 ---@field floatButton Engine.SceneObject? # live
----@field maxLogs integer
----@field restrictLogCount boolean
----@field shakeAcceleration number # For the squared length of the acceleration.
----@field shakeToOpen boolean
----@field toggleKey Engine.KeyCode
+---@field maxLogs integer # new: 1000
+---@field restrictLogCount boolean # new: false
+---@field shakeAcceleration number # new: 3 For the squared length of the acceleration.
+---@field shakeToOpen boolean # new: true
+---@field toggleKey Engine.KeyCode # new: Engine.KeyCode.BackQuote
 RuntimeConsole.RuntimeConsole = {}
 
 function RuntimeConsole.RuntimeConsole:Clear() end
@@ -5740,7 +6059,7 @@ function Velk.AndroidHandler.StartLayoutParams() end
 --- Exports the events of a model's clips for the designers, as one CSV file for each clip (docs/designer-tools.md).
 ---@class Velk.AnimEventManager : Engine.Component
 ---@field animator Engine.Animator? # live
----@field type string
+---@field type string # new: "Role"
 Velk.AnimEventManager = {}
 
 --- Rewrites JSON, indented or compact. Bad JSON is logged and gives "null".
@@ -5766,18 +6085,21 @@ Velk.AssetBundleObject = {}
 ---@return boolean
 function Velk.AssetBundleObject:Contains(assetName) end
 
+--- Calls `func(assets: Engine.Object[]?)` once the bundle's assets of the type have loaded.
 ---@param type table?
----@param func function?
+---@param func fun(assets: Engine.Object[]?)
 function Velk.AssetBundleObject:LoadAllAssetsAsync(type, func) end
 
+---@generic T : Engine.Object
 ---@param assetName string
----@param type table?
----@return Engine.Object? # live
+---@param type T?
+---@return T? # live
 function Velk.AssetBundleObject:LoadAsset(assetName, type) end
 
+--- Calls `func(asset: Engine.Object?)` once the asset has loaded, nil when the bundle has none such.
 ---@param asset string
 ---@param type table?
----@param func function?
+---@param func fun(asset: Engine.Object?)
 function Velk.AssetBundleObject:LoadAssetAsync(asset, type, func) end
 
 ---@param name string
@@ -5807,42 +6129,48 @@ function Velk.AudioEventHelper:AddListener(ear) end
 function Velk.AudioEventHelper:GetEventLength(bank, path) end
 
 --- Comes before anything else. `listener` is called with (key, RESULT_STOPPED). Raises for a bank that fails.
+---
+--- Calls `listener(key: string, result: integer)` when an event that was asked for ends, with
+--- `RESULT_STOPPED`.
 ---@param banks string[]
----@param listener? function? # default nil
+---@param listener? (fun(key: string, result: integer))? # default nil
 function Velk.AudioEventHelper:InitAudioStudio(banks, listener) end
 
----@param p1 string
----@param p2 boolean
-function Velk.AudioEventHelper:MuteBus(p1, p2) end
+---@param busPath string
+---@param muted boolean
+function Velk.AudioEventHelper:MuteBus(busPath, muted) end
 
----@param p1 string
----@param p2 boolean
-function Velk.AudioEventHelper:PauseBus(p1, p2) end
+---@param busPath string
+---@param paused boolean
+function Velk.AudioEventHelper:PauseBus(busPath, paused) end
 
 --- `onStarted` is called at once, with (true, key, length), or with (false) when the bank does not load, no bank
 --- has the event or its sound does not decode; any other error is raised. A 3D event starts where `parent` is, if
 --- one is given, and does not follow it.
+---
+--- Calls `onStarted(started: boolean, key: string?, seconds: number?)` once: whether the event plays, and
+--- if it does, the key that stops it and its length.
 ---@param bank string
 ---@param path string
 ---@param position Engine.Vector3
 ---@param parent? Engine.Transform? # default nil
----@param onStarted? function? # default nil
+---@param onStarted? (fun(started: boolean, key: string?, seconds: number?))? # default nil
 function Velk.AudioEventHelper:PlayEvent(bank, path, position, parent, onStarted) end
 
----@param p1 string
----@param p2 number
-function Velk.AudioEventHelper:SetBusVolume(p1, p2) end
+---@param busPath string
+---@param volume number
+function Velk.AudioEventHelper:SetBusVolume(busPath, volume) end
 
 ---@param key string
 ---@param volume number
 function Velk.AudioEventHelper:SetEventVolume(key, volume) end
 
----@param p1 boolean
-function Velk.AudioEventHelper:SetOverlayActive(p1) end
+---@param active boolean
+function Velk.AudioEventHelper:SetOverlayActive(active) end
 
----@param p1 string
----@param p2 boolean
-function Velk.AudioEventHelper:StopBus(p1, p2) end
+---@param busPath string
+---@param immediately boolean
+function Velk.AudioEventHelper:StopBus(busPath, immediately) end
 
 ---@param key string
 function Velk.AudioEventHelper:StopEvent(key) end
@@ -5851,11 +6179,15 @@ function Velk.AudioEventHelper:UnloadAllBankSamples() end
 
 function Velk.AudioEventHelper:UnloadUnusedBanks() end
 
+--- Has the canvas scaler on its object match the width on a screen narrower than its reference, and else the height.
+---@class Velk.AutoCavasScalerAdjustor : Engine.Component
+local Velk_AutoCavasScalerAdjustor = {}
+
 --- Animates the line renderer on its object as a beam along the forward direction. No ray is cast: the beam always
 --- has its full length.
 ---@class Velk.BeamFX : Engine.Component
----@field MaxBeamLength number
----@field beamScale number
+---@field MaxBeamLength number # new: 0
+---@field beamScale number # new: 0
 ---@field rayImpact Engine.Transform? # live
 ---@field rayMuzzle Engine.Transform? # live
 Velk.BeamFX = {}
@@ -5874,74 +6206,112 @@ function Velk.BlendSettings:PlayCameraEffect(name) end
 
 function Velk.BlendSettings:Update() end
 
+--- What a blend sets on the main camera and on its child cameras.
 ---@class Velk.BlendSettings.AllCameraMode
 ---@field childCameraMode Velk.BlendSettings.SingleCameraMode # copy
 ---@field mainCameraMode Velk.BlendSettings.SingleCameraMode # copy
 local Velk_BlendSettings_AllCameraMode = {}
 
+--- One named blend: its camera mode, its texture and the curve of its amount over time.
 ---@class Velk.BlendSettings.Setting
 ---@field amountCurve Engine.AnimationCurve # copy Over seconds of game time.
----@field mode Engine.ScreenBlendMode
+---@field mode Engine.ScreenBlendMode # new: Engine.ScreenBlendMode.Normal
 ---@field name string
 ---@field texture Engine.Texture? # live
 local Velk_BlendSettings_Setting = {}
 
+--- What a blend sets on one camera while it runs: whether it is on, what it clears to, its layers and depth.
 ---@class Velk.BlendSettings.SingleCameraMode
 ---@field camera Engine.Camera? # live
----@field cameraEnable boolean
----@field clearFlags Engine.ClearMode
+---@field cameraEnable boolean # new: false
+---@field clearFlags Engine.ClearMode # new: Engine.ClearMode.SolidColor
 ---@field color Engine.Color # copy
----@field depth integer
+---@field depth integer # new: 0
 ---@field layers string[] # copy
 local Velk_BlendSettings_SingleCameraMode = {}
 
+--- One flight at a time of pooled bullets, in game time. The kinds say where the bullets are; this reports each hit
+--- once and then the finish, also when no bullet could be had or the shot was wrong.
+---@class Velk.BulletBase : Engine.Component
+local Velk_BulletBase = {}
+
+--- A bullet that flies straight to its target.
+---@class Velk.BulletCommon : Velk.BulletBase
+local Velk_BulletCommon = {}
+
+--- Out at "emitSpeed", and back at "returnSpeed" until it is "returnDist" from the start. One that penetrates hits on
+--- both ways.
+---@class Velk.BulletLinearReturn : Velk.BulletBase
+local Velk_BulletLinearReturn = {}
+
+--- Shoots bullets of a template from a container at targets, in several patterns, and calls back at each hit and at
+--- the end.
 ---@class Velk.BulletMgr
 Velk.BulletMgr = {}
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootCommon(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootLinearReturn(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootProjectile(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param target Engine.Vector3
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootRandomStart(container, bulletName, start, target, jsonParams, onHit, onFinish) end
 
+--- Calls `onHit()` as each bullet reaches its target, and `onFinish()` once all are gone.
 ---@param container Engine.SceneObject
 ---@param bulletName string
 ---@param start Engine.Vector3
 ---@param targets table?
 ---@param jsonParams table?
----@param onHit? function? # default nil
----@param onFinish? function? # default nil
+---@param onHit? (fun())? # default nil
+---@param onFinish? (fun())? # default nil
 function Velk.BulletMgr.ShootScatter(container, bulletName, start, targets, jsonParams, onHit, onFinish) end
+
+--- A parabola that peaks "maxHeight" above the start, with "bulletSpeed" measured over the ground. Where no such arc
+--- reaches the target, a straight line.
+---@class Velk.BulletProjectile : Velk.BulletBase
+local Velk_BulletProjectile = {}
+
+--- Starts at a random point that lies "radius" from the given start.
+---@class Velk.BulletRandomStart : Velk.BulletBase
+local Velk_BulletRandomStart = {}
+
+--- A fan with one bullet for each target, which all arrive together and count as one hit. "bulletSpeed" is that of the
+--- middle one. With "isStaticAngle", the others fly "angle" degrees apart instead of at their targets.
+---@class Velk.BulletScatter : Velk.BulletBase
+local Velk_BulletScatter = {}
 
 --- The scripts' way to bundles, assets and scenes. Its loader, once started, starts the scripts. The loads, here and in
 --- the loaders and the resource cache on its object, run as lasting routines: a script that deactivates the object does
@@ -5960,8 +6330,9 @@ function Velk.BundleManager.DefaultCacheSpaceFree() end
 ---@return integer
 function Velk.BundleManager.DefaultCacheSpaceOccupied() end
 
+--- Calls `func(cached: boolean)` once the download has ended, with whether the bundle is now cached.
 ---@param bundle string
----@param func function?
+---@param func fun(cached: boolean)
 function Velk.BundleManager.DownloadAssetBundleAsync(bundle, func) end
 
 --- The only garbage-collected heap is the scripts'; collecting it lets go of the assets that they no longer use.
@@ -5981,34 +6352,44 @@ function Velk.BundleManager.GetStreamingAssetsPath() end
 ---@return boolean
 function Velk.BundleManager.IsVersionCached(assetBundleName) end
 
+--- Calls `func(asset: Engine.Object?, failed: boolean)` once the asset has loaded or failed to.
 ---@param bundle string
 ---@param asset string
 ---@param type table?
----@param func function?
+---@param func fun(asset: Engine.Object?, failed: boolean)
 function Velk.BundleManager.LoadAssetAsync(bundle, asset, type, func) end
 
+--- Calls `func(bundle: Velk.AssetBundleObject)` once the bundle has loaded; one that failed holds no bundle.
 ---@param bundle string
----@param func function?
+---@param func fun(bundle: Velk.AssetBundleObject)
 function Velk.BundleManager.LoadAssetBundleAsync(bundle, func) end
 
+--- Calls `func(outcome: string)` once the scene has loaded, with "success" or "fail".
 ---@param bundle string
 ---@param scene string
 ---@param isAdditive boolean
----@param func function?
+---@param func fun(outcome: string)
 function Velk.BundleManager.LoadSceneAsync(bundle, scene, isAdditive, func) end
 
 ---@param bundle string
 function Velk.BundleManager.UnloadAssetBundle(bundle) end
 
 --- Each calls the function once the unloading is over.
+---
+--- Calls `func()` once the scene is unloaded.
 ---@param sceneName string
----@param func function?
+---@param func (fun())?
 function Velk.BundleManager.UnloadSceneAsync(sceneName, func) end
 
 function Velk.BundleManager.UnloadUnusedAssets() end
 
----@param func function?
+--- Calls `func()` once the unused assets are unloaded.
+---@param func (fun())?
 function Velk.BundleManager.UnloadUnusedAssetsAsync(func) end
+
+--- The built-in resource "BundleSettings", which the simulation loader reads.
+---@class Velk.BundleSettings : Engine.Object
+local Velk_BundleSettings = {}
 
 --- Turns a follow camera with one finger, while it is enabled and the camera lives.
 ---@class Velk.CameraAdjuster
@@ -6030,7 +6411,9 @@ Velk.CameraAdjuster = {}
 function Velk.CameraAdjuster.New(camera) end
 
 --- Called after each adjustment.
----@param handler function?
+---
+--- Calls `handler()` each time the adjuster has moved the camera.
+---@param handler (fun())?
 function Velk.CameraAdjuster:SetCameraAdjustHandler(handler) end
 
 ---@param enable boolean
@@ -6038,7 +6421,7 @@ function Velk.CameraAdjuster:SetEnable(enable) end
 
 --- What a camera effect does: its type, its colour, and its times of fading in, holding and fading out.
 ---@class Velk.CameraEffectConfig
----@field cameraEffectType Velk.CameraEffectTypes
+---@field cameraEffectType Velk.CameraEffectTypes # new: Velk.CameraEffectTypes.CameraFadeGUI
 ---@field color Engine.Color # copy
 ---@field times number[] # live view Seconds of fading in, holding and fading out; 0.5 for each that is left out.
 ---@overload fun(): Velk.CameraEffectConfig
@@ -6051,11 +6434,12 @@ function Velk.CameraEffectConfig.New() end
 ---@class Velk.CameraEffectMgr : Engine.Component
 Velk.CameraEffectMgr = {}
 
+--- Calls `callback()` once the fade has run its course.
 ---@param color Engine.Color
 ---@param times number[]?
 ---@param type Velk.CameraEffectTypes
----@param callback? function? # default nil
----@overload fun(self: Velk.CameraEffectMgr, r: number, g: number, b: number, a: number, times: number[]?, type: Velk.CameraEffectTypes, callback?: function?)
+---@param callback? (fun())? # default nil
+---@overload fun(self: Velk.CameraEffectMgr, r: number, g: number, b: number, a: number, times: number[]?, type: Velk.CameraEffectTypes, callback?: (fun())?)
 function Velk.CameraEffectMgr:CutCamera(color, times, type, callback) end
 
 --- A blur that is running takes the new values, and still ends when its own time is up.
@@ -6076,15 +6460,15 @@ Velk.CameraEffectTypes = {
 --- Follows a target along x only, or else orbits it, turned by the right mouse button and zoomed by the wheel. It
 --- stays idle while a cutscene plays.
 ---@class Velk.CameraFollow : Engine.Component
----@field angleX number # Pitch and yaw, in degrees.
----@field angleY number
----@field desiredDistance number # Kept for the scripts.
----@field dist number
----@field height number # From the target to the centre of the orbit, along the world's axes.
----@field max number
----@field min number # The range along x.
----@field paramModel boolean
----@field right number
+---@field angleX number # new: 0 Pitch and yaw, in degrees.
+---@field angleY number # new: 22
+---@field desiredDistance number # new: 0 Kept for the scripts.
+---@field dist number # new: 20
+---@field height number # new: 2 From the target to the centre of the orbit, along the world's axes.
+---@field max number # new: 100
+---@field min number # new: -100 The range along x.
+---@field paramModel boolean # new: false
+---@field right number # new: 0
 ---@field target Engine.Transform? # live
 Velk.CameraFollow = {}
 
@@ -6126,7 +6510,7 @@ function Velk.CameraFollowArg.New() end
 ---@class Velk.CameraFollowBase : Cameras.FollowCamera
 ---@field CameraAdjuster Velk.CameraAdjuster? # live read-only
 ---@field adjustArg Velk.CameraFollowArg? # live read-only
----@field isAdjust boolean # A touch has turned the camera: the next pass jumps instead of easing.
+---@field isAdjust boolean # new: false A touch has turned the camera: the next pass jumps instead of easing.
 Velk.CameraFollowBase = {}
 
 --- At yaw 0 the camera is on the +z side of the focus.
@@ -6135,7 +6519,8 @@ Velk.CameraMmoFollow = {}
 
 function Velk.CameraMmoFollow:ForceCancelForceTarget() end
 
----@param handler function?
+--- Calls `handler()` each time the adjuster has moved the camera.
+---@param handler (fun())?
 function Velk.CameraMmoFollow:SetAdjustHandler(handler) end
 
 ---@param enable boolean
@@ -6171,6 +6556,10 @@ function Velk.CameraMmoFollow:SetDefaultCameraTransition(position, yawAngle, pit
 ---@param magnitude number
 function Velk.CameraMmoFollow:Shake(lifeTime, magnitude) end
 
+--- Looks at `mount`, and turns with `role`.
+---@class Velk.CameraMmoFollowForEditor : Engine.Component
+local Velk_CameraMmoFollowForEditor = {}
+
 --- Keeps the focal point of the orbit camera on its object within some region.
 ---@class Velk.CameraModifyer : Engine.Component
 Velk.CameraModifyer = {}
@@ -6179,21 +6568,26 @@ Velk.CameraModifyer = {}
 ---@return Engine.Vector3 # copy
 function Velk.CameraModifyer:ClampFocalPoint(focalPoint) end
 
+--- Shakes the game's follow camera; it stops while game time stands still.
+---@class Velk.CameraShake : Cameras.Shaker
+local Velk_CameraShake = {}
+
+--- Sets a character capsule's centre from three numbers.
 ---@class Velk.CharacterCapsuleExtensions
 Velk.CharacterCapsuleExtensions = {}
 
----@param p1 Engine.CharacterCapsule
----@param p2 number
----@param p3 number
----@param p4 number
-function Velk.CharacterCapsuleExtensions.SetCenter(p1, p2, p3, p4) end
+---@param capsule Engine.CharacterCapsule
+---@param x number
+---@param y number
+---@param z number
+function Velk.CharacterCapsuleExtensions.SetCenter(capsule, x, y, z) end
 
 --- Scripted moves of the capsule on its object; moving without one is an error. A spring move, a jump and a
 --- linear move replace one another.
 ---@class Velk.CharacterMotor : Engine.Component
----@field GravityMult number
----@field Slip number
----@field UseCurve boolean # Whether a MotionBehaviour follows the curves rather than the root motion.
+---@field GravityMult number # new: 1
+---@field Slip number # new: 10
+---@field UseCurve boolean # new: false Whether a MotionBehaviour follows the curves rather than the root motion.
 Velk.CharacterMotor = {}
 
 --- Flies until it lands.
@@ -6212,9 +6606,10 @@ function Velk.CharacterMotor:MoveByCurve(frame) end
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end
 
+--- Calls `onComplete()` once the destination is reached.
 ---@param destination Engine.Vector3
 ---@param expectedTime number
----@param onComplete function?
+---@param onComplete (fun())?
 function Velk.CharacterMotor:MoveToLinearly(destination, expectedTime, onComplete) end
 
 --- Sets up MoveByCurve. Both curves are keyed by frame: the first gives the distance towards the destination, the
@@ -6226,16 +6621,16 @@ function Velk.CharacterMotor:SetCurveMotion(destination, curveXZ, curveY) end
 
 --- Tells the scripts when a press, off the UI, lands on its own object.
 ---@class Velk.ClickSelf : Engine.Component
----@field callBack function?
+---@field callBack (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack(object: Engine.SceneObject, hit: Engine.RayHit)`, when a touch hits this object.
 ---@field layerMask integer
 ---@field mainCamera Engine.Camera? # live The scene's main camera unless set.
 Velk.ClickSelf = {}
 
 --- Tells the scripts what a single finger, off the UI, comes down on, moves over and clicks.
 ---@class Velk.ClickTrigger : Engine.Component
----@field callBack function?
----@field callBack4End function?
----@field callBack4Move function?
+---@field callBack (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack(object: Engine.SceneObject, hit: Engine.RayHit)`, when a touch begins on an object of the layers.
+---@field callBack4End (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack4End(object: Engine.SceneObject, hit: Engine.RayHit)`, when a touch that stayed put ends on an object.
+---@field callBack4Move (fun(object: Engine.SceneObject, hit: Engine.RayHit))? # `callBack4Move(object: Engine.SceneObject, hit: Engine.RayHit)`, as the touch moves over objects.
 ---@field layerMask integer
 ---@field layerMask4End integer
 ---@field layerMask4Move integer
@@ -6248,8 +6643,8 @@ function Velk.ClickTrigger:InvokeRaycast() end
 
 --- Hands each message of the engine's log to one script function.
 ---@class Velk.ConsoleBridge : Engine.Component
----@field Instance Velk.ConsoleBridge? # live read-only
----@field logCall function? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception.
+---@field Instance Velk.ConsoleBridge? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
+---@field logCall (fun(message: string, stack: string, kind: integer))? # Gets the message, its stack and its kind: 0 error, 1 assert, 2 warning, 3 log, 4 exception. `logCall(message: string, stack: string, kind: integer)`, for each line logged; the kind is 0 for an error, 1 an assertion, 2 a warning, 3 a plain line and 4 an exception.
 Velk.ConsoleBridge = {}
 
 function Velk.ConsoleBridge:MarkQuitting() end
@@ -6259,7 +6654,7 @@ function Velk.ConsoleBridge:MarkQuitting() end
 ---@field colors Engine.Color[] # copy Of the markers, in turn; the graphic's own when there are none.
 ---@field dcDatas Engine.Vector2[] # copy
 ---@field eventDatas Engine.Vector2[] # copy
----@field lineWidth number
+---@field lineWidth number # new: 1
 Velk.DCDrawCurve = {}
 
 ---@param data Engine.Vector2[]
@@ -6270,9 +6665,17 @@ Velk.DCDrawCurve = {}
 ---@param horiInterval number
 function Velk.DCDrawCurve:UpdateData(data, events, vertStart, vertInterval, horiStart, horiInterval) end
 
+--- Hides its object for a while: after each spawn, or with `dontUseSpawned` after its first frame.
+---@class Velk.DelayActiveObjects : Engine.Component
+local Velk_DelayActiveObjects = {}
+
+--- Deactivates its object `m_delayTime` seconds of game time after each enable.
+---@class Velk.DelayDeactiveObjects : Engine.Component
+local Velk_DelayDeactiveObjects = {}
+
 --- Returns its object to its instance pool `delayTime` seconds of game time after each enable.
 ---@class Velk.DelayDespawn : Engine.Component
----@field delayTime number
+---@field delayTime number # new: 0
 Velk.DelayDespawn = {}
 
 --- Keeps its scene object across scene loads.
@@ -6286,9 +6689,11 @@ Velk.DungeonMap = {}
 
 --- Later calls `cb` with the numbers of the tiles from start to end; with none when there is no route.
 --- Raises for a number that is not on the board.
+---
+--- Calls `cb(tiles: integer[])` once the path is found, with the indices of its tiles in order.
 ---@param startIndex integer
 ---@param endIndex integer
----@param cb function?
+---@param cb (fun(tiles: integer[]))?
 function Velk.DungeonMap:GetABPath(startIndex, endIndex, cb) end
 
 --- Null for a number that is not on the board.
@@ -6306,6 +6711,15 @@ function Velk.DungeonMap:Init() end
 ---@return boolean
 function Velk.DungeonMap:IsNeighbour(startIndex, endIndex) end
 
+--- Gives the paths of the seeker on its object the dungeon's rules.
+---@class Velk.DungeonModifier : Engine.PathModifier
+local Velk_DungeonModifier = {}
+
+--- The client's one watcher of font texture rebuilds: every 17th frame it refreshes the texts of the fonts that have
+--- had one, and logs their new size. A second one destroys its own object.
+---@class Velk.DynamicFontTextureRebuildTracker : Engine.Component
+local Velk_DynamicFontTextureRebuildTracker = {}
+
 --- Draws nothing, and catches pointers.
 ---@class Velk.Empty4Raycast : Engine.Graphic
 Velk.Empty4Raycast = {}
@@ -6321,20 +6735,20 @@ Velk.Empty4Raycast = {}
 ---@field effectShader Engine.Shader? # live
 ---@field fogColor Engine.Color # copy read-only
 ---@field fowMaskTexture Engine.Texture2D? # live read-only
----@field heightRange number # read-only
----@field texHeight integer # read-only
----@field texWidth integer # read-only Cells.
----@field xSize number # read-only World units.
----@field zSize number # read-only
+---@field heightRange number # read-only new: 0.2
+---@field texHeight integer # read-only new: 100
+---@field texWidth integer # read-only new: 100 Cells.
+---@field xSize number # read-only new: 100 World units.
+---@field zSize number # read-only new: 100
 Velk.FOWEffect = {}
 
----@param p1 Engine.Vector3
----@param p2 number
----@param p3 number
----@param p4 integer
----@param p5 integer
----@param p6 number
-function Velk.FOWEffect:DrawFogOfWarGizmos(p1, p2, p3, p4, p5, p6) end
+---@param begin Engine.Vector3
+---@param xSize number
+---@param zSize number
+---@param texWidth integer
+---@param texHeight integer
+---@param heightRange number
+function Velk.FOWEffect:DrawFogOfWarGizmos(begin, xSize, zSize, texWidth, texHeight, heightRange) end
 
 ---@param position Engine.Vector3
 ---@return boolean
@@ -6356,7 +6770,7 @@ function Velk.FOWEffect:WorldPositionToFOW(position) end
 --- Clears the fog around its object. It reports when it moves into another cell; the world's origin counts as where it
 --- has been before its first frame.
 ---@class Velk.FOWExplorer : Engine.Component
----@field radius number
+---@field radius number # new: 5
 Velk.FOWExplorer = {}
 
 --- The circle that one explorer sees.
@@ -6365,34 +6779,46 @@ local Velk_FOWFieldData = {}
 
 --- A cell of the fog: `x` counts along the world's x, `y` along its z.
 ---@class Velk.FOWMapPos
----@field x integer # read-only
----@field y integer # read-only
+---@field x integer # read-only new: 0
+---@field y integer # read-only new: 0
 local Velk_FOWMapPos = {}
+
+--- Switches the renderers of its object and its active descendants off while its cell is not visible.
+---@class Velk.FOWStalker : Engine.Component
+local Velk_FOWStalker = {}
 
 --- Turns a one-finger swipe into a level direction in the world, as seen from a camera; once for each touch.
 ---@class Velk.FingerMove : Engine.Component
----@field areaSplitCount integer
----@field beginAngle integer
----@field moveDistScreenRatio number # The length of a swipe, in diagonals of the camera's picture: far too long until it is set.
----@field resultInclinedToLargerAngle boolean
+---@field areaSplitCount integer # new: 6
+---@field beginAngle integer # new: 0
+---@field moveDistScreenRatio number # new: 30 The length of a swipe, in diagonals of the camera's picture: far too long until it is set.
+---@field resultInclinedToLargerAngle boolean # new: true
 Velk.FingerMove = {}
 
 --- Replaces the listener, and works out the length of a swipe from the ratio as it is now.
+---
+--- Calls `handler(direction: Engine.Vector3)` at each swipe, with its direction on the ground as the camera
+--- faces, the receiver first where there is one.
 ---@param camera Engine.Transform
----@param handler function?
+---@param handler (fun(direction: Engine.Vector3))?
 ---@param receiver? table? # default nil
 function Velk.FingerMove:AddListener(camera, handler, receiver) end
 
 function Velk.FingerMove:RemoveListener() end
 
+--- A handle of fixed size that moves along its parent with a content's position, and can be dragged to move it.
+---@class Velk.FixedSizeScrollBar : Engine.Component
+local Velk_FixedSizeScrollBar = {}
+
+--- The gyroscope's unbiased rotation rate as three numbers.
 ---@class Velk.GyroscopeExtensionMethods
 Velk.GyroscopeExtensionMethods = {}
 
----@param p1 Engine.Gyroscope
+---@param gyroscope Engine.Gyroscope
 ---@return number
 ---@return number
 ---@return number
-function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(p1) end
+function Velk.GyroscopeExtensionMethods.GetRotationRateUnbiasedXYZ(gyroscope) end
 
 --- A resumable download of one address into one file, on a thread that keeps it alive. The scripts poll it.
 ---@class Velk.HTTPDownLoad
@@ -6419,6 +6845,7 @@ function Velk.HTTPDownLoad:GetDownLoadFileSize() end
 ---@return Velk.HTTPDownLoad # live
 function Velk.HTTPDownLoad.New(url, savePath, timeoutMilliseconds) end
 
+--- The device in the hand: it vibrates.
 ---@class Velk.Handheld
 Velk.Handheld = {}
 
@@ -6426,40 +6853,50 @@ function Velk.Handheld.Vibrate() end
 
 --- The game layer's requests, uploads and single-file download.
 ---@class Velk.HttpConnection : Engine.Component
----@field Instance Velk.HttpConnection? # live read-only
+---@field Instance Velk.HttpConnection? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 Velk.HttpConnection = {}
 
 --- The callback gets the progress, status and error of the download. While another is running, it gets a failure
 --- at once and the result is null.
+---
+--- Calls `callback(progress: number, status: integer, error: string?)` as the download goes on and when it
+--- ends.
 ---@param url string
 ---@param savePath string
----@param callback function?
+---@param callback (fun(progress: number, status: integer, error: string?))?
 ---@return Velk.HTTPDownLoad? # live
 function Velk.HttpConnection:DownLoadFile(url, savePath, callback) end
 
 function Velk.HttpConnection:MarkQuitting() end
 
 --- As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
---- seconds of game time it fails with "timeout".
+--- seconds of game time it fails with "timeout"; sooner, as every web request does, when the server is silent or
+--- trickles.
+---
+--- Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, with the reply's text or
+--- the error's ("timeout").
 ---@param url string
 ---@param form Engine.WebForm?
----@param callback function?
+---@param callback (fun(ok: boolean, text: string?, request: Engine.WebRequest))?
 ---@param timeout number
 function Velk.HttpConnection:RequestWithForm(url, form, callback, timeout) end
 
 --- A POST with the header "upload: 1". The time-out is in seconds of real time; 0 for none.
+---
+--- Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, as `RequestWithForm` does.
 ---@param url string
 ---@param form Engine.WebForm
 ---@param timeout integer
----@param callback function?
----@overload fun(self: Velk.HttpConnection, url: string, content: string, key: string, token: string, timeout: integer, callback: function?)
+---@param callback (fun(ok: boolean, text: string?, request: Engine.WebRequest))?
+---@overload fun(self: Velk.HttpConnection, url: string, content: string, key: string, token: string, timeout: integer, callback: (fun(ok: boolean, text: string?, request: Engine.WebRequest))?)
 function Velk.HttpConnection:Upload(url, form, timeout, callback) end
 
 --- Ticks no item of its list, and reports every assignment of its value.
 ---@class Velk.IgnoreValueDropdown : Engine.Dropdown
----@field value integer # The index of the selected option.
+---@field value integer # new: 0 The index of the selected option.
 local Velk_IgnoreValueDropdown = {}
 
+--- Sets the part of its texture that an image shows.
 ---@class Velk.ImageExtension
 Velk.ImageExtension = {}
 
@@ -6489,9 +6926,9 @@ function Velk.InfiniteIrregularScrollView:ClearCells() end
 ---@return Velk.InfiniteIrregularScrollView # live
 function Velk.InfiniteIrregularScrollView.Get(object) end
 
----@param p1 integer
+---@param index integer
 ---@return Engine.RectTransform? # live
-function Velk.InfiniteIrregularScrollView:GetRenderCell(p1) end
+function Velk.InfiniteIrregularScrollView:GetRenderCell(index) end
 
 --- Null when the record is not in view.
 ---@param index integer
@@ -6499,15 +6936,18 @@ function Velk.InfiniteIrregularScrollView:GetRenderCell(p1) end
 function Velk.InfiniteIrregularScrollView:GetRenderCellRect(index) end
 
 --- Makes no layout: a forced update follows. A second call is refused with an error line.
+---
+--- Calls `fill(cell: Engine.RectTransform, index: integer, type: integer, param: any)` when a line's cell
+--- takes its place, with the line's type and parameter; with a receiver, it comes first.
 ---@param direction Framework.ScrollDir
 ---@param lines (Velk.IrregularInfo?)[]
----@param fill function?
----@overload fun(self: Velk.InfiniteIrregularScrollView, direction: Framework.ScrollDir, lines: (Velk.IrregularInfo?)[], fill: function?, fillTarget: table?)
+---@param fill (fun(cell: Engine.RectTransform, index: integer, type: integer, param: any))?
+---@overload fun(self: Velk.InfiniteIrregularScrollView, direction: Framework.ScrollDir, lines: (Velk.IrregularInfo?)[], fill: (fun(cell: Engine.RectTransform, index: integer, type: integer, param: any))?, fillTarget: table?)
 function Velk.InfiniteIrregularScrollView:Init(direction, lines, fill) end
 
 --- Brings the cells in line with the scroll position, once the list is initialised.
----@param p1? Engine.Vector2 # default Engine.Vector2(0, 0)
-function Velk.InfiniteIrregularScrollView:OnScrollRectValueChange(p1) end
+---@param position? Engine.Vector2 # default Engine.Vector2(0, 0)
+function Velk.InfiniteIrregularScrollView:OnScrollRectValueChange(position) end
 
 --- Fills that line at once; raises when there is none.
 ---@param index integer
@@ -6523,6 +6963,7 @@ function Velk.InfiniteIrregularScrollView:UpdateCells(forceUpdate, removeOldCell
 ---@param removeOldCell boolean
 function Velk.InfiniteIrregularScrollView:UpdateIrregularInfo(lines, forceUpdate, removeOldCell) end
 
+--- The directions that the list scrolls in, as numbers.
 ---@class Velk.InfiniteIrregularScrollView.ScrollDir
 ---@field Horizontal integer # constant 0
 ---@field None integer # constant 2
@@ -6537,7 +6978,7 @@ Velk.InfiniteIrregularScrollView.ScrollDir = {}
 ---@class Velk.InfiniteScrollView : Engine.Component
 ---@field HasInit boolean
 ---@field TotalCellNum integer
----@field TotalVisibleCellNum integer
+---@field TotalVisibleCellNum integer # new: 0
 Velk.InfiniteScrollView = {}
 
 function Velk.InfiniteScrollView:Dispose() end
@@ -6552,15 +6993,20 @@ function Velk.InfiniteScrollView.Get(object) end
 function Velk.InfiniteScrollView:GetCell(i) end
 
 --- Ignored once the list is initialised. Raises, changing nothing, for cells without size or lines without cells.
+---
+--- Calls `cellUpdateHandler(cell: Engine.RectTransform, index: integer, previousIndex: integer, moved:
+--- boolean)` for every cell whenever the first line changes, also for indices past `TotalCellNum`, which
+--- the handler should hide.
 ---@param direction Framework.ScrollDir
 ---@param cellWidth number
 ---@param cellHeight number
 ---@param cellSpacingH number
 ---@param cellSpacingV number
 ---@param perLineCellNum integer
----@param cellUpdateHandler function?
+---@param cellUpdateHandler (fun(cell: Engine.RectTransform, index: integer, previousIndex: integer, moved: boolean))?
 function Velk.InfiniteScrollView:Init(direction, cellWidth, cellHeight, cellSpacingH, cellSpacingV, perLineCellNum, cellUpdateHandler) end
 
+--- The directions that the list scrolls in, as numbers.
 ---@class Velk.InfiniteScrollView.ScrollDir
 ---@field Horizontal integer # constant 0
 ---@field None integer # constant 2
@@ -6592,13 +7038,13 @@ local Velk_Joystick = {}
 ---@class Velk.JoystickController : Engine.Component
 ---@field Target Engine.Transform? # live
 ---@field activated boolean
----@field degree number # For the scripts.
----@field distance number # How far ahead of the character the mover is sent.
+---@field degree number # new: 45 For the scripts.
+---@field distance number # new: 0.5 How far ahead of the character the mover is sent.
 ---@field joystick Velk.Joystick? # live
----@field onMove Engine.NativeEvent # event
----@field onMoveEnd Engine.NativeEvent # event
----@field onMoveStart Engine.NativeEvent # event
----@field onMoveSync Engine.NativeEvent # event The position of the mover's steer target: now and then during a drag, and always at its end.
+---@field onMove Engine.NativeEvent|fun() # event `onMove()`, at each frame of a drag.
+---@field onMoveEnd Engine.NativeEvent|fun() # event `onMoveEnd()`, when the drag ends.
+---@field onMoveStart Engine.NativeEvent|fun() # event `onMoveStart()`, when a drag of the stick begins.
+---@field onMoveSync Engine.NativeEvent|fun(x: number, y: number, z: number) # event The position of the mover's steer target: now and then during a drag, and always at its end. `onMoveSync(x: number, y: number, z: number)`, with the position of the mover's steer target.
 Velk.JoystickController = {}
 
 function Velk.JoystickController:EndJoystick() end
@@ -6611,12 +7057,25 @@ function Velk.JoystickController:SetJoystickTouchBegan(touch) end
 ---@param character Engine.Transform?
 function Velk.JoystickController:SetTargetGo(character) end
 
+--- Lets the zone trigger on its object report only the colliders whose objects are on the layers of `layerMask`.
+---@class Velk.LayersTriggerFilter : Velk.TriggerFilterBase
+local Velk_LayersTriggerFilter = {}
+
+--- When it wakes, replaces the text on its object by `Velk.LocalizationString.formatView(text, extraFlag)`.
+---@class Velk.LocalizationText : Engine.Component
+local Velk_LocalizationText = {}
+
+--- A billboard: keeps its object facing a target, for as long as there is a main camera.
+---@class Velk.LookAt : Engine.Component
+local Velk_LookAt = {}
+
 --- Calls the scripts' functions, in the order added, when the system runs low on memory.
 ---@class Velk.LowMemoryHandle : Engine.Component
----@field Instance Velk.LowMemoryHandle? # live read-only
+---@field Instance Velk.LowMemoryHandle? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 Velk.LowMemoryHandle = {}
 
----@param handle function?
+--- Calls `handle()` each time the host says that memory is low.
+---@param handle (fun())?
 function Velk.LowMemoryHandle:AddLowMemoryCallback(handle) end
 
 function Velk.LowMemoryHandle:MarkQuitting() end
@@ -6629,7 +7088,7 @@ Velk.LuaComponent = {}
 
 --- Attaches a new instance and gives it; nothing if the class has no "New".
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.Add(object, tableClass) end
 
@@ -6638,17 +7097,17 @@ function Velk.LuaComponent:CallLuaFunction(funcName) end
 
 --- The first instance of exactly this class.
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.Get(object, tableClass) end
 
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.GetComponentInChildren(object, tableClass) end
 
 ---@param object Engine.SceneObject
----@param tableClass table?
+---@param tableClass table
 ---@return table?
 function Velk.LuaComponent.GetOrAdd(object, tableClass) end
 
@@ -6659,6 +7118,11 @@ function Velk.LuaComponent.Remove(object, tableClass) end
 --- A script component whose "New" also gets a text that content sets.
 ---@class Velk.LuaComponentExtend : Velk.LuaComponent
 Velk.LuaComponentExtend = {}
+
+--- Owns the client's one script state. It runs the hot-update entry when the bundle loader says so, and the game's
+--- entry on the message "StartupGame", each after loading its script bundles. It sits at "Root/Managers/LuaManager".
+---@class Velk.LuaManager : Engine.Component
+local Velk_LuaManager = {}
 
 --- Colours as four numbers, so that scripts need not make a value.
 ---@class Velk.MaterialUtil
@@ -6680,6 +7144,7 @@ function Velk.MaterialUtil.GetColor(material) end
 ---@overload fun(material: Engine.Material, id: string, r: number, g: number, b: number, a: number)
 function Velk.MaterialUtil.SetColor(material, id, r, g, b, a) end
 
+--- The sizes of an object's meshes.
 ---@class Velk.MeshUtil
 Velk.MeshUtil = {}
 
@@ -6721,7 +7186,7 @@ function Velk.MotionCurves.New() end
 ---@class Velk.MultiTouchEventParam
 ---@field IsOnUI boolean # read-only Of the main finger, as of the latest event.
 ---@field TouchCount integer # read-only
----@field mainFingerId integer # As of the latest event.
+---@field mainFingerId integer # new: -1 As of the latest event.
 Velk.MultiTouchEventParam = {}
 
 --- Counts from 0; raises when there is no such finger.
@@ -6734,6 +7199,7 @@ function Velk.MultiTouchEventParam:GetTouch(index) end
 ---@return Velk.TouchEventParam? # live
 function Velk.MultiTouchEventParam:GetTouchByFingerId(finger) end
 
+--- Looks up a host name's address, for `Framework.SocketMgr.BeginConnect`, which takes numeric ones.
 ---@class Velk.NetworkUtil
 Velk.NetworkUtil = {}
 
@@ -6742,15 +7208,23 @@ Velk.NetworkUtil = {}
 ---@return string
 function Velk.NetworkUtil.ConvertHost2IP(host) end
 
+--- Keeps the text on its object from wrapping at spaces, by making them no-break spaces.
+---@class Velk.NonBreakingSpaceText : Engine.Component
+local Velk_NonBreakingSpaceText = {}
+
 --- Puts a pooled effect back as it was authored each time that its pool hands it out.
 ---@class Velk.ObjectPoolComponent : Engine.Component
 ---@field m_tcs (Engine.TrailRenderer?)[] # copy Of these trails, only the ones that were there at Awake can be restored.
 Velk.ObjectPoolComponent = {}
 
+--- Lets the zone trigger on its object report only the collider of one object, `target`.
+---@class Velk.ObjectTriggerFilter : Velk.TriggerFilterBase
+local Velk_ObjectTriggerFilter = {}
+
 --- For a camera's object: keeps whatever hides `targetPos` on another layer, with its active descendants.
 ---@class Velk.ObstacleChangeLayer : Engine.Component
----@field distance number # How far behind this object the ray starts; read in the first frame.
----@field height number # Of the point aimed at, above `targetPos`.
+---@field distance number # new: 10 How far behind this object the ray starts; read in the first frame.
+---@field height number # new: 0 Of the point aimed at, above `targetPos`.
 ---@field obstacleLayer string # For those that no longer are.
 ---@field rayCastLayer integer
 ---@field targetLayer string # For objects in the way.
@@ -6759,6 +7233,14 @@ Velk.ObstacleChangeLayer = {}
 
 --- Raises before the component's first frame.
 function Velk.ObstacleChangeLayer:UpdateRayCastHit() end
+
+--- Keeps its children in order of their horizontal scale, so that the larger ones are drawn in front.
+---@class Velk.OrderChild : Engine.Component
+local Velk_OrderChild = {}
+
+--- Owns the material that an effect has made for the graphic on its object.
+---@class Velk.OwnedMaterial : Engine.Component
+local Velk_OwnedMaterial = {}
 
 --- Makes a scroll view snap to the active children of its content, and scales each by its distance in pages.
 ---@class Velk.PageView : Engine.Component
@@ -6806,9 +7288,9 @@ function Velk.PathAgentUtils.SetSeekerStartPointOriginal(character) end
 ---@class Velk.PlayerSteer : Engine.NavAgent
 ---@field SceneObject Engine.SceneObject # live read-only
 ---@field graphMask integer
----@field onGridChange Engine.NativeEvent # event For the scripts; never raised.
----@field onTarget Engine.NativeEvent # event -1, and the target's grid index.
----@field onTargetReached Engine.NativeEvent # event The event type, the target's grid index, false.
+---@field onGridChange Engine.NativeEvent|fun(previous: integer, current: integer) # event For the scripts; never raised. `onGridChange(previous: integer, current: integer)`; never raised, kept for the scripts.
+---@field onTarget Engine.NativeEvent|fun(current: integer, target: integer) # event -1, and the target's grid index. `onTarget(current: integer, target: integer)`, when a target is set: -1, and the target's grid index.
+---@field onTargetReached Engine.NativeEvent|fun(eventType: integer, target: integer, neighbour: boolean) # event The event type, the target's grid index, false. `onTargetReached(eventType: integer, target: integer, neighbour: boolean)`, when the target is reached: the event type, the target's grid index, false.
 Velk.PlayerSteer = {}
 
 ---@return Engine.Vector3 # copy
@@ -6820,8 +7302,8 @@ function Velk.PlayerSteer:OnPathComplete(path) end
 --- Silent for the main role once the stick has taken over from the click.
 function Velk.PlayerSteer:OnTargetReached() end
 
----@param p1 Engine.SceneObject
-function Velk.PlayerSteer:SetControllerTarget(p1) end
+---@param body Engine.SceneObject
+function Velk.PlayerSteer:SetControllerTarget(body) end
 
 ---@param enabled boolean
 function Velk.PlayerSteer:SetEnabled(enabled) end
@@ -6840,14 +7322,14 @@ function Velk.PlayerSteer:SetWalkPath() end
 --- Walks a character from tile to tile of the board that is in the scene when it wakes. Without a board, whatever
 --- takes or gives a tile's number raises.
 ---@class Velk.PlayerSteer4Dungeon : Engine.NavAgent
----@field currentIndex integer # The tile last found under the character.
----@field isWalking boolean
+---@field currentIndex integer # new: -1 The tile last found under the character.
+---@field isWalking boolean # new: false
 ---@field mask integer # The layers of the tiles' colliders.
----@field maxAngle number # Degrees.
----@field onGridChange Engine.NativeEvent # event The previous tile and the new one.
----@field onTarget Engine.NativeEvent # event A path is ready: the current tile and the target.
----@field onTargetReached Engine.NativeEvent # event As onTarget, and whether the two are neighbours.
----@field targetIndex integer
+---@field maxAngle number # new: 60 Degrees.
+---@field onGridChange Engine.NativeEvent|fun(previous: integer, current: integer) # event The previous tile and the new one. `onGridChange(previous: integer, current: integer)`, when the walker steps onto another tile.
+---@field onTarget Engine.NativeEvent|fun(current: integer, target: integer) # event A path is ready: the current tile and the target. `onTarget(current: integer, target: integer)`, when a path is ready: the current tile and the target.
+---@field onTargetReached Engine.NativeEvent|fun(current: integer, target: integer, neighbour: boolean) # event As onTarget, and whether the two are neighbours. `onTargetReached(current: integer, target: integer, neighbour: boolean)`, as `onTarget`, and whether the two are neighbours.
+---@field targetIndex integer # new: -1
 Velk.PlayerSteer4Dungeon = {}
 
 ---@return Engine.Vector3 # copy
@@ -6885,6 +7367,7 @@ function Velk.Reflection:CheckBaseSetting() end
 --- Takes over the main camera's settings and size as they are now. Also runs on the first frame.
 function Velk.Reflection:Init() end
 
+--- Tells the remote inspector which objects that outlive scene loads it should show.
 ---@class Velk.RemoteDebugServer
 Velk.RemoteDebugServer = {}
 
@@ -6893,6 +7376,10 @@ function Velk.RemoteDebugServer.AddDontDestroyOnLoadObject(object) end
 
 ---@param object Engine.SceneObject?
 function Velk.RemoteDebugServer.RemoveDontDestroyOnLoadObject(object) end
+
+--- Runs CombineMeshes on its object in its first frame.
+---@class Velk.RoleMeshCombiner : Engine.Component
+local Velk_RoleMeshCombiner = {}
 
 --- Conversions between texts and byte buffers, for the scripts.
 ---@class Velk.ScriptStringUtil
@@ -6931,6 +7418,10 @@ function Velk.ScriptStringUtil.StrToASCII(text) end
 ---@return string
 function Velk.ScriptStringUtil.StrToByte(text) end
 
+--- Removes its object when its particles have died or its sound has ended, whichever comes first.
+---@class Velk.SelfDespawn : Engine.Component
+local Velk_SelfDespawn = {}
+
 --- Drives one float of the material of a UI image on its object along a curve, from each enable.
 ---@class Velk.ShaderCurve4Image : Velk.ShaderCurveDriver
 Velk.ShaderCurve4Image = {}
@@ -6939,9 +7430,9 @@ Velk.ShaderCurve4Image = {}
 --- property, nothing happens.
 ---@class Velk.ShaderCurveDriver : Engine.Component
 ---@field floatCurve Engine.AnimationCurve # copy
----@field graphIntensityMultiplier number
----@field graphTimeMultiplier number # The length of one run, in seconds.
----@field isLoop boolean
+---@field graphIntensityMultiplier number # new: 1
+---@field graphTimeMultiplier number # new: 1 The length of one run, in seconds.
+---@field isLoop boolean # new: false
 ---@field shaderFloatProperty Velk.ShaderProperties
 ---@field shaderProperty string
 local Velk_ShaderCurveDriver = {}
@@ -6949,7 +7440,7 @@ local Velk_ShaderCurveDriver = {}
 --- Drives one float of its renderer's material along a curve, from each enable; with `useSharedMaterial`, that of every
 --- renderer that shares it.
 ---@class Velk.ShaderFloatCurve : Velk.ShaderCurveDriver
----@field useSharedMaterial boolean # Counts as it stands in the first frame.
+---@field useSharedMaterial boolean # new: false Counts as it stands in the first frame.
 Velk.ShaderFloatCurve = {}
 
 --- Each name but the first is that of the shader property it selects.
@@ -6967,6 +7458,7 @@ Velk.ShaderProperties = {
     _Hight = 9,
 }
 
+--- Debug widgets drawn in `Engine.GuiEvent`: rows, columns, labels and buttons, placed from the top left.
 ---@class Velk.SimpleGUI
 Velk.SimpleGUI = {}
 
@@ -7004,11 +7496,11 @@ function Velk.SimpleGUI.Toggle(value, text) end
 --- its object, or else has one of its own.
 ---@class Velk.SimpleMove : Engine.Component
 ---@field graphMask integer # The graphs that the stick keeps the character on.
----@field gravity Engine.Vector3 # copy
----@field minSpeed number # Asked for less, the mover stands still.
----@field rotationSpeed number # Degrees a second.
----@field slowdownDistance number
----@field speed number
+---@field gravity Engine.Vector3 # copy An x that is not a number stands for the world's gravity.
+---@field minSpeed number # new: 0.8 Asked for less, the mover stands still.
+---@field rotationSpeed number # new: 3600 Degrees a second.
+---@field slowdownDistance number # new: 1
+---@field speed number # new: 6
 ---@field target Engine.Transform? # live
 ---@field velocity Engine.Vector3 # copy After the latest step.
 Velk.SimpleMove = {}
@@ -7045,25 +7537,25 @@ function Velk.SimpleMove:Stop() end
 ---@field PitchSpeedWin number
 ---@field YawSpeed number
 ---@field YawSpeedWin number
----@field collisionAlpha number
+---@field collisionAlpha number # new: 0.15
 ---@field collisionAlphaLayers integer
----@field collisionFadeSpeed number
----@field distance number
----@field needSmoothChangeTarget boolean # The focal point eases to the target, and is not clamped.
+---@field collisionFadeSpeed number # new: 10
+---@field distance number # new: 7
+---@field needSmoothChangeTarget boolean # new: false The focal point eases to the target, and is not clamped.
 ---@field originRotation Engine.Vector2 # copy
----@field relativeOffset boolean # The offset turns with the target.
----@field returnDelay number
----@field returnSmoothing number
----@field returnToOrigin boolean # The angles go back to `originRotation` in every frame.
----@field rotationSmoothing number
----@field shaderColorId integer
----@field smoothOffset boolean
+---@field relativeOffset boolean # new: true The offset turns with the target.
+---@field returnDelay number # new: 0
+---@field returnSmoothing number # new: 5
+---@field returnToOrigin boolean # new: false The angles go back to `originRotation` in every frame.
+---@field rotationSmoothing number # new: 5
+---@field shaderColorId integer # new: 0
+---@field smoothOffset boolean # new: true
 ---@field target Engine.Transform? # live
 ---@field targetOffset Engine.Vector3 # copy
----@field targetSmoothing number
+---@field targetSmoothing number # new: 5
 ---@field targetTag string # Of an object to adopt while there is no target.
----@field useTargetAxis boolean # The angles and "up" are in the target's frame.
----@field zoomSmoothing number
+---@field useTargetAxis boolean # new: false The angles and "up" are in the target's frame.
+---@field zoomSmoothing number # new: 5
 Velk.SimpleRpgCamera = {}
 
 function Velk.SimpleRpgCamera:DisableRotationChange() end
@@ -7090,13 +7582,22 @@ function Velk.SimpleRpgCamera:SetCameraPitchAngleLimit(minPitchAngle, maxPitchAn
 
 --- The region is a box.
 ---@class Velk.SimpleRpgCameraModifier : Velk.CameraModifyer
----@field maxX number
----@field maxY number
----@field maxZ number
----@field minX number
----@field minY number
----@field minZ number
+---@field maxX number # new: 15
+---@field maxY number # new: 1
+---@field maxZ number # new: 10
+---@field minX number # new: -15
+---@field minY number # new: 0
+---@field minZ number # new: -8.8
 Velk.SimpleRpgCameraModifier = {}
+
+--- Ignores clicks while several fingers are down.
+---@class Velk.SingleFingerToggle : Engine.Toggle
+local Velk_SingleFingerToggle = {}
+
+--- On a character's "body": holds one reference to the outfit that it shows. A copy of the character shows the same
+--- outfit, so it holds a reference of its own.
+---@class Velk.SkinCombinerRef : Engine.Component
+local Velk_SkinCombinerRef = {}
 
 --- Cuts the draw calls of characters: see docs/outfits.md.
 ---@class Velk.SkinnedMeshCombiner
@@ -7114,12 +7615,17 @@ function Velk.SkinnedMeshCombiner.CombineMeshes(skeleton, exclusions) end
 --- Shows the parts on the skeleton's child "body" as one mesh with one material, shared by all who wear the same
 --- configuration. The atlas grows from `combineSize`. Raises, leaving the character as it was, for a size that no
 --- texture can have and for an unreadable part. A callback's error is passed on once the character is dressed.
+---
+--- Calls `removeMaterialCallback(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material:
+--- Engine.Material)` for each material that the combined mesh drops, and
+--- `addMaterialCallback(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material:
+--- Engine.Material)` for each that it takes.
 ---@param skeleton Engine.SceneObject
 ---@param combineHolderList (Velk.SkinnedMeshCombinerHolder?)[]?
 ---@param combineConfiguration any[]
 ---@param combineSize integer
----@param removeMaterialCallback function?
----@param addMaterialCallback function?
+---@param removeMaterialCallback (fun(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material: Engine.Material))?
+---@param addMaterialCallback (fun(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material: Engine.Material))?
 function Velk.SkinnedMeshCombiner.CombineObject(skeleton, combineHolderList, combineConfiguration, combineSize, removeMaterialCallback, addMaterialCallback) end
 
 ---@param configurationId integer
@@ -7169,10 +7675,18 @@ Velk.SorelRotate = {}
 
 --- Eases its object to a point, and then removes itself.
 ---@class Velk.Spring : Engine.Component
----@field slip number # The share of the rest covered in a second.
+---@field slip number # new: 10 The share of the rest covered in a second.
 ---@field targetPosition Engine.Vector3 # copy
 Velk.Spring = {}
 
+--- The start-up component of a game: it starts the framework's services and builds the managers under the scene's
+--- object "Root". From there the bundle loader starts the scripts. If it fails, the client ends with a failure status.
+--- It starts the client once: another in a scene that is loaded later does nothing.
+---@class Velk.Startup : Engine.Component
+local Velk_Startup = {}
+
+--- Renderer figures for a game's own overlay. `GetDrawCalls` always gives 0; `Engine.Graphics.drawCalls` is the
+--- real count.
 ---@class Velk.StatsInfo
 Velk.StatsInfo = {}
 
@@ -7193,7 +7707,7 @@ Velk.TagsTriggerFilter = {}
 
 --- The baked lighting of a template, kept on its root to be put back on its instances.
 ---@class Velk.TemplateLightmapData : Engine.Component
----@field dataName string
+---@field dataName string # new: "test"
 ---@field lightmap Engine.Texture? # live
 ---@field postProcessProfile Engine.PostProcessProfile? # live
 ---@field skyMaterial Engine.Material? # live
@@ -7204,12 +7718,21 @@ Velk.TemplateLightmapData = {}
 ---@param root Engine.SceneObject?
 function Velk.TemplateLightmapData.ApplyLightMapInfo(data, root) end
 
+--- A stand-in hero for test scenes: the NavAgent of its object walks to where the mouse clicks, and the main camera
+--- trails it.
+---@class Velk.TestPlayer : Engine.Component
+local Velk_TestPlayer = {}
+
+--- Measures texts, fits content to them in pages, and tells a script when a text changes.
 ---@class Velk.TextUtil
 Velk.TextUtil = {}
 
---- The function gets the string whenever the text's layout is dirtied.
+--- One function for each text object: a second call replaces the first.
+---
+--- Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also
+--- by a new font size or other setting of its layout. Setting the content it already has calls nothing.
 ---@param text Engine.Text
----@param fn function?
+---@param fn (fun(text: string))?
 function Velk.TextUtil.AddTextChangeListener(text, fn) end
 
 ---@param target Engine.Text?
@@ -7230,7 +7753,8 @@ function Velk.TextUtil.GetPreferredWidth(content, text) end
 ---@param text Engine.Text
 function Velk.TextUtil.RemoveTextChangeListener(text) end
 
---- See SplitIntoPages. It leaves the text wrapping.
+--- Cuts a rich text into pages that each fit the text's box, breaking lines before Latin words; each page reopens
+--- the tags open at its start and closes those still open at its end. It leaves the text wrapping.
 ---@param text Engine.Text
 ---@param content? string # default ""
 ---@return string[] # copy
@@ -7246,10 +7770,10 @@ Velk.TileType = {
 --- One numbered tile of a dungeon's board, and a node of its point graph.
 ---@class Velk.TilingController : Engine.Component
 ---@field PointNode Engine.NavNode? # copy read-only
----@field isReachable boolean # For the scripts.
+---@field isReachable boolean # new: true For the scripts.
 ---@field links (Velk.TilingLink?)[] # live view
----@field tileIndex integer
----@field tileType Velk.TileType
+---@field tileIndex integer # new: 0
+---@field tileType Velk.TileType # new: Velk.TileType.Platform
 Velk.TilingController = {}
 
 ---@param link Velk.TilingLink?
@@ -7257,7 +7781,8 @@ function Velk.TilingController:AddLink(link) end
 
 function Velk.TilingController:ClearLink() end
 
----@param func function?
+--- Calls `func(neighbour: Velk.TilingController?)` for each neighbouring tile.
+---@param func (fun(neighbour: Velk.TilingController?))?
 function Velk.TilingController:GetNeighbours(func) end
 
 ---@return boolean
@@ -7285,10 +7810,12 @@ local Velk_TilingLink = {}
 
 --- Puts the toggles that are below it when it wakes into its group, and reports the index of each that turns on.
 ---@class Velk.ToggleGroupAdapter : Engine.Component
----@field index integer # What was last set here, whatever the user has picked since.
+---@field index integer # new: 0 What was last set here, whatever the user has picked since.
 Velk.ToggleGroupAdapter = {}
 
----@param fn function?
+--- Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+--- what the value is. The function replaces any before it.
+---@param fn (fun(value: any))?
 ---@param receiver table?
 function Velk.ToggleGroupAdapter:AddOnValueChanged(fn, receiver) end
 
@@ -7304,26 +7831,32 @@ function Velk.ToggleGroupAdapter:RemoveOnValueChanged() end
 --- hear of them, until all have lifted. A listener is in a list at most once; a change made during a delivery counts
 --- from the next one, and an error in a listener ends the poll.
 ---@class Velk.TouchDispatcher : Engine.Component
----@field Instance Velk.TouchDispatcher? # live read-only
+---@field Instance Velk.TouchDispatcher? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 ---@field TouchCount integer # read-only
 Velk.TouchDispatcher = {}
 
----@param listener function?
+--- Calls `listener(touches: Velk.MultiTouchEventParam)` at each such touch of several fingers.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:AddMultiTouchListener(listener) end
 
----@param listener function?
+--- Calls `listener(touches: Velk.MultiTouchEventParam)` at each such touch of several fingers.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:AddMultiTouchMovedListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each turn of the mouse wheel.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddScrollWheelListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each such touch.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddTouchBeganListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each such touch.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddTouchEndedListener(listener) end
 
----@param listener function?
+--- Calls `listener(touch: Velk.TouchEventParam)` at each such touch.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:AddTouchMovedListener(listener) end
 
 ---@param name string
@@ -7358,29 +7891,35 @@ function Velk.TouchDispatcher:RaiseMultiEvent(touches, moved) end
 
 --- Delivers as ended whatever the record's `eventType`.
 ---@param touch Velk.TouchEventParam
----@param p2 Engine.Vector2
----@param p3 Engine.Vector2
-function Velk.TouchDispatcher:RaiseTouchEndEvent(touch, p2, p3) end
+---@param position Engine.Vector2
+---@param delta Engine.Vector2
+function Velk.TouchDispatcher:RaiseTouchEndEvent(touch, position, delta) end
 
 --- Drops every listener, finger and request to disable.
 function Velk.TouchDispatcher:Release() end
 
----@param listener function?
+--- Removes the listener `listener(touches: Velk.MultiTouchEventParam)`.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:RemoveMultiTouchListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touches: Velk.MultiTouchEventParam)`.
+---@param listener (fun(touches: Velk.MultiTouchEventParam))?
 function Velk.TouchDispatcher:RemoveMultiTouchMovedListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveScrollWheelListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveTouchBeganListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveTouchEndedListener(listener) end
 
----@param listener function?
+--- Removes the listener `listener(touch: Velk.TouchEventParam)`.
+---@param listener (fun(touch: Velk.TouchEventParam))?
 function Velk.TouchDispatcher:RemoveTouchMovedListener(listener) end
 
 --- Requests to disable nest: each false needs its true.
@@ -7393,8 +7932,8 @@ function Velk.TouchDispatcher:SetEnable(enable) end
 ---@field SqrAmassOffset number # read-only
 ---@field SqrTotalOffset number # read-only On a screen wider than 1280 pixels it is scaled down by the ratio of the widths (once, not squared).
 ---@field deltaPosition Engine.Vector2 # copy
----@field eventType Velk.TouchEventType
----@field fingerId integer # -1 for the mouse.
+---@field eventType Velk.TouchEventType # new: Velk.TouchEventType.TouchBegan
+---@field fingerId integer # new: 0 -1 for the mouse.
 ---@field position Engine.Vector2 # copy
 ---@overload fun(): Velk.TouchEventParam
 Velk.TouchEventParam = {}
@@ -7414,6 +7953,7 @@ Velk.TouchEventType = {
     ScrollWheel = 6,
 }
 
+--- The height of the on-screen keyboard.
 ---@class Velk.TouchScreenKeyboardUtil
 ---@overload fun(): Velk.TouchScreenKeyboardUtil
 Velk.TouchScreenKeyboardUtil = {}
@@ -7438,12 +7978,12 @@ function Velk.TriggerFilterBase:CanTrigger(collider) end
 --- Shows a 3D effect in the raw image of its object while it is enabled, through a camera of its own that is parked
 --- far from the world. Beyond 30 at once, an effect is silently not shown.
 ---@class Velk.UI3DEffect : Engine.Component
----@field addLight boolean
+---@field addLight boolean # new: false
 ---@field cameraRot Engine.Vector3 # copy
----@field dontDestorySceneObject boolean # Spares the effect when the camera goes, provided that the scripts have moved it from under the camera.
+---@field dontDestorySceneObject boolean # new: false Spares the effect when the camera goes, provided that the scripts have moved it from under the camera.
 ---@field effectPrefab Engine.SceneObject? # live
----@field isDelay1Frame boolean
----@field isPrefab boolean # False shows `effectPrefab` itself rather than a copy.
+---@field isDelay1Frame boolean # new: false
+---@field isPrefab boolean # new: true False shows `effectPrefab` itself rather than a copy.
 ---@field layerMask integer
 ---@field position Engine.Vector3 # copy
 ---@field rectTransform Engine.RectTransform # live read-only The object is given a RectTransform if it has none yet.
@@ -7464,21 +8004,27 @@ function Velk.UI3DEffect:getEffect() end
 
 --- Keeps an object in the world that is active while this element is, and goes with it.
 ---@class Velk.UI3DFollow : Engine.Component
----@field id integer
+---@field id integer # new: 0
 Velk.UI3DFollow = {}
 
 --- Makes it if there is none.
 ---@return Engine.SceneObject # live
 function Velk.UI3DFollow:GetFollowGO() end
 
+--- Has the UI camera clear to a colour only while no other camera draws.
+---@class Velk.UICameraClearFlag : Engine.Component
+local Velk_UICameraClearFlag = {}
+
 --- A page view that shows one item at a time.
 ---@class Velk.UIElasticScroll : Velk.PageView
 Velk.UIElasticScroll = {}
 
----@param fn function?
+--- Calls `fn(page: integer)` during a drag, with the page under the view.
+---@param fn (fun(page: integer))?
 function Velk.UIElasticScroll:AddDragListener(fn) end
 
----@param fn function?
+--- Calls `fn(page: integer)` when a drag ends, with the page that the view settles on.
+---@param fn (fun(page: integer))?
 function Velk.UIElasticScroll:AddEndDragListener(fn) end
 
 ---@return boolean
@@ -7492,6 +8038,10 @@ function Velk.UIElasticScroll:RemoveListener() end
 
 ---@param index integer
 function Velk.UIElasticScroll:SetTargetIndex(index) end
+
+--- For a view that shows several items at once.
+---@class Velk.UIElasticScrollV2 : Velk.PageView
+local Velk_UIElasticScrollV2 = {}
 
 --- Fades the graphics on and below its object along a curve from time to alpha; their colours stay as they are.
 ---@class Velk.UIFadeInOut : Engine.Component
@@ -7510,13 +8060,19 @@ function Velk.UIFadeInOut:Play() end
 ---@field uiCanvas Engine.Canvas? # live
 Velk.UIGlobalTouchTrigger = {}
 
----@param p1 function?
----@overload fun(self: Velk.UIGlobalTouchTrigger, p1: function?, p2: table?, p3?: integer)
-function Velk.UIGlobalTouchTrigger:AddGlobalListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Velk.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?, time?: integer)
+function Velk.UIGlobalTouchTrigger:AddGlobalListener(fn) end
 
----@param p1 function?
----@overload fun(self: Velk.UIGlobalTouchTrigger, p1: function?, p2: table?, p3?: integer)
-function Velk.UIGlobalTouchTrigger:AddIgnoreTargetListener(p1) end
+--- Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+--- says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+--- receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+---@param fn (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?
+---@overload fun(self: Velk.UIGlobalTouchTrigger, fn: (fun(x: number, y: number, hits: Engine.RaycastResult[]?))?, receiver: table?, time?: integer)
+function Velk.UIGlobalTouchTrigger:AddIgnoreTargetListener(fn) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.UIGlobalTouchTrigger? # live
@@ -7533,12 +8089,12 @@ local Velk_UIImageMaskEffect = {}
 --- Runs through a sheet of masks for `eatTime` seconds after it is enabled.
 ---@class Velk.UIImageSequenceMask : Velk.UIImageSilhouetteEffect
 ---@field color Engine.Color # copy
----@field eatSpeed number
----@field eatTime number
----@field heigh number
+---@field eatSpeed number # new: 5
+---@field eatTime number # new: 1
+---@field heigh number # new: 1
 ---@field maskTex Engine.Texture? # live
 ---@field shaderEffect Engine.Shader? # live
----@field width number
+---@field width number # new: 1
 Velk.UIImageSequenceMask = {}
 
 --- Shows its image through the mask texture in one colour, `color`.
@@ -7554,7 +8110,9 @@ Velk.UILinkText = {}
 ---@param event Engine.PointerEvent
 function Velk.UILinkText:OnPointerClick(event) end
 
----@param fn function?
+--- Calls `fn(type: integer, value: string, text: string)` for a click on an event link: its type (0 where it
+--- is not a number), its value and its shown text.
+---@param fn (fun(type: integer, value: string, text: string))?
 function Velk.UILinkText:SetEventClickListener(fn) end
 
 ---@param color Engine.Color
@@ -7562,14 +8120,21 @@ function Velk.UILinkText:SetUnderLineColor(color) end
 
 function Velk.UILinkText:SetVerticesDirty() end
 
+--- A flowing light.
+---@class Velk.UILiuGuang : Engine.Component
+local Velk_UILiuGuang = {}
+
 --- Starts only when its own object is the front-most under the press, and stops with the primary button.
 ---@class Velk.UILongPressTrigger : Engine.Component
 Velk.UILongPressTrigger = {}
 
----@param p1 function?
----@param p2 any
----@overload fun(self: Velk.UILongPressTrigger, p1: function?, p2: table?, p3: any)
-function Velk.UILongPressTrigger:AddLongPressListener(p1, p2) end
+--- Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+--- a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+--- any before it.
+---@param fn (fun(event: Engine.PointerEvent|integer, param: any))?
+---@param param any
+---@overload fun(self: Velk.UILongPressTrigger, fn: (fun(event: Engine.PointerEvent|integer, param: any))?, receiver: table?, param: any)
+function Velk.UILongPressTrigger:AddLongPressListener(fn, param) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.UILongPressTrigger? # live
@@ -7591,25 +8156,33 @@ function Velk.UILongPressTrigger:SetTriggerTime(triggerTime) end
 
 --- A slot machine's reel: two children roll down through its box, and y = 0 is where one comes to rest.
 ---@class Velk.UILotteryBox : Engine.Component
----@field stopCallback function?
+---@field stopCallback (fun())? # `stopCallback()`, once, when the reel has stopped; `StopRotate` sets it.
 Velk.UILotteryBox = {}
 
 --- `updateChildFunc` gets (child, item) whenever a child is to show another item.
+---
+--- Calls `updateChildFunc(child: Engine.SceneObject, item: integer)` whenever a child is to show another item.
 ---@param lotteryCount integer
----@param updateChildFunc function?
+---@param updateChildFunc (fun(child: Engine.SceneObject, item: integer))?
 function Velk.UILotteryBox:StartRotate(lotteryCount, updateChildFunc) end
 
 --- Slows down, creeps on to the item, and calls `onStop` once. Raises for an item that is not on the reel.
----@param onStop function?
+---
+--- Calls `onStop()` once, when the reel stands on the item.
+---@param onStop (fun())?
 ---@param targetSpriteIndex integer
 function Velk.UILotteryBox:StopRotate(onStop, targetSpriteIndex) end
 
+--- Calls at the end of a frame, with or without a picture of the screen, and whether a point is on the UI.
 ---@class Velk.UIManagerUtil : Engine.Component
 ---@field canvas Engine.Canvas? # live
 Velk.UIManagerUtil = {}
 
 --- Calls the function at the end of the frame; with `needCapture`, with a new texture of the screen for it to own.
----@param fn function?
+---
+--- Calls `fn(screen: Engine.Texture2D?)` at the end of this frame: with what the screen shows when
+--- `needCapture` is true, else with nothing.
+---@param fn (fun(screen: Engine.Texture2D?))?
 ---@param needCapture boolean
 function Velk.UIManagerUtil:GetCaptureScreenShot(fn, needCapture) end
 
@@ -7618,11 +8191,14 @@ function Velk.UIManagerUtil:GetCaptureScreenShot(fn, needCapture) end
 ---@return Engine.SceneObject? # live
 function Velk.UIManagerUtil.IsOnUI(screenPosition) end
 
----@param fn function?
+--- Calls `fn()` at the end of this frame.
+---@param fn (fun())?
 function Velk.UIManagerUtil:WaitForEndOfFrame(fn) end
 
 --- The same as a body for the scripts' `Engine.Routine.Start`, which then owns it.
----@param fn function?
+---
+--- A function to run as a routine, which waits for the end of a frame and then calls `fn()` once.
+---@param fn (fun())?
 ---@return function?
 function Velk.UIManagerUtil:WaitForEndOfFrameCO(fn) end
 
@@ -7635,9 +8211,22 @@ Velk.UIParticlePlayer = {}
 ---@class Velk.UIRichAlphaText : Engine.Text
 Velk.UIRichAlphaText = {}
 
+--- Colours a text by whether the toggle on its object is on.
+---@class Velk.UIToggleColorByState : Engine.Component
+local Velk_UIToggleColorByState = {}
+
+--- Shows one object while the toggle on its object is on, and the other while it is off.
+---@class Velk.UIToggleNodesByState : Engine.Component
+local Velk_UIToggleNodesByState = {}
+
+--- Plays the opening video on the video player and the audio source of its object. When that has ended, is skipped or
+--- is not prepared in time, it starts the game, once, and destroys its object. It does nothing before PlayOP.
+---@class Velk.VideoPlayerControl : Engine.Component
+local Velk_VideoPlayerControl = {}
+
 --- Tells whether a camera drew its object in the last frame.
 ---@class Velk.VisibleByCamera : Engine.Component
----@field isRendering boolean # Whether a camera drew the object in the last frame, unless game time stands still.
+---@field isRendering boolean # new: false Whether a camera drew the object in the last frame, unless game time stands still.
 Velk.VisibleByCamera = {}
 
 --- The scripts' way to the voice service: rooms, and recording with speech recognition. Int results are the
@@ -7648,19 +8237,19 @@ Velk.VisibleByCamera = {}
 ---@field EVENT_ID_ENDPOINT_EXIT integer # constant 2
 ---@field EVENT_ID_ENDPOINT_HAS_AUDIO integer # constant 5
 ---@field EVENT_ID_ENDPOINT_NO_AUDIO integer # constant 6
----@field Instance Velk.VoiceChatManager? # live read-only
+---@field Instance Velk.VoiceChatManager? # live read-only The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been destroyed or `MarkQuitting` called.
 ---@field RECORD_PROCESS_CONVERT_TEXT integer # constant 3
 ---@field RECORD_PROCESS_RECORDING integer # constant 1
 ---@field RECORD_PROCESS_UPLOAD_FILE integer # constant 2
 ---@field ROOM_TYPE_FLUENCY integer # constant 1
 ---@field ROOM_TYPE_HIGHQUALITY integer # constant 3
 ---@field ROOM_TYPE_STANDARD integer # constant 2
----@field onChangeRoomtypeCall function? # (success, error text)
----@field onEndPointUpdateInfoCall function? # (event id, count, user ids)
----@field onEnterRoomCompleteCall function? # (success, error text, status)
----@field onExitRoomCompleteCall function? # ()
----@field onRecordSpeechToTextCall function? # (success, code, text, file id, file path)
----@field onRoomDisconnectCall function? # (success, error text)
+---@field onChangeRoomtypeCall (fun(ok: boolean, error: string))? # (success, error text) `onChangeRoomtypeCall(ok: boolean, error: string)`, once the room's type has changed or not.
+---@field onEndPointUpdateInfoCall (fun(eventId: integer, count: integer, userIds: string[]))? # (event id, count, user ids) `onEndPointUpdateInfoCall(eventId: integer, count: integer, userIds: string[])`, when members come, go, speak or fall silent (the `EVENT_ID_` constants).
+---@field onEnterRoomCompleteCall (fun(ok: boolean, error: string, status: integer))? # (success, error text, status) `onEnterRoomCompleteCall(ok: boolean, error: string, status: integer)`, once a room is entered or not.
+---@field onExitRoomCompleteCall (fun())? # () `onExitRoomCompleteCall()`, once the room is left.
+---@field onRecordSpeechToTextCall (fun(ok: boolean, code: integer, text: string, fileId: string, filePath: string))? # (success, code, text, file id, file path) `onRecordSpeechToTextCall(ok: boolean, code: integer, text: string, fileId: string, filePath: string)`, once a recording is turned into text, or has failed.
+---@field onRoomDisconnectCall (fun(ok: boolean, error: string))? # (success, error text) `onRoomDisconnectCall(ok: boolean, error: string)`, when the room's connection is lost.
 Velk.VoiceChatManager = {}
 
 --- Raises when the application id is not an integer.
@@ -7762,20 +8351,24 @@ function Velk.VoiceChatManager:StopRecord() end
 --- Reports the colliders that enter and leave its object's first collider, if every filter on the object accepts them
 --- at that moment. The filters are those of its first frame. It gives the object a rigid body if there is none.
 ---@class Velk.ZoneTrigger : Engine.Component
----@field enterEvent Engine.NativeEvent # event
----@field exitEvent Engine.NativeEvent # event
+---@field enterEvent Engine.NativeEvent|fun(other: Engine.Collider) # event `enterEvent(other: Engine.Collider)`, when a collider enters the zone.
+---@field exitEvent Engine.NativeEvent|fun(other: Engine.Collider) # event `exitEvent(other: Engine.Collider)`, when it leaves.
 Velk.ZoneTrigger = {}
 
----@param listener function?
+--- Adds `listener(other: Engine.Collider)` to `enterEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:AddTriggerEnterListener(listener) end
 
----@param listener function?
+--- Adds `listener(other: Engine.Collider)` to `exitEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:AddTriggerExitListener(listener) end
 
----@param listener function?
+--- Removes `listener(other: Engine.Collider)` from `enterEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:RemoveTriggerEnterListener(listener) end
 
----@param listener function?
+--- Removes `listener(other: Engine.Collider)` from `exitEvent`.
+---@param listener (fun(other: Engine.Collider))?
 function Velk.ZoneTrigger:RemoveTriggerExitListener(listener) end
 
 --- The asset that lists an outfit part's bone names.
@@ -7798,16 +8391,16 @@ local Velk_Cutscene_CRSpline = {}
 ---@field IsDone boolean # read-only
 ---@field Percent number # read-only The fraction played. Every call advances the clock by a frame, and ends the move if that takes it to its end.
 ---@field StartFadeAlpha number # read-only How much of each fade shows; none at 0 or less. They take the first and the last second of the clock.
----@field TYPE Velk.Cutscene.CameraAnimationType
----@field bIsEndFade boolean
----@field bIsStartFade boolean
+---@field TYPE Velk.Cutscene.CameraAnimationType # new: Velk.Cutscene.CameraAnimationType.CAT_BASE
+---@field bIsEndFade boolean # new: false
+---@field bIsStartFade boolean # new: false
 ---@field clrEnd Engine.Color # copy
 ---@field clrStart Engine.Color # copy
----@field currEditTime number # A fraction of the move.
----@field duration number
----@field fEndDelay number
----@field fStartDelay number
----@field startTime number
+---@field currEditTime number # new: 0 A fraction of the move.
+---@field duration number # new: 1
+---@field fEndDelay number # new: 0
+---@field fStartDelay number # new: 0
+---@field startTime number # new: 0
 ---@field strDes string
 ---@field strId string
 ---@field targetCamera Engine.Camera? # live
@@ -7835,17 +8428,20 @@ function Velk.Cutscene.CameraAnimationBase:Stop() end
 Velk.Cutscene.CameraAnimationManager = {}
 
 --- Does nothing without a table.
+---
+--- Calls `eve()` once the close-up has ended.
 ---@param subject Engine.Transform
 ---@param closeUp table?
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 ---@param startTime? number # default 0
 function Velk.Cutscene.CameraAnimationManager:CloseUpCamera(subject, closeUp, eve, startTime) end
 
+--- Calls `eve()` once the last cut has been shown.
 ---@param cutTime number
 ---@param pos Engine.Vector3[]
 ---@param euler Engine.Vector3[]
 ---@param fadeInOut boolean
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 ---@param startTime? number # default 0
 function Velk.Cutscene.CameraAnimationManager:CutCameraEuler(cutTime, pos, euler, fadeInOut, eve, startTime) end
 
@@ -7855,14 +8451,17 @@ function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
 function Velk.Cutscene.CameraAnimationManager:PauseAnimation(pause) end
 
 --- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it.
+---
+--- Calls `eve()` once the shake has ended.
 ---@param remainTime number
 ---@param rate number
 ---@param amplitude number
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 function Velk.Cutscene.CameraAnimationManager:PlayShake(remainTime, rate, amplitude, eve) end
 
+--- Calls `eve()` once the camera's move has ended.
 ---@param roam table?
----@param eve? function? # default nil
+---@param eve? (fun())? # default nil
 ---@param startTime? number # default 0
 function Velk.Cutscene.CameraAnimationManager:RoamCamera(roam, eve, startTime) end
 
@@ -7879,6 +8478,7 @@ function Velk.Cutscene.CameraAnimationManager:StopAll() end
 ---@param force? boolean # default false
 function Velk.Cutscene.CameraAnimationManager:StopCurrent(force) end
 
+--- The kinds of camera move in a cutscene: a roam, a close-up, and the base of both.
 ---@enum Velk.Cutscene.CameraAnimationType
 Velk.Cutscene.CameraAnimationType = {
     CAT_ROAM = 0,
@@ -7890,11 +8490,11 @@ Velk.Cutscene.CameraAnimationType = {
 ---@class Velk.Cutscene.CameraCloseup : Velk.Cutscene.CameraAnimationBase
 ---@field cameraAngleE Engine.Vector3 # copy
 ---@field cameraAngleS Engine.Vector3 # copy Added to the object's Euler angles.
----@field cameraDisE number
----@field cameraDisS number
+---@field cameraDisE number # new: 2
+---@field cameraDisS number # new: 2
 ---@field lookAtE Engine.Vector3 # copy
 ---@field lookAtS Engine.Vector3 # copy From the object, along the world's axes.
----@field onParamChanged function? # Kept for the scripts.
+---@field onParamChanged (fun())? # Kept for the scripts. `onParamChanged()`; kept for the scripts, and never called.
 Velk.Cutscene.CameraCloseup = {}
 
 ---@param table table?
@@ -7912,7 +8512,7 @@ function Velk.Cutscene.CameraCloseup:UpdateCamera(camera, lookAt, per) end
 
 --- Jumps through fixed poses, holding each for `cutTime` seconds of its clock.
 ---@class Velk.Cutscene.CameraCut : Velk.Cutscene.CameraAnimationBase
----@field cutTime number
+---@field cutTime number # new: 2
 ---@field lookList Engine.Quaternion[] # live view
 ---@field posList Engine.Vector3[] # live view
 Velk.Cutscene.CameraCut = {}
@@ -7924,9 +8524,9 @@ function Velk.Cutscene.CameraCut:UpdateCamera(camera, per) end
 
 --- Flies the camera along a spline through its points, facing the way it goes or turning through its rotations.
 ---@class Velk.Cutscene.CameraRoam : Velk.Cutscene.CameraAnimationBase
----@field autoRotation boolean
----@field isOppositePath boolean
----@field onParamChanged function?
+---@field autoRotation boolean # new: false
+---@field isOppositePath boolean # new: false
+---@field onParamChanged (fun())? # `onParamChanged()`; kept for the scripts, and never called.
 ---@field posNode Engine.Vector3[] # live view From this object's position.
 ---@field rotNode Engine.Quaternion[] # live view
 Velk.Cutscene.CameraRoam = {}
@@ -7955,52 +8555,52 @@ function Velk.Cutscene.CameraRoam:Init(table) end
 ---@overload fun(): Velk.Cutscene.CutsEditorManager
 Velk.Cutscene.CutsEditorManager = {}
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.ActiveObjectInHierarchy(p1, p2) end
+---@param target any
+---@param ping any
+function Velk.Cutscene.CutsEditorManager.ActiveObjectInHierarchy(target, ping) end
 
 function Velk.Cutscene.CutsEditorManager.ClearCheckAnimationCache() end
 
----@param p1 any
----@param p2 any
----@param p3 any
-function Velk.Cutscene.CutsEditorManager.CollectAssets(p1, p2, p3) end
+---@param dir any
+---@param tab any
+---@param func any
+function Velk.Cutscene.CutsEditorManager.CollectAssets(dir, tab, func) end
 
----@param p1 any
-function Velk.Cutscene.CutsEditorManager.CollectAudioAssets(p1) end
+---@param func any
+function Velk.Cutscene.CutsEditorManager.CollectAudioAssets(func) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.DeleteAsset(p1, p2) end
+---@param bundleName any
+---@param assetName any
+function Velk.Cutscene.CutsEditorManager.DeleteAsset(bundleName, assetName) end
 
----@param p1 any
----@param p2 any
----@param p3 any
----@param p4 any
-function Velk.Cutscene.CutsEditorManager.DisplayDialog(p1, p2, p3, p4) end
+---@param title any
+---@param info any
+---@param ok any
+---@param cancel any
+function Velk.Cutscene.CutsEditorManager.DisplayDialog(title, info, ok, cancel) end
 
----@param p1 any
+---@param animationName any
 ---@return boolean
-function Velk.Cutscene.CutsEditorManager.ExistAnimationInAnimatorController(p1) end
+function Velk.Cutscene.CutsEditorManager.ExistAnimationInAnimatorController(animationName) end
 
----@param p1 any
----@param p2 any
+---@param asset any
+---@param bundle any
 ---@return boolean
-function Velk.Cutscene.CutsEditorManager.ExistAssetInBundle(p1, p2) end
+function Velk.Cutscene.CutsEditorManager.ExistAssetInBundle(asset, bundle) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordConfig(p1, p2) end
+---@param data any
+---@param languageName any
+function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordConfig(data, languageName) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordExcel(p1, p2) end
+---@param data any
+---@param languageName any
+function Velk.Cutscene.CutsEditorManager.GenerateCutsceneWordExcel(data, languageName) end
 
----@param p1 any
-function Velk.Cutscene.CutsEditorManager.LoadTxtData(p1) end
+---@param func any
+function Velk.Cutscene.CutsEditorManager.LoadTxtData(func) end
 
----@param p1 any
-function Velk.Cutscene.CutsEditorManager.LoadTxtDataInFolder(p1) end
+---@param func any
+function Velk.Cutscene.CutsEditorManager.LoadTxtDataInFolder(func) end
 
 --- Replaces the options by the text forms of the given ones. Without a list it does nothing.
 ---@param options any[]?
@@ -8010,14 +8610,14 @@ function Velk.Cutscene.CutsEditorManager.ModifyDropdownOptions(options, dropDown
 ---@return Velk.Cutscene.CutsEditorManager # live
 function Velk.Cutscene.CutsEditorManager.New() end
 
----@param p1 any
----@param p2 any
----@param p3 any
-function Velk.Cutscene.CutsEditorManager.SaveTxtData(p1, p2, p3) end
+---@param fileName any
+---@param data any
+---@param func any
+function Velk.Cutscene.CutsEditorManager.SaveTxtData(fileName, data, func) end
 
----@param p1 any
----@param p2 any
-function Velk.Cutscene.CutsEditorManager.SaveTxtDataToPath(p1, p2) end
+---@param path any
+---@param data any
+function Velk.Cutscene.CutsEditorManager.SaveTxtDataToPath(path, data) end
 
 function Velk.Cutscene.CutsEditorManager.UnlockInspector() end
 
@@ -8054,7 +8654,7 @@ function Velk.Cutscene.CutsceneDocxChat:Print() end
 
 --- The text of a cutscene's script document: its chats, and its plain paragraphs.
 ---@class Velk.Cutscene.CutsceneDocxData
----@field ChatId integer # From which the scripts number the chats.
+---@field ChatId integer # new: 201000 From which the scripts number the chats.
 ---@field FileName string
 ---@overload fun(): Velk.Cutscene.CutsceneDocxData
 Velk.Cutscene.CutsceneDocxData = {}
@@ -8086,7 +8686,7 @@ function Velk.Cutscene.CutsceneDocxData:Print() end
 ---@field actorName string
 ---@field content string
 ---@field emojiName string
----@field id integer
+---@field id integer # new: 0
 ---@overload fun(): Velk.Cutscene.CutsceneDocxDialogue
 Velk.Cutscene.CutsceneDocxDialogue = {}
 
@@ -8101,7 +8701,9 @@ function Velk.Cutscene.CutsceneDocxDialogue:Print() end
 Velk.Cutscene.CutsceneDocxReader = {}
 
 --- Never calls back.
----@overload fun(self: Velk.Cutscene.CutsceneDocxReader, p1: function?)
+---
+--- Never calls back on this platform: `callback()` is for the desktop tools.
+---@overload fun(self: Velk.Cutscene.CutsceneDocxReader, callback: (fun())?)
 function Velk.Cutscene.CutsceneDocxReader:ImportDocxFile() end
 
 ---@return Velk.Cutscene.CutsceneDocxReader # live
@@ -8118,9 +8720,9 @@ function Velk.Fashion.FashionEditorHelper.SVNCommitTable() end
 function Velk.Fashion.FashionEditorHelper.SVNUpdateTable() end
 
 --- The table is written by the desktop tools, not from here.
----@param p1 any
----@param p2 any
-function Velk.Fashion.FashionEditorHelper.SaveData(p1, p2) end
+---@param fashionId any
+---@param ext any
+function Velk.Fashion.FashionEditorHelper.SaveData(fashionId, ext) end
 
 --- `tablePath` is appended to the working copy's root.
 ---@param tablePath string
@@ -8142,17 +8744,23 @@ function Velk.Guide.GuideHelper.GenerateRootPath(transform) end
 
 --- Calls the function with the control of that type at the front-most hit outside the guide's view, or with nil if
 --- that hit is something else. A toggle's or a button's usual children stand for it.
+---
+--- Calls `fn(control: Engine.Component?)` with the control of the type on the first object hit outside the
+--- guide view, nil when that object has none.
 ---@param canvas Engine.Canvas
 ---@param event Engine.PointerEvent
 ---@param type table
 ---@param guideView Engine.Transform?
----@param fn function?
+---@param fn (fun(control: Engine.Component?))?
 function Velk.Guide.GuideHelper.GetUIRaycastComponentOutGuideView(canvas, event, type, guideView, fn) end
 
 --- Calls the function with the hits under the event, front-most first; not at all if the canvas has no raycaster.
+---
+--- Calls `fn(hits: Engine.RaycastResult[])` with what the canvas's ray hits at the event's point, nearest
+--- first; not at all for a canvas without a raycaster.
 ---@param canvas Engine.Canvas
 ---@param event Engine.PointerEvent
----@param fn function?
+---@param fn (fun(hits: Engine.RaycastResult[]))?
 function Velk.Guide.GuideHelper.GetUIRaycasterComponents(canvas, event, fn) end
 
 --- The element's centre, on the screen and within another rectangle.
@@ -8171,43 +8779,50 @@ function Velk.Guide.GuideHelper.RectangleToLocalPointInRectangle(origin, camera,
 ---@class Velk.Guide.UIGuideTrigger : Engine.Component
 Velk.Guide.UIGuideTrigger = {}
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddBeginDragListener(p1) end
+--- Calls `fn()` when a drag begins.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddBeginDragListener(fn) end
 
----@param receiver function?
-function Velk.Guide.UIGuideTrigger:AddClickListener(receiver) end
+--- Calls `fn()` at a single click.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddClickListener(fn) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(p1) end
+--- Calls `fn()` at a second click within the interval of a double click.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddDoubleClickListener(fn) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddEndDragListener(p1) end
+--- Calls `fn()` when a drag ends.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddEndDragListener(fn) end
 
----@param fn function?
----@param pointUp function?
+--- Calls `fn(index: integer)` once the press has lasted the interval, from 1, and `pointUp(event:
+--- Engine.PointerEvent)` when the finger of a long press lifts.
+---@param fn (fun(index: integer))?
+---@param pointUp (fun(event: Engine.PointerEvent))?
 function Velk.Guide.UIGuideTrigger:AddLongPressListener(fn, pointUp) end
 
----@param p1 function?
-function Velk.Guide.UIGuideTrigger:AddOnDragListener(p1) end
+--- Calls `fn()` at each move of a drag.
+---@param fn (fun())?
+function Velk.Guide.UIGuideTrigger:AddOnDragListener(fn) end
 
 ---@param object Engine.SceneObject
 ---@return Velk.Guide.UIGuideTrigger? # live
 function Velk.Guide.UIGuideTrigger.Get(object) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnBeginDrag(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnBeginDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnDrag(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnEndDrag(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnEndDrag(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnPointerClick(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnPointerClick(event) end
 
----@param p1 Engine.PointerEvent
-function Velk.Guide.UIGuideTrigger:OnPointerDown(p1) end
+---@param event Engine.PointerEvent
+function Velk.Guide.UIGuideTrigger:OnPointerDown(event) end
 
 ---@param event Engine.PointerEvent
 function Velk.Guide.UIGuideTrigger:OnPointerUp(event) end
@@ -8219,6 +8834,7 @@ function Velk.Guide.UIGuideTrigger:RemoveAllListener() end
 ---@param once boolean
 function Velk.Guide.UIGuideTrigger:SetLongPressInterval(seconds, once) end
 
+--- The languages that the game's texts come in.
 ---@enum Velk.Languages.Languages
 Velk.Languages.Languages = {
     ZH = 1,
@@ -8254,42 +8870,68 @@ function Velk.Languages.LanguagesDef.IsBundleWithLanguageVariant(bundleName, lan
 ---@return boolean
 function Velk.Languages.LanguagesDef.IsZHBundle(bundleName) end
 
+--- Edits of templates for the authoring tool; in the client they do nothing.
 ---@class Velk.Languages.LanguagesUIPrefabHelper
 Velk.Languages.LanguagesUIPrefabHelper = {}
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Velk.Languages.LanguagesUIPrefabHelper.AddHorizontalScrollToText(p1, p2, p3) end
+---@param prefab string
+---@param path string
+---@param name string
+function Velk.Languages.LanguagesUIPrefabHelper.AddHorizontalScrollToText(prefab, path, name) end
 
----@param p1 string
----@param p2 string
----@param p3 string
-function Velk.Languages.LanguagesUIPrefabHelper.AddVerticalScrollToText(p1, p2, p3) end
+---@param prefab string
+---@param path string
+---@param name string
+function Velk.Languages.LanguagesUIPrefabHelper.AddVerticalScrollToText(prefab, path, name) end
 
----@param p1 string
----@param p2 string
----@param p3 string
----@param p4 string
-function Velk.Languages.LanguagesUIPrefabHelper.SaveTextComponentChangedToPrefab(p1, p2, p3, p4) end
+---@param prefab string
+---@param path string
+---@param name string
+---@param text string
+function Velk.Languages.LanguagesUIPrefabHelper.SaveTextComponentChangedToPrefab(prefab, path, name, text) end
 
----@param p1 Engine.SceneObject?
-function Velk.Languages.LanguagesUIPrefabHelper.SelectGoInHierarchy(p1) end
+---@param object Engine.SceneObject?
+function Velk.Languages.LanguagesUIPrefabHelper.SelectGoInHierarchy(object) end
 
 --- Hands a runner's trigger contacts and frames to the scripts. It keeps one function for each.
 ---@class Velk.Parkour.ParkourPlayerController : Engine.Component
 Velk.Parkour.ParkourPlayerController = {}
 
----@param fn function?
+--- Calls `fn(other: Engine.Collider)` when the runner enters a trigger.
+---@param fn (fun(other: Engine.Collider))?
 function Velk.Parkour.ParkourPlayerController:AddTriggerEnterListener(fn) end
 
----@param fn function?
+--- Calls `fn(other: Engine.Collider)` when the runner leaves a trigger.
+---@param fn (fun(other: Engine.Collider))?
 function Velk.Parkour.ParkourPlayerController:AddTriggerExitListener(fn) end
 
 function Velk.Parkour.ParkourPlayerController:RemoveListener() end
 
----@param fn function?
+--- Calls `fn()` at each frame's update.
+---@param fn (fun())?
 function Velk.Parkour.ParkourPlayerController:SetUpdateFunc(fn) end
+
+--- A marker that templates carry.
+---@class ClickUpTrigger : Engine.Component
+local ClickUpTrigger = {}
+
+--- For the root of static scenery. On its first frame it replaces the active meshes on and below its object by one mesh
+--- for each material name, under a new child "Combine". Only first sub-meshes are taken, and one unreadable mesh leaves
+--- everything as it is.
+---@class CombineMesh : Engine.Component
+local CombineMesh = {}
+
+--- Does nothing; test scenes still carry it.
+---@class ConsoleNamedKeyBugFix : Engine.Component
+local ConsoleNamedKeyBugFix = {}
+
+--- On a test scene's camera: buttons that switch its picture to a view of the mip levels in use, or of overdraw.
+---@class DebugGPU : Engine.Component
+local DebugGPU = {}
+
+--- Numbers the tiles of a board.
+---@class DungeonGridName : Engine.Component
+local DungeonGridName = {}
 
 --- Named sprites, all in the texture of the first.
 ---@class EmojiSpriteAsset : Engine.Object
@@ -8302,7 +8944,7 @@ function EmojiSpriteAsset.New() end
 
 --- An emoji of a text: its name and the sprite that shows it.
 ---@class EmojiSpriteInfo
----@field ID integer
+---@field ID integer # new: 0
 ---@field name string
 ---@field pivot Engine.Vector2 # copy
 ---@field rect Engine.Rect # copy
@@ -8313,11 +8955,52 @@ EmojiSpriteInfo = {}
 ---@return EmojiSpriteInfo # live
 function EmojiSpriteInfo.New() end
 
+--- At each enable but the first, replays the animator's current clip, whose state must bear the clip's name.
+---@class EnableRestartAnimation_ForArtist : Engine.Component
+local EnableRestartAnimation_ForArtist = {}
+
+--- Scrolls the main texture by one width or height, once or again and again. Negative axes never scroll.
+---@class GlowUVAnimation : Engine.Component
+local GlowUVAnimation = {}
+
+--- Finds cells on an isometric grid of unit nodes.
+---@class GridAlgorithm : Engine.Component
+local GridAlgorithm = {}
+
+--- The size of the unit grid that an editor draws from the origin. The client draws nothing for it.
+---@class GridMap : Engine.Component
+local GridMap = {}
+
+--- Shows a picture file in its object's UI image, as a guide for laying out a screen.
+---@class ReferencePicture : Engine.Component
+local ReferencePicture = {}
+
+--- Works out queue numbers for the modifiers below it from their distance to the main camera. An authoring tool's
+--- panel drives it; in the game it does nothing. Objects go by their instance ids.
+---@class RenderQueueAutoSort : Engine.Component
+local RenderQueueAutoSort = {}
+
+--- Moves its object to and fro along one axis, by a curve of time.
+---@class SceneVibrate : Engine.Component
+local SceneVibrate = {}
+
+--- Shows the frame rate near the top left of the screen.
+---@class ShowFPS : Engine.Component
+local ShowFPS = {}
+
+--- The frame rate and the memory in use, in debug builds only.
+---@class ShowInfo : Engine.Component
+local ShowInfo = {}
+
+--- Gives a renderer its `sortingOrder` when the object starts.
+---@class SorelSortingObject : Engine.Component
+local SorelSortingObject = {}
+
 --- Reveals a rich text, one character at a time, in the text on its object. What shows is always well-formed markup.
 ---@class TextTypeWriter : Engine.Component
----@field isActive boolean # read-only
----@field lastLeftTime number # Gathered towards the next character.
----@field timePerChar number
+---@field isActive boolean # read-only new: false
+---@field lastLeftTime number # new: 0 Gathered towards the next character.
+---@field timePerChar number # new: 0
 TextTypeWriter = {}
 
 ---@param object Engine.SceneObject
@@ -8330,11 +9013,18 @@ function TextTypeWriter.Get(object) end
 function TextTypeWriter:Init(text, secondsPerChar) end
 
 --- The function gets `argument` each time that the whole text comes to stand.
----@param fn function?
+---
+--- Calls `fn(argument: table?)` once the whole text shows, with the table given here, also when it is nil.
+---@param fn (fun(argument: table?))?
 ---@param argument table?
 function TextTypeWriter:SetShowAllCallback(fn, argument) end
 
 function TextTypeWriter:ShowAll() end
+
+--- Keeps a target in sight: whatever stands between this object and it, on the layer "OcclusionTran", is drawn with
+--- the dissolve shader for as long as it does. What hides the targets of several controls returns with the last.
+---@class TransparentControl : Engine.Component
+local TransparentControl = {}
 
 --- A text with links, `<a href=value>text</a>`, and emoji, `<quad name=a#b size=20 width=1 des=0 />`.
 ---
@@ -8342,12 +9032,14 @@ function TextTypeWriter:ShowAll() end
 --- emoji or more. A click on a link, or on an emoji whose `des` is not 0, calls the function with (receiver, value),
 --- the receiver even when it is nil.
 ---@class UIGraphicText : Engine.Text
----@field DynamicTagSwitchInterval number
----@field HyperLinkTextColor string
----@field IsNeedUnderLine boolean
+---@field DynamicTagSwitchInterval number # new: 0.2
+---@field HyperLinkTextColor string # new: "#FF0000"
+---@field IsNeedUnderLine boolean # new: false
 UIGraphicText = {}
 
----@param fn function?
+--- Calls `fn(receiver: table?, value: string)` for a click on a link or an emoji, with the link's target or
+--- the emoji's description; the receiver is handed also when it is nil.
+---@param fn (fun(receiver: table?, value: string))?
 ---@param receiver table?
 function UIGraphicText:AddClickListener(fn, receiver) end
 
@@ -8365,3 +9057,126 @@ function UIGraphicText:SetVerticesDirty() end
 ---@class UIGraphicTextSprites : Engine.Graphic
 ---@field m_spriteAsset EmojiSpriteAsset? # live
 UIGraphicTextSprites = {}
+
+--- Tells shaders which corner a vertex is: the first quad's second UVs are (0, 0), (0, 1), (1, 1), (1, 0).
+---@class VertIndexAsUV1 : Engine.Component
+local VertIndexAsUV1 = {}
+
+--- A list of listeners that scripts raise by calling it, `event(...)`. Each listener runs protected: its error is
+--- logged with its stack, and the others still run. A listener added during a raise is first called by the next one.
+---@class Engine.Event
+---@overload fun(self: Engine.Event, ...: any)
+Engine.Event = {}
+
+---@param name string # what error messages call the event
+---@return Engine.Event
+function Engine.Event.New(name) end
+
+--- Adds `handler`, called with the receiver first where one is given, then with what the event is raised with.
+---@param handler fun(...: any)
+---@param receiver? table
+function Engine.Event:Add(handler, receiver) end
+
+--- Removes the first listener with this function and receiver; it is not called again, even by a raise in progress.
+---@param handler fun(...: any)
+---@param receiver? table
+function Engine.Event:Remove(handler, receiver) end
+
+--- Raised with nothing at each fixed step.
+---@type Engine.Event
+Engine.FixedUpdateEvent = nil
+--- Raised with nothing once a frame.
+---@type Engine.Event
+Engine.UpdateEvent = nil
+--- Raised with nothing once a frame, after the animations.
+---@type Engine.Event
+Engine.LateUpdateEvent = nil
+--- Raised with nothing in the GUI pass: the place for `Velk.SimpleGUI`.
+---@type Engine.Event
+Engine.GuiEvent = nil
+--- Raised by the host with `hasFocus: boolean`, from the frame after `Velk.Main.Main`.
+---@type Engine.Event
+AppFocusEvent = nil
+--- Raised by the host with `paused: boolean`, from the frame after `Velk.Main.Main`.
+---@type Engine.Event
+AppPauseEvent = nil
+--- Raised by the host with nothing, when the client quits.
+---@type Engine.Event
+AppQuitEvent = nil
+
+--- Coroutines that wait for frames and time. An error ends its routine only, and is logged.
+---@class Engine.Routine
+Engine.Routine = {}
+
+--- Runs `body(...)` up to its first wait, and gives the routine.
+---@param body fun(...: any)
+---@param ... any
+---@return thread
+function Engine.Routine.Start(body, ...) end
+
+--- The routine goes no further than its current or next wait.
+---@param routine thread
+function Engine.Routine.Stop(routine) end
+
+--- True for a routine that runs or waits, false for one that has ended or been stopped.
+---@param routine thread
+---@return boolean
+function Engine.Routine.IsRunning(routine) end
+
+---@param count? integer # default 1
+function Engine.Routine.WaitFrames(count) end
+
+--- Until the frame has been drawn.
+function Engine.Routine.WaitEndOfFrame() end
+
+--- In game time, which follows the time scale.
+---@param seconds number
+function Engine.Routine.WaitSeconds(seconds) end
+
+---@param seconds number
+function Engine.Routine.WaitRealSeconds(seconds) end
+
+--- Asks once a frame, and does not wait if the condition holds already.
+---@param condition fun(): boolean
+function Engine.Routine.WaitUntil(condition) end
+
+--- Calls `start(done)`, waits until `done` has been called, and gives what it was called with.
+---@param start fun(done: fun(...: any))
+---@return any ...
+function Engine.Routine.Await(start) end
+
+--- The game's entry table, which `Scripts/Lua/logic/Main.lua` defines.
+---@class Velk.Main
+---@field Main fun() # called once, when the game's scripts are loaded
+---@field OnLevelWasLoaded? fun(sceneName: string) # after each scene that loads, where the game defines it
+Velk.Main = {}
+
+--- lua-cjson, as `require "cjson"` and `require "cjson.safe"` give it.
+---@class cjson
+---@field null lightuserdata # what JSON's null decodes to
+local cjson = {}
+
+---@param value any
+---@return string
+function cjson.encode(value) end
+
+---@param text string
+---@return any
+function cjson.decode(text) end
+
+--- Protocol buffers, with types from a descriptor set that `protoc --include_imports -o` writes.
+pb = {}
+
+---@param descriptorSet string
+---@return boolean
+function pb.load(descriptorSet) end
+
+---@param messageType string # "game.Hero"
+---@param message table
+---@return string
+function pb.encode(messageType, message) end
+
+---@param messageType string
+---@param bytes string
+---@return table
+function pb.decode(messageType, bytes) end

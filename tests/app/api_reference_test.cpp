@@ -8,6 +8,7 @@
 #include "platform/binding/registry.h"
 #include "platform/files/files.h"
 #include "platform/math/vector.h"
+#include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 
 // The reference in docs/api is written from the declarations; these make sure that it is complete and up to date.
@@ -121,6 +122,9 @@ void Spread(Transform& transform, float x) {
     };
     EXPECT_EQ(notes.parameters, parameters);
     EXPECT_EQ(notes.fields.at("Engine.Transform.Pose"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(notes.initials,
+              (std::map<std::string, std::string>{{"Engine.Transform.Pose.x", "0"}, {"Engine.Transform.Pose.y", "0"}}))
+        << "a constant is no member's initial value";
     const std::map<std::string, std::string> bases = {
         {"Engine.Transform", "Component"}, {"Engine.Pool", "Shared"}, {"Velk.Guide.Arrow", "Framework.Marker"}};
     EXPECT_EQ(notes.bases, bases);
@@ -134,9 +138,23 @@ void DeclareShared(ClassBuilder<T>& builder) {
     builder.Method("Clear", [](T& self, bool all) { self.Clear(all); });
 }
 
+template <class T>
+void DeclareListener(ClassBuilder<T>& builder, const std::string& name) {
+    /// (fn, param)
+    /// Calls `fn(cell: Velk.Cell, param: any)`.
+    builder.Method("Add" + name + "Listener", [](T& self, Function fn, Value param) { self.Listen(fn, param); });
+    /// The directions, as numbers.
+    registry.StaticClass(name + ".Direction");
+}
+
 void Bindings::Lists(Registry& registry) {
+    /// Cells in rows.
     registry.Class<Grid, Component>("Velk.Grid")
         .Static("Get", &Attach<Grid>)
+        .With(DeclareListener<Grid>(builder, "Tap"))
+        /// (cells, fill)
+        /// Calls `fill(cell: Velk.Cell, index: integer)` for each.
+        // Not for scripts: .Method("Hidden", &Grid::Hidden)
         .Method("Fill",
                 [](Grid& self, int count, Function fill) { self.Fill(count, fill); })
         .Static("Make", [](std::string_view name, int) { return Grid(name); })
@@ -157,7 +175,16 @@ void Bindings::Lists(Registry& registry) {
     EXPECT_EQ(of(".Clear"), (Forms{{"", {"all"}}})) << "a method's lambda drops the instance";
     EXPECT_EQ(of("Velk.Grid.Get"), (Forms{{"Attach", {}}})) << "a template's arguments are left out";
     EXPECT_EQ(of("Velk.Grid.Cast"), (Forms{{"", {"ray", "length"}}}));
-    EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"count", "fill"}}}));
+    EXPECT_EQ(of("Velk.Grid.Fill"), (Forms{{"", {"cells", "fill"}}, {"", {"count", "fill"}}}))
+        << "a comment's names come before the lambda's";
+    EXPECT_FALSE(notes.bound.contains("Velk.Grid.Hidden")) << "a plain comment declares nothing";
+    EXPECT_EQ(notes.declared.at("Velk.Grid.Fill"), "Calls `fill(cell: Velk.Cell, index: integer)` for each.\n");
+    EXPECT_EQ(notes.comments.at("Velk.Grid"), "Cells in rows.\n");
+    // What a function declares for any class is the class's that calls it, with the name's part that it is given.
+    EXPECT_EQ(of("Velk.Grid.AddTapListener"), (Forms{{"", {"fn", "param"}}, {"", {"fn", "param"}}}));
+    EXPECT_EQ(notes.declared.at("Velk.Grid.AddTapListener"), "Calls `fn(cell: Velk.Cell, param: any)`.\n");
+    EXPECT_EQ(notes.comments.at("Velk.Grid.Direction"), "The directions, as numbers.\n");
+    EXPECT_FALSE(notes.declared.contains(".Add*Listener")) << "nor is it any other class's";
     EXPECT_EQ(of("Velk.Grid.Make"), (Forms{{"", {"name", ""}}}));
     EXPECT_EQ(of("Velk.Colors.Parse"), (Forms{{"Framework.ColorUtil.Parse", {}}}));
 }
@@ -193,6 +220,7 @@ void DeclareGadgets(Registry& registry) {
         .Method("Probe", &Gadget::Probe, Defaults(2))
         .Method(
             "Set", [](Gadget&, Mode, const std::string&) {}, Defaults(Mode::On, "a\tb"))
+        .Method("Every", [](Gadget&, float, Callback<int, const std::string&>) {})
         .Static("Count", [] { return 0; })
         .Static("Spare", [] { return Part(); })
         .Static("Fit", [](std::vector<std::shared_ptr<Core>>) { return std::make_shared<Token>(); })
@@ -217,8 +245,15 @@ struct GadgetReferenceTest : Testing::ClientTest {
                           {"Test.Gadget.onTick", "(count)\n"},
                           {"Test.Mode.On", "Running.\n"}};
         notes.parameters = {{"Test.Gadget.Probe", {{"first", "second"}, {"tries"}}}};
-        notes.bound = {{"Test.Gadget.Set", {{"", {"mode", "label"}}}}};
+        notes.bound = {{"Test.Gadget.Set", {{"", {"mode", "label"}}}},
+                       {"Test.Gadget.Every", {{"", {"seconds", "onTick!"}}}}};
+        notes.declared = {{"Test.Gadget.Every", "Calls `onTick(count: integer, label: string)` now and then.\n"},
+                          {"Test.Gadget.onTick", "`onTick(count: integer)`\n"}};
         notes.bases = {{TypeName(typeid(Sprocket)), TypeName(typeid(Core))}};
+        // What the header sets each member to: a number, a record, and what is no literal.
+        notes.initials = {{"Test.Gadget.speed", "1.5f"},
+                          {"Test.Gadget.where", "{0, 2.5f, -1}"},
+                          {"Test.Sprocket.teeth", "kTeeth * 2"}};
         return notes;
     }
 };
@@ -240,9 +275,14 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
              std::string("| `kLimit` | constant | `integer` = `7` |  |"),
              std::string("| `marks` | property | live view of `integer[]` |  |"),
              std::string("| `next` | read-only | `Test.Gadget?` live |  |"),
-             std::string("| `onTick` | event | `Engine.NativeEvent` | (count) |"),
-             std::string("| `speed` | property | `number` | Turns a second. |"),
-             std::string("| `where` | property | `Engine.Vector3` copy |  |"),
+             std::string("| `onTick` | event | `Engine.NativeEvent`, listeners `fun(count: integer)` | (count) "
+                         "`onTick(count: integer)` |"),
+             // The declaration says that the function refuses nil, which its type allows.
+             std::string("| `Every` | method | `(seconds: number, onTick: fun(count: integer, label: string))` | "
+                         "Calls `onTick(count: integer, label: string)` now and then. |"),
+             std::string("| `speed` | property | `number`, new: `1.5` | Turns a second. |"),
+             std::string("| `where` | property | `Engine.Vector3` copy, new: `Engine.Vector3(0, 2.5, -1)` |  |"),
+             std::string("| `teeth` | property | `integer` |  |"),
              std::string("| `On` | 5 | Running. |"),
              std::string("## Test.Part\n\nScripts have no table of this class"),
          }) {
@@ -259,11 +299,14 @@ TEST_F(GadgetReferenceTest, SaysWhatKindEachMemberIsAndHowItHandsOutValues) {
              std::string("\nTest = {}\n"),
              std::string("---@class Test.Gadget\n---@operator len: integer\n---@field kLimit integer # constant 7\n"
                          "---@field marks integer[] # live view\n---@field next Test.Gadget? # live read-only\n"
-                         "---@field onTick Engine.NativeEvent # event (count)\n"
-                         "---@field speed number # Turns a second.\n"
-                         "---@field where Engine.Vector3 # copy\n---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
+                         "---@field onTick Engine.NativeEvent|fun(count: integer) # event (count) "
+                         "`onTick(count: integer)`\n"
+                         "---@field speed number # new: 1.5 Turns a second.\n"
+                         "---@field where Engine.Vector3 # copy new: Engine.Vector3(0, 2.5, -1)\n"
+                         "---@overload fun(): Test.Gadget\nTest.Gadget = {}\n"),
              std::string("---@param tries? integer # default 2\n---@return boolean\n---@return number\n"
                          "---@return number\nfunction Test.Gadget:Probe(tries) end\n"),
+             std::string("---@param seconds number\n---@param onTick fun(count: integer, label: string)\n"),
              "---@param p1 (Test.Sprocket?)[]\n---@return " + token + "? # live\nfunction Test.Gadget.Fit(p1) end\n",
              std::string("---@enum Test.Mode\nTest.Mode = {\n    Off = 0,\n    --- Running.\n    On = 5,\n}\n"),
              std::string("---@class Test.Part\n---@field size integer\nlocal Test_Part = {}\n"),
@@ -337,6 +380,32 @@ TEST_F(ApiReferenceTest, HoldsEveryClassThatScriptsReachAndEveryMember) {
     }
 }
 
+TEST_F(ApiReferenceTest, EveryComponentThatScriptsAreHandedHasAnEntry) {
+    // GetComponents hands a script each component as what it is, also one of a class that only content adds and
+    // that scripts have no table or member of. The object stays inactive, so that none of them wakes.
+    SceneObject& held = SceneObject::New("held");
+    held.SetActive(false);
+    size_t added = 0;
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (info.component && !(info.access & kScripts)) {
+            held.AddComponent(*info.component);
+            ++added;
+        }
+    }
+    ASSERT_GT(added, 50u);
+    SetGlobal("held", &held);
+    Lua(R"lua(
+        handed = {}
+        for _, component in ipairs(held:GetComponents(Engine.Component)) do
+            handed[#handed + 1] = tostring(component):match("%((.-)%)$")
+        end
+    )lua");
+    const auto handed = Eval<std::vector<std::string>>("handed");
+    EXPECT_EQ(handed.size(), added + 1);
+    const std::map<std::string, std::string> sections = CommittedSections();
+    for (const std::string& name : handed) EXPECT_TRUE(sections.contains(name)) << name << " is not in the reference";
+}
+
 TEST_F(ApiReferenceTest, EveryTypeThatAFormNamesHasAnEntry) {
     const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
     std::set<std::string> entries;
@@ -383,12 +452,128 @@ TEST_F(ApiReferenceTest, DescriptionsSpeakToScripts) {
     }
 }
 
+/// Each "see" of the reference names a class, or a member of one, that the reference holds: "See Advance", "see
+/// `Engine.Transform.SetParent`".
+TEST_F(ApiReferenceTest, EverySeeNamesWhatTheReferenceHolds) {
+    const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
+    std::set<std::string> names;
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            names.insert(described.name);
+            for (const auto& member : described.members) names.insert(described.name + "." + member.name);
+        }
+    }
+    const auto check = [&](const std::string& text, const std::string& owner, const std::string& where) {
+        for (const std::string& name : ApiReference::SeenNames(text)) {
+            const std::string space = owner.substr(0, owner.rfind('.'));
+            const bool held =
+                names.contains(name) || names.contains(owner + "." + name) || names.contains(space + "." + name);
+            EXPECT_TRUE(held) << where << " says to see " << name << ", which the reference does not hold";
+        }
+    };
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            check(described.description, described.name, described.name);
+            for (const auto& member : described.members)
+                check(member.description, described.name, described.name + "." + member.name);
+        }
+    }
+}
+
+/// What a reader needs of each form: a name for every parameter, and what every function is called with.
+TEST_F(ApiReferenceTest, EveryParameterIsNamedAndEveryCallbackGivesItsArguments) {
+    const ApiReference::Api api = ApiReference::Collect(ApiReference::ReadHeaderNotes("src"));
+    for (const auto& space : api.namespaces) {
+        for (const auto& described : space.classes) {
+            for (const auto& member : described.members) {
+                const std::string where = described.name + "." + member.name;
+                const bool held = member.kind == ApiReference::MemberKind::Event ||
+                                  member.kind == ApiReference::MemberKind::Property ||
+                                  member.kind == ApiReference::MemberKind::ReadOnly;
+                if (held && ApiReference::TakesFunction(member)) {
+                    EXPECT_FALSE(member.callback.empty())
+                        << where << " holds functions, but its description gives no `" << member.name << "(...)`";
+                }
+                for (const auto& form : member.forms) {
+                    for (const auto& parameter : form.parameters) {
+                        const bool placeholder = parameter.name.size() > 1 && parameter.name[0] == 'p' &&
+                                                 std::ranges::all_of(parameter.name.substr(1), ::isdigit);
+                        EXPECT_FALSE(placeholder) << where << " has a parameter without a name";
+                        if (parameter.type->kind != TypeInfo::Kind::Function) continue;
+                        EXPECT_FALSE(parameter.callback.empty())
+                            << where << " takes a function, but its description gives no `" << parameter.name
+                            << "(...)`";
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// Each "new:" of the reference is what a new component or object holds: the reference takes it from the declarations,
+/// and a constructor or Awake that sets another would make it wrong.
+TEST_F(ApiReferenceTest, ANewObjectHoldsTheValuesThatTheReferenceGives) {
+    std::vector<std::string> checks;
+    for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
+        for (const auto& described : space.classes) {
+            const ClassInfo* info = Registry::Get().Find(described.name);
+            const ClassInfo* component = Registry::Get().Find("Engine.Component");
+            const bool isComponent = info && info->component && info->DerivesFrom(*component);
+            const bool makes = std::ranges::any_of(described.members, [](const auto& member) {
+                return member.name == "New" && member.kind == ApiReference::MemberKind::Static &&
+                       std::ranges::any_of(member.forms, [](const auto& form) { return form.parameters.empty(); });
+            });
+            if (!described.hasTable || (!isComponent && !makes)) continue;
+            for (const auto& member : described.members) {
+                if (!member.initial.empty())
+                    checks.push_back(
+                        fmt::format("{}|{}|{}|{}", described.name, isComponent, member.name, member.initial));
+            }
+        }
+    }
+    ASSERT_GT(checks.size(), 100u);
+    SetGlobal("checks", checks);
+    Lua(R"lua(
+        local wrong = {}
+        local holder = Engine.SceneObject.New("holder")
+        for _, check in ipairs(checks) do
+            local class, isComponent, member, literal = check:match("^(.-)|(.-)|(.-)|(.*)$")
+            local classTable = assert(load("return " .. class))()
+            local object = isComponent == "true" and Engine.SceneObject.New(class, holder.transform):AddComponent(classTable)
+                or classTable.New()
+            local expected = assert(load("return " .. literal))()
+            local actual = object[member]
+            if actual ~= expected and not (type(actual) == "number" and math.abs(actual - expected) < 1e-6) then
+                wrong[#wrong + 1] = string.format("%s.%s is %s, not %s", class, member, tostring(actual), literal)
+            end
+        end
+        assert(#wrong == 0, table.concat(wrong, "\n"))
+    )lua");
+    // An effect's component wants its prefab from the start.
+    EXPECT_TRUE(TakeError("EffectPrefab can't be null"));
+}
+
+TEST_F(ApiReferenceTest, EveryClassSaysWhatItIsForAndEverySingletonWhenItExists) {
+    // A singleton's members come from a base that its header may name without the namespace that holds it.
+    for (const auto& space : ApiReference::Collect(ApiReference::ReadHeaderNotes("src")).namespaces) {
+        for (const auto& described : space.classes) {
+            EXPECT_FALSE(described.description.empty()) << described.name << " has no description";
+            for (const auto& member : described.members) {
+                const bool singleton = member.name == "Instance" || member.name == "Exists";
+                EXPECT_FALSE(singleton && member.description.empty()) << described.name << "." << member.name;
+            }
+        }
+    }
+}
+
 TEST_F(ApiReferenceTest, TheAnnotationsAreLua) {
     SetGlobal("annotations", Files::Read(kReferenceFolder / "nimcorax.lua"));
     Lua(R"lua(
         assert(loadstring(annotations, "nimcorax.lua"))
         for _, line in ipairs({"---@class Engine.Transform : Engine.Component", "---@field position Engine.Vector3",
-                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(path) end"}) do
+                               "---@enum Engine.Alignment", "function Engine.SceneObject.Find(path) end",
+                               "---@generic T : Engine.Component\n---@param type T\n---@return T # live",
+                               "function Engine.Routine.Start(body, ...) end", "---@class Velk.Main"}) do
             assert(annotations:find(line, 1, true), line)
         end
     )lua");

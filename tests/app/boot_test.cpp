@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game.h"
 #include "app/scripting/lua_manager.h"
 #include "app/startup/startup.h"
 #include "core/settings/os_def.h"
 #include "platform/archive/zip_reader.h"
+#include "platform/archive/zip_writer.h"
 #include "platform/files/files.h"
 #include "platform/java/java_bridge.h"
 #include "platform/runtime/application.h"
@@ -97,6 +100,39 @@ TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
         game.PackWith(entry, bytes);
         EXPECT_EQ(game.Play(), Game::kLoadFailed) << entry;
         EXPECT_THAT(game.Log(), HasSubstr(message));
+    }
+}
+
+// The packed main manifest, in which `bundle` needs `dependency` as well.
+std::string ManifestWithDependency(Game& game, const std::string& bundle, const std::string& dependency) {
+    const ZipReader package = ZipReader::FromMemory(Files::Read(game.Pack()));
+    const ZipReader manifestBundle =
+        ZipReader::FromMemory(package.Read(*package.Find("assets/Android/main_manifest.data")));
+    std::vector<ZipInput> entries;
+    for (const ZipEntry& entry : manifestBundle.Entries()) {
+        std::string bytes = manifestBundle.Read(entry);
+        if (entry.name == "assetbundlemanifest") {
+            nlohmann::json manifest = nlohmann::json::parse(bytes);
+            manifest["bundles"].at(bundle)["dependencies"].push_back(dependency);
+            bytes = manifest.dump();
+        }
+        entries.push_back({entry.name, std::move(bytes)});
+    }
+    return WriteZip(entries);
+}
+
+// As any other bundle, a script bundle fails when it needs a bundle that the manifest lacks, and the log names that.
+TEST(Boot, AScriptBundleThatNeedsAnUnlistedBundleFailsAndNamesIt) {
+    for (const char* bundle : {"logic", "framework"}) {
+        Game game;
+        game.options.strict = false;
+        const std::string name = ScriptBundle(bundle).substr(std::string_view("assets/Android/").size());
+        const std::string missing = ScriptBundle("absent").substr(std::string_view("assets/Android/").size());
+        game.PackWith("assets/Android/main_manifest.data", ManifestWithDependency(game, name, missing));
+        EXPECT_EQ(game.Play(), Game::kLoadFailed) << bundle << "\n" << game.Log();
+        EXPECT_THAT(game.Log(), HasSubstr(fmt::format("load failed: lua {} 加载失败", bundle)));
+        EXPECT_THAT(game.Log(), HasSubstr(fmt::format("its dependency {} is not in the main manifest",
+                                                      missing.substr(0, missing.size() - 5))));
     }
 }
 
@@ -266,6 +302,40 @@ TEST(Boot, TheScriptsHearTheApplicationAndThenItsEndInOrder) {
     EXPECT_THAT(game.Log(), HasSubstr("heard: scene town, pause true, quit nil"));
 }
 
+// The start scene loaded again, at once or from the scene-load notice, starts nothing a second time: the scripts,
+// their frame events, routines and scene notices go on.
+TEST(Boot, TheStartSceneLoadedAgainStartsNothingTwice) {
+    const char* const loads[] = {
+        "Engine.SceneManager.LoadScene('Startup', 0)",
+        "Engine.SceneManager.LoadScene('town', 0)",
+        "Engine.SceneManager.LoadSceneAsync('Startup', 0)",
+    };
+    for (const char* load : loads) {
+        Game game;
+        game.Write("Resources/town.scene", R"({"children": [{"name": "Gate"}]})");
+        game.Write(kMainScript, fmt::format(R"(
+            local scenes, updates = {{}}, 0
+            Velk.Main = {{}}
+            function Velk.Main.OnLevelWasLoaded(name)
+                scenes[#scenes + 1] = name
+                if #scenes < 4 then Engine.SceneManager.LoadScene(#scenes % 2 == 0 and "town" or "Startup", 0) end
+            end
+            function Velk.Main.Main()
+                Engine.UpdateEvent:Add(function() updates = updates + 1 end)
+                {}
+                Engine.Routine.Start(function()
+                    Engine.Routine.WaitFrames(10)
+                    print("scenes: " .. table.concat(scenes, " ") .. ", updates: " .. updates)
+                    Engine.Application.Quit(3)
+                end)
+            end)",
+                                            load));
+        EXPECT_EQ(game.Play(), 3) << load << "\n" << game.Log();
+        EXPECT_THAT(game.Log(), ContainsRegex("scenes: \\w+ \\w+ \\w+ \\w+, updates: 1[01]")) << load;
+        EXPECT_THAT(game.Log(), Not(ContainsRegex("OnStartupLua.*OnStartupLua"))) << load;
+    }
+}
+
 TEST(ScriptLookup, TheFirstFolderInTheFixedOrderWins) {
     Game game;
     for (const char* path : {"logic/a", "logicNew/a", "logicNew/b", "logic/Librarys/b", "logic/Librarys/3rd/c",
@@ -357,12 +427,14 @@ TEST(Boot, AProjectNamesItsOwnLayersAndTags) {
 TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
     Game game;
     game.Write("Resources/Startup.scene",
-               R"({"children": [{"name": "Starter", "components": [{"type": "Framework.NimCoraxStarter"}]}]})");
+               R"({"children": [{"name": "Starter", "components": [
+                   {"type": "Framework.NimCoraxStarter"}, {"type": "Velk.DontDestroyOnLoad"}]}]})");
     game.Write("Resources/IgnorePreferences/ResourceLoadMode.txt", "resLoadMode=0;isLuaBundle=0;");
     game.Write("Resources/Lua/built_in.lua", "return 'built in'");
     game.Write("Scripts/Lua/bootstrap/helper.lua", "return 'bundled'");
     game.Write("Scripts/Lua/bootstrap/starter_lua.lua", R"(
         print(require "helper", require "built_in", Engine.SceneObject.Find("LuaManager"), Engine.Application.targetFrameRate)
+        Engine.SceneManager.LoadScene("Startup", 0)
         Engine.UpdateEvent:Add(function() Engine.Application.Quit(5) end))");
     EXPECT_EQ(game.Play(), 5) << game.Log();
     EXPECT_THAT(game.Log(),

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <thread>
 
 #include "platform/binding/registry.h"
@@ -167,6 +168,15 @@ bool ClientTest::TakeError(std::string_view text) {
 bool ClientTest::Logged(std::string_view text) const {
     return std::ranges::any_of(log,
                                [&](const LogLine& entry) { return entry.message.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> ClientTest::ErrorsSince(std::size_t mark) const {
+    std::vector<std::string> errors;
+    for (const LogLine& entry : std::span(log).subspan(std::min(mark, log.size()))) {
+        if (entry.kind == Engine::LogKind::Error || entry.kind == Engine::LogKind::Exception)
+            errors.push_back(entry.message);
+    }
+    return errors;
 }
 
 }  // namespace Testing

@@ -67,6 +67,8 @@ protected:
     bool TakeError(std::string_view text);
     /// Whether any line so far contains `text`.
     bool Logged(std::string_view text) const;
+    /// The errors and exceptions logged since the log had `mark` lines.
+    std::vector<std::string> ErrorsSince(std::size_t mark) const;
 
     TempFolder folder;
     std::vector<LogLine> log;

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include <fmt/format.h>
 
 #include "api_reference/reference.h"
+#include "platform/binding/type_info.h"
 
 namespace ApiReference {
 
@@ -34,6 +36,11 @@ private:
         std::string text = names_.Text(type, TypeStyle::Annotations);
         if (neverNil && text.ends_with('?')) text.pop_back();
         return text;
+    }
+    /// A function's type is what it is called with, where the description says.
+    std::string WithCallback(const Engine::TypeInfo& type, const std::string& callback, bool refusesNil = false) const {
+        if (callback.empty()) return Annotated(type, refusesNil);
+        return type.absence == Engine::TypeInfo::Absence::Never || refusesNil ? callback : "(" + callback + ")?";
     }
     std::string FieldLine(const Member& member) const;
     std::string ResultList(const Form& form) const;
@@ -74,11 +81,16 @@ std::string AnnotationWriter::FieldLine(const Member& member) const {
     if (!value) return "";
     if (member.kind == MemberKind::Indexer)
         return fmt::format("---@field [integer] any{}\n", Described({HandingNote(*value)}));
-    std::string type = Annotated(*value);
+    std::string type = WithCallback(*value, member.callback);
     const std::string about = OneLine(member.description);
-    std::string note = Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : "", about});
-    if (member.kind == MemberKind::Event)
-        std::tie(type, note) = std::pair(ScriptClassOf(*value), Described({"event", about}));
+    const std::string initial = member.initial.empty() ? "" : "new: " + member.initial;
+    std::string note =
+        Described({HandingNote(*value), member.kind == MemberKind::ReadOnly ? "read-only" : "", initial, about});
+    // An event is also assigned its only listener.
+    if (member.kind == MemberKind::Event) {
+        type = ScriptClassOf(*value) + (member.callback.empty() ? "" : "|" + member.callback);
+        note = Described({"event", about});
+    }
     if (member.kind == MemberKind::Constant) note = Described({"constant", member.constantValue, about});
     if (member.viewOf) std::tie(type, note) = std::pair(Annotated(*member.viewOf), Described({"live view", about}));
     const std::string name = IsLuaName(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
@@ -97,7 +109,8 @@ std::string AnnotationWriter::FunctionType(const Form& form, const std::string& 
     std::string text = self.empty() ? "" : "self: " + self;
     for (const Parameter& parameter : form.parameters) {
         text += fmt::format("{}{}{}: {}", text.empty() ? "" : ", ", parameter.name,
-                            parameter.defaultValue.empty() ? "" : "?", Annotated(*parameter.type));
+                            parameter.defaultValue.empty() ? "" : "?",
+                            WithCallback(*parameter.type, parameter.callback, parameter.refusesNil));
     }
     const std::string results = ResultList(form);
     return fmt::format("fun({}){}", text, results.empty() ? "" : ": " + results);
@@ -123,18 +136,46 @@ std::string LocalName(const ApiClass& described) {
     return name;
 }
 
+/// Of a form that takes a class table and gives objects of that class, `AddComponent(Engine.Text)`: the index of
+/// that parameter, and the class that the objects are at least.
+std::optional<std::pair<size_t, const Engine::TypeInfo*>> GenericOf(const Form& form) {
+    using Kind = Engine::TypeInfo::Kind;
+    if (form.results.empty()) return std::nullopt;
+    const Engine::TypeInfo* made = form.results.front();
+    if (made->kind == Kind::List) made = made->element;
+    if (made->kind != Kind::Object && made->kind != Kind::Shared) return std::nullopt;
+    const auto isClass = [](const Parameter& parameter) { return parameter.type->kind == Kind::Class; };
+    const auto found = std::ranges::find_if(form.parameters, isClass);
+    if (found == form.parameters.end() || std::ranges::count_if(form.parameters, isClass) != 1) return std::nullopt;
+    return std::pair(static_cast<size_t>(found - form.parameters.begin()), made);
+}
+
 std::string AnnotationWriter::FunctionText(const ApiClass& owner, const Member& member) const {
     const std::string table = owner.hasTable ? owner.name : LocalName(owner);
     const Form& first = member.forms.front();
     std::string text = Comment(member.description);
-    for (const Parameter& parameter : first.parameters) {
+    // An editor then knows what `go:AddComponent(Engine.Text)` gives.
+    const auto generic = GenericOf(first);
+    if (generic) {
+        std::string base = Annotated(*generic->second);
+        if (base.ends_with('?')) base.pop_back();
+        text += "---@generic T : " + base + "\n";
+    }
+    for (size_t i = 0; i < first.parameters.size(); ++i) {
+        const Parameter& parameter = first.parameters[i];
+        const bool isGeneric = generic && generic->first == i;
+        const std::string type = WithCallback(*parameter.type, parameter.callback, parameter.refusesNil);
         text += fmt::format("---@param {}{} {}{}\n", parameter.name, parameter.defaultValue.empty() ? "" : "?",
-                            Annotated(*parameter.type),
+                            isGeneric ? "T" + std::string(type.ends_with('?') ? "?" : "") : type,
                             parameter.defaultValue.empty() ? "" : Described({"default", parameter.defaultValue}));
     }
     for (size_t i = 0; i < first.results.size(); ++i) {
-        text += fmt::format("---@return {}{}\n", Annotated(*first.results[i], i == 0 && first.makesObject),
-                            Described({HandingNote(*first.results[i])}));
+        std::string type = Annotated(*first.results[i], i == 0 && first.makesObject);
+        if (generic && i == 0) {
+            const bool isList = first.results[0]->kind == Engine::TypeInfo::Kind::List;
+            type = isList ? "T[]" : "T" + std::string(type.ends_with('?') ? "?" : "");
+        }
+        text += fmt::format("---@return {}{}\n", type, Described({HandingNote(*first.results[i])}));
     }
     const std::string self = member.isStatic ? "" : owner.name;
     for (size_t i = 1; i < member.forms.size(); ++i)
@@ -184,6 +225,128 @@ std::string AnnotationWriter::ClassText(const ApiClass& described) const {
     return text;
 }
 
+/// What the binding layer's own scripts add to the native classes, and the modules that the client brings along.
+constexpr std::string_view kScriptLayer = R"lua(
+--- A list of listeners that scripts raise by calling it, `event(...)`. Each listener runs protected: its error is
+--- logged with its stack, and the others still run. A listener added during a raise is first called by the next one.
+---@class Engine.Event
+---@overload fun(self: Engine.Event, ...: any)
+Engine.Event = {}
+
+---@param name string # what error messages call the event
+---@return Engine.Event
+function Engine.Event.New(name) end
+
+--- Adds `handler`, called with the receiver first where one is given, then with what the event is raised with.
+---@param handler fun(...: any)
+---@param receiver? table
+function Engine.Event:Add(handler, receiver) end
+
+--- Removes the first listener with this function and receiver; it is not called again, even by a raise in progress.
+---@param handler fun(...: any)
+---@param receiver? table
+function Engine.Event:Remove(handler, receiver) end
+
+--- Raised with nothing at each fixed step.
+---@type Engine.Event
+Engine.FixedUpdateEvent = nil
+--- Raised with nothing once a frame.
+---@type Engine.Event
+Engine.UpdateEvent = nil
+--- Raised with nothing once a frame, after the animations.
+---@type Engine.Event
+Engine.LateUpdateEvent = nil
+--- Raised with nothing in the GUI pass: the place for `Velk.SimpleGUI`.
+---@type Engine.Event
+Engine.GuiEvent = nil
+--- Raised by the host with `hasFocus: boolean`, from the frame after `Velk.Main.Main`.
+---@type Engine.Event
+AppFocusEvent = nil
+--- Raised by the host with `paused: boolean`, from the frame after `Velk.Main.Main`.
+---@type Engine.Event
+AppPauseEvent = nil
+--- Raised by the host with nothing, when the client quits.
+---@type Engine.Event
+AppQuitEvent = nil
+
+--- Coroutines that wait for frames and time. An error ends its routine only, and is logged.
+---@class Engine.Routine
+Engine.Routine = {}
+
+--- Runs `body(...)` up to its first wait, and gives the routine.
+---@param body fun(...: any)
+---@param ... any
+---@return thread
+function Engine.Routine.Start(body, ...) end
+
+--- The routine goes no further than its current or next wait.
+---@param routine thread
+function Engine.Routine.Stop(routine) end
+
+--- True for a routine that runs or waits, false for one that has ended or been stopped.
+---@param routine thread
+---@return boolean
+function Engine.Routine.IsRunning(routine) end
+
+---@param count? integer # default 1
+function Engine.Routine.WaitFrames(count) end
+
+--- Until the frame has been drawn.
+function Engine.Routine.WaitEndOfFrame() end
+
+--- In game time, which follows the time scale.
+---@param seconds number
+function Engine.Routine.WaitSeconds(seconds) end
+
+---@param seconds number
+function Engine.Routine.WaitRealSeconds(seconds) end
+
+--- Asks once a frame, and does not wait if the condition holds already.
+---@param condition fun(): boolean
+function Engine.Routine.WaitUntil(condition) end
+
+--- Calls `start(done)`, waits until `done` has been called, and gives what it was called with.
+---@param start fun(done: fun(...: any))
+---@return any ...
+function Engine.Routine.Await(start) end
+
+--- The game's entry table, which `Scripts/Lua/logic/Main.lua` defines.
+---@class Velk.Main
+---@field Main fun() # called once, when the game's scripts are loaded
+---@field OnLevelWasLoaded? fun(sceneName: string) # after each scene that loads, where the game defines it
+Velk.Main = {}
+
+--- lua-cjson, as `require "cjson"` and `require "cjson.safe"` give it.
+---@class cjson
+---@field null lightuserdata # what JSON's null decodes to
+local cjson = {}
+
+---@param value any
+---@return string
+function cjson.encode(value) end
+
+---@param text string
+---@return any
+function cjson.decode(text) end
+
+--- Protocol buffers, with types from a descriptor set that `protoc --include_imports -o` writes.
+pb = {}
+
+---@param descriptorSet string
+---@return boolean
+function pb.load(descriptorSet) end
+
+---@param messageType string # "game.Hero"
+---@param message table
+---@return string
+function pb.encode(messageType, message) end
+
+---@param messageType string
+---@param bytes string
+---@return table
+function pb.decode(messageType, bytes) end
+)lua";
+
 }  // namespace
 
 std::string WriteAnnotations(const Api& api) {
@@ -206,8 +369,7 @@ std::string WriteAnnotations(const Api& api) {
     for (const Namespace& space : namespaces) {
         for (const ApiClass& described : space.classes) text += writer.ClassText(described);
     }
-    text.pop_back();
-    return text;
+    return text + std::string(kScriptLayer.substr(1));
 }
 
 }  // namespace ApiReference

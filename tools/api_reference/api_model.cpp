@@ -21,6 +21,17 @@ bool SeenByScripts(const ClassInfo* info) {
     return (info->access & kScripts) || !info->methods.empty() || std::ranges::any_of(info->properties, forScripts);
 }
 
+/// A class of objects that members giving one of its bases hand out as what they are, such as a component of
+/// content only that `GetComponents(Engine.Component)` returns: scripts meet it by its own name.
+bool HandedOutAsABase(const ClassInfo& info) {
+    if (!info.type || (info.type->kind != TypeInfo::Kind::Object && info.type->kind != TypeInfo::Kind::Shared))
+        return false;
+    for (const ClassInfo* base = info.base; base; base = base->base) {
+        if (SeenByScripts(base)) return true;
+    }
+    return false;
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -72,6 +83,61 @@ std::vector<const TypeInfo*> Listed(std::span<const TypeInfo* const> types) {
     return {types.begin(), types.end()};
 }
 
+/// A C++ number as written, "0.5f", "-3", "1e-3", as Lua writes it; empty for anything else.
+std::string NumberOf(std::string_view written) {
+    while (!written.empty() && std::string_view("fFuUlL").find(written.back()) != std::string_view::npos &&
+           written.find_first_of("xX") == written.npos)
+        written.remove_suffix(1);
+    const std::optional<double> number = Numbers::TryParse<double>(written);
+    return number ? NumberText(*number) : "";
+}
+
+/// What a data member's initialiser, as the header writes it, is as a Lua value of the property's type: a number,
+/// a flag, a text, an enumeration's value, or a record made of numbers. Empty for anything else: a constant's name,
+/// an expression, an object.
+std::string LuaInitial(std::string_view written, const TypeInfo& type) {
+    using Kind = TypeInfo::Kind;
+    switch (type.kind) {
+        case Kind::Boolean: return written == "true" || written == "false" ? std::string(written) : "";
+        case Kind::Number:
+        case Kind::Integer:
+        case Kind::WideInteger: return NumberOf(written);
+        case Kind::Text:
+            return written.size() >= 2 && written.front() == '"' && written.back() == '"' &&
+                           written.find('\\') == written.npos
+                       ? std::string(written)
+                       : "";
+        case Kind::Enum: {
+            const size_t colons = written.rfind("::");
+            const ClassInfo* enumeration = Registry::Get().Find(*type.native);
+            if (colons == written.npos || !enumeration) return {};
+            const std::string_view name = written.substr(colons + 2);
+            const auto found = std::ranges::find(enumeration->enumerators, name, [](const auto& e) { return e.first; });
+            return found == enumeration->enumerators.end() ? "" : enumeration->name + "." + found->first;
+        }
+        case Kind::Record: {
+            // "{0, 1, 0}", "Vector3(0, 1, 0)" or "Vector3{0, 1, 0}".
+            const size_t open = written.find_first_of("({");
+            const ClassInfo* record = Registry::Get().Find(*type.native);
+            if (open == written.npos || !record || written.size() < open + 2) return {};
+            // Made by the record's constructor, not by a function that gives one.
+            std::string_view maker = written.substr(0, open);
+            while (!maker.empty() && maker.back() == ' ') maker.remove_suffix(1);
+            if (!maker.empty() && !record->name.ends_with("." + std::string(maker)) && record->name != maker) return {};
+            std::string numbers;
+            for (size_t start = open + 1; start < written.size() - 1;) {
+                const size_t end = std::min(written.find(',', start), written.size() - 1);
+                const std::string number = NumberOf(OneLine(written.substr(start, end - start)));
+                if (number.empty()) return {};
+                numbers += (numbers.empty() ? "" : ", ") + number;
+                start = end + 1;
+            }
+            return numbers.empty() ? "" : record->name + "(" + numbers + ")";
+        }
+        default: return {};
+    }
+}
+
 /// A name that Lua can give a parameter: a C++ name that is a Lua keyword gets a trailing underscore, but for the
 /// usual one of a function.
 std::string LuaParameterName(const std::string& name) {
@@ -88,6 +154,24 @@ std::string_view Enclosing(std::string_view name) {
     return dot == name.npos ? std::string_view() : name.substr(0, dot);
 }
 
+/// Whether the headers declare or comment anything under the dotted name.
+bool IsNoted(const std::string& name, const HeaderNotes& notes) {
+    if (notes.bases.contains(name) || notes.comments.contains(name)) return true;
+    const auto member = notes.comments.lower_bound(name + ".");
+    return member != notes.comments.end() && member->first.starts_with(name + ".");
+}
+
+/// A base written without its namespace, as C++ finds it: in the namespace of the class that names it or else in
+/// one that encloses that, so that `Singleton` in `Framework.HotUpdate` may be `Framework.Singleton`.
+std::string BaseName(std::string_view space, const std::string& written, const HeaderNotes& notes) {
+    if (written.find('.') != written.npos || space.empty()) return written;
+    for (std::string_view outer = space; !outer.empty(); outer = Enclosing(outer)) {
+        const std::string name = std::string(outer) + "." + written;
+        if (IsNoted(name, notes)) return name;
+    }
+    return std::string(space) + "." + written;
+}
+
 /// What the headers say of one class: under its C++ name first, then under the name scripts know it by, then under
 /// its C++ bases, which may declare what the class is bound to.
 class ClassNotes {
@@ -101,9 +185,7 @@ public:
         for (std::string name = prefixes_.front(); prefixes_.size() < own_ + 8;) {
             const auto base = notes.bases.find(name);
             if (base == notes.bases.end()) break;
-            const std::string_view space = Enclosing(name);
-            const bool bare = base->second.find('.') == base->second.npos && !space.empty();
-            name = bare ? std::string(space) + "." + base->second : base->second;
+            name = BaseName(Enclosing(name), base->second, notes);
             prefixes_.push_back(name);
         }
     }
@@ -116,11 +198,44 @@ public:
         return {};
     }
 
-    /// The comment of the member that a script's name stands for: "speed", "Speed" or a getter, "GetSpeed".
+    /// The comment of the member that a script's name stands for: "speed", "Speed" or a getter, "GetSpeed", followed
+    /// by what its declaration for scripts adds.
     std::string MemberComment(const std::string& name) const {
+        std::string comment;
         for (const std::string& candidate : Candidates(name)) {
             const auto found = notes_.comments.find(candidate);
-            if (found != notes_.comments.end()) return found->second;
+            if (found == notes_.comments.end()) continue;
+            comment = found->second;
+            break;
+        }
+        const std::vector<const std::string*> declared = Declarations(notes_.declared, name);
+        if (!declared.empty()) comment += (comment.empty() ? "" : "\n") + *declared.front();
+        return comment;
+    }
+
+    /// What a new object holds in the member that a property's name stands for, as Lua would write a value of the
+    /// type: that of the data member of that name, or of that name with a trailing underscore. Empty where its
+    /// declaration sets it to no literal.
+    std::string Initial(const std::string& name, const TypeInfo& type) const {
+        for (const std::string& prefix : prefixes_) {
+            for (const std::string& member : {name, name + "_"}) {
+                const auto found = notes_.initials.find(prefix + "." + member);
+                if (found != notes_.initials.end()) return LuaInitial(found->second, type);
+            }
+        }
+        // Or that of the member of that name of a record that the class holds: `style_.richText`.
+        for (const std::string& prefix : prefixes_) {
+            const auto fields = notes_.fields.find(prefix);
+            if (fields == notes_.fields.end()) continue;
+            for (const std::string& field : fields->second) {
+                const auto held = notes_.memberTypes.find(prefix + "." + field);
+                if (held == notes_.memberTypes.end()) continue;
+                const std::string space(Enclosing(prefix));
+                for (const std::string& record : {held->second, space + "." + held->second}) {
+                    const auto found = notes_.initials.find(record + "." + name);
+                    if (found != notes_.initials.end()) return LuaInitial(found->second, type);
+                }
+            }
         }
         return {};
     }
@@ -128,10 +243,8 @@ public:
     /// The names of the parameters of the first declaration that takes `count`, of a function of the class or its
     /// namespace under the member's name; empty when there is none. "New" is also looked for as the constructor.
     std::vector<std::string> ParameterNames(const std::string& name, size_t count, bool hasInstance) const {
-        for (const std::string& owner : {scriptName_, std::string()}) {
-            const auto bound = notes_.bound.find(owner + "." + name);
-            if (bound == notes_.bound.end()) continue;
-            for (const HeaderNotes::Bound& form : bound->second) {
+        for (const std::vector<HeaderNotes::Bound>* forms : Declarations(notes_.bound, name)) {
+            for (const HeaderNotes::Bound& form : *forms) {
                 if (form.target.empty() && form.parameters.size() == count) return form.parameters;
                 if (form.target.empty()) continue;
                 std::vector<std::string> names = TargetParameters(form.target, count, hasInstance);
@@ -159,6 +272,36 @@ public:
     }
 
 private:
+    /// What the declarations for scripts hold of the member: under the class's name, then under none (of a function
+    /// that declares members for classes that it is given); under each, the member's own name before a family of
+    /// names that it belongs to ("Add*Listener").
+    template <class Value>
+    std::vector<const Value*> Declarations(const std::map<std::string, Value>& declarations,
+                                           const std::string& name) const {
+        std::vector<const Value*> found;
+        for (const std::string& owner : {scriptName_, std::string()}) {
+            const auto exact = declarations.find(owner + "." + name);
+            if (exact != declarations.end()) found.push_back(&exact->second);
+            for (const auto& [key, value] : declarations) {
+                const bool family = key.find('*') != key.npos && key.starts_with(owner + ".") &&
+                                    key.find('.', owner.size() + 1) == key.npos;
+                if (family && Matches(std::string_view(key).substr(owner.size() + 1), name)) found.push_back(&value);
+            }
+        }
+        return found;
+    }
+
+    /// Whether a name fits a pattern in which each "*" stands for any text.
+    static bool Matches(std::string_view pattern, std::string_view name) {
+        const size_t star = pattern.find('*');
+        if (star == pattern.npos) return pattern == name;
+        if (!name.starts_with(pattern.substr(0, star))) return false;
+        for (size_t at = star; at <= name.size(); ++at) {
+            if (Matches(pattern.substr(star + 1), name.substr(at))) return true;
+        }
+        return false;
+    }
+
     /// Of the function that a pointer names, written as its declaration's scope allows, as "CharConverter.Add". A
     /// method bound to a function that takes the instance first drops that parameter.
     std::vector<std::string> TargetParameters(const std::string& target, size_t count, bool hasInstance) const {
@@ -197,10 +340,12 @@ Form FormOf(const Overload& overload, bool hasInstance, const std::vector<std::s
         const TypeInfo& type = *overload.parameters[i];
         const bool hasDefault = fromEnd <= overload.defaults.size();
         const size_t position = form.parameters.size();
-        const std::string& declared = position < names.size() ? names[position] : "";
+        std::string declared = position < names.size() ? names[position] : "";
+        const bool refusesNil = declared.ends_with('!');
+        if (refusesNil) declared.pop_back();
         form.parameters.push_back(
             {&type, hasDefault ? LuaLiteral(overload.defaults[overload.defaults.size() - fromEnd], type) : "",
-             declared.empty() ? fmt::format("p{}", position + 1) : LuaParameterName(declared)});
+             declared.empty() ? fmt::format("p{}", position + 1) : LuaParameterName(declared), "", refusesNil});
     }
     return form;
 }
@@ -221,6 +366,10 @@ Member MethodMember(const MethodInfo& method, const ClassInfo& owner, const Clas
         const TypeInfo* made = overload.results.empty() ? nullptr : overload.results.front();
         member.forms.back().makesObject = method.name == "New" && method.isStatic && made && made->native &&
                                           Registry::Get().Find(*made->native) == &owner;
+        for (Parameter& parameter : member.forms.back().parameters) {
+            if (parameter.type->kind == TypeInfo::Kind::Function)
+                parameter.callback = CallbackIn(member.description, parameter.name);
+        }
     }
     return member;
 }
@@ -247,6 +396,10 @@ Member PropertyMember(const PropertyInfo& property, const ClassNotes& notes) {
     if (property.setter && value && HandingOf(*value) == Handing::LiveView)
         member.viewOf = property.setter.parameters.back();
     if (member.kind != MemberKind::Indexer) member.description = notes.MemberComment(property.name);
+    const bool holdsValue = member.kind == MemberKind::Property || member.kind == MemberKind::ReadOnly;
+    if (holdsValue && !property.isStatic && value) member.initial = notes.Initial(property.name, *value);
+    if (member.kind == MemberKind::Event || (value && value->kind == TypeInfo::Kind::Function))
+        member.callback = CallbackIn(member.description, member.name);
     return member;
 }
 
@@ -384,7 +537,7 @@ Api Collect(const HeaderNotes& notes) {
     std::set<std::string> entered;
     std::vector<const std::type_info*> named;
     for (const ClassInfo& info : Registry::Get().Classes()) {
-        if (!SeenByScripts(&info)) continue;
+        if (!SeenByScripts(&info) && !HandedOutAsABase(info)) continue;
         ApiClass described = ClassOf(info, notes);
         for (const Member& member : described.members) {
             for (const Form& form : member.forms) {
@@ -419,6 +572,43 @@ Api Collect(const HeaderNotes& notes) {
     if (!api.namespaces.empty() && api.namespaces.front().name.empty())
         std::rotate(api.namespaces.begin(), api.namespaces.begin() + 1, api.namespaces.end());
     return api;
+}
+
+std::string CallbackIn(std::string_view description, std::string_view name) {
+    const std::string call = "`" + std::string(name) + "(";
+    const size_t start = description.find(call);
+    if (name.empty() || start == description.npos) return {};
+    const size_t end = description.find('`', start + call.size());
+    if (end == description.npos) return {};
+    return "fun(" + OneLine(description.substr(start + call.size(), end - start - call.size()));
+}
+
+std::vector<std::string> SeenNames(std::string_view text) {
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    std::vector<std::string> names;
+    for (size_t at = 0; (at = text.find("ee ", at)) != text.npos; at += 3) {
+        const bool word = at >= 1 && (text[at - 1] == 's' || text[at - 1] == 'S') &&
+                          (at == 1 || !std::isalpha(static_cast<unsigned char>(text[at - 2])));
+        size_t start = at + 3;
+        if (start < text.size() && text[start] == '`') ++start;
+        if (!word || start >= text.size() || !std::isupper(static_cast<unsigned char>(text[start]))) continue;
+        size_t end = start;
+        while (end < text.size() && isName(text[end])) ++end;
+        while (end > start && text[end - 1] == '.') --end;
+        names.emplace_back(text.substr(start, end - start));
+    }
+    return names;
+}
+
+bool TakesFunction(const Member& member) {
+    if (member.kind == MemberKind::Event) return true;
+    return std::ranges::any_of(member.forms, [&](const Form& form) {
+        const bool held = member.kind == MemberKind::Property || member.kind == MemberKind::ReadOnly;
+        if (held && !form.results.empty() && form.results.front()->kind == TypeInfo::Kind::Function) return true;
+        return std::ranges::any_of(form.parameters, [](const Parameter& parameter) {
+            return parameter.type->kind == TypeInfo::Kind::Function;
+        });
+    });
 }
 
 std::string OneLine(std::string_view comment) {

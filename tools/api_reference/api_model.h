@@ -31,6 +31,11 @@ struct Parameter {
     std::string defaultValue;  ///< As Lua would write it; empty when there is none.
     /// From the declaration of the function that the form calls; by position, "p1", where none is found.
     std::string name;
+    /// For a function, what it is called with, as an annotation's type: "fun(path: Engine.NavPath)". The member's
+    /// description gives it as a call in code, `onComplete(path: Engine.NavPath)`; empty where it does not.
+    std::string callback;
+    /// The function refuses nil, although the type allows it: the declaration names the parameter "name!".
+    bool refusesNil = false;
 };
 
 struct Form {
@@ -52,6 +57,11 @@ struct Member {
     const Engine::TypeInfo* viewOf = nullptr;
     std::string constantValue;  ///< As Lua would write it.
     std::string description;    ///< The comment of the member's declaration; empty for none.
+    /// For an event, or a property that holds a function, what the function is called with, as a parameter's.
+    std::string callback;
+    /// For a property, the value that a new object starts with, as Lua would write it, where its declaration gives
+    /// one that is a literal; else empty.
+    std::string initial;
 };
 
 struct Enumerator {
@@ -113,6 +123,18 @@ Handing HandingOf(const Engine::TypeInfo& type);
 
 /// The name of the type's class as scripts see it, or empty when they see none.
 std::string ScriptClassOf(const Engine::TypeInfo& type);
+
+/// What the description says a function named `name` is called with, as the type "fun(...)", from the first call of
+/// it in code: `name(count: integer, label: string)`, or `name(): boolean` for one that gives a result. Empty when it
+/// has none.
+std::string CallbackIn(std::string_view description, std::string_view name);
+
+/// The names that the text says to see, "See Advance" or "see `Engine.Transform.SetParent`": a capitalised name,
+/// dotted or not, after the word "see".
+std::vector<std::string> SeenNames(std::string_view text);
+
+/// Whether the member takes a function, or is an event or a property that holds one.
+bool TakesFunction(const Member& member);
 
 /// A comment of several lines as one, each line's indent dropped.
 std::string OneLine(std::string_view comment);

@@ -136,6 +136,12 @@ size_t EndOfStatement(std::string_view text) {
 /// A parameter's name: the last word of its declaration, less any default, where there is more than the type.
 std::string ParameterName(std::string_view parameter) {
     parameter = Trimmed(parameter.substr(0, parameter.find('=')));
+    // A parameter that its function does not use keeps its name in a comment: `Any /*fileName*/`.
+    if (parameter.ends_with("*/") && parameter.find("/*") != parameter.npos) {
+        const std::string_view named = Trimmed(parameter.substr(parameter.rfind("/*") + 2));
+        const std::string_view name = named.substr(0, named.size() - 2);
+        if (!name.empty() && std::ranges::all_of(name, IsNameCharacter)) return std::string(name);
+    }
     const std::string_view name = LastName(parameter);
     constexpr std::array<std::string_view, 10> kTypeWords = {"int",   "float", "double", "bool",     "char",
                                                              "short", "long",  "auto",   "unsigned", "signed"};
@@ -255,7 +261,11 @@ private:
             if (declaration[i] == '>') --angles;
             if (declaration[i] == '(' && angles == 0) open = i;
         }
-        if (open == declaration.npos) return AddFields(declaration);
+        // A data member may be set by a call: "Vector3 up = Vector3(0, 1, 0);".
+        const size_t assigned = declaration.find('=');
+        if (open == declaration.npos ||
+            (assigned < open && declaration.substr(0, assigned).find('<') == declaration.npos))
+            return AddFields(declaration);
         const std::string name(LastName(declaration.substr(0, open)));
         const size_t close = Closing(declaration, open);
         if (name.empty() || close == declaration.npos) return;
@@ -272,11 +282,23 @@ private:
         const bool isData = !InNamespace() && !declaration.starts_with("static ") &&
                             !declaration.starts_with("inline ") && !declaration.starts_with("constexpr ");
         bool first = true;
+        std::string type;
         for (const std::string_view part : SplitParameters(declaration)) {
-            const std::string name(LastName(part.substr(0, part.find_first_of("=["))));
+            const size_t nameEnd = part.find_first_of("=[{");
+            const std::string_view declarator = Trimmed(part.substr(0, nameEnd));
+            const std::string name(LastName(declarator));
             if (name.empty()) continue;
             if (first) AddComment(name, statementComment_, statementTrailing_);
+            if (first) type = Trimmed(declarator.substr(0, declarator.size() - name.size()));
             if (isData) notes_.fields[Enclosing()].push_back(name);
+            // A member of a plain type, "TextSettings style_", whose own members the class's properties may read.
+            const bool plainType =
+                !type.empty() && std::ranges::all_of(type, [](char c) { return IsNameCharacter(c) || c == ':'; });
+            if (isData && plainType) notes_.memberTypes.try_emplace(Qualified(name), Dotted(type));
+            if (isData && nameEnd != part.npos && part[nameEnd] != '[') {
+                const std::string_view initial = part[nameEnd] == '=' ? part.substr(nameEnd + 1) : part.substr(nameEnd);
+                notes_.initials.try_emplace(Qualified(name), Trimmed(initial));
+            }
             first = false;
         }
     }
@@ -325,9 +347,49 @@ size_t SkipSpace(std::string_view text, size_t at) {
     return at;
 }
 
-/// What follows a member's name in its declaration: a pointer to a function or a lambda.
+/// A member's name as a declaration gives it at `at`: a quoted text, or texts and variables joined by "+", which
+/// stand for a family of names, as `"Add" + name + "Listener"` for "Add*Listener"; in a function that declares for
+/// any class, a variable alone, "*". Moves `at` past it.
+std::string NameAt(std::string_view text, size_t& at, bool inHelper) {
+    // A function that declares for any class may be given the name, `.Method(name, ...)`.
+    if (inHelper && at < text.size() && IsNameCharacter(text[at])) {
+        while (at < text.size() && IsNameCharacter(text[at])) ++at;
+        return "*";
+    }
+    std::string name;
+    for (bool quoted = true;; quoted = !quoted) {
+        if (quoted) {
+            const std::string_view part = QuotedAt(text, at);
+            if (part.empty()) return name.empty() || name.ends_with('*') ? name : "";
+            name += part;
+            at = SkipSpace(text, at + part.size() + 2);
+        } else {
+            size_t end = at;
+            while (end < text.size() && (IsNameCharacter(text[end]) || text[end] == '.')) ++end;
+            if (end == at) return name;
+            name += '*';
+            at = SkipSpace(text, end);
+        }
+        if (at >= text.size() || text[at] != '+') return name;
+        at = SkipSpace(text, at + 1);
+    }
+}
+
+/// What follows a member's name in its declaration: a pointer to a function, a lambda, the name of a lambda that
+/// the text defines before, `const auto add = [](...)`, or a call that wraps a pointer.
 HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
     HeaderNotes::Bound bound;
+    if (at < text.size() && IsNameCharacter(text[at])) {
+        size_t end = at;
+        while (end < text.size() && IsNameCharacter(text[end])) ++end;
+        // A function that wraps a pointer, `Forwarded(&System::SetVolume)`, binds what it points to.
+        if (end + 1 < text.size() && text[end] == '(' && text[end + 1] == '&') return BoundAt(text, end + 1, isMethod);
+        const size_t definition = text.rfind(" " + std::string(text.substr(at, end - at)) + " = [", at);
+        // Else it names a function, as a pointer does without its "&".
+        if (definition == text.npos) bound.target = Dotted(text.substr(at, end - at));
+        if (definition == text.npos) return bound;
+        return BoundAt(text, text.find('[', definition), isMethod);
+    }
     if (at < text.size() && text[at] == '&') {
         // A template's arguments are left out: "&SetFromNumbers<&Transform::SetPosition>" binds SetFromNumbers.
         const size_t end = text.find_first_of(",)<", at);
@@ -343,30 +405,195 @@ HeaderNotes::Bound BoundAt(std::string_view text, size_t at, bool isMethod) {
     return bound;
 }
 
+/// The member-declaring calls of a class's declaration for scripts, whose first argument is the member's name.
+constexpr std::array<std::string_view, 11> kMemberCalls = {
+    ".Method(", ".Static(",      ".Field(",          ".LiveField(", ".ReadOnly(", ".Property(",
+    ".Event(",  ".StaticField(", ".StaticProperty(", ".Constant(",  ".Message("};
+
+/// A declaration's comment: a line of names in brackets, "(fn, value)", names the parameters of the form that takes
+/// that many, a "!" after a name, "fn!", for one that refuses nil although its type allows it; the other lines are the
+/// member's description.
+void AddDeclarationComment(const std::string& name, std::string_view comment, HeaderNotes& notes) {
+    std::string description;
+    std::vector<HeaderNotes::Bound> named;
+    for (size_t start = 0; start < comment.size();) {
+        const size_t end = std::min(comment.find('\n', start), comment.size());
+        const std::string_view line = comment.substr(start, end - start);
+        start = end + 1;
+        const bool names = line.starts_with('(') && line.ends_with(')') &&
+                           std::ranges::all_of(line.substr(1, line.size() - 2), [](char c) {
+                               return IsNameCharacter(c) || c == ',' || c == ' ' || c == '!';
+                           });
+        if (!names) {
+            description += std::string(line) + "\n";
+            continue;
+        }
+        HeaderNotes::Bound bound;
+        for (const std::string_view parameter : SplitParameters(line.substr(1, line.size() - 2)))
+            bound.parameters.emplace_back(Trimmed(parameter));
+        named.push_back(std::move(bound));
+    }
+    if (!description.empty()) notes.declared[name] = description;
+    auto& forms = notes.bound[name];
+    forms.insert(forms.begin(), named.begin(), named.end());
+}
+
+}  // namespace
+
+namespace {
+
+/// Reads a file of declarations for scripts. A function of the file that declares members for classes that it is
+/// given keeps its notes apart, under no class, until a class's declaration calls it: then they are the class's.
+class BindingReader {
+public:
+    explicit BindingReader(HeaderNotes& notes) : notes_(notes) {}
+
+    void Read(std::string_view text);
+
+private:
+    /// Where what is read now goes: the class's notes, or those of the function that declares for any class.
+    HeaderNotes& Sink() { return owner_.empty() ? helpers_[function_] : notes_; }
+
+    /// A line that starts with a name starts a function of the file.
+    void StartLine(std::string_view text, size_t at);
+    /// Keeps a `///` line for the declaration that follows; gives where the comment's line ends.
+    size_t ReadComment(std::string_view text, size_t at);
+    /// A class's declaration, `Class<T>("Engine.Transform")`, which the members after it belong to.
+    bool ReadClassName(std::string_view text, size_t at);
+    void ReadClassOfAnyClass(std::string_view text, size_t at);
+    void ReadCall(std::string_view text, size_t at);
+    void AddMember(std::string_view text, size_t at, std::string_view call);
+    /// A call of a function of the file that declares members: its notes become those of the caller, each "*" of
+    /// their names filled in with `part` where it is not empty.
+    void Import(const std::string& helper, const std::string& part);
+
+    HeaderNotes& notes_;
+    std::map<std::string, HeaderNotes> helpers_;
+    std::string owner_, function_, comment_;
+};
+
+void BindingReader::Read(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') StartLine(text, at + 1);
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("//")) {
+            at = ReadComment(text, at) - 1;
+            continue;
+        }
+        if (ReadClassName(text, at)) continue;
+        ReadClassOfAnyClass(text, at);
+        if (text[at] == ';' || text[at] == '{' || text[at] == '}') comment_.clear();
+        // Members added to a class declared elsewhere are read as those of a function that declares for any class.
+        if (rest.starts_with(".Extend<")) owner_.clear();
+        if (IsNameCharacter(text[at]) && (at == 0 || !IsNameCharacter(text[at - 1]))) ReadCall(text, at);
+        for (const std::string_view call : kMemberCalls) {
+            if (rest.starts_with(call)) AddMember(text, at, call);
+        }
+    }
+}
+
+void BindingReader::StartLine(std::string_view text, size_t at) {
+    // A function of the file begins at the start of a line.
+    if (at >= text.size() || !IsNameCharacter(text[at])) return;
+    owner_.clear();
+    const size_t lineEnd = std::min(text.find('\n', at), text.size());
+    const size_t open = text.find('(', at);
+    if (open < lineEnd) function_ = LastName(text.substr(at, open - at));
+}
+
+size_t BindingReader::ReadComment(std::string_view text, size_t at) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("///") && !rest.starts_with("///<")) {
+        const std::string_view line = text.substr(at + 3, end - at - 3);
+        comment_ += std::string(line.starts_with(' ') ? line.substr(1) : line) + "\n";
+    }
+    return end;
+}
+
+bool BindingReader::ReadClassName(std::string_view text, size_t at) {
+    const std::string_view rest = text.substr(at);
+    // The name may stand on the next line: `registry.Enum<Mode>(\n        "Engine.Mode", ...)`.
+    const bool opens = rest.starts_with(">(") || rest.starts_with("Class(");
+    const size_t nameAt = opens ? SkipSpace(text, at + rest.find('(') + 1) : text.size();
+    const bool nameFollows = nameAt < text.size() && text[nameAt] == '"';
+    if (!nameFollows && !rest.starts_with("(registry, \"")) return false;
+    const std::string_view name = QuotedAt(text, text.find('"', at));
+    // A class outside any namespace has a name without dots: `Class<TextTypeWriter>("TextTypeWriter")`.
+    const size_t template_ = text.rfind("Class<", at);
+    const bool declaresClass = rest.starts_with(">(\"") && template_ != text.npos &&
+                               text.substr(template_, at - template_).find_first_of("(;") == text.npos;
+    if (name.find('.') != name.npos || (declaresClass && !name.empty())) owner_ = name;
+    if (!comment_.empty()) notes_.comments.emplace(owner_, std::exchange(comment_, {}));
+    return true;
+}
+
+void BindingReader::ReadClassOfAnyClass(std::string_view text, size_t at) {
+    // A function that declares for any class may declare a class inside it: `StaticClass(name + ".ScrollDir")`.
+    if (!text.substr(at).starts_with("Class(") || !owner_.empty() || comment_.empty()) return;
+    size_t plus = at + 6;
+    while (plus < text.size() && IsNameCharacter(text[plus])) ++plus;
+    plus = SkipSpace(text, plus);
+    const std::string_view inner =
+        plus < text.size() && text[plus] == '+' ? QuotedAt(text, SkipSpace(text, plus + 1)) : "";
+    if (!inner.empty()) helpers_[function_].comments.emplace("*" + std::string(inner), std::exchange(comment_, {}));
+}
+
+void BindingReader::ReadCall(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && IsNameCharacter(text[end])) ++end;
+    const std::string name(text.substr(at, end - at));
+    if (end >= text.size() || (text[end] != '(' && text[end] != '<') || name == function_) return;
+    // The call's first text: a class's name declares that class, `DeclareLongPress<T>(registry, "X")`; another is
+    // the part of the members' names that the call fills in, `Slot("Click", ...)`.
+    const size_t quote = text.find('"', end);
+    const std::string_view given =
+        quote < std::min(text.find_first_of(");", end), text.size()) ? QuotedAt(text, quote) : "";
+    const std::string_view before = text.substr(0, std::min(quote, text.size()));
+    const bool isClass = before.substr(0, before.find_last_not_of(" \n") + 1).ends_with("(registry,");
+    if (isClass) owner_ = given;
+    if (helpers_.contains(name)) Import(name, isClass ? "" : std::string(given));
+}
+
+void BindingReader::AddMember(std::string_view text, size_t at, std::string_view call) {
+    size_t after = SkipSpace(text, at + call.size());
+    const std::string name = NameAt(text, after, owner_.empty());
+    if (name.empty()) return;
+    const std::string member = owner_ + "." + name;
+    if (!comment_.empty()) AddDeclarationComment(member, std::exchange(comment_, {}), Sink());
+    const size_t comma = SkipSpace(text, after);
+    const bool isFunction = call == ".Method(" || call == ".Static(";
+    if (!isFunction || comma >= text.size() || text[comma] != ',') return;
+    const HeaderNotes::Bound bound = BoundAt(text, SkipSpace(text, comma + 1), call == ".Method(");
+    Sink().bound[member].push_back(bound);
+    // A function that declares for any class also gives its names to any class's member of that name.
+    if (owner_.empty() && name.find('*') == name.npos) notes_.bound[member].push_back(bound);
+}
+
+void BindingReader::Import(const std::string& helper, const std::string& part) {
+    const auto found = helpers_.find(helper);
+    if (found == helpers_.end()) return;
+    const HeaderNotes imported = found->second;
+    const auto named = [&](std::string member) {
+        const size_t star = member.find('*');
+        if (!part.empty() && star != member.npos) member.replace(star, 1, part);
+        return owner_ + member;
+    };
+    HeaderNotes& sink = Sink();
+    for (const auto& [member, comment] : imported.declared) sink.declared.emplace(named(member), comment);
+    for (const auto& [inner, comment] : imported.comments) {
+        if (!owner_.empty()) sink.comments.emplace(owner_ + inner.substr(1), comment);
+    }
+    for (const auto& [member, forms] : imported.bound) {
+        auto& into = sink.bound[named(member)];
+        into.insert(into.end(), forms.begin(), forms.end());
+    }
+}
+
 }  // namespace
 
 void AddBindingNotes(std::string_view text, HeaderNotes& notes) {
-    std::string owner;
-    for (size_t at = 0; at < text.size(); ++at) {
-        // A function of the file begins at the start of a line.
-        if (text[at] == '\n' && at + 1 < text.size() && IsNameCharacter(text[at + 1])) owner.clear();
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with(">(\"") || rest.starts_with("Class(\"") || rest.starts_with("(registry, \"")) {
-            const std::string_view name = QuotedAt(text, text.find('"', at));
-            if (name.find('.') != name.npos) owner = name;
-            continue;
-        }
-        for (const std::string_view call : {".Method(", ".Static("}) {
-            if (!rest.starts_with(call)) continue;
-            const size_t quote = SkipSpace(text, at + call.size());
-            const std::string_view name = QuotedAt(text, quote);
-            if (name.empty()) continue;
-            const size_t comma = SkipSpace(text, quote + name.size() + 2);
-            if (comma >= text.size() || text[comma] != ',') continue;
-            notes.bound[owner + "." + std::string(name)].push_back(
-                BoundAt(text, SkipSpace(text, comma + 1), call == ".Method("));
-        }
-    }
+    BindingReader(notes).Read(text);
 }
 
 void AddHeaderNotes(std::string_view header, HeaderNotes& notes) {
@@ -381,7 +608,7 @@ void AddHeaderNotes(std::string_view header, HeaderNotes& notes) {
 HeaderNotes ReadHeaderNotes(const std::filesystem::path& sourceRoot) {
     std::vector<std::filesystem::path> headers;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot)) {
-        const bool read = entry.path().extension() == ".h" || entry.path().filename() == "bindings.cpp";
+        const bool read = entry.path().extension() == ".h" || entry.path().extension() == ".cpp";
         if (entry.is_regular_file() && read) headers.push_back(entry.path());
     }
     std::ranges::sort(headers);
@@ -389,9 +616,10 @@ HeaderNotes ReadHeaderNotes(const std::filesystem::path& sourceRoot) {
     for (const auto& file : headers) {
         std::ostringstream text;
         text << std::ifstream(file).rdbuf();
-        // A declaration's file may define the functions that it binds.
-        AddHeaderNotes(text.str(), notes);
-        if (file.extension() != ".h") AddBindingNotes(text.str(), notes);
+        if (file.extension() == ".h" || file.filename() == "bindings.cpp") AddHeaderNotes(text.str(), notes);
+        // A declaration's file may define the functions that it binds; a few other files declare classes too.
+        if (file.extension() == ".cpp" && text.str().find("Registry& registry") != std::string::npos)
+            AddBindingNotes(text.str(), notes);
     }
     return notes;
 }

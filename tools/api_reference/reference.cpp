@@ -114,10 +114,26 @@ std::string HandedAs(const Engine::TypeInfo& type, const TypeNames& names, bool 
     return "`" + text + "`" + kWords[static_cast<int>(HandingOf(type))];
 }
 
+/// A function's type is what it is called with, where the description says.
+std::string TypeText(const Engine::TypeInfo& type, const std::string& callback, const TypeNames& names,
+                     bool refusesNil = false) {
+    const bool nilable = type.absence != Engine::TypeInfo::Absence::Never && !refusesNil;
+    if (callback.empty()) {
+        std::string text = names.Text(type, TypeStyle::Reference);
+        if (!nilable && text.ends_with('?')) text.pop_back();
+        return text;
+    }
+    std::string text = nilable ? "(" + callback + ")?" : callback;
+    // A table's cell ends at any bar, also in code.
+    for (size_t at = 0; (at = text.find('|', at)) != text.npos; at += 2) text.insert(at, "\\");
+    return text;
+}
+
 std::string ParametersText(const Form& form, const TypeNames& names) {
     std::string text;
     for (const Parameter& parameter : form.parameters) {
-        text += (text.empty() ? "" : ", ") + parameter.name + ": " + names.Text(*parameter.type, TypeStyle::Reference);
+        text += (text.empty() ? "" : ", ") + parameter.name + ": " +
+                TypeText(*parameter.type, parameter.callback, names, parameter.refusesNil);
         if (!parameter.defaultValue.empty()) text += " = " + parameter.defaultValue;
     }
     return "`(" + text + ")`";
@@ -134,9 +150,13 @@ std::string ValueText(const Member& member, const TypeNames& names) {
     const Engine::TypeInfo* value = member.forms.front().results.empty() ? nullptr : member.forms.front().results[0];
     if (!value) return "";
     if (member.kind == MemberKind::Constant) return HandedAs(*value, names) + " = `" + member.constantValue + "`";
-    if (member.kind == MemberKind::Event) return "`" + ScriptClassOf(*value) + "`";
+    if (member.kind == MemberKind::Event) {
+        const std::string listeners = member.callback.empty() ? "" : ", listeners `" + member.callback + "`";
+        return "`" + ScriptClassOf(*value) + "`" + listeners;
+    }
+    if (!member.callback.empty()) return "`" + TypeText(*value, member.callback, names) + "`";
     if (member.viewOf) return "live view of `" + names.Text(*member.viewOf, TypeStyle::Reference) + "`";
-    return HandedAs(*value, names);
+    return HandedAs(*value, names) + (member.initial.empty() ? "" : ", new: `" + member.initial + "`");
 }
 
 std::string FormsText(const Member& member, const TypeNames& names) {
@@ -232,7 +252,7 @@ Every class, enumeration and member that the scripts can reach, with a page for 
 classes' declarations for scripts and the comments and parameters of their native declarations by `{0}`: do not edit
 it by hand.
 The tables that the binding layer's own scripts add, `Engine.Routine` and the events, are in
-[Scripting](../scripting.md).
+[Scripting](../scripting.md), and in the annotations with `Velk.Main`, `cjson` and `pb`.
 
 [{1}]({1}) holds the same as annotations (`---@class`, `---@field`, `---@param`, `---@return`), for editors that
 complete and check Lua code from them: add the file to the editor's library.
@@ -248,13 +268,16 @@ complete and check Lua code from them: add the file to the editor's library.
   `object.event:Clear()` removes all.
 - **index**: `object[i]` reads and writes the object's own list, counted from 1.
 - Forms are tried in the order listed, and a call takes the first that its arguments fit. Each parameter is shown
-  `name: type`; the names say what each argument is for, and are those of the native declaration where it has them
-  (`p1`, `p2` and so on where it has not). A parameter shown `name: type = value` may be left out or nil; `type?` may
-  be nil. `class` is a class table, such as `Engine.Transform`.
+  `name: type`, the name saying what the argument is for. A parameter shown `name: type = value` may be left out or
+  nil; `type?` may be nil, and a type without `?` may not. `class` is a class table, such as `Engine.Transform`.
 - `→` gives the results. A function may give several, which a script takes as several values:
   `local inside, x, y = Framework.GeometryUtil.ScreenPointToLocalPointInRectangle(rect, sx, sy, camera)`.
-- **About** says what a member does, and for a function held in a property, what it is called with. Where these
-  notes say *null*, a script sees `nil`.
+- A function that a member takes or holds, and an event's listeners, are shown as what they are called with:
+  `fun(path: Engine.NavPath)` is called with one argument, `fun()` with none, and `fun(...: any)` with those that
+  **About** names. A function handed together with a receiver table is called with the receiver first, before the
+  arguments shown, where **About** does not say otherwise.
+- `new:` gives the value that a property holds on a new object, where its declaration sets one.
+- **About** says what a member does. Where these notes say *null*, a script sees `nil`.
 - **live**: the native object itself; what is done through it is done to the object. A destroyed object is an
   error to use.
 - **live view**: the native list or map itself, indexed like a table (lists from 1), with `#`, `pairs` and `ipairs`;
@@ -262,7 +285,9 @@ complete and check Lua code from them: add the file to the editor's library.
 - **copy**: a record, list or map copied out. Changing it changes nothing else, so change it and assign it back:
   `local p = t.position; p.y = 1; t.position = p`.
 - A class's entry holds its own members; those of its base classes are on the bases' entries. Every type that a
-  member takes or gives, or that a class derives from, has an entry, even one that scripts see no members of.
+  member takes or gives, or that a class derives from, has an entry, even one that scripts see no members of. So
+  has every class whose objects a member hands out as one of its bases, such as a component that only content adds,
+  which `GetComponents(Engine.Component)` gives by its own name.
 
 ## Namespaces
 

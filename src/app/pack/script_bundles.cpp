@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/script/script_loader.h"
+#include "platform/script/script_state.h"
 #include "platform/text/strings.h"
 
 namespace Nimcorax {
@@ -38,8 +39,18 @@ void RequireEntryScripts(const std::string& projectFolder) {
     }
 }
 
+/// A script that does not compile stops the packing, with its file and line, rather than failing when it is loaded.
+void RequireCompiles(ScriptState& compiler, const std::string& source, const std::string& location) {
+    try {
+        compiler.Load(source, location);
+    } catch (const Error& error) {
+        throw Error("{}", error.what());
+    }
+}
+
 /// With an empty `shortName`, the scripts' own top folders choose between "bootstrap" and "logic".
 void AddFolder(BundlePlan& plan, const std::string& folder, std::string_view shortName) {
+    ScriptState compiler;
     const std::string root = shortName.empty() ? "" : fmt::format("{}/", shortName);
     for (const auto& [path, location] : AssetCollection::FolderSource(root, folder).files) {
         if (!path.ends_with(".lua")) continue;
@@ -47,6 +58,7 @@ void AddFolder(BundlePlan& plan, const std::string& folder, std::string_view sho
                                         : path.starts_with("bootstrap/") ? "bootstrap"
                                                                          : "logic";
         const std::string source = Files::Read(location);
+        RequireCompiles(compiler, source, location);
         for (const ScriptSet& set : kScriptSets)
             set.BundleIn(plan, bundle).assets.Add(set.AssetName(path), source, location);
     }

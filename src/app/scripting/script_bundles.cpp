@@ -2,6 +2,7 @@
 
 #include "app/scripting/lua_loader.h"
 #include "content/bundles/bundle_manager.h"
+#include "content/resources/asset_bundle_dependency.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/text_asset.h"
 #include "platform/diagnostics/debug.h"
@@ -63,6 +64,14 @@ std::string GetLuaBundleName(std::string_view lastName) {
 }
 
 Routine LoadLuaBundleAsync(std::string bundleName, LuaLoader& loader, bool& loaded) {
+    // Scripts need nothing from other bundles, but a dependency that the manifest lacks means the content is not
+    // what the manifest describes, and fails the bundle as it fails any other.
+    if (const auto missing = Framework::AssetBundleDependency::Instance().FirstUnlistedDependency(bundleName)) {
+        Debug::LogError(fmt::format("Load bundle [{}] failed: its dependency {} is not in the main manifest",
+                                    bundleName, *missing));
+        loaded = false;
+        co_return;
+    }
     std::shared_ptr<BundleAttempt> attempt = AttemptByWebRequest(bundleName);
     co_await attempt;
     if (!attempt->bundle) {

@@ -13,7 +13,8 @@ class LuaLoader;
 std::string GetLuaBundleName(std::string_view lastName);
 
 /// Copies a script bundle's scripts into the loader and unloads the bundle. It is tried twice by web request and then
-/// once from its file. Both references must outlive the routine.
+/// once from its file; one that needs a bundle that the main manifest does not list is not tried. Both references must
+/// outlive the routine.
 Engine::Routine LoadLuaBundleAsync(std::string bundleName, LuaLoader& loader, bool& loaded);
 
 }  // namespace Velk

@@ -61,6 +61,7 @@ std::vector<std::string> SearchFolders() {
 }  // namespace
 
 void NimCoraxStarter::Start() {
+    if (!Nimcorax::ClaimTheStart("NimCoraxStarter")) return;
     CLogger::TryForceLog("NimCoraxStarter Start", "#00ff00");
     if (!Guard([&] { InitFramework(); })) return Application::Get().Quit(Nimcorax::kFailureStatus);
 

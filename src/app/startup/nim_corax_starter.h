@@ -10,7 +10,7 @@ namespace Framework {
 
 class Resource;
 
-/// The simpler starter, which a start-up scene may hold instead of Velk::Startup. It starts the same services and
+/// The simpler starter, which a start-up scene may hold instead of `Velk.Startup`. It starts the same services and
 /// runs "bootstrap/starter_lua.lua" in a ScriptClient; there is no script manager and no hot update.
 class NimCoraxStarter : public Engine::Component {
 public:

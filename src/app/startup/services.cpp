@@ -7,11 +7,27 @@
 #include "media/audio/outer_audio_mgr.h"
 #include "media/capture/snapshot_taker.h"
 #include "net/connections/socket_mgr.h"
+#include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
 #include "platform/scene/scene_object.h"
 
 namespace Nimcorax {
 
 using namespace Framework;
+
+namespace {
+
+struct StartClaim {
+    bool claimed = false;
+};
+
+}  // namespace
+
+bool ClaimTheStart(std::string_view starter) {
+    if (!std::exchange(Engine::Local<StartClaim>().claimed, true)) return true;
+    Engine::Debug::LogWarning(fmt::format("{}: the client has started already, and is not started again", starter));
+    return false;
+}
 
 void AddDeviceManagers(Engine::SceneObject& starter) {
     starter.GetOrAddComponent<GameDevice>();

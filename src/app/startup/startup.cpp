@@ -31,6 +31,12 @@ struct StartupChoices {
     bool clearCache1 = false, clearCache2 = false;
 };
 
+/// Each step runs once in the process, whichever start-up component asks.
+struct StartupProgress {
+    bool hasStartup = false;
+    bool hasBuildRoot = false;
+};
+
 void TrackClientStarted() {
     try {
         Local<JavaBridge>().Call(JavaBridge::kSdkClass, "sensorsTrack",
@@ -62,6 +68,7 @@ bool& Startup::UseFramework() {
 }
 
 void Startup::Start() {
+    if (!Nimcorax::ClaimTheStart("Startup")) return;
     hasFailed_ = !Guard([&] {
         TrackClientStarted();
         Framework::LocalStorage::Instance().SetInt("clearCache", 0);
@@ -69,18 +76,18 @@ void Startup::Start() {
         InitFramework();
         BuildRoot();
     });
-    const bool offersPanel = !hasStartup_ && Host().debugBuild && !Host().headless;
+    const bool offersPanel = !Local<StartupProgress>().hasStartup && Host().debugBuild && !Host().headless;
     if (hasFailed_ && !offersPanel) Application::Get().Quit(Nimcorax::kFailureStatus);
 }
 
 void Startup::Update() {
-    if (hasStartup_ || !Host().debugBuild) return;
+    if (Local<StartupProgress>().hasStartup || !Host().debugBuild) return;
     pressTime_ = Input::Get().GetMouseButton(0) ? pressTime_ + Time::DeltaTime() : 0;
     showGUI_ |= pressTime_ > 1;
 }
 
 void Startup::OnGUI() {
-    if (hasStartup_ || !showGUI_) return;
+    if (Local<StartupProgress>().hasStartup || !showGUI_) return;
     StartupChoices& choices = Local<StartupChoices>();
     bool changed = false;
     const auto toggle = [&](bool& choice, std::string_view text) {
@@ -101,7 +108,8 @@ void Startup::OnApplicationQuit() {
 }
 
 void Startup::InitFramework() {
-    if (hasStartup_) return;
+    bool& hasStartup = Local<StartupProgress>().hasStartup;
+    if (hasStartup) return;
     Application::Get().keepAwake = true;
     Framework::MainThreadRunner::Instance();
     Framework::MainThreadRunner::RunOnMainThread("Startup.InitFramework", [] { Debug::Log("MainThreadRunner Init"); });
@@ -111,11 +119,12 @@ void Startup::InitFramework() {
     Local<CrashReporter>().EnableExceptionHandler();
     Nimcorax::AddDeviceManagers(GetSceneObject());
     Nimcorax::AddConnectionManagers(GetSceneObject());
-    hasStartup_ = true;
+    hasStartup = true;
 }
 
 void Startup::BuildRoot() {
-    if (hasBuildRoot_) return;
+    bool& hasBuildRoot = Local<StartupProgress>().hasBuildRoot;
+    if (hasBuildRoot) return;
     SceneObject* root = SceneObject::Find("Root");
     if (!root) throw Error("the start-up scene has no active object \"Root\"");
 
@@ -125,7 +134,7 @@ void Startup::BuildRoot() {
     SceneObject::New("DynamicFontTextureRebuildTracker", &managers).AddComponent<DynamicFontTextureRebuildTracker>();
     AddScriptManager(managers);
     BundleManager::Init(&managers, UseFramework(), {LuaManager::IsExeLocalLua, StartScripts});
-    hasBuildRoot_ = true;
+    hasBuildRoot = true;
 }
 
 }  // namespace Velk

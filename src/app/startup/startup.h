@@ -6,6 +6,7 @@ namespace Velk {
 
 /// The start-up component of a game: it starts the framework's services and builds the managers under the scene's
 /// object "Root". From there the bundle loader starts the scripts. If it fails, the client ends with a failure status.
+/// It starts the client once: another in a scene that is loaded later does nothing.
 class Startup : public Engine::Component {
 public:
     /// Whether content goes through the framework's bundle loader rather than the simulation loader.
@@ -17,13 +18,11 @@ public:
     void OnGUI() override;
     void OnApplicationQuit() override;
 
-    /// Each does nothing once it has run to its end.
+    /// Each does nothing once it has run to its end in this process.
     void InitFramework();
     void BuildRoot();
 
 private:
-    bool hasStartup_ = false;
-    bool hasBuildRoot_ = false;
     bool hasFailed_ = false;
     bool showGUI_ = false;
     float pressTime_ = 0;

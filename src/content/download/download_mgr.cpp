@@ -5,6 +5,7 @@
 #include "core/logging/clogger.h"
 #include "core/native/native_mgr.h"
 #include "core/scheduling/scheduler.h"
+#include "platform/math/saturating.h"
 
 namespace Framework::Download {
 
@@ -36,7 +37,7 @@ std::int64_t FreeInternalBytes() {
 }
 
 bool HasRoomFor(std::int64_t bytes, std::int64_t freeBytes, std::string_view caller) {
-    if (freeBytes == kUnknownSpace || freeBytes >= bytes + kSpaceMargin) return true;
+    if (freeBytes == kUnknownSpace || freeBytes >= Engine::SaturatingAdd(bytes, kSpaceMargin)) return true;
     WarnAndGoOn(fmt::format("{} - 磁盘空间必须至少是补丁包解压后大小+50MB, diskLeftSpace:{}, 补丁包大小:{}", caller,
                             freeBytes, bytes));
     return false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/web/http.h"
+
 namespace Framework::Download {
 
 enum class DownloadStatus { Init = 0, Fail = 1, Complete = 2 };
@@ -37,7 +39,8 @@ struct DownloadTask {
 /// How patient the updaters are, as an `Engine::Local`. Set it before a download starts.
 struct DownloadTiming {
     std::chrono::milliseconds timeout{10'000};  ///< For the response, and for each read of its body.
-    std::int64_t minBytesPerTimeout = 1024;     ///< A trickle of fewer in any spell of `timeout` is a time-out.
+    /// A trickle of fewer in any spell of `timeout` is a time-out.
+    std::int64_t minBytesPerTimeout = Engine::Local<Engine::WebLimits>().minBytesPerStall;
     std::chrono::milliseconds pauseAfterFailure{1'000};
     std::chrono::milliseconds pauseAfterWrongMd5{3'000};
 };

@@ -32,6 +32,7 @@ public:
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
         if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
+        CheckLength(declaredEnd_.value_or(size_));
         Engine::Files::CreateFoldersAbove(fetch_.path);
         file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
         fetch_.onProgress(size_);
@@ -39,23 +40,20 @@ public:
 
     void Write(std::string_view piece) {
         size_ += std::ssize(piece);
-        // The server has another file than the expected one, or one without end: none of it is worth resuming.
-        if (fetch_.length && size_ > *fetch_.length) {
-            Discard();
-            throw WrongLength();
-        }
-        if (size_ > fetch_.maxLength) {
-            Discard();
-            throw TooLong(fetch_.maxLength);
-        }
+        CheckLength(size_);
         file_->Write(piece);
         fetch_.onProgress(size_);
     }
 
-    /// Empties the file, if this try has opened it.
+    /// Empties the file, if this try has opened it or refused it at the head.
     void Discard() {
-        if (!file_) return;
-        file_->Truncate(0);
+        if (file_) {
+            file_->Truncate(0);
+        } else if (refusedAtHead_ && Engine::Files::IsFile(fetch_.path)) {
+            Engine::File::Create(fetch_.path).Close();
+        } else {
+            return;
+        }
         fetch_.onProgress(0);
     }
 
@@ -66,6 +64,11 @@ public:
 
     /// Against the manifest's length, or against the reply's own where the reply ended before the length it declared.
     HttpError WrongLength() const {
+        if (refusedAtHead_) {
+            return {HttpFailure::WrongLength,
+                    fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, the reply declares {0}",
+                                *declaredEnd_, fetch_.length.value_or(-1))};
+        }
         const bool endedShort = declaredEnd_ && size_ < *declaredEnd_;
         const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(-1);
         return {
@@ -74,10 +77,22 @@ public:
     }
 
 private:
+    /// A file that would end past `end`, as its head declares or as its bytes show, is another file than the
+    /// expected one, or one without end: none of it is worth resuming.
+    void CheckLength(std::int64_t end) {
+        const bool wrong = fetch_.length && end > *fetch_.length;
+        if (!wrong && end <= fetch_.maxLength) return;
+        refusedAtHead_ = !file_;
+        Discard();
+        if (wrong) throw WrongLength();
+        throw TooLong(fetch_.maxLength);
+    }
+
     const ResumableFetch& fetch_;
     std::int64_t size_;
     std::optional<std::int64_t> declaredEnd_;
     std::optional<Engine::File> file_;
+    bool refusedAtHead_ = false;
 };
 
 }  // namespace
@@ -96,6 +111,7 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
         session.Perform({.url = fetch.url,
                          .headers = {fmt::format("Range: bytes={}-{}", start, end)},
                          .stallTimeout = fetch.timeout,
+                         .headTimeout = fetch.timeout,
                          .minBytesPerStallTimeout = fetch.minBytesPerTimeout},
                         {.onHead = [&](const Engine::HttpResponseHead& head) { file.Begin(head); },
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},

@@ -8,6 +8,8 @@
 #include <stop_token>
 #include <string>
 
+#include "platform/web/http.h"
+
 namespace Engine {
 class HttpSession;
 }
@@ -17,10 +19,11 @@ namespace Framework::Download {
 struct ResumableFetch {
     std::string url;
     std::string path;
-    std::optional<std::int64_t> length;      ///< Of the whole file, when it is known.
-    bool rangeNamesEnd = false;              ///< Asks for "bytes=START-LENGTH" rather than "bytes=START-".
-    std::chrono::milliseconds timeout;       ///< For the response, and for each read of its body.
-    std::int64_t minBytesPerTimeout = 1024;  ///< Fewer in any spell of `timeout` is a time-out too.
+    std::optional<std::int64_t> length;  ///< Of the whole file, when it is known.
+    bool rangeNamesEnd = false;          ///< Asks for "bytes=START-LENGTH" rather than "bytes=START-".
+    std::chrono::milliseconds timeout;   ///< For the response, and for each read of its body.
+    /// Fewer in any spell of `timeout` is a time-out too.
+    std::int64_t minBytesPerTimeout = Engine::Local<Engine::WebLimits>().minBytesPerStall;
     /// The longest file to write, whatever length is known: a longer one is a broken reply.
     std::int64_t maxLength = std::numeric_limits<std::int64_t>::max();
     std::function<void(std::int64_t bytesOnDisk)> onProgress;

@@ -15,13 +15,19 @@ using Velk::HTTPDownLoad;
 void BindHttpHelpers(Registry& registry) {
     registry.Class<HttpConnnection, Component>("Framework.HttpConnnection")
         .With(kSingletonMembers)
+        /// Calls `callback(ok: boolean, text: string)` once, with the reply's text, or the error's ("timeout").
         .Method("RequestWithForm", &HttpConnnection::RequestWithForm);
 
     registry.Class<HttpConnection, Component>("Velk.HttpConnection")
         .With(Velk::kSceneSingletonMembers)
+        /// Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, with the reply's text or
+        /// the error's ("timeout").
         .Method("RequestWithForm", &HttpConnection::RequestWithForm)
+        /// Calls `callback(ok: boolean, text: string?, request: Engine.WebRequest)` once, as `RequestWithForm` does.
         .Method("Upload", &HttpConnection::Upload)
         .Method("Upload", &HttpConnection::UploadContent)
+        /// Calls `callback(progress: number, status: integer, error: string?)` as the download goes on and when it
+        /// ends.
         .Method("DownLoadFile", &HttpConnection::DownLoadFile);
 
     registry.Class<HTTPDownLoad>("Velk.HTTPDownLoad", kScripts)

@@ -35,9 +35,9 @@ std::int64_t MaxResponseBytes() {
     return Engine::Local<Framework::HttpLimits>().maxResponseBytes;
 }
 
-/// The caller's time-out is the only one.
+/// Beside the caller's time-out, silence and trickles end the request as they end every web request.
 std::shared_ptr<WebRequest> Send(std::string url, const Engine::WebForm* form) {
-    return WebRequest::Send(std::move(url), {.form = form, .stallSeconds = 0, .maxBodyBytes = MaxResponseBytes()});
+    return WebRequest::Send(std::move(url), {.form = form, .maxBodyBytes = MaxResponseBytes()});
 }
 
 Velk::HttpConnCallback WithResponseText(Framework::HttpConnCallback callback) {

@@ -8,6 +8,7 @@
 #include "core/singletons/scene_singleton.h"
 #include "core/singletons/singleton_component.h"
 #include "platform/binding/callback.h"
+#include "platform/web/http.h"
 
 namespace Engine {
 class WebForm;
@@ -19,7 +20,7 @@ namespace Framework {
 /// What a script's request may hold, as an `Engine::Local`. Set it before the request starts.
 struct HttpLimits {
     /// A longer response fails the request as a broken reply; so does an upload's.
-    std::int64_t maxResponseBytes = 64 * 1024 * 1024;
+    std::int64_t maxResponseBytes = Engine::Local<Engine::WebLimits>().maxBodyBytes;
 };
 
 /// Success with the response's text, or failure with the error's.
@@ -28,7 +29,8 @@ using HttpConnCallback = Engine::Callback<bool, const std::string&>;
 /// Small requests for the scripts and the logger. It sits on the start-up object.
 class HttpConnnection : public SingletonComponent<HttpConnnection> {
 public:
-    /// A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout".
+    /// A POST of `form`, or a GET when that is null. After `timeout` seconds of game time it fails with "timeout";
+    /// sooner, as every web request does, when the server is silent or trickles.
     void RequestWithForm(std::string url, const Engine::WebForm* form, HttpConnCallback callback, float timeout);
 };
 
@@ -47,7 +49,8 @@ public:
     using OnDownloaded = Engine::Callback<float, int, const std::optional<std::string>&>;
 
     /// As `Framework.HttpConnnection.RequestWithForm`: a POST of `form`, or a GET when that is null. After `timeout`
-    /// seconds of game time it fails with "timeout".
+    /// seconds of game time it fails with "timeout"; sooner, as every web request does, when the server is silent or
+    /// trickles.
     void RequestWithForm(std::string url, const Engine::WebForm* form, HttpConnCallback callback, float timeout);
 
     /// A POST with the header "upload: 1". The time-out is in seconds of real time; 0 for none.

@@ -35,7 +35,10 @@ struct RunningDownloads {
 }  // namespace
 
 HTTPDownLoad::HTTPDownLoad(std::string url, std::string savePath, int timeoutMilliseconds)
-    : url_(std::move(url)), savePath_(std::move(savePath)), timeout_(timeoutMilliseconds) {}
+    : url_(std::move(url)),
+      savePath_(std::move(savePath)),
+      timeout_(timeoutMilliseconds > 0 ? std::chrono::milliseconds(timeoutMilliseconds)
+                                       : Engine::Local<Engine::WebLimits>().stallTimeout) {}
 
 void HTTPDownLoad::DownLoad() {
     if (started_ && status_ == kRunning) return;
@@ -100,8 +103,10 @@ void HTTPDownLoad::Transfer(const std::stop_token& stop) {
 
 std::int64_t HTTPDownLoad::AskLength(Engine::HttpSession& session, const std::stop_token& stop) const {
     std::int64_t length = -1;
-    session.Perform({.url = url_, .method = Engine::HttpMethod::Head, .stallTimeout = timeout_},
-                    {.onHead = [&](const Engine::HttpResponseHead& head) { length = head.contentLength; }}, stop);
+    // The scripts' call waits on it, and head lines that drip would keep it long.
+    session.Perform(
+        {.url = url_, .method = Engine::HttpMethod::Head, .stallTimeout = timeout_, .headTimeout = timeout_},
+        {.onHead = [&](const Engine::HttpResponseHead& head) { length = head.contentLength; }}, stop);
     return length;
 }
 

@@ -29,7 +29,8 @@ public:
     static constexpr int kComplete = 1;
     static constexpr int kFailed = -1;
 
-    /// The time-out is for the response to each request, and for each read of the body.
+    /// The time-out is for the response to each request, and for each read of the body. One of 0 or less is the
+    /// silence that every web request is allowed, so that nothing waits without end.
     HTTPDownLoad(std::string url, std::string savePath, int timeoutMilliseconds);
 
     /// Starts the thread. Does nothing while it runs; after a failure it resumes.

@@ -26,6 +26,9 @@ ClassBuilder<T> DeclareCachedImage(Registry& registry, std::string_view name) {
         .Property(
             "bgUrl", [](T& self) { return self.bgUrl.empty() ? std::nullopt : OptionalText(self.bgUrl); },
             [](T& self, OptionalText path) { self.bgUrl = path.value_or(""); }, kScripts)
+        /// (path, fn, receiver)
+        /// Calls `fn(width: number, height: number)` once, with the picture's size, the receiver first where there
+        /// is one.
         .Method("SetImage", &T::SetImageFromScript, Defaults("", nullptr, nullptr))
         .Method("ClearImage", &T::ClearImage);
 }
@@ -36,6 +39,7 @@ void BindImages(Registry& registry) {
     registry.Class<DynImageCache>("Framework.DynImageCache", kScripts)
         .With(kSingletonMembers)
         .Constructor()
+        /// Calls `callback(width: number, height: number)` once the picture is shown, with its size.
         .Method("SetImage", &DynImageCache::SetImage, Defaults("", nullptr))
         .Method("ClearImage", &DynImageCache::ClearImage)
         .Method("ReleaseAllUnused", &DynImageCache::ReleaseAllUnused);

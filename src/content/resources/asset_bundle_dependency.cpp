@@ -107,4 +107,11 @@ std::optional<std::vector<std::string>> AssetBundleDependency::GetAllDependencie
     return WithoutExtensions(manifest_->GetAllDependencies(FileUtils::BundleFileName(assetBundleName)));
 }
 
+std::optional<std::string> AssetBundleDependency::FirstUnlistedDependency(std::string_view assetBundleName) const {
+    for (const std::string& dependency : GetAllDependencies(assetBundleName).value_or(std::vector<std::string>())) {
+        if (!Lists(dependency)) return dependency;
+    }
+    return std::nullopt;
+}
+
 }  // namespace Framework

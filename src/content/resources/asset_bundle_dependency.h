@@ -42,6 +42,9 @@ public:
     /// None without a manifest.
     std::optional<std::vector<std::string>> GetDirectDependencies(std::string_view assetBundleName) const;
     std::optional<std::vector<std::string>> GetAllDependencies(std::string_view assetBundleName) const;
+    /// The first bundle that this one needs, directly or not, and that the manifest does not list. None without a
+    /// manifest, or when it lists them all.
+    std::optional<std::string> FirstUnlistedDependency(std::string_view assetBundleName) const;
 
     /// Whether a bundle with a single asset caches it, and is unloaded if no other bundle needs it.
     bool useBundleReference = true;

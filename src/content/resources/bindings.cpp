@@ -78,10 +78,12 @@ void BindResource(Registry& registry) {
                 })
         .Method("GetMainAsset", &Resource::GetMainAsset)
         .Method("GetAllAssets", &Resource::GetAllAssets)
+        /// Calls `callback(asset: Engine.Object?)` once the asset has loaded, nil when there is none such.
         .Method("GetAssetAsync",
                 [](Resource& self, OptionalText name, const ClassInfo* type, Resource::AssetHandler callback) {
                     MainThreadRunner::Run(self.GetAssetAsync({name, type}, callback));
                 })
+        /// Calls `callback(resource: Framework.Resource)` once the bundle's assets are loaded.
         .Method("PreloadAssetBundleAsset",
                 [](Resource& self, Resource::Handler callback) {
                     MainThreadRunner::Run(self.PreloadAssetBundleAsset(callback));
@@ -159,6 +161,9 @@ void BindCache(Registry& registry) {
         .Method("AddLuaBundle", [](ResourceCache&, std::string name,
                                    AssetBundle& bundle) { ScriptLoader::Current().AddSearchBundle(name, bundle); })
         .Method("Init", &ResourceCache::Init)
+        /// (path, fn, receiver, type, preload)
+        /// (path, fn, type, preload)
+        /// Calls `fn(resource: Framework.Resource)` once loading has ended, the receiver first where there is one.
         .Method("GetResource", GetResource, Defaults(ResourceType::ASSET_BUNDLE, false))
         .Method(
             "GetResource",
@@ -167,6 +172,7 @@ void BindCache(Registry& registry) {
             },
             Defaults(false))
         .Method("GetResourceNoLoadIfNotExists", &ResourceCache::GetResourceNoLoadIfNotExists)
+        /// Removes the listener `fn(resource: Framework.Resource)` added with that receiver for the path.
         .Method("RemoveListener",
                 [](ResourceCache& self, const std::string& path, ScriptFunction function, ScriptTable receiver) {
                     self.RemoveScriptListener(path, {function, receiver});
@@ -178,11 +184,13 @@ void BindCache(Registry& registry) {
                     if (const Resource::Ptr res = self.GetResourceNoLoadIfNotExists(path)) self.DestroyResource(*res);
                 })
         .Method("DestroyUnusedResources", &ResourceCache::DestroyUnusedResources)
+        /// Calls `callback(asset: Engine.Object?)` once the resource's asset has loaded, nil when there is none such.
         .Method("GetAssetAsync",
                 [](ResourceCache& self, Resource& res, Resource::AssetHandler callback, OptionalText name,
                    const ClassInfo* type) {
                     self.GetAssetAsync(res, callback, {name, type});
                 })
+        /// Calls `fn(ok: boolean)` once the manifest is read, the receiver first where there is one.
         .Method("LoadMainManifest",
                 [](ResourceCache& self, const std::string& path, ScriptFunction function, ScriptTable receiver) {
                     self.LoadMainManifest(path, ScriptHandler{function, receiver});

@@ -69,12 +69,16 @@ void BindHotUpdate(Registry& registry) {
     registry.Class<GameUpdateMgr>("Framework.HotUpdate.GameUpdateMgr", kScripts)
         .With(kSingletonMembers)
         .With(StartForms<GameUpdateMgr>("CheckUpdate", &GameUpdateMgr::CheckUpdate, &GameUpdateMgr::CheckUpdate))
+        /// Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the server's answer, or
+        /// `onFailure(error: string)`.
         .Method("RequestRemoteVersion",
                 [](GameUpdateMgr& self, VersionMgr::OnFailure onFailure, VersionMgr::OnVersion onSuccess, Text domain,
                    Text appCode, int platform, Text channel, int versionCode, Text packageName) {
                     self.RequestRemoteVersion(onFailure, onSuccess,
                                               {domain, appCode, platform, channel, {{versionCode, packageName}}});
                 })
+        /// Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the server's answer, or
+        /// `onFailure(error: string)`.
         .Method("RequestRemoteVersionCode", &GameUpdateMgr::RequestRemoteVersionCode)
         .Method("SetDownloadFromSourceResServer", &GameUpdateMgr::SetDownloadFromSourceResServer);
 
@@ -85,6 +89,8 @@ void BindHotUpdate(Registry& registry) {
             [](std::shared_ptr<GameUpdateHelper> helper) { GameUpdateHelper::Instance() = std::move(helper); })
         .With(
             StartForms<GameUpdateHelper>("StartUpdate", &GameUpdateHelper::StartUpdate, &GameUpdateHelper::StartUpdate))
+        /// Calls `handler(...: any)` at each raising of the event, the receiver first where there is one, with the
+        /// arguments that the event carries. An event has one listener.
         .Method("AddListener", &GameUpdateHelper::AddListener, Defaults(nullptr))
         .Method("ClearListeners", &GameUpdateHelper::ClearListeners)
         .Method("DoNext", &GameUpdateHelper::DoNext)

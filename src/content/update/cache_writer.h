@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/versions/cache_layout.h"
 #include "platform/files/file.h"
@@ -12,25 +13,45 @@ namespace Framework::HotUpdate {
 
 class LocalCacheVersionDataMgr;
 
-/// Puts content into the local cache while the game may be reading it. Names are untrusted: one that leads out of the
-/// cache is an error, and one that is reserved for the updater's own state is logged and skipped.
+/// Makes an install ready beside the local cache, which the game may be reading meanwhile; `CacheSwitch` then puts it
+/// in place. Names are untrusted: one that leads out of the cache is an error, and one that is reserved for the
+/// updater's own state is logged and skipped. What a later call places takes the place of what an earlier one did,
+/// also where a file becomes a folder or a folder a file.
 class CacheWriter {
 public:
     using Content = std::function<void(const Engine::ByteSink& sink)>;
 
-    CacheWriter(CacheLayout layout, LocalCacheVersionDataMgr& cacheList);
+    /// Writes under `stagedRoot`, as the files are to lie under the cache root.
+    CacheWriter(CacheLayout layout, std::string stagedRoot, LocalCacheVersionDataMgr& cacheList);
 
-    /// Replaces the file in one step, once `content` has given all of it. False for a skipped name.
+    /// Writes the file whole, once `content` has given all of it. False for a skipped name.
     bool Place(std::string_view name, const Content& content);
     void CreateFolder(std::string_view name);
-    /// Returns once all that was placed would outlast a power cut.
+    /// One of the updater's records, under its own name in the cache root.
+    void PlaceRecord(std::string_view name, std::string_view text);
+    /// Returns once all that was written would outlast a power cut.
     void Sync();
+
+    /// Where a placed file is written.
+    std::string StagedPath(std::string_view place) const;
+    /// Under the cache root, as the disk is to spell them.
+    const std::set<std::string>& Files() const { return files_; }
+    const std::set<std::string>& Folders() const { return folders_; }
+    /// The files that content (not records) placed.
+    std::vector<std::string> ContentFiles() const;
 
 private:
     bool Admits(std::string_view name) const;
+    /// Deletes what stands at `place` or above it from an earlier call.
+    void MakeRoomFor(const std::string& place);
+    void NoteFoldersAbove(std::string place);
 
     CacheLayout layout_;
+    std::string stagedRoot_;
     LocalCacheVersionDataMgr& cacheList_;
+    std::set<std::string> files_;
+    std::set<std::string> folders_;
+    std::set<std::string> records_;
     std::set<std::string> changedFolders_;
 };
 

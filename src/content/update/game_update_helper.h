@@ -16,7 +16,8 @@ struct UpdateQuery;
 /// answers the events that wait with `DoNext`.
 class GameUpdateHelper : public Engine::Shared {
 public:
-    /// Scripts may replace it.
+    /// Made on first use, so that it always exists for a script; scripts may replace it, and setting nil leaves
+    /// none until one is set.
     static std::shared_ptr<GameUpdateHelper>& Instance();
 
     void AddListener(int event, Engine::ScriptFunction handler, Engine::ScriptTable receiver);

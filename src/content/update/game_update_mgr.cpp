@@ -176,12 +176,13 @@ void GameUpdateMgr::StartUnzip() {
                 MainThreadRunner::RunOnMainThread(
                     "UnzipFileNotify", [this, names = std::move(names)] { Raise(Event::UnzipFileNotify, names); });
             },
-        .writeRecords = [&versions, layout, version = targetVersion_,
-                         generation = cacheGeneration_] { versions.WriteRecords(layout, version, generation); },
+        .listVersion = targetVersion_,
+        .records = {{std::string(HotUpdateDefs::kPackageVersionFile), VersionMgr::VersionRecordText(targetVersion_)}},
+        .cacheGeneration = cacheGeneration_,
         .freeBytes = Download::FreeInternalBytes(),
     };
     std::ranges::stable_sort(job.files, {}, &Download::DownloadFileInfo::ver);
-    installer_ = std::make_unique<Installer>(std::move(job), versions.CacheList());
+    installer_ = std::make_unique<Installer>(std::move(job), versions);
     MainThreadRunner::Run(WatchUnzip(steps_.Advance()));
 }
 

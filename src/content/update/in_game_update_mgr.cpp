@@ -199,22 +199,19 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     groupSteps_.Advance();
     const DownloadGroup group = groups_.front();
     const CacheLayout layout = CacheLayout::Current();
-    auto& cacheList = VersionMgr::Instance().CacheList();
     LocalDownloadManifestData installed = localManifest_;
     installed.AddDownloadItems(group.downloadList);
 
-    Installer::Job job{.layout = layout,
-                       .tempRoot = download_->Record().TempRoot(),
-                       .files = group.downloadList,
-                       .freeBytes = Download::FreeInternalBytes()};
-    job.writeRecords = [&versions = VersionMgr::Instance(), &cacheList, layout, installed,
-                        version = VersionMgr::Instance().LocalVersion(), generation = cacheGeneration_] {
-        versions.CommitRecords(layout, generation, [&] {
-            cacheList.Save(layout.CacheListFile(), version);
-            installed.Save(layout.DownloadListFile());
-        });
+    Installer::Job job{
+        .layout = layout,
+        .tempRoot = download_->Record().TempRoot(),
+        .files = group.downloadList,
+        .listVersion = VersionMgr::Instance().LocalVersion(),
+        .records = {{std::string(InGameUpdateDefs::kLocalDownloadManifestDataFile), installed.ToJson()}},
+        .cacheGeneration = cacheGeneration_,
+        .freeBytes = Download::FreeInternalBytes(),
     };
-    installer_ = std::make_unique<Installer>(std::move(job), cacheList);
+    installer_ = std::make_unique<Installer>(std::move(job), VersionMgr::Instance());
     while (installer_->IsRunning()) co_await Engine::NextFrame{};
 
     // A deletion of the cache after the records were written has taken them with it.

@@ -1,39 +1,80 @@
 #include "content/update/installer.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "content/download/download_mgr.h"
-#include "content/versions/local_cache_version_data_mgr.h"
+#include "content/paths/file_utils.h"
+#include "content/versions/cache_switch.h"
+#include "content/versions/record_names.h"
+#include "content/versions/version_mgr.h"
 #include "core/logging/clogger.h"
+#include "platform/archive/zip_reader.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/math/saturating.h"
+#include "platform/runtime/local.h"
+#include "platform/text/strings.h"
 
 namespace Framework::HotUpdate {
 
-Installer::Installer(Job job, LocalCacheVersionDataMgr& cacheList)
+namespace {
+
+bool IsScriptBundle(std::string_view place) {
+    const std::string name = Engine::Strings::ToLower(place);
+    return name.starts_with(std::string(FileUtils::LuaBundleRootDir) + "/") && name.ends_with(".data");
+}
+
+/// Throws, and so fails the pass, if the staged bundle would not load: it does not open, one of its entries does not
+/// read, or it holds more than a bundle may.
+void CheckBundle(const std::string& place, const std::string& path) {
+    try {
+        const auto bundle = Engine::ZipReader::FromFile(path);
+        Engine::AssetBundle::CheckSize(bundle);
+        for (const Engine::ZipEntry& entry : bundle.Entries()) bundle.Extract(entry, [](std::string_view) {});
+    } catch (const Engine::FileError&) {
+        throw;
+    } catch (const Engine::Error& error) {
+        throw Engine::Error("the script bundle \"{}\" is damaged: {}", place, error.what());
+    }
+}
+
+}  // namespace
+
+Installer::Installer(Job job, VersionMgr& versions)
     : job_(std::move(job)),
-      cacheList_(cacheList),
-      cache_(job_.layout, cacheList),
+      versions_(versions),
+      cacheList_(versions.CacheList()),
+      cache_(job_.layout, CacheSwitch(job_.layout).StagedRoot(), cacheList_),
       thread_([this](const std::stop_token& stop) { status_ = Run(stop); }) {}
 
 UnzipStatus Installer::Run(const std::stop_token& stop) {
+    const std::lock_guard pass(CacheSwitch::Passes());
+    const CacheSwitch cacheSwitch(job_.layout);
+    const auto discard = [&] {
+        try {
+            cacheSwitch.Recover();
+        } catch (const Engine::FileError& error) {
+            CLogger::LogError(fmt::format("Installer::Run() - {}", error.what()));
+        }
+    };
     try {
-        if (!HasRoom()) {
+        // What an earlier pass left, if its end was not clean.
+        cacheSwitch.Recover();
+        const std::uint64_t needed = UnpackedSize();
+        if (!HasRoom(needed)) {
             isShortOfRoom_ = true;
             return UnzipStatus::DiskFull;
         }
-        for (std::size_t index = 0; index < job_.files.size(); ++index) {
-            const std::string& name = job_.files[index].path;
-            auto [status, names] = IsArchive(name) ? Unzip(index, stop) : Copy(name, stop);
-            if (status != UnzipStatus::Success) return status;
-            SetProgress(index, 1);
-            for (const std::string& placed : names) cacheList_.AddCacheFile(placed);
-            if (job_.onPlaced) job_.onPlaced(std::move(names));
+        std::vector<std::vector<std::string>> placed;
+        if (const UnzipStatus status = Stage(placed, stop); status != UnzipStatus::Success) {
+            discard();
+            return status;
         }
-        cache_.Sync();
-        job_.writeRecords();
+        cacheList_.Apply(PutInPlace());
+        if (job_.onPlaced) {
+            for (std::vector<std::string>& names : placed) job_.onPlaced(std::move(names));
+        }
     } catch (const std::exception& error) {
+        discard();
         if (stop.stop_requested()) {
             CLogger::Log("GameUpdateMgr::StopUnzipThread() - Abort unzip thread!!!");
             return UnzipStatus::ThreadAbort;
@@ -45,17 +86,61 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
     return UnzipStatus::Success;
 }
 
-bool Installer::HasRoom() const {
-    std::int64_t needed = 0;
+UnzipStatus Installer::Stage(std::vector<std::vector<std::string>>& placed, const std::stop_token& stop) {
+    for (std::size_t index = 0; index < job_.files.size(); ++index) {
+        const std::string& name = job_.files[index].path;
+        auto [status, names] = IsArchive(name) ? Unzip(index, stop) : Copy(name, stop);
+        if (status != UnzipStatus::Success) return status;
+        SetProgress(index, 1);
+        placed.push_back(std::move(names));
+    }
+    CheckScriptBundles();
+    return UnzipStatus::Success;
+}
+
+std::uint64_t Installer::UnpackedSize() const {
+    std::uint64_t total = 0;
     for (const Download::DownloadFileInfo& file : job_.files) {
         const std::string source = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
         const std::uint64_t size =
-            IsArchive(file.path) ? ZipUtil::UnpackedSize(source) : Engine::Files::SizeOf(source).value_or(0);
-        needed = static_cast<std::int64_t>(std::min<std::uint64_t>(size + static_cast<std::uint64_t>(needed),
-                                                                   std::numeric_limits<std::int64_t>::max()));
+            IsArchive(file.path)
+                ? ZipUtil::UnpackedSize(source)
+                : static_cast<std::uint64_t>(std::max<std::int64_t>(Engine::Files::SizeOf(source).value_or(0), 0));
+        total = Engine::SaturatingAdd(total, size);
     }
+    const std::uint64_t bound = Engine::Local<UnpackLimits>().maxUpdateBytes;
+    if (total > bound) throw Engine::Error("the update unpacks to more than {} bytes", bound);
+    return total;
+}
+
+bool Installer::HasRoom(std::uint64_t needed) const {
     const std::int64_t free = job_.freeBytes >= 0 ? job_.freeBytes : Engine::Files::FreeSpace(job_.layout.root);
-    return Download::HasRoomFor(needed, free, "Installer::Run()");
+    const auto bytes = static_cast<std::int64_t>(std::min<std::uint64_t>(needed, INT64_MAX));
+    return Download::HasRoomFor(bytes, free, "Installer::Run()");
+}
+
+void Installer::CheckScriptBundles() const {
+    for (const std::string& place : cache_.ContentFiles()) {
+        if (IsScriptBundle(place)) CheckBundle(place, cache_.StagedPath(place));
+    }
+}
+
+CacheChange Installer::PutInPlace() {
+    const CacheSwitch cacheSwitch(job_.layout);
+    const auto contentPlaces =
+        cacheSwitch.PlacesOf(cache_.ContentFiles(), {cache_.Folders().begin(), cache_.Folders().end()});
+    CacheChange change{cache_.ContentFiles(), contentPlaces};
+    cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, cacheList_.ToJsonAfter(change, job_.listVersion));
+    for (const auto& [name, text] : job_.records) cache_.PlaceRecord(name, text);
+    cache_.Sync();
+    Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
+
+    std::vector<std::string> places = contentPlaces;
+    for (const auto& [name, text] : job_.records) places.push_back(name);
+    places.emplace_back(HotUpdateDefs::kLocalCacheVersionDataFile);
+    // The records last, so that the version on disk is the claim that all else is there.
+    versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
+    return change;
 }
 
 ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop) {

@@ -5,36 +5,46 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "content/update/cache_writer.h"
 #include "content/update/zip_util.h"
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "content/versions/records.h"
 
 namespace Framework::HotUpdate {
 
+class VersionMgr;
+
 /// One pass that moves checked downloads into the local cache, on a thread of its own.
 ///
-/// Every file is placed and synced before the records are written, and the downloads are deleted last. So a pass that
-/// fails or is killed has claimed nothing, and another can do it all again.
+/// Every file is unpacked and checked in the install folder, away from the cache, and the script bundles among them
+/// are opened. Only then do they take their places, with the records, in one switch that a failure or a kill at any
+/// moment undoes whole (see `CacheSwitch`). The downloads are deleted last, so a pass that fails has claimed nothing,
+/// and another can do it all again.
 class Installer {
 public:
     struct Job {
         CacheLayout layout;
         std::string tempRoot;
-        std::vector<Download::DownloadFileInfo> files;  ///< In the order in which to place them.
+        std::vector<Download::DownloadFileInfo> files;  ///< In the order in which to place them; later ones win.
         bool unpacksArchives = false;                   ///< Names that end in ".zip".
-        /// On the worker, after each file or archive, with the names that it placed. May be empty.
+        /// On the worker, after the switch, for each file or archive, with the names that it placed. May be empty.
         std::function<void(std::vector<std::string> names)> onPlaced;
-        /// On the worker, when everything is in place. Throwing fails the pass.
-        std::function<void()> writeRecords;
+        /// The version for which the cache list is written.
+        std::string listVersion;
+        /// The other records that the pass writes, by their names in the cache root, as they are to read.
+        std::vector<std::pair<std::string, std::string>> records;
+        /// As the download began: a deletion of the cache since then fails the pass (see `VersionMgr`).
+        std::uint64_t cacheGeneration = 0;
         /// As the platform tells it, or -1, when the disk's own figure serves. What the files take, archives
         /// unpacked, must fit with a margin before anything is placed.
         std::int64_t freeBytes = -1;
     };
 
-    /// Starts the pass. Destruction stops it and waits for the thread.
-    Installer(Job job, LocalCacheVersionDataMgr& cacheList);
+    /// Starts the pass. Destruction stops it and waits for the thread. Main thread.
+    Installer(Job job, VersionMgr& versions);
 
     /// `Processing` until the pass has ended.
     UnzipStatus Status() const { return status_; }
@@ -49,13 +59,18 @@ public:
 
 private:
     UnzipStatus Run(const std::stop_token& stop);
-    bool HasRoom() const;
+    UnzipStatus Stage(std::vector<std::vector<std::string>>& placed, const std::stop_token& stop);
+    bool HasRoom(std::uint64_t needed) const;
+    std::uint64_t UnpackedSize() const;
+    void CheckScriptBundles() const;
+    CacheChange PutInPlace();
     bool IsArchive(const std::string& name) const;
     ZipUtil::Result Unzip(std::size_t index, const std::stop_token& stop);
     ZipUtil::Result Copy(const std::string& name, const std::stop_token& stop);
     void SetProgress(std::size_t index, float fraction);
 
     Job job_;
+    VersionMgr& versions_;
     LocalCacheVersionDataMgr& cacheList_;
     CacheWriter cache_;
     std::atomic<UnzipStatus> status_ = UnzipStatus::Processing;

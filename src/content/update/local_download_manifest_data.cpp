@@ -23,10 +23,14 @@ LocalDownloadManifestData LocalDownloadManifestData::Load(const std::string& fil
 }
 
 void LocalDownloadManifestData::Save(const std::string& file) const {
+    Engine::Files::Replace(file, ToJson());
+    CLogger::Log("LocalDownloadManifestDataMgr:Save() - path: " + file);
+}
+
+std::string LocalDownloadManifestData::ToJson() const {
     DownloadManifestData record{.version = version_};
     for (const auto& [path, item] : assets_) record.assets.push_back(item);
-    Engine::Files::Replace(file, record.ToJson());
-    CLogger::Log("LocalDownloadManifestDataMgr:Save() - path: " + file);
+    return record.ToJson();
 }
 
 const Download::DownloadFileInfo* LocalDownloadManifestData::GetLocalFileInfo(const std::string& path) const {

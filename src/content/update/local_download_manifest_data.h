@@ -14,6 +14,8 @@ public:
     /// A file that is missing or does not read is an empty list, so that its groups are downloaded again.
     static LocalDownloadManifestData Load(const std::string& file);
     void Save(const std::string& file) const;
+    /// What `Save` writes.
+    std::string ToJson() const;
 
     /// Null when the file is not installed.
     const Download::DownloadFileInfo* GetLocalFileInfo(const std::string& path) const;

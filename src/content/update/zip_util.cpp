@@ -1,7 +1,6 @@
 #include "content/update/zip_util.h"
 
 #include <algorithm>
-#include <limits>
 #include <unordered_set>
 
 #include "content/paths/content_path.h"
@@ -11,6 +10,8 @@
 #include "platform/archive/zip_reader.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/math/saturating.h"
+#include "platform/runtime/local.h"
 
 namespace Framework {
 
@@ -22,22 +23,54 @@ bool IsFolder(const Engine::ZipEntry& entry) {
     return entry.name.ends_with('/') || entry.name.ends_with('\\');
 }
 
-/// The entries that name something, once all of them are known to stay inside the cache, each at a place of its own.
+/// Refuses `size` unpacked bytes from `packedSize`, once past the floor; `what` names the entry or the archive.
+void CheckRatio(std::string_view what, std::uint64_t size, std::uint64_t packedSize) {
+    const auto& limits = Engine::Local<UnpackLimits>();
+    if (size <= limits.ratioFloorBytes) return;
+    if (size / std::max<std::uint64_t>(limits.maxRatio, 1) > packedSize) {
+        throw Engine::Error("{} unpacks to more than {} times its {} packed bytes", what, limits.maxRatio, packedSize);
+    }
+}
+
+/// Refuses a file that another entry lies under: one of the two could not be placed.
+void CheckFilesHoldNothing(const std::unordered_set<std::string>& files, const std::vector<Engine::ZipEntry>& entries) {
+    for (const Engine::ZipEntry& entry : entries) {
+        std::string above = HotUpdate::CacheKeyOf(entry.name);
+        while (!(above = Paths::FolderOf(above)).empty()) {
+            if (files.contains(above)) throw Engine::Error("the archive holds \"{}\" inside a file", entry.name);
+        }
+    }
+}
+
+/// The entries that name something, once all of them are known to stay inside the cache, each at a place of its own,
+/// and to unpack, each and all together, to no more than their packed size allows.
 std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
     std::vector<Engine::ZipEntry> entries;
     std::unordered_set<std::string> places;
+    std::unordered_set<std::string> files;
+    std::uint64_t size = 0;
+    std::uint64_t packedSize = 0;
     for (const Engine::ZipEntry& entry : reader.Entries()) {
         const std::string name = Paths::WithForwardSlashes(entry.name);
-        if (name.empty() || name == "./") continue;
+        if (name.empty()) throw Engine::Error("an entry has no name");
+        if (name == "./") continue;
         if (!IsContentPath(name)) {
             throw Engine::Error("the entry \"{}\" leads out of its folder", entry.name);
         }
+        const std::string key = HotUpdate::CacheKeyOf(name);
         // Otherwise the last copy would win, whatever the checks made of the first.
-        if (!places.insert(HotUpdate::CacheKeyOf(name)).second) {
+        if (!places.insert(key).second) {
             throw Engine::Error("the archive holds \"{}\" twice", entry.name);
         }
+        CheckRatio(fmt::format("the entry \"{}\"", entry.name), entry.size, entry.packedSize);
+        size = Engine::SaturatingAdd(size, entry.size);
+        packedSize = Engine::SaturatingAdd(packedSize, entry.packedSize);
+        if (!IsFolder(entry)) files.insert(key);
         entries.push_back(entry);
     }
+    // Or many entries, each under the floor, would unpack to what one large entry may not.
+    CheckRatio("the archive", size, packedSize);
+    CheckFilesHoldNothing(files, entries);
     return entries;
 }
 
@@ -57,7 +90,7 @@ std::uint64_t ZipUtil::UnpackedSize(const std::string& archive) {
     if (!Engine::Files::IsFile(archive)) return 0;
     std::uint64_t size = 0;
     for (const Engine::ZipEntry& entry : CheckedEntries(Engine::ZipReader::FromFile(archive))) {
-        size += std::min(entry.size, std::numeric_limits<std::uint64_t>::max() - size);
+        size = Engine::SaturatingAdd(size, entry.size);
     }
     return size;
 }

@@ -23,6 +23,18 @@ enum class UnzipStatus {
     NotFound = 7,
 };
 
+/// What an update may unpack to, as an `Engine::Local`. Past these bounds its archives are refused as damaged before
+/// anything is written.
+struct UnpackLimits {
+    /// How many times its packed size an entry, or an archive's entries together, may unpack to, once they unpack to
+    /// more than `ratioFloorBytes`: ordinary content packs to a few times smaller at the most, and a lying archive to a
+    /// thousand times.
+    std::uint64_t maxRatio = 100;
+    std::uint64_t ratioFloorBytes = 64 * 1024;
+    /// The whole update, its archives unpacked and its other files as they are.
+    std::uint64_t maxUpdateBytes = std::uint64_t{4} << 30;
+};
+
 /// `DiskFull` or `Exception`.
 UnzipStatus StatusOfFailure(const std::exception& error);
 
@@ -33,14 +45,16 @@ struct Result {
     std::vector<std::string> names;  ///< Of the placed files, as the archive spells them; empty after a failure.
 };
 
-/// Streams an archive's entries into the cache. An entry whose name is absolute or holds a ".." part or is another
-/// entry's (as the cache compares names), or whose bytes do not match their checksum, fails the archive before
-/// anything is written. No entry writes more than it declares. `onProgress` gets values from 0 to 1.
+/// Streams an archive's entries into the cache's writer. An entry whose name is empty or absolute or holds a ".." part
+/// or is another entry's (as the cache compares names) or lies under another entry that is a file, or that unpacks
+/// past the ratio of `UnpackLimits` (as all of them may not together), or whose bytes do not match their checksum,
+/// fails the archive before anything is written. No entry writes more than it declares. `onProgress` gets values from 0
+/// to 1.
 Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
              const std::stop_token& stop);
 
-/// The sum of the sizes that the entries declare; 0 for a missing archive. Raises for an archive that UnZip would
-/// refuse by its names.
+/// The sum of the sizes that the entries declare, saturated; 0 for a missing archive. Raises for an archive that UnZip
+/// would refuse by its names or sizes.
 std::uint64_t UnpackedSize(const std::string& archive);
 
 }  // namespace ZipUtil

@@ -63,8 +63,13 @@ void BindVersions(Registry& registry) {
     registry.Class<VersionMgr>("Framework.HotUpdate.VersionMgr", kScripts)
         .With(kSingletonMembers)
         .Method("LoadLocalVersionCode", &VersionMgr::LoadLocalVersionCode)
+        /// Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the answer, or
+        /// `onFailure(error: string)`.
         .Method("LoadRemoteVersionCode", Started(&VersionMgr::LoadRemoteVersionCode))
+        /// Calls `onSuccess(version: Framework.HotUpdate.ResponseVersionManifestData)` with the answer, or
+        /// `onFailure(error: string)`.
         .Method("RequestRemoteVersionCode", Started(&VersionMgr::RequestRemoteVersionCode))
+        /// Calls `onSuccess()` once the information is in, or `onFailure(error: string)`.
         .Method("RequestVersionUpdateInfo", Started(&VersionMgr::RequestVersionUpdateInfo))
         .Method("UpdateLocalCacheData", &VersionMgr::UpdateLocalCacheData)
         .Method("UpdateLocalVersionData", &VersionMgr::UpdateLocalVersionData)

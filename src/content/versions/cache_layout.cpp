@@ -27,9 +27,14 @@ std::string CacheLayout::DownloadListFile() const {
     return Paths::Join(root, InGameUpdate::InGameUpdateDefs::kLocalDownloadManifestDataFile);
 }
 
+std::string CacheLayout::InstallFolder() const {
+    return Paths::Join(root, HotUpdateDefs::kInstallFolder) + "/";
+}
+
 bool CacheLayout::IsReserved(std::string_view name) const {
     const std::string path = Paths::Normalized(Paths::Join(root, name)) + "/";
-    for (const std::string& reserved : {VersionFile(), CacheListFile(), DownloadListFile(), tempRoot, inGameTempRoot}) {
+    for (const std::string& reserved :
+         {VersionFile(), CacheListFile(), DownloadListFile(), InstallFolder(), tempRoot, inGameTempRoot}) {
         if (path.starts_with(Paths::Normalized(reserved) + "/")) return true;
     }
     return false;

@@ -18,6 +18,8 @@ struct CacheLayout {
     std::string VersionFile() const;
     std::string CacheListFile() const;
     std::string DownloadListFile() const;
+    /// Where an install is made ready, and what it replaced is kept until it has ended.
+    std::string InstallFolder() const;
 
     /// Whether content of this name would overwrite a record or a download.
     bool IsReserved(std::string_view name) const;

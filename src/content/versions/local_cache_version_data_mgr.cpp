@@ -16,8 +16,8 @@ void LocalCacheVersionDataMgr::Init(const std::vector<std::string>& listedNames,
                                     const std::vector<std::string>& filesOnDisk) {
     const std::lock_guard lock(mutex_);
     byLowerCaseName_.clear();
-    for (const std::string& file : filesOnDisk) EntryFor(file);
-    for (const std::string& name : listedNames) EntryFor(name).listed = true;
+    for (const std::string& file : filesOnDisk) EntryFor(byLowerCaseName_, file);
+    for (const std::string& name : listedNames) EntryFor(byLowerCaseName_, name).listed = true;
 }
 
 void LocalCacheVersionDataMgr::Clear() {
@@ -27,7 +27,7 @@ void LocalCacheVersionDataMgr::Clear() {
 void LocalCacheVersionDataMgr::AddCacheFile(std::string_view name) {
     CLogger::Log(fmt::format("VersionMgr::UpdateLocalCacheData() - UpdateLocalCacheData: {}", name));
     const std::lock_guard lock(mutex_);
-    EntryFor(name).listed = true;
+    EntryFor(byLowerCaseName_, name).listed = true;
 }
 
 std::optional<std::string> LocalCacheVersionDataMgr::Find(std::string_view name) const {
@@ -39,26 +39,59 @@ std::optional<std::string> LocalCacheVersionDataMgr::Find(std::string_view name)
 
 std::string LocalCacheVersionDataMgr::PlaceFor(std::string_view name) {
     const std::lock_guard lock(mutex_);
-    return EntryFor(name).spelling;
+    return EntryFor(byLowerCaseName_, name).spelling;
 }
 
 void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version) {
     const std::lock_guard lock(saveMutex_);
-    Engine::Files::Replace(file, ToJson(std::move(version)));
+    std::string text;
+    {
+        const std::lock_guard listLock(mutex_);
+        text = ToJson(byLowerCaseName_, std::move(version));
+    }
+    Engine::Files::Replace(file, text);
     CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
 }
 
-std::string LocalCacheVersionDataMgr::ToJson(std::string version) const {
-    LocalCacheVersionData record{.version = std::move(version)};
+std::string LocalCacheVersionDataMgr::ToJsonAfter(const CacheChange& change, std::string version) const {
+    Entries changed;
+    {
+        const std::lock_guard lock(mutex_);
+        changed = byLowerCaseName_;
+    }
+    ApplyTo(changed, change);
+    return ToJson(changed, std::move(version));
+}
+
+void LocalCacheVersionDataMgr::Apply(const CacheChange& change) {
+    for (const std::string& place : change.added) {
+        CLogger::Log(fmt::format("VersionMgr::UpdateLocalCacheData() - UpdateLocalCacheData: {}", place));
+    }
     const std::lock_guard lock(mutex_);
-    for (const auto& [name, entry] : byLowerCaseName_) {
+    ApplyTo(byLowerCaseName_, change);
+}
+
+void LocalCacheVersionDataMgr::ApplyTo(Entries& entries, const CacheChange& change) {
+    for (const std::string& place : change.replaced) {
+        const std::string key = CacheKeyOf(place);
+        entries.erase(key);
+        const std::string prefix = key + "/";
+        for (auto at = entries.lower_bound(prefix); at != entries.end() && at->first.starts_with(prefix);)
+            at = entries.erase(at);
+    }
+    for (const std::string& place : change.added) EntryFor(entries, place).listed = true;
+}
+
+std::string LocalCacheVersionDataMgr::ToJson(const Entries& entries, std::string version) {
+    LocalCacheVersionData record{.version = std::move(version)};
+    for (const auto& [name, entry] : entries) {
         if (entry.listed) record.fileNames.push_back(name);
     }
     return record.ToJson();
 }
 
-LocalCacheVersionDataMgr::Entry& LocalCacheVersionDataMgr::EntryFor(std::string_view name) {
-    return byLowerCaseName_.try_emplace(CacheKeyOf(name), Entry{Engine::Paths::Normalized(name)}).first->second;
+LocalCacheVersionDataMgr::Entry& LocalCacheVersionDataMgr::EntryFor(Entries& entries, std::string_view name) {
+    return entries.try_emplace(CacheKeyOf(name), Entry{Engine::Paths::Normalized(name)}).first->second;
 }
 
 }  // namespace Framework::HotUpdate

@@ -12,6 +12,13 @@ namespace Framework::HotUpdate {
 /// A name as the cache list compares it: after the name rules, in lower case.
 std::string CacheKeyOf(std::string_view name);
 
+/// What an install does to the cache list: the places of the files that it brings, and the places whose earlier
+/// content, at every depth, it replaces. Places are paths under the cache root, as the disk spells them.
+struct CacheChange {
+    std::vector<std::string> added;
+    std::vector<std::string> replaced;
+};
+
 /// The cache list: which files updates have placed in the local cache. Any thread.
 ///
 /// The list ignores case and the disk may not, so this also knows how each name is spelled there.
@@ -30,6 +37,10 @@ public:
 
     /// Replaces `file` with the list as it is now, for content of this version.
     void Save(const std::string& file, std::string version);
+    /// The text that `Save` would write once `change` is made.
+    std::string ToJsonAfter(const CacheChange& change, std::string version) const;
+    /// Makes `change`, once the install is in place.
+    void Apply(const CacheChange& change);
 
 private:
     struct Entry {
@@ -37,12 +48,15 @@ private:
         bool listed = false;
     };
 
-    Entry& EntryFor(std::string_view name);
-    std::string ToJson(std::string version) const;
+    using Entries = std::map<std::string, Entry>;
+
+    static Entry& EntryFor(Entries& entries, std::string_view name);
+    static void ApplyTo(Entries& entries, const CacheChange& change);
+    static std::string ToJson(const Entries& entries, std::string version);
 
     std::mutex saveMutex_;  ///< Apart from `mutex_`, so that a look-up never waits for the disk.
     mutable std::mutex mutex_;
-    std::map<std::string, Entry> byLowerCaseName_;
+    Entries byLowerCaseName_;
 };
 
 }  // namespace Framework::HotUpdate

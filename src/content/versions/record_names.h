@@ -10,6 +10,8 @@ namespace Framework::HotUpdate::HotUpdateDefs {
 inline constexpr std::string_view kPackageVersionFile = "version";
 /// In the cache root: the MD5 of "localcache_versiondata".
 inline constexpr std::string_view kLocalCacheVersionDataFile = "6a298f0958e31d5580515c1d97981909";
+/// In the cache root: the folder in which an install is made ready before it takes the place of what it replaces.
+inline constexpr std::string_view kInstallFolder = "c8b1a3d4e5f60718293a4b5c6d7e8f90";
 /// In the temporary root: the MD5 of "hotupdate_breakpoint_transfer_info.cfg".
 inline constexpr std::string_view kBreakpointTransferInfoFile = "fe5d34f7fba68e3d3acaf19e40471079";
 

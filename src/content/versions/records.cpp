@@ -119,18 +119,30 @@ void Read(const Json& json, const char* name, T& value) {
     }
 }
 
+// Written straight into the text, without a tree of the whole record beside it: a record of many files would take
+// several times its text in nodes.
 template <class T>
-OrderedJson Write(const T& value) {
-    OrderedJson json;
+void Write(const T& value, std::string& text) {
     if constexpr (Scalar<T>) {
-        json = value;
+        text += OrderedJson(value).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
     } else if constexpr (List<T>) {
-        json = OrderedJson::array();
-        for (const auto& element : value) json.push_back(Write(element));
+        text += '[';
+        for (const auto& element : value) {
+            if (&element != value.data()) text += ',';
+            Write(element, text);
+        }
+        text += ']';
     } else {
-        Members(value, [&](const char* name, const auto& member) { json[name] = Write(member); });
+        text += '{';
+        bool isFirst = true;
+        Members(value, [&](const char* name, const auto& member) {
+            text += std::exchange(isFirst, false) ? "\"" : ",\"";
+            text += name;
+            text += "\":";
+            Write(member, text);
+        });
+        text += '}';
     }
-    return json;
 }
 
 // The lists are read element by element as they arrive, so that a record takes a small multiple of its text.
@@ -149,14 +161,23 @@ Record Parse(std::string_view text) {
 }
 
 std::string Format(const auto& record) {
-    return Write(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    std::string text;
+    Write(record, text);
+    return text;
 }
+
+// The most that a file system takes for a whole path. A longer one could never be placed, and each step that
+// handles it would hold a copy of its own.
+constexpr std::size_t kMaxPathBytes = 4096;
 
 // The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
     std::unordered_set<std::string> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
+        if (file.path.size() > kMaxPathBytes) {
+            throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64), kMaxPathBytes);
+        }
         if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
         const bool isNew = seen.insert(HotUpdate::CacheKeyOf(file.path)).second;
         if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);

@@ -1,6 +1,7 @@
 #include "content/versions/version_mgr.h"
 
 #include "content/versions/cache_layout.h"
+#include "content/versions/cache_switch.h"
 #include "content/versions/manifest_request.h"
 #include "content/versions/record_names.h"
 #include "core/logging/clogger.h"
@@ -23,7 +24,7 @@ BaseVersionData ReadVersion(std::string_view json) {
 }
 
 void WriteVersion(const CacheLayout& layout, const std::string& version) {
-    Files::Replace(layout.VersionFile(), ResponseVersionManifestData{.version = version}.ToJson());
+    Files::Replace(layout.VersionFile(), VersionMgr::VersionRecordText(version));
 }
 
 /// "0.0.0" for a record that is missing or damaged; none when the disk fails to give it.
@@ -60,6 +61,8 @@ auto& Require(const Pointer& pointer, std::string_view what) {
 }  // namespace
 
 bool VersionMgr::LoadLocalVersionCode() {
+    // A switch that a kill broke off is undone before its records are read.
+    CacheSwitch(CacheLayout::Current()).RecoverUnlessBusy();
     const std::string recordFile = CacheLayout::Current().VersionFile();
     const bool hadRecord = Files::IsFile(recordFile);
     const std::optional<BaseVersionData> stored = ReadStoredVersion(recordFile);
@@ -275,11 +278,8 @@ void VersionMgr::CommitRecords(const CacheLayout& layout, uint64_t generation, c
     }
 }
 
-void VersionMgr::WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation) {
-    CommitRecords(layout, generation, [&] {
-        cacheList_.Save(layout.CacheListFile(), version);
-        WriteVersion(layout, version);
-    });
+std::string VersionMgr::VersionRecordText(const std::string& version) {
+    return ResponseVersionManifestData{.version = version}.ToJson();
 }
 
 void VersionMgr::AdoptVersion(const std::string& version) {

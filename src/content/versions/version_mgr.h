@@ -74,8 +74,8 @@ public:
     /// if it has, also when the deletion came during the writing: the records that it wrote are then taken back.
     /// Any thread.
     void CommitRecords(const CacheLayout& layout, uint64_t generation, const std::function<void()>& write);
-    /// Stores the cache list and then the version: the version on disk is the claim that all else is there. Any thread.
-    void WriteRecords(const CacheLayout& layout, const std::string& version, uint64_t generation);
+    /// The version record's text for `version`.
+    static std::string VersionRecordText(const std::string& version);
     /// Takes up a version whose records have been written.
     void AdoptVersion(const std::string& version);
 

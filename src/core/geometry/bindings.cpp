@@ -70,6 +70,7 @@ void Bindings::Geometry(Registry& registry) {
         .Static("ScreenPointToWorldPointInRectangle", &GeometryUtil::ScreenPointToWorldPointInRectangle)
         .Static("ScreenPointToLocalPointInRectangle", &GeometryUtil::ScreenPointToLocalPointInRectangle);
 
+    /// The sizes of an object's meshes.
     registry.StaticClass("Velk.MeshUtil")
         .Static(
             "GetMeshBoundSize",

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/diagnostics/debug.h"
 #include "platform/files/file_error.h"
 #include "platform/files/files.h"
 #include "platform/runtime/host.h"
@@ -51,7 +52,8 @@ FileLogRecorder::FileLogRecorder(std::string_view name) {
 
 void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
     if (!file_) return;
-    const std::string line = fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(message));
+    const std::string line =
+        fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(Engine::Debug::Bounded(message)));
     const std::lock_guard lock(mutex_);
     if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
         // The game goes on without the line; once there is room again, the lines that follow are written.

@@ -16,6 +16,7 @@ void Native(Registry& registry) {
         .With(Framework::kSingletonMembers)
         .Message("HandleNative", &NativeMgr::HandleNative)
         .Method("HandleNative", &NativeMgr::HandleNative)
+        /// Calls `handler(message: string)` with each message from the host, the receiver first where there is one.
         .Method("SetCallback", &NativeMgr::SetCallback)
         .Method("CallStatic", &NativeMgr::CallStatic)
         .Method("CallStaticString", &NativeMgr::CallStaticString)
@@ -32,8 +33,10 @@ void Native(Registry& registry) {
 
     registry.StaticClass("Velk.AndroidHandler").Static("StartLayoutParams", &Velk::AndroidHandler::StartLayoutParams);
 
+    /// The device in the hand: it vibrates.
     registry.StaticClass("Velk.Handheld").Static("Vibrate", [] { Input::Get().Vibrate(); });
 
+    /// Tells the remote inspector which objects that outlive scene loads it should show.
     registry.StaticClass("Velk.RemoteDebugServer")
         .Static("AddDontDestroyOnLoadObject", [](SceneObject& object) { Local<RemoteInspector>().Add(object); })
         .Static("RemoveDontDestroyOnLoadObject",

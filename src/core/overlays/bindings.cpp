@@ -12,6 +12,7 @@ void Bindings::Overlays(Registry& registry) {
         .Field("updateInterval", &ShowInfo::updateInterval, kContent)
         .Field("debug", &ShowInfo::debug, kContent);
 
+    /// Debug widgets drawn in `Engine.GuiEvent`: rows, columns, labels and buttons, placed from the top left.
     registry.StaticClass("Velk.SimpleGUI")
         .Static("BeginHorizontal", &DebugGui::BeginHorizontal)
         .Static("EndHorizontal", &DebugGui::EndHorizontal)
@@ -24,6 +25,8 @@ void Bindings::Overlays(Registry& registry) {
         .Static("TextField", &DebugGui::TextField)
         .Static("Toggle", [](bool value, std::string_view text) { return DebugGui::Toggle(value, text); });
 
+    /// Renderer figures for a game's own overlay. `GetDrawCalls` always gives 0; `Engine.Graphics.drawCalls` is the
+    /// real count.
     // Scripts rely on the fixed answer; the real count is Engine.Graphics.drawCalls.
     registry.StaticClass("Velk.StatsInfo").Static("GetDrawCalls", [] { return 0; });
 }

@@ -17,6 +17,7 @@ private:
     int frames_ = 0;
 };
 
+/// Shows the frame rate near the top left of the screen.
 class ShowFPS final : public Engine::Component {
 public:
     void Start() override { meter_.Restart(); }

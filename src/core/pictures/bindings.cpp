@@ -8,6 +8,7 @@ using namespace Engine;
 using Framework::TextureUtil;
 
 void Bindings::Pictures(Registry& registry) {
+    /// Colours from HTML-style text, "#RRGGBB", "#RRGGBBAA" or a name, for images and texts.
     registry.StaticClass("Framework.ColorUtil")
         .Static("ParseColor", [](std::string_view text) { return Color::ParseHtml(text).value_or(Color::white); })
         .Static("SetImageColor", [](Image& image, std::string_view text) {

@@ -65,6 +65,7 @@ std::pair<float, float> GetAnchoredPos(RectTransform& rect) {
 // Separate numbers in and out, so that a script which moves things every frame makes no garbage. Moving a transform
 // tells no one, so these call no scripts; a rectangle's anchors do tell its listeners.
 void DeclareTransformUtil(Registry& registry) {
+    /// A transform's position, rotation and scale read and set as plain numbers, which makes no garbage.
     registry.StaticClass("Framework.TransformUtil")
         .Static("SetPos", &SetFromNumbers<&Transform::SetPosition>)
         .CallsNoScripts()
@@ -116,6 +117,7 @@ int UnionOfMasks(const std::vector<int>& masks) {
 }
 
 void DeclareLayerUtil(Registry& registry) {
+    /// Layer masks from the names and numbers of layers.
     registry.StaticClass("Framework.LayerUtil")
         .Static("GetLayerMask", [](const std::vector<std::string>& names) { return Layers::Get().MaskOf(names).bits; })
         .Static("GetLayerMask", &MaskOfLayers)

@@ -21,9 +21,13 @@ void DeclareLuaComponent(Registry& registry) {
     registry.Class<LuaComponent, Component>("Velk.LuaComponent")
         .Field("table", &LuaComponent::table, kScripts)
         .Field("luaClassName", &LuaComponent::luaClassName, kContent)
+        /// (object, tableClass!)
         .Static("Add", &LuaComponent::Add)
+        /// (object, tableClass!)
         .Static("Get", &LuaComponent::Get)
+        /// (object, tableClass!)
         .Static("GetComponentInChildren", &LuaComponent::GetInChildren)
+        /// (object, tableClass!)
         .Static("GetOrAdd", &LuaComponent::GetOrAdd)
         .Static("Remove", &LuaComponent::Remove)
         .Method("CallLuaFunction", &LuaComponent::CallLuaFunction)
@@ -76,6 +80,8 @@ template <class T>
 ClassBuilder<T> DeclareRelay(Registry& registry, std::string_view name) {
     return registry.Class<T, Component>(name)
         .Static("Get", [](SceneObject& object) -> T& { return object.GetOrAddComponent<T>(); })
+        /// Calls `handler(event: Engine.AnimationEvent)` at each event, the receiver first where there is one. The
+        /// one listener replaces any before it.
         .Method("AddListener", [](T& self, const ScriptFunction& handler,
                                   const ScriptTable& receiver) { self.AddListener(handler, receiver); })
         .Method("RemoveListener", &T::RemoveListener);
@@ -88,16 +94,21 @@ void DeclareRelays(Registry& registry) {
                                                           "Framework.AnimationEventListenerIncludingChildren");
     DeclareRelay<AnimatorStateEventListener>(registry, "Framework.AnimatorStateEventListener")
         .Message("OnAnimatorStateEvent", &AnimationRelay::Relay)
+        /// Calls `callback()` once, after this frame has been drawn.
         .Method("WaitForEndOfFrame", &AnimatorStateEventListener::WaitForEndOfFrame)
+        /// A body for `Engine.Routine.Start` that waits for the end of the frame and then calls `callback()`.
         .Method("WaitForEndOfFrameCO", &AnimatorStateEventListener::WaitForEndOfFrameCO);
 }
 
 void DeclareApplicationNotices(Registry& registry) {
     registry.Class<LowMemoryHandle, Component>("Velk.LowMemoryHandle")
         .With(kSceneSingletonMembers)
+        /// Calls `handle()` each time the host says that memory is low.
         .Method("AddLowMemoryCallback", &LowMemoryHandle::AddLowMemoryCallback);
     registry.Class<ConsoleBridge, Component>("Velk.ConsoleBridge")
         .With(kSceneSingletonMembers)
+        /// `logCall(message: string, stack: string, kind: integer)`, for each line logged; the kind is 0 for an
+        /// error, 1 an assertion, 2 a warning, 3 a plain line and 4 an exception.
         .Field("logCall", &ConsoleBridge::logCall, kScripts);
 }
 

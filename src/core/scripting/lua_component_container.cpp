@@ -161,7 +161,8 @@ void LuaComponentContainer::Update() {
         for (const EntryPtr& entry : entries_) updates_.push_back(entry->updateCall.GetTarget());
         updatesAt_ = changes_;
     }
-    ScriptMethod::Round round;
+    ScriptMethod::Round own;
+    ScriptMethod::Round& round = ScriptMethod::Round::Shared() ? *ScriptMethod::Round::Shared() : own;
     const unsigned dispatch = ++dispatchCount_;
     Walk([&](const EntryPtr& entry, size_t index) {
         round.Call(updatesAt_ == changes_ ? updates_[index] : entry->updateCall.GetTarget());

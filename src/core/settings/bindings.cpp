@@ -26,6 +26,7 @@ void Settings(Registry& registry) {
         .Method("Save", &LocalStorage::Save);
 
     using enum EGameConfigUrlType;
+    /// Which of the game's server sets its settings point it at: development, testing or release.
     registry.Enum<EGameConfigUrlType>("Framework.EGameConfigUrlType", {{"Dev", Dev},
                                                                        {"DisTest", DisTest},
                                                                        {"Dis", Dis},

@@ -10,6 +10,8 @@ namespace Velk {
 template <class T>
 class Singleton : public Engine::Component {
 public:
+    /// The one in the scene, or else one made now on an object of its own; null, with a warning, once any has been
+    /// destroyed or `MarkQuitting` called.
     static T* Instance() {
         State& state = Engine::Local<State>();
         if (state.applicationIsQuitting) {

@@ -9,7 +9,9 @@ namespace Framework {
 template <class T>
 class Singleton : public Engine::Shared {
 public:
+    /// Made on first use, from any thread, so that it always exists for a script.
     static T& Instance() { return Engine::Local<T>(); }
+    /// Whether it has been made yet.
     static bool Exists() { return Engine::FindLocal<T>() != nullptr; }
 };
 

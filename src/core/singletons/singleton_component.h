@@ -10,8 +10,12 @@ namespace Framework {
 template <class T>
 class SingletonComponent : public Engine::Component {
 public:
-    /// Null while none is registered. Main thread only.
+    /// The component registers itself when it wakes and leaves when it is destroyed; null while none is registered.
+    /// The client's start-up object adds the managers of devices and connections (`Framework.SocketMgr`,
+    /// `Framework.AudioMgr`, `Framework.HttpConnnection` and the like) before the first script runs, so that they
+    /// exist for every script. Main thread only.
     static T* Instance() { return Engine::Local<Registration>().uniqueInstance.Get(); }
+    /// Whether one is registered now.
     static bool Exists() { return Instance() != nullptr; }
 
 protected:

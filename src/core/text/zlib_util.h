@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/web/http.h"
+
 namespace Framework {
 
 /// What unpacking a gzip stream may make, as an `Engine::Local`: as much as a script's web request may hold.
 struct DecompressLimits {
-    std::size_t maxBytes = 64 * 1024 * 1024;  ///< More fails the call as a damaged stream does.
+    /// More fails the call as a damaged stream does.
+    std::size_t maxBytes = static_cast<std::size_t>(Engine::Local<Engine::WebLimits>().maxBodyBytes);
 };
 
 /// Gzip streams of byte buffers, for native code; the scripts have them as Base64 texts through ScriptStringUtil.

@@ -127,9 +127,9 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
         ReportNotStarted(bank, path);
         return onStarted(false);
     } catch (const AudioEventUndecodable& error) {
-        CLogger::LogWarn(
+        // An error, not a notice: release builds keep only those, and content that does not decode must show.
+        CLogger::LogError(
             fmt::format("AudioEventHelper: the event {} of the bank {} cannot play: {}", path, bank, error.what()));
-        ReportNotStarted(bank, path);
         return onStarted(false);
     }
 

@@ -4,6 +4,7 @@
 
 #include "content/resources/resource_cache.h"
 #include "core/logging/clogger.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 
@@ -18,10 +19,19 @@ std::shared_ptr<Resource> Retained(Resource& resource) {
     return {&resource, [owner = SharedFrom(resource)](Resource*) { owner->Release(); }};
 }
 
-/// A failed load has its line from the cache; a bundle that holds no sound gets one here.
+/// Whether the bundle's asset is something else than a sound, or it has none. Where its asset is missing although it
+/// has one, that file did not decode, and the decoder's line has told why.
+bool HoldsNoSound(Resource& resource, const Object* asset) {
+    const AssetBundle* bundle = resource.Bundle();
+    return asset || (bundle && bundle->AssetCount() == 0);
+}
+
+/// A failed load has its line from the cache, and a sound file that does not decode its line from the decoder; a
+/// bundle that holds no sound gets one here.
 AudioClip* ClipOf(Resource& resource) {
-    auto* clip = Cast<AudioClip>(resource.GetMainAsset());
-    if (!clip && resource.IsSuccess())
+    Object* asset = resource.GetMainAsset();
+    auto* clip = Cast<AudioClip>(asset);
+    if (!clip && resource.IsSuccess() && HoldsNoSound(resource, asset))
         CLogger::LogError(fmt::format("Load sound [{}] failed: the bundle holds no sound", resource.ResPath));
     return clip;
 }

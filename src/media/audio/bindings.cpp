@@ -40,6 +40,8 @@ void BindMusicAndEffects(Registry& registry) {
         .Property("EffectVolume", &AudioMgr::EffectVolume, &AudioMgr::SetEffectVolume, kScripts)
         .Method("PlayBgm", &AudioMgr::PlayBgm)
         .Method("StopBgm", &AudioMgr::StopBgm)
+        /// Calls `fn(source: Engine.AudioSource?)` once the clip has loaded and plays, with the source that plays it,
+        /// or nil when it could not; the receiver first where there is one.
         .Method("PlayEffect", &PlayEffect, Defaults(nullptr, nullptr))
         .Method("PlayEffect", &AudioMgr::ResumeEffects)
         .Method("PauseEffect", &AudioMgr::PauseEffect)
@@ -50,6 +52,7 @@ void BindMusicAndEffects(Registry& registry) {
     registry.Class<OuterAudioMgr, Component>("Framework.OuterAudioMgr")
         .With(Framework::kSingletonMembers)
         .Property("IsMute", &OuterAudioMgr::IsMute, &OuterAudioMgr::SetMute, kScripts)
+        /// Calls `fn(path: string)` once the track has played to its end, the receiver first where there is one.
         .Method("Play", &PlayTrack, Defaults(nullptr, nullptr))
         .Method("Stop", &OuterAudioMgr::Stop)
         .Method("StartLoad", &OuterAudioMgr::StartLoad);
@@ -66,7 +69,11 @@ void BindEvents(Registry& registry) {
     registry.Class<Helper, Component>("Velk.AudioEventHelper")
         .Constant("RESULT_STARTED", Helper::RESULT_STARTED)
         .Constant("RESULT_STOPPED", Helper::RESULT_STOPPED)
+        /// Calls `listener(key: string, result: integer)` when an event that was asked for ends, with
+        /// `RESULT_STOPPED`.
         .Method("InitAudioStudio", &Helper::InitAudioStudio, Defaults(nullptr))
+        /// Calls `onStarted(started: boolean, key: string?, seconds: number?)` once: whether the event plays, and
+        /// if it does, the key that stops it and its length.
         .Method("PlayEvent", &Helper::PlayEvent, Defaults(nullptr, nullptr))
         .Method("StopEvent", &Helper::StopEvent)
         .Method("SetEventVolume", &Helper::SetEventVolume)
@@ -97,11 +104,19 @@ void BindVoice(Registry& registry) {
         .Constant("RECORD_PROCESS_UPLOAD_FILE", Voice::RECORD_PROCESS_UPLOAD_FILE)
         .Constant("RECORD_PROCESS_CONVERT_TEXT", Voice::RECORD_PROCESS_CONVERT_TEXT)
         .Constant("ERROR_CODE_RECORD_TOO_SHORT", Voice::ERROR_CODE_RECORD_TOO_SHORT)
+        /// `onEnterRoomCompleteCall(ok: boolean, error: string, status: integer)`, once a room is entered or not.
         .Field("onEnterRoomCompleteCall", &Voice::onEnterRoomCompleteCall, kScripts)
+        /// `onExitRoomCompleteCall()`, once the room is left.
         .Field("onExitRoomCompleteCall", &Voice::onExitRoomCompleteCall, kScripts)
+        /// `onChangeRoomtypeCall(ok: boolean, error: string)`, once the room's type has changed or not.
         .Field("onChangeRoomtypeCall", &Voice::onChangeRoomtypeCall, kScripts)
+        /// `onEndPointUpdateInfoCall(eventId: integer, count: integer, userIds: string[])`, when members come, go,
+        /// speak or fall silent (the `EVENT_ID_` constants).
         .Field("onEndPointUpdateInfoCall", &Voice::onEndPointUpdateInfoCall, kScripts)
+        /// `onRoomDisconnectCall(ok: boolean, error: string)`, when the room's connection is lost.
         .Field("onRoomDisconnectCall", &Voice::onRoomDisconnectCall, kScripts)
+        /// `onRecordSpeechToTextCall(ok: boolean, code: integer, text: string, fileId: string, filePath: string)`,
+        /// once a recording is turned into text, or has failed.
         .Field("onRecordSpeechToTextCall", &Voice::onRecordSpeechToTextCall, kScripts)
         .Method("GetAppId", &Voice::GetAppId)
         .Method("SDKInitVoice", &Voice::SDKInitVoice)

@@ -89,8 +89,8 @@ Routine OuterAudioMgr::Load(Path fullPath) {
 
     clip->LoadAudioData();
     while (fullPath == fullName_ && clip->LoadState() == AudioLoadState::Loading) co_await NextFrame{};
+    // A sound that does not decode has had its line, with the reason, from the clip.
     if (fullPath == fullName_ && clip->LoadState() == AudioLoadState::Loaded) co_return StartTrack(*clip);
-    if (fullPath == fullName_) LogFailure(path, "the sound does not decode");
     Destroy(clip.Get());
 }
 

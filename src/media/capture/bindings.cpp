@@ -65,7 +65,11 @@ void BindCapture(Registry& registry) {
     BindPhotos(registry);
     registry.Class<SnapshotTaker, Component>("Framework.SnapshotTaker")
         .With(kSingletonMembers)
+        /// Calls `fn(picture: Engine.Texture2D)` once, at the end of the frame, with what the screen shows; the
+        /// receiver first where there is one.
         .Method("TakeSnapshot", &TakeSnapshot, Defaults(nullptr))
+        /// Calls `fn(picture: Engine.Texture2D)` once, with what the camera sees of the area; the receiver first
+        /// where there is one.
         .Method("CaptureCamera", &CaptureCamera, Defaults(nullptr));
 }
 

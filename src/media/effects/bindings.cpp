@@ -112,6 +112,7 @@ void DeclareMaterialHelpers(Registry& registry) {
         .Static("GetColor", &MaterialUtil::GetColor);
     registry.StaticClass("Velk.ParticleSystemEffect")
         .Static("SetColorLifeTimeAlpha", &ParticleSystemEffect::SetColorLifeTimeAlpha);
+    /// Sets the scene's fog: its mode, colour and distances or density.
     registry.StaticClass("Framework.FogSetter")
         .Static("SetFog", [](int mode, std::optional<std::string> color, float first, float second) {
             Framework::FogSetter::SetFog(mode, color.value_or(""), first, second);

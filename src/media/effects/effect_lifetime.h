@@ -58,6 +58,7 @@ private:
     void OnDelay() override { InstanceManager::Despawn(poolName, GetTransform()); }
 };
 
+/// Deactivates its object `m_delayTime` seconds of game time after each enable.
 class DelayDeactiveObjects final : public EnableTimer {
 public:
     float m_delayTime = 1;

@@ -31,6 +31,7 @@ private:
     double lastTime_ = 0, curtTime_ = 0;
 };
 
+/// Gives a renderer its `sortingOrder` when the object starts.
 class SorelSortingObject final : public Engine::Component {
 public:
     void Start() override;

@@ -31,7 +31,12 @@ void BindOutfits(Registry& registry) {
         .Method("IsDone", &Holder::IsDone)
         .Method("IsError", &Holder::IsError);
 
-    registry.StaticClass("Velk.SkinnedMeshCombiner")
+    registry
+        .StaticClass("Velk.SkinnedMeshCombiner")
+        /// Calls `removeMaterialCallback(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material:
+        /// Engine.Material)` for each material that the combined mesh drops, and
+        /// `addMaterialCallback(part: Engine.SceneObject, renderer: Engine.SkinnedMeshRenderer, material:
+        /// Engine.Material)` for each that it takes.
         .Static("CombineObject", &SkinnedMeshCombiner::CombineObject)
         .Static("CombineMeshes", &SkinnedMeshCombiner::CombineMeshes)
         .Static("SetMatchedShaderName", &SkinnedMeshCombiner::SetMatchedShaderName)

@@ -15,6 +15,8 @@ void Bindings::Connections(Registry& registry) {
 
     registry.Class<SocketMgr, Component>("Framework.SocketMgr")
         .With(Framework::kSingletonMembers)
+        /// Calls `handler(resultCode: integer, extId: integer, cmd: integer, body: string, downTag: integer,
+        /// socketType: integer)` for each message received, the receiver first where there is one.
         .Method("Init", &SocketMgr::Init, Defaults(nullptr))
         .Property("Throughput", &SocketMgr::Throughput, &SocketMgr::SetThroughput, kScripts)
         .Property("MaxWaitingBytes", &SocketMgr::MaxWaitingBytes, &SocketMgr::SetMaxWaitingBytes, kScripts)
@@ -25,7 +27,11 @@ void Bindings::Connections(Registry& registry) {
         .Method("IsConnected", &SocketMgr::IsConnected)
         .Method("GetStatus", &SocketMgr::GetStatus)
         .Method("GetSocketVersion", &SocketMgr::GetSocketVersion)
+        /// Calls `fn(socketType: integer, success: boolean)` when a connect of that type succeeds or fails, the
+        /// receiver first where there is one.
         .Method("SetConnectCallback", &SocketMgr::SetScriptConnectCallback, Defaults(nullptr))
+        /// Calls `fn(socketType: integer)` when a connection of that type is lost or closed, the receiver first where
+        /// there is one.
         .Method("SetDisConnectCallback", &SocketMgr::SetScriptDisConnectCallback, Defaults(nullptr))
         .Method("SendProtoMsg", &SocketMgr::SendProtoMsg)
         .Method("SendSysMsg", &SocketMgr::SendProtoMsg)
@@ -45,5 +51,6 @@ void Bindings::Connections(Registry& registry) {
         .Method("GetStatValue", &SocketMgr::GetStatValue)
         .Method("Dispose", &SocketMgr::Dispose);
 
+    /// Looks up a host name's address, for `Framework.SocketMgr.BeginConnect`, which takes numeric ones.
     registry.StaticClass("Velk.NetworkUtil").Static("ConvertHost2IP", &Velk::NetworkUtil::ConvertHost2IP);
 }

@@ -58,6 +58,11 @@ void KcpClient::UpdateConnector() {
     const auto connector = std::move(kcpConnector_);
     const bool success = ready && TryCreateHandler(*connector);
     status_ = success ? SocketStatus::Connected : SocketStatus::DisConnect;
+    if (!success) {
+        const std::string reason = state < 0 ? connector->GetReason() : "the conversation could not be opened";
+        KcpLogger::LogFormat("KcpClient.UpdateConnector", KcpLogger::Level::Info, "connect failed | socketType:{} | {}",
+                             socketType_, reason);
+    }
     connectCallback(socketType_, success);
 }
 

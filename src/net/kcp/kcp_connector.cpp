@@ -1,5 +1,7 @@
 #include "net/kcp/kcp_connector.h"
 
+#include <fmt/format.h>
+
 #include "platform/runtime/local.h"
 #include "platform/sockets/utc_clock.h"
 
@@ -27,14 +29,15 @@ KcpConnector::KcpConnector(int socketType, std::string host, int port)
 
 void KcpConnector::Cycle() {
     if (state_ == KcpConnectState::REQ_ACK_ACK && link_.WaitSnd() == 0) return Finish(KcpConnectState::CONNECTED);
-    if (const int refusal = link_.KcpUpdate()) return Finish(refusal);
+    if (const int refusal = link_.KcpUpdate()) return Finish(refusal, fmt::format("refused by the peer ({})", refusal));
     if (Engine::Local<Engine::UtcClock>().Now() >= deadline_) OnTimeout();
 }
 
 void KcpConnector::OnReceived(ByteBuf message) {
     if (message.ReadByte() != KcpConnectCmd::KCP_CMD_REQ_ACK) return;
     state_ = KcpConnectState::REQ_ACK;
-    if (message.ReadableBytes() < static_cast<int>(sizeof conv_)) return Finish(KcpConnectState::ERROR);
+    if (message.ReadableBytes() < static_cast<int>(sizeof conv_))
+        return Finish(KcpConnectState::ERROR, "the peer's answer holds no conversation id");
 
     conv_ = message.ReadInt();
     link_.IgnoreConversation(conv_);
@@ -42,10 +45,18 @@ void KcpConnector::OnReceived(ByteBuf message) {
     state_ = KcpConnectState::REQ_ACK_ACK;
 }
 
+// A refusal of a datagram may be passing, as when the server is still starting, so the handshake goes on until its
+// time is up; then the system's report tells a closed port from a silent server.
+void KcpConnector::OnTimeout() {
+    const std::string report = link_.LastDeliveryReport();
+    Finish(KcpConnectState::TIME_OUT, report.empty() ? "timed out" : "timed out; the network reported: " + report);
+}
+
 // The first outcome counts.
-void KcpConnector::Finish(int outcome) {
+void KcpConnector::Finish(int outcome, std::string reason) {
     int none = KcpConnectState::IDLE;
-    outcome_.compare_exchange_strong(none, outcome);
+    const std::lock_guard lock(reasonMutex_);
+    if (outcome_.compare_exchange_strong(none, outcome)) reason_ = std::move(reason);
     thread_.RequestStop();
 }
 

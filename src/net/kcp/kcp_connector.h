@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "net/kcp/kcp_link_thread.h"
 #include "net/kcp/kcp_on_udp.h"
 
@@ -25,21 +27,28 @@ public:
     int GetState() const { return state_; }
     /// Valid once the state is `CONNECTED`.
     std::int32_t GetConv() const { return conv_; }
+    /// Why a handshake failed, as the system or the peer said: valid once the state is a failure.
+    std::string GetReason() const {
+        const std::lock_guard lock(reasonMutex_);
+        return reason_;
+    }
     const std::string& GetHost() const { return host_; }
     int GetPort() const { return port_; }
 
 private:
     void OnReceived(ByteBuf message) override;
-    void OnException(const std::exception&) override { Finish(KcpConnectState::ERROR); }
-    void OnTimeout() override { Finish(KcpConnectState::TIME_OUT); }
+    void OnException(const std::exception& error) override { Finish(KcpConnectState::ERROR, error.what()); }
+    void OnTimeout() override;
 
     void Cycle();
-    void Finish(int outcome);
+    void Finish(int outcome, std::string reason = {});
 
     std::string host_;
     int port_;
     std::int64_t deadline_;
     std::int32_t conv_ = 0;
+    mutable std::mutex reasonMutex_;
+    std::string reason_;  ///< Of the first outcome.
     std::atomic<int> state_ = KcpConnectState::IDLE;
     std::atomic<int> outcome_ = KcpConnectState::IDLE;
     KcpOnUdp link_;

@@ -54,6 +54,8 @@ public:
     std::int64_t UnsentBytes() const { return sendListBytes_ + kcp_.WaitSndBytes(); }
     /// Sends a datagram at once and once only, past the engine.
     void RawSend(const ByteBuf& datagram) { client_->Send(datagram.Readable()); }
+    /// What the network last said of a datagram to the server, such as "Connection refused"; empty if nothing.
+    std::string LastDeliveryReport() const { return client_->LastDeliveryReport(); }
     /// The longest time without a message, counted from the first one on; 0 for no limit. Time in which messages
     /// wait in the engine for the listener's room does not count.
     void Timeout(int milliseconds) { timeout_ = milliseconds; }

@@ -1,5 +1,7 @@
 #include "net/kcp/udp_handle.h"
 
+#include <system_error>
+
 #include "net/kcp/kcp_logger.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/runtime/local.h"
@@ -62,6 +64,12 @@ void UdpHandle::SetListener(IUdpListener& listener) {
 void UdpHandle::RemoveListener(const IUdpListener& listener) {
     const std::lock_guard lock(listenerMutex_);
     if (listener_ == &listener) listener_ = nullptr;
+}
+
+std::string UdpHandle::LastDeliveryReport() {
+    const std::lock_guard lock(socketMutex_);
+    const int report = socket_ ? socket_->LastDeliveryReport() : 0;
+    return report == 0 ? "" : std::generic_category().message(report);
 }
 
 void UdpHandle::Send(ByteView bytes) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "net/bytes/byte_order.h"
@@ -44,6 +45,9 @@ public:
 
     /// A datagram that cannot be sent is as good as lost on the way.
     void Send(ByteView bytes);
+    /// What the network last said of a datagram to the server since the connect, such as "Connection refused";
+    /// empty when it said nothing.
+    std::string LastDeliveryReport();
 
 private:
     void Receive(Engine::UdpSocket& socket);

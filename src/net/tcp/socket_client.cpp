@@ -86,40 +86,47 @@ void SocketClient::OnAttemptCompleted() {
     Log(" AsyncConnectCallBack End:Status={},socket.Connected={}", NameOf(status_), ToText(socket->IsConnected()));
     if (version != version_) {
         Log(" Version has changed before this AsyncConnectCallBack,connecting={},now={}", version, version_);
-        return EndConnect(*socket);
+        EndConnect(*socket);
+        return;
     }
 
     ++version_;
+    std::string reason;
     try {
         return SettleAttempt();
     } catch (const Engine::SocketError& error) {
         Log(" Connecting error!\nerror code={}@{}", error.Code(), error.what());
+        reason = error.what();
     } catch (const std::exception& error) {
         Log(" Connecting error!\n{}", ErrorText(error));
+        reason = ErrorText(error);
     }
     try {
-        FailAttempt();
+        FailAttempt(reason);
     } catch (const std::exception& error) {
         Log(" Exception happened after Connecting error!\n{}", ErrorText(error));
     }
 }
 
-void SocketClient::EndConnect(const Engine::TcpSocket& socket) const {
+std::string SocketClient::EndConnect(const Engine::TcpSocket& socket) const {
     Log(" Do EndConnect");
+    std::string reason;
     try {
         socket.EndConnect();
     } catch (const Engine::SocketError& error) {
         Log(" EndConnect error!\n{}", error.what());
+        reason = error.what();
     }
     Log(" Do EndConnect Done");
+    return reason;
 }
 
 // Raises if the attempt has been torn down meanwhile, and if the connect callback does.
 void SocketClient::SettleAttempt() {
     Engine::TcpSocket& socket = RequireSocket();
     Log(" Same version,socket.Connected={}", ToText(socket.IsConnected()));
-    EndConnect(socket);
-    if (!socket.IsConnected()) return FailAttempt();
+    const std::string reason = EndConnect(socket);
+    if (!socket.IsConnected()) return FailAttempt(reason.empty() ? "not connected" : reason);
 
     msgSender_ = std::make_unique<ByteMsgSender>(socket, socketType_, route_);
     msgReceiver_ = std::make_shared<ByteMsgReceiver>(socket, socketType_, version_, route_);
@@ -127,9 +134,9 @@ void SocketClient::SettleAttempt() {
     InvokConnectCallBack(true);
 }
 
-void SocketClient::FailAttempt() {
+void SocketClient::FailAttempt(std::string_view reason) {
     Destroy();
-    InvokConnectCallBack(false);
+    InvokConnectCallBack(false, reason);
 }
 
 // Closing the socket brings the completion in promptly; the new version makes it a stale one.
@@ -138,14 +145,14 @@ void SocketClient::OnWatchdog(int version) {
     Log(" targetSocket beginconnect time out, close it,version={}", version);
     ++version_;
     try {
-        FailAttempt();
+        FailAttempt("timed out");
     } catch (const std::exception& error) {
         Log(" socket close error {}", error.what());
     }
 }
 
-void SocketClient::InvokConnectCallBack(bool success) {
-    LogTcp(socketType_, kOutcomeColor, " ConnectSucc {}", ToText(success));
+void SocketClient::InvokConnectCallBack(bool success, std::string_view reason) {
+    LogTcp(socketType_, kOutcomeColor, " ConnectSucc {}{}{}", ToText(success), reason.empty() ? "" : ": ", reason);
     try {
         connectCallback(socketType_, success);
     } catch (const std::exception& error) {

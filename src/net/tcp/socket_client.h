@@ -48,11 +48,13 @@ private:
     const char* ReasonToRefuse() const;
     void StartAttempt(const Engine::EndPoint& server);
     void OnAttemptCompleted();
-    void EndConnect(const Engine::TcpSocket& socket) const;
+    /// The reason that the system gave for a failed connect; empty for none.
+    std::string EndConnect(const Engine::TcpSocket& socket) const;
     void SettleAttempt();
-    void FailAttempt();
+    /// `reason` is what the system said, or what gave up: "Connection refused", "timed out".
+    void FailAttempt(std::string_view reason);
     void OnWatchdog(int version);
-    void InvokConnectCallBack(bool success);
+    void InvokConnectCallBack(bool success, std::string_view reason = {});
 
     void Destroy();
     void CloseSocket();

@@ -44,7 +44,7 @@ public:
     void SetTrigger(ParameterKey parameter) { SetBool(parameter, true); }
     void ResetTrigger(ParameterKey parameter) { SetBool(parameter, false); }
 
-    /// Both take effect in the next step (see Advance). For an unknown state they warn and return false.
+    /// Both take effect in the animator's next step. For an unknown state they warn and return false.
     bool Play(std::string_view state, float normalizedTime = 0) { return CrossFade(state, 0, normalizedTime); }
     bool CrossFade(std::string_view state, float seconds, float normalizedTime = 0);
 

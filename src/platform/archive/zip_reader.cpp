@@ -2,26 +2,56 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include <zip.h>
 
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
+#include "platform/runtime/reservation.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr std::uint64_t kPieceSize = 64 * 1024;
-// A declared size may be a lie, so memory beyond this is taken only as the bytes arrive.
-constexpr std::uint64_t kMaxReservation = 64 * 1024 * 1024;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
     ~ZipError() { zip_error_fini(this); }
 };
+
+/// Up to `count` bytes of the archive from `offset`; fewer at its end.
+using RangeReader = std::function<std::string(std::uint64_t offset, std::size_t count)>;
+
+std::uint64_t Little(std::string_view bytes, std::size_t at, int width) {
+    std::uint64_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// Where the central directory's records begin, as the end records give it; none for an archive that hides it.
+std::optional<std::uint64_t> DirectoryOffset(const RangeReader& read, std::uint64_t archiveSize) {
+    constexpr std::uint64_t kEndRecord = 22;
+    constexpr std::uint64_t kLongestComment = 0xFFFF;
+    const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
+    const std::string tail = read(tailStart, static_cast<std::size_t>(archiveSize - tailStart));
+    const auto end = tail.rfind("PK\x05\x06");
+    if (end == std::string::npos || end + kEndRecord > tail.size()) return std::nullopt;
+    const std::uint64_t offset = Little(tail, end + 16, 4);
+    if (offset != 0xFFFFFFFF) return offset;
+    // The 64-bit end record's locator stands just before the end record.
+    const std::uint64_t locator = tailStart + end - std::min<std::uint64_t>(tailStart + end, 20);
+    const std::string located = read(locator, 20);
+    if (located.size() < 20 || !located.starts_with("PK\x06\x07")) return std::nullopt;
+    const std::string record = read(Little(located, 8, 8), 56);
+    if (record.size() < 56 || !record.starts_with("PK\x06\x06")) return std::nullopt;
+    return Little(record, 48, 8);
+}
 
 }  // namespace
 
@@ -51,9 +81,64 @@ struct ZipReader::Archive {
         for (std::size_t i = 0; i < count; ++i) {
             zip_stat_t status;
             if (zip_stat_index(zip.get(), i, ZIP_FL_ENC_RAW, &status) < 0) Fail(zip_strerror(zip.get()));
-            entries.push_back({status.name, status.size, i});
+            entries.push_back({status.name, status.size, status.comp_size, i});
         }
         for (const ZipEntry& entry : entries) entriesByName.emplace(entry.name, &entry);
+    }
+
+    /// Refuses entries whose bytes overlap, local headers included, or run into the central directory: every entry must
+    /// own its part of the archive, and a packed size that it cannot hold would pass for a modest one.
+    void CheckSpans(const RangeReader& read, std::uint64_t archiveSize) const {
+        struct Span {
+            std::uint64_t start;
+            std::uint64_t end;
+            const ZipEntry* entry;
+        };
+        std::vector<Span> spans;
+        spans.reserve(entries.size());
+        const auto offset = DirectoryOffset(read, archiveSize);
+        if (!offset) Fail("its central directory cannot be found");
+        std::uint64_t record = *offset;
+        for (const ZipEntry& entry : entries) {
+            const std::string head = read(record, 46);
+            if (head.size() < 46 || !head.starts_with("PK\x01\x02")) Fail("its central directory is damaged");
+            const std::uint64_t nameLength = Little(head, 28, 2);
+            const std::uint64_t extraLength = Little(head, 30, 2);
+            const std::uint64_t start = LocalOffset(read(record + 46 + nameLength, extraLength), head);
+            const std::string local = read(start, 30);
+            if (local.size() < 30 || !local.starts_with("PK\x03\x04")) Fail(entry, "its local header is missing");
+            const std::uint64_t dataStart = start + 30 + Little(local, 26, 2) + Little(local, 28, 2);
+            if (dataStart > *offset || entry.packedSize > *offset - dataStart)
+                Fail(entry, "its packed bytes run past the entries' end");
+            spans.push_back({start, dataStart + entry.packedSize, &entry});
+            record += 46 + nameLength + extraLength + Little(head, 32, 2);
+        }
+        std::ranges::sort(spans, {}, &Span::start);
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].start < spans[i - 1].end) {
+                Fail(fmt::format("the entries \"{}\" and \"{}\" overlap", spans[i - 1].entry->name,
+                                 spans[i].entry->name));
+            }
+        }
+    }
+
+    /// The local header's offset, from the 64-bit extra field where the record defers to it.
+    static std::uint64_t LocalOffset(std::string_view extra, std::string_view head) {
+        std::uint64_t offset = Little(head, 42, 4);
+        if (offset != 0xFFFFFFFF) return offset;
+        for (std::size_t at = 0; at + 4 <= extra.size();) {
+            const std::uint64_t id = Little(extra, at, 2);
+            const std::uint64_t length = Little(extra, at + 2, 2);
+            if (id == 1 && at + 4 + length <= extra.size()) {
+                // The 64-bit values come in order, each present only where its short field is full.
+                std::size_t field = at + 4;
+                if (Little(head, 24, 4) == 0xFFFFFFFF) field += 8;
+                if (Little(head, 20, 4) == 0xFFFFFFFF) field += 8;
+                if (field + 8 <= at + 4 + length) return Little(extra, field, 8);
+            }
+            at += 4 + length;
+        }
+        return offset;
     }
 };
 
@@ -72,6 +157,17 @@ ZipReader ZipReader::FromFile(const std::string& path) {
     archive->name = path;
     ZipError error;
     archive->Open(zip_source_file_create(path.c_str(), 0, -1, &error), error);
+    std::ifstream file(path, std::ios::binary);
+    archive->CheckSpans(
+        [&](std::uint64_t offset, std::size_t count) {
+            std::string bytes(count, '\0');
+            file.clear();
+            file.seekg(static_cast<std::streamoff>(offset));
+            file.read(bytes.data(), static_cast<std::streamsize>(count));
+            bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+            return bytes;
+        },
+        static_cast<std::uint64_t>(*size));
     return ZipReader(std::move(archive));
 }
 
@@ -83,6 +179,13 @@ ZipReader ZipReader::FromMemory(std::string bytes, std::string name) {
     if (archive->bytes.empty()) archive->Fail("it is empty");
     ZipError error;
     archive->Open(zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error), error);
+    const std::string_view held = archive->bytes;
+    archive->CheckSpans(
+        [&](std::uint64_t offset, std::size_t count) {
+            return offset < held.size() ? std::string(held.substr(static_cast<std::size_t>(offset), count))
+                                        : std::string();
+        },
+        held.size());
     return ZipReader(std::move(archive));
 }
 
@@ -116,7 +219,7 @@ void ZipReader::Extract(const ZipEntry& entry, const ByteSink& sink) const {
 
 std::string ZipReader::Read(const ZipEntry& entry) const {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(std::min(entry.size, kMaxReservation)));
+    bytes.reserve(ReservationFor(entry.size));
     Extract(entry, [&](std::string_view piece) { bytes += piece; });
     return bytes;
 }

@@ -11,13 +11,15 @@
 namespace Engine {
 
 struct ZipEntry {
-    std::string name;        ///< As stored, and so untrusted.
-    std::uint64_t size = 0;  ///< As declared; reading never gives more.
+    std::string name;              ///< As stored, and so untrusted.
+    std::uint64_t size = 0;        ///< As declared; reading never gives more.
+    std::uint64_t packedSize = 0;  ///< The bytes that it takes in the archive, as declared.
     std::size_t index = 0;
 };
 
-/// A zip archive of stored and deflated entries. Any damage is an Error that names the archive. Threads may share
-/// a reader; their reads take turns.
+/// A zip archive of stored and deflated entries. Any damage is an Error that names the archive; so is an archive in
+/// which two entries' bytes overlap, since a few packed bytes could then stand for any number of entries. Threads may
+/// share a reader; their reads take turns.
 class ZipReader {
 public:
     static ZipReader FromFile(const std::string& path);

@@ -1,18 +1,18 @@
 #include "platform/assets/asset_bundle.h"
 
+#include <unordered_set>
+
 #include "platform/archive/local_address.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/assets/asset_names.h"
 #include "platform/binding/registry.h"
 #include "platform/diagnostics/debug.h"
+#include "platform/math/saturating.h"
 #include "platform/text/strings.h"
 
 namespace Engine {
 
 namespace {
-
-/// A bundle is held unpacked, so a small archive must not be able to claim all memory.
-constexpr uint64_t kMaxUnpackedBytes = uint64_t{1} << 30;
 
 /// Which loaded bundle has which asset.
 class LoadedBundles {
@@ -47,15 +47,19 @@ private:
     std::unordered_map<std::string, std::vector<AssetBundle*>> byAsset_;
 };
 
+/// Folders and later copies of a name are not held.
+template <class Names>
+bool IsHeld(const ZipEntry& entry, const Names& held) {
+    return !entry.name.ends_with('/') && !held.contains(entry.name);
+}
+
 AssetCollection::Source Unpack(std::string bytes, const std::string& name) {
     const ZipReader zip = ZipReader::FromMemory(std::move(bytes), name);
     AssetCollection::Source source{.root = std::string(AssetNames::kBundleRoot), .allowsBareNames = true};
     std::unordered_map<std::string, std::string> contents;
-    uint64_t room = kMaxUnpackedBytes;
+    AssetBundle::CheckSize(zip);
     for (const ZipEntry& entry : zip.Entries()) {
-        if (entry.name.ends_with('/') || contents.contains(entry.name)) continue;
-        if (entry.size > room) throw Error("it unpacks to more than {} bytes", kMaxUnpackedBytes);
-        room -= entry.size;
+        if (!IsHeld(entry, contents)) continue;
         contents.emplace(entry.name, zip.Read(entry));
         source.files.push_back({Strings::ToLower(entry.name), entry.name});
     }
@@ -91,6 +95,17 @@ std::shared_ptr<AssetRequest> AssetBundle::LoadFromFileAsync(std::string address
 
 std::vector<AssetBundle*> AssetBundle::AllLoaded() {
     return Local<LoadedBundles>().All();
+}
+
+void AssetBundle::CheckSize(const ZipReader& zip) {
+    const uint64_t bound = Local<AssetBundleLimits>().maxUnpackedBytes;
+    std::unordered_set<std::string_view> held;
+    uint64_t size = 0;
+    for (const ZipEntry& entry : zip.Entries()) {
+        if (IsHeld(entry, held)) size = SaturatingAdd(size, entry.size);
+        held.insert(entry.name);
+    }
+    if (size > bound) throw Error("it unpacks to more than {} bytes", bound);
 }
 
 AssetBundle::AssetBundle(std::string bytes, const std::string& name) : assets_(Unpack(std::move(bytes), name)) {

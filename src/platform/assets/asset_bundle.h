@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/assets/asset_collection.h"
 #include "platform/assets/asset_request.h"
 
 namespace Engine {
+
+class ZipReader;
+
+/// What a bundle may hold, as an `Engine::Local`. A bundle is held unpacked, so a small archive must not be able to
+/// claim all memory.
+struct AssetBundleLimits {
+    std::uint64_t maxUnpackedBytes = std::uint64_t{1} << 30;
+};
 
 /// A loaded bundle. Its assets may refer to those of any other bundle that is loaded when they are first used. It keeps
 /// what was loaded from it until it is unloaded, and then tests as absent. One file may be loaded more than once.
@@ -22,6 +32,8 @@ public:
 
     /// Raises on bad bytes: every entry is checked here, so none can fail to read later.
     AssetBundle(std::string bytes, const std::string& name);
+    /// Raises unless what the archive holds fits in a bundle unpacked: one that does not would never load.
+    static void CheckSize(const ZipReader& zip);
 
     /// The full names, in lower case and in the bundle's order.
     std::vector<std::string> AllAssetNames() const;

@@ -71,6 +71,7 @@ void BindBundles(Registry& registry) {
 void BindScenes(Registry& registry) {
     registry.Enum<LoadSceneMode>("Engine.LoadSceneMode",
                                  {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
+    /// Loads and unloads scenes by name, which is the name of the scene's file.
     registry.StaticClass("Engine.SceneManager")
         .Static("LoadScene", &LoadScene, Defaults(LoadSceneMode::Single))
         .Static("LoadSceneAsync", &LoadSceneAsync, Defaults(LoadSceneMode::Single))

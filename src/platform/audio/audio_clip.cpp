@@ -27,7 +27,8 @@ struct AudioClip::Encoded {
     std::optional<DecodingJob<Samples>> job;
 };
 
-AudioClip::AudioClip(std::string file) : encoded_(new Encoded{MediaFile(std::move(file))}) {
+AudioClip::AudioClip(std::string file, std::string origin)
+    : encoded_(new Encoded{MediaFile(std::move(file))}), origin_(std::move(origin)) {
     if (encoded_->file.AudioTracks().empty()) throw Error("the file has no sound");
     length_ = static_cast<float>(encoded_->file.Seconds());
 }
@@ -52,7 +53,8 @@ AudioLoadState AudioClip::LoadState() {
             sound_ = std::make_shared<Sound>(encoded->job->Take());
             length_ = static_cast<float>(sound_->Seconds());
         } catch (const std::exception& error) {
-            Debug::LogError(fmt::format("The audio clip '{}' cannot be loaded: {}", Name(), error.what()));
+            Debug::LogError(fmt::format("The audio clip '{}' cannot be loaded: {}", origin_.empty() ? Name() : origin_,
+                                        error.what()));
         }
     }
     return sound_ ? AudioLoadState::Loaded : AudioLoadState::Failed;

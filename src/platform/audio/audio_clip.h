@@ -20,8 +20,9 @@ public:
     /// A clip for which it has no room fails to load.
     static std::shared_ptr<SampleBudget> Budget();
 
-    /// Raises unless the bytes are a file with sound.
-    explicit AudioClip(std::string file);
+    /// Raises unless the bytes are a file with sound. `origin`, the file's path, is what a failure to decode names;
+    /// without one it names the clip.
+    explicit AudioClip(std::string file, std::string origin = {});
     /// Loaded from the start.
     explicit AudioClip(const Samples& samples);
     ~AudioClip() override;
@@ -41,6 +42,7 @@ private:
 
     std::unique_ptr<Encoded> encoded_;  ///< Until the decoding has ended.
     std::shared_ptr<const Sound> sound_;
+    std::string origin_;
     float length_ = 0;
 };
 

@@ -13,6 +13,7 @@ namespace {
 
 void BindClips(Registry& registry) {
     using enum AudioLoadState;
+    /// How far a clip's samples have loaded.
     registry.Enum<AudioLoadState>(
         "Engine.AudioLoadState",
         {{"NotLoaded", NotLoaded}, {"Loading", Loading}, {"Loaded", Loaded}, {"Failed", Failed}});
@@ -23,12 +24,14 @@ void BindClips(Registry& registry) {
 
     AssetDecoders::Get().Add<AudioClip>(
         {".wav", ".ogg", ".mp3", ".flac", ".m4a", ".aac"},
-        [](AssetInput& input) -> Object& { return Create<AudioClip>(input.TakeBytes()); });
+        [](AssetInput& input) -> Object& { return Create<AudioClip>(input.TakeBytes(), input.Path()); });
 }
 
 void BindLoopbackVoice(Registry& registry) {
     using Service = LoopbackVoiceService;
     using Text = const std::string&;
+    /// The voice service that the client has in place of a vendor's: tests and tools make its members come, go and
+    /// speak, and `Velk.VoiceChatManager` hears them as it would hear a real room.
     registry.StaticClass("Engine.LoopbackVoice")
         .Static(
             "AddMember", [](Text room, Text user, int team) { Service::Current().AddMember(room, user, team); },

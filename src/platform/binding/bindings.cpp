@@ -21,11 +21,17 @@ void BindViews(Registry& registry) {
         event.Remove({function, receiver});
         return event;
     };
-    registry.Class<EventView>("Engine.NativeEvent")
+    registry
+        .Class<EventView>("Engine.NativeEvent")
+        /// Adds `fn(...)` as a listener, called with the receiver first where there is one, then with the
+        /// arguments that the event's entry gives. Gives the event, so that calls chain.
         .Method("Add", add)
+        /// Removes the listener `fn(...)` that was added with that receiver.
         .Method("Remove", remove)
         .Method("Clear", &EventView::Clear)
+        /// `event + fn` is `event:Add(fn)`: `fn(...)` gets the event's arguments.
         .Method("__add", add)
+        /// `event - fn` is `event:Remove(fn)`; `fn(...)` is the listener to remove.
         .Method("__sub", remove);
 
     registry.Class<WiredListener>("Engine.WiredListener", kContent)

@@ -57,7 +57,9 @@ struct MethodInfo {
     std::string name;
     const ClassInfo* owner;
     bool isStatic;
-    std::vector<Overload> overloads;  ///< Tried in the order declared.
+    /// Tried in the order declared. A form keeps its short cut only while every form before it takes fewer
+    /// parameters, so that none of those could be the one that Resolve picks for arguments that fit it exactly.
+    std::vector<Overload> overloads;
 
     /// The first form that the arguments fit; raises an error that says what was expected when there is none.
     const Overload& Resolve(Overload::Arguments arguments, std::string_view selfClass = {}) const;

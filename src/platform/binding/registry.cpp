@@ -21,12 +21,23 @@ void Detail::Declaration::AddMethod(std::string_view name, bool isStatic, Overlo
     overload.defaults = std::move(defaults);
     MethodInfo& method = MethodNamed(info_.methods, name, info_);
     method.isStatic &= isStatic;
+    const auto takesFewer = [&](const Overload& before) {
+        return before.parameters.size() < overload.parameters.size();
+    };
+    if (!std::ranges::all_of(method.overloads, takesFewer)) overload.direct = nullptr;
     method.overloads.push_back(std::move(overload));
     lastMethod_ = &method;
 }
 
 void Detail::Declaration::MarkCallsNoScripts() {
     if (!lastMethod_) throw Error("{}: CallsNoScripts must follow a method", info_.name);
+    // The mark serves the short cut of a form, which is all that compiled code calls.
+    if (!lastMethod_->overloads.back().direct) {
+        throw Error(
+            "{}.{}: CallsNoScripts marks a form that is called by its short cut: one of numbers, flags, "
+            "strings and objects, after forms that take fewer parameters",
+            info_.name, lastMethod_->name);
+    }
     lastMethod_->overloads.back().callsNoScripts = true;
 }
 

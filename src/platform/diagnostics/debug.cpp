@@ -35,13 +35,31 @@ void Deliver(const LogListeners& listeners, LogKind kind, const std::string& mes
     delivering = false;
 }
 
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
+std::string Bounded(std::string_view message) {
+    if (message.size() <= kMaxLoggedBytes) return std::string(message);
+    // The end usually says where the value was given, so a quarter of the room goes to it. What is left is room for the
+    // note, so that a bounded message stays as it is when it is bounded again.
+    constexpr size_t kKept = kMaxLoggedBytes - 64;
+    size_t headEnd = kKept * 3 / 4, tailStart = message.size() - kKept / 4;
+    while (headEnd > 0 && IsContinuationByte(message[headEnd])) --headEnd;
+    while (tailStart < message.size() && IsContinuationByte(message[tailStart])) ++tailStart;
+    return fmt::format("{}…[{} bytes left out]…{}", message.substr(0, headEnd), tailStart - headEnd,
+                       message.substr(tailStart));
+}
+
 void Write(LogKind kind, std::string_view message, std::string_view stack) {
+    // A script may hand over the stack too.
+    const std::string boundedMessage = Bounded(message), boundedStack = Bounded(stack);
     LogListeners& listeners = Local<LogListeners>();
     if (kind == LogKind::Exception) ++listeners.exceptionCount;
-    if (listeners.printToConsole) Print(kind, message, stack);
-    if (IsMainThread() && !delivering) Deliver(listeners, kind, std::string(message), std::string(stack));
+    if (listeners.printToConsole) Print(kind, boundedMessage, boundedStack);
+    if (IsMainThread() && !delivering) Deliver(listeners, kind, boundedMessage, boundedStack);
 }
 
 void Log(std::string_view message) {
@@ -57,12 +75,14 @@ void LogError(std::string_view message) {
 }
 
 void LogException(const std::exception& error, const void* site) {
-    const std::string stack = StackOf(error);
+    const std::string stack = Bounded(StackOf(error));
     if (!IsMainThread()) {
         Write(LogKind::Exception, error.what(), stack);
         return Local<LogListeners>().uncaughtError(error);
     }
-    if (Local<RepeatedErrors>().Admit(site, error.what(), stack)) return Write(LogKind::Exception, error.what(), stack);
+    // Bounded before it is kept for comparison with the errors that follow.
+    const std::string message = Bounded(error.what());
+    if (Local<RepeatedErrors>().Admit(site, message, stack)) return Write(LogKind::Exception, message, stack);
     ++Local<LogListeners>().exceptionCount;
 }
 

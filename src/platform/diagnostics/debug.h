@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -9,10 +10,19 @@ namespace Engine {
 
 enum class LogKind { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
-/// The engine's console log, which reaches the console and the log file. Any thread may write to it; the client's
-/// log listeners hear what the main thread writes.
+/// The engine's console log. Of its lines, only errors and exceptions that the main thread writes also reach the
+/// general log file, nimcorax.log. Any thread may write to it; the client's log listeners hear what the main thread
+/// writes.
 namespace Debug {
 
+/// How much of one message the log keeps, so that a line that quotes a huge value, such as a name that a script
+/// passed, stays small.
+constexpr size_t kMaxLoggedBytes = 16 * 1024;
+/// The message as the log holds it. A longer one keeps its start and its end, cut between characters, and says how
+/// many bytes were left out between them.
+std::string Bounded(std::string_view message);
+
+/// Writes the message and its stack, each bounded.
 void Write(LogKind kind, std::string_view message, std::string_view stack = {});
 void Log(std::string_view message);
 void LogWarning(std::string_view message);

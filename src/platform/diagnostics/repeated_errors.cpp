@@ -41,12 +41,14 @@ bool RepeatedErrors::Admit(const void* site, const std::string& message, const s
     const auto [entry, isNew] = errors_.try_emplace({site, ShapeOf(message), stack});
     Repeats& repeats = entry->second;
     repeats.lastSeen = now;
+    const std::string firstLine = message.substr(0, message.find('\n'));
     if (isNew) {
-        repeats.message = message.substr(0, message.find('\n'));
+        repeats.message = firstLine;
         repeats.lastWritten = now;
         return true;
     }
     ++repeats.count;
+    if (firstLine != repeats.message || !repeats.last.empty()) repeats.last = firstLine;
     return false;
 }
 
@@ -68,8 +70,10 @@ void RepeatedErrors::Shutdown() {
 }
 
 void RepeatedErrors::WriteCount(Repeats& repeats, double now) {
-    Debug::Write(LogKind::Error,
-                 fmt::format("Repeated {} more times: {}", std::exchange(repeats.count, 0), repeats.message));
+    const std::string last = std::exchange(repeats.last, {});
+    const std::string differed = last.empty() ? "" : "\nwith other numbers; the last: " + last;
+    Debug::Write(LogKind::Error, fmt::format("Repeated {} more times: {}{}", std::exchange(repeats.count, 0),
+                                             repeats.message, differed));
     repeats.lastWritten = now;
 }
 

@@ -16,6 +16,11 @@ namespace {
 
 using Kind = StyledCharacter::Kind;
 
+// Glyphs that take no room, such as combining marks, are drawn where the pen stands, so a long run of them would paint
+// the same pixels over and over, every frame. Past this many at one place they are left without ink, as no writing
+// needs more.
+constexpr int kMostStacked = 32;
+
 float Bounded(float value, float lowest, float highest, float inPlaceOfNan) {
     return std::isnan(value) ? inPlaceOfNan : std::clamp(value, lowest, highest);
 }
@@ -51,6 +56,7 @@ public:
     GeneratedText Write() {
         if (!RequestGlyphs() && settings_.font->MakeRoom()) RequestGlyphs();
         text_.vertices.reserve(4 * glyphs_.size() + 4);
+        text_.pens.reserve(glyphs_.size() + 1);
         for (const TextLayout::Line& line : layout_.Lines()) WriteLine(line);
         AlignVertically();
         return std::move(text_);
@@ -61,13 +67,19 @@ private:
     bool RequestGlyphs() {
         bool complete = true;
         glyphs_.clear();
-        for (const StyledCharacter& styled : layout_.Characters()) {
-            std::optional<Glyph> glyph = Glyph{};
-            if (styled.kind == Kind::Plain && !IsBlank(styled)) {
-                glyph = settings_.font->Atlas().Request(styled.character, pixelSize_, styled.style);
+        glyphs_.reserve(layout_.Characters().size());
+        for (const TextLayout::Line& line : layout_.Lines()) {
+            int stacked = 0;
+            for (const StyledCharacter& styled :
+                 std::span(layout_.Characters()).subspan(line.begin, line.end - line.begin)) {
+                stacked = styled.width != 0 ? 0 : stacked + !IsBlank(styled);
+                std::optional<Glyph> glyph = Glyph{};
+                if (styled.kind == Kind::Plain && !IsBlank(styled) && stacked <= kMostStacked) {
+                    glyph = settings_.font->Atlas().Request(styled.character, pixelSize_, styled.style);
+                }
+                complete = complete && glyph;
+                glyphs_.push_back(glyph.value_or(Glyph{}));
             }
-            complete = complete && glyph;
-            glyphs_.push_back(glyph.value_or(Glyph{}));
         }
         return complete;
     }

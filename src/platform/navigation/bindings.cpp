@@ -48,6 +48,7 @@ void BindGraphs(Registry& registry) {
         .Field("oneWay", &NavLink::oneWay, kContent)
         .Field("cut", &NavLink::cut, kContent);
 
+    /// What the navigation system logs of each path search.
     registry.Enum<PathLogging>(
         "Engine.PathLogging",
         {{"None", PathLogging::None}, {"OnlyErrors", PathLogging::OnlyErrors}, {"Normal", PathLogging::Normal}});
@@ -84,6 +85,8 @@ void BindSeeker(Registry& registry) {
         .Field("endMode", &PathSeeker::endMode, kScriptsAndContent)
         .Field("traversableTags", &PathSeeker::traversableTags, kScriptsAndContent)
         .Field("tagPenalties", &PathSeeker::tagPenalties, kScriptsAndContent)
+        /// Calls `onComplete(path: Engine.NavPath)` once the path is found or has failed (`path.failed`); a new
+        /// search drops the call of the one before.
         .Method("StartPath", &PathSeeker::StartPath, Defaults(kAllGraphs));
 
     registry.Class<PathModifier, Component>("Engine.PathModifier");

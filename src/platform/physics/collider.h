@@ -12,7 +12,8 @@ struct ColliderShape;
 /// A volume that rays hit and bodies run into, while it is enabled. Its measures are in its transform's space.
 class Collider : public Component {
 public:
-    /// A trigger stops nothing; it reports what enters and leaves it (see TriggerListener).
+    /// A trigger stops nothing; it reports what enters and leaves it, to the trigger notices of the components of
+    /// both objects (`OnTriggerEnter`, `OnTriggerExit`).
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool isTrigger) { Change(isTrigger_, isTrigger); }
 

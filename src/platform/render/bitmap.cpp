@@ -9,6 +9,7 @@
 #include <stb_image_write.h>
 
 #include "platform/diagnostics/error.h"
+#include "platform/render/jpeg_scans.h"
 
 namespace Engine {
 
@@ -67,10 +68,12 @@ bool HasWholePngChunks(std::string_view file) {
     return true;
 }
 
-/// The JPEG decoder notices itself when data are missing.
+/// Whether the file holds what its headers promise: the PNG decoder would reserve what a chunk claims, and the others
+/// would make up what is not there.
 bool IsWhole(std::string_view file, int width, int height) {
     if (file.starts_with("\x89PNG")) return HasWholePngChunks(file);
-    return file.starts_with("\xFF\xD8") || HasAllTgaPixels(file, width, height);
+    if (file.starts_with("\xFF\xD8")) return JpegHoldsAllBlocks(file);
+    return HasAllTgaPixels(file, width, height);
 }
 
 }  // namespace

@@ -30,9 +30,16 @@ void BindRuntime(Registry& registry) {
         .StaticProperty("isHeadless", [] { return Host().headless; })
         .StaticProperty("isDebugBuild", [] { return Host().debugBuild; });
 
-    registry.StaticClass("Engine.Debug")
+    registry
+        .StaticClass("Engine.Debug")
+        /// A line of the console log only. `Framework.CLogger.Log` also writes it to the log file, in a debug build,
+        /// and `Framework.CLogger.ForceLog` always does.
         .Static("Log", [](const Value& message) { Debug::Log(message.ToText()); })
+        /// A warning of the console log only. `Framework.CLogger.LogWarn` also writes it to the log file, in a debug
+        /// build.
         .Static("LogWarning", [](const Value& message) { Debug::LogWarning(message.ToText()); })
+        /// An error of the console log, with the caller's stack, which also reaches nimcorax.log when the main
+        /// thread writes it.
         .Static("LogError", [](const Value& message) {
             Debug::Write(LogKind::Error, message.ToText(), ScriptState::CallerStack());
         });

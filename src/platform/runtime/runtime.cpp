@@ -20,6 +20,7 @@
 #include "platform/runtime/time.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/update_lists.h"
+#include "platform/script/script_ref.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas/ui_pass.h"
 #include "platform/ui/events/event_system.h"
@@ -84,7 +85,11 @@ void Runtime::RunFrame(float deltaTime) {
         components.FixedUpdate();
         Guard(Physics::Step);
     }
-    components.Update();
+    {
+        // The hosted scripts' Updates, in however many containers, enter the state once.
+        const ScriptMethod::SharedRound updates;
+        components.Update();
+    }
     routines.ResumeAfterUpdate();
     Tween::StepAll();
     AnimationPlayer::StepAll();

@@ -1,12 +1,13 @@
 #include "platform/script/lua_binder.h"
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
 #include "platform/binding/class_info.h"
 #include "platform/binding/view.h"
+#include "platform/runtime/embedded_files.h"
 #include "platform/text/strings.h"
 
 namespace Engine::Detail {
@@ -135,7 +136,7 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
     if (!form.direct || !ReadDirectly(lua, *form.direct, first, arguments)) return -1;
     LuaHost& host = HostOf(lua);
     if (!host.Main()) return -1;
-    try {
+    const auto body = [&] {
         const NativeCall call(lua);
         DirectForm::Out out;
         {
@@ -144,11 +145,9 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
             if (!form.direct->call(form.callable, arguments, out)) return -1;
         }
         PushDirectResults(lua, *form.direct, out);
-        return form.direct->resultCount;
-    } catch (const std::exception& error) {
-        host.PushError(lua, error, context());
-    }
-    return lua_error(lua);
+        return static_cast<int>(form.direct->resultCount);
+    };
+    return Translated(host, lua, body, context);
 }
 
 /// The values on the Lua stack. Native ones are used where they lie; nothing is allocated for numbers.
@@ -234,11 +233,13 @@ int Access(lua_State* lua, const PropertyInfo& property, const Overload& accesso
         context);
 }
 
-/// A method with one form does no search when its short cut fits.
+/// A method does no search when the short cut of one of its forms fits.
 int CallMethod(lua_State* lua) {
     const MethodInfo& method = SubjectOf<MethodInfo>(lua);
     const auto context = [&] { return MethodName(lua, method); };
-    if (const int count = CallDirectly(lua, method.overloads.front(), 1, context); count >= 0) return count;
+    for (const Overload& form : method.overloads) {
+        if (const int count = CallDirectly(lua, form, 1, context); count >= 0) return count;
+    }
     return Dispatch(
         lua,
         [&](Overload::Arguments arguments) -> auto& {
@@ -274,14 +275,19 @@ int PointerCount(const DirectForm& form) {
 }
 
 /// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
-/// call went, and where the results after the first come. Its layout is the one that the Lua side declares.
+/// call went, and where the results after the first come. The script declares it as `kCompiledSiteDeclaration` says,
+/// and checks its layout against this one's.
 struct CompiledSite {
     LuaHost* host;
     const Overload* form;
     int status;
     double results[DirectForm::kMaxResults];
 };
-static_assert(DirectForm::kMaxResults == 4);
+
+std::string CompiledSiteDeclaration() {
+    return fmt::format("struct {{ const void* host; const void* form; int status; double results[{}]; }}",
+                       DirectForm::kMaxResults);
+}
 
 /// Reads what script code hands over into the form's arguments; false for a reference that is no live object.
 bool ReadCompiledArguments(const DirectForm& direct, const void* const* pointers, const double* numbers,
@@ -302,8 +308,8 @@ bool ReadCompiledArguments(const DirectForm& direct, const void* const* pointers
     return true;
 }
 
-/// The statuses of a call from script code, by the numbers that the Lua side reads: done; not done, for arguments that
-/// the form does not take as they are; raised, and the host then holds the error.
+/// The statuses of a call from script code: done; not done, for arguments that the form does not take as they are;
+/// raised, and the host then holds the error.
 enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
 
 /// Calls the site's form with what script code handed over, and sets the site's status.
@@ -349,159 +355,72 @@ struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
     }
 };
 
-/// The entry for `pointers` pointers and `numbers` numbers lies at `pointers * (kMaxCompiledNumbers + 1) + numbers`.
-template <size_t... Index>
-std::array<void*, sizeof...(Index)> CompiledEntries(std::index_sequence<Index...>) {
-    constexpr size_t kRow = kMaxCompiledNumbers + 1;
-    return {reinterpret_cast<void*>(
-        &CompiledEntry<std::make_index_sequence<Index / kRow>, std::make_index_sequence<Index % kRow>>::Call)...};
+/// Pushes `entries[pointers][numbers]`: the entry's address, for every count of each.
+template <size_t... Pointers>
+void PushCompiledEntries(lua_State* lua, std::index_sequence<Pointers...>) {
+    lua_createtable(lua, sizeof...(Pointers), 1);
+    const auto pushRow = [&]<size_t P, size_t... N>(std::integral_constant<size_t, P>, std::index_sequence<N...>) {
+        const void* const row[] = {reinterpret_cast<const void*>(
+            &CompiledEntry<std::make_index_sequence<P>, std::make_index_sequence<N>>::Call)...};
+        lua_createtable(lua, sizeof...(N), 1);
+        for (size_t numbers = 0; numbers < sizeof...(N); ++numbers) {
+            lua_pushlightuserdata(lua, const_cast<void*>(row[numbers]));
+            lua_rawseti(lua, -2, static_cast<int>(numbers));
+        }
+        lua_rawseti(lua, -2, static_cast<int>(P));
+    };
+    (pushRow(std::integral_constant<size_t, Pointers>(), std::make_index_sequence<kMaxCompiledNumbers + 1>()), ...);
 }
 
-void PushCompiledEntries(lua_State* lua) {
-    static const auto entries =
-        CompiledEntries(std::make_index_sequence<(kMaxCompiledPointers + 1) * (kMaxCompiledNumbers + 1)>());
-    lua_createtable(lua, static_cast<int>(entries.size()), 0);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        lua_pushlightuserdata(lua, entries[i]);
-        lua_rawseti(lua, -2, static_cast<int>(i));
-    }
+constexpr char kSlotLetters[] = {'N', 'B', 'T', 'R'};  ///< Of each Slot, in its order.
+
+void SetField(lua_State* lua, const char* name, lua_Integer number) {
+    lua_pushinteger(lua, number);
+    lua_setfield(lua, -2, name);
 }
 
-// Makes, for each form of parameters and results, a Lua function that the JIT compiles into the trace of its caller:
-// it checks what the C function would and calls through the FFI, handing over each parameter as a number or a
-// pointer and taking the first result as what the call gives, the others from a block of numbers. So it makes no Lua
-// object even in the interpreter, which would make one for each element of a block of structures that it indexed.
-// What it does not take, and every error, goes to the C function, so that the texts are the same.
-// Parameters are N(umber), B(oolean), T(ext) and R(eference); a reference is one of the userdata that `owned` holds.
-//
-// Every function here takes `...`: the JIT never starts a trace at the entry of such a function, only records it
-// into its callers' traces. A function whose own traces kept failing, as they do when the interpreter calls it as a
-// metamethod, would be barred from traces for good, and with it every compiled loop that reaches it.
-constexpr std::string_view kCompiledCalls = R"lua(
-local entryAddresses, maxNumbers, owned = ...
-local ok, ffi = pcall(require, "ffi")
-if not ok or not jit then return nil end
-local status, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local siteType = ffi.typeof("struct { const void* host; const void* form; int status; double results[4]; }")
-local kinds = {N = "number", B = "boolean", T = "string"}
+void SetField(lua_State* lua, const char* name, std::string_view text) {
+    lua_pushlstring(lua, text.data(), text.size());
+    lua_setfield(lua, -2, name);
+}
 
-local entries = {}
-local function entryFor(pointers, numbers)
-    local index = pointers * (maxNumbers + 1) + numbers
-    if entries[index] then return entries[index] end
-    local types = {"void*"}
-    for i = 1, pointers do types[#types + 1] = "const void*" end
-    for i = 1, numbers do types[#types + 1] = "double" end
-    entries[index] = ffi.cast("double (*)(" .. concat(types, ", ") .. ")", entryAddresses[index])
-    return entries[index]
-end
+void SetField(lua_State* lua, const char* name, Slot slot) {
+    SetField(lua, name, std::string_view(&kSlotLetters[static_cast<int>(slot)], 1));
+}
 
-local function check(slot, name)
-    if slot == "R" then return ("owned[%s]"):format(name) end
-    return ("type(%s) == %q"):format(name, kinds[slot])
-end
-
-local function number(slot, name)
-    if slot == "N" then return name end
-    if slot == "B" then return ("%s and 1 or 0"):format(name) end
-    if slot == "T" then return "#" .. name end
-end
-
-local function result(slot, index)
-    local value = index == 0 and "first" or ("out[%d]"):format(index)
-    if slot == "B" then return value .. " ~= 0" end
-    return value
-end
-
-local makers = {}
-local function maker(parameters, results)
-    local key = parameters .. ":" .. results
-    if makers[key] then return makers[key] end
-    local names, checks, handed, numbers, outs = {}, {'select("#", ...) == 0'}, {"site"}, {}, {}
-    for i = 1, #parameters do
-        local slot, name = parameters:sub(i, i), "a" .. i
-        names[i], checks[i + 1], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
-        if slot == "R" or slot == "T" then handed[#handed + 1] = name end
-    end
-    local pointers = #handed - 1
-    for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
-    for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
-    names[#names + 1] = "..."
-    local list = concat(names, ", ")
-    local source = concat({
-        "local ffi, siteType, entry, owned, type, select = ...",
-        "return function(host, form, slow, raise)",
-        "local site = ffi.new(siteType, host, form)",
-        "local out = site.results",
-        "return function(" .. list .. ")",
-        "if " .. concat(checks, " and ") .. " then",
-        "local first = entry(" .. concat(handed, ", ") .. ")",
-        "if first == first then return " .. concat(outs, ", ") .. " end",
-        "local status = site.status",
-        "if status == 0 then return " .. concat(outs, ", ") .. " end",
-        "if status == 2 then return raise(" .. list .. ") end",
-        "end",
-        "return slow(" .. list .. ")",
-        "end end"}, "\n")
-    makers[key] = loadstring(source, "=binding")(ffi, siteType, entryFor(pointers, #numbers), owned, type, select)
-    return makers[key]
-end
-
-local compiled = {}
-
-function compiled.method(parameters, results, host, form, slow, raise)
-    if not status() then return nil end
-    return maker(parameters, results)(host, form, slow, raise)
-end
-
-function compiled.getter(results, host, form, slow, raise)
-    if not status() then return nil end
-    return maker("R", results)(host, form, slow, raise)
-end
-
--- The classes' caches of members, emptied when the JIT is switched on or off for the whole state, so that each
--- member is made anew, through the FFI or not, as the JIT now runs.
-local caches = setmetatable({}, {__mode = "k"})
-
-function compiled.cache(...)
-    for i = 1, select("#", ...) do caches[select(i, ...)] = true end
-end
-
-local function forget()
-    for cache in pairs(caches) do
-        for key in pairs(cache) do cache[key] = nil end
-    end
-end
-
-for _, name in ipairs({"on", "off"}) do
-    local switch = jit[name]
-    jit[name] = function(...)
-        if select("#", ...) == 0 then forget() end
-        return switch(...)
-    end
-end
-
--- What scripts read off an object or class table: a compiled getter, a member found before, or what the C function
--- finds, which it may add to either table.
-function compiled.index(getters, values, index)
-    return function(self, key, ...)
-        local getter = getters[key]
-        if getter then return getter(self) end
-        local value = values[key]
-        if value ~= nil then return value end
-        return index(self, key)
-    end
-end
-
-return compiled
-)lua";
+/// Pushes what the compiled calls' script takes of this side: every layout and number that it uses.
+void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
+    lua_newtable(lua);
+    SetField(lua, "site", CompiledSiteDeclaration());
+    lua_newtable(lua);
+    SetField(lua, "size", sizeof(CompiledSite));
+    SetField(lua, "status", offsetof(CompiledSite, status));
+    SetField(lua, "results", offsetof(CompiledSite, results));
+    lua_setfield(lua, -2, "siteLayout");
+    lua_newtable(lua);
+    SetField(lua, "done", kDone);
+    SetField(lua, "notDone", kNotDone);
+    SetField(lua, "raised", kRaised);
+    lua_setfield(lua, -2, "status");
+    lua_newtable(lua);
+    SetField(lua, "number", Slot::Number);
+    SetField(lua, "boolean", Slot::Boolean);
+    SetField(lua, "text", Slot::Text);
+    SetField(lua, "reference", Slot::Reference);
+    lua_setfield(lua, -2, "slots");
+    PushCompiledEntries(lua, std::make_index_sequence<kMaxCompiledPointers + 1>());
+    lua_setfield(lua, -2, "entries");
+    host.PushOwned(lua);
+    lua_setfield(lua, -2, "owned");
+}
 
 const char kCompiledCallsKey = 0;
+constexpr std::string_view kCompiledCallsScript = "engine/compiled_calls.lua";
 
-std::string SlotLetters(const DirectForm::Slot* slots, size_t count) {
+void PushSlotLetters(lua_State* lua, const Slot* slots, size_t count) {
     std::string letters;
-    for (size_t i = 0; i < count; ++i) letters += "NBTR"[static_cast<int>(slots[i])];
-    return letters;
+    for (size_t i = 0; i < count; ++i) letters += kSlotLetters[static_cast<int>(slots[i])];
+    lua_pushlstring(lua, letters.data(), letters.size());
 }
 
 /// Pushes the field of the compiled calls' table, or nil without the JIT.
@@ -520,36 +439,40 @@ bool IsCompilable(const Overload& form) {
            form.direct->results + form.direct->resultCount;
 }
 
-/// Calls the function on top of the stack, which takes the form's slots first and then `arguments` more that lie
-/// below it, and replaces the slow function below those by what it gives, unless that is nil.
-void ReplaceByCompiled(lua_State* lua, const Overload& form, bool withParameters, int arguments) {
-    lua_insert(lua, -1 - arguments);
-    int count = arguments + 1;
-    if (withParameters) {
-        const std::string parameters = SlotLetters(form.direct->parameters, form.direct->parameterCount);
-        lua_pushlstring(lua, parameters.data(), parameters.size());
-        lua_insert(lua, -1 - arguments);
-        ++count;
+/// Puts in place of the function on top of the stack a Lua function that calls the form through the FFI and hands
+/// what it does not take to the one it replaces; `raise`, a closure over the host, `second` and `third`, raises the
+/// error that a call held. False, leaving the function, for a form that compiled code may not call, and while the
+/// JIT is off or missing.
+bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua_CFunction raise, const void* second,
+                        const void* third) {
+    if (!IsCompilable(form)) return false;
+    const int slow = lua_gettop(lua);
+    PushCompiled(lua, "call");
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        return false;
     }
-    const std::string results = SlotLetters(form.direct->results, form.direct->resultCount);
-    lua_pushlstring(lua, results.data(), results.size());
-    lua_insert(lua, -1 - arguments);
-    if (lua_pcall(lua, count, 1, 0) != 0 || lua_isnil(lua, -1)) return lua_pop(lua, 1);
-    lua_replace(lua, -2);
-}
-
-/// A method whose first form compiled code may call gets a Lua function in front of its C function.
-void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
-    PushMethodClosure(lua, CallMethod, host, method, through);
-    const Overload& form = method.overloads.front();
-    if (!IsCompilable(form)) return;
+    PushSlotLetters(lua, form.direct->parameters, form.direct->parameterCount);
+    PushSlotLetters(lua, form.direct->results, form.direct->resultCount);
     lua_pushlightuserdata(lua, &host);
     lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
-    lua_pushvalue(lua, -3);
-    PushMethodClosure(lua, RaiseHeldError, host, method, through);
-    PushCompiled(lua, "method");
-    if (lua_isnil(lua, -1)) return lua_pop(lua, 5);
-    ReplaceByCompiled(lua, form, true, 4);
+    lua_pushvalue(lua, slow);
+    PushClosureOver(lua, raise, &host, second, third);
+    if (lua_pcall(lua, 6, 1, 0) != 0 || lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        return false;
+    }
+    lua_replace(lua, slow);
+    return true;
+}
+
+/// A method's C function, with a Lua function in front for each form that compiled code may call: the first form's
+/// is called, and hands what it does not take to the next one's, and the last to the C function.
+void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
+    PushMethodClosure(lua, CallMethod, host, method, through);
+    for (auto form = method.overloads.rbegin(); form != method.overloads.rend(); ++form) {
+        PutCompiledInFront(lua, host, *form, RaiseHeldError, &method, &through);
+    }
 }
 
 const PropertyInfo& PropertyOf(lua_State* lua) {
@@ -567,27 +490,15 @@ int RaiseHeldPropertyError(lua_State* lua) {
     return RaiseHeld(lua, [&] { return PropertyName(lua, PropertyOf(lua)); });
 }
 
-void PushPropertyClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info,
-                         const PropertyInfo& property) {
-    PushClosureOver(lua, function, &host, &info, &property);
-}
-
 /// Pushes a function that compiled code calls to read the property of an object, or nil.
 void PushCompiledGetter(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property) {
-    if (property.isStatic || !IsCompilable(property.getter) || property.getter.direct->parameterCount != 1)
+    if (property.isStatic || !property.getter.direct || property.getter.direct->parameterCount != 1)
         return lua_pushnil(lua);
-    lua_pushlightuserdata(lua, &host);
-    lua_pushlightuserdata(lua, const_cast<Overload*>(&property.getter));
-    PushPropertyClosure(lua, ReadProperty, host, info, property);
-    PushPropertyClosure(lua, RaiseHeldPropertyError, host, info, property);
-    PushCompiled(lua, "getter");
-    if (lua_isnil(lua, -1)) {
-        lua_pop(lua, 5);
-        return lua_pushnil(lua);
+    PushClosureOver(lua, ReadProperty, &host, &info, &property);
+    if (!PutCompiledInFront(lua, host, property.getter, RaiseHeldPropertyError, &info, &property)) {
+        lua_pop(lua, 1);
+        lua_pushnil(lua);
     }
-    lua_pushnil(lua);
-    lua_insert(lua, -6);
-    ReplaceByCompiled(lua, property.getter, false, 4);
 }
 
 /// Lua hands a unary operator a second operand.
@@ -711,24 +622,24 @@ void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
         PushClosure(lua, function, host, &info, caches);
         lua_setfield(lua, metatable, event);
     }
-    PushCompiled(lua, "cache");
-    if (!lua_isnil(lua, -1)) {
-        for (int i = 0; i < kCaches; ++i) lua_pushvalue(lua, caches + i);
-        lua_call(lua, kCaches, 0);
-    }
-    lua_settop(lua, caches + kCaches - 1);
-    // With the JIT, a Lua __index in front of the C one, which compiled code follows without leaving its trace.
-    PushCompiled(lua, "index");
-    if (!lua_isnil(lua, -1)) {
-        lua_pushvalue(lua, caches + 2);
-        lua_pushvalue(lua, caches + 1);
-        lua_getfield(lua, metatable, "__index");
-        lua_call(lua, 3, 1);
-        lua_setfield(lua, metatable, "__index");
-    }
     lua_settop(lua, metatable);
     lua_pushstring(lua, info.name.c_str());
     lua_setfield(lua, -2, "__metatable");
+}
+
+/// Hands the metatable on top of the stack, with its members' caches, to the compiled calls, which put a Lua function
+/// in front of its C __index while the JIT runs. A class that indexes its objects by a method of its own keeps it.
+void ServeCompiledCode(lua_State* lua) {
+    const int metatable = lua_gettop(lua);
+    lua_getfield(lua, metatable, "__index");
+    const int index = lua_gettop(lua);
+    if (lua_tocfunction(lua, index) != Index) return lua_settop(lua, metatable);
+    PushCompiled(lua, "class");
+    if (lua_isnil(lua, -1)) return lua_settop(lua, metatable);
+    lua_pushvalue(lua, metatable);
+    for (int i = 0; i < kCaches; ++i) lua_getupvalue(lua, index, 3 + i);
+    lua_call(lua, 1 + kCaches, 0);
+    lua_settop(lua, metatable);
 }
 
 /// Replaces the table on top of the stack by its field `name`, a table that is made if it is missing.
@@ -757,19 +668,21 @@ void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info)
                           info);
         lua_setfield(lua, -2, event.data());
     }
+    ServeCompiledCode(lua);
 }
 
 void PrepareCompiledCalls(LuaHost& host) {
     const LuaHost::Scope scope(host);
     lua_State* lua = host.Main();
+    const auto& scripts = BindingScripts();
+    const auto script = std::ranges::find(scripts, kCompiledCallsScript, &EmbeddedFile::path);
+    if (script == scripts.end()) throw Error("the binding's compiled calls are missing");
     lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
-    if (luaL_loadbuffer(lua, kCompiledCalls.data(), kCompiledCalls.size(), "=binding") != 0) {
+    if (luaL_loadbuffer(lua, script->text.data(), script->text.size(), "=compiled calls") != 0) {
         throw Error("the binding's compiled calls do not load: {}", lua_tostring(lua, -1));
     }
-    PushCompiledEntries(lua);
-    lua_pushinteger(lua, kMaxCompiledNumbers);
-    host.PushOwned(lua);
-    lua_call(lua, 3, 1);
+    PushCompiledCallsInterface(host, lua);
+    if (lua_pcall(lua, 1, 1, 0) != 0) throw Error("the binding's compiled calls fail: {}", lua_tostring(lua, -1));
     lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
@@ -785,6 +698,7 @@ void PublishClass(LuaHost& host, const ClassInfo& info) {
         PushMethodClosure(lua, CallConstructor, host, *constructor, info);
         lua_setfield(lua, -2, "__call");
     }
+    ServeCompiledCode(lua);
     lua_setmetatable(lua, -2);
 }
 

@@ -1,14 +1,14 @@
 #include "platform/script/lua_host.h"
 
+#include <pthread.h>
+
 #include "platform/binding/class_info.h"
 #include "platform/script/lua_binder.h"
+#include "platform/script/nesting_bounds.h"
 
 namespace Engine::Detail {
 
 namespace {
-
-/// Lua does not count C frames, so scripts and native code calling each other could overflow the real stack.
-constexpr int kMaxNesting = 160;
 
 /// The userdata of a native value. The mark tells it from the userdata of other libraries.
 struct Box {
@@ -42,6 +42,7 @@ ScriptAnchor::~ScriptAnchor() {
 LuaHost::LuaHost() : main_(luaL_newstate()) {
     if (!main_) throw Error("there is no memory for a script state");
     luaL_openlibs(main_);
+    InstallNestingBounds(*this, main_);
 
     lua_pushlightuserdata(main_, this);
     lua_pushcclosure(main_, HandleError, 1);
@@ -64,8 +65,28 @@ void LuaHost::Close() {
     }
 }
 
+bool LuaHost::HasStackLeft() {
+    // Half the stack stays free for what any one nesting may still use, whatever the library does inside it: calls
+    // that go as deep as a coroutine's own Lua stack allows take about 2 MiB.
+    struct Stack {
+        const char* lowest = nullptr;
+        size_t size = 0;
+    };
+    thread_local const Stack stack = [] {
+        Stack found;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return found;
+        void* lowest = nullptr;
+        if (pthread_attr_getstack(&attributes, &lowest, &found.size) == 0) found.lowest = static_cast<char*>(lowest);
+        pthread_attr_destroy(&attributes);
+        return found;
+    }();
+    const char here = 0;
+    return !stack.lowest || static_cast<size_t>(&here - stack.lowest) > stack.size / 2;
+}
+
 int LuaHost::EnterNested() {
-    if (depth_ >= kMaxNesting || !lua_checkstack(main_, LUA_MINSTACK))
+    if (depth_ + resumes_ >= kMaxNesting || !HasStackLeft() || !lua_checkstack(main_, LUA_MINSTACK))
         throw Error("stack overflow: calls are nested too deeply");
     ++depth_;
     return lua_gettop(main_);

@@ -78,6 +78,14 @@ public:
     /// Whether the error handler is on top of the stack at the start of this use, without being pushed.
     bool IsOutermost() const { return depth_ == 1; }
 
+    /// A coroutine's resume counts as one more nesting. False, changing nothing, when that would pass the bound.
+    bool EnterResume() {
+        if (depth_ + resumes_ >= kMaxNesting || !HasStackLeft()) return false;
+        ++resumes_;
+        return true;
+    }
+    void LeaveResume() { --resumes_; }
+
     void Push(lua_State* lua, const Value& value);
     void Push(lua_State* lua, const ScriptRef& reference) const {
         const ScriptAnchor* anchor = reference.Anchor();
@@ -124,11 +132,17 @@ private:
     /// While no script runs, the main thread's stack holds just the error handler: the calls of every frame find it
     /// there.
     static constexpr int kRestingTop = 1;
+    /// Lua does not count C frames, so scripts and native code calling each other, or coroutines resuming each other,
+    /// could overflow the real stack. This bounds the two together.
+    static constexpr int kMaxNesting = 160;
 
     static int HandleError(lua_State* lua);
     [[noreturn]] void ThrowPendingError();
     [[noreturn]] static void RefuseUse();
     int EnterNested();
+    /// Whether this thread's C stack has room for one more nesting. Between two nestings, the standard library can
+    /// take much of it, in calls that the bound does not count.
+    static bool HasStackLeft();
 
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
     void PushBox(lua_State* lua, const Value& value);
@@ -146,6 +160,7 @@ private:
     const std::thread::id thread_ = std::this_thread::get_id();
     bool open_ = true;
     int depth_ = 0;
+    int resumes_ = 0;                   ///< Coroutines that run inside a resume, on the C stack.
     std::shared_ptr<LuaHost> closing_;  ///< Itself, between a Close and the end of the last Scope.
 
     bool untouchable_ = false;

@@ -80,7 +80,11 @@ void ScriptEnvironment::AnnounceQuit() {
 }
 
 void BindScriptServices(Registry& registry) {
-    registry.StaticClass("Engine.Binding")
+    /// The binding layer's own services, on which its scripts build loading, printing and routines: a game uses
+    /// `require`, `print` and `Engine.Routine` instead.
+    registry
+        .StaticClass("Engine.Binding")
+        /// (name)
         .Static("LoadScript", LoadScriptForCaller)
         .Static("PlacesTried", [](std::string_view name) { return ScriptLoader::Current().FindFileError(name); })
         .Static("FromBundles", [] { return ScriptLoader::Current().fromBundles; })
@@ -88,9 +92,13 @@ void BindScriptServices(Registry& registry) {
         .Static("Warn", [](std::string_view text) { Local<ScriptOutput>().warn(text); })
         .Static("ReportError", [](const std::string& message,
                                   const std::string& stack) { Debug::LogException(ScriptError(message, stack)); })
+        /// Calls `step()` once, in the next frame.
         .Static("AfterFrame", [](const ScriptFunction& step) { Schedule(NextFrame{}, step); })
+        /// Calls `step()` once, at the end of this frame.
         .Static("AtEndOfFrame", [](const ScriptFunction& step) { Schedule(EndOfFrame{}, step); })
+        /// Calls `step()` once the game's time has moved on by so many seconds.
         .Static("AfterSeconds", [](float seconds, const ScriptFunction& step) { Schedule(Seconds{seconds}, step); })
+        /// Calls `step()` once so many seconds of real time have passed.
         .Static("AfterRealSeconds",
                 [](float seconds, const ScriptFunction& step) { Schedule(RealSeconds{seconds}, step); });
 }

@@ -114,7 +114,13 @@ void ScriptMethod::Round::Call(Target method) {
     lua_State* lua = host->Main();
     lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
     lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
-    host->CallBelow(1, handler_);
+    try {
+        host->CallBelow(1, handler_);
+    } catch (...) {
+        // The round goes on after a method's error, which must not pile up on its stack.
+        lua_settop(lua, methods_);
+        throw;
+    }
 }
 
 Value ScriptTable::At(const Value& key) const {

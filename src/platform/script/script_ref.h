@@ -94,6 +94,8 @@ public:
     };
     Target GetTarget() const { return {host_.get(), slot_}; }
 
+    class SharedRound;
+
     /// Calls methods in turn. Nothing of a method is read once its call has begun: the call may drop it.
     class Round {
     public:
@@ -106,11 +108,32 @@ public:
         /// state has closed.
         void Call(Target method);
 
+        /// The round that a SharedRound holds open, or null.
+        static Round* Shared() { return shared; }
+
     private:
+        friend class SharedRound;
+
         void Begin(Detail::LuaHost& host);
+
+        static inline thread_local Round* shared = nullptr;
 
         Detail::LuaHost* host_ = nullptr;
         int base_ = 0, handler_ = 0, methods_ = 0;
+    };
+
+    /// Holds one round open for whoever calls methods while it stands, as the frame does for the Updates of all
+    /// hosted tables, so that they enter the state once between them, however many hosts they are spread over.
+    class SharedRound {
+    public:
+        SharedRound() : outer_(std::exchange(Round::shared, &round_)) {}
+        ~SharedRound() { Round::shared = outer_; }
+        SharedRound(const SharedRound&) = delete;
+        SharedRound& operator=(const SharedRound&) = delete;
+
+    private:
+        Round round_;
+        Round* outer_;
     };
 
 private:

@@ -51,8 +51,8 @@ ScriptState::~ScriptState() {
     host_->Close();
 }
 
-void ScriptState::Bind(const Registry& registry) {
-    Detail::PrepareCompiledCalls(*host_);
+void ScriptState::Bind(const Registry& registry, Calls calls) {
+    if (calls == Calls::Quickest) Detail::PrepareCompiledCalls(*host_);
     for (const ClassInfo& info : registry.Classes()) {
         if (info.access & kScripts) Detail::PublishClass(*host_, info);
     }

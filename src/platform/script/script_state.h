@@ -27,8 +27,12 @@ public:
     ScriptState(const ScriptState&) = delete;
     ScriptState& operator=(const ScriptState&) = delete;
 
+    /// How scripts reach native members: the quickest way that this state has, or through the C functions alone, as
+    /// a state without the JIT does (and as the benchmarks measure the quickest way against).
+    enum class Calls { Quickest, CFunctionsOnly };
+
     /// Gives the scripts the registry's classes, each under its namespace.
-    void Bind(const Registry& registry);
+    void Bind(const Registry& registry, Calls calls = Calls::Quickest);
 
     /// Compiles source text or loads a precompiled chunk. `name` is what error messages call it.
     ScriptFunction Load(std::string_view chunk, std::string_view name);

@@ -48,6 +48,7 @@ void UdpSocket::Connect(const EndPoint& server) {
     // Otherwise the socket keeps the source address of its first route, which a phone loses with its Wi-Fi.
     Disconnect();
     if (::connect(socket_.Get(), server.Native(), server.NativeSize()) != 0) throw SocketError("connect", errno);
+    lastReport_ = 0;
 }
 
 bool UdpSocket::Send(std::span<const std::uint8_t> datagram) {
@@ -67,7 +68,11 @@ std::optional<std::span<const std::uint8_t>> UdpSocket::TryReceive() {
     const std::lock_guard lock(mutex_);
     const ssize_t count = ::recv(socket_.Get(), buffer_.data(), buffer_.size(), 0);
     if (count >= 0) return std::span(buffer_).first(static_cast<std::size_t>(count));
-    if (errno != EAGAIN && errno != EINTR && !IsDeliveryReport(errno)) throw SocketError("receive", errno);
+    if (IsDeliveryReport(errno)) {
+        lastReport_ = errno;
+    } else if (errno != EAGAIN && errno != EINTR) {
+        throw SocketError("receive", errno);
+    }
     return std::nullopt;
 }
 

@@ -31,6 +31,10 @@ public:
     std::optional<std::span<const std::uint8_t>> Receive();
     void StopReceiving();
 
+    /// The system's error number of the latest report on a datagram to the server since the last connect, such as
+    /// ECONNREFUSED when no one listens on its port; 0 when there was none.
+    int LastDeliveryReport() const { return lastReport_; }
+
 private:
     void PinLocalPort();
     void Disconnect();
@@ -42,6 +46,7 @@ private:
     WakeUp wakeUp_;
     std::vector<std::uint8_t> buffer_;
     std::atomic<bool> stopped_ = false;
+    std::atomic<int> lastReport_ = 0;
 };
 
 }  // namespace Engine

@@ -15,7 +15,9 @@ void BindTweens(Registry& registry) {
                                         {"InOutCubic", Ease::InOutCubic},
                                         {"InBack", Ease::InBack},
                                         {"OutBack", Ease::OutBack}});
-    registry.Class<Tween>("Engine.Tween")
+    registry
+        .Class<Tween>("Engine.Tween")
+        /// Calls `setter(value: number)` each frame with the value between `from` and `to`, and last with `to`.
         .Static("Start", [](float from, float to, float seconds,
                             Callback<float> setter) { return Tween::Start(from, to, seconds, setter); })
         .Static(
@@ -24,6 +26,7 @@ void BindTweens(Registry& registry) {
         .Method("SetEase", &Tween::SetEase)
         .Method("SetUnscaled", &Tween::SetUnscaled)
         .Method("SetTarget", &Tween::SetTarget)
+        /// Calls `callback()` once, when the tween ends of itself or is killed with `complete`.
         .Method("OnComplete", [](Tween& tween, Callback<> callback) { return &tween.OnComplete(callback); })
         .Method("Kill", &Tween::Kill, Defaults(false))
         .ReadOnly("isRunning", &Tween::IsRunning);

@@ -1,9 +1,11 @@
 #include "platform/web/http_exchange.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 
+#include "platform/runtime/local.h"
 #include "platform/web/url.h"
 
 namespace Engine {
@@ -11,9 +13,32 @@ namespace Engine {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
 constexpr int kFirstErrorStatus = 400;
+
+bool IsSecure(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.size() >= kScheme.size() &&
+           std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// The blank line that ends a head, or the trailer lines.
+bool EndsHead(std::string_view line) {
+    return line == "\r\n" || line == "\n";
+}
+
+/// A head that another follows: an interim reply, or a redirect, which libcurl follows.
+bool IsPassing(CURL* handle, int status) {
+    constexpr int kFirstFinalStatus = 200;
+    constexpr int kFirstRedirectStatus = 300;
+    curl_header* location = nullptr;
+    return status < kFirstFinalStatus ||
+           (status >= kFirstRedirectStatus && status < kFirstErrorStatus &&
+            curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK);
+}
 
 std::int64_t RangeStart(CURL* handle) {
     curl_header* header = nullptr;
@@ -28,7 +53,10 @@ std::int64_t RangeStart(CURL* handle) {
 }  // namespace
 
 HttpExchange::HttpExchange(HttpRequest request, HttpReceiver receiver)
-    : request_(std::move(request)), receiver_(std::move(receiver)), handle_(curl_easy_init(), curl_easy_cleanup) {
+    : request_(std::move(request)),
+      receiver_(std::move(receiver)),
+      handle_(curl_easy_init(), curl_easy_cleanup),
+      secure_(IsSecure(request_.url)) {
     if (!handle_) throw HttpError(HttpFailure::Other, "cannot start a request");
     // Without this, a large upload would first wait for a "100 Continue" that many servers never send.
     request_.headers.emplace_back("Expect:");
@@ -47,7 +75,8 @@ void HttpExchange::Configure() {
     };
     set(CURLOPT_URL, Url::EscapeIllegal(request_.url).c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    // What https protects must not be handed to plain http on a server's word.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, secure_ ? kSecureProtocols : kProtocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_HTTPHEADER, headers_.get());
@@ -59,6 +88,8 @@ void HttpExchange::Configure() {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name look-up that hangs.
     set(CURLOPT_ERRORBUFFER, errorText_);
+    if (const std::string& authorities = Local<HttpTrust>().authorityFile; !authorities.empty())
+        set(CURLOPT_CAINFO, authorities.c_str());
 
     set(CURLOPT_HEADERFUNCTION, OnHeader);
     set(CURLOPT_HEADERDATA, this);
@@ -76,9 +107,12 @@ void HttpExchange::Configure() {
 }
 
 void HttpExchange::CheckStall() {
+    const auto now = Clock::now();
+    if (const auto late = request_.headTimeout; late.count() > 0 && !headDelivered_ && now - started_ > late)
+        throw HttpError(HttpFailure::Timeout,
+                        fmt::format("time out: the reply's head took more than {} ms", late.count()));
     const auto limit = request_.stallTimeout;
     if (limit.count() <= 0) return;
-    const auto now = Clock::now();
     if (now - lastActivity_ > limit) {
         throw HttpError(HttpFailure::Timeout, fmt::format("time out: the server was silent for {} ms", limit.count()));
     }
@@ -104,32 +138,57 @@ void HttpExchange::CheckBodyLength(std::int64_t length) const {
     }
 }
 
+void HttpExchange::CheckHeadLength() const {
+    const std::int64_t limit = request_.maxHeadBytes;
+    if (limit > 0 && headBytes_ > limit) {
+        throw HttpError(HttpFailure::BrokenResponse,
+                        fmt::format("the reply's header lines are longer than {} bytes", limit));
+    }
+}
+
 void HttpExchange::Finish(CURLcode result) {
     if (receiverError_) std::rethrow_exception(receiverError_);
+    // Once a head has come, only its redirect can name a scheme that is not followed. Away from https, that fails as
+    // a refused connection does.
+    if (result == CURLE_UNSUPPORTED_PROTOCOL && secure_ && headBytes_ > 0)
+        throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
     if (result != CURLE_OK && Status() < kFirstErrorStatus) {
         throw HttpError(Classify(result), errorText_[0] ? errorText_ : curl_easy_strerror(result));
     }
     DeliverHead();
 }
 
-std::size_t HttpExchange::OnHeader(char*, std::size_t, std::size_t count, void* self) {
-    static_cast<HttpExchange*>(self)->Moved(static_cast<std::int64_t>(count));
-    return count;
+std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, void* self) {
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    return exchange.Receive(count, [&] {
+        // libcurl keeps every line, trailers too, for as long as the exchange lasts.
+        exchange.headBytes_ += static_cast<std::int64_t>(count);
+        exchange.CheckHeadLength();
+        // The final head is judged as it ends, so that a declared length past the bound fails before any body.
+        if (EndsHead({bytes, count}) && !IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
+    });
 }
 
 std::size_t HttpExchange::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& exchange = *static_cast<HttpExchange*>(self);
-    try {
+    return exchange.Receive(count, [&] {
         exchange.DeliverHead();
         exchange.bodyBytes_ += static_cast<std::int64_t>(count);
         exchange.CheckBodyLength(exchange.bodyBytes_);
         if (exchange.receiver_.onBody) exchange.receiver_.onBody({bytes, count});
+    });
+}
+
+template <class Step>
+std::size_t HttpExchange::Receive(std::size_t count, Step step) {
+    try {
+        step();
     } catch (const std::exception&) {
         // It cannot travel through libcurl's frames.
-        exchange.receiverError_ = std::current_exception();
+        receiverError_ = std::current_exception();
         return CURL_WRITEFUNC_ERROR;
     }
-    exchange.Moved(static_cast<std::int64_t>(count));
+    Moved(static_cast<std::int64_t>(count));
     return count;
 }
 

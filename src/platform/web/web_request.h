@@ -7,23 +7,19 @@
 #include <vector>
 
 #include "platform/runtime/routine.h"
+#include "platform/web/http.h"
 
 namespace Engine {
 
 class WebForm;
 struct WebJob;
 
-/// What a request holds unless its options say otherwise, as an `Engine::Local`. Set it before the request starts.
-struct WebLimits {
-    /// The longest response to hold in memory; a longer one fails the request as a broken reply.
-    std::int64_t maxBodyBytes = 64 * 1024 * 1024;
-};
-
 struct WebOptions {
     const WebForm* form = nullptr;     ///< Makes the request a POST.
     std::vector<std::string> headers;  ///< Each as "Name: value".
     float timeoutSeconds = 0;          ///< Real time for the whole request; 0 for none.
-    float stallSeconds = 30;           ///< The longest spell of real time without a byte; 0 for none.
+    /// The longest spell of real time without a byte, or with fewer than `WebLimits::minBytesPerStall`; 0 for none.
+    float stallSeconds = std::chrono::duration<float>(Local<WebLimits>().stallTimeout).count();
     /// The longest response to hold; a longer one fails the request as a broken reply. 0 for `WebLimits`'.
     std::int64_t maxBodyBytes = 0;
 };

@@ -1,6 +1,10 @@
 #include "platform/web/web_service.h"
 
+#include <algorithm>
+
 #include "platform/diagnostics/debug.h"
+#include "platform/runtime/local.h"
+#include "platform/runtime/reservation.h"
 
 namespace Engine {
 
@@ -32,15 +36,15 @@ void WebService::Run(const std::stop_token& stop) {
 
 void WebService::Start(const std::shared_ptr<WebJob>& job) {
     const auto expectedLength = std::make_shared<std::int64_t>();
-    // Within a limit, which the exchange enforces, a declared length is safe to make room for.
-    const bool isLimited = job->request.maxBodyBytes > 0;
+    // The exchange has refused a declared length past the body's bound; one within it may still be a lie, so only
+    // a little is set aside for it.
     HttpReceiver receiver{
         .onHead =
-            [job, expectedLength, isLimited](const HttpResponseHead& head) {
+            [job, expectedLength](const HttpResponseHead& head) {
                 job->status = head.status;
                 *expectedLength = head.contentLength;
-                if (isLimited && head.contentLength > 0)
-                    job->body.reserve(static_cast<std::size_t>(head.contentLength));
+                if (head.contentLength > 0)
+                    job->body.reserve(ReservationFor(static_cast<std::uint64_t>(head.contentLength)));
             },
         .onBody =
             [job, expectedLength](std::string_view piece) {

@@ -82,6 +82,7 @@ void BindVertexEffects(Registry& registry) {
         .Property("mirrorType", &UIMirror::GetMirrorType, &UIMirror::SetMirrorType, kScriptsAndContent)
         .ReadOnly("rectTransform", &UIMirror::GetRectTransform)
         .Method("SetNativeSize", &UIMirror::SetNativeSize);
+    /// How a UI mirror repeats its graphic: across, upwards, or into four quarters.
     registry.Enum<MirrorType>(
         "Framework.UIMirror.MirrorType",
         {{"Horizontal", MirrorType::Horizontal}, {"Vertical", MirrorType::Vertical}, {"Quarter", MirrorType::Quarter}});
@@ -119,6 +120,7 @@ void BindGray(Registry& registry) {
 
 void BindMaterialEffects(Registry& registry) {
     registry.Extend<Image>().Method("SetUVRect", &ImageExtension::SetUVRect);
+    /// Sets the part of its texture that an image shows.
     registry.StaticClass("Velk.ImageExtension").Static("SetUVRect", &ImageExtension::SetUVRect);
     registry.Class<OwnedMaterial, Component>("Velk.OwnedMaterial", kContent)
         .Property("material", &OwnedMaterial::MaterialInUse, &OwnedMaterial::TakeCopyOf, kContent);
@@ -189,6 +191,7 @@ void BindBarsAndChart(Registry& registry) {
         .Method("PauseTime", &UITimerProgressBar::PauseTime)
         .Method("ResumeTime", &UITimerProgressBar::ResumeTime)
         .Method("Reset", &UITimerProgressBar::Reset)
+        /// Calls `fn()` once the time has run out, the receiver first where there is one.
         .Method("AddFinishListener",
                 [](UITimerProgressBar& self, const ScriptFunction& function, const ScriptTable& receiver) {
                     self.finishEntry = {{}, {function, receiver}};

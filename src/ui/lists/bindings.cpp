@@ -27,6 +27,7 @@ void DeclareScrolling(ClassBuilder<T>& builder) {
     builder.Property("NormalizedScrollPos", &T::NormalizedScrollPos, &T::SetNormalizedScrollPos, kScripts)
         .ReadOnly("HasInit", &T::HasInit)
         .ReadOnly("Direction", &T::Direction)
+        /// (position)
         .Method("OnScrollRectValueChange", &T::OnScrollRectValueChange, Defaults(Vector2{}))
         .Method("UpdateCells", &T::UpdateCells)
         .Method("ClearCells", &T::ClearCells)
@@ -36,6 +37,7 @@ void DeclareScrolling(ClassBuilder<T>& builder) {
 /// The game layer's lists add a new component at each Get, and have a direction of their own that is only numbers.
 template <class T>
 ClassBuilder<T> DeclareGameList(Registry& registry, const std::string& name) {
+    /// The directions that the list scrolls in, as numbers.
     registry.StaticClass(name + ".ScrollDir").Constant("Horizontal", 0).Constant("Vertical", 1).Constant("None", 2);
     return registry.Class<T, Component>(name).Static(
         "Get", [](SceneObject& object) -> T& { return object.AddComponent<T>(); });
@@ -48,6 +50,10 @@ void BindGrid(Registry& registry) {
     registry.Class<List, Component>("Framework.ScrollRectLoop")
         .With(kGet)
         .With(DeclareScrolling<List>)
+        /// Calls `fill(cell: Engine.RectTransform, index: integer, previousIndex: integer)` when a cell takes a new
+        /// place, -1 the previous index of a new cell and `index` again for a refresh, and `select(cell:
+        /// Engine.RectTransform, isSelected: boolean)` when a cell is selected or no longer is. With receivers,
+        /// each gets its receiver first.
         .Method("Init", [](List& self, ScrollDir direction, Vector2 size, Vector2 spacing, Fill fill,
                            Select select) { self.Init(direction, size, spacing, {fill}, {select}); })
         .Method("Init",
@@ -56,6 +62,8 @@ void BindGrid(Registry& registry) {
                     self.Init(direction, {width, height}, {spacingH, spacingV}, {{}, {fill, fillTarget}},
                               {{}, {select, selectTarget}});
                 })
+        /// As `Init`, with `perLine` cells to a line: `fill(cell: Engine.RectTransform, index: integer,
+        /// previousIndex: integer)` and `select(cell: Engine.RectTransform, isSelected: boolean)`.
         .Method(
             "InitFix",
             [](List& self, ScrollDir direction, Vector2 size, Vector2 spacing, int perLine, Fill fill, Select select) {
@@ -69,6 +77,7 @@ void BindGrid(Registry& registry) {
                     self.Init(direction, {width, height}, {spacingH, spacingV}, {{}, {fill, fillTarget}},
                               {{}, {select, selectTarget}});
                 })
+        /// (direction, cellSize, cellSpacing, perLine)
         .Method("_InitFix", &List::FixLineWidth)
         .Property("TotalCellNum", &List::TotalCellNum, &List::SetTotalCellNum, kScripts)
         .Constant("DefaultScrollPosition", List::DefaultScrollPos)
@@ -79,7 +88,9 @@ void BindGrid(Registry& registry) {
         .ReadOnly("CellSizeAndSpace", &List::CellSizeAndSpace)
         .ReadOnly("RankCellNum", &List::RankCellNum)
         .Field("enableSeparateFrameUpdate", &List::enableSeparateFrameUpdate, kScriptsAndContent)
+        /// `BeginDragCallback(event: Engine.PointerEvent)`, when a drag of the list begins.
         .Field("BeginDragCallback", &List::BeginDragCallback, kScripts)
+        /// `EndDragCallback(event: Engine.PointerEvent)`, when it ends.
         .Field("EndDragCallback", &List::EndDragCallback, kScripts)
         .Method("UpdateCell", &List::UpdateCell)
         .Method("UpdateVisualCells", &List::UpdateVisualCells)
@@ -94,6 +105,9 @@ void BindGrid(Registry& registry) {
         .Property("HasInit", &InfiniteScrollView::HasInit, &InfiniteScrollView::SetHasInit, kScripts)
         .Property("TotalCellNum", &InfiniteScrollView::TotalCellNum, &InfiniteScrollView::SetTotalCellNum, kScripts)
         .Field("TotalVisibleCellNum", &InfiniteScrollView::TotalVisibleCellNum, kScripts)
+        /// Calls `cellUpdateHandler(cell: Engine.RectTransform, index: integer, previousIndex: integer, moved:
+        /// boolean)` for every cell whenever the first line changes, also for indices past `TotalCellNum`, which
+        /// the handler should hide.
         .Method("Init", &InfiniteScrollView::Init)
         .Method("GetCell", &InfiniteScrollView::GetCell)
         .Method("Dispose", &InfiniteScrollView::Dispose);
@@ -109,6 +123,8 @@ void BindIrregular(Registry& registry) {
         .Field("param", &Line::param, kScripts);
     DeclareGameList<List>(registry, "Velk.InfiniteIrregularScrollView")
         .With(DeclareScrolling<List>)
+        /// Calls `fill(cell: Engine.RectTransform, index: integer, type: integer, param: any)` when a line's cell
+        /// takes its place, with the line's type and parameter; with a receiver, it comes first.
         .Method("Init",
                 [](List& self, ScrollDir direction, List::Lines lines, decltype(List::fill.native) fill) {
                     self.fill.native = std::move(fill);
@@ -122,6 +138,7 @@ void BindIrregular(Registry& registry) {
         .Constant("DefaultPosition", List::DefaultScrollPos)
         .ReadOnly("RenderCells", [](List& self) { return ViewOf(self, self.renderCells); })
         .ReadOnly("InfoList", &List::InfoList)
+        /// (index)
         .Method("GetRenderCell", &List::GetRenderCellRect)
         .Method("UpdateIrregularInfo", &List::UpdateIrregularInfo)
         .Method("UpdateCell", &List::UpdateCell)
@@ -151,6 +168,11 @@ void BindTree(Registry& registry) {
     registry.Class<TreeLoop, Component>("Framework.TreeLoop")
         .With(kGet)
         .With(DeclareScrolling<TreeLoop>)
+        /// Calls `fill(cell: Engine.RectTransform, type: integer, root: integer, node: integer)` when a cell takes
+        /// its place, `node` -1 for a root itself, and `select(cell: Engine.RectTransform, isSelected: boolean)`;
+        /// each gets its receiver first. The form with roots calls `fillRoot(cell: Engine.RectTransform, type:
+        /// integer, root: integer)` for a root's cell and `fillNode(cell: Engine.RectTransform, type: integer,
+        /// root: integer, node: integer)` for a node's.
         .Method("Init",
                 [](TreeLoop& self, ScrollDir direction, Function fill, Table fillTarget, Function select,
                    Table selectTarget) {
@@ -168,8 +190,13 @@ void BindTree(Registry& registry) {
                     for (Table table : tables) roots.push_back(TreeRootInfo::Read(table));
                     self.UpdateTreeInfoList(std::move(roots));
                 })
+        /// (root, hasTransition, time, onComplete)
+        /// Opens the root's nodes, and calls `onComplete()` once they are open.
         .Method("Expand", opensTo(1), timed)
+        /// (root, hasTransition, time, onComplete)
+        /// Closes the root's nodes, and calls `onComplete()` once they are closed.
         .Method("Shrink", opensTo(0), timed)
+        /// Opens the root's nodes towards the start, and calls `onComplete()` once they are open.
         .Method(
             "ExpandReverse",
             [](TreeLoop& self, int root, float time, Callback<> onComplete) {
@@ -212,8 +239,13 @@ void BindPagesAndReel(Registry& registry) {
         .Field("oneChildStep", &PageView::oneChildStep, kContent)
         .Field("scrollOtherPageRatio", &PageView::scrollOtherPageRatio, kContent)
         .Field("scaleCurve", &PageView::scaleCurve, kContent);
-    registry.Class<UIElasticScroll, PageView>("Velk.UIElasticScroll")
+    registry
+        .Class<UIElasticScroll, PageView>("Velk.UIElasticScroll")
+        /// (fn)
+        /// Calls `fn(page: integer)` during a drag, with the page under the view.
         .Method("AddDragListener", [](UIElasticScroll& self, Function function) { self.dragHandler = function; })
+        /// (fn)
+        /// Calls `fn(page: integer)` when a drag ends, with the page that the view settles on.
         .Method("AddEndDragListener", [](UIElasticScroll& self, Function function) { self.endDragHandler = function; })
         .Method("RemoveListener", &UIElasticScroll::RemoveListener)
         .Method("CheckIsDraging", &UIElasticScroll::CheckIsDraging)
@@ -229,8 +261,11 @@ void BindPagesAndReel(Registry& registry) {
         .Field("minRotateTime", &UILotteryBox::minRotateTime, kContent)
         .Field("spacing", &UILotteryBox::spacing, kContent)
         .Field("stopMinSpeed", &UILotteryBox::stopMinSpeed, kContent)
+        /// `stopCallback()`, once, when the reel has stopped; `StopRotate` sets it.
         .Field("stopCallback", &UILotteryBox::stopCallback, kScripts)
+        /// Calls `updateChildFunc(child: Engine.SceneObject, item: integer)` whenever a child is to show another item.
         .Method("StartRotate", &UILotteryBox::StartRotate)
+        /// Calls `onStop()` once, when the reel stands on the item.
         .Method("StopRotate", &UILotteryBox::StopRotate);
 
     using Direction = FixedSizeScrollBar::Direction;

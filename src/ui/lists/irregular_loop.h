@@ -47,6 +47,7 @@ private:
     std::vector<float> starts_;  ///< Of each line, and then the end of the last.
 };
 
+/// A list of lines of their own lengths, as a scene sets it up.
 class IrregularLoop final : public IrregularList {};
 
 }  // namespace Framework

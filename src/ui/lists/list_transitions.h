@@ -60,6 +60,7 @@ private:
     int currDockIndex_ = -1;
 };
 
+/// Eases a list of lines of their own lengths to a cell, and adds lines with a transition.
 class IrregularTransition final : public ListTransition {
 public:
     /// Replaces a line, or appends one. Both give its cell if it is in view, and with a transition go to the end.

@@ -40,10 +40,14 @@ void BindRichTexts(Registry& registry) {
         .Field("IsNeedUnderLine", &UIGraphicText::IsNeedUnderLine, kScriptsAndContent)
         .Field("HyperLinkTextColor", &UIGraphicText::HyperLinkTextColor, kScriptsAndContent)
         .Field("DynamicTagSwitchInterval", &UIGraphicText::DynamicTagSwitchInterval, kScriptsAndContent)
+        /// Calls `fn(receiver: table?, value: string)` for a click on a link or an emoji, with the link's target or
+        /// the emoji's description; the receiver is handed also when it is nil.
         .Method("AddClickListener", &UIGraphicText::AddClickListener)
         .Method("RemoveClickListener", &UIGraphicText::RemoveClickListener);
     registry.Class<UILinkText, Text>("Velk.UILinkText")
         .With(DeclareLinks<UILinkText>)
+        /// Calls `fn(type: integer, value: string, text: string)` for a click on an event link: its type (0 where it
+        /// is not a number), its value and its shown text.
         .Method("SetEventClickListener", &UILinkText::SetEventClickListener);
     registry.Class<UIRichAlphaText, Text>("Velk.UIRichAlphaText");
 }
@@ -52,6 +56,7 @@ void BindTextServices(Registry& registry) {
     registry.Class<TextTypeWriter, Component>("TextTypeWriter")
         .With(Framework::kGet)
         .Method("Init", &TextTypeWriter::Init)
+        /// Calls `fn(argument: table?)` once the whole text shows, with the table given here, also when it is nil.
         .Method("SetShowAllCallback", &TextTypeWriter::SetShowAllCallback)
         .Method("ShowAll", &TextTypeWriter::ShowAll)
         .ReadOnly("isActive", &TextTypeWriter::isActive)
@@ -59,13 +64,17 @@ void BindTextServices(Registry& registry) {
         .Field("lastLeftTime", &TextTypeWriter::lastLeftTime, kScriptsAndContent);
     registry.Class<NonBreakingSpaceText, Component>("Velk.NonBreakingSpaceText", kContent);
     registry.Class<DynamicFontTextureRebuildTracker, Component>("Velk.DynamicFontTextureRebuildTracker", kContent);
+    /// Measures texts, fits content to them in pages, and tells a script when a text changes.
     registry.StaticClass("Velk.TextUtil")
         .Static("GetPreferredWidth", &TextUtil::GetPreferredWidth)
         .Static("GetPreferredHeight", &TextUtil::GetPreferredHeight)
+        /// Calls `fn(text: string)` with the text's content each time its layout is dirtied: by a new content, and also
+        /// by a new font size or other setting of its layout. Setting the content it already has calls nothing.
         .Static("AddTextChangeListener", &TextUtil::AddTextChangeListener)
         .Static("RemoveTextChangeListener", &TextUtil::RemoveTextChangeListener)
         .Static("CopyTextComponenetValues", &TextUtil::CopyTextComponenetValues)
         .Static("SplitContentToFitTextComponent", &TextUtil::SplitContentToFitTextComponent, Defaults(""));
+    /// The height of the on-screen keyboard.
     registry.Class<TouchScreenKeyboardUtil>("Velk.TouchScreenKeyboardUtil")
         .Constructor()
         .Static("GetKeyboardHeight", &TouchScreenKeyboardUtil::GetKeyboardHeight);
@@ -74,6 +83,7 @@ void BindTextServices(Registry& registry) {
 void BindLanguages(Registry& registry) {
     using Languages::LanguagesDef;
     using Language = Languages::Languages;
+    /// The languages that the game's texts come in.
     registry.Enum<Language>("Velk.Languages.Languages", {{"ZH", Language::ZH}, {"EN", Language::EN}});
     registry.StaticClass("Velk.Languages.LanguagesDef")
         .StaticProperty("CurrentLanguage", &LanguagesDef::CurrentLanguage, &LanguagesDef::SetCurrentLanguage)
@@ -91,10 +101,16 @@ void BindLanguages(Registry& registry) {
 
     // These edit templates in the authoring tool; scripts call them everywhere, and in the client they do nothing.
     using Name = std::string_view;
-    registry.StaticClass("Velk.Languages.LanguagesUIPrefabHelper")
+    /// Edits of templates for the authoring tool; in the client they do nothing.
+    registry
+        .StaticClass("Velk.Languages.LanguagesUIPrefabHelper")
+        /// (object)
         .Static("SelectGoInHierarchy", [](SceneObject*) {})
+        /// (prefab, path, name, text)
         .Static("SaveTextComponentChangedToPrefab", [](Name, Name, Name, Name) {})
+        /// (prefab, path, name)
         .Static("AddHorizontalScrollToText", [](Name, Name, Name) {})
+        /// (prefab, path, name)
         .Static("AddVerticalScrollToText", [](Name, Name, Name) {});
 }
 

@@ -12,12 +12,13 @@ public:
     static float GetPreferredWidth(std::string_view content, const Engine::Handle<Text>& text);
     static float GetPreferredHeight(std::string_view content, const Engine::Handle<Text>& text);
 
-    /// The function gets the string whenever the text's layout is dirtied.
+    /// One function for each text object: a second call replaces the first.
     static void AddTextChangeListener(Text& text, const Engine::ScriptFunction& function);
     static void RemoveTextChangeListener(Text& text);
 
     static void CopyTextComponenetValues(const Engine::Handle<Text>& target, const Engine::Handle<Text>& origin);
-    /// See SplitIntoPages. It leaves the text wrapping.
+    /// Cuts a rich text into pages that each fit the text's box, breaking lines before Latin words; each page reopens
+    /// the tags open at its start and closes those still open at its end. It leaves the text wrapping.
     static std::vector<std::string> SplitContentToFitTextComponent(Text& text, std::string content);
 };
 

@@ -25,6 +25,11 @@ namespace {
 template <class T, class Owner, class Slot>
 void DeclareAdd(ClassBuilder<T>& builder, const std::string& name, Slot Owner::*slot) {
     builder
+        /// (fn, param)
+        /// (fn, receiver, param)
+        /// Calls `fn(event: Engine.PointerEvent|integer, param: any)` at each, with the value given here as `param`;
+        /// a long press gives in place of the pointer's event the count of its repeats, from 0. The function replaces
+        /// any before it.
         .Method("Add" + name + "Listener", [slot](T& self, typename Slot::Native handler,
                                                   const Value& param) { (self.*slot).Set(std::move(handler), param); })
         .Method("Add" + name + "Listener",
@@ -94,21 +99,29 @@ void DeclareDetector(ClassBuilder<T>& builder) {
         .template StaticField<Handle<Camera>, Statics>("uiCamera", &Statics::uiCamera);
     for (const auto& entry : {std::pair{"GlobalListener", &T::global}, {"IgnoreTargetListener", &T::ignoreTarget}}) {
         const auto listener = entry.second;
-        const std::string add = std::string("Add") + entry.first;
-        builder.Method(add, [listener](T& self, Callback<> native) { self.Listen(self.*listener, std::move(native)); })
+        /// (fn)
+        /// Calls `fn(x: number, y: number, hits: Engine.RaycastResult[]?)` at each touch's end (or start, as `time`
+        /// says): the screen point, and for a touch outside the object, what the UI's ray hit. The form with a
+        /// receiver hands it first, also when it is nil; the form without one calls `fn` with nothing.
+        builder
+            .Method("Add" + std::string(entry.first),
+                    [listener](T& self, Callback<> native) { self.Listen(self.*listener, std::move(native)); })
             .Method(std::string("Remove") + entry.first, [listener](T& self) { self.Forget(self.*listener); });
         if constexpr (requires { T::UP; }) {
+            /// (fn, receiver, time)
             builder.Method(
-                add,
+                "Add" + std::string(entry.first),
                 [listener](T& self, const ScriptFunction& function, const ScriptTable& receiver, int time) {
                     self.time = time;
                     self.Listen(self.*listener, ScriptHandler{function, receiver});
                 },
                 Defaults(T::UP));
         } else {
-            builder.Method(add, [listener](T& self, const ScriptFunction& function, const ScriptTable& receiver) {
-                self.Listen(self.*listener, ScriptHandler{function, receiver});
-            });
+            /// (fn, receiver)
+            builder.Method("Add" + std::string(entry.first),
+                           [listener](T& self, const ScriptFunction& function, const ScriptTable& receiver) {
+                               self.Listen(self.*listener, ScriptHandler{function, receiver});
+                           });
         }
     }
 }
@@ -124,16 +137,23 @@ void BindScreenWide(Registry& registry) {
         .Constant("DOWN", GameDetector::DOWN)
         .StaticField("graphicRaycaster", &GameDetector::Statics::graphicRaycaster)
         .StaticField("eventSystem", &GameDetector::Statics::eventSystem);
+    /// Calls at the end of a frame, with or without a picture of the screen, and whether a point is on the UI.
     registry.Class<UIManagerUtil, Component>("Velk.UIManagerUtil")
         .StaticField("canvas", &UIManagerUtil::Statics::canvas)
         .Static("IsOnUI", &UIManagerUtil::IsOnUI)
+        /// Calls `fn()` at the end of this frame.
         .Method("WaitForEndOfFrame", &UIManagerUtil::WaitForEndOfFrame)
+        /// A function to run as a routine, which waits for the end of a frame and then calls `fn()` once.
         .Method("WaitForEndOfFrameCO", &UIManagerUtil::WaitForEndOfFrameCO)
+        /// Calls `fn(screen: Engine.Texture2D?)` at the end of this frame: with what the screen shows when
+        /// `needCapture` is true, else with nothing.
         .Method("GetCaptureScreenShot", &UIManagerUtil::GetCaptureScreenShot);
 }
 
 template <class T>
 void DeclareValueChanged(ClassBuilder<T>& builder) {
+    /// Calls `fn(value: any)` with the control's new value, the receiver first where there is one: the class says
+    /// what the value is. The function replaces any before it.
     builder.Method("AddOnValueChanged", &T::AddOnValueChanged).Method("RemoveOnValueChanged", &T::RemoveOnValueChanged);
 }
 
@@ -149,6 +169,7 @@ void BindAdapters(Registry& registry) {
     registry.Class<ButtonAdapter, Component>("Framework.ButtonAdapter")
         .With(kGetAndGetFrom)
         .ReadOnly("btn", &ButtonAdapter::FindControl)
+        /// Calls `fn()` at each click that the interval lets through, the receiver first where there is one.
         .Method("AddClickListener", &ButtonAdapter::AddClickListener)
         .Method("RemoveClickListener", &ButtonAdapter::RemoveClickListener)
         .Method("SetClickInterval", [](ButtonAdapter& self, float seconds) { self.gate.interval = seconds; });
@@ -157,6 +178,7 @@ void BindAdapters(Registry& registry) {
             "isOn", [](ToggleAdapter& self) { return self.GetControl().IsOn(); },
             [](ToggleAdapter& self, bool isOn) { self.GetControl().SetIsOn(isOn); }, kScripts);
     DeclareValueAdapter<InputFieldAdapter>(registry, "Framework.InputFieldAdapter", "input")
+        /// Calls `fn(text: string)` when editing ends, the receiver first where there is one.
         .Method("AddOnEndEdit", &InputFieldAdapter::AddOnEndEdit)
         .Method("RemoveOnEndEdit", &InputFieldAdapter::RemoveOnEndEdit)
         .Method("GetText", [](InputFieldAdapter& self) { return self.GetControl().GetText(); })
@@ -177,6 +199,7 @@ void BindToggleWidgets(Registry& registry) {
     registry.Class<UITabGroup, Component>("Framework.UITabGroup")
         .With(kGetAndGetFrom)
         .Property("CurSelectIndex", &UITabGroup::CurSelectIndex, &UITabGroup::SetCurSelectIndex, kScripts)
+        /// Calls `fn(index: integer)` when another tab is chosen, from 0, the receiver first where there is one.
         .Method("AddOnSelectIndex",
                 [](UITabGroup& self, const ScriptFunction& function, const ScriptTable& receiver) {
                     self.handlerEntry = {{}, {function, receiver}};
@@ -204,7 +227,11 @@ void BindGuide(Registry& registry) {
     registry.StaticClass("Velk.Guide.GuideHelper")
         .Static("GeneralMarkTexture",
                 [](int width, int height) -> Texture2D& { return Create<Texture2D>(width, height); })
+        /// Calls `fn(hits: Engine.RaycastResult[])` with what the canvas's ray hits at the event's point, nearest
+        /// first; not at all for a canvas without a raycaster.
         .Static("GetUIRaycasterComponents", &GuideHelper::GetUIRaycasterComponents)
+        /// Calls `fn(control: Engine.Component?)` with the control of the type on the first object hit outside the
+        /// guide view, nil when that object has none.
         .Static("GetUIRaycastComponentOutGuideView", &GuideHelper::GetUIRaycastComponentOutGuideView)
         .Static("GenerateRootPath", [](const Transform& transform) { return transform.Path(); })
         .Static("RectTransformToScreenPos", &GuideHelper::RectTransformToScreenPos)
@@ -219,11 +246,23 @@ void BindGuide(Registry& registry) {
         .With(DeclareDrag<UIGuideTrigger>)
         .Method("OnPointerClick", &UIGuideTrigger::OnPointerClick)
         .Method("SetLongPressInterval", &UIGuideTrigger::SetLongPressInterval)
+        /// Calls `fn(index: integer)` once the press has lasted the interval, from 1, and `pointUp(event:
+        /// Engine.PointerEvent)` when the finger of a long press lifts.
         .Method("AddLongPressListener", &UIGuideTrigger::AddLongPressListener)
+        /// (fn)
+        /// Calls `fn()` at a single click.
         .Method("AddClickListener", sets(&UIGuideTrigger::singleClickCallback))
+        /// (fn)
+        /// Calls `fn()` at a second click within the interval of a double click.
         .Method("AddDoubleClickListener", sets(&UIGuideTrigger::doubleClickCallback))
+        /// (fn)
+        /// Calls `fn()` when a drag begins.
         .Method("AddBeginDragListener", sets(&UIGuideTrigger::beginDragCallback))
+        /// (fn)
+        /// Calls `fn()` at each move of a drag.
         .Method("AddOnDragListener", sets(&UIGuideTrigger::onDragCallback))
+        /// (fn)
+        /// Calls `fn()` when a drag ends.
         .Method("AddEndDragListener", sets(&UIGuideTrigger::endDragCallback))
         .Method("RemoveAllListener", &UIGuideTrigger::RemoveAllListener);
 }

@@ -42,12 +42,12 @@ public:
     /// The release and drag functions stay.
     void RemoveAllListener() { singleClickCallback = doubleClickCallback = longPressCallback_ = {}; }
 
-    void OnPointerClick(Engine::PointerEvent&) override;
-    void OnPointerDown(Engine::PointerEvent&) override;
+    void OnPointerClick(Engine::PointerEvent& /*event*/) override;
+    void OnPointerDown(Engine::PointerEvent& /*event*/) override;
     void OnPointerUp(Engine::PointerEvent& event) override;
-    void OnBeginDrag(Engine::PointerEvent&) override { beginDragCallback(); }
-    void OnDrag(Engine::PointerEvent&) override { onDragCallback(); }
-    void OnEndDrag(Engine::PointerEvent&) override { endDragCallback(); }
+    void OnBeginDrag(Engine::PointerEvent& /*event*/) override { beginDragCallback(); }
+    void OnDrag(Engine::PointerEvent& /*event*/) override { onDragCallback(); }
+    void OnEndDrag(Engine::PointerEvent& /*event*/) override { endDragCallback(); }
     void Update() override;
 
     Engine::ScriptFunction singleClickCallback, doubleClickCallback, beginDragCallback, onDragCallback, endDragCallback;

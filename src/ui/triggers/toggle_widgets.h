@@ -98,6 +98,7 @@ private:
     void OnDestroy() override;
 };
 
+/// Colours a text by whether the toggle on its object is on.
 class UIToggleColorByState final : public ToggleFollower {
 public:
     Engine::Handle<Engine::Text> targetText;
@@ -107,6 +108,7 @@ private:
     void Show(bool isOn) override;
 };
 
+/// Shows one object while the toggle on its object is on, and the other while it is off.
 class UIToggleNodesByState final : public ToggleFollower {
 public:
     Engine::Handle<Engine::SceneObject> nodeOn, nodeOff;

@@ -42,11 +42,19 @@ void BindBullets(Registry& registry) {
     registry.Class<BulletScatter, BulletBase>("Velk.BulletScatter", kContent);
 
     const std::vector<Value> noCallbacks = Defaults(nullptr, nullptr);
-    registry.StaticClass("Velk.BulletMgr")
+    /// Shoots bullets of a template from a container at targets, in several patterns, and calls back at each hit and at
+    /// the end.
+    registry
+        .StaticClass("Velk.BulletMgr")
+        /// Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
         .Static("ShootCommon", &ShootAtTarget<BulletCommon>, noCallbacks)
+        /// Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
         .Static("ShootRandomStart", &ShootAtTarget<BulletRandomStart>, noCallbacks)
+        /// Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
         .Static("ShootLinearReturn", &ShootAtTarget<BulletLinearReturn>, noCallbacks)
+        /// Calls `onHit()` as the bullet reaches its target, and `onFinish()` once it is gone.
         .Static("ShootProjectile", &ShootAtTarget<BulletProjectile>, noCallbacks)
+        /// Calls `onHit()` as each bullet reaches its target, and `onFinish()` once all are gone.
         .Static("ShootScatter", &ShootScatter, noCallbacks);
 }
 

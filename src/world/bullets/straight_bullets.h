@@ -27,6 +27,7 @@ private:
     float endLength_ = 0, speed_ = 0;
 };
 
+/// A bullet that flies straight to its target.
 class BulletCommon final : public StraightFlight {};
 
 /// Starts at a random point that lies "radius" from the given start.

@@ -110,11 +110,13 @@ void BindGameFollow(Registry& registry) {
         .Method("ForceCancelForceTarget", &CameraMmoFollow::ForceCancelForceTarget)
         .Method("Shake", &CameraMmoFollow::Shake)
         .Method("SetAdjusterEnable", &CameraMmoFollow::SetAdjusterEnable)
+        /// Calls `handler()` each time the adjuster has moved the camera.
         .Method("SetAdjustHandler", &CameraMmoFollow::SetAdjustHandler);
     registry.Class<CameraAdjuster>("Velk.CameraAdjuster")
         .Constructor<CameraFollowBase&>()
         .With(DragFields<CameraAdjuster, kScripts>)
         .Method("SetEnable", &CameraAdjuster::SetEnable)
+        /// Calls `handler()` each time the adjuster has moved the camera.
         .Method("SetCameraAdjustHandler", &CameraAdjuster::SetCameraAdjustHandler);
     DeclareDriver<CameraMmoFollowForEditor>(registry, "Velk.CameraMmoFollowForEditor")
         .Field("role", &CameraMmoFollowForEditor::role, kContent)
@@ -217,7 +219,9 @@ void BindEffectManager(Registry& registry) {
         .Field("cameraEffectType", &CameraEffectConfig::cameraEffectType, kScripts)
         .Field("color", &CameraEffectConfig::color, kScripts)
         .LiveField("times", &CameraEffectConfig::times, kScripts);
-    registry.Class<CameraEffectMgr, Component>("Velk.CameraEffectMgr")
+    registry
+        .Class<CameraEffectMgr, Component>("Velk.CameraEffectMgr")
+        /// Calls `callback()` once the fade has run its course.
         .Method("CutCamera", &FadeToColor, Defaults(nullptr))
         .Method("CutCamera", &FadeToChannels, Defaults(nullptr))
         .Method("SetRadialBlur", &CameraEffectMgr::SetRadialBlur);
@@ -227,6 +231,7 @@ void BindBlendSettings(Registry& registry) {
     using Single = BlendSettings::SingleCameraMode;
     using All = BlendSettings::AllCameraMode;
     using Setting = BlendSettings::Setting;
+    /// What a blend sets on one camera while it runs: whether it is on, what it clears to, its layers and depth.
     registry.Class<Single>("Velk.BlendSettings.SingleCameraMode", kContent)
         .Field("camera", &Single::camera, kBoth)
         .Field("cameraEnable", &Single::cameraEnable, kBoth)
@@ -234,9 +239,11 @@ void BindBlendSettings(Registry& registry) {
         .Field("color", &Single::color, kBoth)
         .Field("layers", &Single::layers, kBoth)
         .Field("depth", &Single::depth, kBoth);
+    /// What a blend sets on the main camera and on its child cameras.
     registry.Class<All>("Velk.BlendSettings.AllCameraMode", kContent)
         .Field("mainCameraMode", &All::mainCameraMode, kBoth)
         .Field("childCameraMode", &All::childCameraMode, kBoth);
+    /// One named blend: its camera mode, its texture and the curve of its amount over time.
     registry.Class<Setting>("Velk.BlendSettings.Setting", kContent)
         .Field("name", &Setting::name, kBoth)
         .Field("mode", &Setting::mode, kBoth)

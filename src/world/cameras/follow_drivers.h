@@ -44,11 +44,13 @@ public:
 
 namespace Framework {
 
+/// Aims the MMO follow camera on its object at `focusTransform`, with the angles and distance set in the scene.
 class CameraMmoFollowForEditor final : public Cameras::FocusDriver<CameraMmoFollow> {
 public:
     void Update() override;
 };
 
+/// Aims the curve follow camera on its object at `focusTransform`, turning about `pivotTransform`.
 class CameraCurveFollowForEditor final : public Cameras::FocusDriver<CameraCurveFollow> {
 public:
     void Update() override;

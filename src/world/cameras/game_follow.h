@@ -15,6 +15,7 @@ using Cameras::ShakeMode;
 /// How a following camera keeps to its target: the settings of `Cameras.FollowArg`, under the game's name.
 class CameraFollowArg final : public Cameras::FollowArg {};
 
+/// Shakes the game's follow camera; it stops while game time stands still.
 class CameraShake final : public Cameras::Shaker {
 public:
     CameraShake() : Shaker(Cameras::ShakeEnd::ClearsDoneFlag) {}

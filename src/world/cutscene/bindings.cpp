@@ -17,6 +17,7 @@ using Move = CameraAnimationBase;
 
 void BindMoveBase(Registry& registry) {
     using Type = CameraAnimationType;
+    /// The kinds of camera move in a cutscene: a roam, a close-up, and the base of both.
     registry.Enum<Type>("Velk.Cutscene.CameraAnimationType",
                         {{"CAT_ROAM", Type::CAT_ROAM}, {"CAT_CLOSE", Type::CAT_CLOSE}, {"CAT_BASE", Type::CAT_BASE}});
     registry.Class<Move, Component>("Velk.Cutscene.CameraAnimationBase")
@@ -50,6 +51,7 @@ void BindMoves(Registry& registry) {
         .LiveField("rotNode", &CameraRoam::rotNode, kBoth)
         .Field("autoRotation", &CameraRoam::autoRotation, kBoth)
         .Field("isOppositePath", &CameraRoam::isOppositePath, kBoth)
+        /// `onParamChanged()`; kept for the scripts, and never called.
         .Field("onParamChanged", &CameraRoam::onParamChanged, kScripts)
         .Method("Init", &CameraRoam::Init)
         .Method("Copy", &CameraRoam::Copy)
@@ -63,6 +65,7 @@ void BindMoves(Registry& registry) {
         .Field("lookAtE", &CameraCloseup::lookAtE, kBoth)
         .Field("cameraAngleS", &CameraCloseup::cameraAngleS, kBoth)
         .Field("cameraAngleE", &CameraCloseup::cameraAngleE, kBoth)
+        /// `onParamChanged()`; kept for the scripts, and never called.
         .Field("onParamChanged", &CameraCloseup::onParamChanged, kScripts)
         .Method("Init", &CameraCloseup::Init)
         .Method("UpdateCamera", &CameraCloseup::UpdateCamera)
@@ -82,9 +85,13 @@ void BindManager(Registry& registry) {
         .StaticField("IsAnimaionPause", &Playback::IsAnimaionPause)
         .StaticField("PlaySpeed", &Playback::PlaySpeed)
         .ReadOnly("CurrentAnimation", &Manager::CurrentAnimation)
+        /// Calls `eve()` once the camera's move has ended.
         .Method("RoamCamera", &Manager::RoamCamera, noEventFromTheStart)
+        /// Calls `eve()` once the close-up has ended.
         .Method("CloseUpCamera", &Manager::CloseUpCamera, noEventFromTheStart)
+        /// Calls `eve()` once the last cut has been shown.
         .Method("CutCameraEuler", &Manager::CutCameraEuler, noEventFromTheStart)
+        /// Calls `eve()` once the shake has ended.
         .Method("PlayShake", &Manager::PlayShake, Defaults(nullptr))
         .Method("Shacking", &Manager::Shacking)
         .Method("PauseAnimation", &Manager::PauseAnimation)

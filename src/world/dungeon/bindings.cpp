@@ -21,7 +21,9 @@ namespace {
 
 void BindTiles(Engine::Registry& registry) {
     registry.Enum<TileType>("Velk.TileType", {{"Platform", TileType::Platform}, {"Stair", TileType::Stair}});
-    registry.Class<TilingController, Component>("Velk.TilingController")
+    registry
+        .Class<TilingController, Component>("Velk.TilingController")
+        /// Calls `func(neighbour: Velk.TilingController?)` for each neighbouring tile.
         .Method("GetNeighbours", &TilingController::GetNeighbours)
         .Method("IsShow", &TilingController::IsShow)
         .Method("Show", &TilingController::Show)
@@ -88,8 +90,12 @@ void BindTileWalker(Engine::Registry& registry) {
         .Field("currentIndex", &Walker::currentIndex, kScripts)
         .Field("targetIndex", &Walker::targetIndex, kScripts)
         .Field("isWalking", &Walker::isWalking, kScripts)
+        /// `onTarget(current: integer, target: integer)`, when a path is ready: the current tile and the target.
         .Event("onTarget", &Walker::onTarget)
+        /// `onGridChange(previous: integer, current: integer)`, when the walker steps onto another tile.
         .Event("onGridChange", &Walker::onGridChange)
+        /// `onTargetReached(current: integer, target: integer, neighbour: boolean)`, as `onTarget`, and whether the
+        /// two are neighbours.
         .Event("onTargetReached", &Walker::onTargetReached);
 }
 
@@ -104,6 +110,7 @@ void BindDungeon(Engine::Registry& registry) {
         .Method("Init", &DungeonMap::Init)
         .Method("GetTiling", &DungeonMap::GetTiling)
         .Method("IsNeighbour", &DungeonMap::IsNeighbour)
+        /// Calls `cb(tiles: integer[])` once the path is found, with the indices of its tiles in order.
         .Method("GetABPath", &DungeonMap::GetABPath)
         .LiveField("maps", &DungeonMap::maps, kScripts);
     registry.Class<DungeonModifier, Engine::PathModifier>("Velk.DungeonModifier", kContent);

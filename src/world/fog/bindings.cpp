@@ -20,6 +20,7 @@ void BindFogOfWar(Registry& registry) {
         .Method("UpdateFOWFieldData", &FOWEffect::UpdateFOWFieldData)
         .Method("ReleaseFOWFieldData", &FOWEffect::ReleaseFOWFieldData)
         // An outline for the authoring tool: the client draws none.
+        /// (begin, xSize, zSize, texWidth, texHeight, heightRange)
         .Method("DrawFogOfWarGizmos", [](FOWEffect&, Vector3, float, float, int, int, float) {})
         .ReadOnly("fogColor", &FOWEffect::fogColor)
         .ReadOnly("xSize", &FOWEffect::xSize)

@@ -11,6 +11,8 @@ using Engine::kScripts;
 void BindPathFinders(Engine::Registry& registry) {
     registry.Class<MapData>("Framework.MapData")
         .Constructor()
+        /// Calls `handler(success: boolean)` once the map is read, the receiver first where there is one; a later
+        /// load drops the call of the one before.
         .Method("Load", &MapData::Load)
         .Method("Decode", &MapData::Decode)
         .Method("Encode", &MapData::Encode)

@@ -30,11 +30,16 @@ void BindClickToMove(Registry& registry) {
         .Method("SetEnabled", &PlayerSteer::SetEnabled)
         .Method("SetWalkPath", &PlayerSteer::SetWalkPath)
         .Method("SetFlyPath", &PlayerSteer::SetFlyPath)
+        /// (body)
         .Method("SetControllerTarget", &PlayerSteer::SetBody)
         .ReadOnly("SceneObject", &PlayerSteer::GetSceneObject)
         .Field("graphMask", &PlayerSteer::graphMask, kScriptsAndContent)
+        /// `onTarget(current: integer, target: integer)`, when a target is set: -1, and the target's grid index.
         .Event("onTarget", &PlayerSteer::onTarget)
+        /// `onGridChange(previous: integer, current: integer)`; never raised, kept for the scripts.
         .Event("onGridChange", &PlayerSteer::onGridChange)
+        /// `onTargetReached(eventType: integer, target: integer, neighbour: boolean)`, when the target is reached:
+        /// the event type, the target's grid index, false.
         .Event("onTargetReached", &PlayerSteer::onTargetReached);
     registry.Class<AStarAdapter, Component>("Velk.AStarAdapter")
         .Static("GetNearestByGraphMask", &AStarAdapter::GetNearestByGraphMask)
@@ -71,6 +76,7 @@ void BindMovers(Registry& registry) {
     registry.Class<CharacterMotor, Component>("Velk.CharacterMotor")
         .Method("Jump", &CharacterMotor::Jump)
         .Method("MoveTo", &CharacterMotor::MoveTo)
+        /// Calls `onComplete()` once the destination is reached.
         .Method("MoveToLinearly", &CharacterMotor::MoveToLinearly)
         .Method("Move", &CharacterMotor::Move)
         .Method("SetCurveMotion", &CharacterMotor::SetCurveMotion)
@@ -83,14 +89,22 @@ void BindMovers(Registry& registry) {
         .Field("targetPosition", &Spring::targetPosition, kScriptsAndContent);
 
     using Runner = Parkour::ParkourPlayerController;
-    registry.Class<Runner, Component>("Velk.Parkour.ParkourPlayerController")
+    registry
+        .Class<Runner, Component>("Velk.Parkour.ParkourPlayerController")
+        /// Calls `fn(other: Engine.Collider)` when the runner enters a trigger.
         .Method("AddTriggerEnterListener", &Runner::AddTriggerEnterListener)
+        /// Calls `fn(other: Engine.Collider)` when the runner leaves a trigger.
         .Method("AddTriggerExitListener", &Runner::AddTriggerExitListener)
+        /// Calls `fn()` at each frame's update.
         .Method("SetUpdateFunc", &Runner::SetUpdateFunc)
         .Method("RemoveListener", &Runner::RemoveListener);
 
     const auto setCenter = [](CharacterCapsule& capsule, float x, float y, float z) { capsule.SetCenter({x, y, z}); };
-    registry.StaticClass("Velk.CharacterCapsuleExtensions").Static("SetCenter", setCenter);
+    /// Sets a character capsule's centre from three numbers.
+    registry
+        .StaticClass("Velk.CharacterCapsuleExtensions")
+        /// (capsule, x, y, z)
+        .Static("SetCenter", setCenter);
     registry.Extend<CharacterCapsule>().Method("SetCenter", setCenter);
 }
 

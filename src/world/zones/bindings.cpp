@@ -23,12 +23,19 @@ void BindFilter(Registry& registry, std::string_view name, std::string_view sett
 }  // namespace
 
 void BindZones(Registry& registry) {
-    registry.Class<ZoneTrigger, Component>("Velk.ZoneTrigger")
+    registry
+        .Class<ZoneTrigger, Component>("Velk.ZoneTrigger")
+        /// Adds `listener(other: Engine.Collider)` to `enterEvent`.
         .Method("AddTriggerEnterListener", &ZoneTrigger::AddTriggerEnterListener)
+        /// Adds `listener(other: Engine.Collider)` to `exitEvent`.
         .Method("AddTriggerExitListener", &ZoneTrigger::AddTriggerExitListener)
+        /// Removes `listener(other: Engine.Collider)` from `enterEvent`.
         .Method("RemoveTriggerEnterListener", &ZoneTrigger::RemoveTriggerEnterListener)
+        /// Removes `listener(other: Engine.Collider)` from `exitEvent`.
         .Method("RemoveTriggerExitListener", &ZoneTrigger::RemoveTriggerExitListener)
+        /// `enterEvent(other: Engine.Collider)`, when a collider enters the zone.
         .Event("enterEvent", &ZoneTrigger::enterEvent, kScriptsAndContent)
+        /// `exitEvent(other: Engine.Collider)`, when it leaves.
         .Event("exitEvent", &ZoneTrigger::exitEvent, kScriptsAndContent);
 
     registry.Class<TriggerFilterBase, Component>("Velk.TriggerFilterBase")

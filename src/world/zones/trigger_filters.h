@@ -56,7 +56,9 @@ private:
     std::shared_ptr<Rule> rule_ = std::make_shared<Rule>();
 };
 
+/// Lets the zone trigger on its object report only the colliders whose objects are on the layers of `layerMask`.
 class LayersTriggerFilter : public TriggerFilter<LayersRule> {};
+/// Lets the zone trigger on its object report only the collider of one object, `target`.
 class ObjectTriggerFilter : public TriggerFilter<ObjectRule> {};
 /// Lets the zone trigger on its object report only the colliders whose objects have the tag
 /// `TagFilter`.

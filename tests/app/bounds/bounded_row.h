@@ -24,13 +24,16 @@ struct BoundedRow {
     std::function<void()> run;
 };
 
-/// The rows, by topic: update and HTTP; connections; scenes, templates and pictures; bundles and sound banks.
+/// The rows, by topic: update and HTTP; the bounds of HTTP replies; connections; scenes, templates and pictures;
+/// bundles and sound banks; the install of an update and the archives that it unpacks.
 void PrintTo(const BoundedRow& row, std::ostream* out);
 
 std::vector<BoundedRow> UpdateRows();
+std::vector<BoundedRow> ReplyRows();
 std::vector<BoundedRow> ConnectionRows();
 std::vector<BoundedRow> SceneRows();
 std::vector<BoundedRow> BundleRows();
+std::vector<BoundedRow> InstallRows();
 
 /// The resident set's high-water mark since the last ResetPeakMemory, and the resident set now, in MiB.
 double PeakMemoryMiB();

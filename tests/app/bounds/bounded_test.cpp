@@ -23,7 +23,7 @@ double StatusFieldMiB(const char* field) {
 
 std::vector<BoundedRow> AllRows() {
     std::vector<BoundedRow> rows;
-    for (auto topic : {UpdateRows, ConnectionRows, SceneRows, BundleRows}) {
+    for (auto topic : {UpdateRows, ReplyRows, ConnectionRows, SceneRows, BundleRows, InstallRows}) {
         for (BoundedRow& row : topic()) rows.push_back(std::move(row));
     }
     return rows;

@@ -19,6 +19,7 @@
 #include "platform/scene/object_reader.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_state.h"
+#include "support/jpegs.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -93,6 +94,13 @@ std::string RunLengthTga(int width, int height) {
     return file;
 }
 
+/// The PNG with the size in its header made 8192 x 8192; the decoder does not check the header's sum.
+std::string PngClaiming8192(std::string png) {
+    constexpr std::size_t kWidth = 16, kHeight = 20;
+    for (const std::size_t at : {kWidth, kHeight}) png.replace(at, 4, std::string("\0\0\x20\0", 4));
+    return png;
+}
+
 // Pictures that end before their pixels: the scripts get nil and a logged line, and a whole one loads after them.
 void PicturesThatEndTooSoon() {
     Engine::Runtime client({}, Bindings::App);
@@ -113,6 +121,9 @@ void PicturesThatEndTooSoon() {
         {"half.tga", tga.substr(0, tga.size() / 2)},
         {"half.png", png.substr(0, png.size() / 2)},
         {"half.jpg", jpeg.substr(0, jpeg.size() / 2)},
+        {"claims8192.jpg", WithClaimedSize(jpeg, 8192, 8192)},
+        {"claims8192.png", PngClaiming8192(png)},
+        {"halfscan.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9"},
     };
     const auto load = [&](const std::string& path) {
         const std::string bytes = Engine::Base64::Encode(Engine::Files::Read(path));

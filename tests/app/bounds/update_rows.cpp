@@ -3,9 +3,11 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "app/bounds/bounded_row.h"
+#include "app/bounds/site_row.h"
 #include "content/download/download_task.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
@@ -99,20 +101,9 @@ std::string RepeatedZeros(int count, std::uint32_t size, std::uint32_t declared)
     return archive;
 }
 
-/// A device on version 1.0.0 whose client takes its site from a server that the row makes hostile. The good release
-/// is what a later try finds there.
-class UpdateRow {
+/// A site row that also times its steps and knows the old version.
+class UpdateRow : public SiteRow {
 public:
-    UpdateRow() {
-        client.Lua(fmt::format("site = '{}'", site.Url()));
-        // As in a release build, where a manifest's text does not go to the log.
-        Framework::CLogger::Switches().enableLog = false;
-    }
-
-    void Publish(const Release& release) {
-        for (auto& [path, bytes] : release.Site(site.Url())) site.Serve(path, PacedHttpServer::Whole(std::move(bytes)));
-    }
-
     /// Runs `step` and gives the event at which the update stopped, and the seconds it took to get there.
     std::pair<int, double> Timed(const std::function<int()>& step) {
         const auto start = std::chrono::steady_clock::now();
@@ -125,25 +116,6 @@ public:
         EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
         EXPECT_FALSE(Engine::Files::IsFile(device.Cache("ui/main.data")));
     }
-
-    /// Publishes the good release, takes `step` as the later try, and expects the new version in place.
-    void ExpectALaterGoodTry(const std::function<int()>& step) {
-        Publish(good);
-        ASSERT_EQ(step(), 15);
-        EXPECT_EQ(device.StoredVersion(), "1.0.2");
-        EXPECT_EQ(Engine::Files::Read(device.Cache("ui/main.data")), "new");
-        EXPECT_EQ(Engine::Files::Read(device.Cache("video.mp4")), good.files[1].bytes);
-    }
-
-    std::string LastError(int event) { return client.Eval<std::string>(fmt::format("last({})[1]", event)); }
-
-    Device device;
-    HttpServer unused;
-    PacedHttpServer site;
-    Release good{
-        "1.0.2",
-        {{"patch.zip", Engine::WriteZip({{"ui/main.data", "new"}}), 1}, {"video.mp4", NoiseBytes(100'000), 2}}};
-    UpdatingClient client{device, unused};
 };
 
 /// A project manifest of `count` small assets, written as it goes, so that only the client holds it whole. Without
@@ -191,8 +163,9 @@ public:
                                                                   "--step", "0.02"});
     }
 
-    std::string Temp(const std::string& data, const std::string& name) const {
-        return folder / (data + "/StreamingAssets/Android/Temp/" + name);
+    std::string Temp(const std::string& data, const std::string& name) const { return Cache(data, "Temp/" + name); }
+    std::string Cache(const std::string& data, const std::string& name) const {
+        return folder / (data + "/StreamingAssets/Android/" + name);
     }
 
     Release release;
@@ -361,22 +334,20 @@ std::vector<BoundedRow> UpdateRows() {
                  assert(res.IsSuccess, res.ErrorText)
              )lua");
          }},
-        {"ArchiveThatDoesNotFit",
+        {"ArchiveOfEightGiBInNineMegabytes",
          {64, 20},
          [] {
              UpdateRow row;
-             // 8 GiB in an archive of 9 MB.
              Release bomb = row.good;
              bomb.files[0].bytes = RepeatedZeros(8192, 1 << 20, 1 << 20);
              row.Publish(bomb);
-             UpdatingClient::ReportFreeSpace(std::int64_t{1} << 30);
              {
                  const FolderSizeSampler cache(row.device.Cache());
-                 EXPECT_EQ(row.client.Update(), 11);
+                 EXPECT_EQ(row.client.Update(), 13);
                  EXPECT_LT(cache.PeakMiB(), 16) << "MiB in the cache, downloads included";
              }
+             EXPECT_EQ(row.client.Eval<int>("last(13)[1]"), 6) << "a damaged archive, with room to spare";
              row.ExpectOldVersion();
-             UpdatingClient::ReportFreeSpace(-1);
              row.ExpectALaterGoodTry([&] { return row.client.Update(); });
          }},
         {"EntryLongerThanDeclared",
@@ -433,20 +404,45 @@ std::vector<BoundedRow> UpdateRows() {
                      return Engine::Files::SizeOf(clients.Temp(data, "video.mp4")).value_or(0) >= bytes;
                  };
              };
-             const std::pair<std::string, std::function<bool()>> moments[] = {
+             // The install is held where a pipe that nobody reads stands in for the file that it would write next:
+             // a record that it makes ready beside the cache, or the journal of the switch into the cache.
+             const std::string install = "c8b1a3d4e5f60718293a4b5c6d7e8f90/";
+             const auto staged = [&](const std::string& data, const std::string& name) {
+                 return [&clients, data, name = install + "staged/" + name] {
+                     return Engine::Files::IsFile(clients.Cache(data, name));
+                 };
+             };
+             struct Moment {
+                 std::string data;
+                 std::function<bool()> isCome;
+                 std::string heldAt;
+             };
+             const Moment moments[] = {
                  {"version", [&] { return trickling.RequestsFor(kVersionManifest) >= 1; }},
                  {"project", [&] { return trickling.RequestsFor(kProjectManifest) >= 1; }},
                  {"archive", [&] { return trickling.RequestsFor("/files/patch.zip") >= 1; }},
                  {"video start", videoHas("video start", 1)},
                  {"video middle", videoHas("video middle", 50'000)},
                  {"video end", videoHas("video end", 99'000)},
+                 {"install", staged("install", "video.mp4"), install + "staged/version.replacement~"},
+                 {"switch", staged("switch", "version"), install + "journal.replacement~"},
              };
-             for (const auto& [data, moment] : moments) {
+             for (const auto& [data, isCome, heldAt] : moments) {
                  SCOPED_TRACE(data);
+                 const std::string pipe = heldAt.empty() ? "" : clients.Cache(data, heldAt);
+                 if (!pipe.empty()) {
+                     Engine::Files::CreateFoldersAbove(pipe);
+                     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+                 }
                  auto client = clients.Start(data, trickling.Url());
-                 WaitFor(moment);
+                 WaitFor(isCome);
                  client->Signal(SIGKILL);
                  EXPECT_EQ(client->Finish().status, -SIGKILL);
+                 if (!pipe.empty()) {
+                     Engine::Files::Delete(pipe);
+                     Engine::Files::Write(pipe, "what a killed writer leaves");
+                     EXPECT_THAT(Engine::Files::Read(clients.Cache(data, "version")), HasSubstr("1.0.0"));
+                 }
 
                  const auto result = clients.Start(data, good.Url())->Finish();
                  EXPECT_EQ(result.status, 0) << result.output;

@@ -90,9 +90,23 @@ TEST(PackerTest, ReferencesBecomeDependenciesAndPackingIsReproducible) {
     EXPECT_THAT(package.at("resources/version.manifest"), HasSubstr("2.3.4"));
 }
 
+TEST(PackerTest, ASceneWhoseOwnNameIsNotItsFilesIsPackedWithAWarning) {
+    testing::internal::CaptureStderr();
+    Pack({{"GameAssets/Maps/Town.scene", R"({"name": "Village"})"},
+          {"GameAssets/Maps/Port.scene", R"({"name": "port"})"}});
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(output, HasSubstr("Town.scene: name: the scene is called 'Town' after its file; its name 'Village' is "
+                                  "not used"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("Port.scene"))) << "names are compared in any case";
+}
+
 TEST(PackerTest, ErrorsNameTheFileAndTheField) {
     const std::pair<FileMap, const char*> cases[] = {
         {{{"Scripts/Lua/logic/Main.lua", "absent"}}, "logic/Main.lua: this entry script is missing"},
+        {{{"Scripts/Lua/logic/ui/Login.lua", "local ok = true\nlocal x = = 1"}},
+         "logic/ui/Login.lua:2: unexpected symbol"},
+        {{{"nimcorax-framework/Scripts/Lua/Tools.lua", "return {"}},
+         "Scripts/Lua/Tools.lua:1: unexpected symbol near '<eof>'"},
         {{{"GameAssets/A.prefab", "{,"}}, "GameAssets/A.prefab: "},
         {{{"GameAssets/A.scene", R"({"children": [{"components": [{"type": "Nope"}]}]})"}},
          "A.scene: children[0].components[0]: unknown class 'Nope'"},

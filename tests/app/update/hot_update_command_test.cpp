@@ -140,22 +140,28 @@ TEST_F(HotUpdateCommand, AHalfFetchedFileIsResumedAfterAKillOrAQuit) {
 TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartFinishes) {
     Run("undisturbed", server.Url());
     const std::string cacheList = "6a298f0958e31d5580515c1d97981909";
-    // Opening a pipe that nobody reads blocks the installer, at the file that it would write next.
-    const std::pair<std::string, std::string> writtenAndNext[] = {
-        {kLogicBundle, "art/last.data"}, {"art/last.data", cacheList}, {cacheList, "version"}};
+    const std::string installFolder = "c8b1a3d4e5f60718293a4b5c6d7e8f90/";
+    // Opening a pipe that nobody reads blocks the installer, at the file that it would write next: the files and
+    // records are made ready in the install folder, and the journal of the switch comes last.
+    const std::pair<std::string, std::string> writtenAndNext[] = {{kLogicBundle, "staged/art/last.data"},
+                                                                  {"art/last.data", "staged/" + cacheList},
+                                                                  {cacheList, "staged/version"},
+                                                                  {"version", "journal"}};
     for (const auto& [written, next] : writtenAndNext) {
         SCOPED_TRACE(next);
-        const std::string data = "before " + next;
-        const std::string pipe = CacheOf(data) + next + ".replacement~";
+        const std::string data = "before " + next.substr(next.rfind('/') + 1);
+        const std::string install = CacheOf(data) + installFolder;
+        const std::string pipe = install + next + ".replacement~";
         const auto client = StartAndStopHalfway(data);
         Files::CreateFoldersAbove(pipe);
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         server.Release("/files/video/intro.mp4");
-        WaitUntil([&, &written = written] { return Files::IsFile(CacheOf(data) + written); });
+        WaitUntil([&, &written = written] { return Files::IsFile(install + "staged/" + written); });
         Kill(*client);
         Files::Delete(pipe);
         Files::Write(pipe, "what a killed writer leaves");
         EXPECT_THAT(Files::Read(CacheOf(data) + "version"), testing::HasSubstr("1.0.0"));
+        EXPECT_FALSE(Files::IsFile(CacheOf(data) + kLogicBundle));
         // The record calls this download complete, as it would one that was killed during its check.
         Files::Write(CacheOf(data) + "Temp/video/intro.mp4", NoiseBytes(2 * kHalf, 99));
 

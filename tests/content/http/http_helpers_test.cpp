@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/paced_http_server.h"
 #include "support/update_site.h"
 
 namespace {
@@ -128,6 +129,48 @@ TEST_F(HttpHelpers, ADownloadLongerThanItsBoundFailsAndLeavesAnEmptyFile) {
     Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 3000;
     Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/undeclared', file, done) end), {1, 1})");
     EXPECT_EQ(folder.Read("file"), content);
+}
+
+// The time-out holds for the head of each request, on the script's thread and on the download's, however steadily
+// the server drips its lines: the length's request, and the file's after a length that came at once.
+TEST_F(HttpHelpers, EachHeadComesWithinTheTimeOutHoweverItDrips) {
+    using namespace std::chrono_literals;
+    Testing::PacedHttpServer dripping;
+    const auto drip = [](Testing::PacedHttpServer::Connection& connection) {
+        if (!connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n")) return;
+        while (connection.Send("X-Padding: " + std::string(400, 'p') + "\r\n") && connection.Pause(100ms)) {
+        }
+    };
+    dripping.Serve("/drip", drip);
+    dripping.Serve("/file", [drip, replies = std::make_shared<std::atomic<int>>()](auto& connection) {
+        if (++*replies > 1) return drip(connection);
+        connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 3000\r\nConnection: close\r\n\r\n");
+    });
+    SetGlobal("drip", dripping.Url("/drip"));
+    SetGlobal("dripsLater", dripping.Url("/file"));
+    const auto start = std::chrono::steady_clock::now();
+    Lua(R"lua(
+        local download = Velk.HTTPDownLoad.New(drip, file, 300)
+        equal(pcall(download.GetDownLoadFileSize, download), false)
+        for _, address in ipairs {drip, dripsLater} do
+            download = Velk.HTTPDownLoad.New(address, file, 300)
+            download:DownLoad()
+            waitUntil(function() return download.Status ~= 0 end)
+            equal({download.Status, download.Error:find("time out", 1, true) ~= nil}, {-1, true})
+        end
+    )lua");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(dripping.RequestsFor("/file"), 2);
+
+    // A time-out of none is the silence that every web request is allowed, not a wait without end.
+    Engine::Local<Engine::WebLimits>().stallTimeout = 300ms;
+    dripping.Serve("/silent", [](Testing::PacedHttpServer::Connection& connection) { connection.Pause(1h); });
+    SetGlobal("silent", dripping.Url("/silent"));
+    Lua(R"lua(
+        local download = Velk.HTTPDownLoad.New(silent, file, 0)
+        equal(pcall(download.GetDownLoadFileSize, download), false)
+    )lua");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
 }
 
 TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {

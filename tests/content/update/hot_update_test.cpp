@@ -28,17 +28,19 @@ class HotUpdate : public testing::Test {
 protected:
     HotUpdate() { release.PublishOn(server); }
 
-    /// Every file of the release is in place and listed, the version is stored, and nothing else is left.
-    void ExpectInstalled(const Device& on) const {
-        const std::map<std::string, std::string> expected = {
+    /// Every file of the release in place and listed, and the version stored.
+    std::map<std::string, std::string> Installed() const {
+        return {
             {"UI/Main.data", "newest"},
             {"video/intro #1.mp4", video},
             {"empty.txt", ""},
             {kCacheList, R"({"version":"1.0.2","fileNames":["empty.txt","ui/main.data","video/intro #1.mp4"]})"},
             {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
         };
-        EXPECT_EQ(on.Files(), expected);
     }
+
+    /// The release is installed and nothing else is left.
+    void ExpectInstalled(const Device& on) const { EXPECT_EQ(on.Files(), Installed()); }
 
     const std::string video = std::string(500, 'a') + std::string(500, 'b');
     Release release{
@@ -178,10 +180,12 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     std::string badCrc = WriteZip({{"bad", "some content", false}});
     badCrc.replace(badCrc.find("some"), 4, "evil");
     const std::string oneFile = R"({"path":"x","size":1})";
-    // It downloads with room to spare, and then declares more than there is.
+    // It downloads with room to spare, and then declares more than there is: sixteen letters pack to about half.
     const auto tooBigToUnpack = [&] {
-        archive(WriteZip({{"a.data", "a"}, {"zeros.data", std::string(20 << 20, '\0')}}))();
-        UpdatingClient::ReportFreeSpace(60 << 20);
+        std::string letters = NoiseBytes(20 << 20);
+        for (char& letter : letters) letter = static_cast<char>('a' + (letter & 15));
+        archive(WriteZip({{"a.data", "a"}, {"letters.data", letters}}))();
+        UpdatingClient::ReportFreeSpace(65 << 20);
     };
 
     const Fault faults[] = {
@@ -341,10 +345,10 @@ TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
     const std::pair<Reply, std::string> cases[] = {
         {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
         {{.body = video.substr(0, 999)}, "expected 1000 bytes, received 999"},
-        {{.body = video + "x"}, "expected 1000 bytes, received 1001"},
-        // The file is as long as the manifest says, but the reply ends a byte before the length that it declares.
+        {{.body = video + "x", .declaresLength = false}, "expected 1000 bytes, received 1001"},
+        // A reply that declares more than the manifest's length is refused at its head, whatever it then sends.
         {{.body = video, .headers = {"Content-Length: 1001"}, .declaresLength = false},
-         "expected 1001 bytes, received 1000"},
+         "expected 1000 bytes, the reply declares 1001"},
     };
     for (const auto& [reply, text] : cases) {
         const Device fresh;
@@ -465,6 +469,7 @@ TEST_P(HotUpdateWithFailingDisk, TheVersionIsTheOldOneOrTheNewOneWithEveryFile) 
         Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
         Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
         Files::Write(fresh.Cache("UI/Main.data"), "oldest");
+        const auto before = fresh.Files();
         std::optional<UpdatingClient> client(std::in_place, fresh, server);
         auto& faults = Engine::Local<Engine::FileFaults>();
         faults.SetRule([n, isKill, count = 0, root = fresh.Cache()](std::string_view, const std::string& path) mutable {
@@ -476,12 +481,20 @@ TEST_P(HotUpdateWithFailingDisk, TheVersionIsTheOldOneOrTheNewOneWithEveryFile) 
         const int event = client->Update();
         injected = faults.Injected();
         faults.SetRule({});
-        auto files = fresh.Files();
-        EXPECT_THAT(files["UI/Main.data"], testing::AnyOf("oldest", "older", "newest"));
-        if (fresh.StoredVersion() == "1.0.2" || event == 15) {
-            EXPECT_EQ(std::tie(files["UI/Main.data"], files["video/intro #1.mp4"]), std::tuple("newest", video));
-            EXPECT_THAT(files[kCacheList], HasSubstr("empty.txt"));
+        // After a kill, the next start puts back what the broken-off install had moved before it reads anything.
+        if (isKill) {
+            client.emplace(fresh, server);
+            VersionMgr::Instance().LoadLocalVersionCode();
         }
+        // The whole cache, the downloads and what a failed clean-up of the install folder left aside, is the old one
+        // or the new one, byte for byte.
+        auto files = fresh.Files();
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("Temp/") ||
+                   file.first.starts_with(Framework::HotUpdate::HotUpdateDefs::kInstallFolder);
+        });
+        EXPECT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
+        EXPECT_EQ(files == Installed(), fresh.StoredVersion() == "1.0.2");
         EXPECT_THAT(fresh.StoredVersion(), testing::AnyOf("1.0.2", event == 15 ? "1.0.2" : "1.0.1"));
 
         if (!isKill && event != 15) {

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_environment.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 namespace Framework {
 namespace {
@@ -68,6 +69,38 @@ TEST_F(Logger, AScriptKeepsALogOfItsOwnUnderAPlainName) {
         end
     )lua");
     EXPECT_THAT(folder.Read("data/quests.log"), HasSubstr("found the key"));
+}
+
+// Whatever member writes it, a line that quotes a huge value keeps its start and its end, whole characters, and says
+// what was left out.
+TEST_F(Logger, ALineQuotesABoundedPartOfAHugeValue) {
+    Lua(R"lua(
+        huge = ("名"):rep(400000) .. "."
+        local target = Engine.SceneObject.New("Target")
+        target:SendMessage(huge)
+        assert(Engine.Resources.Load(huge, Engine.TextAsset) == nil)
+        print(huge)
+        Framework.CLogger.LogWarn(huge)
+        Framework.CLogger.generalRecorder:Log(huge)
+        Framework.CLogger.LogException(huge)
+        Engine.Binding.ReportError("reported", huge)
+    )lua");
+    EXPECT_TRUE(TakeError("名名名"));
+    const auto isBounded = [](std::string_view line) {
+        return line.size() <= Debug::kMaxLoggedBytes + 40 && line.find("名.") != line.npos &&
+               line.find("[1183") != line.npos && Utf8::IsValid(line);
+    };
+    ASSERT_GE(log.size(), 4u);
+    for (const LogLine& line : log) {
+        EXPECT_TRUE(isBounded(line.message == "reported" ? line.stack : line.message)) << line.message.size();
+    }
+    EXPECT_THAT(log.front().message, HasSubstr(".' has no receiver on 'Target'"));
+    const std::vector<std::string> fileLines = Strings::Split(GeneralFile(), '\n');
+    EXPECT_GE(fileLines.size(), 3u);
+    for (const std::string& line : fileLines) {
+        if (line.empty()) continue;
+        EXPECT_TRUE(isBounded(line)) << line.size();
+    }
 }
 
 TEST_F(Logger, AReleaseBuildKeepsForcedLinesAndMainThreadErrors) {
@@ -164,6 +197,11 @@ TEST_F(PacedLogger, AnErrorWhoseNumbersChangeIsStillTheSameError) {
     RunFrames(2000);
     EXPECT_LT(GeneralFile().size(), 20'000u);
     EXPECT_EQ(Strings::Split(GeneralFile(), '\r').size() - 1, 1 + 2000 * kFrameTime);
+    // Each count gives the first text and the last of the repeats that it counts.
+    EXPECT_THAT(GeneralFile(),
+                ContainsRegex("Repeated [0-9]+ more times: enemy.lua:3: no brain in frame [0-9]+ at table: "
+                              "0x[0-9a-f]+\nwith other numbers; the last: enemy.lua:3: no brain in "
+                              "frame [0-9]+ at table: 0x[0-9a-f]+\n"));
     EXPECT_TRUE(TakeError("no brain in frame"));
 }
 

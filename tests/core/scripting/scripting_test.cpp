@@ -207,6 +207,19 @@ TEST_F(Scripting, ATableSwappedInByAnUpdateIsFirstCalledInTheNextFrame) {
     )lua");
 }
 
+// The Updates of all containers are called in one round of the frame; one that fails is logged and leaves the others
+// called, in this frame and the next.
+TEST_F(Scripting, EveryContainersUpdateIsCalledInTheFrameThoughOneFails) {
+    Lua(R"lua(
+        local Failing, Counted = class("Failing", ""), class("Counted", "Update")
+        function Failing:Update() error("broken update") end
+        for i = 1, 3 do Container.Add(Engine.SceneObject.New("Held"), i == 2 and Failing or Counted) end
+    )lua");
+    RunFrames(20);
+    EXPECT_TRUE(TakeError("broken update"));
+    EXPECT_EQ(Eval<std::string>("taken()"), Eval<std::string>("('CountedUpdate '):rep(40):sub(1, -2)"));
+}
+
 TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     Lua(R"lua(
         local Once = class("Once", "")

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/resources/resource_cache.h"
 #include "content/versions/version_mgr.h"
 #include "media/audio/sound_test.h"
@@ -16,10 +18,10 @@ std::string Wav(float hertz, float seconds) {
 
 struct MusicTest : SoundTest {
     MusicTest() {
-        const FileMap sounds{{"theme.wav", Wav(440, 0.2f)}, {"battle.wav", Wav(660, 0.2f)},
-                             {"hit.wav", Wav(1000, 0.5f)},  {"hit.wav.long.wav", Wav(2000, 0.5f)},
-                             {"note.txt", "no sound"},      {"corrupt.wav", "no sound"},
-                             {"hollow.wav", Wav(440, 0)}};
+        const FileMap sounds{
+            {"theme.wav", Wav(440, 0.2f)},         {"battle.wav", Wav(660, 0.2f)}, {"hit.wav", Wav(1000, 0.5f)},
+            {"hit.wav.long.wav", Wav(2000, 0.5f)}, {"note.txt", "no sound"},       {"corrupt.wav", "no sound"},
+            {"hollow.wav", Wav(440, 0)},           {"unreadable.wav", "no sound"}, {"silent.wav", Wav(440, 0)}};
         BundleSet bundles;
         for (const auto& [name, bytes] : sounds) bundles.Add("audio/" + name, {{"audio/" + name, bytes}});
         Boot(bundles);
@@ -64,15 +66,48 @@ TEST_F(MusicTest, AnOuterTrackLowersTheMusicUntilItsCallback) {
     )lua");
 }
 
+// Each failure has one line, which names the file.
 TEST_F(MusicTest, AnOuterTrackThatFailsIsLoggedAndStaysCurrent) {
-    for (const std::string& path :
-         {folder / "absent.wav", folder.Write("bad.wav", "RIFF"), folder.Write("hollow.wav", Wav(440, 0))}) {
+    const std::string hollow = folder.Write("hollow.wav", Wav(440, 0));
+    for (const auto& [path, line] : {std::pair{folder / "absent.wav", "Cannot load audio:" + folder / "absent.wav"},
+                                     {folder.Write("bad.wav", "RIFF"), "Cannot load audio:" + folder / "bad.wav"},
+                                     {hollow, "The audio clip '" + hollow + "' cannot be loaded: "}}) {
+        SCOPED_TRACE(path);
+        const std::size_t mark = log.size();
         SetGlobal("file", path);
         Lua("outer:Play(file, error)");
-        RunUntil([&] { return TakeError("Cannot load audio:" + path + ",error="); });
+        RunUntil([&] { return !ErrorsSince(mark).empty(); });
         Lua("outer:Play(file, error) wait(20) equal(audio.BgVolume, 1)");
+        EXPECT_THAT(ErrorsSince(mark), testing::ElementsAre(testing::HasSubstr(line)));
+        TakeError(line);
     }
-    TakeError("cannot be loaded");
+}
+
+// Whether it does not read or does not decode, and whichever way it is played, a sound that fails gets one line with
+// its path and the reason; its bundle is not said to hold no sound.
+TEST_F(MusicTest, ASoundThatDoesNotDecodeHasOneLineWithItsPathAndTheReason) {
+    const struct {
+        const char* play;
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"equal(effect(name), nil)", "corrupt.wav", "Invalid data"},
+        {"equal(effect(name), nil)", "hollow.wav", "the audio track holds no sound"},
+        {"audio:PlayBgm(name)", "unreadable.wav", "Invalid data"},
+        {"audio:PlayBgm(name)", "silent.wav", "the audio track holds no sound"},
+    };
+    for (const auto& [play, name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::size_t mark = log.size();
+        SetGlobal("name", name);
+        Lua(play);
+        RunUntil([&] { return !ErrorsSince(mark).empty(); });
+        RunFrames(10);
+        EXPECT_THAT(ErrorsSince(mark),
+                    testing::ElementsAre(
+                        testing::AllOf(testing::HasSubstr(std::string("audio/") + name), testing::HasSubstr(reason))));
+        TakeError(name);
+    }
 }
 
 TEST_F(MusicTest, MusicIsReplacedMutedAndReleased) {
@@ -340,9 +375,19 @@ TEST_F(EventTest, ScriptsHearOfFailures) {
         near(events:GetEventLength("hollow", "event:/hum"), 0)
     )lua");
     EXPECT_TRUE(Logged("需要播放的声音事件创建失败>>>world -- event:/rain"));
-    for (const auto& [bank, path] : {std::pair{"hollow", "event:/hum"}, {"noise", "event:/hiss"}}) {
-        EXPECT_TRUE(Logged(fmt::format("需要播放的声音事件创建失败>>>{} -- {}", bank, path)));
-        EXPECT_TRUE(Logged(fmt::format("the event {} of the bank {} cannot play: ", path, bank)));
+    // A sound that does not decode is an error of the content, with one line that names the sound and the reason.
+    for (const auto& [bank, path, reason] :
+         {std::tuple{"hollow", "event:/hum", "holds no sound"}, {"noise", "event:/hiss", "Invalid data"}}) {
+        EXPECT_FALSE(Logged(fmt::format("需要播放的声音事件创建失败>>>{} -- {}", bank, path)));
+        const std::string line = fmt::format("the event {} of the bank {} cannot play: tone.wav: ", path, bank);
+        EXPECT_EQ(std::ranges::count_if(log,
+                                        [&](const LogLine& logged) {
+                                            return logged.kind == Engine::LogKind::Error &&
+                                                   logged.message.find(line) != std::string::npos &&
+                                                   logged.message.find(reason) != std::string::npos;
+                                        }),
+                  1);
+        TakeError(line);
     }
 }
 

@@ -155,8 +155,10 @@ TEST_F(KcpConnection, MeasuresTheRoundTrip) {
 
 TEST_F(KcpConnection, AHandshakeFailsOnANameAShortIdARefusalOrSilenceAndCanBeRetriedInTheCallback) {
     KcpPeer shortId({.grant = Hex("47 0 0 9")}), refusing({.grant = "not 71"}), good;
-    const int unreachable = LoopbackSocket(SOCK_DGRAM).Port();
-    Lua(fmt::format("ports = {{{}, {}, {}, {}}}", shortId.Port(), refusing.Port(), unreachable, good.Port()));
+    const LoopbackSocket silent(SOCK_DGRAM);
+    const int closed = LoopbackSocket(SOCK_DGRAM).Port();
+    Lua(fmt::format("ports = {{{}, {}, {}, {}, {}}}", shortId.Port(), refusing.Port(), silent.Port(), closed,
+                    good.Port()));
     Lua(R"lua(
         function onConnect(success) assert(success or net:BeginConnect('127.0.0.1', ports[#events], 10)) end
         assert(net:BeginConnect('localhost', 1, 10))
@@ -169,8 +171,19 @@ TEST_F(KcpConnection, AHandshakeFailsOnANameAShortIdARefusalOrSilenceAndCanBeRet
     Await("#events == 3");
 
     SkipTime(10'000);
-    Await("#events == 5");
-    EXPECT_EQ(Events(), "connect 10 false, connect 10 false, connect 10 false, connect 10 false, connect 10 true");
+    Await("#events == 4");
+    // Nothing listens on the closed port, and the system says so of the handshake's datagrams.
+    ASSERT_TRUE(
+        Eventually([] { return !Framework::UdpManager::Instance().GetUdpClient(10)->LastDeliveryReport().empty(); }));
+    SkipTime(10'000);
+    Await("#events == 6");
+    EXPECT_EQ(Events(),
+              "connect 10 false, connect 10 false, connect 10 false, connect 10 false, connect 10 false, "
+              "connect 10 true");
+    // Each failure is logged with its reason.
+    for (const char* reason : {"the peer's answer holds no conversation id", "refused by the peer", "timed out\r\n",
+                               "timed out; the network reported: Connection refused"})
+        EXPECT_THAT(Log(), HasSubstr(fmt::format("connect failed | socketType:10 | {}", reason)));
 }
 
 TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {

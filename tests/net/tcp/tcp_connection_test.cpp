@@ -172,6 +172,7 @@ TEST_F(TcpConnection, AConnectThatIsRefusedOrCalledOffReportsFalseOnce) {
     const LoopbackSocket notListening(SOCK_STREAM);
     Lua(fmt::format("net:BeginConnect('127.0.0.1', {}, 1)", notListening.Port()));
     Await("#events == 1");
+    EXPECT_THAT(Log(), HasSubstr("1 ConnectSucc False: connect: Connection refused")) << "the system's reason";
 
     server.StopAnswering();
     Lua("net:BeginConnect('127.0.0.1', port, 1); net:DisConnect(1)");

@@ -42,6 +42,19 @@ TEST(Zip, WhatIsWrittenOpensWithUnzipAndWithTheReader) {
     EXPECT_THROW(WriteZip({{"twice", ""}, {"twice", ""}}), Error);
 }
 
+TEST(Zip, ArchivesOfTheZipCommandOpen) {
+    // Its local headers carry other extra fields than its directory, and a piped archive has data descriptors and,
+    // with -fz, 64-bit fields.
+    const Testing::TempFolder folder;
+    folder.Write("tree/a.txt", LongText());
+    folder.Write("tree/b/c.txt", "c");
+    ASSERT_EQ(RunIn(folder, "zip -qr tree.zip tree && cat tree/a.txt | zip -q -fz - - > piped.zip"), 0);
+    const ZipReader tree = ZipReader::FromFile(folder / "tree.zip");
+    EXPECT_EQ(tree.Read(*tree.Find("tree/b/c.txt")), "c");
+    const ZipReader piped = ZipReader::FromFile(folder / "piped.zip");
+    EXPECT_EQ(piped.Read(piped.Entries().at(0)), LongText());
+}
+
 TEST(Zip, TheBytesDoNotDependOnTheTimeZone) {
     const auto writeIn = [](const char* zone) {
         setenv("TZ", zone, 1);
@@ -73,6 +86,39 @@ TEST(Zip, DamageIsAnErrorAndNeverGivesMoreThanDeclared) {
         };
         EXPECT_THROW(extract(), Error) << what;
     }
+}
+
+TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
+    const std::string good = WriteZip({{"a", std::string(100, 'a'), false}, {"b", std::string(100, 'b'), false}});
+    const std::size_t first = good.find("PK\x01\x02");
+    const std::size_t second = good.find("PK\x01\x02", first + 1);
+    const auto patched = [&](std::size_t at, std::uint32_t value) {
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"one header for both", patched(second + 42, 0)},
+        {"a record that claims its neighbour's header", patched(first + 20, 100 + 1)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        try {
+            ZipReader::FromMemory(bytes);
+            ADD_FAILURE() << what << " opened";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("overlap")) << what;
+        }
+    }
+    const ZipReader reader = ZipReader::FromMemory(good);
+    EXPECT_EQ(reader.Read(reader.Entries().at(1)), std::string(100, 'b'));
+}
+
+TEST(Zip, AnArchivePastTheShortRecordsCountOfEntriesOpens) {
+    std::vector<ZipInput> entries;
+    for (int i = 0; i < 70'000; ++i) entries.push_back({std::to_string(i), "", false});
+    const std::string bytes = WriteZip(entries);
+    ASSERT_NE(bytes.find("PK\x06\x06"), std::string::npos) << "no 64-bit end record";
+    EXPECT_EQ(ZipReader::FromMemory(bytes).Entries().size(), entries.size());
 }
 
 TEST(Gzip, AgreesWithTheGzipCommandBothWays) {

@@ -84,6 +84,12 @@ void Declare(Registry& registry) {
                 })
         .CallsNoScripts()
         .Method("Poke", [](Probe& self, int number) { self.callback(number); })
+        .CallsNoScripts()
+        .Method("Poke", [](Probe& self, int number, int more) { self.callback(number + more); })
+        .CallsNoScripts()
+        .Static("Scale", [](float a) { return 2 * a; })
+        .CallsNoScripts()
+        .Static("Scale", [](float a, float b) { return a * b; })
         .CallsNoScripts();
     registry.Class<Sensor, Probe>("Test.Sensor");
 }
@@ -92,6 +98,9 @@ struct BindingTest : Testing::ClientTest {
     BindingTest() : ClientTest(Declare) {
         Lua("go = Engine.SceneObject.New('Hero'); probe = go:AddComponent(Test.Probe)");
     }
+
+    /// Whether the state compiles script code; the tests of the compiled calls skip where it does not.
+    bool HasJit() { return Eval<bool>("jit ~= nil and jit.status() and (pcall(require, 'ffi'))"); }
 
     static SceneObject& Read(const char* json) { return ReadTemplate(nlohmann::json::parse(json), {}); }
 };
@@ -187,6 +196,7 @@ TEST_F(BindingTest, ErrorsNameTheClassThatTheScriptUsed) {
 // Members that call no scripts are called through the FFI from compiled code, which must check and fail exactly as
 // the C function does.
 TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
         local Probe = Test.Probe
         assert(debug.getinfo(Probe.Sum).what == "Lua" and debug.getinfo(probe.Mark).what == "Lua")
@@ -210,12 +220,33 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
-        -- Switching the JIT for the whole state makes the members anew, also those that were found before.
-        jit.off()
+        -- A later form is called through the FFI as well, and its mark is kept in the C function too.
+        local scaled = 0
+        for i = 1, 300 do scaled = scaled + Probe.Scale(i) + Probe.Scale(i, 2) end
+        equal(scaled, 4 * 300 * 301 / 2)
+        fails("Test.Probe.Scale: expected (number) or (number, number), got (a string)", Probe.Scale, "x")
+        local function pokeTwice() for i = 1, 300 do probe:Poke(i, 1) end end
+        fails("Test.Probe.Poke: it reached the scripts", pokeTwice)
+        -- Switching the JIT for the whole state, also as jit.off(nil) does, makes the members anew, also those that
+        -- were found before, and leaves the C __index alone in front of them while it is off.
+        local function index() return debug.getinfo(debug.getmetatable(probe).__index).what end
+        equal(index(), "Lua")
+        jit.off(nil)
         local pokeInC = Test.Sensor.Poke
         assert(debug.getinfo(Probe.Sum).what == "C" and debug.getinfo(probe.Mark).what == "C")
+        equal({index(), Probe.Scale(3, 2)}, {"C", 6})
+        fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1, 2)
         jit.on()
         assert(debug.getinfo(pokeInC).what == "C" and debug.getinfo(probe.Mark).what == "Lua")
+        equal(index(), "Lua")
+        -- A switch for one function is that function's, as if the binding were not there.
+        local started = {}
+        local function seen(what, _, func) if what == "start" then started[func] = true end end
+        local function keptOut() jit.off(true); for i = 1, 1000 do probe:Mark("", i < 0) end end
+        jit.attach(seen, "trace")
+        keptOut()
+        jit.attach(seen)
+        assert(not started[keptOut] and debug.getinfo(probe.Mark).what == "Lua")
         fails("Test.Probe.Poke: it reached the scripts, which a member that calls no scripts must not do", pokeInC, probe, 1)
         local function readCount() for i = 1, 300 do probe.count = probe.count + 1 end end
         readCount()
@@ -228,9 +259,31 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
     )lua");
 }
 
+// A mark that no call could read is refused where it is written: on a form that an earlier one with as many
+// parameters hides, or on one that takes a value which only the usual way reads.
+TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
+    Registry registry;
+    const auto refused = [](const std::function<void()>& declare) {
+        try {
+            declare();
+        } catch (const Error& error) {
+            return std::string_view(error.what())
+                       .find(
+                           "Test.Marked.Form: CallsNoScripts marks a form that is called "
+                           "by its short cut") != std::string_view::npos;
+        }
+        return false;
+    };
+    auto marked = registry.Class<Ticket>("Test.Marked");
+    EXPECT_TRUE(refused([&] { marked.Static("Form", [](float) {}).Static("Form", [](int) {}).CallsNoScripts(); }));
+    EXPECT_TRUE(refused([&] { marked.Static("Form", [](const Value&) {}).CallsNoScripts(); }));
+    EXPECT_FALSE(refused([&] { marked.Static("Form", [](float, float) {}).CallsNoScripts(); }));
+}
+
 // Interpreted code, a function under jit.off or a loop that the JIT gave up on, calls the same Lua functions as
 // compiled code does, and must not pay for them in garbage.
 TEST_F(BindingTest, InterpretedCallsMakeNoGarbage) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
         local Probe = Test.Probe
         local function calls(count)
@@ -256,6 +309,7 @@ TEST_F(BindingTest, InterpretedCallsMakeNoGarbage) {
 // The interpreter calls the __index of a class as a metamethod, where the JIT cannot finish a trace that starts in
 // it. However often that happens, loops compiled later must still take in what they read and call.
 TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
         local function interpreted() for i = 1, 200000 do local count = probe.count end end
         jit.off(interpreted)

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/diagnostics/error.h"
+#include "support/jpegs.h"
 
 namespace Engine {
 namespace {
@@ -71,6 +72,49 @@ TEST(BitmapTest, ATinyRunLengthTgaThatClaimsAHugeSizeIsRefused) {
 TEST(BitmapTest, APngChunkLongerThanTheFileIsRefusedBeforeItIsReserved) {
     const std::string file("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x05\0\0\0\x03\x08\x02\0\0\0\xd4JFIF\0\0\x18IDAT", 41);
     EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("ends before")));
+}
+
+/// A PNG whose image data keeps only its first half, in a chunk of that length, and which still closes.
+std::string PngWithHalfItsData(const std::string& png) {
+    const std::size_t length = png.find("IDAT") - 4;
+    const std::size_t size = (std::size_t(std::uint8_t(png[length + 2])) << 8 | std::uint8_t(png[length + 3])) / 2;
+    std::string cut = png.substr(0, length + 8 + size) + "CRC_";
+    cut[length + 2] = static_cast<char>(size >> 8), cut[length + 3] = static_cast<char>(size);
+    return cut + png.substr(png.size() - 12);
+}
+
+// JPEGs that end, but whose scans hold fewer blocks than their frames: the decoder would make the others up. Among
+// them a file of a few hundred bytes that claims 8192 x 8192.
+TEST(BitmapTest, AJpegWhoseScansLackBlocksIsRefused) {
+    using Testing::FlatJpeg;
+    const std::string noise = Noise(64, 64).EncodeJpeg(90), zeroByte(1, '\0');
+    const struct {
+        const char* name;
+        std::string file;
+        bool whole;
+    } cases[] = {
+        {"sequential", FlatJpeg(false, 16, 16, zeroByte), true},
+        {"sequential claiming 8192 x 8192", FlatJpeg(false, 8192, 8192, zeroByte), false},
+        {"sequential with a block too few", FlatJpeg(false, 24, 16, zeroByte), false},
+        {"restart intervals", FlatJpeg(false, 16, 16, "\x3F\xFF\xD0\x3F\xFF\xD1\x3F\xFF\xD2\x3F", 1), true},
+        {"an interval missing", FlatJpeg(false, 16, 16, "\x3F\xFF\xD0\x3F\xFF\xD1\x3F", 1), false},
+        {"progressive", FlatJpeg(true, 16, 16, "\x0F"), true},
+        {"progressive with its AC coefficients", FlatJpeg(true, 16, 16, "\x0F", 0, "\x0F"), true},
+        {"encoded", noise, true},
+        {"encoded, claiming 8192 x 8192", Testing::WithClaimedSize(noise, 8192, 8192), false},
+        {"encoded, its scan cut in half", noise.substr(0, noise.size() / 2) + "\xFF\xD9", false},
+        {"png with half its data", PngWithHalfItsData(Noise(64, 64).EncodePng()), false},
+    };
+    for (const auto& [name, file, whole] : cases) {
+        SCOPED_TRACE(name);
+        if (whole) {
+            EXPECT_EQ(Bitmap::Decode(file).Width() % 16, 0);
+        } else {
+            EXPECT_THROW(Bitmap::Decode(file), Error);
+        }
+    }
+    EXPECT_THAT([&] { Bitmap::Decode(cases[1].file); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("ends before all of its 8192 x 8192 pixels")));
 }
 
 }  // namespace

@@ -82,6 +82,82 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
+// Each road nests resumes, or calls that hold much of the C stack, until the bound refuses one, raised or logged; the
+// nesting is then undone, and the scripts go on.
+TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
+    Run(R"(
+        function nestedTo(depth)
+            local function nest(level)
+                if level < depth then assert(coroutine.resume(coroutine.create(nest), level + 1)) end
+            end
+            return coroutine.resume(coroutine.create(nest), 1)
+        end)");
+    const char* const roads[] = {
+        "local function nest() Engine.Routine.Start(nest) end nest()",
+        "assert(nestedTo(1e6))",
+        "local function nest() coroutine.wrap(nest)() end nest()",
+        "local function nest() table.sort({1, 2}, function() coroutine.wrap(nest)() end) end nest()",
+        "local function nest() Engine.Routine.Start(function() coroutine.wrap(nest)() end) end nest()",
+        "local function nest() return (('a'):gsub('a', nest)) end nest()",
+        "local function nest() table.sort({1, 2, 3}, function(a, b) nest() return a < b end) end nest()",
+        "local function nest() string.gsub('a', 'a', function() table.sort({1, 2}, nest) end) end nest()",
+        // Calls that the bound does not count, between resumes that it does.
+        R"(local function nest()
+            local depth, deep = 0
+            deep = setmetatable({}, {__tostring = function()
+                depth = depth + 1
+                if depth < 3000 then return string.format("%s", deep) end
+                return coroutine.wrap(nest)()
+            end})
+            return string.format("%s", deep)
+        end
+        nest())",
+    };
+    for (const char* chunk : roads) {
+        std::string raised;
+        try {
+            Run(chunk);
+        } catch (const ScriptError& error) {
+            raised = error.what();
+        }
+        EXPECT_TRUE(raised.find("stack overflow") != std::string::npos || TakeError("stack overflow")) << chunk;
+        EXPECT_EQ(Run("return tostring(nestedTo(150))").ToText(), "true") << chunk;
+    }
+}
+
+// The bounded forms keep the standard ones' answers.
+TEST_F(Environment, BoundedFunctionsKeepTheirMeaning) {
+    Run(R"(
+        local co = coroutine.create(function(a, b)
+            local c = coroutine.yield(a + b)
+            assert(select(2, coroutine.resume(coroutine.running())) == "cannot resume running coroutine")
+            error({code = c})
+        end)
+        local function results(...) return table.concat({tostring(select(1, ...)), tostring(select(2, ...))}, " ") end
+        assert(results(coroutine.resume(co, 1, 2)) == "true 3")
+        local ok, problem = coroutine.resume(co, 7)
+        assert(not ok and problem.code == 7 and coroutine.status(co) == "dead")
+        assert(results(coroutine.resume(co)) == "false cannot resume dead coroutine")
+        local outer
+        outer = coroutine.create(function()
+            coroutine.wrap(function() assert(select(2, coroutine.resume(outer)) == "cannot resume running coroutine") end)()
+            return "done", nil
+        end)
+        assert(select("#", coroutine.resume(outer)) == 3)
+        local counter = coroutine.wrap(function(n) while true do n = n + coroutine.yield(n) end end)
+        assert(counter(1) == 1 and counter(2) == 3)
+        local failing = coroutine.wrap(function() error("broke") end)
+        local _, problem = pcall(failing)
+        assert(problem:find("broke") and not pcall(failing))
+        assert(select(2, pcall(coroutine.resume, 1)):find("bad argument #1"))
+        assert(not pcall(coroutine.wrap, 1))
+        local sorted = {3, 1, 2}
+        table.sort(sorted, function(a, b) return a > b end)
+        assert(table.concat(sorted) == "321" and ("a-b"):gsub("%w", {a = "x"}) == "x-b")
+        assert(select(2, pcall(function() string.gsub() end)):find("bad argument #1 to 'gsub'"))
+        assert(select(2, pcall(table.sort, {1, 2}, function() error("compared", 0) end)) == "compared"))");
+}
+
 /// protoc is the judge of what the bytes mean.
 class Protobuf : public Environment {
 protected:
@@ -146,6 +222,9 @@ TEST_F(Protobuf, DamagedBytesDecodeOrRaise) {
 TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"pb.load('\\255')", "pb.load: the bytes are not a valid"},
+        {"pb.load('\\10\\18\\10\\7a.proto\\26\\7a.proto')", "pb.load: a.proto imports itself"},
+        {"pb.load('\\10\\18\\10\\7a.proto\\26\\7b.proto\\10\\18\\10\\7b.proto\\26\\7a.proto')",
+         "pb.load: b.proto imports a.proto, which leads back to it"},
         {"pb.encode('game.Nobody', {})", "no message type 'game.Nobody'"},
         {"pb.encode('game.Hero')", "argument 2: expected a table"},
         {"pb.encode('game.Hero', {name = 1})", "game.Hero.name: expected a string, got number"},

@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/binding/registry.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/object_reader.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/graphics/graphic.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 #include "support/ui_test.h"
@@ -17,7 +19,20 @@ using Testing::Picture;
 
 constexpr Color kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
-struct TextTest : Testing::UiTest<Bindings::Ui> {
+/// The UI, and `Test.Mesh.Triangles(graphic)` and `Test.Mesh.Revision(graphic)`, which rises whenever the mesh is
+/// filled.
+void DeclareUiAndMeshes(Registry& registry) {
+    registry.Include(Bindings::Ui);
+    registry.StaticClass("Test.Mesh")
+        .Static("Triangles",
+                [](const Graphic& graphic) {
+                    return static_cast<int>(graphic.GetRenderer().GetMesh().Indices().size() / 3);
+                })
+        .Static("Revision",
+                [](const Graphic& graphic) { return static_cast<double>(graphic.GetRenderer().Revision()); });
+}
+
+struct TextTest : Testing::UiTest<DeclareUiAndMeshes> {
     TextTest() {
         auto& texture = Create<Texture2D>(2, 1);
         texture.SetPixels({kGreen, kBlue});
@@ -102,6 +117,11 @@ TEST_F(TextTest, TheTypewriterKeepsItsMarkupWhole) {
         equal({seen, #heard}, {{"<b>你</b>", "<b>你</b>a", "<b>你</b>a<"}, 0})
         waitSeconds(0.3)
         equal({writer.isActive, #heard}, {false, 1})
+        -- The listener hears every change of the layout, with the content as it stands, and no unchanged content.
+        seen = {}
+        text.fontSize = text.fontSize + 2
+        text.text = text.text
+        equal(seen, {"<b>你</b>a<"})
     )lua");
 }
 
@@ -145,6 +165,37 @@ TEST_F(TextTest, HostileChatIsSurvived) {
             for _, text in ipairs(texts) do text.text = hostile end
             tap(10, 90)
             assert(#Velk.TextUtil.SplitContentToFitTextComponent(chat, hostile) > 0)
+        end
+    )lua");
+}
+
+// Whatever an unchanged text holds, no frame lays it out again, and it draws a box's worth of triangles at the most,
+// not a text's: a run of 100,000 combining marks on one letter draws as a few dozen glyphs, as 100,000 letters draw
+// only the lines that fit. (Bold marks have an advance, so those among tags stand side by side.)
+TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
+    Lua(R"lua(
+        local texts = {chat, element(Engine.Text, 0, 0, 200, 100), element(Velk.UILinkText, 0, 0, 200, 100),
+                       element(Velk.UIRichAlphaText, 0, 0, 200, 100)}
+        local mark = "\204\129"
+        local contents = {
+            marks = "a" .. mark:rep(30000),
+            ["marks among tags"] = "a" .. ("<b>" .. mark .. "</b>"):rep(10000),
+            ["marks on every line"] = ("a" .. mark:rep(1000) .. "\n"):rep(100),
+            ["zero-width spaces"] = ("\226\128\139"):rep(30000),
+            spaces = (" "):rep(30000),
+            letters = ("a"):rep(30000),
+            chinese = ("国"):rep(30000),
+        }
+        for name, content in pairs(contents) do
+            for _, text in ipairs(texts) do
+                text.text = content
+                wait()
+                local revision = Test.Mesh.Revision(text)
+                wait(3)
+                equal(Test.Mesh.Revision(text), revision)
+                local triangles = Test.Mesh.Triangles(text)
+                assert(triangles < 10000, ("%s: %d triangles"):format(name, triangles))
+            end
         end
     )lua");
 }

@@ -45,6 +45,8 @@ void DeclareDocuments(Registry& registry) {
 
     registry.Class<CutsceneDocxReader>("Velk.Cutscene.CutsceneDocxReader")
         .Constructor()
+        /// (callback)
+        /// Never calls back on this platform: `callback()` is for the desktop tools.
         .Static("ImportDocxFile", &CutsceneDocxReader::ImportDocxFile)
         .Method("ImportDocxFile",
                 [](CutsceneDocxReader& self, const ScriptFunction& done) { self.ImportDocxFile(done); });

@@ -30,6 +30,7 @@ private:
     float carriedTime_ = 0;
 };
 
+/// Scrolls the texture of its object's material at an even speed.
 class ScrollMaterialUV_ForArtist final : public Engine::Component {
 public:
     void Start() override;

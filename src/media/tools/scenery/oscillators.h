@@ -7,6 +7,7 @@
 // Scenery that swings about, or travels to and fro along, one axis, from where it stood in its first frame.
 namespace Framework {
 
+/// Swings its object about one axis, by a curve of time.
 class SceneFloatRotate_ForArtist final : public Engine::Component {
 public:
     enum class Direct { x, y, z };
@@ -24,6 +25,7 @@ private:
     Engine::Vector3 startAngles_;
 };
 
+/// Moves its object to and fro along one axis, by a curve of time.
 class SceneVibrate final : public Engine::Component {
 public:
     enum class VibrateDirection { X, Y, Z };

@@ -6,6 +6,7 @@
 // Scenery that turns or moves at an even rate, or keeps a direction. Angles are in degrees, times in game time.
 namespace Framework {
 
+/// Holds its object at a fixed rotation in the world, whatever its parents do.
 class FixedWorldRotation_ForArtist final : public Engine::Component {
 public:
     void Start() override;
@@ -16,6 +17,7 @@ public:
     float xRotation = 0, yRotation = 0, zRotation = 0;
 };
 
+/// Turns its object at an even speed about each axis, in degrees a second.
 class RotateThis_ForArtist final : public Engine::Component {
 public:
     void Start() override;
@@ -27,6 +29,7 @@ public:
     bool isOffsetRandom = true;
 };
 
+/// Moves its object at an even speed along each axis, in units a second.
 class MoveThis_ForArtist final : public Engine::Component {
 public:
     void Update() override;

@@ -34,7 +34,7 @@ public:
 
     const std::shared_ptr<SoundBank::Source>& SourceOf(const std::string& name) {
         std::shared_ptr<SoundBank::Source>& source = sources_[name];
-        if (!source) source = std::make_shared<SoundBank::Source>(Read(name), budget_);
+        if (!source) source = std::make_shared<SoundBank::Source>(name, Read(name), budget_);
         return source;
     }
 
@@ -91,13 +91,13 @@ SoundBank::Event ReadEvent(const nlohmann::json& record, EntryReader& entries) {
 
 // A sound that cannot be read or decoded only keeps its events from playing, so it is told from the other errors.
 template <class Read>
-auto AsUndecodable(Read read) {
+auto AsUndecodable(const std::string& name, Read read) {
     try {
         return read();
     } catch (const AudioEventUndecodable&) {
         throw;
     } catch (const Error& error) {
-        throw AudioEventUndecodable(error.what());
+        throw AudioEventUndecodable("{}: {}", name, error.what());
     }
 }
 
@@ -106,8 +106,8 @@ auto AsUndecodable(Read read) {
 const MediaFile& SoundBank::Source::File() {
     if (file) return *file;
     // A copy, so that a failure is the same every time.
-    MediaFile read = AsUndecodable([&] { return MediaFile(bytes); });
-    if (read.AudioTracks().empty()) throw AudioEventUndecodable("the sound file has no sound");
+    MediaFile read = AsUndecodable(name, [&] { return MediaFile(bytes); });
+    if (read.AudioTracks().empty()) throw AudioEventUndecodable("{}: the sound file has no sound", name);
     bytes.clear();
     return file.emplace(std::move(read));
 }
@@ -115,7 +115,8 @@ const MediaFile& SoundBank::Source::File() {
 std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
     std::shared_ptr<const Sound>& samples = channels == 1 ? mono : stereo;
     if (!samples) {
-        samples = AsUndecodable([&] { return std::make_shared<Sound>(File().DecodeSound(0, channels, {}, budget)); });
+        samples =
+            AsUndecodable(name, [&] { return std::make_shared<Sound>(File().DecodeSound(0, channels, {}, budget)); });
     }
     return samples;
 }

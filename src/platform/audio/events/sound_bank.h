@@ -26,9 +26,9 @@ struct SoundBank {
     /// A sound file of the bank, which every event that names it shares, with its decoded samples. Its headers are
     /// read on first use, so that a bank of many sounds costs only what is played of it.
     struct Source {
-        Source(std::string bytes, std::shared_ptr<SampleBudget> budget)
-            : bytes(std::move(bytes)), budget(std::move(budget)) {}
-        /// Raises AudioEventUndecodable when it holds no sound.
+        Source(std::string name, std::string bytes, std::shared_ptr<SampleBudget> budget)
+            : name(std::move(name)), bytes(std::move(bytes)), budget(std::move(budget)) {}
+        /// Raises AudioEventUndecodable, naming the file, when it holds no sound.
         const MediaFile& File();
         /// Decoded on first use, once for each channel count. Raises when it does not decode, or when the bank's
         /// budget has no room for it even once the samples that nothing plays are dropped.
@@ -37,6 +37,7 @@ struct SoundBank {
         /// Those that no instance holds.
         void DropIdleSamples();
 
+        std::string name;   ///< Of its entry in the bank.
         std::string bytes;  ///< Until the headers have been read.
         std::optional<MediaFile> file;
         std::shared_ptr<SampleBudget> budget;  ///< The bank's, which all of its sources share.

@@ -64,7 +64,7 @@ int Protected(lua_State* lua) {
         return 1;
     } catch (const std::exception& error) {
         lua_settop(lua, 0);
-        lua_pushstring(lua, error.what());
+        lua_pushstring(lua, *error.what() ? error.what() : "it failed, and no reason was given");
     }
     return luaL_error(lua, "pb.%s: %s", lua_tostring(lua, lua_upvalueindex(2)), lua_tostring(lua, 1));
 }

@@ -1,5 +1,6 @@
 #include "platform/script/protobuf/schema.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -25,16 +26,24 @@ public:
 
 using PendingFiles = std::map<std::string, const pb::FileDescriptorProto*>;
 
-/// Builds the file after those that it imports. Each leaves `pending` first, so that an import cycle ends.
-void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, int depth = 0) {
-    constexpr int kMaxImportDepth = 200;
+/// Builds the file after those that it imports. Each leaves `pending` first; `importers` are the files whose imports
+/// led here, which it must not import, since the pool refuses a cycle without saying why.
+void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, std::vector<std::string>& importers) {
+    constexpr size_t kMaxImportDepth = 200;
     const auto entry = pending.extract(name);
     if (!entry) return;
-    if (depth > kMaxImportDepth) throw Error("{}: imports are nested too deeply", name);
-    for (const std::string& import : entry.mapped()->dependency()) Build(pool, pending, import, depth + 1);
+    if (importers.size() > kMaxImportDepth) throw Error("{}: imports are nested too deeply", name);
+    importers.push_back(name);
+    for (const std::string& import : entry.mapped()->dependency()) {
+        if (import == name) throw Error("{} imports itself", name);
+        if (std::ranges::count(importers, import)) throw Error("{} imports {}, which leads back to it", name, import);
+        Build(pool, pending, import, importers);
+    }
+    importers.pop_back();
 
     FirstError error;
-    if (!pool.BuildFileCollectingErrors(*entry.mapped(), &error)) throw Error(error.text);
+    if (!pool.BuildFileCollectingErrors(*entry.mapped(), &error))
+        throw Error(error.text.empty() ? fmt::format("{}: the file is refused", name) : error.text);
 }
 
 void RequireComplete(const pb::Message& message) {
@@ -50,7 +59,8 @@ void Schema::Load(std::string_view descriptorSet) {
 
     PendingFiles pending;
     for (const pb::FileDescriptorProto& file : set.file()) pending.emplace(file.name(), &file);
-    while (!pending.empty()) Build(pool_, pending, pending.begin()->first);
+    std::vector<std::string> importers;
+    while (!pending.empty()) Build(pool_, pending, pending.begin()->first, importers);
 }
 
 std::unique_ptr<pb::Message> Schema::NewMessage(std::string_view typeName) {

@@ -10,6 +10,7 @@
 namespace Engine {
 
 void BindCanvases(Registry& registry) {
+    /// Where a canvas draws: over the screen, in front of its camera, or in the world.
     registry.Enum<RenderMode>(
         "Engine.RenderMode",
         {{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}});

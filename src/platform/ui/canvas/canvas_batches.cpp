@@ -1,6 +1,7 @@
 #include "platform/ui/canvas/canvas_batches.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/material.h"
 #include "platform/render/painter.h"
@@ -47,16 +48,27 @@ float GroupAlphaAbove(const Transform& transform) {
     return parent ? Parts(parent->GetSceneObject()).alpha * GroupAlphaAbove(*parent) : 1;
 }
 
-/// Appends a mesh's vertices as they lie on the canvas, and returns their bounds.
-BatchCandidate Place(const UiMesh& mesh, const Matrix4x4& toCanvas, Color tint, std::vector<BatchVertex>& placed) {
+/// Appends the vertices that the mesh's triangles use, as they lie on the canvas, and those triangles numbered anew
+/// from the first of them; returns their bounds. A text keeps vertices for its characters without ink, which nothing
+/// draws, so that a long run of them costs no place on the canvas or on the GPU.
+BatchCandidate Place(const UiMesh& mesh, const Matrix4x4& toCanvas, Color tint, std::vector<BatchVertex>& placed,
+                     std::vector<std::uint32_t>& triangles) {
+    constexpr auto kNotPlaced = std::numeric_limits<std::uint32_t>::max();
     BatchCandidate bounds{.min = {Math::kInfinity, Math::kInfinity}, .max = {-Math::kInfinity, -Math::kInfinity}};
-    for (BatchVertex vertex : mesh.Vertices()) {
-        const Vector3 position = vertex.position = toCanvas.MultiplyPoint(vertex.position);
-        if (tint != Color::white) vertex.color = ToColor32(ToColor(vertex.color) * tint);
-        placed.push_back(vertex);
-        bounds.min = {std::min(bounds.min.x, position.x), std::min(bounds.min.y, position.y)};
-        bounds.max = {std::max(bounds.max.x, position.x), std::max(bounds.max.y, position.y)};
-        bounds.isBarrier = bounds.isBarrier || std::abs(position.z) > kFlatDepth;
+    std::vector<std::uint32_t> placedAs(mesh.Vertices().size(), kNotPlaced);
+    const std::size_t first = placed.size();
+    for (const std::uint32_t index : mesh.Indices()) {
+        if (placedAs[index] == kNotPlaced) {
+            placedAs[index] = static_cast<std::uint32_t>(placed.size() - first);
+            BatchVertex vertex = mesh.Vertices()[index];
+            const Vector3 position = vertex.position = toCanvas.MultiplyPoint(vertex.position);
+            if (tint != Color::white) vertex.color = ToColor32(ToColor(vertex.color) * tint);
+            placed.push_back(vertex);
+            bounds.min = {std::min(bounds.min.x, position.x), std::min(bounds.min.y, position.y)};
+            bounds.max = {std::max(bounds.max.x, position.x), std::max(bounds.max.y, position.y)};
+            bounds.isBarrier = bounds.isBarrier || std::abs(position.z) > kFlatDepth;
+        }
+        triangles.push_back(placedAs[index]);
     }
     return bounds;
 }
@@ -122,10 +134,14 @@ void CanvasBatches::Rebuild() {
     std::vector<Look> looks;
     std::vector<BatchCandidate> candidates;
     std::vector<BatchVertex> vertices;
-    std::vector<std::size_t> firstVertices;
+    std::vector<std::uint32_t> triangles;
+    // Where each element's vertices and triangles begin, and where the last one's end.
+    std::vector<std::size_t> firstVertices{0}, firstIndices{0};
     for (const Element& element : elements_) {
+        candidates.push_back(
+            Place(element.graphic->GetRenderer().GetMesh(), element.toCanvas, element.tint, vertices, triangles));
         firstVertices.push_back(vertices.size());
-        candidates.push_back(Place(element.graphic->GetRenderer().GetMesh(), element.toCanvas, element.tint, vertices));
+        firstIndices.push_back(triangles.size());
         const auto known = std::ranges::find(looks, element.look);
         candidates.back().kind = static_cast<int>(known - looks.begin());
         if (known == looks.end()) looks.push_back(element.look);
@@ -136,8 +152,9 @@ void CanvasBatches::Rebuild() {
     for (const std::vector<std::size_t>& members : PlanBatches(candidates)) {
         const std::size_t firstIndex = buffer_.IndexCount();
         for (const std::size_t member : members) {
-            const UiMesh& mesh = elements_[member].graphic->GetRenderer().GetMesh();
-            buffer_.Append(std::span(vertices).subspan(firstVertices[member], mesh.Vertices().size()), mesh.Indices());
+            buffer_.Append(
+                std::span(vertices).subspan(firstVertices[member], firstVertices[member + 1] - firstVertices[member]),
+                std::span(triangles).subspan(firstIndices[member], firstIndices[member + 1] - firstIndices[member]));
         }
         const Look& look = elements_[members.front()].look;
         const Batch batch{.firstIndex = firstIndex,

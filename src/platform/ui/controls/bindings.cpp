@@ -21,6 +21,7 @@ void BindToggles(Registry& registry) {
         .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn, kScriptsAndContent)
         .Property("group", &Toggle::Group, &Toggle::SetGroup, kScriptsAndContent)
         .Property("checkmark", &Toggle::Checkmark, &Toggle::SetCheckmark, kScriptsAndContent)
+        /// `onValueChanged(isOn: boolean)`, when the toggle turns on or off.
         .Event("onValueChanged", &Toggle::onValueChanged, kScriptsAndContent);
 }
 
@@ -39,6 +40,7 @@ void BindSlider(Registry& registry) {
         .Property("direction", &Slider::Direction, &Slider::SetDirection, kScriptsAndContent)
         .Property("fillRect", &Slider::FillRect, &Slider::SetFillRect, kScriptsAndContent)
         .Property("handleRect", &Slider::HandleRect, &Slider::SetHandleRect, kScriptsAndContent)
+        /// `onValueChanged(value: number)`, with the new value, whether a drag or a script changed it.
         .Event("onValueChanged", &Slider::onValueChanged, kScriptsAndContent);
 }
 
@@ -51,7 +53,9 @@ void BindInputField(Registry& registry) {
         .ReadOnly("isEditing", &InputField::IsEditing)
         .Method("BeginEditing", &InputField::BeginEditing)
         .Method("EndEditing", &InputField::EndEditing)
+        /// `onValueChanged(text: string)`, with the whole new text.
         .Event("onValueChanged", &InputField::onValueChanged, kScriptsAndContent)
+        /// `onEndEdit(text: string)`, with the text, when editing ends.
         .Event("onEndEdit", &InputField::onEndEdit, kScriptsAndContent);
 }
 
@@ -66,6 +70,7 @@ void BindDropdown(Registry& registry) {
         .Method("ClearOptions", &Dropdown::ClearOptions)
         .Method("Show", &Dropdown::Show)
         .Method("Hide", &Dropdown::Hide)
+        /// `onValueChanged(index: integer)`, with the chosen option, counted from 0.
         .Event("onValueChanged", &Dropdown::onValueChanged, kScriptsAndContent);
 }
 
@@ -88,6 +93,7 @@ void BindScrollView(Registry& registry) {
         .Property("velocity", &ScrollView::Velocity, &ScrollView::SetVelocity, kScripts)
         .ReadOnly("isDragging", &ScrollView::IsDragging)
         .Method("StopMovement", &ScrollView::StopMovement)
+        /// `onValueChanged(position: Engine.Vector2)`, with the normalised position, 0 to 1 along each axis.
         .Event("onValueChanged", &ScrollView::onValueChanged, kScriptsAndContent);
 }
 
@@ -99,7 +105,10 @@ void BindControls(Registry& registry) {
         .Field("pressedTint", &Control::pressedTint, kScriptsAndContent)
         .Field("disabledTint", &Control::disabledTint, kScriptsAndContent)
         .Property("interactable", &Control::Interactable, &Control::SetInteractable, kScriptsAndContent);
-    registry.Class<Button, Control>("Engine.Button").Event("onClick", &Button::onClick, kScriptsAndContent);
+    registry
+        .Class<Button, Control>("Engine.Button")
+        /// `onClick()`, at each click.
+        .Event("onClick", &Button::onClick, kScriptsAndContent);
     BindToggles(registry);
     BindSlider(registry);
     BindInputField(registry);

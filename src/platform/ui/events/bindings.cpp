@@ -9,6 +9,7 @@
 namespace Engine {
 
 void BindUiEvents(Registry& registry) {
+    /// The mouse button that a pointer event comes from; a touch is `Left`.
     registry.Enum<PointerButton>(
         "Engine.PointerButton",
         {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});

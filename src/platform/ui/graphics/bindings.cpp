@@ -49,6 +49,7 @@ void BindImages(Registry& registry) {
                                                   {"Sliced", ImageType::Sliced},
                                                   {"Tiled", ImageType::Tiled},
                                                   {"Filled", ImageType::Filled}});
+    /// How a filled `Engine.Image` grows with its fill amount: across, upwards, or round its centre.
     registry.Enum<FillMethod>(
         "Engine.FillMethod",
         {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}});

@@ -14,6 +14,13 @@ struct FontSubscription {
     FontSubscription() { Font::TextureRebuilt().Add(&Text::RefreshAllUsing); }
 };
 
+/// A character without ink, such as a space, keeps the four vertices that stand for it, but has no triangles: every
+/// frame draws them, and a long text of such characters would cost a great deal for nothing.
+void AddCharacter(UiMesh& mesh, std::span<const BatchVertex, 4> quad) {
+    if (quad[0].position.x != quad[2].position.x && quad[0].position.y != quad[2].position.y) return mesh.AddQuad(quad);
+    for (const BatchVertex& corner : quad) mesh.AddVertex(corner);
+}
+
 }  // namespace
 
 void Text::RefreshAllUsing(Font& font) {
@@ -73,8 +80,9 @@ GeneratedText Text::FillMeshWith(UiMesh& mesh, std::string_view text) const {
     const Vector3 offset = WithZ(PixelAdjustedPoint(corner) - corner);
 
     const std::span<const BatchVertex> vertices = generated.vertices;
+    mesh.ReserveVertices(mesh.Vertices().size() + vertices.size());
     for (std::size_t first = 0; first + 4 < vertices.size(); first += 4)
-        mesh.AddQuad(vertices.subspan(first).first<4>());
+        AddCharacter(mesh, vertices.subspan(first).first<4>());
     for (BatchVertex& vertex : mesh.Vertices()) vertex.position = vertex.position / settings.scaleFactor + offset;
     return generated;
 }

@@ -13,6 +13,7 @@ namespace Engine {
 class UiMesh {
 public:
     void Clear();
+    void ReserveVertices(std::size_t count) { vertices_.reserve(count); }
     void AddVertex(const BatchVertex& vertex) { vertices_.push_back(vertex); }
     /// Raises an error unless the three vertices have been added.
     void AddTriangle(std::size_t first, std::size_t second, std::size_t third);

@@ -7,6 +7,7 @@
 namespace Engine {
 
 void BindLayout(Registry& registry) {
+    /// The sizes that the layout system works out for a rect transform, and a rebuild on demand.
     registry.StaticClass("Engine.Layout")
         .Static("MinSize", &Layout::MinSize)
         .Static("PreferredSize", &Layout::PreferredSize)

@@ -60,10 +60,11 @@ TEST(SoundBank, ItsDecodedSoundsStayWithinItsBudgetAndThoseThatNothingPlaysMakeR
         return std::string();
     };
 
-    EXPECT_EQ(refusal("event:/long"), "the sound is too long to be held in memory: more than 3200 bytes of samples");
+    EXPECT_EQ(refusal("event:/long"),
+              "long.wav: the sound is too long to be held in memory: more than 3200 bytes of samples");
     auto a = load("event:/a");
     const auto b = load("event:/b");
-    EXPECT_EQ(refusal("event:/c"), "the bank's sounds would hold more than 7000 bytes of samples");
+    EXPECT_EQ(refusal("event:/c"), "c.wav: the bank's sounds would hold more than 7000 bytes of samples");
     EXPECT_EQ(load("event:/b"), b) << "what is held is shared, not charged again";
     a.reset();
     EXPECT_TRUE(load("event:/c")) << "a's samples, which nothing plays, are dropped to make room";

@@ -1,0 +1,158 @@
+-- Calls of native members that the JIT compiles into the trace of their caller. The binder runs this file once for
+-- each state, with the JIT, and hands it every layout and number of its side in `native`:
+--   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and `results`
+--   status      the numbers of a call that is done, not done, or raised
+--   slots       the letter of each kind of parameter and result: number, boolean, text, reference
+--   entries     entries[pointers][numbers], the address of the entry that takes so many of each
+--   owned       the weak table whose keys are the userdata of every native value that scripts hold
+--
+-- A member whose form compiled code may call gets a Lua function in front of its C function: it checks what the C
+-- function would and calls through the FFI, handing over each parameter as a number or a pointer and taking the
+-- first result as what the call gives, the others from the site's block of numbers. So it makes no Lua object even in
+-- the interpreter. What it does not take goes on as it came, to the function of the member's next form or to the C
+-- function, and every error is raised by a C function, so that the texts are the same on every way.
+--
+-- Every function that stands in front of a C function takes `...`: the JIT never starts a trace at the entry of such a
+-- function, only records it into its callers' traces. A function whose own traces kept failing, as they do when the
+-- interpreter calls it as a metamethod, would be barred from traces for good, and with it every compiled loop that
+-- reaches it.
+local native = ...
+local ok, ffi = pcall(require, "ffi")
+if not ok or not jit then return nil end
+
+local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
+local slots, status = native.slots, native.status
+
+local siteType = ffi.typeof(native.site)
+assert(ffi.sizeof(siteType) == native.siteLayout.size and
+           ffi.offsetof(siteType, "status") == native.siteLayout.status and
+           ffi.offsetof(siteType, "results") == native.siteLayout.results,
+       "the call site's layout differs from the binder's")
+
+local luaTypes = {[slots.number] = "number", [slots.boolean] = "boolean", [slots.text] = "string"}
+
+local entries = {}
+local function entryFor(pointers, numbers)
+    local key = pointers .. ":" .. numbers
+    if entries[key] then return entries[key] end
+    local types = {"void*"}
+    for _ = 1, pointers do types[#types + 1] = "const void*" end
+    for _ = 1, numbers do types[#types + 1] = "double" end
+    entries[key] = ffi.cast("double (*)(" .. concat(types, ", ") .. ")", native.entries[pointers][numbers])
+    return entries[key]
+end
+
+local function check(slot, name)
+    if slot == slots.reference then return ("owned[%s]"):format(name) end
+    return ("type(%s) == %q"):format(name, luaTypes[slot])
+end
+
+local function number(slot, name)
+    if slot == slots.number then return name end
+    if slot == slots.boolean then return ("%s and 1 or 0"):format(name) end
+    if slot == slots.text then return "#" .. name end
+end
+
+local function result(slot, index)
+    local value = index == 0 and "first" or ("out[%d]"):format(index)
+    if slot == slots.boolean then return value .. " ~= 0" end
+    return value
+end
+
+-- Makes, once for each form of parameters and results, the function that makes its callers.
+local makers = {}
+local function maker(parameters, results)
+    local key = parameters .. ":" .. results
+    if makers[key] then return makers[key] end
+    local names, checks, handed, numbers, outs = {}, {('select("#", ...) == %d'):format(#parameters)}, {"site"}, {}, {}
+    for i = 1, #parameters do
+        local slot, name = parameters:sub(i, i), "a" .. i
+        names[i], checks[i + 1], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
+        if slot == slots.reference or slot == slots.text then handed[#handed + 1] = name end
+    end
+    local pointers = #handed - 1
+    for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
+    for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
+    -- What it does not take goes on exactly as it came, to the next form's function or to the C function.
+    local source = concat({
+        "local ffi, siteType, entry, owned, type, select = ...",
+        "return function(host, form, slow, raise)",
+        "local site = ffi.new(siteType, host, form)",
+        "local out = site.results",
+        "return function(...)",
+        #names > 0 and ("local " .. concat(names, ", ") .. " = ...") or "",
+        "if " .. concat(checks, " and ") .. " then",
+        "local first = entry(" .. concat(handed, ", ") .. ")",
+        "if first == first then return " .. concat(outs, ", ") .. " end",
+        "local status = site.status",
+        ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
+        ("if status == %d then return raise(...) end"):format(status.raised),
+        "end",
+        "return slow(...)",
+        "end end"}, "\n")
+    makers[key] = loadstring(source, "=binding")(ffi, siteType, entryFor(pointers, #numbers), native.owned, type,
+                                                 select)
+    return makers[key]
+end
+
+local compiled = {}
+
+--- The function that calls the form through the FFI and gives what it does not take to `slow`; nil while the JIT is
+--- off, when the C function serves best.
+function compiled.call(parameters, results, host, form, slow, raise)
+    if not jitStatus() then return nil end
+    return maker(parameters, results)(host, form, slow, raise)
+end
+
+-- The classes' metatables, with their C __index and the caches of their members. While the JIT runs, a Lua __index
+-- stands in front of the C one, which compiled code follows without leaving its trace. While it is off, or on a
+-- platform without it, the C function alone serves.
+local classes = setmetatable({}, {__mode = "k"})
+
+local function indexThrough(getters, values, index)
+    return function(self, key, ...)
+        local getter = getters[key]
+        if getter then return getter(self) end
+        local value = values[key]
+        if value ~= nil then return value end
+        return index(self, key)
+    end
+end
+
+local function apply(metatable, class)
+    metatable.__index = jitStatus() and class.luaIndex or class.index
+end
+
+--- Takes the metatable of a class, whose __index is its C function, and its caches: every member by name, the values
+--- that compiled code may take as they are, and the getters that it calls.
+function compiled.class(metatable, members, values, getters)
+    local class = {index = metatable.__index, caches = {members, values, getters}}
+    class.luaIndex = indexThrough(getters, values, class.index)
+    classes[metatable] = class
+    apply(metatable, class)
+end
+
+-- Switching the JIT on or off for the whole state, as a call without arguments or with nil does, empties every
+-- class's caches, so that each member is made anew, through the FFI or not, and sets its metatable's __index for the
+-- new mode. A switch for one function changes nothing here: that function, run by the interpreter, calls the same
+-- members as compiled code does.
+local function remake()
+    for metatable, class in pairs(classes) do
+        for _, cache in ipairs(class.caches) do
+            for key in pairs(cache) do cache[key] = nil end
+        end
+        apply(metatable, class)
+    end
+end
+
+for _, name in ipairs({"on", "off"}) do
+    local switch = jit[name]
+    jit[name] = function(...)
+        -- A call for one function is a tail call, so that the level that it names stays the caller's.
+        if select("#", ...) > 0 and (...) ~= nil then return switch(...) end
+        switch()
+        remake()
+    end
+end
+
+return compiled

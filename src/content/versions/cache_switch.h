@@ -1,0 +1,53 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "content/versions/cache_layout.h"
+
+namespace Framework::HotUpdate {
+
+/// Puts an install that is ready in its install folder into the cache in one step, as far as a reader that starts
+/// afterwards can tell: a kill or a failure at any moment leaves, once `Recover` has run, either all of what was there
+/// or all of the install.
+///
+/// The install folder holds the new content under "staged/", what it replaces under "replaced/", and, while the
+/// switch is under way, a journal of the places that it changes. The journal's deletion is the moment of the change:
+/// until then `Recover` puts every place back as it was.
+class CacheSwitch {
+public:
+    explicit CacheSwitch(CacheLayout layout);
+
+    /// Where an install puts its files and records before the switch, as they are to lie under the cache root.
+    std::string StagedRoot() const;
+
+    /// The places, under the cache root, that the staged paths (files and folders, as they lie under `StagedRoot`)
+    /// take: the highest one at which the cache has no folder yet. So a folder that the cache lacks moves in whole,
+    /// and a file where the cache has a folder, or a folder where it has a file, takes that place as a plain change.
+    std::vector<std::string> PlacesOf(const std::vector<std::string>& stagedFiles,
+                                      const std::vector<std::string>& stagedFolders) const;
+
+    /// Moves what is at the places aside and the staged content into them, then deletes the journal and the install
+    /// folder. A failure before the journal's deletion puts everything back before it raises.
+    void Switch(const std::vector<std::string>& places) const;
+
+    /// Puts back what an interrupted switch changed, then deletes the install folder. The caller holds `Passes`.
+    /// A failure is raised, and the journal stays for the next try.
+    void Recover() const;
+    /// The same, unless a pass is under way; a failure is only logged. For the start, before the records are read.
+    void RecoverUnlessBusy() const;
+
+    /// Held by each install pass, since all share the install folder.
+    static std::mutex& Passes();
+
+private:
+    std::string JournalFile() const;
+    std::string ReplacedRoot() const;
+    void RollBack(const std::vector<std::string>& places) const;
+    void SyncAround(const std::vector<std::string>& places) const;
+
+    CacheLayout layout_;
+};
+
+}  // namespace Framework::HotUpdate
