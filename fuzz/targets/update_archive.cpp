@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Framework::HotUpdate::CacheWriter writer({.root = cache.string(),
                                               .tempRoot = (scratch / "temp").string(),
                                               .inGameTempRoot = (scratch / "ingame").string()},
-                                             cacheList);
+                                             (scratch / "staged").string(), cacheList);
     try {
         Framework::ZipUtil::UnpackedSize(archive);
     } catch (const std::exception&) {
@@ -45,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Framework::ZipUtil::UnZip(
         archive, writer, [](float) {}, std::stop_token());
     std::filesystem::remove_all(cache);
+    std::filesystem::remove_all(scratch / "staged");
     return 0;
 }
