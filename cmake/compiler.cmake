@@ -8,8 +8,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# GCC 12 raises these inside the standard library, on correct code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-psabi)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 raises these inside the standard library, on correct code.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-psabi)
+endif()
 # No fused multiply-add, so that ARM and x86 compute the same floats.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(_FILE_OFFSET_BITS=64)
@@ -19,6 +21,10 @@ if(NIMCORAX_SANITIZERS)
     add_compile_options(-fsanitize=${NIMCORAX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${NIMCORAX_SANITIZERS})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    if(NIMCORAX_SANITIZERS MATCHES "fuzzer" AND NIMCORAX_SANITIZERS MATCHES "undefined")
+        # clang 14 cannot assemble the check of called function types beside the fuzzer's table of covered branches.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 
 mode=(-i)
 [ "${1:-}" != --check ] || mode=(--dry-run --Werror)
-find src tools tests bench examples -name '*.h' -o -name '*.cpp' | xargs -P "$(nproc)" -n 32 clang-format "${mode[@]}"
+find src tools tests bench examples fuzz -name '*.h' -o -name '*.cpp' | xargs -P "$(nproc)" -n 32 clang-format "${mode[@]}"

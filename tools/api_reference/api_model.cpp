@@ -570,7 +570,7 @@ Api Collect(const HeaderNotes& notes) {
     }
     // The map puts the empty name first.
     if (!api.namespaces.empty() && api.namespaces.front().name.empty())
-        std::ranges::rotate(api.namespaces, api.namespaces.begin() + 1);
+        std::rotate(api.namespaces.begin(), api.namespaces.begin() + 1, api.namespaces.end());
     return api;
 }
 

@@ -1,7 +1,6 @@
 #include "media/audio/audio_mgr.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "content/resources/resource_cache.h"
 #include "core/logging/clogger.h"
@@ -171,12 +170,13 @@ void AudioMgr::StopEffect(const std::string& name) {
     listeners_.erase(path);
 
     // Of the playing ones whose path holds this one, the first in the order of their entries.
-    auto matches =
-        channels_ | std::views::filter([&](const Channel& channel) {
-            return channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
-        });
-    const auto first = std::ranges::min_element(matches, {}, &Channel::entered);
-    if (first != matches.end()) first->source->Stop();
+    Channel* first = nullptr;
+    for (Channel& channel : channels_) {
+        const bool matches =
+            channel.resource && channel.IsPlaying() && channel.resource->ResPath.find(path) != std::string::npos;
+        if (matches && (first == nullptr || channel.entered < first->entered)) first = &channel;
+    }
+    if (first != nullptr) first->source->Stop();
 }
 
 // Listeners hand the sources to scripts, which may have destroyed some.

@@ -165,7 +165,9 @@ void StateMachine::NotifyEnter(const Playing& state, std::optional<size_t> previ
 
 void StateMachine::NotifyExit(const Playing& state, size_t next) {
     NotifyState(state, &StateBehaviour::OnStateExit);
-    for (const size_t node : std::views::reverse(nodes_[state.node].lineage)) {
+    const std::vector<size_t>& lineage = nodes_[state.node].lineage;
+    for (auto it = lineage.rbegin(); it != lineage.rend(); ++it) {
+        const size_t node = *it;
         if (!nodes_[node].isMachine || IsWithin(next, node)) continue;
         Notify(node, [&](StateBehaviour& behaviour) { behaviour.OnStateMachineExit(animator_); });
     }

@@ -28,7 +28,7 @@ struct AudioClip::Encoded {
 };
 
 AudioClip::AudioClip(std::string file, std::string origin)
-    : encoded_(std::make_unique<Encoded>(MediaFile(std::move(file)))), origin_(std::move(origin)) {
+    : encoded_(new Encoded{MediaFile(std::move(file))}), origin_(std::move(origin)) {
     if (encoded_->file.AudioTracks().empty()) throw Error("the file has no sound");
     length_ = static_cast<float>(encoded_->file.Seconds());
 }

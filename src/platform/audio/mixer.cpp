@@ -21,7 +21,7 @@ struct Mixer::Output {
     /// Takes the device over. Null if there is none or it does not work.
     static std::unique_ptr<Output> Open(ALCdevice* device, const ALCint* attributes) {
         if (!device) return nullptr;
-        auto output = std::make_unique<Output>(device, alcCreateContext(device, attributes));
+        auto output = std::unique_ptr<Output>(new Output{device, alcCreateContext(device, attributes)});
         return output->context && alcMakeContextCurrent(output->context) ? std::move(output) : nullptr;
     }
 

@@ -53,9 +53,25 @@ bool HasAllTgaPixels(std::string_view file, int width, int height) {
     return at <= file.size();
 }
 
-/// The PNG decoder notices itself when data are missing; the others would make up what is not there.
+/// Whether each chunk of a PNG lies inside the file. The decoder reserves what a chunk declares before it reads it, so
+/// that a few bytes could make it ask for gigabytes. A file that ends inside a chunk's length is the decoder's to
+/// judge.
+bool HasWholePngChunks(std::string_view file) {
+    constexpr std::size_t kSignatureSize = 8, kHeader = 8, kFraming = 12;  // The length and type; and the checksum.
+    for (std::size_t at = kSignatureSize; at + kHeader <= file.size();) {
+        std::uint64_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<std::uint8_t>(file[at + i]);
+        if (length + kFraming > file.size() - at) return false;
+        if (file.substr(at + 4, 4) == "IEND") return true;
+        at += kFraming + length;
+    }
+    return true;
+}
+
+/// Whether the file holds what its headers promise: the PNG decoder would reserve what a chunk claims, and the others
+/// would make up what is not there.
 bool IsWhole(std::string_view file, int width, int height) {
-    if (file.starts_with("\x89PNG")) return true;
+    if (file.starts_with("\x89PNG")) return HasWholePngChunks(file);
     if (file.starts_with("\xFF\xD8")) return JpegHoldsAllBlocks(file);
     return HasAllTgaPixels(file, width, height);
 }

@@ -23,8 +23,8 @@ void Scene::DestroyRoots(Predicate doomed) {
     const auto isDoomed = [&](const Transform* root) { return doomed(root->GetSceneObject().SceneName()); };
     std::vector<Transform*> dying;
     std::ranges::copy_if(roots_, std::back_inserter(dying), isDoomed);
-    const auto tail = std::ranges::stable_partition(roots_, std::not_fn(isDoomed));
-    std::ranges::reverse(tail);
+    const auto tail = std::stable_partition(roots_.begin(), roots_.end(), std::not_fn(isDoomed));
+    std::reverse(tail, roots_.end());
     for (Transform* root : dying) {
         SceneObject& object = root->GetSceneObject();
         if (isDoomed(root)) DestroyImmediate(&object);

@@ -158,7 +158,8 @@ void LuaHost::ClearMethod(int slot) {
 std::shared_ptr<const ScriptAnchor> LuaHost::Pin(lua_State* lua, int index) {
     const void* identity = lua_topointer(lua, index);
     lua_pushvalue(lua, index);
-    return std::make_shared<const ScriptAnchor>(shared_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX), identity);
+    return std::shared_ptr<const ScriptAnchor>(
+        new ScriptAnchor{shared_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX), identity});
 }
 
 const Value* LuaHost::Unbox(lua_State* lua, int index) {

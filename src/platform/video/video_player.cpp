@@ -43,7 +43,7 @@ void VideoPlayer::DrawBatches(Painter& painter) {
     Texture2D* picture = movie_.Picture();
     if (!picture) return;
     const Rect screen = Screen::Area();
-    const Vector2 size(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+    const Vector2 size{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
 
     quads_.Clear();
     AppendCentredQuad(quads_, {screen.width, screen.height}, {0, 0, 0, 255});

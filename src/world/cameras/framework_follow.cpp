@@ -1,7 +1,5 @@
 #include "world/cameras/framework_follow.h"
 
-#include <ranges>
-
 #include "platform/scene/scene_object.h"
 
 namespace Framework {
@@ -34,8 +32,8 @@ void CameraFollowBase::LateUpdate() {
 
 void CameraFollowBase::Place() {
     FollowCamera::Place();
-    for (const Handle<Camera>& child : childrenCameras_ | std::views::reverse) {
-        if (child) child->fieldOfView = curArg->fov;
+    for (auto child = childrenCameras_.rbegin(); child != childrenCameras_.rend(); ++child) {
+        if (*child) (*child)->fieldOfView = curArg->fov;
     }
 }
 

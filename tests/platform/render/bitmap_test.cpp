@@ -68,6 +68,12 @@ TEST(BitmapTest, ATinyRunLengthTgaThatClaimsAHugeSizeIsRefused) {
     EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("ends before")));
 }
 
+// A PNG of 5 x 3 whose second chunk claims 1.1 GiB: the decoder would reserve that before reading a byte of it.
+TEST(BitmapTest, APngChunkLongerThanTheFileIsRefusedBeforeItIsReserved) {
+    const std::string file("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x05\0\0\0\x03\x08\x02\0\0\0\xd4JFIF\0\0\x18IDAT", 41);
+    EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("ends before")));
+}
+
 /// A PNG whose image data keeps only its first half, in a chunk of that length, and which still closes.
 std::string PngWithHalfItsData(const std::string& png) {
     const std::size_t length = png.find("IDAT") - 4;

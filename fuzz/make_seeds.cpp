@@ -1,0 +1,172 @@
+// Writes the fuzz targets' seed corpora: a few small, valid inputs for each, made by the client's own writers and the
+// tests' peers. Run from the repository's root, it replaces fuzz/seeds/.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/archive/zip_reader.h"
+#include "platform/archive/zip_writer.h"
+#include "platform/render/bitmap.h"
+#include "support/bundles.h"
+#include "support/font.h"
+#include "support/kcp_peer.h"
+#include "support/loopback_socket.h"
+#include "support/sounds.h"
+
+namespace {
+
+using Engine::WriteZip;
+using Testing::BigEndian;
+using namespace std::string_literals;
+
+const std::filesystem::path kRoot = "fuzz/seeds";
+
+void Seed(const std::string& target, const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(kRoot / target);
+    std::ofstream(kRoot / target / name, std::ios::binary) << bytes;
+}
+
+const char* const kTemplate = R"({"name": "Knight", "tag": "Player", "layer": "Default", "active": true,
+  "components": [{"type": "Engine.Transform", "localPosition": [0, 1, 0], "localEulerAngles": {"x": 0, "y": 90, "z": 0}},
+                 {"type": "Engine.Light", "color": "#FFCC88"}],
+  "children": [{"name": "Lamp", "components": [{"type": "Engine.BoxCollider", "center": [0, 1, 0]}]}]})";
+
+const char* const kScene = R"({"children": [{"name": "Well", "children": [{"name": "Rope", "active": false}]},
+  {"name": "Light", "components": [{"type": "Engine.Light", "color": "#FFFFFFAA", "intensity": 2}]}]})";
+
+Engine::Bitmap Picture(Engine::PixelFormat format) {
+    Engine::Bitmap bitmap(5, 3, format);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) bitmap.Set(x, y, {std::uint8_t(x * 50), std::uint8_t(y * 80), 200, 128});
+    return bitmap;
+}
+
+/// A true-colour TGA, bottom row first, as an image editor writes one.
+std::string Tga(const Engine::Bitmap& bitmap) {
+    std::string file = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    file += std::string{char(bitmap.Width()), 0, char(bitmap.Height()), 0, 32, 8};
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const Engine::Color32 pixel = bitmap.Get(x, y);
+            file += {char(pixel.b), char(pixel.g), char(pixel.r), char(pixel.a)};
+        }
+    }
+    return file;
+}
+
+std::string KcpDatagram(const std::vector<Testing::WireSegment>& segments) {
+    std::string datagram;
+    for (const Testing::WireSegment& segment : segments) datagram += segment.Encode();
+    return datagram;
+}
+
+/// A step of the KCP target's input: a datagram.
+std::string Arrives(const std::string& datagram) {
+    return '\0' + BigEndian(static_cast<std::uint32_t>(datagram.size()), 2) + datagram;
+}
+
+void SeedArchives() {
+    const std::string archive = WriteZip({{"readme.txt", "stored", false},
+                                          {"scripts/main.lua.bytes", "print('a deflated entry, a deflated entry')"},
+                                          {"empty/", ""}});
+    Seed("zip_archive", "entries.zip", archive);
+    Seed("zip_archive", "bundle.data", Testing::BundleOf({{"note.txt", "n"}}));
+    Seed("update_archive", "update.zip", archive);
+    Seed("update_archive", "nested.zip",
+         WriteZip({{"Android/ui/login.prefab.data", "bundle"}, {"luascripts/logic.data", "scripts", false}}));
+}
+
+void SeedManifests() {
+    Seed("manifests", "version.json",
+         R"({"version": "1.2.3", "zoneId": 7, "review": false, "loginUrl": "https://login.example/", "force": 1})");
+    Seed("manifests", "project.json", R"({"appUrl": "https://example/app", "version": "1.2.3", "versionName": "one",
+        "packageUrl": "https://example/", "packageUrl_backup": "https://backup.example/",
+        "remoteManifestUrl": "https://example/project.manifest", "remoteVersionUrl": "https://example/version.manifest",
+        "searchPaths": ["a", "b/c"],
+        "assets": [{"path": "Android/ui.data", "md5": "0123456789abcdef0123456789abcdef", "size": 10, "ver": 2}]})");
+    Seed("manifests", "cache.json",
+         R"({"version": "1.2.3", "fileNames": ["android/ui.data", "luascripts/logic.data"]})");
+    Seed("manifests", "transfer.json",
+         R"({"allFiles": [{"path": "a.zip", "md5": "00", "size": 4, "ver": 1, "receivedSize": 2}]})");
+}
+
+void SeedBundles() {
+    const Testing::FileMap versions = Testing::BundleSet()
+                                          .Add("base", {{"note.txt", "n"}})
+                                          .Add("ui", {{"hero.prefab", kTemplate}}, {"base"})
+                                          .Add("ui.hd", {})
+                                          .Files();
+    const Engine::ZipReader manifest = Engine::ZipReader::FromMemory(versions.at("main_manifest.data"));
+    Seed("bundle_manifest", "main_manifest.json", manifest.Read(manifest.Entries().at(0)));
+    // A bundle after an even byte; one asset after an odd byte and the number of its kind.
+    Seed("asset_bundle", "main_manifest.data", '\0' + versions.at("main_manifest.data"));
+    Seed("asset_bundle", "assets.data",
+         '\0' + Testing::BundleOf({{"hero.prefab", kTemplate},
+                                   {"maps/town.scene", kScene},
+                                   {"icon.png", Picture(Engine::PixelFormat::Rgba32).EncodePng()},
+                                   {"note.txt", "a text asset"}}));
+    Seed("asset_bundle", "template", "\1\0"s + kTemplate);
+    Seed("asset_bundle", "scene", "\1\1"s + kScene);
+    Seed("asset_bundle", "picture", "\1\3"s + Picture(Engine::PixelFormat::Rgba32).EncodePng());
+    Seed("asset_bundle", "material",
+         "\1\4"s + R"({"shader": "Lit", "renderQueue": 2001, "properties": {"_Color": "#FFCC88"}})");
+    Seed("object_template", "knight.prefab", kTemplate);
+    Seed("object_template", "town.scene", kScene);
+}
+
+void SeedMedia() {
+    const std::string tone = Testing::Tone(440, 0.01f, 8000).EncodeWav();
+    // A bank after an even byte; its index alone, beside the target's own "tone.wav", after an odd one.
+    const std::string index = R"({"buses": ["bus:/Speech"], "events": {
+        "event:/wind": {"sound": "tone.wav", "bus": "bus:/World/Weather", "loop": true, "volume": 0.5},
+        "event:/shot": {"sound": "tone.wav", "is3D": true, "minDistance": 2, "maxDistance": 30, "fadeOut": 0}}})";
+    Seed("sound_bank", "weather.bank", '\0' + WriteZip({{"bank.json", index}, {"tone.wav", tone, false}}));
+    Seed("sound_bank", "index.json", '\1' + index);
+    Seed("picture", "rgba.png", Picture(Engine::PixelFormat::Rgba32).EncodePng());
+    Seed("picture", "rgb.png", Picture(Engine::PixelFormat::Rgb24).EncodePng());
+    Seed("picture", "rgb.jpg", Picture(Engine::PixelFormat::Rgb24).EncodeJpeg(80));
+    Seed("picture", "rgba.tga", Tga(Picture(Engine::PixelFormat::Rgba32)));
+    Seed("font", "square.ttf", Testing::SquareFont());
+    // Two bytes of settings, then the text.
+    Seed("rich_text", "tags.txt", std::string("\x14\x00", 2) + "A<b>bold</b> <i>it<color=#FF8800>al</color></i> x");
+    Seed("rich_text", "quad.txt", std::string("\x30\x14", 2) + "<quad size=20 width=1.5 />\xE5\x90\x8E<b><i>open");
+    Seed("rich_text", "wrapped.txt", std::string("\x08\x04", 2) + "one two three\nfour <color=red>five</color>");
+}
+
+void SeedWire() {
+    Seed("tcp_frames", "frames.bin",
+         Testing::ServerFrame(3, 1, "a body") + Testing::ServerFrame(-2, 255, "", 3, 9) +
+             Testing::ServerFrame(0, 7, std::string(40, 'x')));
+    Seed("tcp_frames", "short.bin", BigEndian(4, 4) + "\0\3\1\0"s);
+
+    using Testing::WireSegment;
+    const std::uint32_t conv = 0x01020304;
+    const std::string push = KcpDatagram({{.conv = conv, .sn = 0, .data = "hello"},
+                                          {.conv = conv, .frg = 1, .sn = 1, .data = "first half"},
+                                          {.conv = conv, .frg = 0, .sn = 2, .data = "second half"}});
+    const std::string acks = KcpDatagram({{.conv = conv, .cmd = WireSegment::kAck, .ts = 5, .sn = 0, .una = 1},
+                                          {.conv = conv, .cmd = WireSegment::kProbe},
+                                          {.conv = conv, .cmd = WireSegment::kWindow, .wnd = 3}});
+    const std::string send = "\x04" + BigEndian(6, 2) + "please";
+    const std::string later = "\x03" + BigEndian(300, 2);
+    Seed("kcp_segments", "handshake.bin", "\0"s + send + later + Arrives(push) + "\x07" + Arrives(acks) + later);
+    Seed("kcp_segments", "connection.bin",
+         "\1"s + send + "\x05" + Arrives(acks) + Arrives(push) + "\x07\x07" + later + later +
+             Arrives(KcpDatagram({{.conv = conv, .cmd = WireSegment::kClose}})));
+
+    // The stream's kind, the packet's length and bytes, then calls; the provider takes its numbers from the end.
+    Seed("byte_streams", "little.bin", "\0\x06\0\x06hello!\x03\0\x07\x01\x02\x0b"s);
+    Seed("byte_streams", "buffer.bin", "\x03\x08\0\x05hello\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"s);
+}
+
+}  // namespace
+
+int main() {
+    std::filesystem::remove_all(kRoot);
+    SeedArchives();
+    SeedManifests();
+    SeedBundles();
+    SeedMedia();
+    SeedWire();
+    std::cout << "wrote " << kRoot.string() << "\n";
+}

@@ -1,0 +1,88 @@
+// A KCP engine fed datagrams as a peer sends them, between sends of its own, clock updates and receives: the segment
+// reader, the acknowledgement and window rules, reassembly and retransmission.
+//
+// The input is a settings byte (bit 0: the connection's settings rather than the handshake's), then steps, each an
+// opcode and its operand: 0 to 2 a datagram (a 16-bit big-endian length and its bytes), 3 the clock moved on by a
+// 16-bit number of ms, 4 a message to send (length and bytes), 5 a flush, and anything else a receive.
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+#include "net/bytes/byte_buf.h"
+#include "net/kcp/kcp.h"
+
+namespace {
+
+/// The conversation that the seeds and the dictionary use.
+constexpr std::int32_t kConv = 0x01020304;
+
+struct Discard final : Framework::IKcpOutput {
+    void Output(Framework::ByteBuf datagram) override { sentBytes += datagram.ReadableBytes(); }
+    std::int64_t sentBytes = 0;
+};
+
+class Steps {
+public:
+    Steps(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Done() const { return at_ >= size_; }
+    std::uint8_t Byte() { return Done() ? 0 : data_[at_++]; }
+    int Number() { return Byte() << 8 | Byte(); }
+    Framework::Bytes Run(int longest) {
+        const std::size_t length = std::min<std::size_t>(std::min(Number(), longest), size_ - at_);
+        Framework::Bytes run(data_ + at_, data_ + at_ + length);
+        at_ += length;
+        return run;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Steps steps(data, size);
+    Discard output;
+    Framework::Kcp kcp(kConv, output);
+    if (steps.Byte() & 1) {
+        kcp.NoDelay(1, 10, 2, 1);
+        kcp.WndSize(512, 512);
+        kcp.SetMinRto(Framework::Kcp::KCP_RTO_NDL);
+    }
+    std::int64_t now = 0;
+    kcp.Update(now);
+    try {
+        while (!steps.Done()) {
+            switch (steps.Byte() % 8) {
+                case 0:
+                case 1:
+                case 2: {
+                    Framework::ByteBuf datagram(steps.Run(Framework::Kcp::KCP_MTU_DEF));
+                    kcp.Input(datagram);
+                    break;
+                }
+                case 3:
+                    now += steps.Number();
+                    kcp.Update(now);
+                    kcp.Check(now);
+                    break;
+                case 4: {
+                    Framework::ByteBuf message(steps.Run(4000));
+                    kcp.Send(message);
+                    break;
+                }
+                case 5: kcp.Flush(); break;
+                default: {
+                    Framework::ByteBuf received;
+                    kcp.PeekSize();
+                    kcp.Receive(received);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    kcp.GetStat();
+    return 0;
+}
