@@ -68,11 +68,18 @@ bool HasWholePngChunks(std::string_view file) {
     return true;
 }
 
+constexpr const char* kDamaged = "the image is damaged";
+
 /// Whether the file holds what its headers promise: the PNG decoder would reserve what a chunk claims, and the others
-/// would make up what is not there.
+/// would make up what is not there. A JPEG that the walk of its scans finds damaged is refused here, as the decoder
+/// would not refuse all of those.
 bool IsWhole(std::string_view file, int width, int height) {
     if (file.starts_with("\x89PNG")) return HasWholePngChunks(file);
-    if (file.starts_with("\xFF\xD8")) return JpegHoldsAllBlocks(file);
+    if (file.starts_with("\xFF\xD8")) {
+        const JpegScans scans = CheckJpegScans(file);
+        if (scans == JpegScans::Damaged) throw Error(kDamaged);
+        return scans == JpegScans::Whole;
+    }
     return HasAllTgaPixels(file, width, height);
 }
 
@@ -105,7 +112,7 @@ Bitmap Bitmap::Decode(std::string_view file) {
     // The header does not tell of a PNG's transparent colour, so the format is settled only after decoding.
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &width, &height, &channels, 4), stbi_image_free);
-    if (!pixels) throw Error("the image is damaged");
+    if (!pixels) throw Error(kDamaged);
     Bitmap bitmap(width, height, PixelFormat::Rgba32);
     CopyRowsReversed(pixels.get(), bitmap.bytes_, height);
     if (channels % 2 == 1) return bitmap.WithoutAlpha();

@@ -11,11 +11,12 @@ namespace Engine {
 
 namespace {
 
-enum class Outcome { Whole, Short, Damaged };
+using Outcome = JpegScans;
 
 constexpr std::uint8_t kEndOfImage = 0xD9;
 constexpr std::uint8_t kStartOfScan = 0xDA;
 constexpr std::uint8_t kHuffmanTables = 0xC4;
+constexpr std::uint8_t kQuantizationTables = 0xDB;
 constexpr std::uint8_t kRestartInterval = 0xDD;
 constexpr int kBlockSide = 8;
 constexpr int kCoefficients = 64;
@@ -49,6 +50,7 @@ std::uint64_t DivideUp(std::uint64_t value, std::uint64_t by) {
 struct Component {
     int id = 0;
     int across = 1, down = 1;  ///< Sampling factors.
+    int quantizationTable = 0;
     int dcTable = 0, acTable = 0;
     bool coded = false;
 };
@@ -233,7 +235,13 @@ public:
         for (std::size_t at = 2;;) {
             while (at + 1 < file_.size() && At(file_, at) == 0xFF && At(file_, at + 1) == 0xFF) ++at;
             if (at + 1 >= file_.size()) return Outcome::Short;
-            if (At(file_, at) != 0xFF) return Outcome::Damaged;
+            if (At(file_, at) != 0xFF) {
+                // The decoder steps over stray bytes between the segments before the frame, so they are walked past
+                // here too, for the rest of the file to be judged.
+                if (frame_) return Outcome::Damaged;
+                ++at;
+                continue;
+            }
             const std::uint8_t marker = At(file_, at + 1);
             at += 2;
             if (marker == kEndOfImage) return EveryComponentCoded();
@@ -254,6 +262,7 @@ private:
         if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) return ReadFrame(segment, marker == 0xC2);
         if (IsOtherFrame(marker)) return Outcome::Damaged;
         if (marker == kHuffmanTables) return ReadTables(segment);
+        if (marker == kQuantizationTables) return ReadQuantizationTables(segment);
         if (marker == kRestartInterval) {
             if (segment.size() < 2) return Outcome::Damaged;
             restartInterval_ = Word(segment, 0);
@@ -270,10 +279,13 @@ private:
         if (frame.width == 0 || frame.height == 0 || count == 0 || count > 4 || segment.size() < 6 + 3 * count)
             return Outcome::Damaged;
         for (std::size_t i = 0; i < count; ++i) {
-            const Component& component = frame.components.emplace_back(Component{.id = At(segment, 6 + 3 * i),
-                                                                                 .across = At(segment, 7 + 3 * i) >> 4,
-                                                                                 .down = At(segment, 7 + 3 * i) & 15});
-            if (component.across < 1 || component.across > 4 || component.down < 1 || component.down > 4)
+            const Component& component =
+                frame.components.emplace_back(Component{.id = At(segment, 6 + 3 * i),
+                                                        .across = At(segment, 7 + 3 * i) >> 4,
+                                                        .down = At(segment, 7 + 3 * i) & 15,
+                                                        .quantizationTable = At(segment, 8 + 3 * i)});
+            if (component.across < 1 || component.across > 4 || component.down < 1 || component.down > 4 ||
+                component.quantizationTable >= static_cast<int>(quantizationTables_.size()))
                 return Outcome::Damaged;
             frame.maxAcross = std::max(frame.maxAcross, component.across);
             frame.maxDown = std::max(frame.maxDown, component.down);
@@ -295,6 +307,18 @@ private:
                 Huffman::Make(counts, std::vector<std::uint8_t>(segment.begin() + at, segment.begin() + at + symbols));
             at += symbols;
             if (!tables_[kind * 4 + slot]) return Outcome::Damaged;
+        }
+        return Outcome::Whole;
+    }
+
+    /// Each table is a byte of its precision and slot, then 64 entries of one byte, or of two for a precision of 1.
+    Outcome ReadQuantizationTables(std::string_view segment) {
+        for (std::size_t at = 0; at < segment.size();) {
+            const int precision = At(segment, at) >> 4, slot = At(segment, at) & 15;
+            const std::size_t size = 1 + kCoefficients * (precision + 1);
+            if (precision > 1 || slot > 3 || at + size > segment.size()) return Outcome::Damaged;
+            quantizationTables_[slot] = true;
+            at += size;
         }
         return Outcome::Whole;
     }
@@ -330,7 +354,11 @@ private:
             const auto id = At(header, 1 + 2 * i);
             const auto found = std::ranges::find(frame_->components, id, &Component::id);
             const int tables = At(header, 2 + 2 * i);
-            if (found == frame_->components.end() || (tables >> 4) > 3 || (tables & 15) > 3) return Outcome::Damaged;
+            // The decoder takes a component named twice, and the tables of a slot that no segment filled, as they
+            // stand: it would decode with memory it never wrote.
+            if (found == frame_->components.end() || std::ranges::find(scan, &*found) != scan.end() ||
+                !quantizationTables_[found->quantizationTable] || (tables >> 4) > 3 || (tables & 15) > 3)
+                return Outcome::Damaged;
             found->dcTable = tables >> 4;
             found->acTable = tables & 15;
             scan.push_back(&*found);
@@ -364,9 +392,9 @@ private:
                 return Outcome::Whole;
             });
         }
-        if (band.refines) return Outcome::Whole;
         if (scan.size() != 1 || band.last >= kCoefficients || !tables_[4 + scan.front()->acTable])
             return Outcome::Damaged;
+        if (band.refines) return Outcome::Whole;
         const Huffman& table = *tables_[4 + scan.front()->acTable];
         int endsToGo = 0;
         return WalkUnits(
@@ -404,13 +432,14 @@ private:
     std::string_view file_;
     std::optional<Frame> frame_;
     std::array<std::optional<Huffman>, 8> tables_;  ///< The DC tables, then the AC tables.
+    std::array<bool, 4> quantizationTables_{};      ///< The slots that a segment has filled.
     std::uint64_t restartInterval_ = 0;
 };
 
 }  // namespace
 
-bool JpegHoldsAllBlocks(std::string_view file) {
-    return JpegWalk(file).Run() != Outcome::Short;
+JpegScans CheckJpegScans(std::string_view file) {
+    return JpegWalk(file).Run();
 }
 
 }  // namespace Engine

@@ -4,11 +4,19 @@
 
 namespace Engine {
 
-/// Whether the scans of a JPEG hold data for every block of its frame. The decoder makes up the blocks whose data is
-/// missing, so without this a file of a few hundred bytes could claim, and cost, a picture of 8192 x 8192.
+/// What a walk of a JPEG's markers and scans finds, before the file reaches the decoder.
+enum class JpegScans {
+    Whole,    ///< Every block of the frame has its data.
+    Short,    ///< The scans end before some blocks, or the file before its end.
+    Damaged,  ///< The file breaks the format, for instance where a scan names tables that no segment defines.
+};
+
+/// Walks the scans of a JPEG. The decoder makes up the blocks whose data is missing, so without this a file of a few
+/// hundred bytes could claim, and cost, a picture of 8192 x 8192; and it decodes with whatever tables a scan names,
+/// even those that the file never defined, reading memory that it never wrote.
 ///
 /// Each scan is walked code by code and must end no earlier than its last block; only a progressive scan that refines
-/// AC coefficients is taken as it stands. A file that is damaged in other ways passes, for the decoder to refuse.
-bool JpegHoldsAllBlocks(std::string_view file);
+/// AC coefficients is taken as it stands. Every table that a scan needs must have been defined before it.
+JpegScans CheckJpegScans(std::string_view file);
 
 }  // namespace Engine

@@ -83,6 +83,12 @@ std::string PngWithHalfItsData(const std::string& png) {
     return cut + png.substr(png.size() - 12);
 }
 
+/// A flat JPEG with two stray bytes between its quantization table and its frame.
+std::string WithStrayBytesBeforeTheFrame() {
+    std::string file = Testing::FlatJpeg(false, 16, 16, std::string(1, '\0'));
+    return file.insert(file.find("\xFF\xC0"), "((");
+}
+
 // JPEGs that end, but whose scans hold fewer blocks than their frames: the decoder would make the others up. Among
 // them a file of a few hundred bytes that claims 8192 x 8192.
 TEST(BitmapTest, AJpegWhoseScansLackBlocksIsRefused) {
@@ -100,6 +106,7 @@ TEST(BitmapTest, AJpegWhoseScansLackBlocksIsRefused) {
         {"an interval missing", FlatJpeg(false, 16, 16, "\x3F\xFF\xD0\x3F\xFF\xD1\x3F", 1), false},
         {"progressive", FlatJpeg(true, 16, 16, "\x0F"), true},
         {"progressive with its AC coefficients", FlatJpeg(true, 16, 16, "\x0F", 0, "\x0F"), true},
+        {"stray bytes before the frame, which the decoder steps over", WithStrayBytesBeforeTheFrame(), true},
         {"encoded", noise, true},
         {"encoded, claiming 8192 x 8192", Testing::WithClaimedSize(noise, 8192, 8192), false},
         {"encoded, its scan cut in half", noise.substr(0, noise.size() / 2) + "\xFF\xD9", false},
@@ -115,6 +122,32 @@ TEST(BitmapTest, AJpegWhoseScansLackBlocksIsRefused) {
     }
     EXPECT_THAT([&] { Bitmap::Decode(cases[1].file); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("ends before all of its 8192 x 8192 pixels")));
+}
+
+/// The file with the byte `offset` bytes into its first scan header, counted from the marker, replaced.
+std::string WithScanHeaderByte(std::string jpeg, std::size_t offset, char byte) {
+    jpeg[jpeg.find("\xFF\xDA") + offset] = byte;
+    return jpeg;
+}
+
+// JPEGs whose scans need what the file never defines: the decoder would decode with tables it never wrote, and the
+// first of these, with a DC table slot that no segment fills, made it read an unmapped address.
+TEST(BitmapTest, AJpegWhoseScansNeedUndefinedTablesIsRefusedAsDamaged) {
+    using namespace std::string_literals;
+    const std::string flat = Testing::FlatJpeg(false, 16, 16, std::string(1, '\0'));
+    const std::string progressive = Testing::FlatJpeg(true, 16, 16, "\x0F", 0, "\x0F");
+    const std::size_t quantization = 2 + 4 + 65;  // The segment that follows the start of the image.
+    const std::pair<const char*, std::string> cases[] = {
+        {"a DC table that no segment defines", WithScanHeaderByte(flat, 6, '\x10')},
+        {"an AC table that no segment defines", WithScanHeaderByte(flat, 6, '\x01')},
+        {"no quantization table", flat.substr(0, 2) + flat.substr(quantization)},
+        {"a refinement of AC coefficients with an AC table that no segment defines",
+         progressive.substr(0, progressive.size() - 2) + "\xFF\xDA\x00\x08\x01\x01\x01\x01\x3F\x10\x0F\xFF\xD9"s},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
+    }
 }
 
 }  // namespace
