@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
@@ -12,6 +13,7 @@
 #include "support/kcp_peer.h"
 #include "support/loopback_socket.h"
 #include "support/sounds.h"
+#include "world/paths/map_data.h"
 
 namespace {
 
@@ -52,6 +54,15 @@ std::string Tga(const Engine::Bitmap& bitmap) {
         }
     }
     return file;
+}
+
+/// The walkable cells of a small map, as a script saves them.
+std::string MapFile(float width, float height, const std::vector<std::pair<int, int>>& cells) {
+    const auto map = std::make_shared<Framework::MapData>();
+    map->gridWidth = width;
+    map->gridHeight = height;
+    for (const auto& [x, y] : cells) map->SetWalkable(x, y);
+    return map->Encode();
 }
 
 std::string KcpDatagram(const std::vector<Testing::WireSegment>& segments) {
@@ -157,6 +168,9 @@ void SeedWire() {
     // The stream's kind, the packet's length and bytes, then calls; the provider takes its numbers from the end.
     Seed("byte_streams", "little.bin", "\0\x06\0\x06hello!\x03\0\x07\x01\x02\x0b"s);
     Seed("byte_streams", "buffer.bin", "\x03\x08\0\x05hello\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"s);
+
+    Seed("map_data", "corner.bytes", MapFile(32, 16.5f, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    Seed("map_data", "scattered.bytes", MapFile(640, 480, {{-3, 7}, {200, -32768}, {-3, 8}, {32767, 0}}));
 }
 
 }  // namespace
