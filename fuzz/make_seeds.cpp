@@ -109,6 +109,13 @@ void SeedBundles() {
                                           .Files();
     const Engine::ZipReader manifest = Engine::ZipReader::FromMemory(versions.at("main_manifest.data"));
     Seed("bundle_manifest", "main_manifest.json", manifest.Read(manifest.Entries().at(0)));
+    // Manifests that the client refuses: bundles that need each other, and a name outside the bundles' root.
+    Seed("bundle_manifest", "cycle.json", R"({"bundles": {
+        "a.data": {"dependencies": ["b.data"], "hash": "08bd39c377769ea96e134bc39c91089d"},
+        "b.data": {"dependencies": ["c.data"], "hash": "bc1199a49be843cf2c49ce5e76b72fd0"},
+        "c.data": {"dependencies": ["a.data"], "hash": "76cdb2bad9582d23c1f6f4d868218d6c"}}})");
+    Seed("bundle_manifest", "outside.json",
+         R"({"bundles": {"../up.data": {"hash": "08bd39c377769ea96e134bc39c91089d"}}})");
     // A bundle after an even byte; one asset after an odd byte and the number of its kind.
     Seed("asset_bundle", "main_manifest.data", '\0' + versions.at("main_manifest.data"));
     Seed("asset_bundle", "assets.data",
