@@ -172,6 +172,21 @@ void SeedWire() {
          "\1"s + send + "\x05" + Arrives(acks) + Arrives(push) + "\x07\x07" + later + later +
              Arrives(KcpDatagram({{.conv = conv, .cmd = WireSegment::kClose}})));
 
+    // The handshake granted a conversation, which its link ignores; the connection then takes a datagram larger
+    // than the engine's unit, ignores one on the handshake's conversation and ends when the server closes it.
+    const std::string grant = KcpDatagram({{.conv = 0, .sn = 0, .data = '\x47' + BigEndian(conv, 4)}});
+    const std::string cycle = "\x07";
+    Seed("kcp_link", "handshake.bin",
+         "\0"s + send + cycle + Arrives(grant) + Arrives(KcpDatagram({{.conv = conv, .data = "early"}})) + cycle +
+             later + cycle);
+    std::vector<WireSegment> burst;
+    for (std::uint32_t sn = 0; sn < 30; ++sn)
+        burst.push_back({.conv = conv, .frg = 29 - sn, .sn = sn, .data = std::string(2000, char('a' + sn % 26))});
+    Seed("kcp_link", "connection.bin",
+         "\1"s + send + cycle + Arrives(KcpDatagram(burst)) + "\x05" + cycle + "\x05" + Arrives(acks) +
+             Arrives(KcpDatagram({{.conv = 0, .cmd = WireSegment::kPush, .data = "stray"}})) + cycle + later + cycle +
+             Arrives(KcpDatagram({{.conv = conv, .cmd = WireSegment::kClose}})) + cycle);
+
     // The stream's kind, the packet's length and bytes, then calls; the provider takes its numbers from the end.
     Seed("byte_streams", "little.bin", "\0\x06\0\x06hello!\x03\0\x07\x01\x02\x0b"s);
     Seed("byte_streams", "buffer.bin", "\x03\x08\0\x05hello\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"s);
