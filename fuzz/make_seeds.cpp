@@ -56,6 +56,42 @@ std::string Tga(const Engine::Bitmap& bitmap) {
     return file;
 }
 
+/// An input as FuzzedDataProvider reads it: bytes and strings from the front, numbers from the back, the first of
+/// a number's bytes the most significant.
+class Provided {
+public:
+    /// A number of ConsumeIntegralInRange(min, max).
+    Provided& Number(std::int64_t value, std::int64_t min, std::int64_t max) {
+        const auto range = static_cast<std::uint64_t>(max - min), offset = static_cast<std::uint64_t>(value - min);
+        int bytes = 0;
+        while (bytes < 8 && (range >> (8 * bytes)) > 0) ++bytes;
+        for (int at = bytes - 1; at >= 0; --at) back_.push_back(char(offset >> (8 * at)));
+        return *this;
+    }
+    Provided& Bool(bool value) { return Number(value, 0, 1); }
+    /// An int of the byte streams' target: small, or any of 32 bits.
+    Provided& Int(std::int32_t value) {
+        const bool small = value >= -8 && value <= 4200;
+        Bool(small);
+        return small ? Number(value, -8, 4200) : Number(value, INT32_MIN, INT32_MAX);
+    }
+    /// ConsumeBytes after a length of up to 300.
+    Provided& Bytes(const std::string& bytes) {
+        Number(static_cast<std::int64_t>(bytes.size()), 0, 300);
+        front_ += bytes;
+        return *this;
+    }
+    /// ConsumeRandomLengthString: a backslash and another byte end it.
+    Provided& String(const std::string& text) {
+        front_ += text + "\\n";
+        return *this;
+    }
+    std::string Input() const { return front_ + std::string(back_.rbegin(), back_.rend()); }
+
+private:
+    std::string front_, back_;
+};
+
 /// The walkable cells of a small map, as a script saves them.
 std::string MapFile(float width, float height, const std::vector<std::pair<int, int>>& cells) {
     const auto map = std::make_shared<Framework::MapData>();
@@ -187,9 +223,88 @@ void SeedWire() {
              Arrives(KcpDatagram({{.conv = 0, .cmd = WireSegment::kPush, .data = "stray"}})) + cycle + later + cycle +
              Arrives(KcpDatagram({{.conv = conv, .cmd = WireSegment::kClose}})) + cycle);
 
-    // The stream's kind, the packet's length and bytes, then calls; the provider takes its numbers from the end.
-    Seed("byte_streams", "little.bin", "\0\x06\0\x06hello!\x03\0\x07\x01\x02\x0b"s);
-    Seed("byte_streams", "buffer.bin", "\x03\x08\0\x05hello\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"s);
+    // Each kind of stream, its packet, then calls and their arguments.
+    const std::string packet = "\x05\0\0\0hello\x01\0\x02\0\0\0\x2a\0\0\x80\x3f"s;
+    Seed("byte_streams", "socket_little.bin",
+         Provided()
+             .Number(0, 0, 3)
+             .Bytes(packet)
+             .Number(6, 0, 18)  // The string.
+             .Number(14, 0, 18)
+             .Number(2, 0, 18)
+             .Number(3, 0, 18)
+             .Number(16, 0, 18)
+             .Int(-1)
+             .Number(7, 0, 18)
+             .Int(2)
+             .Number(8, 0, 18)
+             .Number(-7, INT32_MIN, INT32_MAX)
+             .Number(18, 0, 18)
+             .Bytes("more")
+             .Int(1)
+             .Bool(true)
+             .Number(11, 0, 18)
+             .String("a line")
+             .Number(17, 0, 18)
+             .Input());
+    Seed("byte_streams", "held_little.bin",
+         Provided()
+             .Number(1, 0, 3)
+             .Bytes(packet)
+             .Number(7, 0, 18)
+             .Int(4200)
+             .Number(0, 0, 18)
+             .Number(12, 0, 18)
+             .Bytes("abc")
+             .Int(INT32_MAX)
+             .Number(10, 0, 18)
+             .Bool(true)
+             .Number(13, 0, 18)
+             .Number(64, 0, 4200)
+             .Input());
+    Seed("byte_streams", "socket_big.bin",
+         Provided()
+             .Number(2, 0, 3)
+             .Bytes("\0\x05hello\0\0\0\x2a\x01"s)
+             .Number(6, 0, 15)
+             .Number(2, 0, 15)
+             .Number(5, 0, 15)
+             .Number(15, 0, 15)
+             .Number(16, 0, 4200)
+             .Bytes("other")
+             .Int(3)
+             .Number(14, 0, 15)
+             .Number(7, 0, 15)
+             .Int(-8)
+             .Number(4, 0, 15)
+             .Input());
+    Seed("byte_streams", "buffer.bin",
+         Provided()
+             .Number(3, 0, 3)
+             .Bytes("\0\x05hello\x2a\0\0\0\x01\x02"s)
+             .Number(3, 0, 19)  // The string.
+             .Number(5, 0, 19)
+             .Int(0)
+             .Number(2, 0, 19)
+             .Number(12, 0, 19)
+             .String("written")
+             .Number(13, 0, 19)
+             .Bytes("bytes")
+             .Int(1)
+             .Int(3)
+             .Number(9, 0, 19)
+             .Int(0)
+             .Int(5)
+             .Number(15, 0, 19)
+             .Number(64, -8, 8192)
+             .Number(16, 0, 19)
+             .Number(17, 0, 19)
+             .Number(-1, INT32_MIN, INT32_MAX)
+             .Number(14, 0, 19)
+             .Bytes("source")
+             .Int(6)
+             .Number(19, 0, 19)
+             .Input());
 
     Seed("map_data", "corner.bytes", MapFile(32, 16.5f, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
     Seed("map_data", "scattered.bytes", MapFile(640, 480, {{-3, 7}, {200, -32768}, {-3, 8}, {32767, 0}}));
