@@ -2,8 +2,9 @@
 // to its engine, drops the strays of the connection's other stage, ends on a refusal (at once when the server closes
 // this very conversation) and hands whole messages to its owner while the owner has room. In the connection's stage
 // the owner is the connection itself, which reads each message as a frame for the scripts; in the handshake's it is
-// a stand-in that shuts and opens its room. The handle is never connected, so what the link sends goes nowhere, and
-// the cycles run here rather than on a thread of the link's own.
+// a stand-in that shuts and opens its room. The connection's link connects its handle, so that the connection's
+// engine settings take effect, to the discard port of this host, where nothing answers; the handshake's handle is
+// never connected, so what it sends goes nowhere. The cycles run here rather than on a thread of the link's own.
 //
 // The input is a settings byte (bit 0: the connection's stage, which ignores the handshake's strays; otherwise the
 // handshake's, which ignores those of the conversation it was granted), then steps, each an opcode and its operand:
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Framework::KcpOnUdp handshake(std::make_shared<Framework::UdpHandle>(0), Framework::kHandshakeConv, owner);
     handshake.IgnoreConversation(kGranted);
     Framework::KcpOnUdp& link = connection ? handler.Link() : handshake;
+    if (connection && !link.Connect("127.0.0.1", 9)) __builtin_trap();  // The loopback address always connects.
     link.Timeout(5000);
     try {
         while (!steps.Done()) {
