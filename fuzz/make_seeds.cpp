@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
@@ -12,6 +13,7 @@
 #include "support/kcp_peer.h"
 #include "support/loopback_socket.h"
 #include "support/sounds.h"
+#include "world/paths/map_data.h"
 
 namespace {
 
@@ -52,6 +54,51 @@ std::string Tga(const Engine::Bitmap& bitmap) {
         }
     }
     return file;
+}
+
+/// An input as FuzzedDataProvider reads it: bytes and strings from the front, numbers from the back, the first of
+/// a number's bytes the most significant.
+class Provided {
+public:
+    /// A number of ConsumeIntegralInRange(min, max).
+    Provided& Number(std::int64_t value, std::int64_t min, std::int64_t max) {
+        const auto range = static_cast<std::uint64_t>(max - min), offset = static_cast<std::uint64_t>(value - min);
+        int bytes = 0;
+        while (bytes < 8 && (range >> (8 * bytes)) > 0) ++bytes;
+        for (int at = bytes - 1; at >= 0; --at) back_.push_back(char(offset >> (8 * at)));
+        return *this;
+    }
+    Provided& Bool(bool value) { return Number(value, 0, 1); }
+    /// An int of the byte streams' target: small, or any of 32 bits.
+    Provided& Int(std::int32_t value) {
+        const bool small = value >= -8 && value <= 4200;
+        Bool(small);
+        return small ? Number(value, -8, 4200) : Number(value, INT32_MIN, INT32_MAX);
+    }
+    /// ConsumeBytes after a length of up to 300.
+    Provided& Bytes(const std::string& bytes) {
+        Number(static_cast<std::int64_t>(bytes.size()), 0, 300);
+        front_ += bytes;
+        return *this;
+    }
+    /// ConsumeRandomLengthString: a backslash and another byte end it.
+    Provided& String(const std::string& text) {
+        front_ += text + "\\n";
+        return *this;
+    }
+    std::string Input() const { return front_ + std::string(back_.rbegin(), back_.rend()); }
+
+private:
+    std::string front_, back_;
+};
+
+/// The walkable cells of a small map, as a script saves them.
+std::string MapFile(float width, float height, const std::vector<std::pair<int, int>>& cells) {
+    const auto map = std::make_shared<Framework::MapData>();
+    map->gridWidth = width;
+    map->gridHeight = height;
+    for (const auto& [x, y] : cells) map->SetWalkable(x, y);
+    return map->Encode();
 }
 
 std::string KcpDatagram(const std::vector<Testing::WireSegment>& segments) {
@@ -98,6 +145,13 @@ void SeedBundles() {
                                           .Files();
     const Engine::ZipReader manifest = Engine::ZipReader::FromMemory(versions.at("main_manifest.data"));
     Seed("bundle_manifest", "main_manifest.json", manifest.Read(manifest.Entries().at(0)));
+    // Manifests that the client refuses: bundles that need each other, and a name outside the bundles' root.
+    Seed("bundle_manifest", "cycle.json", R"({"bundles": {
+        "a.data": {"dependencies": ["b.data"], "hash": "08bd39c377769ea96e134bc39c91089d"},
+        "b.data": {"dependencies": ["c.data"], "hash": "bc1199a49be843cf2c49ce5e76b72fd0"},
+        "c.data": {"dependencies": ["a.data"], "hash": "76cdb2bad9582d23c1f6f4d868218d6c"}}})");
+    Seed("bundle_manifest", "outside.json",
+         R"({"bundles": {"../up.data": {"hash": "08bd39c377769ea96e134bc39c91089d"}}})");
     // A bundle after an even byte; one asset after an odd byte and the number of its kind.
     Seed("asset_bundle", "main_manifest.data", '\0' + versions.at("main_manifest.data"));
     Seed("asset_bundle", "assets.data",
@@ -154,9 +208,106 @@ void SeedWire() {
          "\1"s + send + "\x05" + Arrives(acks) + Arrives(push) + "\x07\x07" + later + later +
              Arrives(KcpDatagram({{.conv = conv, .cmd = WireSegment::kClose}})));
 
-    // The stream's kind, the packet's length and bytes, then calls; the provider takes its numbers from the end.
-    Seed("byte_streams", "little.bin", "\0\x06\0\x06hello!\x03\0\x07\x01\x02\x0b"s);
-    Seed("byte_streams", "buffer.bin", "\x03\x08\0\x05hello\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"s);
+    // The handshake granted a conversation, which its link ignores; the connection then takes a datagram larger
+    // than the engine's unit, ignores one on the handshake's conversation and ends when the server closes it.
+    const std::string grant = KcpDatagram({{.conv = 0, .sn = 0, .data = '\x47' + BigEndian(conv, 4)}});
+    const std::string cycle = "\x07";
+    Seed("kcp_link", "handshake.bin",
+         "\0"s + send + cycle + Arrives(grant) + Arrives(KcpDatagram({{.conv = conv, .data = "early"}})) + cycle +
+             later + cycle);
+    std::vector<WireSegment> burst;
+    for (std::uint32_t sn = 0; sn < 30; ++sn)
+        burst.push_back({.conv = conv, .frg = 29 - sn, .sn = sn, .data = std::string(2000, char('a' + sn % 26))});
+    Seed("kcp_link", "connection.bin",
+         "\1"s + send + cycle + Arrives(KcpDatagram(burst)) + "\x05" + cycle + "\x05" + Arrives(acks) +
+             Arrives(KcpDatagram({{.conv = 0, .cmd = WireSegment::kPush, .data = "stray"}})) + cycle + later + cycle +
+             Arrives(KcpDatagram({{.conv = conv, .cmd = WireSegment::kClose}})) + cycle);
+
+    // Each kind of stream, its packet, then calls and their arguments.
+    const std::string packet = "\x05\0\0\0hello\x01\0\x02\0\0\0\x2a\0\0\x80\x3f"s;
+    Seed("byte_streams", "socket_little.bin",
+         Provided()
+             .Number(0, 0, 3)
+             .Bytes(packet)
+             .Number(6, 0, 18)  // The string.
+             .Number(14, 0, 18)
+             .Number(2, 0, 18)
+             .Number(3, 0, 18)
+             .Number(16, 0, 18)
+             .Int(-1)
+             .Number(7, 0, 18)
+             .Int(2)
+             .Number(8, 0, 18)
+             .Number(-7, INT32_MIN, INT32_MAX)
+             .Number(18, 0, 18)
+             .Bytes("more")
+             .Int(1)
+             .Bool(true)
+             .Number(11, 0, 18)
+             .String("a line")
+             .Number(17, 0, 18)
+             .Input());
+    Seed("byte_streams", "held_little.bin",
+         Provided()
+             .Number(1, 0, 3)
+             .Bytes(packet)
+             .Number(7, 0, 18)
+             .Int(4200)
+             .Number(0, 0, 18)
+             .Number(12, 0, 18)
+             .Bytes("abc")
+             .Int(INT32_MAX)
+             .Number(10, 0, 18)
+             .Bool(true)
+             .Number(13, 0, 18)
+             .Number(64, 0, 4200)
+             .Input());
+    Seed("byte_streams", "socket_big.bin",
+         Provided()
+             .Number(2, 0, 3)
+             .Bytes("\0\x05hello\0\0\0\x2a\x01"s)
+             .Number(6, 0, 15)
+             .Number(2, 0, 15)
+             .Number(5, 0, 15)
+             .Number(15, 0, 15)
+             .Number(16, 0, 4200)
+             .Bytes("other")
+             .Int(3)
+             .Number(14, 0, 15)
+             .Number(7, 0, 15)
+             .Int(-8)
+             .Number(4, 0, 15)
+             .Input());
+    Seed("byte_streams", "buffer.bin",
+         Provided()
+             .Number(3, 0, 3)
+             .Bytes("\0\x05hello\x2a\0\0\0\x01\x02"s)
+             .Number(3, 0, 19)  // The string.
+             .Number(5, 0, 19)
+             .Int(0)
+             .Number(2, 0, 19)
+             .Number(12, 0, 19)
+             .String("written")
+             .Number(13, 0, 19)
+             .Bytes("bytes")
+             .Int(1)
+             .Int(3)
+             .Number(9, 0, 19)
+             .Int(0)
+             .Int(5)
+             .Number(15, 0, 19)
+             .Number(64, -8, 8192)
+             .Number(16, 0, 19)
+             .Number(17, 0, 19)
+             .Number(-1, INT32_MIN, INT32_MAX)
+             .Number(14, 0, 19)
+             .Bytes("source")
+             .Int(6)
+             .Number(19, 0, 19)
+             .Input());
+
+    Seed("map_data", "corner.bytes", MapFile(32, 16.5f, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    Seed("map_data", "scattered.bytes", MapFile(640, 480, {{-3, 7}, {200, -32768}, {-3, 8}, {32767, 0}}));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 case 0:
                 case 1:
                 case 2: {
-                    Framework::ByteBuf datagram(steps.Run(Framework::Kcp::KCP_MTU_DEF));
+                    // As large as the client's socket takes them, far past the engine's unit.
+                    Framework::ByteBuf datagram(steps.Run(0xFFFF));
                     kcp.Input(datagram);
                     break;
                 }

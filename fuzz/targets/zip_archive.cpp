@@ -1,5 +1,6 @@
 // The archive reader, over whatever bytes a download or a package holds: every entry is listed, found by its name
-// and read through, as the installer and the bundle loader read them.
+// and read through in pieces, as the installer reads them, then read whole into a string reserved from its declared
+// size, as bundles and sound banks read theirs.
 #include <cstdint>
 
 #include "platform/archive/zip_reader.h"
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::uint64_t extracted = 0;
             try {
                 archive.Extract(entry, [&](std::string_view piece) { extracted += piece.size(); });
+                if (archive.Read(entry).size() != extracted) __builtin_trap();  // Both ways give the same bytes.
             } catch (const Engine::Error&) {
                 continue;
             }
