@@ -23,30 +23,12 @@
 #include "net/messages/msg_route.h"
 #include "platform/runtime/local.h"
 #include "platform/sockets/utc_clock.h"
+#include "support/steps.h"
 
 namespace {
 
 /// The conversation that the server grants, in the seeds and the dictionary.
 constexpr std::int32_t kGranted = 0x01020304;
-
-class Steps {
-public:
-    Steps(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Done() const { return at_ >= size_; }
-    std::uint8_t Byte() { return Done() ? 0 : data_[at_++]; }
-    int Number() { return Byte() << 8 | Byte(); }
-    Framework::ByteView Run() {
-        const std::size_t length = std::min<std::size_t>(Number(), size_ - at_);
-        const Framework::ByteView run(data_ + at_, length);
-        at_ += length;
-        return run;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 struct Owner final : Framework::IKcpListener {
     void OnReceived(Framework::ByteBuf message) override {
@@ -71,7 +53,7 @@ struct Scripts final : Framework::IMsgHandler {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Steps steps(data, size);
+    Fuzzing::Steps steps(data, size);
     auto& clock = Engine::Local<Engine::UtcClock>();
     std::int64_t now = 1'000'000;
     clock.Set(now);

@@ -10,6 +10,7 @@
 
 #include "net/bytes/byte_buf.h"
 #include "net/kcp/kcp.h"
+#include "support/steps.h"
 
 namespace {
 
@@ -21,29 +22,10 @@ struct Discard final : Framework::IKcpOutput {
     std::int64_t sentBytes = 0;
 };
 
-class Steps {
-public:
-    Steps(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Done() const { return at_ >= size_; }
-    std::uint8_t Byte() { return Done() ? 0 : data_[at_++]; }
-    int Number() { return Byte() << 8 | Byte(); }
-    Framework::Bytes Run(int longest) {
-        const std::size_t length = std::min<std::size_t>(std::min(Number(), longest), size_ - at_);
-        Framework::Bytes run(data_ + at_, data_ + at_ + length);
-        at_ += length;
-        return run;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Steps steps(data, size);
+    Fuzzing::Steps steps(data, size);
     Discard output;
     Framework::Kcp kcp(kConv, output);
     if (steps.Byte() & 1) {
@@ -60,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 case 1:
                 case 2: {
                     // As large as the client's socket takes them, far past the engine's unit.
-                    Framework::ByteBuf datagram(steps.Run(0xFFFF));
+                    const auto received = steps.Run(0xFFFF);
+                    Framework::ByteBuf datagram(Framework::Bytes(received.begin(), received.end()));
                     kcp.Input(datagram);
                     break;
                 }
@@ -70,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     kcp.Check(now);
                     break;
                 case 4: {
-                    Framework::ByteBuf message(steps.Run(4000));
+                    const auto sent = steps.Run(4000);
+                    Framework::ByteBuf message(Framework::Bytes(sent.begin(), sent.end()));
                     kcp.Send(message);
                     break;
                 }
