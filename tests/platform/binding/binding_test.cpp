@@ -333,6 +333,49 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
     )lua");
 }
 
+// The interpreter goes from the Lua function in front of a member straight on to its C function, while a trace calls
+// through the FFI and never stops at a C function. A script's own handler of trace events sees them all, and is
+// detached as before.
+TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local cFunction
+        for i = 1, math.huge do
+            local name, value = debug.getupvalue(Sum, i)
+            if name == "slow" then cFunction = value break end
+        end
+        assert(debug.getinfo(cFunction).what == "C")
+        local reached = 0
+        local function interpreted() for i = 1, 10 do Sum(i, 1) end end
+        jit.off(interpreted)
+        debug.sethook(function() if debug.getinfo(2, "f").func == cFunction then reached = reached + 1 end end, "c")
+        interpreted()
+        debug.sethook()
+        equal(reached, 10)
+
+        local stops, events = {}, 0
+        local function seen(what, _, func)
+            events = events + 1
+            if what == "stop" then stops[#stops + 1] = debug.getinfo(func).what end
+        end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do total = total + Sum(i, 1) + probe:Mark("", false) + probe.count end
+            return total
+        end
+        compiled()
+        jit.attach(seen)
+        assert(#stops > 0)
+        for _, what in ipairs(stops) do equal(what, "Lua") end
+        local counted = events
+        local function later() local total = 0 for i = 1, 300 do total = total + Sum(i, 2) end return total end
+        later()
+        equal(events, counted)
+    )lua");
+}
+
 TEST_F(BindingTest, ViewsAndEventsAreLive) {
     Lua(R"lua(
         probe.numbers = {4, 5}
