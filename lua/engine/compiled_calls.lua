@@ -71,6 +71,24 @@ local function recordingHolder() return recording end
 
 local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin, debug.setupvalue
 
+-- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
+-- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without
+-- its events can't tell traces from the interpreter, and leaves the C functions alone.
+local attach, scriptHandler = jit.attach, nil
+local attached = pcall(attach, function(what, ...)
+    setupvalue(recordingHolder, 1, what == "start")
+    if scriptHandler then return scriptHandler(what, ...) end
+end, "trace")
+if not attached then return nil end
+jit.attach = function(handler, event, ...)
+    if event == "trace" and type(handler) == "function" then
+        scriptHandler = handler
+        return
+    end
+    if event == nil and handler == scriptHandler then scriptHandler = nil end
+    return attach(handler, event, ...)
+end
+
 --- Compiles `source`, a chunk that gives one function, called with `...`, and joins that function's `recording` to the
 --- one that the trace events set.
 local function compileFront(source, ...)
@@ -183,22 +201,6 @@ for _, name in ipairs({"on", "off"}) do
         switch()
         remake()
     end
-end
-
--- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
--- calls the one that a script attached, so that scripts attach and detach theirs as before.
-local attach, scriptHandler = jit.attach, nil
-attach(function(what, ...)
-    setupvalue(recordingHolder, 1, what == "start")
-    if scriptHandler then return scriptHandler(what, ...) end
-end, "trace")
-jit.attach = function(handler, event, ...)
-    if event == "trace" and type(handler) == "function" then
-        scriptHandler = handler
-        return
-    end
-    if event == nil and handler == scriptHandler then scriptHandler = nil end
-    return attach(handler, event, ...)
 end
 
 return compiled
