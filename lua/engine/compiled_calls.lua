@@ -149,9 +149,9 @@ function compiled.call(parameters, results, host, form, slow, raise)
                         select, host, form, slow, raise)
 end
 
--- The classes' metatables, with their C __index and the caches of their members. While the JIT runs, a Lua __index
--- stands in front of the C one, which compiled code follows without leaving its trace; the interpreter goes on to the
--- C one. While the JIT is off, or on a platform without it, the C function alone serves.
+-- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua
+-- functions stand in front of the C ones, which compiled code follows without leaving its trace; the interpreter goes
+-- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
 local classes = setmetatable({}, {__mode = "k"})
 
 local indexSource = [[
@@ -167,15 +167,33 @@ return function(self, key, ...)
     return index(self, key)
 end]]
 
+local newIndexSource = [[
+local setters, newindex = ...
+local recording = false
+return function(self, key, value, ...)
+    if recording then
+        local setter = setters[key]
+        if setter then return setter(self, value) end
+    end
+    return newindex(self, key, value)
+end]]
+
 local function apply(metatable, class)
-    metatable.__index = jitStatus() and class.luaIndex or class.index
+    local compiling = jitStatus()
+    metatable.__index = compiling and class.luaIndex or class.index
+    if class.luaNewIndex then metatable.__newindex = compiling and class.luaNewIndex or class.newindex end
 end
 
 --- Takes the metatable of a class, whose __index is its C function, and its caches: every member by name, the values
---- that compiled code may take as they are, and the getters that it calls.
-function compiled.class(metatable, members, values, getters)
-    local class = {index = metatable.__index, caches = {members, values, getters}}
+--- that compiled code may take as they are, and the getters and setters that it calls; no setters for a class that
+--- keeps its own __newindex.
+function compiled.class(metatable, members, values, getters, setters)
+    local class = {index = metatable.__index, newindex = metatable.__newindex, caches = {members, values, getters}}
     class.luaIndex = compileFront(indexSource, getters, values, class.index)
+    if setters then
+        class.caches[#class.caches + 1] = setters
+        class.luaNewIndex = compileFront(newIndexSource, setters, class.newindex)
+    end
     classes[metatable] = class
     apply(metatable, class)
 end
