@@ -26,7 +26,7 @@ local native = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
 
-local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
+local jitStatus, type, select, concat, loadstring, unpack = jit.status, type, select, table.concat, loadstring, unpack
 local slots, status = native.slots, native.status
 
 local siteType = ffi.typeof(native.site)
@@ -89,64 +89,72 @@ jit.attach = function(handler, event, ...)
     return attach(handler, event, ...)
 end
 
---- Compiles `source`, a chunk that gives one function, called with `...`, and joins that function's `recording` to the
---- one that the trace events set.
-local function compileFront(source, ...)
-    local front = loadstring(source, "=binding")(...)
-    for i = 1, math.huge do
-        local name = getupvalue(front, i)
-        if name == nil then break end
-        if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end
+--- Compiles `source`, a chunk that gives functions, called with `...`, and joins each one's `recording` to the one
+--- that the trace events set.
+local function compileFronts(source, ...)
+    local fronts = {loadstring(source, "=binding")(...)}
+    for _, front in ipairs(fronts) do
+        for i = 1, math.huge do
+            local name = getupvalue(front, i)
+            if name == nil then break end
+            if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end
+        end
     end
-    return front
+    return unpack(fronts)
 end
 
--- The source of the function in front of a form, once for each form of parameters and results, with the number of
--- pointers and of numbers that its entry takes.
+-- The source of the functions in front of a form, once for each form of parameters and results, with the number of
+-- pointers and of numbers that its entry takes. The chunk gives two: one that takes any arguments and hands a call
+-- with as many as the form's parameters to the other, which takes just those. So the second has no `...`: the JIT
+-- compiles it by itself once the interpreter calls it often, and interpreted code then reaches the FFI through that
+-- trace, which costs it less than a C function. Its own trace always ends at its return, and it is never a metamethod.
 local callers = {}
 local function callerSource(parameters, results)
     local key = parameters .. ":" .. results
     if callers[key] then return callers[key] end
-    local names, checks, handed, numbers, outs = {}, {('select("#", ...) == %d'):format(#parameters)}, {"site"}, {}, {}
+    local names, checks, handed, numbers, outs = {}, {}, {"site"}, {}, {}
     for i = 1, #parameters do
         local slot, name = parameters:sub(i, i), "a" .. i
-        names[i], checks[i + 1], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
+        names[i], checks[i], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
         if slot == slots.reference or slot == slots.text then handed[#handed + 1] = name end
     end
     local pointers = #handed - 1
     for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
     for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
+    local given = concat(names, ", ")
     -- What it does not take goes on exactly as it came, to the next form's function or to the C function.
     local source = concat({
         "local ffi, siteType, entry, owned, type, select, host, form, slow, raise = ...",
         "local recording = false",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
-        "return function(...)",
-        "if recording then",
-        #names > 0 and ("local " .. concat(names, ", ") .. " = ...") or "",
-        "if " .. concat(checks, " and ") .. " then",
+        "local function call(" .. given .. ")",
+        "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
         "local first = entry(" .. concat(handed, ", ") .. ")",
         "if first == first then return " .. concat(outs, ", ") .. " end",
         "local status = site.status",
         ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
-        ("if status == %d then return raise(...) end"):format(status.raised),
-        "end end",
+        ("if status == %d then return raise(%s) end"):format(status.raised, given),
+        "end",
+        "return slow(" .. given .. ")",
+        "end",
+        "return function(...)",
+        ('if select("#", ...) == %d then return call(...) end'):format(#parameters),
         "return slow(...)",
-        "end"}, "\n")
+        "end, call"}, "\n")
     callers[key] = {source = source, pointers = pointers, numbers = #numbers}
     return callers[key]
 end
 
 local compiled = {}
 
---- The function that calls the form through the FFI and gives what it does not take to `slow`; nil while the JIT is
---- off, when the C function serves best.
+--- The two functions that call the form through the FFI and give what they do not take to `slow`, one for any
+--- arguments and one for exactly the form's parameters; nil while the JIT is off, when the C function serves best.
 function compiled.call(parameters, results, host, form, slow, raise)
     if not jitStatus() then return nil end
     local caller = callerSource(parameters, results)
-    return compileFront(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
-                        select, host, form, slow, raise)
+    return compileFronts(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
+                         select, host, form, slow, raise)
 end
 
 -- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua
@@ -154,27 +162,22 @@ end
 -- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
 local classes = setmetatable({}, {__mode = "k"})
 
+-- The getters and setters in the caches are the functions that take exactly their parameters.
 local indexSource = [[
 local getters, values, index = ...
-local recording = false
 return function(self, key, ...)
-    if recording then
-        local getter = getters[key]
-        if getter then return getter(self) end
-        local value = values[key]
-        if value ~= nil then return value end
-    end
+    local getter = getters[key]
+    if getter then return getter(self) end
+    local value = values[key]
+    if value ~= nil then return value end
     return index(self, key)
 end]]
 
 local newIndexSource = [[
 local setters, newindex = ...
-local recording = false
 return function(self, key, value, ...)
-    if recording then
-        local setter = setters[key]
-        if setter then return setter(self, value) end
-    end
+    local setter = setters[key]
+    if setter then return setter(self, value) end
     return newindex(self, key, value)
 end]]
 
@@ -189,10 +192,10 @@ end
 --- keeps its own __newindex.
 function compiled.class(metatable, members, values, getters, setters)
     local class = {index = metatable.__index, newindex = metatable.__newindex, caches = {members, values, getters}}
-    class.luaIndex = compileFront(indexSource, getters, values, class.index)
+    class.luaIndex = compileFronts(indexSource, getters, values, class.index)
     if setters then
         class.caches[#class.caches + 1] = setters
-        class.luaNewIndex = compileFront(newIndexSource, setters, class.newindex)
+        class.luaNewIndex = compileFronts(newIndexSource, setters, class.newindex)
     end
     classes[metatable] = class
     apply(metatable, class)

@@ -506,18 +506,21 @@ void PushCompiled(lua_State* lua, const char* field) {
 
 /// Whether compiled code may call the form: it calls no scripts, and gives no strings.
 bool IsCompilable(const Overload& form) {
-    if (!form.callsNoScripts || !form.direct || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers)
-        return false;
+    if (!form.callsNoScripts || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers) return false;
     return std::find(form.direct->results, form.direct->results + form.direct->resultCount, Slot::Text) ==
            form.direct->results + form.direct->resultCount;
 }
+
+/// Who calls the function that PutCompiledInFront makes: anyone, with any arguments, as a method's; or the class's
+/// Lua __index and __newindex, with exactly the form's parameters, as an accessor's.
+enum class Callers { Any, Exact };
 
 /// Puts in place of the function on top of the stack a Lua function that calls the form through the FFI and hands
 /// what it does not take to the one it replaces; `raise`, a closure over the host, `second` and `third`, raises the
 /// error that a call held. False, leaving the function, for a form that compiled code may not call, and while the
 /// JIT is off or missing.
-bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua_CFunction raise, const void* second,
-                        const void* third) {
+bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, Callers callers, lua_CFunction raise,
+                        const void* second, const void* third) {
     if (!IsCompilable(form)) return false;
     const int slow = lua_gettop(lua);
     PushCompiled(lua, "call");
@@ -531,10 +534,11 @@ bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua
     lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
     lua_pushvalue(lua, slow);
     PushClosureOver(lua, raise, &host, second, third);
-    if (lua_pcall(lua, 6, 1, 0) != 0 || lua_isnil(lua, -1)) {
-        lua_pop(lua, 1);
+    if (lua_pcall(lua, 6, 2, 0) != 0 || lua_isnil(lua, -1)) {
+        lua_settop(lua, slow);
         return false;
     }
+    callers == Callers::Exact ? lua_remove(lua, -2) : lua_pop(lua, 1);
     lua_replace(lua, slow);
     return true;
 }
@@ -544,7 +548,7 @@ bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua
 void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const ClassInfo& through) {
     PushMethodClosure(lua, MethodFunction(method), host, method, through);
     for (auto form = method.overloads.rbegin(); form != method.overloads.rend(); ++form) {
-        PutCompiledInFront(lua, host, *form, RaiseHeldError, &method, &through);
+        PutCompiledInFront(lua, host, *form, Callers::Any, RaiseHeldError, &method, &through);
     }
 }
 
@@ -579,7 +583,7 @@ void PushCompiledAccessor(lua_State* lua, LuaHost& host, const ClassInfo& info, 
     if (property.isStatic || !accessor.direct || accessor.direct->parameterCount != (reads ? 1 : 2))
         return lua_pushnil(lua);
     PushClosureOver(lua, reads ? ReadProperty : WriteProperty, &host, &info, &property);
-    if (!PutCompiledInFront(lua, host, accessor, RaiseHeldPropertyError, &info, &property)) {
+    if (!PutCompiledInFront(lua, host, accessor, Callers::Exact, RaiseHeldPropertyError, &info, &property)) {
         lua_pop(lua, 1);
         lua_pushnil(lua);
     }

@@ -327,6 +327,7 @@ TEST_F(BindingTest, InterpretedCallsMakeNoGarbage) {
         end
         jit.off(calls)
         equal(calls(10), 65 + 100)
+        calls(1000)  -- The JIT compiles, once, what the interpreter calls often.
         collectgarbage("stop")
         local before = collectgarbage("count")
         calls(1000)
@@ -362,9 +363,10 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
     )lua");
 }
 
-// The interpreter goes from the Lua function in front of a member straight on to its C function, while a trace calls
-// through the FFI and never stops at a C function. A script's own handler of trace events sees them all, and is
-// detached as before.
+// The interpreter goes from the Lua functions in front of a member on to its C function, until it has called them
+// often enough for the JIT to compile the member's own function, which calls through the FFI; a trace that calls the
+// member calls through the FFI too, and never stops at a C function. A script's own handler of trace events sees them
+// all, and is detached as before.
 TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
@@ -376,12 +378,18 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
         end
         assert(debug.getinfo(cFunction).what == "C")
         local reached = 0
-        local function interpreted() for i = 1, 10 do Sum(i, 1) end end
+        local function interpreted(count) for i = 1, count do Sum(i, 1) end end
         jit.off(interpreted)
-        debug.sethook(function() if debug.getinfo(2, "f").func == cFunction then reached = reached + 1 end end, "c")
-        interpreted()
-        debug.sethook()
-        equal(reached, 10)
+        local function count(calls)
+            reached = 0
+            debug.sethook(function() if debug.getinfo(2, "f").func == cFunction then reached = reached + 1 end end, "c")
+            interpreted(calls)
+            debug.sethook()
+            return reached
+        end
+        equal(count(10), 10)
+        interpreted(1000)
+        equal(count(10), 0)
 
         local stops, events = {}, 0
         local function seen(what, _, func)
