@@ -19,6 +19,17 @@ struct Stop {
     float pause = 0;
 };
 
+/// A record that needs its destructor, and one of six doubles, as large as the box of an object on a 64-bit machine.
+struct Label {
+    std::string text;
+};
+struct Wide {
+    double a, b, c, d, e, f;
+};
+
+/// What a member that takes any value keeps.
+Value kept;
+
 struct Probe : Component {
     void Hear(const std::string& word) { heard += word; }
 
@@ -38,17 +49,6 @@ struct Probe : Component {
 };
 
 struct Sensor : Probe {};
-
-/// A record that needs its destructor, and one of six doubles, as large as the box of an object on a 64-bit machine.
-struct Label {
-    std::string text;
-};
-struct Wide {
-    double a, b, c, d, e, f;
-};
-
-/// What a member that takes any value keeps.
-Value kept;
 
 struct Ticket : Shared {
     explicit Ticket(int value) : number(value) {}
@@ -156,9 +156,11 @@ TEST_F(BindingTest, RecordsAreCopiesThatMembersChangeInPlace) {
         equal({p.x, t.localPosition.x, tostring(p)}, {5, 1, "(5, 2, 3)"})
         t.localPosition = p
         equal({t.localPosition.x, (p + V(1, 1, 1)).y, (p * 2).z, (2 * p).z, (-p).x, V.Dot(p, V(0, 1, 0))}, {5, 3, 6, 6, -5, 2})
-        equal({V.Cross(V(1, 0, 0), V(0, 1, 0)), Engine.Quaternion.Euler(V(0, 90, 0)).eulerAngles.y}, {V(0, 0, 1), 90})
+        equal(V.Cross(V(1, 0, 0), V(0, 1, 0)), V(0, 0, 1))
+        near(Engine.Quaternion.Euler(V(0, 90, 0)).eulerAngles, V(0, 90, 0), 1e-4)
         local n = V(3, 0, 4)
-        equal({n.normalized.x, n.magnitude, Engine.Color(1, 0, 0) * 0.5 == Engine.Color(0.5, 0, 0, 0.5)}, {0.6, 5, true})
+        near(n.normalized, V(0.6, 0, 0.8))
+        equal({n.magnitude, Engine.Color(1, 0, 0) * 0.5 == Engine.Color(0.5, 0, 0, 0.5)}, {5, true})
 
         -- Kept by native code, alone or in a table, and then changed or collected by the script.
         Test.Probe.Keep(p)
@@ -193,7 +195,7 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
         equal({wide.a, wide.f}, {0, 1e300})
         fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
         fails("argument 1: expected Engine.Vector3, got a Test.Wide", V.Dot, wide, V())
-        fails("argument 1: expected Engine.Vector3, got a Engine.Color", V.Dot, Engine.Color(), V())
+        fails("argument 1: expected Engine.Vector3, got a Engine.Color", V.Dot, Engine.Color(1, 1, 1), V())
         fails("argument 1: expected Engine.Vector3, got a Test.Probe", V.Dot, probe, V())
         fails("argument 1: expected Engine.Vector3, got a foreign value", V.Dot, io.stdout, V())
         fails("argument 1: expected Engine.Vector3, got a foreign value", V.Dot, newproxy(true), V())
