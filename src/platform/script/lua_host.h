@@ -161,7 +161,9 @@ private:
     }
     /// The record that the userdata at `index` holds, where it lies; null for anything else.
     const RecordType* RecordAt(lua_State* lua, int index, void*& data) const;
-    void PushRecordMetatable(lua_State* lua, const RecordType& type);
+    /// The registry reference of the record type's metatable, made when it is first used.
+    int RecordMetatable(lua_State* lua, const RecordType& type);
+    int MakeRecordMetatable(lua_State* lua, const RecordType& type);
     static int CollectRecord(lua_State* lua);
 
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
@@ -191,6 +193,10 @@ private:
     int methodSlotCount_ = 0;
     std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
     std::unordered_map<const RecordType*, int> recordMetatables_;
+    struct {
+        const RecordType* type = nullptr;
+        int metatable = 0;
+    } lastRecord_;
     /// By the address of each metatable: a script cannot give a userdata another one without the debug library.
     std::unordered_map<const void*, const RecordType*> recordOfMetatable_;
     std::unordered_map<const void*, const ClassInfo*> classOfTable_;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/binding/registry.h"
 #include "platform/script/lua_binder.h"
 #include "platform/script/lua_host.h"
@@ -21,17 +23,23 @@ const RecordType* LuaHost::RecordAt(lua_State* lua, int index, void*& data) cons
 void LuaHost::PushRecord(lua_State* lua, const RecordType& type, const void* data) {
     // Lua aligns a userdata's bytes as it aligns its own values.
     if (type.alignment > alignof(double)) throw Error("scripts cannot hold a record aligned to {}", type.alignment);
-    PushRecordMetatable(lua, type);
+    const int metatable = RecordMetatable(lua, type);
     void* bytes = lua_newuserdata(lua, RecordBoxSize(type));
-    type.copy(bytes, data);
-    lua_insert(lua, -2);
+    type.trivial ? static_cast<void>(std::memcpy(bytes, data, type.size)) : type.copy(bytes, data);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, metatable);
     lua_setmetatable(lua, -2);
 }
 
-void LuaHost::PushRecordMetatable(lua_State* lua, const RecordType& type) {
-    if (const auto known = recordMetatables_.find(&type); known != recordMetatables_.end()) {
-        return lua_rawgeti(lua, LUA_REGISTRYINDEX, known->second);
-    }
+int LuaHost::RecordMetatable(lua_State* lua, const RecordType& type) {
+    // Reads mostly make records of one type after another.
+    if (&type == lastRecord_.type) return lastRecord_.metatable;
+    const auto known = recordMetatables_.find(&type);
+    const int metatable = known != recordMetatables_.end() ? known->second : MakeRecordMetatable(lua, type);
+    lastRecord_ = {&type, metatable};
+    return metatable;
+}
+
+int LuaHost::MakeRecordMetatable(lua_State* lua, const RecordType& type) {
     const ClassInfo* info = Registry::Get().Find(*type.native);
     if (!info) throw Error("scripts cannot be given a record of an undeclared class");
     PushInstanceMetatable(*this, lua, *info);
@@ -42,8 +50,7 @@ void LuaHost::PushRecordMetatable(lua_State* lua, const RecordType& type) {
         lua_setfield(lua, -2, "__gc");
     }
     recordOfMetatable_[lua_topointer(lua, -1)] = &type;
-    lua_pushvalue(lua, -1);
-    recordMetatables_[&type] = luaL_ref(lua, LUA_REGISTRYINDEX);
+    return recordMetatables_[&type] = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
 int LuaHost::CollectRecord(lua_State* lua) {
