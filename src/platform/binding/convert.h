@@ -136,7 +136,7 @@ struct Convert<Value> {
     static constexpr TypeInfo type{Detail::Kind::Any, Detail::Absence::NilOrDestroyed};
     /// Native code may keep what it is given: a record that a script holds is copied.
     static Value From(const Value& value) { return value.Owned(); }
-    static Value To(const Value& value) { return value.Owned(); }
+    static Value To(const Value& value) { return value; }
 };
 
 template <>
