@@ -93,7 +93,7 @@ inline constexpr RecordType kRecordType{
     .native = &typeid(T),
     .size = sizeof(T),
     .alignment = alignof(T),
-    .trivial = std::is_trivially_copyable_v<T>&& std::is_trivially_destructible_v<T>,
+    .trivial = std::is_trivially_copyable_v<T>,
     .copy = [](void* to, const void* from) { new (to) T(*static_cast<const T*>(from)); },
     .destroy = [](void* data) { static_cast<T*>(data)->~T(); },
     .share = [](const void* from) -> std::shared_ptr<void> {

@@ -138,14 +138,16 @@ struct DirectResults {
     }
 };
 
+template <class R>
+concept TupleLike = requires {
+    std::tuple_size<R>::value;
+};
+
 /// A record type whose copy is all of it, small enough to be handed back in DirectForm::Out.
 template <class R>
-concept DirectRecord = std::is_class_v<R> && std::is_trivially_copyable_v<R> && std::is_trivially_destructible_v<R> &&
-                           sizeof(R) <= DirectForm::kMaxRecordSize
-                       && alignof(R) <= alignof(std::max_align_t) && !requires {
-    std::tuple_size<R>::value;
-}
-&&Convert<R>::type.kind == Kind::Record;
+concept DirectRecord = std::is_class_v<R> && !TupleLike<R> && std::is_trivially_copyable_v<R> &&
+                       (sizeof(R) <= DirectForm::kMaxRecordSize) && (alignof(R) <= alignof(std::max_align_t)) &&
+                       Convert<R>::type.kind == Kind::Record;
 
 template <DirectRecord R>
 struct DirectResults<R> {

@@ -21,7 +21,7 @@ struct RecordType {
     const std::type_info* native;
     size_t size;
     size_t alignment;
-    bool trivial;  ///< Trivially copyable and destructible: its bytes are all of it.
+    bool trivial;  ///< Trivially copyable, and so destructible: its bytes are all of it.
     void (*copy)(void* to, const void* from);
     void (*destroy)(void* data);
     std::shared_ptr<void> (*share)(const void* from);  ///< A copy of its own on the heap.
