@@ -216,7 +216,7 @@ int RecordByHand(lua_State* lua) {
 }
 
 /// The read loop with RecordByHand: the best of nine runs, and the garbage of one more.
-Measured ReadingRecordsByHand(const BareLua& bare) {
+Measured ReadingRecordsByHand(const BareLua& bare, const char* readLoop) {
     lua_State* lua = bare.get();
     luaL_newmetatable(lua, "Vector3");
     luaL_newmetatable(lua, "Transform");
@@ -224,7 +224,7 @@ Measured ReadingRecordsByHand(const BareLua& bare) {
     lua_setfield(lua, -2, "__index");
     lua_pop(lua, 2);
     const auto run = [&] {
-        luaL_loadstring(lua, kReadLoop);
+        luaL_loadstring(lua, readLoop);
         new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
         luaL_getmetatable(lua, "Transform");
         lua_setmetatable(lua, -2);
@@ -243,18 +243,33 @@ Measured ReadingRecordsByHand(const BareLua& bare) {
 
 // `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against a hand-written
 // __index that makes the same record as a userdata, and its garbage against that one's.
-void VectorPropertyFromLua(benchmark::State& bench) {
+void VectorPropertyFromLua(benchmark::State& bench, const char* readLoop, bool jitOff = false) {
     Client client;
     const BareLua bare;
+    if (jitOff) SwitchJitOff(client, bare);
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
-        const Measured read = ThroughTheBinding(client, kReadLoop, transform, "localPosition");
-        const Measured byHand = ReadingRecordsByHand(bare);
+        const Measured read = ThroughTheBinding(client, readLoop, transform, "localPosition");
+        const Measured byHand = ReadingRecordsByHand(bare, readLoop);
         Bench::ReportAtMost(bench, "garbage bytes a read", read.garbage / 1e6, byHand.garbage / 1e6);
         Bench::ReportAtMost(bench, "times an __index by hand", read.seconds / byHand.seconds, 1.5);
     }
 }
+
+void VectorPropertyFromLua(benchmark::State& bench) {
+    VectorPropertyFromLua(bench, kReadLoop);
+}
 BENCHMARK(VectorPropertyFromLua)->Iterations(1);
+
+void VectorPropertyFromInterpretedLua(benchmark::State& bench) {
+    VectorPropertyFromLua(bench, Interpreted(kReadLoop).c_str());
+}
+BENCHMARK(VectorPropertyFromInterpretedLua)->Iterations(1);
+
+void VectorPropertyWithoutJit(benchmark::State& bench) {
+    VectorPropertyFromLua(bench, kReadLoop, true);
+}
+BENCHMARK(VectorPropertyWithoutJit)->Iterations(1);
 
 constexpr int kFrames = 100;
 constexpr std::string_view kMover = R"lua(

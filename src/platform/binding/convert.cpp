@@ -45,7 +45,7 @@ void* Detail::RecordData(const Value& value, const TypeInfo& type) {
     return value.If<Record>()->data.get();
 }
 
-Value Detail::MakeRecord(const std::type_info& type, std::shared_ptr<void> data) {
+Value Detail::MakeRecord(const RecordType& type, std::shared_ptr<void> data) {
     return Value::Of(Record{&type, std::move(data)});
 }
 

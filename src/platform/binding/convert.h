@@ -86,7 +86,20 @@ uint64_t ReadUnsigned(const Value& value, const TypeInfo& type);
 Value WideInteger(int64_t number);
 Value WideInteger(uint64_t number);
 void* RecordData(const Value& value, const TypeInfo& type);
-Value MakeRecord(const std::type_info& type, std::shared_ptr<void> data);
+Value MakeRecord(const RecordType& type, std::shared_ptr<void> data);
+
+template <class T>
+inline constexpr RecordType kRecordType{
+    .native = &typeid(T),
+    .size = sizeof(T),
+    .alignment = alignof(T),
+    .trivial = std::is_trivially_copyable_v<T>,
+    .copy = [](void* to, const void* from) { new (to) T(*static_cast<const T*>(from)); },
+    .destroy = [](void* data) { static_cast<T*>(data)->~T(); },
+    .share = [](const void* from) -> std::shared_ptr<void> {
+        return std::make_shared<T>(*static_cast<const T*>(from));
+    },
+};
 
 /// For the kinds that a Value holds as they are.
 template <class T, Kind kKind, Absence kAbsence = Absence::Never>
@@ -105,7 +118,7 @@ struct Convert {
     static_assert(std::is_class_v<T> && std::is_copy_constructible_v<T>, "this type cannot be given to scripts");
     static constexpr TypeInfo type{.kind = Detail::Kind::Record, .native = &typeid(T)};
     static T& From(const Value& value) { return *static_cast<T*>(Detail::RecordData(value, type)); }
-    static Value To(const T& native) { return Detail::MakeRecord(typeid(T), std::make_shared<T>(native)); }
+    static Value To(const T& native) { return Detail::MakeRecord(Detail::kRecordType<T>, std::make_shared<T>(native)); }
 };
 
 template <>
@@ -121,7 +134,8 @@ struct Convert<ScriptTable> : Detail::ConvertAlternative<ScriptTable, Detail::Ki
 template <>
 struct Convert<Value> {
     static constexpr TypeInfo type{Detail::Kind::Any, Detail::Absence::NilOrDestroyed};
-    static const Value& From(const Value& value) { return value; }
+    /// Native code may keep what it is given: a record that a script holds is copied.
+    static Value From(const Value& value) { return value.Owned(); }
     static Value To(const Value& value) { return value; }
 };
 

@@ -7,14 +7,17 @@
 namespace Engine {
 
 class Value;
+struct RecordType;
 
 /// The short cut of a form that scripts call in their inner loops, chosen once when the member is declared: numbers,
-/// booleans, strings and required references in; nothing, or up to four numbers, booleans or strings out. The caller
-/// reads the arguments straight off its own stack and makes no Value for any of them.
+/// booleans, strings and required references in; nothing, or up to four numbers, booleans or strings, or one record
+/// out. The caller reads the arguments straight off its own stack and makes no Value for any of them.
 struct DirectForm {
+    /// As a result, a Reference is a record, the only result, of a type whose bytes are all of it (`recordResult`).
     enum class Slot : uint8_t { Number, Boolean, Text, Reference };
     static constexpr size_t kMaxParameters = 6;
     static constexpr size_t kMaxResults = 4;
+    static constexpr size_t kMaxRecordSize = 64;
 
     union Scalar {
         double number;
@@ -29,6 +32,7 @@ struct DirectForm {
     struct Out {
         Scalar values[kMaxResults];
         std::string kept;  ///< A string result that the function gave by value.
+        alignas(std::max_align_t) std::byte record[kMaxRecordSize];  ///< Of the record result, copied there.
     };
 
     /// Gives false, having done nothing, for arguments that the form's full check would refuse: an integer out of
@@ -41,6 +45,7 @@ struct DirectForm {
     uint8_t resultCount;
     Slot parameters[kMaxParameters];
     Slot results[kMaxResults];
+    const RecordType* recordResult = nullptr;  ///< Of a Reference result.
 };
 
 }  // namespace Engine

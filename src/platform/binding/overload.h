@@ -138,6 +138,25 @@ struct DirectResults {
     }
 };
 
+template <class R>
+concept TupleLike = requires {
+    std::tuple_size<R>::value;
+};
+
+/// A record type whose copy is all of it, small enough to be handed back in DirectForm::Out.
+template <class R>
+concept DirectRecord = std::is_class_v<R> && !TupleLike<R> && std::is_trivially_copyable_v<R> &&
+                       (sizeof(R) <= DirectForm::kMaxRecordSize) && (alignof(R) <= alignof(std::max_align_t)) &&
+                       Convert<R>::type.kind == Kind::Record;
+
+template <DirectRecord R>
+struct DirectResults<R> {
+    static constexpr bool kDirect = true;
+    static constexpr size_t kCount = 1;
+    static constexpr std::array<DirectSlot, DirectForm::kMaxResults> Slots() { return {DirectSlot::Reference}; }
+    static void Put(DirectForm::Out& out, const R& result) { new (out.record) R(result); }
+};
+
 template <class... Parts>
 struct DirectTuple {
     static constexpr bool kDirect = sizeof...(Parts) <= DirectForm::kMaxResults &&
@@ -217,6 +236,8 @@ struct Direct {
         for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = slots[i];
         const auto results = Results::Slots();
         for (size_t i = 0; i < Results::kCount; ++i) form.results[i] = results[i];
+        if constexpr (DirectRecord<ResultOf<Callable, Parameters...>>)
+            form.recordResult = &kRecordType<ResultOf<Callable, Parameters...>>;
         return form;
     }
     static constexpr DirectForm kForm = Form();

@@ -52,7 +52,7 @@ bool TypeInfo::Fits(const Value& value) const {
         case Kind::Shared:
             return isInstance(value) ||
                    (absence == Absence::NilOrDestroyed && value.If<Handle<Object>>() && !value.AsObject());
-        case Kind::Record: return value.If<Record>() && *value.If<Record>()->type == *native;
+        case Kind::Record: return value.If<Record>() && *value.If<Record>()->type->native == *native;
         case Kind::Class: return value.If<const ClassInfo*>();
         case Kind::Function: return value.If<ScriptFunction>();
         case Kind::Table: return value.If<ScriptTable>();

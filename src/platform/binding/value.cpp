@@ -35,6 +35,12 @@ template Value Value::Of(ScriptFunction);
 template Value Value::Of(ScriptTable);
 template Value Value::Of(ScriptRef);
 
+Value Value::Owned() const {
+    const auto* record = If<Record>();
+    if (!record || !record->IsBorrowed()) return *this;
+    return Of(Record{record->type, record->type->share(record->data.get())});
+}
+
 Object* Value::AsObject() const {
     const auto* handle = If<Handle<Object>>();
     return handle ? handle->Get() : nullptr;
@@ -49,7 +55,7 @@ const ClassInfo* Value::Class() const {
     if (const Object* object = AsObject()) return Registry::Get().FindNearest(typeid(*object), *this);
     if (const Shared* shared = AsShared()) return Registry::Get().FindNearest(typeid(*shared), *this);
     const auto* record = If<Record>();
-    return record ? Registry::Get().FindNearest(*record->type, *this) : nullptr;
+    return record ? Registry::Get().FindNearest(*record->type->native, *this) : nullptr;
 }
 
 Value::List Value::Elements() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -13,10 +15,28 @@ namespace Engine {
 
 struct ClassInfo;
 
-/// A copy of a declared value type, such as a Vector3.
+/// How a declared value type is copied and destroyed where its bytes lie, so that a script's copy can be held in the
+/// bytes of its own userdata.
+struct RecordType {
+    const std::type_info* native;
+    size_t size;
+    size_t alignment;
+    bool trivial;  ///< Trivially copyable, and so destructible: its bytes are all of it.
+    void (*copy)(void* to, const void* from);
+    void (*destroy)(void* data);
+    std::shared_ptr<void> (*share)(const void* from);  ///< A copy of its own on the heap.
+};
+
+/// A copy of a declared value type, such as a Vector3; or, for the length of one call, the one that a script holds,
+/// borrowed where it lies, so that a member that changes it changes the script's.
 struct Record {
-    const std::type_info* type;
-    std::shared_ptr<void> data;
+    const RecordType* type;
+    std::shared_ptr<void> data;  ///< Owns nothing when borrowed.
+
+    static Record Borrow(const RecordType& type, void* data) {
+        return {&type, std::shared_ptr<void>(std::shared_ptr<void>(), data)};
+    }
+    bool IsBorrowed() const { return data && data.use_count() == 0; }
 };
 
 /// Anything that crosses between native code and the scripts or content. ToValue and FromValue (convert.h) make and
@@ -46,6 +66,9 @@ public:
         return std::get_if<T>(&storage_);
     }
     bool IsNil() const { return storage_.index() == 0; }
+
+    /// This value, with a copy of its own of a borrowed record: what native code may keep.
+    Value Owned() const;
 
     /// The live object, or null.
     Object* AsObject() const;

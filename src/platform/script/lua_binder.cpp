@@ -143,6 +143,7 @@ void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm:
         switch (form.results[i]) {
             case Slot::Number: lua_pushnumber(lua, result.number); break;
             case Slot::Boolean: lua_pushboolean(lua, result.flag); break;
+            case Slot::Reference: HostOf(lua).PushRecord(lua, *form.recordResult, out.record); break;
             default: lua_pushlstring(lua, result.text.data, result.text.size);
         }
     }
@@ -183,7 +184,7 @@ public:
         for (size_t i = 0; i < count_; ++i) {
             const int index = static_cast<int>(i) + 1;
             const Value* boxed = LuaHost::Unbox(lua, index);
-            values_[i] = boxed ? boxed : new (&copies_[copyCount_++].value) Value(host.Read(lua, index));
+            values_[i] = boxed ? boxed : new (&copies_[copyCount_++].value) Value(host.ReadArgument(lua, index));
         }
     }
     ~StackArguments() {
@@ -504,11 +505,12 @@ void PushCompiled(lua_State* lua, const char* field) {
     lua_remove(lua, -2);
 }
 
-/// Whether compiled code may call the form: it calls no scripts, and gives no strings.
+/// Whether compiled code may call the form: it calls no scripts, and gives no strings nor records.
 bool IsCompilable(const Overload& form) {
     if (!form.callsNoScripts || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers) return false;
-    return std::find(form.direct->results, form.direct->results + form.direct->resultCount, Slot::Text) ==
-           form.direct->results + form.direct->resultCount;
+    const Slot* results = form.direct->results;
+    return std::none_of(results, results + form.direct->resultCount,
+                        [](Slot slot) { return slot == Slot::Text || slot == Slot::Reference; });
 }
 
 /// Who calls the function that PutCompiledInFront makes: anyone, with any arguments, as a method's; or the class's

@@ -10,12 +10,6 @@ namespace Engine::Detail {
 
 namespace {
 
-/// The userdata of a native value. The mark tells it from the userdata of other libraries.
-struct Box {
-    const void* mark;
-    Value value;
-};
-
 const char kBoxMark = 0;
 
 int CollectBox(lua_State* lua) {
@@ -184,8 +178,18 @@ Value LuaHost::Read(lua_State* lua, int index) {
             const auto named = classOfTable_.find(lua_topointer(lua, index));
             return named != classOfTable_.end() ? Value::Of(named->second) : Value::Of(ScriptTable(Pin(lua, index)));
         }
-        default: const Value* boxed = Unbox(lua, index); return boxed ? *boxed : Value::Of(ScriptRef(Pin(lua, index)));
+        default: break;
     }
+    if (const Value* boxed = Unbox(lua, index)) return *boxed;
+    void* data = nullptr;
+    if (const RecordType* record = RecordAt(lua, index, data)) return Value::Of(Record{record, record->share(data)});
+    return Value::Of(ScriptRef(Pin(lua, index)));
+}
+
+Value LuaHost::ReadArgument(lua_State* lua, int index) {
+    void* data = nullptr;
+    if (const RecordType* record = RecordAt(lua, index, data)) return Value::Of(Record::Borrow(*record, data));
+    return Read(lua, index);
 }
 
 void LuaHost::Push(lua_State* lua, const Value& value) {
@@ -199,8 +203,8 @@ void LuaHost::Push(lua_State* lua, const Value& value) {
         PushIdentified(lua, value, value.If<Handle<Object>>()->Identity());
     } else if (const Shared* shared = value.AsShared()) {
         PushIdentified(lua, value, shared);
-    } else if (value.If<Record>()) {
-        PushBox(lua, value);
+    } else if (const auto* record = value.If<Record>()) {
+        PushRecord(lua, *record->type, record->data.get());
     } else if (const auto* function = value.If<ScriptFunction>()) {
         Push(lua, *function);
     } else if (const auto* table = value.If<ScriptTable>()) {

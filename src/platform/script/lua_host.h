@@ -92,11 +92,17 @@ public:
         anchor && anchor->host.get() == this ? lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor->reference)
                                              : lua_pushnil(lua);
     }
+    /// A value of its own, which native code may keep.
     Value Read(lua_State* lua, int index);
+    /// As Read, for an argument of a call: a record is borrowed where it lies, so that the member called changes the
+    /// script's own. It must not outlast the call.
+    Value ReadArgument(lua_State* lua, int index);
     /// The native value inside one of our userdata, without a copy; null for anything else.
     static const Value* Unbox(lua_State* lua, int index);
     /// The same, from the address of the userdata's contents, which must be one that `owned` holds (see PushOwned).
     static const Value* UnboxContents(const void* contents);
+    /// Pushes a script's own copy of a record, held in the bytes of a new userdata (see lua_records.cpp).
+    void PushRecord(lua_State* lua, const RecordType& type, const void* data);
     /// Pushes the weak table whose keys are the userdata of every object and Shared that scripts hold.
     void PushOwned(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, owned_); }
 
@@ -144,6 +150,22 @@ private:
     /// take much of it, in calls that the bound does not count.
     static bool HasStackLeft();
 
+    /// The userdata of an object or a Shared. The mark tells it from the userdata of other libraries, and from that of
+    /// a record, which is never of this size.
+    struct Box {
+        const void* mark;
+        Value value;
+    };
+    static constexpr size_t RecordBoxSize(const RecordType& type) {
+        return type.size == sizeof(Box) ? type.size + 1 : type.size;
+    }
+    /// The record that the userdata at `index` holds, where it lies; null for anything else.
+    const RecordType* RecordAt(lua_State* lua, int index, void*& data) const;
+    /// The registry reference of the record type's metatable, made when it is first used.
+    int RecordMetatable(lua_State* lua, const RecordType& type);
+    int MakeRecordMetatable(lua_State* lua, const RecordType& type);
+    static int CollectRecord(lua_State* lua);
+
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
     void PushBox(lua_State* lua, const Value& value);
     void PushIdentified(lua_State* lua, const Value& value, const void* identity);
@@ -170,6 +192,13 @@ private:
     std::vector<int> freeMethodSlots_;
     int methodSlotCount_ = 0;
     std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
+    std::unordered_map<const RecordType*, int> recordMetatables_;
+    struct {
+        const RecordType* type = nullptr;
+        int metatable = 0;
+    } lastRecord_;
+    /// By the address of each metatable: a script cannot give a userdata another one without the debug library.
+    std::unordered_map<const void*, const RecordType*> recordOfMetatable_;
     std::unordered_map<const void*, const ClassInfo*> classOfTable_;
 
     std::string lastStack_;

@@ -19,6 +19,17 @@ struct Stop {
     float pause = 0;
 };
 
+/// A record that needs its destructor, and one of six doubles, as large as the box of an object on a 64-bit machine.
+struct Label {
+    std::string text;
+};
+struct Wide {
+    double a, b, c, d, e, f;
+};
+
+/// What a member that takes any value keeps.
+Value kept;
+
 struct Probe : Component {
     void Hear(const std::string& word) { heard += word; }
 
@@ -28,6 +39,8 @@ struct Probe : Component {
     Handle<Probe> partner;
     std::vector<Stop> route;
     std::vector<int> numbers;
+    std::vector<Vector3> points;
+    CallbackList<Vector3, Label> moved;
     std::map<std::string, int> scores;
     CallbackList<int> changed;
     Callback<int> callback;
@@ -59,6 +72,8 @@ void Declare(Registry& registry) {
     registry.Class<Stop>("Test.Stop").Field("at", &Stop::at, kContent).Field("pause", &Stop::pause, kContent);
     registry.Class<Ticket>("Test.Ticket").Constructor<int>(Defaults(7)).ReadOnly("number", &Ticket::number);
     registry.Class<RoundTransform, Transform>("Test.RoundTransform").Field("radius", &RoundTransform::radius, kScripts);
+    registry.Class<Label>("Test.Label").Constructor<std::string>().Field("text", &Label::text, kScripts);
+    registry.Class<Wide>("Test.Wide").Field("a", &Wide::a, kScripts).Field("f", &Wide::f, kScripts);
     registry.Class<Probe, Component>("Test.Probe")
         .Field("mood", &Probe::mood, kScriptsAndContent)
         .Field("tint", &Probe::tint, kScriptsAndContent)
@@ -68,6 +83,12 @@ void Declare(Registry& registry) {
         .Field("callback", &Probe::callback, kScripts)
         .LiveField("numbers", &Probe::numbers, kScriptsAndContent)
         .LiveField("scores", &Probe::scores, kScriptsAndContent)
+        .LiveField("points", &Probe::points, kScripts)
+        .Event("moved", &Probe::moved)
+        .Method("Move", [](Probe& self, Vector3 to, const Label& label) { self.moved(to, label); })
+        .Static("Keep", [](const Value& value) { kept = value; })
+        .Static("Kept", [] { return kept; })
+        .Static("Wide", [] { return Wide{1, 2, 3, 4, 5, 6}; })
         .Event("changed", &Probe::changed, kScriptsAndContent)
         .ReadOnly("heard", &Probe::heard)
         .Message("Hear", &Probe::Hear)
@@ -129,6 +150,66 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
         equal(tostring(2 * -Engine.Vector3(1, 2.5)), "(-2, -5, -0)")
         Engine.Vector3.up.y = 5
         equal(Engine.Vector3.up.y, 1)
+    )lua");
+}
+
+// A record is the script's own copy: each read makes one, a member that changes it changes that one, and native code
+// that keeps it keeps a copy of its own.
+TEST_F(BindingTest, RecordsAreCopiesThatMembersChangeInPlace) {
+    Lua(R"lua(
+        local V = Engine.Vector3
+        local t = go.transform
+        t.localPosition = V(1, 2, 3)
+        local p = t.localPosition
+        assert(not rawequal(p, t.localPosition) and p == t.localPosition)
+        p.x = 5
+        equal({p.x, t.localPosition.x, tostring(p)}, {5, 1, "(5, 2, 3)"})
+        t.localPosition = p
+        equal({t.localPosition.x, (p + V(1, 1, 1)).y, (p * 2).z, (2 * p).z, (-p).x, V.Dot(p, V(0, 1, 0))}, {5, 3, 6, 6, -5, 2})
+        equal(V.Cross(V(1, 0, 0), V(0, 1, 0)), V(0, 0, 1))
+        near(Engine.Quaternion.Euler(V(0, 90, 0)).eulerAngles, V(0, 90, 0), 1e-4)
+        local n = V(3, 0, 4)
+        near(n.normalized, V(0.6, 0, 0.8))
+        equal({n.magnitude, Engine.Color(1, 0, 0) * 0.5 == Engine.Color(0.5, 0, 0, 0.5)}, {5, true})
+
+        -- Kept by native code, alone or in a table, and then changed or collected by the script.
+        Test.Probe.Keep(p)
+        p.x = 7
+        equal(Test.Probe.Kept(), V(5, 2, 3))
+        Test.Probe.Keep({V(4, 5, 6), Test.Label("kept")})
+        collectgarbage()
+        equal({Test.Probe.Kept()[1], Test.Probe.Kept()[2].text}, {V(4, 5, 6), "kept"})
+
+        probe.points = {V(1, 0, 0), p}
+        probe.points[1].x = 9
+        probe.points[3] = V(0, 0, 3)
+        equal({probe.points[1].x, probe.points[2].x, probe.points[3].z, #probe.points}, {1, 7, 3, 3})
+        local heard
+        probe.moved:Add(function(to, label) heard = {to, label.text} end)
+        probe:Move(p, Test.Label("there"))
+        equal(heard, {V(7, 2, 3), "there"})
+        local label = Test.Label("a")
+        label.text = label.text .. "b"
+        equal(label.text, "ab")
+    )lua");
+    EXPECT_EQ(Eval<Vector3>("probe.points[3]").z, 3);
+    EXPECT_EQ(Eval<Label>("Test.Label('read')").text, "read");
+}
+
+// What a userdata is comes from its metatable and its size; a record's bytes, which scripts write, never make it pass
+// for an object, nor an object for a record, nor a userdata of Lua or another class for either.
+TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
+    Lua(R"lua(
+        local wide, V = Test.Probe.Wide(), Engine.Vector3
+        wide.a, wide.f = 0, 1e300
+        equal({wide.a, wide.f}, {0, 1e300})
+        fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
+        fails("argument 1: expected Engine.Vector3, got a Test.Wide", V.Dot, wide, V())
+        fails("argument 1: expected Engine.Vector3, got a Engine.Color", V.Dot, Engine.Color(1, 1, 1), V())
+        fails("argument 1: expected Engine.Vector3, got a Test.Probe", V.Dot, probe, V())
+        fails("argument 1: expected Engine.Vector3, got a foreign value", V.Dot, io.stdout, V())
+        fails("argument 1: expected Engine.Vector3, got a foreign value", V.Dot, newproxy(true), V())
+        fails("Test.Wide has no member 'x'", function() return wide.x end)
     )lua");
 }
 
