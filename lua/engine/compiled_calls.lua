@@ -80,13 +80,15 @@ local attached = pcall(attach, function(what, ...)
     if scriptHandler then return scriptHandler(what, ...) end
 end, "trace")
 if not attached then return nil end
-jit.attach = function(handler, event, ...)
+-- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
+jit.attach = function(...)
+    local handler, event = ...
     if event == "trace" and type(handler) == "function" then
         scriptHandler = handler
         return
     end
     if event == nil and handler == scriptHandler then scriptHandler = nil end
-    return attach(handler, event, ...)
+    return attach(...)
 end
 
 --- Compiles `source`, a chunk that gives one function, called with `...`, and joins that function's `recording` to the

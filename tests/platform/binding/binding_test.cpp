@@ -402,6 +402,15 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
         local function later() local total = 0 for i = 1, 300 do total = total + Sum(i, 2) end return total end
         later()
         equal(events, counted)
+        -- A mistake in attaching is told as the JIT's own function tells it.
+        local own
+        for i = 1, math.huge do
+            local name, value = debug.getupvalue(jit.attach, i)
+            if name == "attach" then own = value break end
+        end
+        for _, mistake in ipairs({{n = 0}, {n = 1}, {1, n = 1}, {nil, "trace", n = 2}, {{}, "trace", n = 2}, {print, {}, n = 2}}) do
+            equal({pcall(jit.attach, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
+        end
 
         -- A setter that calls no scripts while nothing listens is set from compiled code without leaving the trace;
         -- once something listens, every set of a compiled loop still reaches it.
