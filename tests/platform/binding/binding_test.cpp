@@ -270,6 +270,47 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
     )lua");
 }
 
+// A property set from compiled code checks and fails as its C function does, also on a derived class, and a listener
+// that comes or goes in the middle of a compiled loop hears every set between.
+TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local function set(object, key, value) object[key] = value end
+        local cases = {{"level", 2.5}, {"level", -0.5}, {"level", "5"}, {"level", nil}, {"level", true}, {"level", 2^31},
+                       {"level", 0 / 0}, {"heard", "x"}, {"Sum", 1}, {"nothing", 1}, {1, 1}, {"level", 7}}
+        local function outcomes(object, rounds)
+            local seen = {}
+            for _ = 1, rounds do
+                for i, case in ipairs(cases) do
+                    local ok, message = pcall(set, object, case[1], case[2])
+                    seen[i] = {ok, message, object.level}
+                end
+            end
+            return seen
+        end
+        for _, object in ipairs({probe, go:AddComponent(Test.Sensor)}) do
+            jit.off(outcomes)
+            local interpreted = outcomes(object, 1)
+            jit.on(outcomes)
+            equal(outcomes(object, 300), interpreted)
+        end
+
+        local heard = {}
+        local function listen(level)
+            heard[#heard + 1] = level
+            if level == 200 then probe.callback = nil end
+        end
+        local function raise()
+            for i = 1, 300 do
+                probe.level = i
+                if i == 100 then probe.callback = listen end
+            end
+        end
+        raise()
+        equal({#heard, heard[1], heard[100], probe.level}, {100, 101, 200, 300})
+    )lua");
+}
+
 // A mark that no call could read is refused where it is written: on a form that an earlier one with as many
 // parameters hides, or on one that takes a value which only the usual way reads.
 TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
