@@ -26,7 +26,9 @@ local native = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
 
+-- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
+local pairs, ipairs, huge = pairs, ipairs, math.huge
 local slots, status = native.slots, native.status
 
 local siteType = ffi.typeof(native.site)
@@ -95,7 +97,7 @@ end
 --- one that the trace events set.
 local function compileFront(source, ...)
     local front = loadstring(source, "=binding")(...)
-    for i = 1, math.huge do
+    for i = 1, huge do
         local name = getupvalue(front, i)
         if name == nil then break end
         if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end

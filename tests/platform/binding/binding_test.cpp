@@ -311,6 +311,24 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     )lua");
 }
 
+// The binding's Lua takes nothing from the globals once it has run: a script may change or drop any of them, and the
+// whole state's JIT still switches, and a class first met after that still gets its metatable.
+TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local globals, getinfo, getmetatable = _G, debug.getinfo, debug.getmetatable
+        local kept = {pairs = pairs, ipairs = ipairs, math = math, string = string, table = table}
+        for name in pairs(kept) do globals[name] = nil end
+        jit.off()
+        local ticket = Test.Ticket(3)
+        local offIndex = getinfo(getmetatable(ticket).__index).what
+        jit.on()
+        local onIndex = getinfo(getmetatable(ticket).__index).what
+        for name, value in next, kept do globals[name] = value end
+        equal({ticket.number, offIndex, onIndex}, {3, "C", "Lua"})
+    )lua");
+}
+
 // A mark that no call could read is refused where it is written: on a form that an earlier one with as many
 // parameters hides, or on one that takes a value which only the usual way reads.
 TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
