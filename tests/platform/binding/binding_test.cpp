@@ -311,21 +311,29 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     )lua");
 }
 
-// The binding's Lua takes nothing from the globals once it has run: a script may change or drop any of them, and the
-// whole state's JIT still switches, and a class first met after that still gets its metatable.
+// The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
+// change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
-        local globals, getinfo, getmetatable = _G, debug.getinfo, debug.getmetatable
+        local globals, getinfo, getmetatable, debug, jit = _G, debug.getinfo, debug.getmetatable, debug, jit
         local kept = {pairs = pairs, ipairs = ipairs, math = math, string = string, table = table}
+        local debugKept = {getupvalue = debug.getupvalue, setupvalue = debug.setupvalue, upvaluejoin = debug.upvaluejoin}
         for name in pairs(kept) do globals[name] = nil end
+        for name in next, debugKept do debug[name] = nil end
+        local status = jit.status
+        jit.status = nil
         jit.off()
         local ticket = Test.Ticket(3)
         local offIndex = getinfo(getmetatable(ticket).__index).what
         jit.on()
         local onIndex = getinfo(getmetatable(ticket).__index).what
+        local total, Sum = 0, Test.Probe.Sum
+        for i = 1, 300 do total = total + Sum(i, 0) + ticket.number end
         for name, value in next, kept do globals[name] = value end
-        equal({ticket.number, offIndex, onIndex}, {3, "C", "Lua"})
+        for name, value in next, debugKept do debug[name] = value end
+        jit.status = status
+        equal({ticket.number, offIndex, onIndex, total}, {3, "C", "Lua", 300 * 301 / 2 + 900})
     )lua");
 }
 
