@@ -35,6 +35,7 @@ struct Probe : Component {
     int count = 0;
     /// Tells its callback of each new level, so that it calls no scripts while there is none.
     void SetLevel(int value) {
+        if (value < 0) throw Error("a level is never below 0");
         level = value;
         callback(value);
     }
@@ -277,7 +278,7 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     Lua(R"lua(
         local function set(object, key, value) object[key] = value end
         local cases = {{"level", 2.5}, {"level", -0.5}, {"level", "5"}, {"level", nil}, {"level", true}, {"level", 2^31},
-                       {"level", 0 / 0}, {"heard", "x"}, {"Sum", 1}, {"nothing", 1}, {1, 1}, {"level", 7}}
+                       {"level", 0 / 0}, {"level", -3}, {"heard", "x"}, {"Sum", 1}, {"nothing", 1}, {1, 1}, {"level", 7}}
         local function outcomes(object, rounds)
             local seen = {}
             for _ = 1, rounds do
