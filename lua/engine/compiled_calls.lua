@@ -26,7 +26,9 @@ local native = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
 
-local jitStatus, type, select, concat, loadstring, unpack = jit.status, type, select, table.concat, loadstring, unpack
+-- Scripts may change or drop any global later: what this file calls after it has run is kept here.
+local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
+local pairs, ipairs, unpack, huge = pairs, ipairs, unpack, math.huge
 local slots, status = native.slots, native.status
 
 local siteType = ffi.typeof(native.site)
@@ -80,13 +82,15 @@ local attached = pcall(attach, function(what, ...)
     if scriptHandler then return scriptHandler(what, ...) end
 end, "trace")
 if not attached then return nil end
-jit.attach = function(handler, event, ...)
+-- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
+jit.attach = function(...)
+    local handler, event = ...
     if event == "trace" and type(handler) == "function" then
         scriptHandler = handler
         return
     end
     if event == nil and handler == scriptHandler then scriptHandler = nil end
-    return attach(handler, event, ...)
+    return attach(...)
 end
 
 --- Compiles `source`, a chunk that gives functions, called with `...`, and joins each one's `recording` to the one
@@ -94,7 +98,7 @@ end
 local function compileFronts(source, ...)
     local fronts = {loadstring(source, "=binding")(...)}
     for _, front in ipairs(fronts) do
-        for i = 1, math.huge do
+        for i = 1, huge do
             local name = getupvalue(front, i)
             if name == nil then break end
             if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end

@@ -48,6 +48,7 @@ struct Probe : Component {
     int count = 0;
     /// Tells its callback of each new level, so that it calls no scripts while there is none.
     void SetLevel(int value) {
+        if (value < 0) throw Error("a level is never below 0");
         level = value;
         callback(value);
     }
@@ -351,6 +352,73 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
     )lua");
 }
 
+// A property set from compiled code checks and fails as its C function does, also on a derived class, and a listener
+// that comes or goes in the middle of a compiled loop hears every set between.
+TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local function set(object, key, value) object[key] = value end
+        local cases = {{"level", 2.5}, {"level", -0.5}, {"level", "5"}, {"level", nil}, {"level", true}, {"level", 2^31},
+                       {"level", 0 / 0}, {"level", -3}, {"heard", "x"}, {"Sum", 1}, {"nothing", 1}, {1, 1}, {"level", 7}}
+        local function outcomes(object, rounds)
+            local seen = {}
+            for _ = 1, rounds do
+                for i, case in ipairs(cases) do
+                    local ok, message = pcall(set, object, case[1], case[2])
+                    seen[i] = {ok, message, object.level}
+                end
+            end
+            return seen
+        end
+        for _, object in ipairs({probe, go:AddComponent(Test.Sensor)}) do
+            jit.off(outcomes)
+            local interpreted = outcomes(object, 1)
+            jit.on(outcomes)
+            equal(outcomes(object, 300), interpreted)
+        end
+
+        local heard = {}
+        local function listen(level)
+            heard[#heard + 1] = level
+            if level == 200 then probe.callback = nil end
+        end
+        local function raise()
+            for i = 1, 300 do
+                probe.level = i
+                if i == 100 then probe.callback = listen end
+            end
+        end
+        raise()
+        equal({#heard, heard[1], heard[100], probe.level}, {100, 101, 200, 300})
+    )lua");
+}
+
+// The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
+// change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
+TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local globals, getinfo, getmetatable, debug, jit = _G, debug.getinfo, debug.getmetatable, debug, jit
+        local kept = {pairs = pairs, ipairs = ipairs, math = math, string = string, table = table}
+        local debugKept = {getupvalue = debug.getupvalue, setupvalue = debug.setupvalue, upvaluejoin = debug.upvaluejoin}
+        for name in pairs(kept) do globals[name] = nil end
+        for name in next, debugKept do debug[name] = nil end
+        local status = jit.status
+        jit.status = nil
+        jit.off()
+        local ticket = Test.Ticket(3)
+        local offIndex = getinfo(getmetatable(ticket).__index).what
+        jit.on()
+        local onIndex = getinfo(getmetatable(ticket).__index).what
+        local total, Sum = 0, Test.Probe.Sum
+        for i = 1, 300 do total = total + Sum(i, 0) + ticket.number end
+        for name, value in next, kept do globals[name] = value end
+        for name, value in next, debugKept do debug[name] = value end
+        jit.status = status
+        equal({ticket.number, offIndex, onIndex, total}, {3, "C", "Lua", 300 * 301 / 2 + 900})
+    )lua");
+}
+
 // A mark that no call could read is refused where it is written: on a form that an earlier one with as many
 // parameters hides, or on one that takes a value which only the usual way reads.
 TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
@@ -491,6 +559,15 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
         local function later() local total = 0 for i = 1, 300 do total = total + Sum(i, 2) end return total end
         later()
         equal(events, counted)
+        -- A mistake in attaching is told as the JIT's own function tells it.
+        local own
+        for i = 1, math.huge do
+            local name, value = debug.getupvalue(jit.attach, i)
+            if name == "attach" then own = value break end
+        end
+        for _, mistake in ipairs({{n = 0}, {n = 1}, {1, n = 1}, {nil, "trace", n = 2}, {{}, "trace", n = 2}, {print, {}, n = 2}}) do
+            equal({pcall(jit.attach, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
+        end
 
         -- A setter that calls no scripts while nothing listens is set from compiled code without leaving the trace;
         -- once something listens, every set of a compiled loop still reaches it.
