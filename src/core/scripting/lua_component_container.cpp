@@ -128,6 +128,10 @@ void LuaComponentContainer::Walk(Each each) const {
 void LuaComponentContainer::EndWalk() const {
     if (--walks_ > 0) return;
     currentIsWalked_ = false;
+    if (!walkedLists_.empty()) FreeWalkedLists();
+}
+
+void LuaComponentContainer::FreeWalkedLists() const {
     walkedLists_.clear();
 }
 
@@ -156,11 +160,7 @@ void LuaComponentContainer::OnEnable() {
 // A dispatch, as Dispatch makes it, whose calls come from `updates_` alone for as long as the entries stand as they
 // were when it was made.
 void LuaComponentContainer::Update() {
-    if (updatesAt_ != changes_ && walks_ == 0) {
-        updates_.clear();
-        for (const EntryPtr& entry : entries_) updates_.push_back(entry->updateCall.GetTarget());
-        updatesAt_ = changes_;
-    }
+    if (updatesAt_ != changes_ && walks_ == 0) ListUpdates();
     ScriptMethod::Round own;
     ScriptMethod::Round& round = ScriptMethod::Round::Shared() ? *ScriptMethod::Round::Shared() : own;
     const unsigned dispatch = ++dispatchCount_;
@@ -168,6 +168,12 @@ void LuaComponentContainer::Update() {
         round.Call(updatesAt_ == changes_ ? updates_[index] : entry->updateCall.GetTarget());
         return dispatch == dispatchCount_;
     });
+}
+
+void LuaComponentContainer::ListUpdates() {
+    updates_.clear();
+    for (const EntryPtr& entry : entries_) updates_.push_back(entry->updateCall.GetTarget());
+    updatesAt_ = changes_;
 }
 
 void LuaComponentContainer::OnTriggerEnter(Collider& other) {

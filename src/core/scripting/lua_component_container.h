@@ -62,10 +62,13 @@ private:
     template <class Each>
     void Walk(Each each) const;
     void EndWalk() const;
+    /// Apart from EndWalk, so that a walk under which nothing changed ends in a few instructions.
+    [[gnu::cold]] void FreeWalkedLists() const;
 
     /// Calls `call` with each entry.
     template <class Call>
     void Dispatch(Call call);
+    void ListUpdates();
 
     Entries entries_;
     unsigned changes_ = 0;  ///< Of `entries_`.

@@ -99,18 +99,14 @@ void ScriptMethod::Round::Begin(LuaHost& host) {
     methods_ = lua_gettop(host.Main());
 }
 
-ScriptMethod::Round::~Round() {
-    if (host_) host_->Leave(base_);
+void ScriptMethod::Round::End() {
+    host_->Leave(base_);
 }
 
 void ScriptMethod::Round::Call(Target method) {
     LuaHost* host = method.host;
+    if (host != host_) return CallElsewhere(method);
     if (!host || !host->IsOpen()) return;
-    if (host != host_) {
-        // A method of another state than the round's so far gets a round of its own.
-        if (host_) return Round().Call(method);
-        Begin(*host);
-    }
     lua_State* lua = host->Main();
     lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
     lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
@@ -121,6 +117,14 @@ void ScriptMethod::Round::Call(Target method) {
         lua_settop(lua, methods_);
         throw;
     }
+}
+
+void ScriptMethod::Round::CallElsewhere(Target method) {
+    if (!method.host || !method.host->IsOpen()) return;
+    // A method of another state than the round's so far gets a round of its own.
+    if (host_) return Round().Call(method);
+    Begin(*method.host);
+    Call(method);
 }
 
 Value ScriptTable::At(const Value& key) const {

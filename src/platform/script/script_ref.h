@@ -100,7 +100,10 @@ public:
     class Round {
     public:
         Round() = default;
-        ~Round();
+        /// Inline, so that a round that never began, as one kept in case there is no shared round, costs nothing.
+        ~Round() {
+            if (host_) End();
+        }
         Round(const Round&) = delete;
         Round& operator=(const Round&) = delete;
 
@@ -114,7 +117,10 @@ public:
     private:
         friend class SharedRound;
 
+        /// Apart from Call, so that a call in the round's own state is made in a few instructions.
+        [[gnu::cold]] void CallElsewhere(Target method);
         void Begin(Detail::LuaHost& host);
+        void End();
 
         static inline thread_local Round* shared = nullptr;
 
