@@ -104,19 +104,32 @@ void ScriptMethod::Round::End() {
 }
 
 void ScriptMethod::Round::Call(Target method) {
-    LuaHost* host = method.host;
-    if (host != host_) return CallElsewhere(method);
-    if (!host || !host->IsOpen()) return;
-    lua_State* lua = host->Main();
-    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
-    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
-    try {
-        host->CallBelow(1, handler_);
-    } catch (...) {
-        // The round goes on after a method's error, which must not pile up on its stack.
-        lua_settop(lua, methods_);
-        throw;
+    static constexpr unsigned kStill = 0;
+    CallEach({&method, 1}, kStill);
+}
+
+size_t ScriptMethod::Round::CallEach(std::span<const Target> methods, const unsigned& watched) {
+    const unsigned before = watched;
+    for (size_t index = 0; index < methods.size();) {
+        const Target method = methods[index++];
+        LuaHost* host = method.host;
+        if (host != host_) {
+            CallElsewhere(method);
+        } else if (host && host->IsOpen()) {
+            lua_State* lua = host->Main();
+            lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
+            lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
+            try {
+                host->CallBelow(1, handler_);
+            } catch (...) {
+                // The round goes on after a method's error, which must not pile up on its stack.
+                lua_settop(lua, methods_);
+                throw;
+            }
+        }
+        if (watched != before) return index;
     }
+    return methods.size();
 }
 
 void ScriptMethod::Round::CallElsewhere(Target method) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,8 @@ public:
         /// Raises a ScriptError when the method does. An empty method does nothing, and so does every method once its
         /// state has closed.
         void Call(Target method);
+        /// Calls the methods in turn until one of them has changed `watched`, and gives the number called.
+        size_t CallEach(std::span<const Target> methods, const unsigned& watched);
 
         /// The round that a SharedRound holds open, or null.
         static Round* Shared() { return shared; }
