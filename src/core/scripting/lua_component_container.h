@@ -76,8 +76,8 @@ private:
 
     using Target = Engine::ScriptMethod::Target;
 
-    // What a frame's Update reads comes first, beside the component's own state, and a container of few tables keeps
-    // their calls inside itself: a frame of many containers then touches few cache lines for each.
+    // What a frame's Update reads comes first, beside the component's own state, and a container of one table keeps
+    // its call inside itself: a frame of many containers then touches few cache lines for each.
 
     unsigned updatesAt_ = ~0u;
     unsigned changes_ = 0;  ///< Of `entries_`.

@@ -101,7 +101,7 @@ public:
     class Round {
     public:
         Round() = default;
-        /// Inline, so that a round that never began, as one kept in case there is no shared round, costs nothing.
+        /// Inline, so that a round that never began costs nothing.
         ~Round() {
             if (host_) End();
         }
@@ -111,7 +111,8 @@ public:
         /// Raises a ScriptError when the method does. An empty method does nothing, and so does every method once its
         /// state has closed.
         void Call(Target method);
-        /// Calls the methods in turn until one of them has changed `watched`, and gives the number called.
+        /// Calls the methods in turn until one of them has changed `watched`, and gives the number called; raises as
+        /// Call does. Whatever drops or moves the methods not yet called must change `watched`.
         size_t CallEach(std::span<const Target> methods, const unsigned& watched);
 
         /// The round that a SharedRound holds open, or null.
