@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <type_traits>
 
 #include "core/scripting/lua_handler_entry.h"
 #include "platform/physics/collider.h"
@@ -106,28 +105,41 @@ std::optional<std::string> LuaComponentContainer::GetLuaComponentName(const Scri
     return entry ? std::optional(entry->compName) : std::nullopt;
 }
 
+/// Holds a walk open: a change meanwhile is made to a copy of the entries.
+class LuaComponentContainer::WalkScope {
+public:
+    explicit WalkScope(const LuaComponentContainer& container) : container_(container), entries(container.entries_) {
+        ++container.walks_;
+        container.currentIsWalked_ = true;
+    }
+    ~WalkScope() { container_.EndWalk(); }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    const LuaComponentContainer& container_;
+
+public:
+    /// As they stood when the walk began. A moved list keeps its elements where they are, so this view stays good
+    /// when a change sets the list aside.
+    const std::span<const EntryPtr> entries;
+};
+
 template <class Each>
 void LuaComponentContainer::Walk(Each each) const {
-    // A moved list keeps its elements where they are, so this view stays good when a change sets the list aside.
-    const std::span<const EntryPtr> entries = entries_;
-    ++walks_;
-    currentIsWalked_ = true;
-    struct End {
-        const LuaComponentContainer& container;
-        ~End() { container.EndWalk(); }
-    } const end{*this};
-    for (size_t index = 0; index < entries.size(); ++index) {
-        if constexpr (std::is_invocable_v<Each&, const EntryPtr&, size_t>) {
-            if (!each(entries[index], index)) return;
-        } else {
-            if (!each(entries[index])) return;
-        }
+    const WalkScope walk(*this);
+    for (size_t index = 0; index < walk.entries.size(); ++index) {
+        if (!each(walk.entries[index])) return;
     }
 }
 
 void LuaComponentContainer::EndWalk() const {
     if (--walks_ > 0) return;
     currentIsWalked_ = false;
+    if (!walkedLists_.empty()) FreeWalkedLists();
+}
+
+void LuaComponentContainer::FreeWalkedLists() const {
     walkedLists_.clear();
 }
 
@@ -135,6 +147,7 @@ void LuaComponentContainer::EndWalk() const {
 template <class Call>
 void LuaComponentContainer::Dispatch(Call call) {
     const unsigned dispatch = ++dispatchCount_;
+    ++stirs_;
     Walk([&](const EntryPtr& entry) {
         call(*entry);
         return dispatch == dispatchCount_;
@@ -153,21 +166,38 @@ void LuaComponentContainer::OnEnable() {
     Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
 }
 
-// A dispatch, as Dispatch makes it, whose calls come from `updates_` alone for as long as the entries stand as they
-// were when it was made.
+// A dispatch, as Dispatch makes it, whose calls come from `updates_` alone until an Update stirs the container. After
+// a change, the rest come from the entries as they stood.
 void LuaComponentContainer::Update() {
-    if (updatesAt_ != changes_ && walks_ == 0) {
-        updates_.clear();
-        for (const EntryPtr& entry : entries_) updates_.push_back(entry->updateCall.GetTarget());
-        updatesAt_ = changes_;
-    }
-    ScriptMethod::Round own;
-    ScriptMethod::Round& round = ScriptMethod::Round::Shared() ? *ScriptMethod::Round::Shared() : own;
+    if (updatesAt_ != changes_ && walks_ == 0) ListUpdates();
+    ScriptMethod::Round* round = ScriptMethod::Round::Shared();
+    if (!round) return UpdateInARound();
     const unsigned dispatch = ++dispatchCount_;
-    Walk([&](const EntryPtr& entry, size_t index) {
-        round.Call(updatesAt_ == changes_ ? updates_[index] : entry->updateCall.GetTarget());
-        return dispatch == dispatchCount_;
-    });
+    ++stirs_;
+    const WalkScope walk(*this);
+    const size_t called = updatesAt_ == changes_ ? round->CallEach(updates_, stirs_) : 0;
+    if (called < walk.entries.size() && dispatch == dispatchCount_) CallTheRest(*round, walk.entries, called, dispatch);
+}
+
+void LuaComponentContainer::UpdateInARound() {
+    const ScriptMethod::SharedRound round;
+    Update();
+}
+
+void LuaComponentContainer::CallTheRest(ScriptMethod::Round& round, std::span<const EntryPtr> entries, size_t next,
+                                        unsigned dispatch) {
+    for (; next < entries.size() && dispatch == dispatchCount_; ++next)
+        round.Call(entries[next]->updateCall.GetTarget());
+}
+
+void LuaComponentContainer::ListUpdates() {
+    const bool inside = entries_.size() <= updatesInside_.size();
+    if (!inside) updatesOutside_.resize(entries_.size());
+    const std::span<Target> updates(inside ? updatesInside_.data() : updatesOutside_.data(), entries_.size());
+    std::ranges::transform(entries_, updates.begin(),
+                           [](const EntryPtr& entry) { return entry->updateCall.GetTarget(); });
+    updates_ = updates;
+    updatesAt_ = changes_;
 }
 
 void LuaComponentContainer::OnTriggerEnter(Collider& other) {
@@ -205,6 +235,7 @@ auto LuaComponentContainer::FindEntry(const ScriptTable& tableClass) const -> En
 
 auto LuaComponentContainer::EditEntries() -> Entries& {
     ++changes_;
+    ++stirs_;
     if (std::exchange(currentIsWalked_, false)) {
         walkedLists_.push_back(std::move(entries_));
         entries_ = walkedLists_.back();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/contact_listener.h"
@@ -24,9 +26,6 @@ public:
         Engine::ScriptFunction triggerEnterFunc, triggerExitFunc;
         std::string compName;
     };
-
-    std::vector<std::string> compNames;
-    bool isAwakeInvoked = false;
 
     /// Gives the hosted instance of the class, making it with `New(container)` if there is none.
     static ScriptTable Add(SceneObject& object, const ScriptTable& tableClass);
@@ -57,28 +56,48 @@ private:
     Entries& EditEntries();
     void Drop(const EntryPtr& entry);
 
-    /// Calls `each` with the entries as they stood when the walk began, and perhaps their places, until it returns
-    /// false.
+    class WalkScope;
+    /// Calls `each` with the entries as they stood when the walk began, until it returns false.
     template <class Each>
     void Walk(Each each) const;
     void EndWalk() const;
+    /// Apart from EndWalk, so that a walk under which nothing changed ends in a few instructions.
+    [[gnu::cold]] void FreeWalkedLists() const;
 
     /// Calls `call` with each entry.
     template <class Call>
     void Dispatch(Call call);
+    void ListUpdates();
+    // Apart from Update, so that a frame's Update of a container under which nothing changes is made in a few
+    // instructions.
+    [[gnu::cold]] void UpdateInARound();
+    [[gnu::cold]] void CallTheRest(Engine::ScriptMethod::Round& round, std::span<const EntryPtr> entries, size_t next,
+                                   unsigned dispatch);
 
-    Entries entries_;
-    unsigned changes_ = 0;  ///< Of `entries_`.
-    /// What each frame's Update calls, in the order of `entries_` as it stood at change `updatesAt_`: read while that
-    /// is the latest, so that a frame touches no entry.
-    std::vector<Engine::ScriptMethod::Target> updates_;
+    using Target = Engine::ScriptMethod::Target;
+
+    // What a frame's Update reads comes first, beside the component's own state, and a container of one table keeps
+    // its call inside itself: a frame of many containers then touches few cache lines for each.
+
     unsigned updatesAt_ = ~0u;
+    unsigned changes_ = 0;  ///< Of `entries_`.
+    unsigned dispatchCount_ = 0;
+    unsigned stirs_ = 0;  ///< Goes up at each change of `entries_` and each dispatch: Update's calls watch it.
+    mutable unsigned walks_ = 0;
+    mutable bool currentIsWalked_ = false;
+    /// What each frame's Update calls, in the order of `entries_` as it stood at change `updatesAt_`: read while that
+    /// is the latest, so that a frame touches no entry. It views `updatesInside_` or `updatesOutside_`.
+    std::span<const Target> updates_;
+    std::array<Target, 1> updatesInside_;
+    Entries entries_;
     /// A change during a walk is made to a copy, and the walked list waits here until the last walk has ended. So a
     /// walk copies nothing and allocates nothing unless something changes under it.
     mutable std::vector<Entries> walkedLists_;
-    mutable unsigned walks_ = 0;
-    mutable bool currentIsWalked_ = false;
-    unsigned dispatchCount_ = 0;
+    std::vector<Target> updatesOutside_;
+
+public:
+    std::vector<std::string> compNames;
+    bool isAwakeInvoked = false;
 };
 
 }  // namespace Framework

@@ -99,28 +99,45 @@ void ScriptMethod::Round::Begin(LuaHost& host) {
     methods_ = lua_gettop(host.Main());
 }
 
-ScriptMethod::Round::~Round() {
-    if (host_) host_->Leave(base_);
+void ScriptMethod::Round::End() {
+    host_->Leave(base_);
 }
 
 void ScriptMethod::Round::Call(Target method) {
-    LuaHost* host = method.host;
-    if (!host || !host->IsOpen()) return;
-    if (host != host_) {
-        // A method of another state than the round's so far gets a round of its own.
-        if (host_) return Round().Call(method);
-        Begin(*host);
+    static constexpr unsigned kStill = 0;
+    CallEach({&method, 1}, kStill);
+}
+
+size_t ScriptMethod::Round::CallEach(std::span<const Target> methods, const unsigned& watched) {
+    const unsigned before = watched;
+    for (size_t index = 0; index < methods.size();) {
+        const Target method = methods[index++];
+        LuaHost* host = method.host;
+        if (host != host_) {
+            CallElsewhere(method);
+        } else if (host && host->IsOpen()) {
+            lua_State* lua = host->Main();
+            lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
+            lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
+            try {
+                host->CallBelow(1, handler_);
+            } catch (...) {
+                // The round goes on after a method's error, which must not pile up on its stack.
+                lua_settop(lua, methods_);
+                throw;
+            }
+        }
+        if (watched != before) return index;
     }
-    lua_State* lua = host->Main();
-    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
-    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
-    try {
-        host->CallBelow(1, handler_);
-    } catch (...) {
-        // The round goes on after a method's error, which must not pile up on its stack.
-        lua_settop(lua, methods_);
-        throw;
-    }
+    return methods.size();
+}
+
+void ScriptMethod::Round::CallElsewhere(Target method) {
+    if (!method.host || !method.host->IsOpen()) return;
+    // A method of another state than the round's so far gets a round of its own.
+    if (host_) return Round().Call(method);
+    Begin(*method.host);
+    Call(method);
 }
 
 Value ScriptTable::At(const Value& key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,13 +101,19 @@ public:
     class Round {
     public:
         Round() = default;
-        ~Round();
+        /// Inline, so that a round that never began costs nothing.
+        ~Round() {
+            if (host_) End();
+        }
         Round(const Round&) = delete;
         Round& operator=(const Round&) = delete;
 
         /// Raises a ScriptError when the method does. An empty method does nothing, and so does every method once its
         /// state has closed.
         void Call(Target method);
+        /// Calls the methods in turn until one of them has changed `watched`, and gives the number called; raises as
+        /// Call does. Whatever drops or moves the methods not yet called must change `watched`.
+        size_t CallEach(std::span<const Target> methods, const unsigned& watched);
 
         /// The round that a SharedRound holds open, or null.
         static Round* Shared() { return shared; }
@@ -114,7 +121,10 @@ public:
     private:
         friend class SharedRound;
 
+        /// Apart from Call, so that a call in the round's own state is made in a few instructions.
+        [[gnu::cold]] void CallElsewhere(Target method);
         void Begin(Detail::LuaHost& host);
+        void End();
 
         static inline thread_local Round* shared = nullptr;
 

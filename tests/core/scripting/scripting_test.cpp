@@ -220,6 +220,46 @@ TEST_F(Scripting, EveryContainersUpdateIsCalledInTheFrameThoughOneFails) {
     EXPECT_EQ(Eval<std::string>("taken()"), Eval<std::string>("('CountedUpdate '):rep(40):sub(1, -2)"));
 }
 
+// Each frame's Updates run in the order of the objects and of the tables in each container, whatever an Update does
+// to its own container, to another's, or to the objects.
+TEST_F(Scripting, UpdatesKeepTheirOrderWhileTheyChangeContainersAndObjects) {
+    Lua(R"lua(
+        local A, B, C, D, E = class("A", "Update"), class("B", "Update"), class("C", "Update"),
+            class("D", "Update OnDisable"), class("E", "Update OnDisable")
+        local x, y, z = Engine.SceneObject.New("X"), Engine.SceneObject.New("Y"), Engine.SceneObject.New("Z")
+        local turn = 0
+        function A:Update()
+            note("AUpdate")
+            if turn == 1 then
+                Container.Remove(x, B)
+                Container.Add(x, E)
+            elseif turn == 2 then
+                Container.Remove(x, E)
+            elseif turn == 3 then
+                Container.Add(x, B)
+            elseif turn == 4 then
+                Engine.Object.Destroy(x)
+            end
+        end
+        function C:Update()
+            note("CUpdate")
+            if turn == 1 then Engine.Object.Destroy(z) end
+            if turn == 2 then y:GetComponent(Container).enabled = false end
+        end
+        for _, hosted in ipairs({{x, A}, {x, B}, {y, C}, {z, D}, {z, E}}) do Container.Add(hosted[1], hosted[2]) end
+        local frames = {}
+        for frame = 0, 5 do
+            turn = frame
+            wait()
+            frames[#frames + 1] = taken()
+        end
+        -- A table removed is not called, one added is called from the next frame on, and an object destroyed goes on
+        -- until the frame ends, and a container disabled is called no more.
+        equal(frames, {"AUpdate BUpdate CUpdate DUpdate EUpdate", "AUpdate CUpdate DUpdate EUpdate DOnDisable EOnDisable",
+            "AUpdate EOnDisable CUpdate", "AUpdate", "AUpdate BUpdate", ""})
+    )lua");
+}
+
 TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     Lua(R"lua(
         local Once = class("Once", "")
