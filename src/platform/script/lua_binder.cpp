@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/binding/class_info.h"
@@ -18,37 +19,89 @@ namespace {
 using Slot = DirectForm::Slot;
 using Scalar = DirectForm::Scalar;
 
-// Every C function here has the host as its first upvalue and its class or method as its second. A method's third
-// is the class that the script reached it through; a metatable's functions have the caches of their class's members.
+/// What every C function here knows, in the one full userdata that is its upvalue: the host, its class or method,
+/// and a method's class that the script reached it through, or a property.
+struct Closure {
+    LuaHost* host;
+    const void* subject;
+    const void* detail;
+};
+
+const Closure& ClosureOf(lua_State* lua) {
+    return *static_cast<const Closure*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
 LuaHost& HostOf(lua_State* lua) {
-    return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    return *ClosureOf(lua).host;
 }
 
 template <class Info>
 const Info& SubjectOf(lua_State* lua) {
-    return *static_cast<const Info*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    return *static_cast<const Info*>(ClosureOf(lua).subject);
 }
 
-/// A metatable's functions have, after the host and the class, the caches of the class's members: every member by
-/// name, the values that compiled code may take from it as they are, and the getters that it calls.
+/// A metatable's functions have, after their closure, the caches of the class's members: every member by name, the
+/// values that compiled code may take from it as they are, and the getters that it calls.
 constexpr int kCaches = 3;
+constexpr int kFirstCache = 2;
+constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_upvalueindex(kFirstCache + 1),
+              kCompiledGetters = lua_upvalueindex(kFirstCache + 2);
 
-void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const void* subject, int firstCache = 0) {
-    lua_pushlightuserdata(lua, &host);
-    lua_pushlightuserdata(lua, const_cast<void*>(subject));
-    for (int i = 0; firstCache && i < kCaches; ++i) lua_pushvalue(lua, firstCache + i);
-    lua_pushcclosure(lua, function, firstCache ? 2 + kCaches : 2);
+/// The closure of a metatable's functions, which also knows, by the address of the interned string, the keys of the
+/// properties that the class's __index has read. Each is pinned in the closure's own table, its environment, so that
+/// no other string can take its address while it is known here.
+struct ClassClosure {
+    static constexpr size_t kMaxKnown = 8;
+
+    Closure closure;
+    size_t knownCount = 0;
+    const char* knownKeys[kMaxKnown] = {};
+    const PropertyInfo* knownProperties[kMaxKnown] = {};
+};
+
+ClassClosure& ClassClosureOf(lua_State* lua) {
+    return *static_cast<ClassClosure*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-/// A C closure whose upvalues 1 to 3 are the three native objects.
-void PushClosureOver(lua_State* lua, lua_CFunction function, const void* first, const void* second, const void* third) {
-    for (const void* pointer : {first, second, third}) lua_pushlightuserdata(lua, const_cast<void*>(pointer));
-    lua_pushcclosure(lua, function, 3);
+/// The property that the string key at `index` names, when it is one that __index has remembered.
+const PropertyInfo* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
+    if (lua_type(lua, index) != LUA_TSTRING) return nullptr;
+    const char* key = lua_tolstring(lua, index, nullptr);
+    for (size_t i = 0; i < closure.knownCount; ++i) {
+        if (closure.knownKeys[i] == key) return closure.knownProperties[i];
+    }
+    return nullptr;
+}
+
+/// Remembers that the string key at `index` names `property`, while there is room.
+void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const PropertyInfo& property) {
+    if (closure.knownCount == ClassClosure::kMaxKnown || lua_type(lua, index) != LUA_TSTRING) return;
+    lua_getfenv(lua, lua_upvalueindex(1));
+    lua_pushvalue(lua, index);
+    lua_pushboolean(lua, 1);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+    closure.knownKeys[closure.knownCount] = lua_tolstring(lua, index, nullptr);
+    closure.knownProperties[closure.knownCount++] = &property;
+}
+
+void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure) {
+    new (lua_newuserdata(lua, sizeof(Closure))) Closure(closure);
+    lua_pushcclosure(lua, function, 1);
+}
+
+/// A metatable's function has the caches that lie from `firstCache` on too.
+void PushClassClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info, int firstCache) {
+    new (lua_newuserdata(lua, sizeof(ClassClosure))) ClassClosure{{&host, &info, nullptr}};
+    lua_newtable(lua);
+    lua_setfenv(lua, -2);
+    for (int i = 0; i < kCaches; ++i) lua_pushvalue(lua, firstCache + i);
+    lua_pushcclosure(lua, function, 1 + kCaches);
 }
 
 void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
                        const ClassInfo& through) {
-    PushClosureOver(lua, function, &host, &method, &through);
+    PushClosure(lua, function, {&host, &method, &through});
 }
 
 /// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
@@ -60,7 +113,7 @@ const ClassInfo& CurrentClass(lua_State* lua) {
 
 /// The class that an error of a method names: the object's own, or else the class that the script went through.
 const ClassInfo& MethodClass(lua_State* lua, const MethodInfo& method) {
-    const ClassInfo& through = *static_cast<const ClassInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+    const ClassInfo& through = *static_cast<const ClassInfo*>(ClosureOf(lua).detail);
     const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
     const ClassInfo* own = self ? self->Class() : nullptr;
     return own && own->DerivesFrom(*method.owner) ? *own : through;
@@ -125,16 +178,6 @@ bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arg
         if (!read) return false;
     }
     return true;
-}
-
-/// ReadDirectly for a form known, when its C function was chosen, to take exactly `kSlots`: no loop, no switch.
-template <Slot... kSlots>
-bool ReadShaped(lua_State* lua, const DirectForm&, int first, Scalar* arguments) {
-    if (lua_gettop(lua) != first - 1 + static_cast<int>(sizeof...(kSlots))) return false;
-    return [&]<size_t... I>(std::index_sequence<I...>) {
-        return (ReadSlot<kSlots>(lua, first + static_cast<int>(I), arguments[I]) && ...);
-    }
-    (std::index_sequence_for<decltype(kSlots)...>());
 }
 
 void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
@@ -268,48 +311,98 @@ int CallMethod(lua_State* lua) {
         context);
 }
 
-/// The C function of a method whose first form takes `kSlots`: it reads them as they stand, and leaves anything else
-/// to CallMethod, which tries every form and says what is wrong.
-template <Slot... kSlots>
-int CallShapedMethod(lua_State* lua) {
-    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
-    const auto context = [&] { return MethodName(lua, method); };
-    const auto read = [](lua_State* on, const DirectForm& form, int first, Scalar* arguments) {
-        return ReadShaped<kSlots...>(on, form, first, arguments);
+/// Pushes what a form's entry gave: `kCount` numbers, or one flag.
+template <size_t kCount, bool kFlag>
+void PushEntryResults(lua_State* lua, const double* results) {
+    if constexpr (kFlag) {
+        lua_pushboolean(lua, results[0] != 0);
+    } else {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (lua_pushnumber(lua, results[I]), ...);
+        }
+        (std::make_index_sequence<kCount>());
+    }
+}
+
+/// Calls the form through its entry when the stack holds from `first` on an object (with `kSelf`) and then
+/// `kNumbers` numbers: the shape that its C function was chosen for, read as it lies. Gives the number of results, or
+/// -1 having done nothing; then the usual way gives the same result or says what is wrong.
+template <bool kSelf, size_t kNumbers, size_t kResults, bool kFlag, class Context>
+int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, const Context& context) {
+    const Value* self = nullptr;
+    if constexpr (kSelf) {
+        self = LuaHost::Unbox(lua, first);
+        if (!self) return -1;
+    }
+    double numbers[kNumbers + 1];
+    const bool read = [&]<size_t... I>(std::index_sequence<I...>) {
+        constexpr int kFirstNumber = kSelf ? 1 : 0;
+        return ((lua_type(lua, first + kFirstNumber + static_cast<int>(I)) == LUA_TNUMBER &&
+                 ((numbers[I] = lua_tonumber(lua, first + kFirstNumber + static_cast<int>(I))), true)) &&
+                ...);
+    }
+    (std::make_index_sequence<kNumbers>());
+    if (!read || !host.Main()) return -1;
+    double results[kResults + 1];
+    const auto call = [&]() -> int {
+        const NativeCall caller(lua);
+        // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
+        const LuaHost::Untouchable untouchable(host, form.callsNoScripts);
+        return form.direct->entry(form.callable, self, numbers, results);
     };
-    const int count = CallDirectly(lua, method.overloads.front(), 1, context, read);
+    if (!Translated(host, lua, call, context)) return -1;
+    PushEntryResults<kResults, kFlag>(lua, results);
+    return static_cast<int>(kResults);
+}
+
+/// The C function of a method whose first form has an entry of this shape: it takes exactly what the form takes, and
+/// leaves anything else to CallMethod, which tries every form and says what is wrong.
+template <bool kSelf, size_t kNumbers, size_t kResults, bool kFlag>
+int CallShapedMethod(lua_State* lua) {
+    const Closure& closure = ClosureOf(lua);
+    const auto& method = *static_cast<const MethodInfo*>(closure.subject);
+    if (lua_gettop(lua) != static_cast<int>(kSelf + kNumbers)) return CallMethod(lua);
+    const auto context = [&] { return MethodName(lua, method); };
+    const int count =
+        CallEntry<kSelf, kNumbers, kResults, kFlag>(lua, *closure.host, method.overloads.front(), 1, context);
     return count >= 0 ? count : CallMethod(lua);
 }
 
-template <size_t>
-constexpr Slot kNumberSlot = Slot::Number;
-
-/// The shapes that have a C function of their own: an object or not, then up to this many numbers.
+/// The shapes that have a C function of their own: an object or not, then up to this many numbers; up to this many
+/// numbers back, or one flag.
 constexpr size_t kMaxShapedNumbers = 4;
+constexpr size_t kResultShapes = DirectForm::kMaxResults + 2;  ///< 0 to 4 numbers, then a flag.
 
-template <size_t... Numbers>
-constexpr std::array<lua_CFunction, 2> ShapedMethods(std::index_sequence<Numbers...>) {
-    return {CallShapedMethod<kNumberSlot<Numbers>...>, CallShapedMethod<Slot::Reference, kNumberSlot<Numbers>...>};
+template <bool kSelf, size_t kNumbers, size_t... Shapes>
+constexpr std::array<lua_CFunction, kResultShapes> ShapedForResults(std::index_sequence<Shapes...>) {
+    return {CallShapedMethod < kSelf, kNumbers, Shapes == kResultShapes - 1 ? 1 : Shapes,
+            Shapes == kResultShapes - 1 > ...};
 }
 
-template <size_t... Counts>
-constexpr auto ShapedMethodTable(std::index_sequence<Counts...>) {
-    return std::array{ShapedMethods(std::make_index_sequence<Counts>())...};
+template <bool kSelf, size_t... Numbers>
+constexpr auto ShapedForNumbers(std::index_sequence<Numbers...>) {
+    return std::array{ShapedForResults<kSelf, Numbers>(std::make_index_sequence<kResultShapes>())...};
+}
+
+/// The index of a form's results among the shapes, or none.
+std::optional<size_t> ResultShape(const DirectForm& form) {
+    const Slot* end = form.results + form.resultCount;
+    if (std::find(form.results, end, Slot::Boolean) == end) return form.resultCount;
+    if (form.resultCount == 1) return kResultShapes - 1;
+    return std::nullopt;
 }
 
 /// The C function for a method, chosen when it is made: one of its first form's shape where there is one.
 lua_CFunction MethodFunction(const MethodInfo& method) {
-    static constexpr auto kShaped = ShapedMethodTable(std::make_index_sequence<kMaxShapedNumbers + 1>());
+    static constexpr std::array kShaped = {ShapedForNumbers<false>(std::make_index_sequence<kMaxShapedNumbers + 1>()),
+                                           ShapedForNumbers<true>(std::make_index_sequence<kMaxShapedNumbers + 1>())};
     if (method.overloads.empty() || !method.overloads.front().direct) return CallMethod;
     const DirectForm& form = *method.overloads.front().direct;
-    const Slot* end = form.parameters + form.parameterCount;
     const bool self = form.parameterCount > 0 && form.parameters[0] == Slot::Reference;
     const auto numbers = static_cast<size_t>(form.parameterCount - self);
-    if (numbers > kMaxShapedNumbers ||
-        std::any_of(form.parameters + self, end, [](Slot slot) { return slot != Slot::Number; })) {
-        return CallMethod;
-    }
-    return kShaped[numbers][self];
+    const std::optional<size_t> results = ResultShape(form);
+    if (!form.entry || numbers > kMaxShapedNumbers || !results) return CallMethod;
+    return kShaped[self][numbers][*results];
 }
 
 /// Raises the error that a call from compiled code held, as the member's own call would have: `name()` names it.
@@ -521,7 +614,7 @@ bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, lua
     lua_pushlightuserdata(lua, &host);
     lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
     lua_pushvalue(lua, slow);
-    PushClosureOver(lua, raise, &host, second, third);
+    PushClosure(lua, raise, {&host, second, third});
     if (lua_pcall(lua, 6, 1, 0) != 0 || lua_isnil(lua, -1)) {
         lua_pop(lua, 1);
         return false;
@@ -540,7 +633,7 @@ void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const C
 }
 
 const PropertyInfo& PropertyOf(lua_State* lua) {
-    return *static_cast<const PropertyInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+    return *static_cast<const PropertyInfo*>(ClosureOf(lua).detail);
 }
 
 /// Takes (self), and reads the property as __index would.
@@ -558,7 +651,7 @@ int RaiseHeldPropertyError(lua_State* lua) {
 void PushCompiledGetter(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property) {
     if (property.isStatic || !property.getter.direct || property.getter.direct->parameterCount != 1)
         return lua_pushnil(lua);
-    PushClosureOver(lua, ReadProperty, &host, &info, &property);
+    PushClosure(lua, ReadProperty, {&host, &info, &property});
     if (!PutCompiledInFront(lua, host, property.getter, RaiseHeldPropertyError, &info, &property)) {
         lua_pop(lua, 1);
         lua_pushnil(lua);
@@ -595,16 +688,16 @@ void CacheForCompiledCode(lua_State* lua) {
     lua_pushvalue(lua, 2);
     if (!property) {
         lua_pushvalue(lua, -2);
-        return lua_rawset(lua, lua_upvalueindex(4));
+        return lua_rawset(lua, kCompiledValues);
     }
     PushCompiledGetter(lua, HostOf(lua), SubjectOf<ClassInfo>(lua), *property);
-    lua_isnil(lua, -1) ? lua_pop(lua, 2) : lua_rawset(lua, lua_upvalueindex(5));
+    lua_isnil(lua, -1) ? lua_pop(lua, 2) : lua_rawset(lua, kCompiledGetters);
 }
 
 /// As PushMember, through the caches. Raises when there is no such member.
 void PushCachedMember(lua_State* lua) {
     lua_pushvalue(lua, 2);
-    lua_rawget(lua, lua_upvalueindex(3));
+    lua_rawget(lua, kMembers);
     if (!lua_isnil(lua, -1)) return;
     lua_pop(lua, 1);
 
@@ -612,7 +705,7 @@ void PushCachedMember(lua_State* lua) {
     if (!lua_isnil(lua, -1)) {
         lua_pushvalue(lua, 2);
         lua_pushvalue(lua, -2);
-        lua_rawset(lua, lua_upvalueindex(3));
+        lua_rawset(lua, kMembers);
         return CacheForCompiledCode(lua);
     }
     lua_pop(lua, 1);
@@ -652,24 +745,37 @@ int IndexByPosition(lua_State* lua) {
     return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
 }
 
-/// Reads a property of the object at index 1, the key still above it, through its getter's short cut; -1 having done
-/// nothing when that does not take the object.
-int ReadOwnProperty(lua_State* lua, const PropertyInfo& property) {
-    if (property.isStatic) return -1;
+/// Reads a property of the object at index 1, the key still above it, through its getter's entry or short cut; -1
+/// having done nothing when that does not take the object.
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    const DirectForm* direct = property.getter.direct;
+    if (property.isStatic || !direct || direct->parameterCount != 1 || direct->parameters[0] != Slot::Reference)
+        return -1;
     const auto context = [&] { return PropertyName(lua, property); };
-    const auto readObject = [](lua_State* on, const DirectForm& form, int, Scalar* arguments) {
-        return form.parameterCount == 1 && ReadSlot<Slot::Reference>(on, 1, arguments[0]);
+    if (direct->entry && direct->resultCount == 1) {
+        return direct->results[0] == Slot::Boolean
+                   ? CallEntry<true, 0, 1, true>(lua, host, property.getter, 1, context)
+                   : CallEntry<true, 0, 1, false>(lua, host, property.getter, 1, context);
+    }
+    const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
+        return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
     };
     return CallDirectly(lua, property.getter, 1, context, readObject);
 }
 
 int Index(lua_State* lua) {
+    ClassClosure& closure = ClassClosureOf(lua);
+    LuaHost& host = *closure.closure.host;
+    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+        if (const int count = ReadOwnProperty(lua, host, *known); count >= 0) return count;
+    }
     // A property found in the cache, which holds members by name alone, is read where it lies, with nothing moved on
     // the stack.
     lua_pushvalue(lua, 2);
-    lua_rawget(lua, lua_upvalueindex(3));
+    lua_rawget(lua, kMembers);
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
-        if (const int count = ReadOwnProperty(lua, *cached); count >= 0) return count;
+        RememberProperty(lua, closure, 2, *cached);
+        if (const int count = ReadOwnProperty(lua, host, *cached); count >= 0) return count;
     }
     if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
     lua_pop(lua, 1);
@@ -703,7 +809,7 @@ void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     const int caches = metatable + 1;
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
-        PushClosure(lua, function, host, &info, caches);
+        PushClassClosure(lua, function, host, info, caches);
         lua_setfield(lua, metatable, event);
     }
     lua_settop(lua, metatable);
@@ -721,7 +827,7 @@ void ServeCompiledCode(lua_State* lua) {
     PushCompiled(lua, "class");
     if (lua_isnil(lua, -1)) return lua_settop(lua, metatable);
     lua_pushvalue(lua, metatable);
-    for (int i = 0; i < kCaches; ++i) lua_getupvalue(lua, index, 3 + i);
+    for (int i = 0; i < kCaches; ++i) lua_getupvalue(lua, index, kFirstCache + i);
     lua_call(lua, 1 + kCaches, 0);
     lua_settop(lua, metatable);
 }
