@@ -90,13 +90,11 @@ void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure)
     lua_pushcclosure(lua, function, 1);
 }
 
-/// A metatable's function has the caches that lie from `firstCache` on too.
-void PushClassClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const ClassInfo& info, int firstCache) {
+/// Pushes the closure that a metatable's functions share.
+void PushClassClosure(lua_State* lua, LuaHost& host, const ClassInfo& info) {
     new (lua_newuserdata(lua, sizeof(ClassClosure))) ClassClosure{{&host, &info, nullptr}};
     lua_newtable(lua);
     lua_setfenv(lua, -2);
-    for (int i = 0; i < kCaches; ++i) lua_pushvalue(lua, firstCache + i);
-    lua_pushcclosure(lua, function, 1 + kCaches);
 }
 
 void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
@@ -324,10 +322,11 @@ void PushEntryResults(lua_State* lua, const double* results) {
     }
 }
 
-/// Calls the form through its entry when the stack holds from `first` on an object (with `kSelf`) and then
-/// `kNumbers` numbers: the shape that its C function was chosen for, read as it lies. Gives the number of results, or
-/// -1 having done nothing; then the usual way gives the same result or says what is wrong.
-template <bool kSelf, size_t kNumbers, size_t kResults, bool kFlag, class Context>
+/// Calls the form through its entry when the stack holds from `first` on an object (with `kSelf`), `kSkipped` values
+/// that it does not take, and then `kNumbers` numbers: the shape that its C function was chosen for, read as it lies.
+/// Gives the number of results, or -1 having done nothing; then the usual way gives the same result or says what is
+/// wrong.
+template <bool kSelf, size_t kNumbers, size_t kResults, bool kFlag, int kSkipped = 0, class Context>
 int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, const Context& context) {
     const Value* self = nullptr;
     if constexpr (kSelf) {
@@ -336,7 +335,7 @@ int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, co
     }
     double numbers[kNumbers + 1];
     const bool read = [&]<size_t... I>(std::index_sequence<I...>) {
-        constexpr int kFirstNumber = kSelf ? 1 : 0;
+        constexpr int kFirstNumber = (kSelf ? 1 : 0) + kSkipped;
         return ((lua_type(lua, first + kFirstNumber + static_cast<int>(I)) == LUA_TNUMBER &&
                  ((numbers[I] = lua_tonumber(lua, first + kFirstNumber + static_cast<int>(I))), true)) &&
                 ...);
@@ -785,8 +784,30 @@ int Index(lua_State* lua) {
     return property ? Access(lua, *property, property->getter) : 1;
 }
 
+/// Writes a number property of the object at index 1, with the key and then the value above it, through its setter's
+/// entry; -1 having done nothing for any other property or value.
+int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    const DirectForm* direct = property.setter.direct;
+    if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
+        direct->parameters[0] != Slot::Reference || direct->resultCount != 0) {
+        return -1;
+    }
+    const auto context = [&] { return PropertyName(lua, property); };
+    return CallEntry<true, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+}
+
 int NewIndex(lua_State* lua) {
+    ClassClosure& closure = ClassClosureOf(lua);
+    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+        if (const int count = WriteOwnProperty(lua, *closure.closure.host, *known); count >= 0) return count;
+    }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
+    lua_pushvalue(lua, 2);
+    lua_rawget(lua, kMembers);
+    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
+        RememberProperty(lua, closure, 2, *cached);
+    }
+    lua_pop(lua, 1);
     PushCachedMember(lua);
     if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, *property, property->setter);
     return luaL_error(lua, "%s.%s cannot be assigned", CurrentClass(lua).name.c_str(), lua_tostring(lua, 2));
@@ -805,11 +826,12 @@ int ToText(lua_State* lua) {
 void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_newtable(lua);
     const int metatable = lua_gettop(lua);
+    PushClassClosure(lua, host, info);
     for (int i = 0; i < kCaches; ++i) lua_newtable(lua);
-    const int caches = metatable + 1;
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
-        PushClassClosure(lua, function, host, info, caches);
+        for (int upvalue = 1; upvalue <= 1 + kCaches; ++upvalue) lua_pushvalue(lua, metatable + upvalue);
+        lua_pushcclosure(lua, function, 1 + kCaches);
         lua_setfield(lua, metatable, event);
     }
     lua_settop(lua, metatable);

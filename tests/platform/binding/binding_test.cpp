@@ -223,6 +223,8 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
             {"Test.Probe.Raise: argument 1: expected integer, got a string", probe.Raise, probe, "1"},
             {"Test.Probe.Raise: self: expected Test.Probe, got a boolean", probe.Raise, true, 1},
             {"Engine.SceneObject.IsAlive: expected at most 0 arguments, got 1", go.IsAlive, go, 1},
+            {"Test.Probe.count: argument 1: expected integer, got a string", function() probe.count = "5" end},
+            {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
         } do
             fails(unpack(case))
         end
@@ -231,6 +233,7 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
         Engine.Object.DestroyImmediate(go)
         fails("Test.Probe.Raise: self: expected Test.Probe, got a destroyed object", probe.Raise, probe, 1)
         fails("Test.Probe.count: self: expected Test.Probe, got a destroyed object", function() return probe.count end)
+        fails("Test.Probe.count: self: expected Test.Probe, got a destroyed object", function() probe.count = 1 end)
     )lua");
 }
 
