@@ -47,15 +47,15 @@ constexpr int kFirstCache = 2;
 constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_upvalueindex(kFirstCache + 1),
               kCompiledGetters = lua_upvalueindex(kFirstCache + 2);
 
-/// The closure of a metatable's functions, which also knows, by the address of the interned string, the keys of the
-/// properties that the class's __index has read. Each is pinned in the closure's own table, its environment, so that
-/// no other string can take its address while it is known here.
+/// The closure of a metatable's functions, which also knows the keys of the properties that they have met, by the
+/// address of the interned string. Each is pinned in the closure's own table, its environment, so that no other value
+/// can take its address while it is known here.
 struct ClassClosure {
     static constexpr size_t kMaxKnown = 8;
 
     Closure closure;
     size_t knownCount = 0;
-    const char* knownKeys[kMaxKnown] = {};
+    const void* knownKeys[kMaxKnown] = {};
     const PropertyInfo* knownProperties[kMaxKnown] = {};
 };
 
@@ -63,25 +63,27 @@ ClassClosure& ClassClosureOf(lua_State* lua) {
     return *static_cast<ClassClosure*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-/// The property that the string key at `index` names, when it is one that __index has remembered.
+/// The property that the key at `index` names, when it is a string that the closure knows. A Lua without the address
+/// of a string knows none.
 const PropertyInfo* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
-    if (lua_type(lua, index) != LUA_TSTRING) return nullptr;
-    const char* key = lua_tolstring(lua, index, nullptr);
-    for (size_t i = 0; i < closure.knownCount; ++i) {
-        if (closure.knownKeys[i] == key) return closure.knownProperties[i];
+    const void* key = lua_topointer(lua, index);
+    for (size_t i = 0; key && i < closure.knownCount; ++i) {
+        if (closure.knownKeys[i] == key)
+            return lua_type(lua, index) == LUA_TSTRING ? closure.knownProperties[i] : nullptr;
     }
     return nullptr;
 }
 
 /// Remembers that the string key at `index` names `property`, while there is room.
 void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const PropertyInfo& property) {
-    if (closure.knownCount == ClassClosure::kMaxKnown || lua_type(lua, index) != LUA_TSTRING) return;
+    const void* key = lua_topointer(lua, index);
+    if (closure.knownCount == ClassClosure::kMaxKnown || !key || lua_type(lua, index) != LUA_TSTRING) return;
     lua_getfenv(lua, lua_upvalueindex(1));
     lua_pushvalue(lua, index);
     lua_pushboolean(lua, 1);
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
-    closure.knownKeys[closure.knownCount] = lua_tolstring(lua, index, nullptr);
+    closure.knownKeys[closure.knownCount] = key;
     closure.knownProperties[closure.knownCount++] = &property;
 }
 
@@ -765,7 +767,8 @@ int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property)
 int Index(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
     LuaHost& host = *closure.closure.host;
-    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+    const PropertyInfo* known = KnownProperty(lua, closure, 2);
+    if (known) {
         if (const int count = ReadOwnProperty(lua, host, *known); count >= 0) return count;
     }
     // A property found in the cache, which holds members by name alone, is read where it lies, with nothing moved on
@@ -773,7 +776,7 @@ int Index(lua_State* lua) {
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
-        RememberProperty(lua, closure, 2, *cached);
+        if (!known) RememberProperty(lua, closure, 2, *cached);
         if (const int count = ReadOwnProperty(lua, host, *cached); count >= 0) return count;
     }
     if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
@@ -798,13 +801,14 @@ int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property
 
 int NewIndex(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
-    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+    const PropertyInfo* known = KnownProperty(lua, closure, 2);
+    if (known) {
         if (const int count = WriteOwnProperty(lua, *closure.closure.host, *known); count >= 0) return count;
     }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
-    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
+    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1)); cached && !known) {
         RememberProperty(lua, closure, 2, *cached);
     }
     lua_pop(lua, 1);
