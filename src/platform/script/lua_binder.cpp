@@ -374,10 +374,15 @@ int CallShapedMethod(lua_State* lua) {
 constexpr size_t kMaxShapedNumbers = 4;
 constexpr size_t kResultShapes = DirectForm::kMaxResults + 2;  ///< 0 to 4 numbers, then a flag.
 
+/// What the C function of each shape of results gives: its count of results, and whether that is one flag.
+template <size_t kShape>
+constexpr bool kGivesFlag = kShape == kResultShapes - 1;
+template <size_t kShape>
+constexpr size_t kResultsOf = kGivesFlag<kShape> ? 1 : kShape;
+
 template <bool kSelf, size_t kNumbers, size_t... Shapes>
 constexpr std::array<lua_CFunction, kResultShapes> ShapedForResults(std::index_sequence<Shapes...>) {
-    return {CallShapedMethod < kSelf, kNumbers, Shapes == kResultShapes - 1 ? 1 : Shapes,
-            Shapes == kResultShapes - 1 > ...};
+    return {&CallShapedMethod<kSelf, kNumbers, kResultsOf<Shapes>, kGivesFlag<Shapes>>...};
 }
 
 template <bool kSelf, size_t... Numbers>
