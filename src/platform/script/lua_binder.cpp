@@ -772,16 +772,16 @@ int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property)
 int Index(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
     LuaHost& host = *closure.closure.host;
-    const PropertyInfo* known = KnownProperty(lua, closure, 2);
-    if (known) {
-        if (const int count = ReadOwnProperty(lua, host, *known); count >= 0) return count;
+    // A property that the key names is read where it lies, with nothing moved on the stack, and it is known by the
+    // key's address once the cache, which holds members by name alone, has given it.
+    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+        const int count = ReadOwnProperty(lua, host, *known);
+        return count >= 0 ? count : Access(lua, *known, known->getter);
     }
-    // A property found in the cache, which holds members by name alone, is read where it lies, with nothing moved on
-    // the stack.
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
-        if (!known) RememberProperty(lua, closure, 2, *cached);
+        RememberProperty(lua, closure, 2, *cached);
         if (const int count = ReadOwnProperty(lua, host, *cached); count >= 0) return count;
     }
     if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
@@ -793,7 +793,7 @@ int Index(lua_State* lua) {
 }
 
 /// Writes a number property of the object at index 1, with the key and then the value above it, through its setter's
-/// entry; -1 having done nothing for any other property or value.
+/// entry; -1 having done nothing for any other property or value, which the usual way then takes.
 int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const DirectForm* direct = property.setter.direct;
     if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
@@ -806,14 +806,14 @@ int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property
 
 int NewIndex(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
-    const PropertyInfo* known = KnownProperty(lua, closure, 2);
-    if (known) {
-        if (const int count = WriteOwnProperty(lua, *closure.closure.host, *known); count >= 0) return count;
+    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+        const int count = WriteOwnProperty(lua, *closure.closure.host, *known);
+        return count >= 0 ? count : Access(lua, *known, known->setter);
     }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
-    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1)); cached && !known) {
+    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
         RememberProperty(lua, closure, 2, *cached);
     }
     lua_pop(lua, 1);
