@@ -166,6 +166,8 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
             {"Test.Probe.Letter: argument 1: expected character, got a string", Probe.Letter, "ab"},
             {"Test.Probe.Raise: argument 1: expected " .. int, probe.Raise, probe, 1/0},
             {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
+            {"Test.Probe.heard: it can only be read", function() probe.heard = "" end},
+            {"Engine.SceneObject.name: argument 1: expected string, got a boolean", function() go.name = true end},
         } do
             fails(unpack(case))
         end
@@ -212,6 +214,8 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
             collectgarbage()
         end
         probe.count = 5
+        go.name = "Villain"
+        equal(go.name, "Villain")
         equal({probe.count, probe["count"], Probe.Scale(3), Probe.Scale(3, 2), go:IsAlive()}, {5, 5, 6, 6, true})
         equal({Probe.Sum(2, 1)}, {3, true})
         local int = "integer from -2147483648 to 2147483647"
@@ -225,6 +229,8 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
             {"Engine.SceneObject.IsAlive: expected at most 0 arguments, got 1", go.IsAlive, go, 1},
             {"Test.Probe.count: argument 1: expected integer, got a string", function() probe.count = "5" end},
             {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
+            {"Test.Probe.heard: it can only be read", function() probe.heard = "" end},
+            {"Engine.SceneObject.name: argument 1: expected string, got a boolean", function() go.name = true end},
         } do
             fails(unpack(case))
         end
