@@ -200,24 +200,32 @@ decltype(auto) UseDirectly(Taken& taken) {
     }
 }
 
+/// The slots of a form's parameters, with one more so that none is empty.
+template <class... Parameters>
+inline constexpr std::array<DirectSlot, sizeof...(Parameters) + 1> kDirectSlots = {
+    DirectParameter<std::remove_cvref_t<Parameters>>::kSlot..., DirectSlot::Number};
+
+/// Whether a form's first parameter is an object or a Shared, which `DirectForm::Entry` takes as `self`.
+template <class... Parameters>
+inline constexpr bool kTakesSelf = sizeof...(Parameters) > 0 && kDirectSlots<Parameters...>[0] == DirectSlot::Reference;
+
+/// Whether the form has the shape that `DirectForm::Entry` takes.
+template <class Results, class... Parameters>
+constexpr bool HasEntry() {
+    for (size_t i = kTakesSelf<Parameters...>; i < sizeof...(Parameters); ++i) {
+        if (kDirectSlots<Parameters...>[i] != DirectSlot::Number) return false;
+    }
+    const auto results = Results::Slots();
+    for (size_t i = 0; i < Results::kCount; ++i) {
+        if (results[i] != DirectSlot::Number && results[i] != DirectSlot::Boolean) return false;
+    }
+    return true;
+}
+
 template <class Callable, class... Parameters>
 struct Direct {
     using Results = DirectResults<ResultOf<Callable, Parameters...>>;
-    static constexpr DirectSlot kSlots[] = {DirectParameter<std::remove_cvref_t<Parameters>>::kSlot...,
-                                            DirectSlot::Number};
-    static constexpr bool kTakesSelf = sizeof...(Parameters) > 0 && kSlots[0] == DirectSlot::Reference;
-
-    /// Whether the form has the shape that `DirectForm::Entry` takes.
-    static constexpr bool kHasEntry = [] {
-        for (size_t i = kTakesSelf; i < sizeof...(Parameters); ++i) {
-            if (kSlots[i] != DirectSlot::Number) return false;
-        }
-        const auto results = Results::Slots();
-        for (size_t i = 0; i < Results::kCount; ++i) {
-            if (results[i] != DirectSlot::Number && results[i] != DirectSlot::Boolean) return false;
-        }
-        return true;
-    }();
+    static constexpr bool kSelf = kTakesSelf<Parameters...>;
 
     /// Takes every argument first, so that a misfit changes nothing; `at(I)` gives the argument at I, and `put` is
     /// handed the function's result.
@@ -253,10 +261,10 @@ struct Direct {
         const auto at = [self, numbers](auto index) {
             DirectScalar argument;
             constexpr size_t kIndex = decltype(index)::value;
-            if constexpr (kTakesSelf && kIndex == 0) {
+            if constexpr (kSelf && kIndex == 0) {
                 argument.reference = self;
             } else {
-                argument.number = numbers[kIndex - kTakesSelf];
+                argument.number = numbers[kIndex - kSelf];
             }
             return argument;
         };
@@ -270,7 +278,7 @@ struct Direct {
 
     template <size_t... I>
     static constexpr DirectForm::Entry EntryFor(std::index_sequence<I...>) {
-        if constexpr (kHasEntry) {
+        if constexpr (HasEntry<Results, Parameters...>()) {
             return &Enter<I...>;
         } else {
             return nullptr;
@@ -280,7 +288,7 @@ struct Direct {
     static constexpr DirectForm Form() {
         DirectForm form{CallFor(std::index_sequence_for<Parameters...>()),
                         EntryFor(std::index_sequence_for<Parameters...>()), sizeof...(Parameters), Results::kCount};
-        for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = kSlots[i];
+        for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = kDirectSlots<Parameters...>[i];
         const auto results = Results::Slots();
         for (size_t i = 0; i < Results::kCount; ++i) form.results[i] = results[i];
         return form;
