@@ -642,11 +642,16 @@ const PropertyInfo& PropertyOf(lua_State* lua) {
     return *static_cast<const PropertyInfo*>(ClosureOf(lua).detail);
 }
 
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+
 /// Takes (self), and reads the property as __index would.
 int ReadProperty(lua_State* lua) {
+    const Closure& closure = ClosureOf(lua);
+    const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
+    if (const int count = ReadOwnProperty(lua, *closure.host, property); count >= 0) return count;
     lua_settop(lua, 1);
     lua_pushnil(lua);
-    return Access(lua, PropertyOf(lua), PropertyOf(lua).getter);
+    return Access(lua, property, property.getter);
 }
 
 int RaiseHeldPropertyError(lua_State* lua) {
@@ -751,7 +756,7 @@ int IndexByPosition(lua_State* lua) {
     return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
 }
 
-/// Reads a property of the object at index 1, the key still above it, through its getter's entry or short cut; -1
+/// Reads a property of the object at index 1, whatever lies above it, through its getter's entry or short cut; -1
 /// having done nothing when that does not take the object.
 int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const DirectForm* direct = property.getter.direct;
