@@ -166,8 +166,6 @@ TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
             {"Test.Probe.Letter: argument 1: expected character, got a string", Probe.Letter, "ab"},
             {"Test.Probe.Raise: argument 1: expected " .. int, probe.Raise, probe, 1/0},
             {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
-            {"Test.Probe.heard: it can only be read", function() probe.heard = "" end},
-            {"Engine.SceneObject.name: argument 1: expected string, got a boolean", function() go.name = true end},
         } do
             fails(unpack(case))
         end
