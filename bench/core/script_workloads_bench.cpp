@@ -14,7 +14,7 @@ namespace {
 using namespace Engine;
 
 constexpr int kFrames = 2000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 6;
 
 /// Each workload's script gives the function that one frame calls with its frame number.
 constexpr const char* kUnits = R"lua(
@@ -92,17 +92,21 @@ struct Workload {
     ScriptFunction frame;
 };
 
-/// The quickest way's time over the C functions', each the best of its rounds, which take turns so that both meet
-/// the same load.
+/// The quickest way's time over the C functions', each the best of its rounds, which take turns, each going first in
+/// every other round, so that both meet the same load.
 double TimesPlain(std::string_view script, bool forwarding, bool jitOff) {
     const Workload quickest(script, forwarding, ScriptState::Calls::Quickest, jitOff);
     const Workload plain(script, forwarding, ScriptState::Calls::CFunctionsOnly, jitOff);
     quickest.RunFrames();
     plain.RunFrames();
     double quickestSeconds = std::numeric_limits<double>::infinity(), plainSeconds = quickestSeconds;
+    const auto time = [](const Workload& workload, double& best) {
+        best = std::min(best, Bench::Seconds([&] { workload.RunFrames(); }, 1));
+    };
     for (int round = 0; round < kRounds; ++round) {
-        quickestSeconds = std::min(quickestSeconds, Bench::Seconds([&] { quickest.RunFrames(); }, 1));
-        plainSeconds = std::min(plainSeconds, Bench::Seconds([&] { plain.RunFrames(); }, 1));
+        if (round % 2 == 0) time(quickest, quickestSeconds);
+        time(plain, plainSeconds);
+        if (round % 2 == 1) time(quickest, quickestSeconds);
     }
     return quickestSeconds / plainSeconds;
 }

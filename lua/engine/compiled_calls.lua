@@ -6,16 +6,22 @@
 --   entries     entries[pointers][numbers], the address of the entry that takes so many of each
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --
--- A member whose form compiled code may call gets a Lua function in front of its C function: it checks what the C
--- function would and calls through the FFI, handing over each parameter as a number or a pointer and taking the
--- first result as what the call gives, the others from the site's block of numbers. So it makes no Lua object even in
--- the interpreter. What it does not take goes on as it came, to the function of the member's next form or to the C
+-- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
+-- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
+-- the first result as what the call gives, the others from the site's block of numbers, so that it makes no Lua
+-- object. The interpreter, for which a call through the FFI costs several times a C function's, goes straight on to the
+-- C function. What the FFI call does not take goes on as it came, to the function of the member's next form or to the C
 -- function, and every error is raised by a C function, so that the texts are the same on every way.
 --
--- Every function that stands in front of a C function takes `...`: the JIT never starts a trace at the entry of such a
--- function, only records it into its callers' traces. A function whose own traces kept failing, as they do when the
--- interpreter calls it as a metamethod, would be barred from traces for good, and with it every compiled loop that
--- reaches it.
+-- Which way a call goes is told by `recording`: true while the JIT records a trace, false at any other time. No Lua code
+-- assigns it, so the recorder takes the value that it finds, true, as a constant of the trace, which then holds only
+-- the FFI call and no test; the interpreter reads false. Only the handler of the JIT's trace events below sets it, from
+-- outside, through the debug library. For the recorder to take it as a constant, the function that reads it must be
+-- the only closure of its prototype: every function here that stands in front of a C function is compiled for itself.
+--
+-- Every such function takes `...`: the JIT never starts a trace at the entry of such a function, only records it into
+-- its callers' traces. A function whose own traces kept failing, as they do when the interpreter calls it as a
+-- metamethod, would be barred from traces for good, and with it every compiled loop that reaches it.
 local native = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
@@ -59,11 +65,48 @@ local function result(slot, index)
     return value
 end
 
--- Makes, once for each form of parameters and results, the function that makes its callers.
-local makers = {}
-local function maker(parameters, results)
+-- The one `recording` that every function in front of a C function reads, held by this function's only upvalue.
+local recording = false
+local function recordingHolder() return recording end
+
+local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin, debug.setupvalue
+
+-- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
+-- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without
+-- its events can't tell traces from the interpreter, and leaves the C functions alone.
+local attach, scriptHandler = jit.attach, nil
+local attached = pcall(attach, function(what, ...)
+    setupvalue(recordingHolder, 1, what == "start")
+    if scriptHandler then return scriptHandler(what, ...) end
+end, "trace")
+if not attached then return nil end
+jit.attach = function(handler, event, ...)
+    if event == "trace" and type(handler) == "function" then
+        scriptHandler = handler
+        return
+    end
+    if event == nil and handler == scriptHandler then scriptHandler = nil end
+    return attach(handler, event, ...)
+end
+
+--- Compiles `source`, a chunk that gives one function, called with `...`, and joins that function's `recording` to the
+--- one that the trace events set.
+local function compileFront(source, ...)
+    local front = loadstring(source, "=binding")(...)
+    for i = 1, math.huge do
+        local name = getupvalue(front, i)
+        if name == nil then break end
+        if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end
+    end
+    return front
+end
+
+-- The source of the function in front of a form, once for each form of parameters and results, with the number of
+-- pointers and of numbers that its entry takes.
+local callers = {}
+local function callerSource(parameters, results)
     local key = parameters .. ":" .. results
-    if makers[key] then return makers[key] end
+    if callers[key] then return callers[key] end
     local names, checks, handed, numbers, outs = {}, {('select("#", ...) == %d'):format(#parameters)}, {"site"}, {}, {}
     for i = 1, #parameters do
         local slot, name = parameters:sub(i, i), "a" .. i
@@ -75,11 +118,12 @@ local function maker(parameters, results)
     for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
     -- What it does not take goes on exactly as it came, to the next form's function or to the C function.
     local source = concat({
-        "local ffi, siteType, entry, owned, type, select = ...",
-        "return function(host, form, slow, raise)",
+        "local ffi, siteType, entry, owned, type, select, host, form, slow, raise = ...",
+        "local recording = false",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
         "return function(...)",
+        "if recording then",
         #names > 0 and ("local " .. concat(names, ", ") .. " = ...") or "",
         "if " .. concat(checks, " and ") .. " then",
         "local first = entry(" .. concat(handed, ", ") .. ")",
@@ -87,12 +131,11 @@ local function maker(parameters, results)
         "local status = site.status",
         ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
         ("if status == %d then return raise(...) end"):format(status.raised),
-        "end",
+        "end end",
         "return slow(...)",
-        "end end"}, "\n")
-    makers[key] = loadstring(source, "=binding")(ffi, siteType, entryFor(pointers, #numbers), native.owned, type,
-                                                 select)
-    return makers[key]
+        "end"}, "\n")
+    callers[key] = {source = source, pointers = pointers, numbers = #numbers}
+    return callers[key]
 end
 
 local compiled = {}
@@ -101,33 +144,56 @@ local compiled = {}
 --- off, when the C function serves best.
 function compiled.call(parameters, results, host, form, slow, raise)
     if not jitStatus() then return nil end
-    return maker(parameters, results)(host, form, slow, raise)
+    local caller = callerSource(parameters, results)
+    return compileFront(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
+                        select, host, form, slow, raise)
 end
 
--- The classes' metatables, with their C __index and the caches of their members. While the JIT runs, a Lua __index
--- stands in front of the C one, which compiled code follows without leaving its trace. While it is off, or on a
--- platform without it, the C function alone serves.
+-- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua
+-- functions stand in front of the C ones, which compiled code follows without leaving its trace; the interpreter goes
+-- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
 local classes = setmetatable({}, {__mode = "k"})
 
-local function indexThrough(getters, values, index)
-    return function(self, key, ...)
+local indexSource = [[
+local getters, values, index = ...
+local recording = false
+return function(self, key, ...)
+    if recording then
         local getter = getters[key]
         if getter then return getter(self) end
         local value = values[key]
         if value ~= nil then return value end
-        return index(self, key)
     end
-end
+    return index(self, key)
+end]]
+
+local newIndexSource = [[
+local setters, newindex = ...
+local recording = false
+return function(self, key, value, ...)
+    if recording then
+        local setter = setters[key]
+        if setter then return setter(self, value) end
+    end
+    return newindex(self, key, value)
+end]]
 
 local function apply(metatable, class)
-    metatable.__index = jitStatus() and class.luaIndex or class.index
+    local compiling = jitStatus()
+    metatable.__index = compiling and class.luaIndex or class.index
+    if class.luaNewIndex then metatable.__newindex = compiling and class.luaNewIndex or class.newindex end
 end
 
 --- Takes the metatable of a class, whose __index is its C function, and its caches: every member by name, the values
---- that compiled code may take as they are, and the getters that it calls.
-function compiled.class(metatable, members, values, getters)
-    local class = {index = metatable.__index, caches = {members, values, getters}}
-    class.luaIndex = indexThrough(getters, values, class.index)
+--- that compiled code may take as they are, and the getters and setters that it calls; no setters for a class that
+--- keeps its own __newindex.
+function compiled.class(metatable, members, values, getters, setters)
+    local class = {index = metatable.__index, newindex = metatable.__newindex, caches = {members, values, getters}}
+    class.luaIndex = compileFront(indexSource, getters, values, class.index)
+    if setters then
+        class.caches[#class.caches + 1] = setters
+        class.luaNewIndex = compileFront(newIndexSource, setters, class.newindex)
+    end
     classes[metatable] = class
     apply(metatable, class)
 end

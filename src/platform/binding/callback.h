@@ -141,6 +141,8 @@ public:
     void Clear() { entries_.reset(); }
     size_t Count() const { return entries_ ? entries_->size() : 0; }
     bool IsEmpty() const { return Count() == 0; }
+    /// Whether a raise now calls nothing at all, wired listeners included.
+    bool ReachesNoOne() const { return IsEmpty() && wired_.empty(); }
 
     /// The callbacks as they are now, for a raise with rules of its own.
     std::shared_ptr<const Entries> Snapshot() const { return entries_ ? entries_ : std::make_shared<Entries>(); }

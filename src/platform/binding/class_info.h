@@ -39,6 +39,9 @@ struct Overload {
     /// Declared never to call the scripts nor to drop anything of theirs, so that compiled script code may call it
     /// without leaving its trace.
     bool callsNoScripts = false;
+    /// Where set, a form that calls no scripts does so only while this holds of the instance that it is called on, its
+    /// first argument; at other times it is called as any other form.
+    bool (*callsNoScriptsWhile)(const Value& self) = nullptr;
 
     bool Fits(Arguments arguments) const;
     /// The arguments must fit.
@@ -50,6 +53,10 @@ struct Overload {
     std::string Mismatch(Arguments arguments, size_t hidden, std::string_view selfClass = {}) const;
 
     const Value& ArgumentAt(Arguments arguments, size_t index) const;
+    /// Whether a call on `self`, null for a static form, is to call no scripts.
+    bool CallsNoScriptsOn(const Value* self) const {
+        return callsNoScripts && (!callsNoScriptsWhile || (self && callsNoScriptsWhile(*self)));
+    }
     explicit operator bool() const { return thunk != nullptr; }
 };
 

@@ -27,6 +27,7 @@ void Detail::Declaration::AddMethod(std::string_view name, bool isStatic, Overlo
     if (!std::ranges::all_of(method.overloads, takesFewer)) overload.direct = nullptr;
     method.overloads.push_back(std::move(overload));
     lastMethod_ = &method;
+    lastProperty_ = nullptr;
 }
 
 void Detail::Declaration::MarkCallsNoScripts() {
@@ -41,8 +42,21 @@ void Detail::Declaration::MarkCallsNoScripts() {
     lastMethod_->overloads.back().callsNoScripts = true;
 }
 
+void Detail::Declaration::MarkSetterCallsNoScriptsWhile(bool (*quiet)(const Value& self)) {
+    if (!lastProperty_ || !lastProperty_->setter) {
+        throw Error("{}: SetterCallsNoScriptsWhile must follow a property that can be set", info_.name);
+    }
+    if (!lastProperty_->setter.direct) {
+        throw Error("{}.{}: SetterCallsNoScriptsWhile marks a setter that takes a number, flag, string or object",
+                    info_.name, lastProperty_->name);
+    }
+    lastProperty_->setter.callsNoScripts = true;
+    lastProperty_->setter.callsNoScriptsWhile = quiet;
+}
+
 void Detail::Declaration::AddMessage(std::string_view name, Overload overload) {
     lastMethod_ = nullptr;
+    lastProperty_ = nullptr;
     MethodInfo& message = MethodNamed(info_.messages, name, info_);
     message.isStatic = false;
     message.overloads.push_back(std::move(overload));
@@ -52,6 +66,7 @@ void Detail::Declaration::AddProperty(std::string_view name, Access access, bool
                                       Overload setter) {
     lastMethod_ = nullptr;
     info_.properties.push_back({std::string(name), &info_, access, isStatic, std::move(getter), std::move(setter)});
+    lastProperty_ = isStatic ? nullptr : &info_.properties.back();
 }
 
 struct Registry::Index {

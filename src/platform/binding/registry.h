@@ -26,10 +26,12 @@ protected:
     void AddMessage(std::string_view name, Overload overload);
     void AddProperty(std::string_view name, Access access, bool isStatic, Overload getter, Overload setter = {});
     void MarkCallsNoScripts();
+    void MarkSetterCallsNoScriptsWhile(bool (*quiet)(const Value& self));
 
 private:
     ClassInfo& info_;
     MethodInfo* lastMethod_ = nullptr;
+    PropertyInfo* lastProperty_ = nullptr;
 };
 
 }  // namespace Detail
@@ -76,6 +78,18 @@ public:
     /// leaving its trace, which is many times quicker. Should it reach the scripts after all, it raises.
     ClassBuilder& CallsNoScripts() {
         MarkCallsNoScripts();
+        return *this;
+    }
+
+    /// Declares that the setter of the property just declared calls no scripts, nor drops a reference of theirs, while
+    /// `kQuiet` holds of the instance, as CallsNoScripts does for a method: `kQuiet` is a const member function of T
+    /// that tells whether any listener could hear of the change.
+    template <auto kQuiet>
+    ClassBuilder& SetterCallsNoScriptsWhile() {
+        MarkSetterCallsNoScriptsWhile([](const Value& self) {
+            const T* instance = Detail::InstanceIn<T>(self);
+            return instance && (instance->*kQuiet)();
+        });
         return *this;
     }
 

@@ -41,11 +41,12 @@ const Info& SubjectOf(lua_State* lua) {
 }
 
 /// A metatable's functions have, after their closure, the caches of the class's members: every member by name, the
-/// values that compiled code may take from it as they are, and the getters that it calls.
-constexpr int kCaches = 3;
+/// values that compiled code may take from it as they are, and the getters and setters that it calls.
+constexpr int kCaches = 4;
 constexpr int kFirstCache = 2;
 constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_upvalueindex(kFirstCache + 1),
-              kCompiledGetters = lua_upvalueindex(kFirstCache + 2);
+              kCompiledGetters = lua_upvalueindex(kFirstCache + 2),
+              kCompiledSetters = lua_upvalueindex(kFirstCache + 3);
 
 /// The closure of a metatable's functions, which also knows the keys of the properties that they have met, by the
 /// address of the interned string. Each is pinned in the closure's own table, its environment, so that no other value
@@ -191,6 +192,11 @@ void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm:
     }
 }
 
+/// The instance that a form's call is on, when it takes one first.
+const Value* SelfOf(const DirectForm& form, const Scalar* arguments) {
+    return form.parameterCount > 0 && form.parameters[0] == Slot::Reference ? arguments[0].reference : nullptr;
+}
+
 /// Calls the form's short cut when `read` finds on the stack, from `first` on, exactly what it takes. Gives the number
 /// of results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
 template <class Context, class Read = decltype(&ReadDirectly)>
@@ -204,7 +210,7 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
         DirectForm::Out out;
         {
             // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
-            const LuaHost::Untouchable untouchable(host, form.callsNoScripts);
+            const LuaHost::Untouchable untouchable(host, form.CallsNoScriptsOn(SelfOf(*form.direct, arguments)));
             if (!form.direct->call(form.callable, arguments, out)) return -1;
         }
         PushDirectResults(lua, *form.direct, out);
@@ -348,7 +354,7 @@ int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, co
     const auto call = [&]() -> int {
         const NativeCall caller(lua);
         // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
-        const LuaHost::Untouchable untouchable(host, form.callsNoScripts);
+        const LuaHost::Untouchable untouchable(host, form.CallsNoScriptsOn(self));
         return form.direct->entry(form.callable, self, numbers, results);
     };
     if (!Translated(host, lua, call, context)) return -1;
@@ -479,7 +485,10 @@ enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
 CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
     const DirectForm& direct = *site.form->direct;
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main()) return kNotDone;
+    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main() ||
+        !site.form->CallsNoScriptsOn(SelfOf(direct, arguments))) {
+        return kNotDone;
+    }
     try {
         const LuaHost::Untouchable untouchable(*site.host);
         // The Lua thread's stack is not to be read while compiled code calls.
@@ -597,7 +606,8 @@ void PushCompiled(lua_State* lua, const char* field) {
 
 /// Whether compiled code may call the form: it calls no scripts, and gives no strings.
 bool IsCompilable(const Overload& form) {
-    if (!form.callsNoScripts || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers) return false;
+    if (!form.callsNoScripts || !form.direct || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers)
+        return false;
     return std::find(form.direct->results, form.direct->results + form.direct->resultCount, Slot::Text) ==
            form.direct->results + form.direct->resultCount;
 }
@@ -658,12 +668,28 @@ int RaiseHeldPropertyError(lua_State* lua) {
     return RaiseHeld(lua, [&] { return PropertyName(lua, PropertyOf(lua)); });
 }
 
-/// Pushes a function that compiled code calls to read the property of an object, or nil.
-void PushCompiledGetter(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property) {
-    if (property.isStatic || !property.getter.direct || property.getter.direct->parameterCount != 1)
+int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+
+/// Takes (self, value), and sets the property as __newindex would.
+int WriteProperty(lua_State* lua) {
+    const Closure& closure = ClosureOf(lua);
+    const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
+    lua_settop(lua, 2);
+    lua_pushnil(lua);
+    lua_insert(lua, 2);
+    if (const int count = WriteOwnProperty(lua, *closure.host, property); count >= 0) return count;
+    return Access(lua, property, property.setter);
+}
+
+/// Pushes the function that compiled code calls to read (`accessor` the getter) or set (the setter) the property of
+/// an object, or nil.
+void PushCompiledAccessor(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property,
+                          const Overload& accessor) {
+    const bool reads = &accessor == &property.getter;
+    if (property.isStatic || !accessor.direct || accessor.direct->parameterCount != (reads ? 1 : 2))
         return lua_pushnil(lua);
-    PushClosure(lua, ReadProperty, {&host, &info, &property});
-    if (!PutCompiledInFront(lua, host, property.getter, RaiseHeldPropertyError, &info, &property)) {
+    PushClosure(lua, reads ? ReadProperty : WriteProperty, {&host, &info, &property});
+    if (!PutCompiledInFront(lua, host, accessor, RaiseHeldPropertyError, &info, &property)) {
         lua_pop(lua, 1);
         lua_pushnil(lua);
     }
@@ -693,16 +719,26 @@ void PushMember(lua_State* lua, const ClassInfo& info) {
     lua_pushnil(lua);
 }
 
-/// Puts the member on top of the stack, named at index 2, where the compiled __index finds it.
+/// Puts the member on top of the stack, named at index 2, where the compiled __index and __newindex find it: a value
+/// as it is, a property's getter and setter as the functions that compiled code calls.
 void CacheForCompiledCode(lua_State* lua) {
     const auto* property = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1));
-    lua_pushvalue(lua, 2);
     if (!property) {
+        lua_pushvalue(lua, 2);
         lua_pushvalue(lua, -2);
         return lua_rawset(lua, kCompiledValues);
     }
-    PushCompiledGetter(lua, HostOf(lua), SubjectOf<ClassInfo>(lua), *property);
-    lua_isnil(lua, -1) ? lua_pop(lua, 2) : lua_rawset(lua, kCompiledGetters);
+    for (const auto& [accessor, cache] :
+         {std::pair{&property->getter, kCompiledGetters}, std::pair{&property->setter, kCompiledSetters}}) {
+        PushCompiledAccessor(lua, HostOf(lua), SubjectOf<ClassInfo>(lua), *property, *accessor);
+        if (lua_isnil(lua, -1)) {
+            lua_pop(lua, 1);
+            continue;
+        }
+        lua_pushvalue(lua, 2);
+        lua_insert(lua, -2);
+        lua_rawset(lua, cache);
+    }
 }
 
 /// As PushMember, through the caches. Raises when there is no such member.
@@ -853,10 +889,13 @@ void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_setfield(lua, -2, "__metatable");
 }
 
-/// Hands the metatable on top of the stack, with its members' caches, to the compiled calls, which put a Lua function
-/// in front of its C __index while the JIT runs. A class that indexes its objects by a method of its own keeps it.
+/// Hands the metatable on top of the stack, with its members' caches, to the compiled calls, which put Lua functions
+/// in front of its C __index and __newindex while the JIT runs. A class that indexes its objects, or assigns to them,
+/// by a method of its own keeps it: its setters are not handed over.
 void ServeCompiledCode(lua_State* lua) {
     const int metatable = lua_gettop(lua);
+    lua_getfield(lua, metatable, "__newindex");
+    const bool assignsItself = lua_tocfunction(lua, -1) != NewIndex;
     lua_getfield(lua, metatable, "__index");
     const int index = lua_gettop(lua);
     if (lua_tocfunction(lua, index) != Index) return lua_settop(lua, metatable);
@@ -864,6 +903,10 @@ void ServeCompiledCode(lua_State* lua) {
     if (lua_isnil(lua, -1)) return lua_settop(lua, metatable);
     lua_pushvalue(lua, metatable);
     for (int i = 0; i < kCaches; ++i) lua_getupvalue(lua, index, kFirstCache + i);
+    if (assignsItself) {
+        lua_pop(lua, 1);
+        lua_pushnil(lua);
+    }
     lua_call(lua, 1 + kCaches, 0);
     lua_settop(lua, metatable);
 }

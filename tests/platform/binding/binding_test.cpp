@@ -33,6 +33,13 @@ struct Probe : Component {
     Callback<int> callback;
     std::string heard;
     int count = 0;
+    /// Tells its callback of each new level, so that it calls no scripts while there is none.
+    void SetLevel(int value) {
+        level = value;
+        callback(value);
+    }
+    bool Unheard() const { return !callback; }
+    int level = 0;
 };
 
 struct Sensor : Probe {};
@@ -90,7 +97,10 @@ void Declare(Registry& registry) {
         .Static("Scale", [](float a) { return 2 * a; })
         .CallsNoScripts()
         .Static("Scale", [](float a, float b) { return a * b; })
-        .CallsNoScripts();
+        .CallsNoScripts()
+        .Property(
+            "level", [](const Probe& self) { return self.level; }, &Probe::SetLevel, kScripts)
+        .SetterCallsNoScriptsWhile<&Probe::Unheard>();
     registry.Class<Sensor, Probe>("Test.Sensor");
 }
 
@@ -326,6 +336,25 @@ TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
     EXPECT_TRUE(refused([&] { marked.Static("Form", [](float) {}).Static("Form", [](int) {}).CallsNoScripts(); }));
     EXPECT_TRUE(refused([&] { marked.Static("Form", [](const Value&) {}).CallsNoScripts(); }));
     EXPECT_FALSE(refused([&] { marked.Static("Form", [](float, float) {}).CallsNoScripts(); }));
+    const auto refusedSetter = [](const std::function<void()>& declare, std::string_view text) {
+        try {
+            declare();
+        } catch (const Error& error) {
+            return std::string_view(error.what()).find(text) != std::string_view::npos;
+        }
+        return false;
+    };
+    registry.Include(Bindings::Platform);
+    auto probe = registry.Class<Probe, Component>("Test.MarkedProbe");
+    EXPECT_TRUE(
+        refusedSetter([&] { probe.ReadOnly("count", &Probe::count).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
+                      "must follow a property that can be set"));
+    EXPECT_TRUE(
+        refusedSetter([&] { probe.Field("tint", &Probe::tint, kScripts).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
+                      "Test.MarkedProbe.tint: SetterCallsNoScriptsWhile marks a setter that takes"));
+    EXPECT_FALSE(refusedSetter(
+        [&] { probe.Field("count", &Probe::count, kScripts).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
+        "SetterCallsNoScriptsWhile"));
 }
 
 // Interpreted code, a function under jit.off or a loop that the JIT gave up on, calls the same Lua functions as
@@ -377,6 +406,63 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
         jit.attach(seen)
         equal(aborted, {})
         assert(stopped[compiled])
+    )lua");
+}
+
+// The interpreter goes from the Lua function in front of a member straight on to its C function, while a trace calls
+// through the FFI and never stops at a C function. A script's own handler of trace events sees them all, and is
+// detached as before.
+TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local cFunction
+        for i = 1, math.huge do
+            local name, value = debug.getupvalue(Sum, i)
+            if name == "slow" then cFunction = value break end
+        end
+        assert(debug.getinfo(cFunction).what == "C")
+        local reached = 0
+        local function interpreted() for i = 1, 10 do Sum(i, 1) end end
+        jit.off(interpreted)
+        debug.sethook(function() if debug.getinfo(2, "f").func == cFunction then reached = reached + 1 end end, "c")
+        interpreted()
+        debug.sethook()
+        equal(reached, 10)
+
+        local stops, events = {}, 0
+        local function seen(what, _, func)
+            events = events + 1
+            if what == "stop" then stops[#stops + 1] = debug.getinfo(func).what end
+        end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do total = total + Sum(i, 1) + probe:Mark("", false) + probe.count end
+            return total
+        end
+        compiled()
+        jit.attach(seen)
+        assert(#stops > 0)
+        for _, what in ipairs(stops) do equal(what, "Lua") end
+        local counted = events
+        local function later() local total = 0 for i = 1, 300 do total = total + Sum(i, 2) end return total end
+        later()
+        equal(events, counted)
+
+        -- A setter that calls no scripts while nothing listens is set from compiled code without leaving the trace;
+        -- once something listens, every set of a compiled loop still reaches it.
+        stops = {}
+        jit.attach(seen, "trace")
+        local function raise(count) for i = 1, count do probe.level = i end end
+        raise(300)
+        jit.attach(seen)
+        equal(probe.level, 300)
+        for _, what in ipairs(stops) do equal(what, "Lua") end
+        local heard = {}
+        probe.callback = function(level) heard[#heard + 1] = level end
+        raise(300)
+        equal({#heard, heard[300], probe.level}, {300, 300, 300})
     )lua");
 }
 

@@ -125,6 +125,20 @@ TEST_F(TextTest, TheTypewriterKeepsItsMarkupWhole) {
     )lua");
 }
 
+// A label that a compiled loop sets is set from the trace while nothing listens to it, and reaches its listener at
+// every set once something does.
+TEST_F(TextTest, ALoopSetsATextAsOftenWhetherOrNotItIsListenedTo) {
+    Lua(R"lua(
+        local text, seen = element(Engine.Text, 0, 0, 100, 100), {}
+        local function count(upTo) for i = 1, upTo do text.text = tostring(i) end end
+        count(300)
+        equal(text.text, "300")
+        Velk.TextUtil.AddTextChangeListener(text, function(shown) seen[#seen + 1] = shown end)
+        count(300)
+        equal({#seen, seen[1], seen[300], text.text}, {300, "1", "300", "300"})
+    )lua");
+}
+
 TEST_F(TextTest, PagesFitTheirBoxAndLoseNothing) {
     Lua(R"lua(
         local text, Util = element(Engine.Text, 0, 0, 150, 70), Velk.TextUtil

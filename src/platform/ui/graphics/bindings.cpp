@@ -74,6 +74,8 @@ void BindImages(Registry& registry) {
 void BindText(Registry& registry) {
     registry.Class<Text, Graphic>("Engine.Text")
         .Property("text", &Text::GetText, &Text::SetText, kScriptsAndContent)
+        // A label set every frame is common; only what listens to the text's dirtying could reach the scripts.
+        .SetterCallsNoScriptsWhile<&Text::TellsNoOne>()
         .Property("font", &Text::GetFont, &Text::SetFont, kScriptsAndContent)
         .Property("fontSize", &Text::FontSize, &Text::SetFontSize, kScriptsAndContent)
         .Property("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle, kScriptsAndContent)

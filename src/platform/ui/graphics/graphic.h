@@ -51,6 +51,8 @@ public:
     /// Raised inside SetVerticesDirty and SetLayoutDirty.
     CallbackList<> onVerticesDirty;
     CallbackList<> onLayoutDirty;
+    /// Whether a change of the graphic now tells no one: nothing listens to its dirtying.
+    bool TellsNoOne() const { return onVerticesDirty.ReachesNoOne() && onLayoutDirty.ReachesNoOne(); }
 
 protected:
     /// Adds the graphic's triangles to an empty mesh. The mesh modifiers of the object run afterwards.
