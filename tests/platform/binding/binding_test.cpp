@@ -244,6 +244,11 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
         end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        -- A setter that calls no scripts only while nobody listens is guarded on its object alone.
+        local heard = {}
+        probe.callback = function(level) heard[#heard + 1] = level end
+        for level = 1, 3 do probe.level = level end
+        equal({probe.level, heard}, {3, {1, 2, 3}})
         Engine.Object.DestroyImmediate(go)
         fails("Test.Probe.Raise: self: expected Test.Probe, got a destroyed object", probe.Raise, probe, 1)
         fails("Test.Probe.count: self: expected Test.Probe, got a destroyed object", function() return probe.count end)
