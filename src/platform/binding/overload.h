@@ -213,7 +213,9 @@ inline constexpr bool kTakesSelf = sizeof...(Parameters) > 0 && kDirectSlots<Par
 template <class Results, class... Parameters>
 constexpr bool HasEntry() {
     for (size_t i = kTakesSelf<Parameters...>; i < sizeof...(Parameters); ++i) {
-        if (kDirectSlots<Parameters...>[i] != DirectSlot::Number) return false;
+        if (kDirectSlots<Parameters...>[i] != DirectSlot::Number &&
+            kDirectSlots<Parameters...>[i] != DirectSlot::Boolean)
+            return false;
     }
     const auto results = Results::Slots();
     for (size_t i = 0; i < Results::kCount; ++i) {
@@ -263,6 +265,8 @@ struct Direct {
             constexpr size_t kIndex = decltype(index)::value;
             if constexpr (kSelf && kIndex == 0) {
                 argument.reference = self;
+            } else if constexpr (kDirectSlots<Parameters...>[kIndex] == DirectSlot::Boolean) {
+                argument.flag = numbers[kIndex - kSelf] != 0;
             } else {
                 argument.number = numbers[kIndex - kSelf];
             }

@@ -330,32 +330,43 @@ void PushEntryResults(lua_State* lua, const double* results) {
     }
 }
 
+/// Reads the number, or the flag as 1 or 0, that a shape of `kKind` takes at `index`; false for anything else.
+template <Slot kKind>
+bool ReadEntryArgument(lua_State* lua, int index, double& argument) {
+    if constexpr (kKind == Slot::Boolean) {
+        if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
+        argument = lua_toboolean(lua, index) != 0 ? 1 : 0;
+    } else {
+        if (lua_type(lua, index) != LUA_TNUMBER) return false;
+        argument = lua_tonumber(lua, index);
+    }
+    return true;
+}
+
 /// Calls the form through its entry when the stack holds from `first` on an object (with `kSelf`), `kSkipped` values
-/// that it does not take, and then `kNumbers` numbers: the shape that its C function was chosen for, read as it lies.
-/// Gives the number of results, or -1 having done nothing; then the usual way gives the same result or says what is
-/// wrong.
-template <bool kSelf, size_t kNumbers, size_t kResults, bool kFlag, int kSkipped = 0, class Context>
+/// that it does not take, and then `kCount` numbers or flags (`kKind`): the shape that its C function was chosen for,
+/// read as it lies. Gives the number of results, or -1 having done nothing; then the usual way gives the same result
+/// or says what is wrong.
+template <bool kSelf, Slot kKind, size_t kCount, size_t kResults, bool kFlag, int kSkipped = 0, class Context>
 int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, const Context& context) {
     const Value* self = nullptr;
     if constexpr (kSelf) {
         self = LuaHost::Unbox(lua, first);
         if (!self) return -1;
     }
-    double numbers[kNumbers + 1];
+    double arguments[kCount + 1];
     const bool read = [&]<size_t... I>(std::index_sequence<I...>) {
-        constexpr int kFirstNumber = (kSelf ? 1 : 0) + kSkipped;
-        return ((lua_type(lua, first + kFirstNumber + static_cast<int>(I)) == LUA_TNUMBER &&
-                 ((numbers[I] = lua_tonumber(lua, first + kFirstNumber + static_cast<int>(I))), true)) &&
-                ...);
+        const int firstArgument = first + (kSelf ? 1 : 0) + kSkipped;
+        return (ReadEntryArgument<kKind>(lua, firstArgument + static_cast<int>(I), arguments[I]) && ...);
     }
-    (std::make_index_sequence<kNumbers>());
+    (std::make_index_sequence<kCount>());
     if (!read || !host.Main()) return -1;
     double results[kResults + 1];
     const auto call = [&]() -> int {
         const NativeCall caller(lua);
         // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
         const LuaHost::Untouchable untouchable(host, form.CallsNoScriptsOn(self));
-        return form.direct->entry(form.callable, self, numbers, results);
+        return form.direct->entry(form.callable, self, arguments, results);
     };
     if (!Translated(host, lua, call, context)) return -1;
     PushEntryResults<kResults, kFlag>(lua, results);
@@ -364,19 +375,19 @@ int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, co
 
 /// The C function of a method whose first form has an entry of this shape: it takes exactly what the form takes, and
 /// leaves anything else to CallMethod, which tries every form and says what is wrong.
-template <bool kSelf, size_t kNumbers, size_t kResults, bool kFlag>
+template <bool kSelf, Slot kKind, size_t kCount, size_t kResults, bool kFlag>
 int CallShapedMethod(lua_State* lua) {
     const Closure& closure = ClosureOf(lua);
     const auto& method = *static_cast<const MethodInfo*>(closure.subject);
-    if (lua_gettop(lua) != static_cast<int>(kSelf + kNumbers)) return CallMethod(lua);
+    if (lua_gettop(lua) != static_cast<int>(kSelf + kCount)) return CallMethod(lua);
     const auto context = [&] { return MethodName(lua, method); };
     const int count =
-        CallEntry<kSelf, kNumbers, kResults, kFlag>(lua, *closure.host, method.overloads.front(), 1, context);
+        CallEntry<kSelf, kKind, kCount, kResults, kFlag>(lua, *closure.host, method.overloads.front(), 1, context);
     return count >= 0 ? count : CallMethod(lua);
 }
 
-/// The shapes that have a C function of their own: an object or not, then up to this many numbers; up to this many
-/// numbers back, or one flag.
+/// The shapes that have a C function of their own: an object or not, then up to this many numbers or one flag; up to
+/// this many numbers back, or one flag.
 constexpr size_t kMaxShapedNumbers = 4;
 constexpr size_t kResultShapes = DirectForm::kMaxResults + 2;  ///< 0 to 4 numbers, then a flag.
 
@@ -386,14 +397,14 @@ constexpr bool kGivesFlag = kShape == kResultShapes - 1;
 template <size_t kShape>
 constexpr size_t kResultsOf = kGivesFlag<kShape> ? 1 : kShape;
 
-template <bool kSelf, size_t kNumbers, size_t... Shapes>
+template <bool kSelf, Slot kKind, size_t kCount, size_t... Shapes>
 constexpr std::array<lua_CFunction, kResultShapes> ShapedForResults(std::index_sequence<Shapes...>) {
-    return {&CallShapedMethod<kSelf, kNumbers, kResultsOf<Shapes>, kGivesFlag<Shapes>>...};
+    return {&CallShapedMethod<kSelf, kKind, kCount, kResultsOf<Shapes>, kGivesFlag<Shapes>>...};
 }
 
 template <bool kSelf, size_t... Numbers>
 constexpr auto ShapedForNumbers(std::index_sequence<Numbers...>) {
-    return std::array{ShapedForResults<kSelf, Numbers>(std::make_index_sequence<kResultShapes>())...};
+    return std::array{ShapedForResults<kSelf, Slot::Number, Numbers>(std::make_index_sequence<kResultShapes>())...};
 }
 
 /// The index of a form's results among the shapes, or none.
@@ -408,13 +419,19 @@ std::optional<size_t> ResultShape(const DirectForm& form) {
 lua_CFunction MethodFunction(const MethodInfo& method) {
     static constexpr std::array kShaped = {ShapedForNumbers<false>(std::make_index_sequence<kMaxShapedNumbers + 1>()),
                                            ShapedForNumbers<true>(std::make_index_sequence<kMaxShapedNumbers + 1>())};
+    static constexpr std::array kShapedFlag = {
+        ShapedForResults<false, Slot::Boolean, 1>(std::make_index_sequence<kResultShapes>()),
+        ShapedForResults<true, Slot::Boolean, 1>(std::make_index_sequence<kResultShapes>())};
     if (method.overloads.empty() || !method.overloads.front().direct) return CallMethod;
     const DirectForm& form = *method.overloads.front().direct;
     const bool self = form.parameterCount > 0 && form.parameters[0] == Slot::Reference;
-    const auto numbers = static_cast<size_t>(form.parameterCount - self);
+    const Slot* arguments = form.parameters + self;
+    const auto count = static_cast<size_t>(form.parameterCount - self);
     const std::optional<size_t> results = ResultShape(form);
-    if (!form.entry || numbers > kMaxShapedNumbers || !results) return CallMethod;
-    return kShaped[self][numbers][*results];
+    if (!form.entry || !results) return CallMethod;
+    if (count == 1 && arguments[0] == Slot::Boolean) return kShapedFlag[self][*results];
+    const bool numbers = std::all_of(arguments, arguments + count, [](Slot slot) { return slot == Slot::Number; });
+    return numbers && count <= kMaxShapedNumbers ? kShaped[self][count][*results] : CallMethod;
 }
 
 /// Raises the error that a call from compiled code held, as the member's own call would have: `name()` names it.
@@ -801,8 +818,8 @@ int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property)
     const auto context = [&] { return PropertyName(lua, property); };
     if (direct->entry && direct->resultCount == 1) {
         return direct->results[0] == Slot::Boolean
-                   ? CallEntry<true, 0, 1, true>(lua, host, property.getter, 1, context)
-                   : CallEntry<true, 0, 1, false>(lua, host, property.getter, 1, context);
+                   ? CallEntry<true, Slot::Number, 0, 1, true>(lua, host, property.getter, 1, context)
+                   : CallEntry<true, Slot::Number, 0, 1, false>(lua, host, property.getter, 1, context);
     }
     const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
         return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
@@ -833,8 +850,8 @@ int Index(lua_State* lua) {
     return property ? Access(lua, *property, property->getter) : 1;
 }
 
-/// Writes a number property of the object at index 1, with the key and then the value above it, through its setter's
-/// entry; -1 having done nothing for any other property or value, which the usual way then takes.
+/// Writes a number or boolean property of the object at index 1, with the key and then the value above it, through
+/// its setter's entry; -1 having done nothing for any other property or value, which the usual way then takes.
 int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const DirectForm* direct = property.setter.direct;
     if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
@@ -842,7 +859,9 @@ int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property
         return -1;
     }
     const auto context = [&] { return PropertyName(lua, property); };
-    return CallEntry<true, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+    return direct->parameters[1] == Slot::Boolean
+               ? CallEntry<true, Slot::Boolean, 1, 0, false, 1>(lua, host, property.setter, 1, context)
+               : CallEntry<true, Slot::Number, 1, 0, false, 1>(lua, host, property.setter, 1, context);
 }
 
 int NewIndex(lua_State* lua) {

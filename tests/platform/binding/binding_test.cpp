@@ -226,6 +226,10 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
         equal(go.name, "Villain")
         equal({probe.count, probe["count"], Probe.Scale(3), Probe.Scale(3, 2), go:IsAlive()}, {5, 5, 6, 6, true})
         equal({Probe.Sum(2, 1)}, {3, true})
+        probe.enabled = false
+        go:SetActive(false)
+        equal({probe.enabled, go.activeSelf}, {false, false})
+        go:SetActive(true)
         local int = "integer from -2147483648 to 2147483647"
         for _, case in ipairs{
             {"Test.Probe.Scale: expected (number) or (number, number), got (a string)", Probe.Scale, "3"},
@@ -239,6 +243,8 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
             {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
             {"Test.Probe.heard: it can only be read", function() probe.heard = "" end},
             {"Engine.SceneObject.name: argument 1: expected string, got a boolean", function() go.name = true end},
+            {"Engine.SceneObject.SetActive: argument 1: expected boolean, got the number 1", go.SetActive, go, 1},
+            {"Test.Probe.enabled: argument 1: expected boolean, got the number 0", function() probe.enabled = 0 end},
         } do
             fails(unpack(case))
         end
