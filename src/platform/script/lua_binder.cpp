@@ -623,8 +623,7 @@ void PushCompiled(lua_State* lua, const char* field) {
 
 /// Whether compiled code may call the form: it calls no scripts, and gives no strings.
 bool IsCompilable(const Overload& form) {
-    if (!form.callsNoScripts || !form.direct || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers)
-        return false;
+    if (!form.callsNoScripts || !form.direct || PointerCount(*form.direct) > kMaxCompiledPointers) return false;
     return std::find(form.direct->results, form.direct->results + form.direct->resultCount, Slot::Text) ==
            form.direct->results + form.direct->resultCount;
 }
