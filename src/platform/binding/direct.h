@@ -40,7 +40,13 @@ struct DirectForm {
     /// why. What the function raises passes through.
     using Call = bool (*)(const void* callable, const Scalar* arguments, Out& results);
 
+    /// The same call for a form that takes numbers and flags, after an object or a Shared where it has one, and gives
+    /// numbers and flags, a flag as 1 or 0 either way: each argument and result where the caller keeps it, with
+    /// nothing to convert. `self` is null for a form without one.
+    using Entry = bool (*)(const void* callable, const Value* self, const double* numbers, double* results);
+
     Call call;
+    Entry entry;  ///< Null for the forms of any other shape.
     uint8_t parameterCount;
     uint8_t resultCount;
     Slot parameters[kMaxParameters];

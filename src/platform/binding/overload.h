@@ -95,6 +95,7 @@ requires std::is_arithmetic_v<R> &&
             out.number = static_cast<double>(result);
         }
     }
+    static double AsNumber(R result) { return static_cast<double>(result); }
 };
 
 template <class R>
@@ -102,6 +103,7 @@ requires std::is_enum_v<R> &&(sizeof(R) <= 4) struct DirectResult<R> {
     static constexpr bool kDirect = true;
     static constexpr DirectSlot kSlot = DirectSlot::Number;
     static void Put(DirectScalar& out, DirectForm::Out&, R result) { out.number = static_cast<int>(result); }
+    static double AsNumber(R result) { return static_cast<int>(result); }
 };
 
 template <class R>
@@ -136,6 +138,10 @@ struct DirectResults {
     static void Put(DirectForm::Out& out, Given&& result) {
         DirectResult<R>::Put(out.values[0], out, std::forward<Given>(result));
     }
+    template <class Given>
+    static void PutNumbers(double* out, const Given& result) {
+        out[0] = DirectResult<R>::AsNumber(result);
+    }
 };
 
 template <class R>
@@ -168,6 +174,13 @@ struct DirectTuple {
     static void Put(DirectForm::Out& out, Tuple result) {
         [&]<size_t... I>(std::index_sequence<I...>) {
             (DirectResult<Parts>::Put(out.values[I], out, std::move(std::get<I>(result))), ...);
+        }
+        (std::index_sequence_for<Parts...>());
+    }
+    template <class Tuple>
+    static void PutNumbers(double* out, const Tuple& result) {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            ((out[I] = DirectResult<Parts>::AsNumber(std::get<I>(result))), ...);
         }
         (std::index_sequence_for<Parts...>());
     }
@@ -206,22 +219,79 @@ decltype(auto) UseDirectly(Taken& taken) {
     }
 }
 
+/// The slots of a form's parameters, with one more so that none is empty.
+template <class... Parameters>
+inline constexpr std::array<DirectSlot, sizeof...(Parameters) + 1> kDirectSlots = {
+    DirectParameter<std::remove_cvref_t<Parameters>>::kSlot..., DirectSlot::Number};
+
+/// Whether a form's first parameter is an object or a Shared, which `DirectForm::Entry` takes as `self`.
+template <class... Parameters>
+inline constexpr bool kTakesSelf = sizeof...(Parameters) > 0 && kDirectSlots<Parameters...>[0] == DirectSlot::Reference;
+
+/// Whether the form has the shape that `DirectForm::Entry` takes.
+template <class Results, class... Parameters>
+constexpr bool HasEntry() {
+    for (size_t i = kTakesSelf<Parameters...>; i < sizeof...(Parameters); ++i) {
+        if (kDirectSlots<Parameters...>[i] != DirectSlot::Number &&
+            kDirectSlots<Parameters...>[i] != DirectSlot::Boolean)
+            return false;
+    }
+    const auto results = Results::Slots();
+    for (size_t i = 0; i < Results::kCount; ++i) {
+        if (results[i] != DirectSlot::Number && results[i] != DirectSlot::Boolean) return false;
+    }
+    return true;
+}
+
 template <class Callable, class... Parameters>
 struct Direct {
-    /// Takes every argument first, so that a misfit changes nothing.
-    template <size_t... I>
-    static bool Call(const void* stored, const DirectScalar* arguments, DirectForm::Out& results) {
-        auto taken = std::make_tuple(DirectParameter<std::remove_cvref_t<Parameters>>::Take(arguments[I])...);
-        if (!(FitsDirectly<std::remove_cvref_t<Parameters>>(std::get<I>(taken), arguments[I]) && ...)) return false;
+    using Results = DirectResults<ResultOf<Callable, Parameters...>>;
+    static constexpr bool kSelf = kTakesSelf<Parameters...>;
+
+    /// Takes every argument first, so that a misfit changes nothing; `at(I)` gives the argument at I, and `put` is
+    /// handed the function's result.
+    template <size_t... I, class ArgumentAt, class Put>
+    static bool Run(const void* stored, const ArgumentAt& at, const Put& put) {
+        auto taken = std::make_tuple(
+            DirectParameter<std::remove_cvref_t<Parameters>>::Take(at(std::integral_constant<size_t, I>()))...);
+        if (!(FitsDirectly<std::remove_cvref_t<Parameters>>(std::get<I>(taken),
+                                                            at(std::integral_constant<size_t, I>())) &&
+              ...)) {
+            return false;
+        }
         const auto call = [&]() -> decltype(auto) {
             return Apply(*static_cast<const Callable*>(stored), UseDirectly<Parameters>(std::get<I>(taken))...);
         };
         if constexpr (std::is_void_v<decltype(call())>) {
             call();
         } else {
-            DirectResults<ResultOf<Callable, Parameters...>>::Put(results, call());
+            put(call());
         }
         return true;
+    }
+
+    template <size_t... I>
+    static bool Call(const void* stored, const DirectScalar* arguments, DirectForm::Out& results) {
+        const auto at = [arguments](auto index) -> const DirectScalar& { return arguments[index]; };
+        return Run<I...>(stored, at,
+                         [&](auto&& result) { Results::Put(results, std::forward<decltype(result)>(result)); });
+    }
+
+    template <size_t... I>
+    static bool Enter(const void* stored, const Value* self, const double* numbers, double* results) {
+        const auto at = [self, numbers](auto index) {
+            DirectScalar argument;
+            constexpr size_t kIndex = decltype(index)::value;
+            if constexpr (kSelf && kIndex == 0) {
+                argument.reference = self;
+            } else if constexpr (kDirectSlots<Parameters...>[kIndex] == DirectSlot::Boolean) {
+                argument.flag = numbers[kIndex - kSelf] != 0;
+            } else {
+                argument.number = numbers[kIndex - kSelf];
+            }
+            return argument;
+        };
+        return Run<I...>(stored, at, [results](const auto& result) { Results::PutNumbers(results, result); });
     }
 
     template <size_t... I>
@@ -229,11 +299,19 @@ struct Direct {
         return &Call<I...>;
     }
 
+    template <size_t... I>
+    static constexpr DirectForm::Entry EntryFor(std::index_sequence<I...>) {
+        if constexpr (HasEntry<Results, Parameters...>()) {
+            return &Enter<I...>;
+        } else {
+            return nullptr;
+        }
+    }
+
     static constexpr DirectForm Form() {
-        using Results = DirectResults<ResultOf<Callable, Parameters...>>;
-        DirectForm form{CallFor(std::index_sequence_for<Parameters...>()), sizeof...(Parameters), Results::kCount};
-        const DirectSlot slots[] = {DirectParameter<std::remove_cvref_t<Parameters>>::kSlot..., DirectSlot::Number};
-        for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = slots[i];
+        DirectForm form{CallFor(std::index_sequence_for<Parameters...>()),
+                        EntryFor(std::index_sequence_for<Parameters...>()), sizeof...(Parameters), Results::kCount};
+        for (size_t i = 0; i < sizeof...(Parameters); ++i) form.parameters[i] = kDirectSlots<Parameters...>[i];
         const auto results = Results::Slots();
         for (size_t i = 0; i < Results::kCount; ++i) form.results[i] = results[i];
         if constexpr (DirectRecord<ResultOf<Callable, Parameters...>>)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/binding/class_info.h"
@@ -18,37 +19,90 @@ namespace {
 using Slot = DirectForm::Slot;
 using Scalar = DirectForm::Scalar;
 
-// Every C function here has the host as its first upvalue and its class or method as its second. A method's third
-// is the class that the script reached it through; a metatable's functions have the caches of their class's members.
+/// What every C function here knows, in the one full userdata that is its upvalue: the host, its class or method,
+/// and a method's class that the script reached it through, or a property.
+struct Closure {
+    LuaHost* host;
+    const void* subject;
+    const void* detail;
+};
+
+const Closure& ClosureOf(lua_State* lua) {
+    return *static_cast<const Closure*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
 LuaHost& HostOf(lua_State* lua) {
-    return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    return *ClosureOf(lua).host;
 }
 
 template <class Info>
 const Info& SubjectOf(lua_State* lua) {
-    return *static_cast<const Info*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    return *static_cast<const Info*>(ClosureOf(lua).subject);
 }
 
-/// A metatable's functions have, after the host and the class, the caches of the class's members: every member by
-/// name, the values that compiled code may take from it as they are, and the getters and setters that it calls.
+/// A metatable's functions have, after their closure, the caches of the class's members: every member by name, the
+/// values that compiled code may take from it as they are, and the getters and setters that it calls.
 constexpr int kCaches = 4;
+constexpr int kFirstCache = 2;
+constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_upvalueindex(kFirstCache + 1),
+              kCompiledGetters = lua_upvalueindex(kFirstCache + 2),
+              kCompiledSetters = lua_upvalueindex(kFirstCache + 3);
 
-void PushClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const void* subject, int firstCache = 0) {
-    lua_pushlightuserdata(lua, &host);
-    lua_pushlightuserdata(lua, const_cast<void*>(subject));
-    for (int i = 0; firstCache && i < kCaches; ++i) lua_pushvalue(lua, firstCache + i);
-    lua_pushcclosure(lua, function, firstCache ? 2 + kCaches : 2);
+/// The closure of a metatable's functions, which also knows the keys of the properties that they have met, by the
+/// address of the interned string. Each is pinned in the closure's own table, its environment, so that no other value
+/// can take its address while it is known here.
+struct ClassClosure {
+    static constexpr size_t kMaxKnown = 8;
+
+    Closure closure;
+    size_t knownCount = 0;
+    const void* knownKeys[kMaxKnown] = {};
+    const PropertyInfo* knownProperties[kMaxKnown] = {};
+};
+
+ClassClosure& ClassClosureOf(lua_State* lua) {
+    return *static_cast<ClassClosure*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-/// A C closure whose upvalues 1 to 3 are the three native objects.
-void PushClosureOver(lua_State* lua, lua_CFunction function, const void* first, const void* second, const void* third) {
-    for (const void* pointer : {first, second, third}) lua_pushlightuserdata(lua, const_cast<void*>(pointer));
-    lua_pushcclosure(lua, function, 3);
+/// The property that the key at `index` names, when it is a string that the closure knows. A Lua without the address
+/// of a string knows none.
+const PropertyInfo* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
+    const void* key = lua_topointer(lua, index);
+    for (size_t i = 0; key && i < closure.knownCount; ++i) {
+        if (closure.knownKeys[i] == key)
+            return lua_type(lua, index) == LUA_TSTRING ? closure.knownProperties[i] : nullptr;
+    }
+    return nullptr;
+}
+
+/// Remembers that the string key at `index` names `property`, while there is room.
+void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const PropertyInfo& property) {
+    const void* key = lua_topointer(lua, index);
+    if (closure.knownCount == ClassClosure::kMaxKnown || !key || lua_type(lua, index) != LUA_TSTRING) return;
+    lua_getfenv(lua, lua_upvalueindex(1));
+    lua_pushvalue(lua, index);
+    lua_pushboolean(lua, 1);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+    closure.knownKeys[closure.knownCount] = key;
+    closure.knownProperties[closure.knownCount++] = &property;
+}
+
+void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure) {
+    new (lua_newuserdata(lua, sizeof(Closure))) Closure(closure);
+    lua_pushcclosure(lua, function, 1);
+}
+
+/// Pushes the closure that a metatable's functions share.
+void PushClassClosure(lua_State* lua, LuaHost& host, const ClassInfo& info) {
+    new (lua_newuserdata(lua, sizeof(ClassClosure))) ClassClosure{{&host, &info, nullptr}};
+    lua_newtable(lua);
+    lua_setfenv(lua, -2);
 }
 
 void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
                        const ClassInfo& through) {
-    PushClosureOver(lua, function, &host, &method, &through);
+    PushClosure(lua, function, {&host, &method, &through});
 }
 
 /// The class of what is being indexed. An object's can change: a transform may be replaced by a derived one.
@@ -60,7 +114,7 @@ const ClassInfo& CurrentClass(lua_State* lua) {
 
 /// The class that an error of a method names: the object's own, or else the class that the script went through.
 const ClassInfo& MethodClass(lua_State* lua, const MethodInfo& method) {
-    const ClassInfo& through = *static_cast<const ClassInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+    const ClassInfo& through = *static_cast<const ClassInfo*>(ClosureOf(lua).detail);
     const Value* self = method.isStatic ? nullptr : LuaHost::Unbox(lua, 1);
     const ClassInfo* own = self ? self->Class() : nullptr;
     return own && own->DerivesFrom(*method.owner) ? *own : through;
@@ -125,16 +179,6 @@ bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arg
         if (!read) return false;
     }
     return true;
-}
-
-/// ReadDirectly for a form known, when its C function was chosen, to take exactly `kSlots`: no loop, no switch.
-template <Slot... kSlots>
-bool ReadShaped(lua_State* lua, const DirectForm&, int first, Scalar* arguments) {
-    if (lua_gettop(lua) != first - 1 + static_cast<int>(sizeof...(kSlots))) return false;
-    return [&]<size_t... I>(std::index_sequence<I...>) {
-        return (ReadSlot<kSlots>(lua, first + static_cast<int>(I), arguments[I]) && ...);
-    }
-    (std::index_sequence_for<decltype(kSlots)...>());
 }
 
 void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
@@ -274,48 +318,121 @@ int CallMethod(lua_State* lua) {
         context);
 }
 
-/// The C function of a method whose first form takes `kSlots`: it reads them as they stand, and leaves anything else
-/// to CallMethod, which tries every form and says what is wrong.
-template <Slot... kSlots>
-int CallShapedMethod(lua_State* lua) {
-    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
-    const auto context = [&] { return MethodName(lua, method); };
-    const auto read = [](lua_State* on, const DirectForm& form, int first, Scalar* arguments) {
-        return ReadShaped<kSlots...>(on, form, first, arguments);
+/// Pushes what a form's entry gave: `kCount` numbers, or one flag.
+template <size_t kCount, bool kFlag>
+void PushEntryResults(lua_State* lua, const double* results) {
+    if constexpr (kFlag) {
+        lua_pushboolean(lua, results[0] != 0);
+    } else {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (lua_pushnumber(lua, results[I]), ...);
+        }
+        (std::make_index_sequence<kCount>());
+    }
+}
+
+/// Reads the number, or the flag as 1 or 0, that a shape of `kKind` takes at `index`; false for anything else.
+template <Slot kKind>
+bool ReadEntryArgument(lua_State* lua, int index, double& argument) {
+    if constexpr (kKind == Slot::Boolean) {
+        if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
+        argument = lua_toboolean(lua, index) != 0 ? 1 : 0;
+    } else {
+        if (lua_type(lua, index) != LUA_TNUMBER) return false;
+        argument = lua_tonumber(lua, index);
+    }
+    return true;
+}
+
+/// Calls the form through its entry when the stack holds from `first` on an object (with `kSelf`), `kSkipped` values
+/// that it does not take, and then `kCount` numbers or flags (`kKind`): the shape that its C function was chosen for,
+/// read as it lies. Gives the number of results, or -1 having done nothing; then the usual way gives the same result
+/// or says what is wrong.
+template <bool kSelf, Slot kKind, size_t kCount, size_t kResults, bool kFlag, int kSkipped = 0, class Context>
+int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, const Context& context) {
+    const Value* self = nullptr;
+    if constexpr (kSelf) {
+        self = LuaHost::Unbox(lua, first);
+        if (!self) return -1;
+    }
+    double arguments[kCount + 1];
+    const bool read = [&]<size_t... I>(std::index_sequence<I...>) {
+        const int firstArgument = first + (kSelf ? 1 : 0) + kSkipped;
+        return (ReadEntryArgument<kKind>(lua, firstArgument + static_cast<int>(I), arguments[I]) && ...);
+    }
+    (std::make_index_sequence<kCount>());
+    if (!read || !host.Main()) return -1;
+    double results[kResults + 1];
+    const auto call = [&]() -> int {
+        const NativeCall caller(lua);
+        // As in a call from compiled code, a form that claims to call no scripts raises should it reach them.
+        const LuaHost::Untouchable untouchable(host, form.CallsNoScriptsOn(self));
+        return form.direct->entry(form.callable, self, arguments, results);
     };
-    const int count = CallDirectly(lua, method.overloads.front(), 1, context, read);
+    if (!Translated(host, lua, call, context)) return -1;
+    PushEntryResults<kResults, kFlag>(lua, results);
+    return static_cast<int>(kResults);
+}
+
+/// The C function of a method whose first form has an entry of this shape: it takes exactly what the form takes, and
+/// leaves anything else to CallMethod, which tries every form and says what is wrong.
+template <bool kSelf, Slot kKind, size_t kCount, size_t kResults, bool kFlag>
+int CallShapedMethod(lua_State* lua) {
+    const Closure& closure = ClosureOf(lua);
+    const auto& method = *static_cast<const MethodInfo*>(closure.subject);
+    if (lua_gettop(lua) != static_cast<int>(kSelf + kCount)) return CallMethod(lua);
+    const auto context = [&] { return MethodName(lua, method); };
+    const int count =
+        CallEntry<kSelf, kKind, kCount, kResults, kFlag>(lua, *closure.host, method.overloads.front(), 1, context);
     return count >= 0 ? count : CallMethod(lua);
 }
 
-template <size_t>
-constexpr Slot kNumberSlot = Slot::Number;
-
-/// The shapes that have a C function of their own: an object or not, then up to this many numbers.
+/// The shapes that have a C function of their own: an object or not, then up to this many numbers or one flag; up to
+/// this many numbers back, or one flag.
 constexpr size_t kMaxShapedNumbers = 4;
+constexpr size_t kResultShapes = DirectForm::kMaxResults + 2;  ///< 0 to 4 numbers, then a flag.
 
-template <size_t... Numbers>
-constexpr std::array<lua_CFunction, 2> ShapedMethods(std::index_sequence<Numbers...>) {
-    return {CallShapedMethod<kNumberSlot<Numbers>...>, CallShapedMethod<Slot::Reference, kNumberSlot<Numbers>...>};
+/// What the C function of each shape of results gives: its count of results, and whether that is one flag.
+template <size_t kShape>
+constexpr bool kGivesFlag = kShape == kResultShapes - 1;
+template <size_t kShape>
+constexpr size_t kResultsOf = kGivesFlag<kShape> ? 1 : kShape;
+
+template <bool kSelf, Slot kKind, size_t kCount, size_t... Shapes>
+constexpr std::array<lua_CFunction, kResultShapes> ShapedForResults(std::index_sequence<Shapes...>) {
+    return {&CallShapedMethod<kSelf, kKind, kCount, kResultsOf<Shapes>, kGivesFlag<Shapes>>...};
 }
 
-template <size_t... Counts>
-constexpr auto ShapedMethodTable(std::index_sequence<Counts...>) {
-    return std::array{ShapedMethods(std::make_index_sequence<Counts>())...};
+template <bool kSelf, size_t... Numbers>
+constexpr auto ShapedForNumbers(std::index_sequence<Numbers...>) {
+    return std::array{ShapedForResults<kSelf, Slot::Number, Numbers>(std::make_index_sequence<kResultShapes>())...};
+}
+
+/// The index of a form's results among the shapes, or none.
+std::optional<size_t> ResultShape(const DirectForm& form) {
+    const Slot* end = form.results + form.resultCount;
+    if (std::find(form.results, end, Slot::Boolean) == end) return form.resultCount;
+    if (form.resultCount == 1) return kResultShapes - 1;
+    return std::nullopt;
 }
 
 /// The C function for a method, chosen when it is made: one of its first form's shape where there is one.
 lua_CFunction MethodFunction(const MethodInfo& method) {
-    static constexpr auto kShaped = ShapedMethodTable(std::make_index_sequence<kMaxShapedNumbers + 1>());
+    static constexpr std::array kShaped = {ShapedForNumbers<false>(std::make_index_sequence<kMaxShapedNumbers + 1>()),
+                                           ShapedForNumbers<true>(std::make_index_sequence<kMaxShapedNumbers + 1>())};
+    static constexpr std::array kShapedFlag = {
+        ShapedForResults<false, Slot::Boolean, 1>(std::make_index_sequence<kResultShapes>()),
+        ShapedForResults<true, Slot::Boolean, 1>(std::make_index_sequence<kResultShapes>())};
     if (method.overloads.empty() || !method.overloads.front().direct) return CallMethod;
     const DirectForm& form = *method.overloads.front().direct;
-    const Slot* end = form.parameters + form.parameterCount;
     const bool self = form.parameterCount > 0 && form.parameters[0] == Slot::Reference;
-    const auto numbers = static_cast<size_t>(form.parameterCount - self);
-    if (numbers > kMaxShapedNumbers ||
-        std::any_of(form.parameters + self, end, [](Slot slot) { return slot != Slot::Number; })) {
-        return CallMethod;
-    }
-    return kShaped[numbers][self];
+    const Slot* arguments = form.parameters + self;
+    const auto count = static_cast<size_t>(form.parameterCount - self);
+    const std::optional<size_t> results = ResultShape(form);
+    if (!form.entry || !results) return CallMethod;
+    if (count == 1 && arguments[0] == Slot::Boolean) return kShapedFlag[self][*results];
+    const bool numbers = std::all_of(arguments, arguments + count, [](Slot slot) { return slot == Slot::Number; });
+    return numbers && count <= kMaxShapedNumbers ? kShaped[self][count][*results] : CallMethod;
 }
 
 /// Raises the error that a call from compiled code held, as the member's own call would have: `name()` names it.
@@ -535,7 +652,7 @@ bool PutCompiledInFront(lua_State* lua, LuaHost& host, const Overload& form, Cal
     lua_pushlightuserdata(lua, &host);
     lua_pushlightuserdata(lua, const_cast<Overload*>(&form));
     lua_pushvalue(lua, slow);
-    PushClosureOver(lua, raise, &host, second, third);
+    PushClosure(lua, raise, {&host, second, third});
     if (lua_pcall(lua, 6, 2, 0) != 0 || lua_isnil(lua, -1)) {
         lua_settop(lua, slow);
         return false;
@@ -555,26 +672,36 @@ void PushMethod(lua_State* lua, LuaHost& host, const MethodInfo& method, const C
 }
 
 const PropertyInfo& PropertyOf(lua_State* lua) {
-    return *static_cast<const PropertyInfo*>(lua_touserdata(lua, lua_upvalueindex(3)));
+    return *static_cast<const PropertyInfo*>(ClosureOf(lua).detail);
 }
+
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
 
 /// Takes (self), and reads the property as __index would.
 int ReadProperty(lua_State* lua) {
+    const Closure& closure = ClosureOf(lua);
+    const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
+    if (const int count = ReadOwnProperty(lua, *closure.host, property); count >= 0) return count;
     lua_settop(lua, 1);
     lua_pushnil(lua);
-    return Access(lua, PropertyOf(lua), PropertyOf(lua).getter);
+    return Access(lua, property, property.getter);
 }
 
 int RaiseHeldPropertyError(lua_State* lua) {
     return RaiseHeld(lua, [&] { return PropertyName(lua, PropertyOf(lua)); });
 }
 
+int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+
 /// Takes (self, value), and sets the property as __newindex would.
 int WriteProperty(lua_State* lua) {
+    const Closure& closure = ClosureOf(lua);
+    const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
     lua_settop(lua, 2);
     lua_pushnil(lua);
     lua_insert(lua, 2);
-    return Access(lua, PropertyOf(lua), PropertyOf(lua).setter);
+    if (const int count = WriteOwnProperty(lua, *closure.host, property); count >= 0) return count;
+    return Access(lua, property, property.setter);
 }
 
 /// Pushes the function that compiled code calls to read (`accessor` the getter) or set (the setter) the property of
@@ -584,7 +711,7 @@ void PushCompiledAccessor(lua_State* lua, LuaHost& host, const ClassInfo& info, 
     const bool reads = &accessor == &property.getter;
     if (property.isStatic || !accessor.direct || accessor.direct->parameterCount != (reads ? 1 : 2))
         return lua_pushnil(lua);
-    PushClosureOver(lua, reads ? ReadProperty : WriteProperty, &host, &info, &property);
+    PushClosure(lua, reads ? ReadProperty : WriteProperty, {&host, &info, &property});
     if (!PutCompiledInFront(lua, host, accessor, Callers::Exact, RaiseHeldPropertyError, &info, &property)) {
         lua_pop(lua, 1);
         lua_pushnil(lua);
@@ -622,9 +749,10 @@ void CacheForCompiledCode(lua_State* lua) {
     if (!property) {
         lua_pushvalue(lua, 2);
         lua_pushvalue(lua, -2);
-        return lua_rawset(lua, lua_upvalueindex(4));
+        return lua_rawset(lua, kCompiledValues);
     }
-    for (const auto& [accessor, cache] : {std::pair{&property->getter, 5}, std::pair{&property->setter, 6}}) {
+    for (const auto& [accessor, cache] :
+         {std::pair{&property->getter, kCompiledGetters}, std::pair{&property->setter, kCompiledSetters}}) {
         PushCompiledAccessor(lua, HostOf(lua), SubjectOf<ClassInfo>(lua), *property, *accessor);
         if (lua_isnil(lua, -1)) {
             lua_pop(lua, 1);
@@ -632,14 +760,14 @@ void CacheForCompiledCode(lua_State* lua) {
         }
         lua_pushvalue(lua, 2);
         lua_insert(lua, -2);
-        lua_rawset(lua, lua_upvalueindex(cache));
+        lua_rawset(lua, cache);
     }
 }
 
 /// As PushMember, through the caches. Raises when there is no such member.
 void PushCachedMember(lua_State* lua) {
     lua_pushvalue(lua, 2);
-    lua_rawget(lua, lua_upvalueindex(3));
+    lua_rawget(lua, kMembers);
     if (!lua_isnil(lua, -1)) return;
     lua_pop(lua, 1);
 
@@ -647,7 +775,7 @@ void PushCachedMember(lua_State* lua) {
     if (!lua_isnil(lua, -1)) {
         lua_pushvalue(lua, 2);
         lua_pushvalue(lua, -2);
-        lua_rawset(lua, lua_upvalueindex(3));
+        lua_rawset(lua, kMembers);
         return CacheForCompiledCode(lua);
     }
     lua_pop(lua, 1);
@@ -687,24 +815,38 @@ int IndexByPosition(lua_State* lua) {
     return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
 }
 
-/// Reads a property of the object at index 1, the key still above it, through its getter's short cut; -1 having done
-/// nothing when that does not take the object.
-int ReadOwnProperty(lua_State* lua, const PropertyInfo& property) {
-    if (property.isStatic) return -1;
+/// Reads a property of the object at index 1, whatever lies above it, through its getter's entry or short cut; -1
+/// having done nothing when that does not take the object.
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    const DirectForm* direct = property.getter.direct;
+    if (property.isStatic || !direct || direct->parameterCount != 1 || direct->parameters[0] != Slot::Reference)
+        return -1;
     const auto context = [&] { return PropertyName(lua, property); };
-    const auto readObject = [](lua_State* on, const DirectForm& form, int, Scalar* arguments) {
-        return form.parameterCount == 1 && ReadSlot<Slot::Reference>(on, 1, arguments[0]);
+    if (direct->entry && direct->resultCount == 1) {
+        return direct->results[0] == Slot::Boolean
+                   ? CallEntry<true, Slot::Number, 0, 1, true>(lua, host, property.getter, 1, context)
+                   : CallEntry<true, Slot::Number, 0, 1, false>(lua, host, property.getter, 1, context);
+    }
+    const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
+        return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
     };
     return CallDirectly(lua, property.getter, 1, context, readObject);
 }
 
 int Index(lua_State* lua) {
-    // A property found in the cache, which holds members by name alone, is read where it lies, with nothing moved on
-    // the stack.
+    ClassClosure& closure = ClassClosureOf(lua);
+    LuaHost& host = *closure.closure.host;
+    // A property that the key names is read where it lies, with nothing moved on the stack, and it is known by the
+    // key's address once the cache, which holds members by name alone, has given it.
+    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+        const int count = ReadOwnProperty(lua, host, *known);
+        return count >= 0 ? count : Access(lua, *known, known->getter);
+    }
     lua_pushvalue(lua, 2);
-    lua_rawget(lua, lua_upvalueindex(3));
+    lua_rawget(lua, kMembers);
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
-        if (const int count = ReadOwnProperty(lua, *cached); count >= 0) return count;
+        RememberProperty(lua, closure, 2, *cached);
+        if (const int count = ReadOwnProperty(lua, host, *cached); count >= 0) return count;
     }
     if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
     lua_pop(lua, 1);
@@ -714,8 +856,33 @@ int Index(lua_State* lua) {
     return property ? Access(lua, *property, property->getter) : 1;
 }
 
+/// Writes a number or boolean property of the object at index 1, with the key and then the value above it, through
+/// its setter's entry; -1 having done nothing for any other property or value, which the usual way then takes.
+int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    const DirectForm* direct = property.setter.direct;
+    if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
+        direct->parameters[0] != Slot::Reference || direct->resultCount != 0) {
+        return -1;
+    }
+    const auto context = [&] { return PropertyName(lua, property); };
+    return direct->parameters[1] == Slot::Boolean
+               ? CallEntry<true, Slot::Boolean, 1, 0, false, 1>(lua, host, property.setter, 1, context)
+               : CallEntry<true, Slot::Number, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+}
+
 int NewIndex(lua_State* lua) {
+    ClassClosure& closure = ClassClosureOf(lua);
+    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
+        const int count = WriteOwnProperty(lua, *closure.closure.host, *known);
+        return count >= 0 ? count : Access(lua, *known, known->setter);
+    }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
+    lua_pushvalue(lua, 2);
+    lua_rawget(lua, kMembers);
+    if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
+        RememberProperty(lua, closure, 2, *cached);
+    }
+    lua_pop(lua, 1);
     PushCachedMember(lua);
     if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, *property, property->setter);
     return luaL_error(lua, "%s.%s cannot be assigned", CurrentClass(lua).name.c_str(), lua_tostring(lua, 2));
@@ -734,11 +901,12 @@ int ToText(lua_State* lua) {
 void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_newtable(lua);
     const int metatable = lua_gettop(lua);
+    PushClassClosure(lua, host, info);
     for (int i = 0; i < kCaches; ++i) lua_newtable(lua);
-    const int caches = metatable + 1;
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
-        PushClosure(lua, function, host, &info, caches);
+        for (int upvalue = 1; upvalue <= 1 + kCaches; ++upvalue) lua_pushvalue(lua, metatable + upvalue);
+        lua_pushcclosure(lua, function, 1 + kCaches);
         lua_setfield(lua, metatable, event);
     }
     lua_settop(lua, metatable);
@@ -759,7 +927,7 @@ void ServeCompiledCode(lua_State* lua) {
     PushCompiled(lua, "class");
     if (lua_isnil(lua, -1)) return lua_settop(lua, metatable);
     lua_pushvalue(lua, metatable);
-    for (int i = 0; i < kCaches; ++i) lua_getupvalue(lua, index, 3 + i);
+    for (int i = 0; i < kCaches; ++i) lua_getupvalue(lua, index, kFirstCache + i);
     if (assignsItself) {
         lua_pop(lua, 1);
         lua_pushnil(lua);

@@ -286,6 +286,64 @@ TEST_F(BindingTest, ErrorsNameTheClassThatTheScriptUsed) {
     )lua");
 }
 
+// Where nothing compiles, each member is its C function alone, made for its form's shape, and the C __index knows the
+// keys that it has read: they must check, fail and name what they read exactly as the usual way does.
+TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
+    Lua(R"lua(
+        if jit then jit.off() end
+        local Probe = Test.Probe
+        local function reads()
+            return {probe.count, probe.mood, probe.enabled, probe.heard, #probe.numbers, probe.partner, probe.mask,
+                    probe.gameObject.name, probe.transform.name, probe.tint.a, probe.scores.none, go.activeSelf}
+        end
+        local expected = {0, 1, true, "", 0, nil, 0, "Hero", "Hero", 1, nil, true}
+        for round = 1, 3 do
+            equal(reads(), expected)
+            -- Switching the JIT empties the caches of the members, which the keys known to __index outlive.
+            if jit then jit.on(); jit.off() end
+            collectgarbage()
+        end
+        probe.count = 5
+        go.name = "Villain"
+        equal(go.name, "Villain")
+        equal({probe.count, probe["count"], Probe.Scale(3), Probe.Scale(3, 2), go:IsAlive()}, {5, 5, 6, 6, true})
+        equal({Probe.Sum(2, 1)}, {3, true})
+        probe.enabled = false
+        go:SetActive(false)
+        equal({probe.enabled, go.activeSelf}, {false, false})
+        go:SetActive(true)
+        local int = "integer from -2147483648 to 2147483647"
+        for _, case in ipairs{
+            {"Test.Probe.Scale: expected (number) or (number, number), got (a string)", Probe.Scale, "3"},
+            {"Test.Probe.Sum: argument 2: expected number, got a string", Probe.Sum, 1, "2"},
+            {"Test.Probe.Sum: expected at most 2 arguments, got 3", Probe.Sum, 1, 2, 3},
+            {"Test.Probe.Raise: argument 1: expected " .. int .. ", got the number 2147483648", probe.Raise, probe, 2^31},
+            {"Test.Probe.Raise: argument 1: expected integer, got a string", probe.Raise, probe, "1"},
+            {"Test.Probe.Raise: self: expected Test.Probe, got a boolean", probe.Raise, true, 1},
+            {"Engine.SceneObject.IsAlive: expected at most 0 arguments, got 1", go.IsAlive, go, 1},
+            {"Test.Probe.count: argument 1: expected integer, got a string", function() probe.count = "5" end},
+            {"Test.Probe.count: argument 1: expected " .. int, function() probe.count = 2^40 end},
+            {"Test.Probe.heard: it can only be read", function() probe.heard = "" end},
+            {"Engine.SceneObject.name: argument 1: expected string, got a boolean", function() go.name = true end},
+            {"Engine.SceneObject.SetActive: argument 1: expected boolean, got the number 1", go.SetActive, go, 1},
+            {"Test.Probe.enabled: argument 1: expected boolean, got the number 0", function() probe.enabled = 0 end},
+        } do
+            fails(unpack(case))
+        end
+        probe.callback = function() end
+        fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
+        -- A setter that calls no scripts only while nobody listens is guarded on its object alone.
+        local heard = {}
+        probe.callback = function(level) heard[#heard + 1] = level end
+        for level = 1, 3 do probe.level = level end
+        equal({probe.level, heard}, {3, {1, 2, 3}})
+        Engine.Object.DestroyImmediate(go)
+        fails("Test.Probe.Raise: self: expected Test.Probe, got a destroyed object", probe.Raise, probe, 1)
+        fails("Test.Probe.count: self: expected Test.Probe, got a destroyed object", function() return probe.count end)
+        fails("Test.Probe.count: self: expected Test.Probe, got a destroyed object", function() probe.count = 1 end)
+    )lua");
+}
+
 // Members that call no scripts are called through the FFI from compiled code, which must check and fail exactly as
 // the C function does.
 TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
