@@ -276,15 +276,22 @@ constexpr std::string_view kMover = R"lua(
     Mover = {__cname = "Mover"}
     Mover.__index = Mover
     function Mover.New() return setmetatable({count = 0}, Mover) end
-    function Mover:Update() self.count = self.count + 1 end)lua";
+    function Mover:Update() self.count = self.count + 1 end
+    -- A second class, for objects that host two tables.
+    Follower = setmetatable({__cname = "Follower"}, {__index = Mover})
+    Follower.__index = Follower
+    function Follower.New() return setmetatable({count = 0}, Follower) end
+    hostedClasses = {Mover, Follower})lua";
 
 /// The registry references of each hosted table's "Update" and of the table.
 std::vector<std::pair<int, int>> HostedTables(lua_State* lua) {
     luaL_loadstring(lua, R"lua(
         local hosted = {}
         for _, object in ipairs(actors) do
-            local instance = Framework.LuaComponentContainer.Get(object, Mover)
-            hosted[#hosted + 1] = {instance.Update, instance}
+            for _, class in ipairs(hostedClasses) do
+                local instance = Framework.LuaComponentContainer.Get(object, class)
+                if instance then hosted[#hosted + 1] = {instance.Update, instance} end
+            end
         end
         return hosted)lua");
     lua_call(lua, 0, 1);
@@ -312,19 +319,20 @@ void UpdateByHand(lua_State* lua, const std::vector<std::pair<int, int>>& calls,
     lua_pop(lua, 1);
 }
 
-// The frames are timed on 1,000 objects, each hosting one table, with their containers disabled and enabled, in turns
-// with the calls made by hand, so that all three meet the same load. Only the difference, what the containers add to
-// a frame, is set against the calls made by hand; the rest of the frame loop is not theirs. The calls by hand are made
-// in the client's own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
-void ThousandContainers(benchmark::State& bench) {
+// The frames are timed on 1,000 hosted tables, `tablesPerObject` on each object, with their containers disabled and
+// enabled, in turns with the calls made by hand, so that all three meet the same load. Only the difference, what the
+// containers add to a frame, is set against the calls made by hand; the rest of the frame loop is not theirs. The calls
+// by hand are made in the client's own state, on the same tables, with a traceback handler: a bare loop of lua_pcall.
+void HostedUpdates(benchmark::State& bench, int tablesPerObject) {
     Client client;
     client.state.Run(kMover, "mover");
-    client.state.Run(R"lua(
-        actors = {}
-        for i = 1, 1000 do
+    client.state.Run(fmt::format(R"lua(
+        actors = {{}}
+        for i = 1, 1000 / {0} do
             actors[i] = Engine.SceneObject.New("Actor")
-            Framework.LuaComponentContainer.Add(actors[i], Mover)
+            for k = 1, {0} do Framework.LuaComponentContainer.Add(actors[i], hostedClasses[k]) end
         end)lua",
+                                 tablesPerObject),
                      "setup");
     const ScriptFunction enable = client.state.Load(R"lua(
         local enabled = ...
@@ -360,6 +368,16 @@ void ThousandContainers(benchmark::State& bench) {
         client.state.Run("collectgarbage('restart')", "setup");
     }
 }
+
+void ThousandContainers(benchmark::State& bench) {
+    HostedUpdates(bench, 1);
+}
 BENCHMARK(ThousandContainers)->Iterations(1);
+
+/// The same 1,000 tables in 500 containers, whose Updates watch for changes between their calls.
+void FiveHundredContainersOfTwo(benchmark::State& bench) {
+    HostedUpdates(bench, 2);
+}
+BENCHMARK(FiveHundredContainersOfTwo)->Iterations(1);
 
 }  // namespace

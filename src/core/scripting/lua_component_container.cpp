@@ -172,6 +172,9 @@ void LuaComponentContainer::Update() {
     if (updatesAt_ != changes_ && walks_ == 0) ListUpdates();
     ScriptMethod::Round* round = ScriptMethod::Round::Shared();
     if (!round) return UpdateInARound();
+    // With no walk open there is no dispatch for this one to end, and nothing of a single table is read after its
+    // call: that call needs no guard.
+    if (walks_ == 0 && updates_.size() == 1) return round->Call(updates_.front());
     const unsigned dispatch = ++dispatchCount_;
     ++stirs_;
     const WalkScope walk(*this);

@@ -104,32 +104,35 @@ void ScriptMethod::Round::End() {
 }
 
 void ScriptMethod::Round::Call(Target method) {
-    static constexpr unsigned kStill = 0;
-    CallEach({&method, 1}, kStill);
+    if (method.host != host_) return CallElsewhere(method);
+    if (method.host && method.host->IsOpen()) CallHere(method.slot);
 }
 
 size_t ScriptMethod::Round::CallEach(std::span<const Target> methods, const unsigned& watched) {
     const unsigned before = watched;
     for (size_t index = 0; index < methods.size();) {
         const Target method = methods[index++];
-        LuaHost* host = method.host;
-        if (host != host_) {
+        if (method.host != host_) {
             CallElsewhere(method);
-        } else if (host && host->IsOpen()) {
-            lua_State* lua = host->Main();
-            lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot));
-            lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(method.slot) + 1);
-            try {
-                host->CallBelow(1, handler_);
-            } catch (...) {
-                // The round goes on after a method's error, which must not pile up on its stack.
-                lua_settop(lua, methods_);
-                throw;
-            }
+        } else if (method.host && method.host->IsOpen()) {
+            CallHere(method.slot);
         }
         if (watched != before) return index;
     }
     return methods.size();
+}
+
+inline void ScriptMethod::Round::CallHere(int slot) {
+    lua_State* lua = host_->Main();
+    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(slot));
+    lua_rawgeti(lua, methods_, LuaHost::MethodFunctionKey(slot) + 1);
+    try {
+        host_->CallBelow(1, handler_);
+    } catch (...) {
+        // The round goes on after a method's error, which must not pile up on its stack.
+        lua_settop(lua, methods_);
+        throw;
+    }
 }
 
 void ScriptMethod::Round::CallElsewhere(Target method) {

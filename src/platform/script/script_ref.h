@@ -123,6 +123,8 @@ public:
 
         /// Apart from Call, so that a call in the round's own state is made in a few instructions.
         [[gnu::cold]] void CallElsewhere(Target method);
+        /// Calls the method in the round's slot, whose state is open.
+        void CallHere(int slot);
         void Begin(Detail::LuaHost& host);
         void End();
 
