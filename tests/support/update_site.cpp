@@ -53,6 +53,9 @@ local reactions = {
     [6] = function() helper:DoNext() end,
     [15] = function() Engine.SceneObject.Find("Root/Managers/LuaManager"):SendMessage("StartupGame") end,
 }
+-- A test holds the client between its downloads and its install by naming a pipe that it writes when it lets go.
+local holdBeforeInstall = os.getenv("HOLD_BEFORE_INSTALL")
+if holdBeforeInstall then reactions[10] = function() io.open(holdBeforeInstall):read("*a") end end
 
 local HotUpdate = {}
 function HotUpdate:Main()

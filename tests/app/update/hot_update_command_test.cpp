@@ -1,11 +1,14 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/text/strings.h"
 #include "support/http_server.h"
@@ -51,18 +54,22 @@ protected:
         return packed;
     }
 
-    std::vector<std::string> Command(const std::string& data, const std::string& site) const {
-        return {"env",
-                "UPDATE_SERVER=" + site,
-                Testing::NimcoraxCommand(),
-                "run",
-                package,
-                "--data",
-                folder / data,
-                "--headless",
-                "--strict",
-                "--step",
-                "0.02"};
+    /// With a `holdBeforeInstall` pipe, the client waits between its downloads and its install until it is written.
+    std::vector<std::string> Command(const std::string& data, const std::string& site,
+                                     const std::string& holdBeforeInstall = {}) const {
+        std::vector<std::string> command = {"env",
+                                            "UPDATE_SERVER=" + site,
+                                            Testing::NimcoraxCommand(),
+                                            "run",
+                                            package,
+                                            "--data",
+                                            folder / data,
+                                            "--headless",
+                                            "--strict",
+                                            "--step",
+                                            "0.02"};
+        if (!holdBeforeInstall.empty()) command.insert(command.begin() + 2, "HOLD_BEFORE_INSTALL=" + holdBeforeInstall);
+        return command;
     }
 
     /// The marks that the scripts printed.
@@ -85,9 +92,9 @@ protected:
     }
 
     /// Starts a client and returns when the server holds back the second half of the video.
-    std::unique_ptr<Process> StartAndStopHalfway(const std::string& data) {
+    std::unique_ptr<Process> StartAndStopHalfway(const std::string& data, const std::string& holdBeforeInstall = {}) {
         server.ServeOnce("/files/video/intro.mp4", Reply{.body = release.files[1].bytes, .holdAfter = kHalf});
-        auto client = std::make_unique<Process>(Command(data, server.Url()));
+        auto client = std::make_unique<Process>(Command(data, server.Url(), holdBeforeInstall));
         WaitUntil([&] { return Files::SizeOf(CacheOf(data) + "Temp/video/intro.mp4") == kHalf; });
         return client;
     }
@@ -98,6 +105,15 @@ protected:
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the client never got there");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    /// Opens `pipe` to write once its reader has opened it; gives up as `WaitUntil` does.
+    static Engine::File OpenOnceRead(const std::string& pipe) {
+        int probe = -1;
+        WaitUntil([&] { return (probe = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; });
+        Engine::File file = Engine::File::Create(pipe);
+        close(probe);
+        return file;
     }
 
     static void Kill(Process& client) {
@@ -142,7 +158,9 @@ TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartF
     const std::string cacheList = "6a298f0958e31d5580515c1d97981909";
     const std::string installFolder = "c8b1a3d4e5f60718293a4b5c6d7e8f90/";
     // Opening a pipe that nobody reads blocks the installer, at the file that it would write next: the files and
-    // records are made ready in the install folder, and the journal of the switch comes last.
+    // records are made ready in the install folder, and the journal of the switch comes last. An install first clears
+    // that folder, so the pipe is laid once it has: the installer reads the video that it copies first through another
+    // pipe, which the test writes after laying this one.
     const std::pair<std::string, std::string> writtenAndNext[] = {{kLogicBundle, "staged/art/last.data"},
                                                                   {"art/last.data", "staged/" + cacheList},
                                                                   {cacheList, "staged/version"},
@@ -152,14 +170,31 @@ TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartF
         const std::string data = "before " + next.substr(next.rfind('/') + 1);
         const std::string install = CacheOf(data) + installFolder;
         const std::string pipe = install + next + ".replacement~";
-        const auto client = StartAndStopHalfway(data);
+        const std::string video = CacheOf(data) + "Temp/video/intro.mp4";
+        const std::string holdBeforeInstall = folder / (data + " hold");
+        ASSERT_EQ(mkfifo(holdBeforeInstall.c_str(), 0600), 0);
+        const auto client = StartAndStopHalfway(data, holdBeforeInstall);
+        server.Release("/files/video/intro.mp4");
+        {
+            // Opened once the client has fetched and checked every file; it begins the install when this closes.
+            const Engine::File hold = OpenOnceRead(holdBeforeInstall);
+            Files::Delete(video);
+            ASSERT_EQ(mkfifo(video.c_str(), 0600), 0);
+        }
+        // Opens once the installer copies the video, after it has cleared the install folder.
+        Engine::File source = OpenOnceRead(video);
         Files::CreateFoldersAbove(pipe);
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        server.Release("/files/video/intro.mp4");
+        source.Write(release.files[1].bytes);
+        source.Close();
         WaitUntil([&, &written = written] { return Files::IsFile(install + "staged/" + written); });
         Kill(*client);
+        struct stat status {};
+        ASSERT_EQ(stat(pipe.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the installer went past the pipe";
         Files::Delete(pipe);
         Files::Write(pipe, "what a killed writer leaves");
+        Files::Delete(video);
         EXPECT_THAT(Files::Read(CacheOf(data) + "version"), testing::HasSubstr("1.0.0"));
         EXPECT_FALSE(Files::IsFile(CacheOf(data) + kLogicBundle));
         // The record calls this download complete, as it would one that was killed during its check.
