@@ -214,6 +214,26 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
     )lua");
 }
 
+// A record that a finaliser brings back after its own has destroyed it is no longer a record, whoever calls its
+// finaliser and however often.
+TEST_F(BindingTest, ARecordBroughtBackAfterItsFinaliserIsNoRecord) {
+    Lua(R"lua(
+        local saved
+        do
+            local label, guard = Test.Label(string.rep("long enough to live on the heap ", 4)), newproxy(true)
+            getmetatable(guard).__gc = function() saved = label end
+        end
+        collectgarbage()
+        collectgarbage()
+        assert(saved and getmetatable(saved) == nil)
+        fails("expected Test.Label, got a foreign value", Test.Probe.Move, probe, Engine.Vector3(), saved)
+        local label = Test.Label("called twice")
+        debug.getmetatable(label).__gc(label)
+        debug.getmetatable(Test.Label("other")).__gc(label)
+        assert(getmetatable(label) == nil)
+    )lua");
+}
+
 TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
     Lua(R"lua(
         fails("Engine.SceneObject.SetActive: argument 1: expected boolean, got nil", go.SetActive, go)
