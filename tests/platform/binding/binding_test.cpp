@@ -590,6 +590,46 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
     )lua");
 }
 
+// A member that the interpreter calls through pcall, a coroutine, a library's callback or a script's metamethod, with
+// mistakes or errors, is still taken into loops compiled later, which give the same results and errors.
+TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local function everywhere()
+            for i = 1, 300 do
+                pcall(Sum, {}, 1)
+                pcall(Sum, "x", 1)
+                pcall(function() probe.level = -1 end)
+                pcall(probe.Mark, probe, 1, 2)
+                coroutine.wrap(Sum)(i, 1)
+                table.sort({3, 1, 2}, function(a, b) return Sum(a, 0) < Sum(b, 0) end)
+                string.gsub("ab", "%w", function() return Sum(1, 1) end)
+                local proxy = setmetatable({}, {__index = function(_, k) return Sum(k, 1) end, __add = Sum})
+                local _ = proxy[i], pcall(function() return proxy + 1 end)
+            end
+        end
+        jit.off(everywhere)
+        everywhere()
+        local stopped = {}
+        local function seen(what, _, func) if what == "stop" then stopped[func] = true end end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do
+                probe.level = i
+                total = total + Sum(i, 1) + probe.count + probe:Mark("", false)
+            end
+            return total
+        end
+        local total = compiled()
+        jit.attach(seen)
+        assert(stopped[compiled])
+        equal({total, probe.level}, {45450 + 300 * (probe.count + probe:Mark("", false)), 300})
+        fails("Test.Probe.level: a level is never below 0", function() for i = 1, 300 do probe.level = 150 - i end end)
+    )lua");
+}
+
 // The interpreter goes from the Lua functions in front of a member on to its C function, until it has called them
 // often enough for the JIT to compile the member's own function, which calls through the FFI; a trace that calls the
 // member calls through the FFI too, and never stops at a C function. A script's own handler of trace events sees them
