@@ -471,6 +471,47 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     )lua");
 }
 
+// Each method's C function, made for its first form's shape, gives what the usual way gives for any arguments, as do
+// the functions in front of it, interpreted and compiled.
+TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
+    Lua(R"lua(
+        local P, nan = Test.Probe, 0 / 0
+        local gone = go:AddComponent(Test.Sensor)
+        Engine.Object.DestroyImmediate(gone)
+        local function c(...) return {n = select("#", ...), ...} end
+        local cases = {
+            c(P.Narrow, 255, -32768, 2^31 - 1, 2^53), c(P.Narrow, 256, 0, 0, 0), c(P.Narrow, -1, 0, 0, 0),
+            c(P.Narrow, 0, 2^15, 0, 0), c(P.Narrow, 0, 0, 2^31, 0), c(P.Narrow, 0, 0, 0, 2^63),
+            c(P.Narrow, nan, 0, 0, 0), c(P.Narrow, 1.5, 0, 0, 0), c(P.Narrow, "1", 1, 1, 1), c(P.Narrow, 1, 1, 1),
+            c(P.Narrow, 1 / 0, 0, 0, 0), c(P.Counts, -1, 0), c(P.Counts, 2^32, 0), c(P.Counts, 0, 2^64),
+            c(P.Counts, 0, -1), c(P.Letter, 65), c(P.Letter, 300), c(P.Scale, nan), c(P.Scale, 2, nil), c(P.Scale),
+            c(P.Scale, 1, 2, 3), c(P.Scale, "2"), c(P.Scale, 2, "3"), c(P.Poke, probe, 2^31), c(P.Poke, probe, 1.5),
+            c(P.Poke, gone, 1), c(P.Poke, probe, 1, nan), c(P.Poke, "probe", 1), c(P.Poke, nil, 1), c(P.Poke, probe),
+            c(P.Sum, 1, true), c(P.Sum, 1e39, 1), c(go.SetActive, go, 1), c(go.SetActive, go, nil),
+            c(go.SetActive, gone, true)}
+        local function outcomes(rounds)
+            local seen = {}
+            for _ = 1, rounds do
+                for i, case in ipairs(cases) do
+                    local outcome = {pcall(case[1], unpack(case, 2, case.n))}
+                    for j = 1, #outcome do outcome[j] = tostring(outcome[j]) end
+                    seen[i] = table.concat(outcome, " ")
+                end
+            end
+            return seen
+        end
+        go:SetActive(true)
+        if not jit then return equal(#outcomes(1), #cases) end
+        jit.off()
+        local alone = outcomes(1)
+        jit.on()
+        jit.off(outcomes)
+        equal(outcomes(300), alone)
+        jit.on(outcomes)
+        equal(outcomes(300), alone)
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
