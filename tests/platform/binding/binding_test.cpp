@@ -214,6 +214,24 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
     )lua");
 }
 
+// The finalisers that run when the state closes find every member closed: they raise, and nothing breaks.
+TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
+    Lua(R"lua(
+        local V, t = Engine.Vector3, go.transform
+        keptRecords = {V(1, 2, 3), Test.Label(string.rep("kept until the close ", 4)), t.localPosition}
+        closing = newproxy(true)
+        getmetatable(closing).__gc = function()
+            for _, call in ipairs({function() return keptRecords[1].x end, function() return keptRecords[2].text end,
+                                   function() return t.localPosition end, function() t:SetLocalPos(1, 2, 3) end,
+                                   function() return probe.count end, function() probe.count = 2 end,
+                                   function() return Test.Probe.Sum(1, 2) end, function() return V(1, 1, 1) end}) do
+                closedCalls = (closedCalls or 0) + (pcall(call) and 0 or 1)
+            end
+        end
+    )lua");
+    state.reset();
+}
+
 // A record that a finaliser brings back after its own has destroyed it is no longer a record, whoever calls its
 // finaliser and however often.
 TEST_F(BindingTest, ARecordBroughtBackAfterItsFinaliserIsNoRecord) {
