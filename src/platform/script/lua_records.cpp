@@ -57,7 +57,11 @@ int LuaHost::CollectRecord(lua_State* lua) {
     const auto& host = *static_cast<const LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const auto* type = static_cast<const RecordType*>(lua_touserdata(lua, lua_upvalueindex(2)));
     void* data = nullptr;
-    if (host.RecordAt(lua, 1, data) == type) type->destroy(data);
+    if (host.RecordAt(lua, 1, data) != type) return 0;
+    type->destroy(data);
+    // A finaliser may bring it back, or a script call this one again: its bytes are no record any more.
+    lua_pushnil(lua);
+    lua_setmetatable(lua, 1);
     return 0;
 }
 

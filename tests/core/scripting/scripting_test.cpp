@@ -222,6 +222,37 @@ TEST_F(Scripting, EveryContainersUpdateIsCalledInTheFrameThoughOneFails) {
 
 // Each frame's Updates run in the order of the objects and of the tables in each container, whatever an Update does
 // to its own container, to another's, or to the objects.
+// An Update that raises or yields ends its container's dispatch and no other; one that destroys its own object at once
+// leaves the other containers called, in a container of one table as in one of several.
+TEST_F(Scripting, UpdatesThatFailOrDestroyTheirObjectLeaveTheOtherContainersCalled) {
+    Lua(R"lua(
+        local A, B, C, D = class("A", "Update"), class("B", "Update"), class("C", "Update"), class("D", "Update")
+        local x, y, z = Engine.SceneObject.New("X"), Engine.SceneObject.New("Y"), Engine.SceneObject.New("Z")
+        local turn = 0
+        function A:Update()
+            note("AUpdate")
+            if turn == 1 then error("A fails") end
+            if turn == 2 then coroutine.yield() end
+            if turn == 3 then Engine.Object.DestroyImmediate(x) end
+        end
+        function D:Update()
+            note("DUpdate")
+            if turn == 3 then Engine.Object.DestroyImmediate(z) end
+        end
+        for _, hosted in ipairs({{x, A}, {x, B}, {y, C}, {z, D}}) do Container.Add(hosted[1], hosted[2]) end
+        local frames = {}
+        for frame = 0, 4 do
+            turn = frame
+            wait()
+            frames[#frames + 1] = taken()
+        end
+        equal(frames, {"AUpdate BUpdate CUpdate DUpdate", "AUpdate CUpdate DUpdate", "AUpdate CUpdate DUpdate",
+            "AUpdate CUpdate DUpdate", "CUpdate"})
+    )lua");
+    EXPECT_TRUE(TakeError("A fails"));
+    EXPECT_TRUE(TakeError("attempt to yield across C-call boundary"));
+}
+
 TEST_F(Scripting, UpdatesKeepTheirOrderWhileTheyChangeContainersAndObjects) {
     Lua(R"lua(
         local A, B, C, D, E = class("A", "Update"), class("B", "Update"), class("C", "Update"),

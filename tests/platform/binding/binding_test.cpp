@@ -214,6 +214,44 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
     )lua");
 }
 
+// The finalisers that run when the state closes find every member closed: they raise, and nothing breaks.
+TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
+    Lua(R"lua(
+        local V, t = Engine.Vector3, go.transform
+        keptRecords = {V(1, 2, 3), Test.Label(string.rep("kept until the close ", 4)), t.localPosition}
+        closing = newproxy(true)
+        getmetatable(closing).__gc = function()
+            for _, call in ipairs({function() return keptRecords[1].x end, function() return keptRecords[2].text end,
+                                   function() return t.localPosition end, function() t:SetLocalPos(1, 2, 3) end,
+                                   function() return probe.count end, function() probe.count = 2 end,
+                                   function() return Test.Probe.Sum(1, 2) end, function() return V(1, 1, 1) end}) do
+                closedCalls = (closedCalls or 0) + (pcall(call) and 0 or 1)
+            end
+        end
+    )lua");
+    state.reset();
+}
+
+// A record that a finaliser brings back after its own has destroyed it is no longer a record, whoever calls its
+// finaliser and however often.
+TEST_F(BindingTest, ARecordBroughtBackAfterItsFinaliserIsNoRecord) {
+    Lua(R"lua(
+        local saved
+        do
+            local label, guard = Test.Label(string.rep("long enough to live on the heap ", 4)), newproxy(true)
+            getmetatable(guard).__gc = function() saved = label end
+        end
+        collectgarbage()
+        collectgarbage()
+        assert(saved and getmetatable(saved) == nil)
+        fails("expected Test.Label, got a foreign value", Test.Probe.Move, probe, Engine.Vector3(), saved)
+        local label = Test.Label("called twice")
+        debug.getmetatable(label).__gc(label)
+        debug.getmetatable(Test.Label("other")).__gc(label)
+        assert(getmetatable(label) == nil)
+    )lua");
+}
+
 TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
     Lua(R"lua(
         fails("Engine.SceneObject.SetActive: argument 1: expected boolean, got nil", go.SetActive, go)
@@ -451,6 +489,47 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     )lua");
 }
 
+// Each method's C function, made for its first form's shape, gives what the usual way gives for any arguments, as do
+// the functions in front of it, interpreted and compiled.
+TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
+    Lua(R"lua(
+        local P, nan = Test.Probe, 0 / 0
+        local gone = go:AddComponent(Test.Sensor)
+        Engine.Object.DestroyImmediate(gone)
+        local function c(...) return {n = select("#", ...), ...} end
+        local cases = {
+            c(P.Narrow, 255, -32768, 2^31 - 1, 2^53), c(P.Narrow, 256, 0, 0, 0), c(P.Narrow, -1, 0, 0, 0),
+            c(P.Narrow, 0, 2^15, 0, 0), c(P.Narrow, 0, 0, 2^31, 0), c(P.Narrow, 0, 0, 0, 2^63),
+            c(P.Narrow, nan, 0, 0, 0), c(P.Narrow, 1.5, 0, 0, 0), c(P.Narrow, "1", 1, 1, 1), c(P.Narrow, 1, 1, 1),
+            c(P.Narrow, 1 / 0, 0, 0, 0), c(P.Counts, -1, 0), c(P.Counts, 2^32, 0), c(P.Counts, 0, 2^64),
+            c(P.Counts, 0, -1), c(P.Letter, 65), c(P.Letter, 300), c(P.Scale, nan), c(P.Scale, 2, nil), c(P.Scale),
+            c(P.Scale, 1, 2, 3), c(P.Scale, "2"), c(P.Scale, 2, "3"), c(P.Poke, probe, 2^31), c(P.Poke, probe, 1.5),
+            c(P.Poke, gone, 1), c(P.Poke, probe, 1, nan), c(P.Poke, "probe", 1), c(P.Poke, nil, 1), c(P.Poke, probe),
+            c(P.Sum, 1, true), c(P.Sum, 1e39, 1), c(go.SetActive, go, 1), c(go.SetActive, go, nil),
+            c(go.SetActive, gone, true)}
+        local function outcomes(rounds)
+            local seen = {}
+            for _ = 1, rounds do
+                for i, case in ipairs(cases) do
+                    local outcome = {pcall(case[1], unpack(case, 2, case.n))}
+                    for j = 1, #outcome do outcome[j] = tostring(outcome[j]) end
+                    seen[i] = table.concat(outcome, " ")
+                end
+            end
+            return seen
+        end
+        go:SetActive(true)
+        if not jit then return equal(#outcomes(1), #cases) end
+        jit.off()
+        local alone = outcomes(1)
+        jit.on()
+        jit.off(outcomes)
+        equal(outcomes(300), alone)
+        jit.on(outcomes)
+        equal(outcomes(300), alone)
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
@@ -567,6 +646,46 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
         jit.attach(seen)
         equal(aborted, {})
         assert(stopped[compiled])
+    )lua");
+}
+
+// A member that the interpreter calls through pcall, a coroutine, a library's callback or a script's metamethod, with
+// mistakes or errors, is still taken into loops compiled later, which give the same results and errors.
+TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local function everywhere()
+            for i = 1, 300 do
+                pcall(Sum, {}, 1)
+                pcall(Sum, "x", 1)
+                pcall(function() probe.level = -1 end)
+                pcall(probe.Mark, probe, 1, 2)
+                coroutine.wrap(Sum)(i, 1)
+                table.sort({3, 1, 2}, function(a, b) return Sum(a, 0) < Sum(b, 0) end)
+                string.gsub("ab", "%w", function() return Sum(1, 1) end)
+                local proxy = setmetatable({}, {__index = function(_, k) return Sum(k, 1) end, __add = Sum})
+                local _ = proxy[i], pcall(function() return proxy + 1 end)
+            end
+        end
+        jit.off(everywhere)
+        everywhere()
+        local stopped = {}
+        local function seen(what, _, func) if what == "stop" then stopped[func] = true end end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do
+                probe.level = i
+                total = total + Sum(i, 1) + probe.count + probe:Mark("", false)
+            end
+            return total
+        end
+        local total = compiled()
+        jit.attach(seen)
+        assert(stopped[compiled])
+        equal({total, probe.level}, {45450 + 300 * (probe.count + probe:Mark("", false)), 300})
+        fails("Test.Probe.level: a level is never below 0", function() for i = 1, 300 do probe.level = 150 - i end end)
     )lua");
 }
 
