@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_environment.h"
 #include "platform/script/script_loader.h"
 #include "support/client_test.h"
+#include "support/memory_mappings.h"
 #include "support/mutations.h"
 #include "support/process.h"
 
@@ -84,33 +83,10 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
-/// Whether shrinking a mapping in place with mremap leaves the memory after its old end as it was. qemu-user with a
-/// reserved guest address space (QEMU_RESERVED_VA) breaks this: it takes back the pages that follow the old end
-/// instead of the freed tail. Lua's allocator shrinks its large blocks so, and loses the heap that lies after them.
-bool ShrinkingAMappingSparesWhatFollows() {
-    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    void* const mapping = mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) return true;
-    char* const next = static_cast<char*>(mapping) + 2 * page;
-    *next = 'x';
-    const bool shrunk = mremap(mapping, 2 * page, page, 0) == mapping;
-    // Read through a pipe, so that a page taken away fails the write instead of the process.
-    bool spared = true;
-    int pipe_ends[2];
-    if (shrunk && pipe(pipe_ends) == 0) {
-        char read_back = 0;
-        spared = write(pipe_ends[1], next, 1) == 1 && read(pipe_ends[0], &read_back, 1) == 1 && read_back == 'x';
-        close(pipe_ends[0]);
-        close(pipe_ends[1]);
-    }
-    munmap(mapping, 4 * page);
-    return spared;
-}
-
 // Each road nests resumes, or calls that hold much of the C stack, until the bound refuses one, raised or logged; the
 // nesting is then undone, and the scripts go on.
 TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
-    if (!ShrinkingAMappingSparesWhatFollows())
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
         GTEST_SKIP() << "shrinking a memory mapping here destroys the memory after it, as qemu-user does with "
                         "QEMU_RESERVED_VA, and the deep roads below make the Lua heap shrink its large blocks";
     Run(R"(

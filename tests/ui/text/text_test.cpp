@@ -5,6 +5,7 @@
 #include "platform/scene/object_reader.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/graphics/graphic.h"
+#include "support/memory_mappings.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 #include "support/ui_test.h"
@@ -187,6 +188,9 @@ TEST_F(TextTest, HostileChatIsSurvived) {
 // not a text's: a run of 100,000 combining marks on one letter draws as a few dozen glyphs, as 100,000 letters draw
 // only the lines that fit. (Bold marks have an advance, so those among tags stand side by side.)
 TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << "shrinking a memory mapping here destroys the memory after it, as qemu-user does with "
+                        "QEMU_RESERVED_VA, and the long texts below make the Lua heap shrink its large blocks";
     Lua(R"lua(
         local texts = {chat, element(Engine.Text, 0, 0, 200, 100), element(Velk.UILinkText, 0, 0, 200, 100),
                        element(Velk.UIRichAlphaText, 0, 0, 200, 100)}
