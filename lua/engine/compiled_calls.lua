@@ -164,7 +164,7 @@ end
 -- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua
 -- functions stand in front of the C ones, which compiled code follows without leaving its trace; the interpreter goes
 -- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
-local classes = setmetatable({}, {__mode = "k"})
+local classes = {}
 
 -- The getters and setters in the caches are the functions that take exactly their parameters.
 local indexSource = [[
@@ -185,22 +185,28 @@ return function(self, key, value, ...)
     return newindex(self, key, value)
 end]]
 
+-- What is kept of each class, in the array part of a small table: its C __index and __newindex, and its caches. While
+-- the JIT runs, its metatable's __index and __newindex are the Lua functions in front of the C ones; while it is off,
+-- the C ones alone, and the Lua ones are let go, so that a state without the JIT has no more to collect than one that
+-- never had it.
+local INDEX, NEWINDEX, MEMBERS, VALUES, GETTERS, SETTERS = 1, 2, 3, 4, 5, 6
+
 local function apply(metatable, class)
-    local compiling = jitStatus()
-    metatable.__index = compiling and class.luaIndex or class.index
-    if class.luaNewIndex then metatable.__newindex = compiling and class.luaNewIndex or class.newindex end
+    local setters, compiling = class[SETTERS], jitStatus()
+    if compiling and metatable.__index == class[INDEX] then
+        metatable.__index = compileFronts(indexSource, class[GETTERS], class[VALUES], class[INDEX])
+        if setters then metatable.__newindex = compileFronts(newIndexSource, setters, class[NEWINDEX]) end
+    elseif not compiling then
+        metatable.__index = class[INDEX]
+        if setters then metatable.__newindex = class[NEWINDEX] end
+    end
 end
 
 --- Takes the metatable of a class, whose __index is its C function, and its caches: every member by name, the values
 --- that compiled code may take as they are, and the getters and setters that it calls; no setters for a class that
 --- keeps its own __newindex.
 function compiled.class(metatable, members, values, getters, setters)
-    local class = {index = metatable.__index, newindex = metatable.__newindex, caches = {members, values, getters}}
-    class.luaIndex = compileFronts(indexSource, getters, values, class.index)
-    if setters then
-        class.caches[#class.caches + 1] = setters
-        class.luaNewIndex = compileFronts(newIndexSource, setters, class.newindex)
-    end
+    local class = {metatable.__index, metatable.__newindex, members, values, getters, setters}
     classes[metatable] = class
     apply(metatable, class)
 end
@@ -211,8 +217,11 @@ end
 -- members as compiled code does.
 local function remake()
     for metatable, class in pairs(classes) do
-        for _, cache in ipairs(class.caches) do
-            for key in pairs(cache) do cache[key] = nil end
+        for i = MEMBERS, SETTERS do
+            local cache = class[i]
+            if cache then
+                for key in pairs(cache) do cache[key] = nil end
+            end
         end
         apply(metatable, class)
     end

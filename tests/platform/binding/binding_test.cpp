@@ -556,6 +556,22 @@ TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
     )lua");
 }
 
+// While the whole state's JIT is off, the Lua functions in front of a class's C ones are let go, and made anew when it
+// is switched on again.
+TEST_F(BindingTest, TheJitSwitchedOffKeepsNoLuaFrontsOfTheClasses) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local ticket = Test.Ticket(3)
+        local fronts = setmetatable({debug.getmetatable(ticket).__index}, {__mode = "v"})
+        jit.off()
+        collectgarbage()
+        collectgarbage()
+        local gone = fronts[1] == nil
+        jit.on()
+        equal({gone, debug.getinfo(debug.getmetatable(ticket).__index).what, ticket.number}, {true, "Lua", 3})
+    )lua");
+}
+
 // A mark that no call could read is refused where it is written: on a form that an earlier one with as many
 // parameters hides, or on one that takes a value which only the usual way reads.
 TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
