@@ -27,6 +27,15 @@ int NewWeakTable(lua_State* lua, const char* mode) {
     return luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
+/// The function at `level` of the thread's stack, where 0 is the one running; null where there is none.
+const void* FunctionAt(lua_State* lua, int level) {
+    lua_Debug frame;
+    if (!lua_getstack(lua, level, &frame) || !lua_getinfo(lua, "f", &frame)) return nullptr;
+    const void* function = lua_topointer(lua, -1);
+    lua_pop(lua, 1);
+    return function;
+}
+
 }  // namespace
 
 ScriptAnchor::~ScriptAnchor() {
@@ -292,8 +301,11 @@ int LuaHost::HandleError(lua_State* lua) {
             lua_pushfstring(lua, "(the error is a %s)", luaL_typename(lua, 1));
         lua_replace(lua, 1);
     }
-    // An error that has come up through native code keeps the stack of where it began.
-    if (std::exchange(host.passingMessage_, {}) != lua_tostring(lua, 1) || host.lastStack_.empty()) {
+    // An error that has come up through native code keeps the stack of where it began. One that a script caught on
+    // its way up leaves nothing: a later error of the same text, that another function raises, gets its own stack.
+    const std::string passing = std::exchange(host.passingMessage_, {});
+    const void* raiser = std::exchange(host.passingRaiser_, nullptr);
+    if (passing != lua_tostring(lua, 1) || raiser != FunctionAt(lua, 1) || host.lastStack_.empty()) {
         luaL_traceback(lua, lua, nullptr, 1);
         host.lastStack_ = lua_tostring(lua, -1);
     }
@@ -314,6 +326,7 @@ void LuaHost::ThrowPendingError() {
 void LuaHost::PushError(lua_State* lua, const std::exception& error, std::string_view context) {
     if (const auto* fromScript = dynamic_cast<const ScriptError*>(&error)) {
         passingMessage_ = error.what();
+        passingRaiser_ = FunctionAt(lua, 0);
         lastStack_ = fromScript->Stack();
         return lua_pushstring(lua, error.what());
     }

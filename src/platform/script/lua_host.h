@@ -202,7 +202,9 @@ private:
     std::unordered_map<const void*, const ClassInfo*> classOfTable_;
 
     std::string lastStack_;
-    std::string passingMessage_;  ///< Of a script's error on its way back up through native code.
+    /// Of a script's error on its way back up through native code: its text, and the C function that raises it.
+    std::string passingMessage_;
+    const void* passingRaiser_ = nullptr;
 
     std::mutex orphanMutex_;
     std::atomic<bool> hasOrphans_ = false;

@@ -814,6 +814,19 @@ TEST_F(BindingTest, ErrorsKeepTheirStackThroughNativeCode) {
     EXPECT_THROW(Eval<ScriptTable>("setmetatable({}, {__index = inner})").Get("x"), ScriptError);
 }
 
+// An error that a script caught after it came up through native code is done with: a later one of the same text,
+// raised elsewhere, is logged with its own stack.
+TEST_F(BindingTest, AnErrorCaughtByAScriptLeavesItsStackToNoLaterOne) {
+    Lua(R"lua(
+        function fail() error("boom") end
+        function caught() assert(not pcall(Test.Probe.Run, function() fail() end)) end
+        function elsewhere() fail() end
+        function later() elsewhere() end)lua");
+    Eval<ScriptFunction>("caught")();
+    Guard([&] { Eval<ScriptFunction>("later")(); });
+    EXPECT_TRUE(TakeError("in function 'elsewhere'"));
+}
+
 TEST_F(BindingTest, ReferencesOutliveTheStateEvenWhenItClosesUnderThem) {
     const auto table = Eval<ScriptTable>("{}");
     const auto raise = Eval<ScriptFunction>("function() probe:Raise(1); collectgarbage(); return 5 end");
