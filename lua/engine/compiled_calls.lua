@@ -216,7 +216,11 @@ end
 -- new mode. A switch for one function changes nothing here: that function, run by the interpreter, calls the same
 -- members as compiled code does.
 local function remake()
-    for metatable, class in pairs(classes) do
+    -- A finaliser that runs meanwhile may meet a class for the first time and add it: the loop goes over a list.
+    local known = {}
+    for metatable in pairs(classes) do known[#known + 1] = metatable end
+    for _, metatable in ipairs(known) do
+        local class = classes[metatable]
         for i = MEMBERS, SETTERS do
             local cache = class[i]
             if cache then
