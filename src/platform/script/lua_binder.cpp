@@ -48,16 +48,30 @@ constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_up
               kCompiledGetters = lua_upvalueindex(kFirstCache + 2),
               kCompiledSetters = lua_upvalueindex(kFirstCache + 3);
 
+/// Reads or writes a property of the object at index 1, with the key, and the value to write, above it, in the way
+/// that suits the accessor's shape. Gives the number of results, or -1 having done nothing; then the usual way gives
+/// the same result or says what is wrong.
+using OwnAccess = int (*)(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+
+/// The ways of a property, chosen once when it is first met.
+OwnAccess OwnReader(const PropertyInfo& property);
+OwnAccess OwnWriter(const PropertyInfo& property);
+
 /// The closure of a metatable's functions, which also knows the keys of the properties that they have met, by the
-/// address of the interned string. Each is pinned in the closure's own table, its environment, so that no other value
-/// can take its address while it is known here.
+/// address of the interned string, with the ways to read and write each. Each key is pinned in the closure's own
+/// table, its environment, so that no other value can take its address while it is known here.
 struct ClassClosure {
     static constexpr size_t kMaxKnown = 8;
+
+    struct Known {
+        const PropertyInfo* property;
+        OwnAccess read, write;
+    };
 
     Closure closure;
     size_t knownCount = 0;
     const void* knownKeys[kMaxKnown] = {};
-    const PropertyInfo* knownProperties[kMaxKnown] = {};
+    Known known[kMaxKnown] = {};
 };
 
 ClassClosure& ClassClosureOf(lua_State* lua) {
@@ -66,11 +80,10 @@ ClassClosure& ClassClosureOf(lua_State* lua) {
 
 /// The property that the key at `index` names, when it is a string that the closure knows. A Lua without the address
 /// of a string knows none.
-const PropertyInfo* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
+const ClassClosure::Known* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
     const void* key = lua_topointer(lua, index);
     for (size_t i = 0; key && i < closure.knownCount; ++i) {
-        if (closure.knownKeys[i] == key)
-            return lua_type(lua, index) == LUA_TSTRING ? closure.knownProperties[i] : nullptr;
+        if (closure.knownKeys[i] == key) return lua_type(lua, index) == LUA_TSTRING ? &closure.known[i] : nullptr;
     }
     return nullptr;
 }
@@ -85,7 +98,7 @@ void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const Pr
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
     closure.knownKeys[closure.knownCount] = key;
-    closure.knownProperties[closure.knownCount++] = &property;
+    closure.known[closure.knownCount++] = {&property, OwnReader(property), OwnWriter(property)};
 }
 
 void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure) {
@@ -815,22 +828,38 @@ int IndexByPosition(lua_State* lua) {
     return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
 }
 
-/// Reads a property of the object at index 1, whatever lies above it, through its getter's entry or short cut; -1
-/// having done nothing when that does not take the object.
-int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
-    const DirectForm* direct = property.getter.direct;
-    if (property.isStatic || !direct || direct->parameterCount != 1 || direct->parameters[0] != Slot::Reference)
-        return -1;
+/// Reads a property through its getter's entry, which gives a flag (`kFlag`) or a number.
+template <bool kFlag>
+int ReadThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const auto context = [&] { return PropertyName(lua, property); };
-    if (direct->entry && direct->resultCount == 1) {
-        return direct->results[0] == Slot::Boolean
-                   ? CallEntry<true, Slot::Number, 0, 1, true>(lua, host, property.getter, 1, context)
-                   : CallEntry<true, Slot::Number, 0, 1, false>(lua, host, property.getter, 1, context);
-    }
+    return CallEntry<true, Slot::Number, 0, 1, kFlag>(lua, host, property.getter, 1, context);
+}
+
+/// Reads a property through its getter's short cut, whatever lies above the object.
+int ReadThroughShortCut(lua_State* lua, LuaHost&, const PropertyInfo& property) {
     const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
         return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
     };
-    return CallDirectly(lua, property.getter, 1, context, readObject);
+    return CallDirectly(lua, property.getter, 1, [&] { return PropertyName(lua, property); }, readObject);
+}
+
+/// The way of a property that only the usual way reads or writes.
+int NoOwnAccess(lua_State*, LuaHost&, const PropertyInfo&) {
+    return -1;
+}
+
+/// A getter that takes the object alone is read through its entry or short cut.
+OwnAccess OwnReader(const PropertyInfo& property) {
+    const DirectForm* direct = property.getter.direct;
+    if (property.isStatic || !direct || direct->parameterCount != 1 || direct->parameters[0] != Slot::Reference)
+        return NoOwnAccess;
+    if (direct->entry && direct->resultCount == 1)
+        return direct->results[0] == Slot::Boolean ? ReadThroughEntry<true> : ReadThroughEntry<false>;
+    return ReadThroughShortCut;
+}
+
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    return OwnReader(property)(lua, host, property);
 }
 
 int Index(lua_State* lua) {
@@ -838,9 +867,9 @@ int Index(lua_State* lua) {
     LuaHost& host = *closure.closure.host;
     // A property that the key names is read where it lies, with nothing moved on the stack, and it is known by the
     // key's address once the cache, which holds members by name alone, has given it.
-    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
-        const int count = ReadOwnProperty(lua, host, *known);
-        return count >= 0 ? count : Access(lua, *known, known->getter);
+    if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
+        const int count = known->read(lua, host, *known->property);
+        return count >= 0 ? count : Access(lua, *known->property, known->property->getter);
     }
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
@@ -856,25 +885,33 @@ int Index(lua_State* lua) {
     return property ? Access(lua, *property, property->getter) : 1;
 }
 
-/// Writes a number or boolean property of the object at index 1, with the key and then the value above it, through
-/// its setter's entry; -1 having done nothing for any other property or value, which the usual way then takes.
-int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+/// Writes a property through its setter's entry, which takes a flag (`kFlag`) or a number, after the key.
+template <bool kFlag>
+int WriteThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    const auto context = [&] { return PropertyName(lua, property); };
+    constexpr Slot kKind = kFlag ? Slot::Boolean : Slot::Number;
+    return CallEntry<true, kKind, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+}
+
+/// A setter of a number or a flag, that gives nothing, is written through its entry.
+OwnAccess OwnWriter(const PropertyInfo& property) {
     const DirectForm* direct = property.setter.direct;
     if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
         direct->parameters[0] != Slot::Reference || direct->resultCount != 0) {
-        return -1;
+        return NoOwnAccess;
     }
-    const auto context = [&] { return PropertyName(lua, property); };
-    return direct->parameters[1] == Slot::Boolean
-               ? CallEntry<true, Slot::Boolean, 1, 0, false, 1>(lua, host, property.setter, 1, context)
-               : CallEntry<true, Slot::Number, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+    return direct->parameters[1] == Slot::Boolean ? WriteThroughEntry<true> : WriteThroughEntry<false>;
+}
+
+int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    return OwnWriter(property)(lua, host, property);
 }
 
 int NewIndex(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
-    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
-        const int count = WriteOwnProperty(lua, *closure.closure.host, *known);
-        return count >= 0 ? count : Access(lua, *known, known->setter);
+    if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
+        const int count = known->write(lua, *closure.closure.host, *known->property);
+        return count >= 0 ? count : Access(lua, *known->property, known->property->setter);
     }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     lua_pushvalue(lua, 2);
