@@ -79,11 +79,13 @@ ClassClosure& ClassClosureOf(lua_State* lua) {
 }
 
 /// The property that the key at `index` names, when it is a string that the closure knows. A Lua without the address
-/// of a string knows none.
+/// of a string knows none. The address alone tells the key: while a string is pinned no other Lua value lies there,
+/// and a light userdata, the one value that is an address and nothing more, is made by native code of its own
+/// things, never of a string.
 const ClassClosure::Known* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
     const void* key = lua_topointer(lua, index);
     for (size_t i = 0; key && i < closure.knownCount; ++i) {
-        if (closure.knownKeys[i] == key) return lua_type(lua, index) == LUA_TSTRING ? &closure.known[i] : nullptr;
+        if (closure.knownKeys[i] == key) return &closure.known[i];
     }
     return nullptr;
 }
