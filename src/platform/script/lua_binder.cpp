@@ -196,13 +196,13 @@ bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arg
     return true;
 }
 
-void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
+void PushDirectResults(lua_State* lua, LuaHost& host, const DirectForm& form, const DirectForm::Out& out) {
     for (int i = 0; i < form.resultCount; ++i) {
         const Scalar& result = out.values[i];
         switch (form.results[i]) {
             case Slot::Number: lua_pushnumber(lua, result.number); break;
             case Slot::Boolean: lua_pushboolean(lua, result.flag); break;
-            case Slot::Reference: HostOf(lua).PushRecord(lua, *form.recordResult, out.record); break;
+            case Slot::Reference: host.PushRecord(lua, *form.recordResult, out.record); break;
             default: lua_pushlstring(lua, result.text.data, result.text.size);
         }
     }
@@ -216,11 +216,10 @@ const Value* SelfOf(const DirectForm& form, const Scalar* arguments) {
 /// Calls the form's short cut when `read` finds on the stack, from `first` on, exactly what it takes. Gives the number
 /// of results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
 template <class Context, class Read = decltype(&ReadDirectly)>
-int CallDirectly(lua_State* lua, const Overload& form, int first, Context context, Read read = ReadDirectly) {
+int CallDirectly(lua_State* lua, LuaHost& host, const Overload& form, int first, Context context,
+                 Read read = ReadDirectly) {
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!form.direct || !read(lua, *form.direct, first, arguments)) return -1;
-    LuaHost& host = HostOf(lua);
-    if (!host.Main()) return -1;
+    if (!form.direct || !read(lua, *form.direct, first, arguments) || !host.Main()) return -1;
     const auto body = [&] {
         const NativeCall call(lua);
         DirectForm::Out out;
@@ -229,7 +228,7 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
             const LuaHost::Untouchable untouchable(host, form.CallsNoScriptsOn(SelfOf(*form.direct, arguments)));
             if (!form.direct->call(form.callable, arguments, out)) return -1;
         }
-        PushDirectResults(lua, *form.direct, out);
+        PushDirectResults(lua, host, *form.direct, out);
         return static_cast<int>(form.direct->resultCount);
     };
     return Translated(host, lua, body, context);
@@ -301,11 +300,11 @@ int Dispatch(lua_State* lua, Choose choose, Context context) {
 }
 
 /// Takes (self, key) or (self, key, value), as __index and __newindex do.
-int Access(lua_State* lua, const PropertyInfo& property, const Overload& accessor) {
+int Access(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Overload& accessor) {
     lua_remove(lua, 2);
     if (property.isStatic) lua_remove(lua, 1);
     const auto context = [&] { return PropertyName(lua, property); };
-    if (const int count = CallDirectly(lua, accessor, 1, context); count >= 0) return count;
+    if (const int count = CallDirectly(lua, host, accessor, 1, context); count >= 0) return count;
     return Dispatch(
         lua,
         [&](Overload::Arguments arguments) -> auto& {
@@ -320,10 +319,11 @@ int Access(lua_State* lua, const PropertyInfo& property, const Overload& accesso
 
 /// A method does no search when the short cut of one of its forms fits.
 int CallMethod(lua_State* lua) {
-    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
+    const Closure& closure = ClosureOf(lua);
+    const auto& method = *static_cast<const MethodInfo*>(closure.subject);
     const auto context = [&] { return MethodName(lua, method); };
     for (const Overload& form : method.overloads) {
-        if (const int count = CallDirectly(lua, form, 1, context); count >= 0) return count;
+        if (const int count = CallDirectly(lua, *closure.host, form, 1, context); count >= 0) return count;
     }
     return Dispatch(
         lua,
@@ -699,7 +699,7 @@ int ReadProperty(lua_State* lua) {
     if (const int count = ReadOwnProperty(lua, *closure.host, property); count >= 0) return count;
     lua_settop(lua, 1);
     lua_pushnil(lua);
-    return Access(lua, property, property.getter);
+    return Access(lua, *closure.host, property, property.getter);
 }
 
 int RaiseHeldPropertyError(lua_State* lua) {
@@ -716,7 +716,7 @@ int WriteProperty(lua_State* lua) {
     lua_pushnil(lua);
     lua_insert(lua, 2);
     if (const int count = WriteOwnProperty(lua, *closure.host, property); count >= 0) return count;
-    return Access(lua, property, property.setter);
+    return Access(lua, *closure.host, property, property.setter);
 }
 
 /// Pushes the function that compiled code calls to read (`accessor` the getter) or set (the setter) the property of
@@ -838,11 +838,11 @@ int ReadThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property
 }
 
 /// Reads a property through its getter's short cut, whatever lies above the object.
-int ReadThroughShortCut(lua_State* lua, LuaHost&, const PropertyInfo& property) {
+int ReadThroughShortCut(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
         return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
     };
-    return CallDirectly(lua, property.getter, 1, [&] { return PropertyName(lua, property); }, readObject);
+    return CallDirectly(lua, host, property.getter, 1, [&] { return PropertyName(lua, property); }, readObject);
 }
 
 /// The way of a property that only the usual way reads or writes.
@@ -871,7 +871,7 @@ int Index(lua_State* lua) {
     // key's address once the cache, which holds members by name alone, has given it.
     if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
         const int count = known->read(lua, host, *known->property);
-        return count >= 0 ? count : Access(lua, *known->property, known->property->getter);
+        return count >= 0 ? count : Access(lua, host, *known->property, known->property->getter);
     }
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
@@ -884,7 +884,7 @@ int Index(lua_State* lua) {
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     PushCachedMember(lua);
     const PropertyInfo* property = PopProperty(lua);
-    return property ? Access(lua, *property, property->getter) : 1;
+    return property ? Access(lua, host, *property, property->getter) : 1;
 }
 
 /// Writes a property through its setter's entry, which takes a flag (`kFlag`) or a number, after the key.
@@ -911,9 +911,10 @@ int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property
 
 int NewIndex(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
+    LuaHost& host = *closure.closure.host;
     if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
-        const int count = known->write(lua, *closure.closure.host, *known->property);
-        return count >= 0 ? count : Access(lua, *known->property, known->property->setter);
+        const int count = known->write(lua, host, *known->property);
+        return count >= 0 ? count : Access(lua, host, *known->property, known->property->setter);
     }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     lua_pushvalue(lua, 2);
@@ -923,7 +924,7 @@ int NewIndex(lua_State* lua) {
     }
     lua_pop(lua, 1);
     PushCachedMember(lua);
-    if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, *property, property->setter);
+    if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, host, *property, property->setter);
     return luaL_error(lua, "%s.%s cannot be assigned", CurrentClass(lua).name.c_str(), lua_tostring(lua, 2));
 }
 
