@@ -53,8 +53,10 @@ constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_up
 /// the same result or says what is wrong.
 using OwnAccess = int (*)(lua_State* lua, LuaHost& host, const PropertyInfo& property);
 
-/// The ways of a property, chosen once when it is first met.
+/// The ways of a property, chosen once when it is first met. A writer takes the value after the object and `kKeys`
+/// values that it passes over: the key that __newindex is given, or none.
 OwnAccess OwnReader(const PropertyInfo& property);
+template <int kKeys>
 OwnAccess OwnWriter(const PropertyInfo& property);
 
 /// The closure of a metatable's functions, which also knows the keys of the properties that they have met, by the
@@ -100,7 +102,7 @@ void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const Pr
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
     closure.knownKeys[closure.knownCount] = key;
-    closure.known[closure.knownCount++] = {&property, OwnReader(property), OwnWriter(property)};
+    closure.known[closure.knownCount++] = {&property, OwnReader(property), OwnWriter<1>(property)};
 }
 
 void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure) {
@@ -706,16 +708,14 @@ int RaiseHeldPropertyError(lua_State* lua) {
     return RaiseHeld(lua, [&] { return PropertyName(lua, PropertyOf(lua)); });
 }
 
-int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
-
 /// Takes (self, value), and sets the property as __newindex would.
 int WriteProperty(lua_State* lua) {
     const Closure& closure = ClosureOf(lua);
     const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
+    if (const int count = OwnWriter<0>(property)(lua, *closure.host, property); count >= 0) return count;
     lua_settop(lua, 2);
     lua_pushnil(lua);
     lua_insert(lua, 2);
-    if (const int count = WriteOwnProperty(lua, *closure.host, property); count >= 0) return count;
     return Access(lua, *closure.host, property, property.setter);
 }
 
@@ -887,26 +887,23 @@ int Index(lua_State* lua) {
     return property ? Access(lua, host, *property, property->getter) : 1;
 }
 
-/// Writes a property through its setter's entry, which takes a flag (`kFlag`) or a number, after the key.
-template <bool kFlag>
+/// Writes a property through its setter's entry, which takes a flag (`kFlag`) or a number.
+template <bool kFlag, int kKeys>
 int WriteThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const auto context = [&] { return PropertyName(lua, property); };
     constexpr Slot kKind = kFlag ? Slot::Boolean : Slot::Number;
-    return CallEntry<true, kKind, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+    return CallEntry<true, kKind, 1, 0, false, kKeys>(lua, host, property.setter, 1, context);
 }
 
 /// A setter of a number or a flag, that gives nothing, is written through its entry.
+template <int kKeys>
 OwnAccess OwnWriter(const PropertyInfo& property) {
     const DirectForm* direct = property.setter.direct;
     if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
         direct->parameters[0] != Slot::Reference || direct->resultCount != 0) {
         return NoOwnAccess;
     }
-    return direct->parameters[1] == Slot::Boolean ? WriteThroughEntry<true> : WriteThroughEntry<false>;
-}
-
-int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
-    return OwnWriter(property)(lua, host, property);
+    return direct->parameters[1] == Slot::Boolean ? WriteThroughEntry<true, kKeys> : WriteThroughEntry<false, kKeys>;
 }
 
 int NewIndex(lua_State* lua) {
