@@ -842,7 +842,8 @@ int ReadThroughShortCut(lua_State* lua, LuaHost& host, const PropertyInfo& prope
     const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
         return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
     };
-    return CallDirectly(lua, host, property.getter, 1, [&] { return PropertyName(lua, property); }, readObject);
+    const auto context = [&] { return PropertyName(lua, property); };
+    return CallDirectly(lua, host, property.getter, 1, context, readObject);
 }
 
 /// The way of a property that only the usual way reads or writes.
