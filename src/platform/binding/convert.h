@@ -71,8 +71,9 @@ const Alternative& Expect(const Value& value, const TypeInfo& type) {
     return *found;
 }
 
+/// Declared inline, which it is in the C function of every member that takes an instance.
 template <ReferenceType T>
-T* InstanceIn(const Value& value) {
+inline T* InstanceIn(const Value& value) {
     if constexpr (ObjectType<T>) {
         return Cast<T>(value.AsObject());
     } else {

@@ -41,16 +41,6 @@ Value Value::Owned() const {
     return Of(Record{record->type, record->type->share(record->data.get())});
 }
 
-Object* Value::AsObject() const {
-    const auto* handle = If<Handle<Object>>();
-    return handle ? handle->Get() : nullptr;
-}
-
-Shared* Value::AsShared() const {
-    const auto* shared = If<std::shared_ptr<Shared>>();
-    return shared ? shared->get() : nullptr;
-}
-
 const ClassInfo* Value::Class() const {
     if (const Object* object = AsObject()) return Registry::Get().FindNearest(typeid(*object), *this);
     if (const Shared* shared = AsShared()) return Registry::Get().FindNearest(typeid(*shared), *this);

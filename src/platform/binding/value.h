@@ -70,9 +70,15 @@ public:
     /// This value, with a copy of its own of a borrowed record: what native code may keep.
     Value Owned() const;
 
-    /// The live object, or null.
-    Object* AsObject() const;
-    Shared* AsShared() const;
+    /// The live object, or null. In line: a bound member reaches its object through it at every call.
+    Object* AsObject() const {
+        const auto* handle = If<Handle<Object>>();
+        return handle ? handle->Get() : nullptr;
+    }
+    Shared* AsShared() const {
+        const auto* shared = If<std::shared_ptr<Shared>>();
+        return shared ? shared->get() : nullptr;
+    }
     /// The class of an object or record; null for other kinds and for undeclared types.
     const ClassInfo* Class() const;
 

@@ -48,16 +48,32 @@ constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_up
               kCompiledGetters = lua_upvalueindex(kFirstCache + 2),
               kCompiledSetters = lua_upvalueindex(kFirstCache + 3);
 
+/// Reads or writes a property of the object at index 1, with the key, and the value to write, above it, in the way
+/// that suits the accessor's shape. Gives the number of results, or -1 having done nothing; then the usual way gives
+/// the same result or says what is wrong.
+using OwnAccess = int (*)(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+
+/// The ways of a property, chosen once when it is first met. A writer takes the value after the object and `kKeys`
+/// values that it passes over: the key that __newindex is given, or none.
+OwnAccess OwnReader(const PropertyInfo& property);
+template <int kKeys>
+OwnAccess OwnWriter(const PropertyInfo& property);
+
 /// The closure of a metatable's functions, which also knows the keys of the properties that they have met, by the
-/// address of the interned string. Each is pinned in the closure's own table, its environment, so that no other value
-/// can take its address while it is known here.
+/// address of the interned string, with the ways to read and write each. Each key is pinned in the closure's own
+/// table, its environment, so that no other value can take its address while it is known here.
 struct ClassClosure {
     static constexpr size_t kMaxKnown = 8;
+
+    struct Known {
+        const PropertyInfo* property;
+        OwnAccess read, write;
+    };
 
     Closure closure;
     size_t knownCount = 0;
     const void* knownKeys[kMaxKnown] = {};
-    const PropertyInfo* knownProperties[kMaxKnown] = {};
+    Known known[kMaxKnown] = {};
 };
 
 ClassClosure& ClassClosureOf(lua_State* lua) {
@@ -65,12 +81,13 @@ ClassClosure& ClassClosureOf(lua_State* lua) {
 }
 
 /// The property that the key at `index` names, when it is a string that the closure knows. A Lua without the address
-/// of a string knows none.
-const PropertyInfo* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
+/// of a string knows none. The address alone tells the key: while a string is pinned no other Lua value lies there,
+/// and a light userdata, the one value that is an address and nothing more, is made by native code of its own
+/// things, never of a string.
+const ClassClosure::Known* KnownProperty(lua_State* lua, const ClassClosure& closure, int index) {
     const void* key = lua_topointer(lua, index);
     for (size_t i = 0; key && i < closure.knownCount; ++i) {
-        if (closure.knownKeys[i] == key)
-            return lua_type(lua, index) == LUA_TSTRING ? closure.knownProperties[i] : nullptr;
+        if (closure.knownKeys[i] == key) return &closure.known[i];
     }
     return nullptr;
 }
@@ -85,7 +102,7 @@ void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const Pr
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
     closure.knownKeys[closure.knownCount] = key;
-    closure.knownProperties[closure.knownCount++] = &property;
+    closure.known[closure.knownCount++] = {&property, OwnReader(property), OwnWriter<1>(property)};
 }
 
 void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure) {
@@ -181,13 +198,13 @@ bool ReadDirectly(lua_State* lua, const DirectForm& form, int first, Scalar* arg
     return true;
 }
 
-void PushDirectResults(lua_State* lua, const DirectForm& form, const DirectForm::Out& out) {
+void PushDirectResults(lua_State* lua, LuaHost& host, const DirectForm& form, const DirectForm::Out& out) {
     for (int i = 0; i < form.resultCount; ++i) {
         const Scalar& result = out.values[i];
         switch (form.results[i]) {
             case Slot::Number: lua_pushnumber(lua, result.number); break;
             case Slot::Boolean: lua_pushboolean(lua, result.flag); break;
-            case Slot::Reference: HostOf(lua).PushRecord(lua, *form.recordResult, out.record); break;
+            case Slot::Reference: host.PushRecord(lua, *form.recordResult, out.record); break;
             default: lua_pushlstring(lua, result.text.data, result.text.size);
         }
     }
@@ -201,11 +218,10 @@ const Value* SelfOf(const DirectForm& form, const Scalar* arguments) {
 /// Calls the form's short cut when `read` finds on the stack, from `first` on, exactly what it takes. Gives the number
 /// of results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
 template <class Context, class Read = decltype(&ReadDirectly)>
-int CallDirectly(lua_State* lua, const Overload& form, int first, Context context, Read read = ReadDirectly) {
+int CallDirectly(lua_State* lua, LuaHost& host, const Overload& form, int first, Context context,
+                 Read read = ReadDirectly) {
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!form.direct || !read(lua, *form.direct, first, arguments)) return -1;
-    LuaHost& host = HostOf(lua);
-    if (!host.Main()) return -1;
+    if (!form.direct || !read(lua, *form.direct, first, arguments) || !host.Main()) return -1;
     const auto body = [&] {
         const NativeCall call(lua);
         DirectForm::Out out;
@@ -214,7 +230,7 @@ int CallDirectly(lua_State* lua, const Overload& form, int first, Context contex
             const LuaHost::Untouchable untouchable(host, form.CallsNoScriptsOn(SelfOf(*form.direct, arguments)));
             if (!form.direct->call(form.callable, arguments, out)) return -1;
         }
-        PushDirectResults(lua, *form.direct, out);
+        PushDirectResults(lua, host, *form.direct, out);
         return static_cast<int>(form.direct->resultCount);
     };
     return Translated(host, lua, body, context);
@@ -286,11 +302,11 @@ int Dispatch(lua_State* lua, Choose choose, Context context) {
 }
 
 /// Takes (self, key) or (self, key, value), as __index and __newindex do.
-int Access(lua_State* lua, const PropertyInfo& property, const Overload& accessor) {
+int Access(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Overload& accessor) {
     lua_remove(lua, 2);
     if (property.isStatic) lua_remove(lua, 1);
     const auto context = [&] { return PropertyName(lua, property); };
-    if (const int count = CallDirectly(lua, accessor, 1, context); count >= 0) return count;
+    if (const int count = CallDirectly(lua, host, accessor, 1, context); count >= 0) return count;
     return Dispatch(
         lua,
         [&](Overload::Arguments arguments) -> auto& {
@@ -305,10 +321,11 @@ int Access(lua_State* lua, const PropertyInfo& property, const Overload& accesso
 
 /// A method does no search when the short cut of one of its forms fits.
 int CallMethod(lua_State* lua) {
-    const MethodInfo& method = SubjectOf<MethodInfo>(lua);
+    const Closure& closure = ClosureOf(lua);
+    const auto& method = *static_cast<const MethodInfo*>(closure.subject);
     const auto context = [&] { return MethodName(lua, method); };
     for (const Overload& form : method.overloads) {
-        if (const int count = CallDirectly(lua, form, 1, context); count >= 0) return count;
+        if (const int count = CallDirectly(lua, *closure.host, form, 1, context); count >= 0) return count;
     }
     return Dispatch(
         lua,
@@ -684,24 +701,22 @@ int ReadProperty(lua_State* lua) {
     if (const int count = ReadOwnProperty(lua, *closure.host, property); count >= 0) return count;
     lua_settop(lua, 1);
     lua_pushnil(lua);
-    return Access(lua, property, property.getter);
+    return Access(lua, *closure.host, property, property.getter);
 }
 
 int RaiseHeldPropertyError(lua_State* lua) {
     return RaiseHeld(lua, [&] { return PropertyName(lua, PropertyOf(lua)); });
 }
 
-int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
-
 /// Takes (self, value), and sets the property as __newindex would.
 int WriteProperty(lua_State* lua) {
     const Closure& closure = ClosureOf(lua);
     const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
+    if (const int count = OwnWriter<0>(property)(lua, *closure.host, property); count >= 0) return count;
     lua_settop(lua, 2);
     lua_pushnil(lua);
     lua_insert(lua, 2);
-    if (const int count = WriteOwnProperty(lua, *closure.host, property); count >= 0) return count;
-    return Access(lua, property, property.setter);
+    return Access(lua, *closure.host, property, property.setter);
 }
 
 /// Pushes the function that compiled code calls to read (`accessor` the getter) or set (the setter) the property of
@@ -815,22 +830,39 @@ int IndexByPosition(lua_State* lua) {
     return Translated(host, lua, body, [&] { return info.name + "[" + lua_tostring(lua, 2) + "]"; });
 }
 
-/// Reads a property of the object at index 1, whatever lies above it, through its getter's entry or short cut; -1
-/// having done nothing when that does not take the object.
-int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
-    const DirectForm* direct = property.getter.direct;
-    if (property.isStatic || !direct || direct->parameterCount != 1 || direct->parameters[0] != Slot::Reference)
-        return -1;
+/// Reads a property through its getter's entry, which gives a flag (`kFlag`) or a number.
+template <bool kFlag>
+int ReadThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const auto context = [&] { return PropertyName(lua, property); };
-    if (direct->entry && direct->resultCount == 1) {
-        return direct->results[0] == Slot::Boolean
-                   ? CallEntry<true, Slot::Number, 0, 1, true>(lua, host, property.getter, 1, context)
-                   : CallEntry<true, Slot::Number, 0, 1, false>(lua, host, property.getter, 1, context);
-    }
+    return CallEntry<true, Slot::Number, 0, 1, kFlag>(lua, host, property.getter, 1, context);
+}
+
+/// Reads a property through its getter's short cut, whatever lies above the object.
+int ReadThroughShortCut(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
     const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
         return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
     };
-    return CallDirectly(lua, property.getter, 1, context, readObject);
+    const auto context = [&] { return PropertyName(lua, property); };
+    return CallDirectly(lua, host, property.getter, 1, context, readObject);
+}
+
+/// The way of a property that only the usual way reads or writes.
+int NoOwnAccess(lua_State*, LuaHost&, const PropertyInfo&) {
+    return -1;
+}
+
+/// A getter that takes the object alone is read through its entry or short cut.
+OwnAccess OwnReader(const PropertyInfo& property) {
+    const DirectForm* direct = property.getter.direct;
+    if (property.isStatic || !direct || direct->parameterCount != 1 || direct->parameters[0] != Slot::Reference)
+        return NoOwnAccess;
+    if (direct->entry && direct->resultCount == 1)
+        return direct->results[0] == Slot::Boolean ? ReadThroughEntry<true> : ReadThroughEntry<false>;
+    return ReadThroughShortCut;
+}
+
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    return OwnReader(property)(lua, host, property);
 }
 
 int Index(lua_State* lua) {
@@ -838,9 +870,9 @@ int Index(lua_State* lua) {
     LuaHost& host = *closure.closure.host;
     // A property that the key names is read where it lies, with nothing moved on the stack, and it is known by the
     // key's address once the cache, which holds members by name alone, has given it.
-    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
-        const int count = ReadOwnProperty(lua, host, *known);
-        return count >= 0 ? count : Access(lua, *known, known->getter);
+    if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
+        const int count = known->read(lua, host, *known->property);
+        return count >= 0 ? count : Access(lua, host, *known->property, known->property->getter);
     }
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
@@ -853,28 +885,34 @@ int Index(lua_State* lua) {
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     PushCachedMember(lua);
     const PropertyInfo* property = PopProperty(lua);
-    return property ? Access(lua, *property, property->getter) : 1;
+    return property ? Access(lua, host, *property, property->getter) : 1;
 }
 
-/// Writes a number or boolean property of the object at index 1, with the key and then the value above it, through
-/// its setter's entry; -1 having done nothing for any other property or value, which the usual way then takes.
-int WriteOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+/// Writes a property through its setter's entry, which takes a flag (`kFlag`) or a number.
+template <bool kFlag, int kKeys>
+int WriteThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+    const auto context = [&] { return PropertyName(lua, property); };
+    constexpr Slot kKind = kFlag ? Slot::Boolean : Slot::Number;
+    return CallEntry<true, kKind, 1, 0, false, kKeys>(lua, host, property.setter, 1, context);
+}
+
+/// A setter of a number or a flag, that gives nothing, is written through its entry.
+template <int kKeys>
+OwnAccess OwnWriter(const PropertyInfo& property) {
     const DirectForm* direct = property.setter.direct;
     if (property.isStatic || !direct || !direct->entry || direct->parameterCount != 2 ||
         direct->parameters[0] != Slot::Reference || direct->resultCount != 0) {
-        return -1;
+        return NoOwnAccess;
     }
-    const auto context = [&] { return PropertyName(lua, property); };
-    return direct->parameters[1] == Slot::Boolean
-               ? CallEntry<true, Slot::Boolean, 1, 0, false, 1>(lua, host, property.setter, 1, context)
-               : CallEntry<true, Slot::Number, 1, 0, false, 1>(lua, host, property.setter, 1, context);
+    return direct->parameters[1] == Slot::Boolean ? WriteThroughEntry<true, kKeys> : WriteThroughEntry<false, kKeys>;
 }
 
 int NewIndex(lua_State* lua) {
     ClassClosure& closure = ClassClosureOf(lua);
-    if (const PropertyInfo* known = KnownProperty(lua, closure, 2)) {
-        const int count = WriteOwnProperty(lua, *closure.closure.host, *known);
-        return count >= 0 ? count : Access(lua, *known, known->setter);
+    LuaHost& host = *closure.closure.host;
+    if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
+        const int count = known->write(lua, host, *known->property);
+        return count >= 0 ? count : Access(lua, host, *known->property, known->property->setter);
     }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     lua_pushvalue(lua, 2);
@@ -884,7 +922,7 @@ int NewIndex(lua_State* lua) {
     }
     lua_pop(lua, 1);
     PushCachedMember(lua);
-    if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, *property, property->setter);
+    if (const PropertyInfo* property = PopProperty(lua)) return Access(lua, host, *property, property->setter);
     return luaL_error(lua, "%s.%s cannot be assigned", CurrentClass(lua).name.c_str(), lua_tostring(lua, 2));
 }
 

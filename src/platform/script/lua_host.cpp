@@ -10,8 +10,6 @@ namespace Engine::Detail {
 
 namespace {
 
-const char kBoxMark = 0;
-
 int CollectBox(lua_State* lua) {
     if (const Value* value = LuaHost::Unbox(lua, 1)) *const_cast<Value*>(value) = Value();
     return 0;
@@ -163,16 +161,6 @@ std::shared_ptr<const ScriptAnchor> LuaHost::Pin(lua_State* lua, int index) {
     lua_pushvalue(lua, index);
     return std::shared_ptr<const ScriptAnchor>(
         new ScriptAnchor{shared_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX), identity});
-}
-
-const Value* LuaHost::Unbox(lua_State* lua, int index) {
-    const auto* box = static_cast<const Box*>(lua_touserdata(lua, index));
-    return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == &kBoxMark ? &box->value : nullptr;
-}
-
-const Value* LuaHost::UnboxContents(const void* contents) {
-    const auto* box = static_cast<const Box*>(contents);
-    return box && box->mark == &kBoxMark ? &box->value : nullptr;
 }
 
 Value LuaHost::Read(lua_State* lua, int index) {

@@ -97,10 +97,17 @@ public:
     /// As Read, for an argument of a call: a record is borrowed where it lies, so that the member called changes the
     /// script's own. It must not outlast the call.
     Value ReadArgument(lua_State* lua, int index);
-    /// The native value inside one of our userdata, without a copy; null for anything else.
-    static const Value* Unbox(lua_State* lua, int index);
+    /// The native value inside one of our userdata, without a copy; null for anything else. In line: every C function
+    /// of a member unboxes its object first.
+    static const Value* Unbox(lua_State* lua, int index) {
+        const auto* box = static_cast<const Box*>(lua_touserdata(lua, index));
+        return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == &kBoxMark ? &box->value : nullptr;
+    }
     /// The same, from the address of the userdata's contents, which must be one that `owned` holds (see PushOwned).
-    static const Value* UnboxContents(const void* contents);
+    static const Value* UnboxContents(const void* contents) {
+        const auto* box = static_cast<const Box*>(contents);
+        return box && box->mark == &kBoxMark ? &box->value : nullptr;
+    }
     /// Pushes a script's own copy of a record, held in the bytes of a new userdata (see lua_records.cpp).
     void PushRecord(lua_State* lua, const RecordType& type, const void* data);
     /// Pushes the weak table whose keys are the userdata of every object and Shared that scripts hold.
@@ -156,6 +163,7 @@ private:
         const void* mark;
         Value value;
     };
+    static constexpr char kBoxMark = 0;
     static constexpr size_t RecordBoxSize(const RecordType& type) {
         return type.size == sizeof(Box) ? type.size + 1 : type.size;
     }

@@ -455,13 +455,14 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     Lua(R"lua(
         local function set(object, key, value) object[key] = value end
         local cases = {{"level", 2.5}, {"level", -0.5}, {"level", "5"}, {"level", nil}, {"level", true}, {"level", 2^31},
-                       {"level", 0 / 0}, {"level", -3}, {"heard", "x"}, {"Sum", 1}, {"nothing", 1}, {1, 1}, {"level", 7}}
+                       {"level", 0 / 0}, {"level", -3}, {"heard", "x"}, {"Sum", 1}, {"nothing", 1}, {1, 1}, {"level", 7},
+                       {"enabled", 1}, {"enabled", "true"}, {"enabled", nil}, {"enabled", false}, {"enabled", true}}
         local function outcomes(object, rounds)
             local seen = {}
             for _ = 1, rounds do
                 for i, case in ipairs(cases) do
                     local ok, message = pcall(set, object, case[1], case[2])
-                    seen[i] = {ok, message, object.level}
+                    seen[i] = {ok, message, object.level, object.enabled}
                 end
             end
             return seen
