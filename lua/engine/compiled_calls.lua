@@ -166,7 +166,8 @@ end
 -- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
 local classes = setmetatable({}, {__mode = "k"})
 
--- The getters and setters in the caches are the functions that take exactly their parameters.
+-- The getters and setters in the caches take exactly their parameters: the Lua function of a form that compiled code
+-- may call, or the C function of one that it may not, such as a getter that makes a record, which then needs no key.
 local indexSource = [[
 local getters, values, index = ...
 return function(self, key, ...)

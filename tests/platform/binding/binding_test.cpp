@@ -489,6 +489,44 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     )lua");
 }
 
+// A property that compiled code may not call, such as one that gives a record, a string or an object, is read and set
+// through the Lua __index and __newindex, interpreted and compiled, as the C ones alone read and set it, mistakes and
+// destroyed objects too.
+TEST_F(BindingTest, PropertiesThatCompiledCodeMayNotCallGiveWhatTheCIndexGives) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local gone = go:AddComponent(Test.Sensor)
+        Engine.Object.DestroyImmediate(gone)
+        local red, partner = Engine.Color(1, 0, 0, 1), go:AddComponent(Test.Sensor)
+        local reads = {{probe, "tint"}, {probe, "heard"}, {probe, "partner"}, {probe.transform, "localPosition"},
+                       {gone, "tint"}, {gone, "heard"}, {probe, "nothing"}}
+        local writes = {{probe, "tint", red}, {probe, "tint", "red"}, {probe, "tint", nil}, {probe, "partner", partner},
+                        {probe, "partner", 1}, {probe, "heard", "x"}, {probe.transform, "localPosition", red},
+                        {probe.transform, "localPosition", Engine.Vector3(1, 2, 3)}, {gone, "tint", red}}
+        local function read(object, key) return object[key] end
+        local function write(object, key, value) object[key] = value end
+        local function outcomes(rounds)
+            local seen = {}
+            for _ = 1, rounds do
+                probe.transform.localPosition = Engine.Vector3(0, 0, 0)
+                for i, case in ipairs(writes) do
+                    local _, message = pcall(write, unpack(case, 1, 3))
+                    seen[i] = tostring(message) .. " " .. tostring(select(2, pcall(read, case[1], case[2])))
+                end
+                for i, case in ipairs(reads) do seen[#writes + i] = tostring(select(2, pcall(read, unpack(case)))) end
+            end
+            return seen
+        end
+        jit.off()
+        local alone = outcomes(1)
+        jit.on()
+        jit.off(outcomes)
+        equal(outcomes(300), alone)
+        jit.on(outcomes)
+        equal(outcomes(300), alone)
+    )lua");
+}
+
 // Each method's C function, made for its first form's shape, gives what the usual way gives for any arguments, as do
 // the functions in front of it, interpreted and compiled.
 TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
