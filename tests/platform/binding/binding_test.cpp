@@ -401,8 +401,14 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
 
         local function sumWith(last, ...) for i = 1, 300 do Probe.Sum(i, i < 300 and 1 or last, ...) end end
         local function markWith(last) for i = 1, 300 do probe:Mark(i < 300 and "" or last, true) end end
-        local ok, message = pcall(sumWith, "x")
-        assert(message:find("^[^:]+:%d+: Test%.Probe%.Sum: argument 2: expected number, got a string"), message)
+        -- A mistake names the line of the script that called, from compiled code and from the interpreter.
+        local ok, message
+        for _, switch in ipairs({jit.on, jit.off, jit.on}) do
+            switch(sumWith)
+            ok, message = pcall(sumWith, "x")
+            assert(message:find("^[^:]+_test%.cpp:%d+: Test%.Probe%.Sum: argument 2: expected number, got a string"),
+                   message)
+        end
         fails("Test.Probe.Sum: expected at most 2 arguments, got 3", sumWith, 1, 3)
         fails("Test.Probe.Mark: argument 1: expected string, got the number 5", markWith, 5)
         fails("Test.Sensor.Mark: self: expected Test.Sensor, got a boolean", Test.Sensor.Mark, true, "", true)
