@@ -129,6 +129,18 @@ void Declare(Registry& registry) {
 struct BindingTest : Testing::ClientTest {
     BindingTest() : ClientTest(Declare) {
         Lua("go = Engine.SceneObject.New('Hero'); probe = go:AddComponent(Test.Probe)");
+        // Checks that `outcomes(rounds)` gives with the JIT on, interpreted and compiled, what it gives with the JIT
+        // off for the whole state.
+        Lua(R"lua(
+            function sameOnEveryPath(outcomes)
+                jit.off()
+                local alone = outcomes(1)
+                jit.on()
+                jit.off(outcomes)
+                equal(outcomes(300), alone)
+                jit.on(outcomes)
+                equal(outcomes(300), alone)
+            end)lua");
     }
 
     /// Whether the state compiles script code; the tests of the compiled calls skip where it does not.
@@ -523,13 +535,7 @@ TEST_F(BindingTest, PropertiesThatCompiledCodeMayNotCallGiveWhatTheCIndexGives) 
             end
             return seen
         end
-        jit.off()
-        local alone = outcomes(1)
-        jit.on()
-        jit.off(outcomes)
-        equal(outcomes(300), alone)
-        jit.on(outcomes)
-        equal(outcomes(300), alone)
+        sameOnEveryPath(outcomes)
     )lua");
 }
 
@@ -564,13 +570,7 @@ TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
         end
         go:SetActive(true)
         if not jit then return equal(#outcomes(1), #cases) end
-        jit.off()
-        local alone = outcomes(1)
-        jit.on()
-        jit.off(outcomes)
-        equal(outcomes(300), alone)
-        jit.on(outcomes)
-        equal(outcomes(300), alone)
+        sameOnEveryPath(outcomes)
     )lua");
 }
 
