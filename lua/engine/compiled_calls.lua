@@ -109,9 +109,16 @@ end
 
 -- The source of the functions in front of a form, once for each form of parameters and results, with the number of
 -- pointers and of numbers that its entry takes. The chunk gives two: one that takes any arguments and hands a call
--- with as many as the form's parameters to the other, which takes just those. So the second has no `...`: the JIT
--- compiles it by itself once the interpreter calls it often, and interpreted code then reaches the FFI through that
--- trace, which costs it less than a C function. Its own trace always ends at its return, and it is never a metamethod.
+-- with as many as the form's parameters to the other, which takes just those, and which the class's __index and
+-- __newindex call. The first counts its arguments, which the interpreter does slowly: a call of `select` costs it
+-- about as much as the FFI call itself. So the first has two ways. A trace that records it takes the first, which
+-- `recording` makes the only one there. The interpreter takes the second, a loop that runs once: the JIT compiles
+-- that loop by itself once the interpreter has run it often, counting and picking the arguments in its trace, which
+-- returns through the interpreter, and interpreted code then reaches the FFI through that trace at about the cost of
+-- a C function written by hand. The loop reads each argument by `select` and calls through the FFI itself, as the JIT
+-- records in a trace that starts inside a function taking `...`; what the FFI call does not take leaves that trace and
+-- goes on by a tail call, so that an error names the line of the script. No trace of a caller ever meets the loop, so
+-- callers are never broken up at it.
 local callers = {}
 local function callerSource(parameters, results)
     local key = parameters .. ":" .. results
@@ -126,25 +133,42 @@ local function callerSource(parameters, results)
     for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
     for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
     local given = concat(names, ", ")
-    -- What it does not take goes on exactly as it came, to the next form's function or to the C function.
+    local picked = {}
+    for i = 1, #parameters do picked[i] = ("(select(%d, ...))"):format(i) end
+    -- The call through the FFI, inside a trace, of the arguments named in `given`; `raised` names them for `raise`.
+    local function throughTheFfi(raised)
+        return concat({
+            "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
+            "local first = entry(" .. concat(handed, ", ") .. ")",
+            "if first == first then return " .. concat(outs, ", ") .. " end",
+            "local status = site.status",
+            ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
+            ("if status == %d then return raise(%s) end"):format(status.raised, raised),
+            "end"}, "\n")
+    end
+    -- What it does not take goes on exactly as it came, to the next form's function or to the C function, always by
+    -- a tail call, so that an error names the line of the script that called.
     local source = concat({
         "local ffi, siteType, entry, owned, type, select, host, form, slow, raise = ...",
         "local recording = false",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
         "local function call(" .. given .. ")",
-        "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
-        "local first = entry(" .. concat(handed, ", ") .. ")",
-        "if first == first then return " .. concat(outs, ", ") .. " end",
-        "local status = site.status",
-        ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
-        ("if status == %d then return raise(%s) end"):format(status.raised, given),
-        "end",
+        throughTheFfi(given),
         "return slow(" .. given .. ")",
         "end",
         "return function(...)",
+        "if recording then",
         ('if select("#", ...) == %d then return call(...) end'):format(#parameters),
         "return slow(...)",
+        "end",
+        "while true do",
+        ('if select("#", ...) == %d then'):format(#parameters),
+        #parameters > 0 and ("local %s = %s"):format(given, concat(picked, ", ")) or "",
+        throughTheFfi("..."),
+        "end",
+        "return slow(...)",
+        "end",
         "end, call"}, "\n")
     callers[key] = {source = source, pointers = pointers, numbers = #numbers}
     return callers[key]
@@ -166,7 +190,8 @@ end
 -- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
 local classes = {}
 
--- The getters and setters in the caches are the functions that take exactly their parameters.
+-- The getters and setters in the caches take exactly their parameters: the Lua function of a form that compiled code
+-- may call, or the C function of one that it may not, such as a getter that makes a record, which then needs no key.
 local indexSource = [[
 local getters, values, index = ...
 return function(self, key, ...)

@@ -719,18 +719,17 @@ int WriteProperty(lua_State* lua) {
     return Access(lua, *closure.host, property, property.setter);
 }
 
-/// Pushes the function that compiled code calls to read (`accessor` the getter) or set (the setter) the property of
-/// an object, or nil.
+/// Pushes the function that the Lua __index calls to read (`accessor` the getter) or __newindex to set (the setter)
+/// the property of an object, or nil for a static property or a missing accessor: the Lua function of a form that
+/// compiled code may call, and otherwise, as for a getter that makes a record, the C function alone, which takes the
+/// object, and the value, with no key to match.
 void PushCompiledAccessor(lua_State* lua, LuaHost& host, const ClassInfo& info, const PropertyInfo& property,
                           const Overload& accessor) {
     const bool reads = &accessor == &property.getter;
-    if (property.isStatic || !accessor.direct || accessor.direct->parameterCount != (reads ? 1 : 2))
-        return lua_pushnil(lua);
+    if (property.isStatic || !accessor) return lua_pushnil(lua);
     PushClosure(lua, reads ? ReadProperty : WriteProperty, {&host, &info, &property});
-    if (!PutCompiledInFront(lua, host, accessor, Callers::Exact, RaiseHeldPropertyError, &info, &property)) {
-        lua_pop(lua, 1);
-        lua_pushnil(lua);
-    }
+    if (accessor.direct && accessor.direct->parameterCount == (reads ? 1 : 2))
+        PutCompiledInFront(lua, host, accessor, Callers::Exact, RaiseHeldPropertyError, &info, &property);
 }
 
 /// Lua hands a unary operator a second operand.

@@ -129,6 +129,18 @@ void Declare(Registry& registry) {
 struct BindingTest : Testing::ClientTest {
     BindingTest() : ClientTest(Declare) {
         Lua("go = Engine.SceneObject.New('Hero'); probe = go:AddComponent(Test.Probe)");
+        // Checks that `outcomes(rounds)` gives with the JIT on, interpreted and compiled, what it gives with the JIT
+        // off for the whole state.
+        Lua(R"lua(
+            function sameOnEveryPath(outcomes)
+                jit.off()
+                local alone = outcomes(1)
+                jit.on()
+                jit.off(outcomes)
+                equal(outcomes(300), alone)
+                jit.on(outcomes)
+                equal(outcomes(300), alone)
+            end)lua");
     }
 
     /// Whether the state compiles script code; the tests of the compiled calls skip where it does not.
@@ -401,8 +413,14 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
 
         local function sumWith(last, ...) for i = 1, 300 do Probe.Sum(i, i < 300 and 1 or last, ...) end end
         local function markWith(last) for i = 1, 300 do probe:Mark(i < 300 and "" or last, true) end end
-        local ok, message = pcall(sumWith, "x")
-        assert(message:find("^[^:]+:%d+: Test%.Probe%.Sum: argument 2: expected number, got a string"), message)
+        -- A mistake names the line of the script that called, from compiled code and from the interpreter.
+        local ok, message
+        for _, switch in ipairs({jit.on, jit.off, jit.on}) do
+            switch(sumWith)
+            ok, message = pcall(sumWith, "x")
+            assert(message:find("^[^:]+_test%.cpp:%d+: Test%.Probe%.Sum: argument 2: expected number, got a string"),
+                   message)
+        end
         fails("Test.Probe.Sum: expected at most 2 arguments, got 3", sumWith, 1, 3)
         fails("Test.Probe.Mark: argument 1: expected string, got the number 5", markWith, 5)
         fails("Test.Sensor.Mark: self: expected Test.Sensor, got a boolean", Test.Sensor.Mark, true, "", true)
@@ -490,6 +508,38 @@ TEST_F(BindingTest, CompiledSetsCheckFailAndAreHeardAsTheirCFunctionsDo) {
     )lua");
 }
 
+// A property that compiled code may not call, such as one that gives a record, a string or an object, is read and set
+// through the Lua __index and __newindex, interpreted and compiled, as the C ones alone read and set it, mistakes and
+// destroyed objects too.
+TEST_F(BindingTest, PropertiesThatCompiledCodeMayNotCallGiveWhatTheCIndexGives) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local gone = go:AddComponent(Test.Sensor)
+        Engine.Object.DestroyImmediate(gone)
+        local red, partner = Engine.Color(1, 0, 0, 1), go:AddComponent(Test.Sensor)
+        local reads = {{probe, "tint"}, {probe, "heard"}, {probe, "partner"}, {probe.transform, "localPosition"},
+                       {gone, "tint"}, {gone, "heard"}, {probe, "nothing"}}
+        local writes = {{probe, "tint", red}, {probe, "tint", "red"}, {probe, "tint", nil}, {probe, "partner", partner},
+                        {probe, "partner", 1}, {probe, "heard", "x"}, {probe.transform, "localPosition", red},
+                        {probe.transform, "localPosition", Engine.Vector3(1, 2, 3)}, {gone, "tint", red}}
+        local function read(object, key) return object[key] end
+        local function write(object, key, value) object[key] = value end
+        local function outcomes(rounds)
+            local seen = {}
+            for _ = 1, rounds do
+                probe.transform.localPosition = Engine.Vector3(0, 0, 0)
+                for i, case in ipairs(writes) do
+                    local _, message = pcall(write, unpack(case, 1, 3))
+                    seen[i] = tostring(message) .. " " .. tostring(select(2, pcall(read, case[1], case[2])))
+                end
+                for i, case in ipairs(reads) do seen[#writes + i] = tostring(select(2, pcall(read, unpack(case)))) end
+            end
+            return seen
+        end
+        sameOnEveryPath(outcomes)
+    )lua");
+}
+
 // Each method's C function, made for its first form's shape, gives what the usual way gives for any arguments, as do
 // the functions in front of it, interpreted and compiled.
 TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
@@ -521,13 +571,7 @@ TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
         end
         go:SetActive(true)
         if not jit then return equal(#outcomes(1), #cases) end
-        jit.off()
-        local alone = outcomes(1)
-        jit.on()
-        jit.off(outcomes)
-        equal(outcomes(300), alone)
-        jit.on(outcomes)
-        equal(outcomes(300), alone)
+        sameOnEveryPath(outcomes)
     )lua");
 }
 
