@@ -753,6 +753,34 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
     )lua");
 }
 
+// Properties that the C __index and __newindex met while the JIT was off are called through the FFI by the loops that
+// it compiles once it is on again.
+TEST_F(BindingTest, PropertiesMetWhileTheJitWasOffLeaveLaterLoopsCompiled) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        jit.off()
+        for i = 1, 3 do probe.level = i + probe.count end
+        jit.on()
+        local stopped, aborted = {}, {}
+        local function seen(what, _, func, _, reason)
+            if what == "stop" then stopped[func] = true end
+            if what == "abort" then aborted[#aborted + 1] = reason end
+        end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do
+                probe.level = i
+                total = total + probe.count
+            end
+            return total
+        end
+        local total = compiled()
+        jit.attach(seen)
+        equal({aborted, stopped[compiled], total, probe.level}, {{}, true, 300 * probe.count, 300})
+    )lua");
+}
+
 // A member that the interpreter calls through pcall, a coroutine, a library's callback or a script's metamethod, with
 // mistakes or errors, is still taken into loops compiled later, which give the same results and errors.
 TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
