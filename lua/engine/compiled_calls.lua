@@ -5,6 +5,7 @@
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the address of the entry that takes so many of each
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
+--   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -29,7 +30,7 @@ if not ok or not jit then return nil end
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
 local pairs, ipairs, unpack, huge = pairs, ipairs, unpack, math.huge
-local slots, status = native.slots, native.status
+local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
 
 local siteType = ffi.typeof(native.site)
 assert(ffi.sizeof(siteType) == native.siteLayout.size and
@@ -252,6 +253,8 @@ local function remake()
                 for key in pairs(cache) do cache[key] = nil end
             end
         end
+        -- A key that the C functions know would pass the emptied caches by, and never fill them again.
+        forgetKeys(class[INDEX])
         apply(metatable, class)
     end
 end

@@ -105,6 +105,18 @@ void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const Pr
     closure.known[closure.knownCount++] = {&property, OwnReader(property), OwnWriter<1>(property)};
 }
 
+int Index(lua_State* lua);
+
+/// Takes a class's C __index, and forgets the keys that its closure knows, since the caches that gave them have been
+/// emptied: each is met there again, so that the caches for compiled code are filled anew.
+int ForgetKnownProperties(lua_State* lua) {
+    if (lua_tocfunction(lua, 1) != Index || !lua_getupvalue(lua, 1, 1)) return 0;
+    static_cast<ClassClosure*>(lua_touserdata(lua, -1))->knownCount = 0;
+    lua_newtable(lua);
+    lua_setfenv(lua, -2);
+    return 0;
+}
+
 void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure) {
     new (lua_newuserdata(lua, sizeof(Closure))) Closure(closure);
     lua_pushcclosure(lua, function, 1);
@@ -619,6 +631,8 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "entries");
     host.PushOwned(lua);
     lua_setfield(lua, -2, "owned");
+    lua_pushcfunction(lua, ForgetKnownProperties);
+    lua_setfield(lua, -2, "forgetKeys");
 }
 
 const char kCompiledCallsKey = 0;

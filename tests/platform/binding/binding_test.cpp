@@ -556,6 +556,7 @@ TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
             c(P.Counts, 0, -1), c(P.Letter, 65), c(P.Letter, 300), c(P.Scale, nan), c(P.Scale, 2, nil), c(P.Scale),
             c(P.Scale, 1, 2, 3), c(P.Scale, "2"), c(P.Scale, 2, "3"), c(P.Poke, probe, 2^31), c(P.Poke, probe, 1.5),
             c(P.Poke, gone, 1), c(P.Poke, probe, 1, nan), c(P.Poke, "probe", 1), c(P.Poke, nil, 1), c(P.Poke, probe),
+            c(P.Scale, 2, 3, nil), c(P.Poke, probe, 1, nil), c(P.Poke, probe, 1, 2, nil), c(P.Mark, probe, "", true, nil),
             c(P.Sum, 1, true), c(P.Sum, 1e39, 1), c(go.SetActive, go, 1), c(go.SetActive, go, nil),
             c(go.SetActive, gone, true)}
         local function outcomes(rounds)
@@ -572,6 +573,48 @@ TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
         go:SetActive(true)
         if not jit then return equal(#outcomes(1), #cases) end
         sameOnEveryPath(outcomes)
+    )lua");
+}
+
+// A mistake that the last round of a loop makes, after the JIT has compiled the loop or the members' own functions, is
+// told with the text and the line that the C function alone gives, also in a coroutine, under a hook, and once the JIT
+// may make no more traces.
+TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local P = Test.Probe
+        local gone = go:AddComponent(Test.Sensor)
+        Engine.Object.DestroyImmediate(gone)
+        local steps = {
+            function(i) probe.level = 299 - i end,
+            function(i) P.Poke(probe, i < 300 and i or "x") end,
+            function(i) P.Poke(i < 300 and probe or gone, i) end,
+            function(i) if i < 300 then P.Scale(i, 1) else P.Scale(i, nil, nil) end end,
+            function(i) probe:Mark(i < 300 and "" or 5, true) end,
+            function(i) P.Sum(i, i < 300 and 1 or "y") end,
+            function(i) local _ = (i < 300 and probe or gone).level end,
+            function(i) (i < 300 and probe or gone).level = 1 end,
+            function(i) probe.count = i < 300 and i or "z" end,
+            function(i) probe.enabled = i < 300 or nil end,
+            function(i) local _ = (i < 300 and probe or gone).tint end,
+            function(i) P.Run(i < 300 and function() end or function() coroutine.yield() end) end}
+        local function outcomes(rounds)
+            local seen = {}
+            for s, step in ipairs(steps) do
+                local function loop() for i = 301 - rounds, 300 do step(i) end end
+                seen[s] = {select(2, pcall(loop)), select(2, coroutine.resume(coroutine.create(loop)))}
+            end
+            return seen
+        end
+        probe.callback = nil
+        sameOnEveryPath(outcomes)
+        debug.sethook(function() end, "", 7)
+        sameOnEveryPath(outcomes)
+        debug.sethook()
+        jit.flush()
+        jit.opt.start("maxtrace=3", "maxside=1")
+        sameOnEveryPath(outcomes)
+        jit.opt.start("maxtrace=1000", "maxside=100")
     )lua");
 }
 
@@ -707,6 +750,34 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
         jit.attach(seen)
         equal(aborted, {})
         assert(stopped[compiled])
+    )lua");
+}
+
+// Properties that the C __index and __newindex met while the JIT was off are called through the FFI by the loops that
+// it compiles once it is on again.
+TEST_F(BindingTest, PropertiesMetWhileTheJitWasOffLeaveLaterLoopsCompiled) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        jit.off()
+        for i = 1, 3 do probe.level = i + probe.count end
+        jit.on()
+        local stopped, aborted = {}, {}
+        local function seen(what, _, func, _, reason)
+            if what == "stop" then stopped[func] = true end
+            if what == "abort" then aborted[#aborted + 1] = reason end
+        end
+        jit.attach(seen, "trace")
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do
+                probe.level = i
+                total = total + probe.count
+            end
+            return total
+        end
+        local total = compiled()
+        jit.attach(seen)
+        equal({aborted, stopped[compiled], total, probe.level}, {{}, true, 300 * probe.count, 300})
     )lua");
 }
 
