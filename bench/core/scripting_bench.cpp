@@ -21,15 +21,14 @@ struct Client {
     ScriptState state;
 };
 
-/// A bare Lua state for the hand-written baselines.
-struct BareLua : std::unique_ptr<lua_State, void (*)(lua_State*)> {
-    BareLua() : unique_ptr(luaL_newstate(), lua_close) { luaL_openlibs(get()); }
-};
+/// The client's own Lua state, where the hand-written baselines run beside the members bound in it.
+lua_State* LuaOf(Client& client) {
+    return client.state.Host().Main();
+}
 
-/// Both states with the JIT off for the whole of each, as on a platform without it.
-void SwitchJitOff(Client& client, const BareLua& bare) {
+/// The JIT off for the whole state, as on a platform without it.
+void SwitchJitOff(Client& client) {
     client.state.Run("jit.off()", "setup");
-    luaL_dostring(bare.get(), "jit.off()");
 }
 
 /// Loops of a million calls, given the function or key and what it is called on. What is read is kept, so that
@@ -66,8 +65,7 @@ int GetByHand(lua_State* lua) {
 }
 
 /// The loop with a hand-written function and a userdata of three floats: the best of nine runs.
-double SecondsByHand(const BareLua& bare, const char* loop, lua_CFunction function) {
-    lua_State* lua = bare.get();
+double SecondsByHand(lua_State* lua, const char* loop, lua_CFunction function) {
     return Bench::Seconds(
         [&] {
             luaL_loadstring(lua, loop);
@@ -87,8 +85,7 @@ int IndexByHand(lua_State* lua) {
 }
 
 /// The read loop on such a userdata: the best of nine runs.
-double SecondsReadingByHand(const BareLua& bare, const char* loop) {
-    lua_State* lua = bare.get();
+double SecondsReadingByHand(lua_State* lua, const char* loop) {
     return Bench::Seconds(
         [&] {
             luaL_loadstring(lua, loop);
@@ -134,14 +131,13 @@ void Report(benchmark::State& bench, const std::string& what, double measured, s
 void TransformUtilFromLua(benchmark::State& bench, const char* method, const char* loop, lua_CFunction byHand,
                           std::optional<double> limit, bool jitOff = false) {
     Client client;
-    const BareLua bare;
-    if (jitOff) SwitchJitOff(client, bare);
+    if (jitOff) SwitchJitOff(client);
     const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
         const Measured bound = ThroughTheBinding(client, loop, function, transform);
         Bench::ReportAtMost(bench, "garbage bytes", bound.garbage, 0);
-        Report(bench, "times by hand", bound.seconds / SecondsByHand(bare, loop, byHand), limit);
+        Report(bench, "times by hand", bound.seconds / SecondsByHand(LuaOf(client), loop, byHand), limit);
     }
 }
 
@@ -180,13 +176,12 @@ BENCHMARK(GetLocalPosWithoutJit)->Iterations(1);
 void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::optional<double> limit,
                            bool jitOff = false) {
     Client client;
-    const BareLua bare;
-    if (jitOff) SwitchJitOff(client, bare);
+    if (jitOff) SwitchJitOff(client);
     const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, readLoop, light, "intensity");
         Bench::ReportAtMost(bench, "garbage bytes", read.garbage, 0);
-        Report(bench, "times an __index by hand", read.seconds / SecondsReadingByHand(bare, readLoop), limit);
+        Report(bench, "times an __index by hand", read.seconds / SecondsReadingByHand(LuaOf(client), readLoop), limit);
     }
 }
 
@@ -216,8 +211,7 @@ int RecordByHand(lua_State* lua) {
 }
 
 /// The read loop with RecordByHand: the best of nine runs, and the garbage of one more.
-Measured ReadingRecordsByHand(const BareLua& bare, const char* readLoop) {
-    lua_State* lua = bare.get();
+Measured ReadingRecordsByHand(lua_State* lua, const char* readLoop) {
     luaL_newmetatable(lua, "Vector3");
     luaL_newmetatable(lua, "Transform");
     lua_pushcfunction(lua, RecordByHand);
@@ -245,12 +239,11 @@ Measured ReadingRecordsByHand(const BareLua& bare, const char* readLoop) {
 // __index that makes the same record as a userdata, and its garbage against that one's.
 void VectorPropertyFromLua(benchmark::State& bench, const char* readLoop, bool jitOff = false) {
     Client client;
-    const BareLua bare;
-    if (jitOff) SwitchJitOff(client, bare);
+    if (jitOff) SwitchJitOff(client);
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
         const Measured read = ThroughTheBinding(client, readLoop, transform, "localPosition");
-        const Measured byHand = ReadingRecordsByHand(bare, readLoop);
+        const Measured byHand = ReadingRecordsByHand(LuaOf(client), readLoop);
         Bench::ReportAtMost(bench, "garbage bytes a read", read.garbage / 1e6, byHand.garbage / 1e6);
         Bench::ReportAtMost(bench, "times an __index by hand", read.seconds / byHand.seconds, 1.5);
     }

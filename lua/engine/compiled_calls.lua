@@ -1,7 +1,7 @@
 -- Calls of native members that the JIT compiles into the trace of their caller. The binder runs this file once for
 -- each state, with the JIT, and hands it every layout and number of its side in `native`:
 --   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and `results`
---   status      the numbers of a call that is done, not done, or raised
+--   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the address of the entry that takes so many of each
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
@@ -10,8 +10,9 @@
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
 -- the first result as what the call gives, the others from the site's block of numbers, so that it makes no Lua
--- object. The interpreter, for which a call through the FFI costs several times a C function's, goes straight on to the
--- C function. What the FFI call does not take goes on as it came, to the function of the member's next form or to the C
+-- object. The interpreter, for which a call through the FFI costs several times a C function's, goes on to the C
+-- function until the JIT has compiled a small trace of the member's own (below), and then reaches the FFI through that
+-- trace. What the FFI call does not take goes on as it came, to the function of the member's next form or to the C
 -- function, and every error is raised by a C function, so that the texts are the same on every way.
 --
 -- Which way a call goes is told by `recording`: true while the JIT records a trace, false at any other time. No Lua code
@@ -187,8 +188,9 @@ function compiled.call(parameters, results, host, form, slow, raise)
 end
 
 -- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua
--- functions stand in front of the C ones, which compiled code follows without leaving its trace; the interpreter goes
--- on to the C ones. While the JIT is off, or on a platform without it, the C functions alone serve.
+-- functions stand in front of the C ones, which compiled code follows without leaving its trace, and which hand the
+-- interpreter on to each member's own function. While the JIT is off, or on a platform without it, the C functions
+-- alone serve.
 local classes = {}
 
 -- The getters and setters in the caches take exactly their parameters: the Lua function of a form that compiled code

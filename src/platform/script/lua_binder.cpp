@@ -363,12 +363,12 @@ void PushEntryResults(lua_State* lua, const double* results) {
 /// Reads the number, or the flag as 1 or 0, that a shape of `kKind` takes at `index`; false for anything else.
 template <Slot kKind>
 bool ReadEntryArgument(lua_State* lua, int index, double& argument) {
+    Scalar read;
+    if (!ReadSlot<kKind>(lua, index, read)) return false;
     if constexpr (kKind == Slot::Boolean) {
-        if (lua_type(lua, index) != LUA_TBOOLEAN) return false;
-        argument = lua_toboolean(lua, index) != 0 ? 1 : 0;
+        argument = read.flag ? 1 : 0;
     } else {
-        if (lua_type(lua, index) != LUA_TNUMBER) return false;
-        argument = lua_tonumber(lua, index);
+        argument = read.number;
     }
     return true;
 }
@@ -491,7 +491,7 @@ int PointerCount(const DirectForm& form) {
 }
 
 /// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
-/// call went, and where the results after the first come. The script declares it as `kCompiledSiteDeclaration` says,
+/// call went, and where the results after the first come. The script declares it as `CompiledSiteDeclaration()` says,
 /// and checks its layout against this one's.
 struct CompiledSite {
     LuaHost* host;
@@ -618,7 +618,6 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "siteLayout");
     lua_newtable(lua);
     SetField(lua, "done", kDone);
-    SetField(lua, "notDone", kNotDone);
     SetField(lua, "raised", kRaised);
     lua_setfield(lua, -2, "status");
     lua_newtable(lua);
@@ -644,7 +643,8 @@ void PushSlotLetters(lua_State* lua, const Slot* slots, size_t count) {
     lua_pushlstring(lua, letters.data(), letters.size());
 }
 
-/// Pushes the field of the compiled calls' table, or nil without the JIT.
+/// Pushes the field of the compiled calls' table, or nil where there are none: without the JIT, or in a state of the C
+/// functions alone.
 void PushCompiled(lua_State* lua, const char* field) {
     lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
     lua_rawget(lua, LUA_REGISTRYINDEX);

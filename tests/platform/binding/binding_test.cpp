@@ -664,22 +664,8 @@ TEST_F(BindingTest, TheJitSwitchedOffKeepsNoLuaFrontsOfTheClasses) {
 // parameters hides, or on one that takes a value which only the usual way reads.
 TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
     Registry registry;
-    const auto refused = [](const std::function<void()>& declare) {
-        try {
-            declare();
-        } catch (const Error& error) {
-            return std::string_view(error.what())
-                       .find(
-                           "Test.Marked.Form: CallsNoScripts marks a form that is called "
-                           "by its short cut") != std::string_view::npos;
-        }
-        return false;
-    };
-    auto marked = registry.Class<Ticket>("Test.Marked");
-    EXPECT_TRUE(refused([&] { marked.Static("Form", [](float) {}).Static("Form", [](int) {}).CallsNoScripts(); }));
-    EXPECT_TRUE(refused([&] { marked.Static("Form", [](const Value&) {}).CallsNoScripts(); }));
-    EXPECT_FALSE(refused([&] { marked.Static("Form", [](float, float) {}).CallsNoScripts(); }));
-    const auto refusedSetter = [](const std::function<void()>& declare, std::string_view text) {
+    // Whether declaring raises an error that holds `text`.
+    const auto refused = [](const std::function<void()>& declare, std::string_view text) {
         try {
             declare();
         } catch (const Error& error) {
@@ -687,17 +673,23 @@ TEST(CallsNoScriptsTest, AMarkOnAFormWithoutAShortCutIsRefused) {
         }
         return false;
     };
+    constexpr std::string_view kShortCut =
+        "Test.Marked.Form: CallsNoScripts marks a form that is called by its short cut";
+    auto marked = registry.Class<Ticket>("Test.Marked");
+    EXPECT_TRUE(
+        refused([&] { marked.Static("Form", [](float) {}).Static("Form", [](int) {}).CallsNoScripts(); }, kShortCut));
+    EXPECT_TRUE(refused([&] { marked.Static("Form", [](const Value&) {}).CallsNoScripts(); }, kShortCut));
+    EXPECT_FALSE(refused([&] { marked.Static("Form", [](float, float) {}).CallsNoScripts(); }, kShortCut));
     registry.Include(Bindings::Platform);
     auto probe = registry.Class<Probe, Component>("Test.MarkedProbe");
+    EXPECT_TRUE(refused([&] { probe.ReadOnly("count", &Probe::count).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
+                        "must follow a property that can be set"));
     EXPECT_TRUE(
-        refusedSetter([&] { probe.ReadOnly("count", &Probe::count).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
-                      "must follow a property that can be set"));
-    EXPECT_TRUE(
-        refusedSetter([&] { probe.Field("tint", &Probe::tint, kScripts).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
-                      "Test.MarkedProbe.tint: SetterCallsNoScriptsWhile marks a setter that takes"));
-    EXPECT_FALSE(refusedSetter(
-        [&] { probe.Field("count", &Probe::count, kScripts).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
-        "SetterCallsNoScriptsWhile"));
+        refused([&] { probe.Field("tint", &Probe::tint, kScripts).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
+                "Test.MarkedProbe.tint: SetterCallsNoScriptsWhile marks a setter that takes"));
+    EXPECT_FALSE(
+        refused([&] { probe.Field("count", &Probe::count, kScripts).SetterCallsNoScriptsWhile<&Probe::Unheard>(); },
+                "SetterCallsNoScriptsWhile"));
 }
 
 // Interpreted code, a function under jit.off or a loop that the JIT gave up on, calls the same Lua functions as
