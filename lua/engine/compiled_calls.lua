@@ -3,7 +3,7 @@
 --   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and `results`
 --   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
---   entries     entries[pointers][numbers], the address of the entry that takes so many of each
+--   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
 --
@@ -45,10 +45,8 @@ local entries = {}
 local function entryFor(pointers, numbers)
     local key = pointers .. ":" .. numbers
     if entries[key] then return entries[key] end
-    local types = {"void*"}
-    for _ = 1, pointers do types[#types + 1] = "const void*" end
-    for _ = 1, numbers do types[#types + 1] = "double" end
-    entries[key] = ffi.cast("double (*)(" .. concat(types, ", ") .. ")", native.entries[pointers][numbers])
+    local entry = native.entries[pointers][numbers]
+    entries[key] = ffi.cast(entry.declaration, entry.address)
     return entries[key]
 end
 

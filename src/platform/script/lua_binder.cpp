@@ -572,20 +572,38 @@ struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
         if (site->status != kDone) return std::numeric_limits<double>::quiet_NaN();
         return site->form->direct->resultCount ? site->results[0] : 0;
     }
+
+    /// Call's type as the script declares it to the FFI: the site's block as an address, the pointers, the numbers.
+    static std::string Declaration() {
+        std::string declaration = "double (*)(void*";
+        ((declaration += ", const void*", void(P)), ...);
+        ((declaration += ", double", void(N)), ...);
+        return declaration + ")";
+    }
 };
 
-/// Pushes `entries[pointers][numbers]`: the entry's address, for every count of each.
+/// Pushes the entry that takes `Pointers` pointers and `Numbers` numbers: its address, and its type as the script
+/// declares it.
+template <class Pointers, class Numbers>
+void PushCompiledEntry(lua_State* lua) {
+    using Entry = CompiledEntry<Pointers, Numbers>;
+    lua_createtable(lua, 0, 2);
+    lua_pushlightuserdata(lua, reinterpret_cast<void*>(&Entry::Call));
+    lua_setfield(lua, -2, "address");
+    const std::string declaration = Entry::Declaration();
+    lua_pushlstring(lua, declaration.data(), declaration.size());
+    lua_setfield(lua, -2, "declaration");
+}
+
+/// Pushes `entries[pointers][numbers]`, the entry for every count of each.
 template <size_t... Pointers>
 void PushCompiledEntries(lua_State* lua, std::index_sequence<Pointers...>) {
     lua_createtable(lua, sizeof...(Pointers), 1);
     const auto pushRow = [&]<size_t P, size_t... N>(std::integral_constant<size_t, P>, std::index_sequence<N...>) {
-        const void* const row[] = {reinterpret_cast<const void*>(
-            &CompiledEntry<std::make_index_sequence<P>, std::make_index_sequence<N>>::Call)...};
         lua_createtable(lua, sizeof...(N), 1);
-        for (size_t numbers = 0; numbers < sizeof...(N); ++numbers) {
-            lua_pushlightuserdata(lua, const_cast<void*>(row[numbers]));
-            lua_rawseti(lua, -2, static_cast<int>(numbers));
-        }
+        ((PushCompiledEntry<std::make_index_sequence<P>, std::make_index_sequence<N>>(lua),
+          lua_rawseti(lua, -2, static_cast<int>(N))),
+         ...);
         lua_rawseti(lua, -2, static_cast<int>(P));
     };
     (pushRow(std::integral_constant<size_t, Pointers>(), std::make_index_sequence<kMaxCompiledNumbers + 1>()), ...);
