@@ -37,6 +37,17 @@ struct Scripting : Testing::CoreTest {
                 for notice in notices:gmatch("%a+") do Class[notice] = function() note(name .. notice) end end
                 return Class
             end
+
+            --- What each of `count` frames noted, the first numbered 0, with `turn(frame)` called before each.
+            function framesNoted(count, turn)
+                local frames = {}
+                for frame = 0, count - 1 do
+                    turn(frame)
+                    wait()
+                    frames[#frames + 1] = taken()
+                end
+                return frames
+            end
         )lua");
         ReadFields(R"({"length": 1, "events": [
             {"time": 0.1, "functionName": "OnAnimationEvent", "stringParameter": "step"},
@@ -240,12 +251,7 @@ TEST_F(Scripting, UpdatesThatFailOrDestroyTheirObjectLeaveTheOtherContainersCall
             if turn == 3 then Engine.Object.DestroyImmediate(z) end
         end
         for _, hosted in ipairs({{x, A}, {x, B}, {y, C}, {z, D}}) do Container.Add(hosted[1], hosted[2]) end
-        local frames = {}
-        for frame = 0, 4 do
-            turn = frame
-            wait()
-            frames[#frames + 1] = taken()
-        end
+        local frames = framesNoted(5, function(frame) turn = frame end)
         equal(frames, {"AUpdate BUpdate CUpdate DUpdate", "AUpdate CUpdate DUpdate", "AUpdate CUpdate DUpdate",
             "AUpdate CUpdate DUpdate", "CUpdate"})
     )lua");
@@ -278,12 +284,7 @@ TEST_F(Scripting, UpdatesKeepTheirOrderWhileTheyChangeContainersAndObjects) {
             if turn == 2 then y:GetComponent(Container).enabled = false end
         end
         for _, hosted in ipairs({{x, A}, {x, B}, {y, C}, {z, D}, {z, E}}) do Container.Add(hosted[1], hosted[2]) end
-        local frames = {}
-        for frame = 0, 5 do
-            turn = frame
-            wait()
-            frames[#frames + 1] = taken()
-        end
+        local frames = framesNoted(6, function(frame) turn = frame end)
         -- A table removed is not called, one added is called from the next frame on, and an object destroyed goes on
         -- until the frame ends, and a container disabled is called no more.
         equal(frames, {"AUpdate BUpdate CUpdate DUpdate EUpdate", "AUpdate CUpdate DUpdate EUpdate DOnDisable EOnDisable",

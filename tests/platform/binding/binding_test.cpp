@@ -140,6 +140,20 @@ struct BindingTest : Testing::ClientTest {
                 equal(outcomes(300), alone)
                 jit.on(outcomes)
                 equal(outcomes(300), alone)
+            end
+
+            -- Runs `run` while it watches the JIT's traces: gives the functions whose traces stopped, the reasons of
+            -- the traces that were aborted, and what `run` gave.
+            function traced(run)
+                local stopped, aborted = {}, {}
+                local function seen(what, _, func, _, reason)
+                    if what == "stop" then stopped[func] = true end
+                    if what == "abort" then aborted[#aborted + 1] = reason end
+                end
+                jit.attach(seen, "trace")
+                local result = run()
+                jit.attach(seen)
+                return stopped, aborted, result
             end)lua");
     }
 
@@ -727,19 +741,12 @@ TEST_F(BindingTest, InterpretedReadsLeaveLaterLoopsCompiled) {
         local function interpreted() for i = 1, 200000 do local count = probe.count end end
         jit.off(interpreted)
         interpreted()
-        local stopped, aborted = {}, {}
-        local function seen(what, _, func, _, reason)
-            if what == "stop" then stopped[func] = true end
-            if what == "abort" then aborted[#aborted + 1] = reason end
-        end
-        jit.attach(seen, "trace")
         local function compiled()
             local total = 0
             for i = 1, 300 do total = total + probe.count + probe:Mark("", false) end
             return total
         end
-        compiled()
-        jit.attach(seen)
+        local stopped, aborted = traced(compiled)
         equal(aborted, {})
         assert(stopped[compiled])
     )lua");
@@ -753,12 +760,6 @@ TEST_F(BindingTest, PropertiesMetWhileTheJitWasOffLeaveLaterLoopsCompiled) {
         jit.off()
         for i = 1, 3 do probe.level = i + probe.count end
         jit.on()
-        local stopped, aborted = {}, {}
-        local function seen(what, _, func, _, reason)
-            if what == "stop" then stopped[func] = true end
-            if what == "abort" then aborted[#aborted + 1] = reason end
-        end
-        jit.attach(seen, "trace")
         local function compiled()
             local total = 0
             for i = 1, 300 do
@@ -767,8 +768,7 @@ TEST_F(BindingTest, PropertiesMetWhileTheJitWasOffLeaveLaterLoopsCompiled) {
             end
             return total
         end
-        local total = compiled()
-        jit.attach(seen)
+        local stopped, aborted, total = traced(compiled)
         equal({aborted, stopped[compiled], total, probe.level}, {{}, true, 300 * probe.count, 300})
     )lua");
 }
