@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/runtime/local.h"
 #include "platform/scene/scene.h"
@@ -21,21 +22,29 @@ struct Moves {
     uint64_t count = 0;
 };
 
+/// Stores `value` and tells whether that changed `field`. Bit for bit, so that a write of -0 over 0 still counts, as
+/// it can be read back, and a NaN written over the same NaN does not.
+template <class T>
+bool Replace(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
+    field = value;
+    return true;
+}
+
 }  // namespace
 
+// Writing the pose that the transform already has is no move: nothing in the world changed, so neither the pose's
+// version nor the move count rises, and whatever waits for a move saves its work.
 void Transform::SetLocalPosition(Vector3 position) {
-    localPosition_ = position;
-    MarkMoved();
+    if (Replace(localPosition_, position)) MarkMoved();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation_ = Normalized(rotation);
-    MarkMoved();
+    if (Replace(localRotation_, Normalized(rotation))) MarkMoved();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    localScale_ = scale;
-    MarkMoved();
+    if (Replace(localScale_, scale)) MarkMoved();
 }
 
 // Below a transform that is marked, all are marked.

@@ -46,7 +46,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
-    /// Differs from its last reading whenever the pose in the world may have changed.
+    /// Differs from its last reading whenever the pose in the world may have changed. Writing a transform the
+    /// numbers it already has changes nothing.
     uint32_t PoseVersion() const;
     /// Rises whenever a transform moves whose pose has been read since its last move.
     static uint64_t MoveCount();

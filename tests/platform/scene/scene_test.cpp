@@ -104,6 +104,50 @@ TEST_F(SceneTest, HierarchyKeepsOrDropsTheWorldPose) {
     )lua");
 }
 
+// Each case starts where the one before it left off.
+TEST_F(SceneTest, OnlyAWriteThatChangesThePoseMovesATransformAndWhatIsBelowIt) {
+    Transform& parent = SceneObject::New("P").GetTransform();
+    Transform& child = SceneObject::New("C", &parent).GetTransform();
+    const Quaternion turn = Quaternion::Euler(10, 90, 0);
+    parent.SetLocalPosition({0, 2, 3});
+    parent.SetLocalRotation(turn);
+    parent.SetLocalScale(Vector3::one * 2);
+    child.SetLocalPosition({0, 0, 1});
+    const auto place = [](Transform& transform, Vector3 position) {
+        return [&transform, position] { transform.SetLocalPosition(position); };
+    };
+    const struct {
+        const char* write;
+        std::function<void()> apply;
+        bool parentMoves, childMoves;
+    } cases[] = {
+        {"the same position", place(parent, {0, 2, 3}), false, false},
+        {"the same turn", [&] { parent.SetLocalRotation(turn); }, false, false},
+        {"the same scale", [&] { parent.SetLocalScale(Vector3::one * 2); }, false, false},
+        {"the child's own place", place(child, {0, 0, 1}), false, false},
+        {"-0 over 0", place(parent, {-0.0f, 2, 3}), true, true},
+        {"0 over -0", place(parent, {0, 2, 3}), true, true},
+        {"another scale", [&] { parent.SetLocalScale(Vector3::one); }, true, true},
+        {"a move of the child alone", place(child, {0, 0, 2}), false, true},
+        {"the child's own place under a moved parent",
+         [&] {
+             parent.SetLocalPosition({5, 0, 0});
+             child.SetLocalPosition({0, 0, 2});
+         },
+         true, true},
+    };
+    for (const auto& [write, apply, parentMoves, childMoves] : cases) {
+        SCOPED_TRACE(write);
+        const uint32_t parentPose = parent.PoseVersion(), childPose = child.PoseVersion();
+        const uint64_t moves = Transform::MoveCount();
+        apply();
+        EXPECT_EQ(parent.PoseVersion() != parentPose, parentMoves);
+        EXPECT_EQ(child.PoseVersion() != childPose, childMoves);
+        EXPECT_EQ(Transform::MoveCount() - moves, uint64_t{parentMoves} + childMoves);
+        EXPECT_TRUE(Near(child.Position(), parent.TransformPoint(child.LocalPosition())));
+    }
+}
+
 TEST_F(SceneTest, LoadingAndSweepingSpareWhatIsKept) {
     const auto contents = [](std::string name) -> SceneObject& {
         SceneObject& holder = SceneObject::NewTemplate("");

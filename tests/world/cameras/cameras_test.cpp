@@ -42,6 +42,20 @@ struct CamerasTest : Testing::UiTest<Bindings::World> {
     /// Long enough for any easing to end.
     void Settle() { RunFrames(40, 0.2f); }
 
+    /// A camera at rest, whether its pass runs or not, leaves `view` where it is: a frame that reads its pose, as
+    /// drawing does, sees no move after the one before. Nothing else moves either, though the screen's canvas too
+    /// places itself every frame, so whatever waits for a move, as physics does, has nothing to do.
+    void ExpectRestingFrames() {
+        const Transform& eyeTransform = *Eval<Transform*>("view");
+        const uint32_t pose = eyeTransform.PoseVersion();
+        const uint64_t moves = Transform::MoveCount();
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            EXPECT_EQ(eyeTransform.PoseVersion(), pose) << "frame " << frame;
+        }
+        EXPECT_EQ(Transform::MoveCount(), moves);
+    }
+
     /// Instantiates a template as the global `rig`. Every asset in it is a red texture.
     void AddRig(const char* json) {
         auto& red = Create<Texture2D>(1, 1);
@@ -51,7 +65,8 @@ struct CamerasTest : Testing::UiTest<Bindings::World> {
     }
 };
 
-// Once a shake has ended, the framework's camera goes on placing itself every frame; the game's rests.
+// Once a shake has ended, the framework's camera goes on placing itself every frame, and the game's rests; neither
+// moves a camera that is where it should be.
 TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndOnlyTheGamesRestsAfterAShake) {
     const struct {
         const char* family;
@@ -74,7 +89,7 @@ TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndOnlyTheGamesRestsAfterAShak
         )lua");
         Settle();
         Lua(R"lua(
-            local pose = V(1 + side * 4.330, 7, 3 + side * 7.5)
+            pose = V(1 + side * 4.330, 7, 3 + side * 7.5)
             near(view.position, pose, 0.03)
             near(view.position + view.forward * 10, V(1, 2, 3), 0.03)
             near(camera.fieldOfView, 40, 0.01)
@@ -89,7 +104,9 @@ TEST_F(CamerasTest, TheFamiliesEaseToOppositeSidesAndOnlyTheGamesRestsAfterAShak
             wait(6)
             near(view.position, pose, 0.001)
             equal(follow.shaker:isShaking(), keepsPlacing)
-
+        )lua");
+        ExpectRestingFrames();
+        Lua(R"lua(
             view.position = V(0, 0, 0)
             wait()
             near(view.position, keepsPlacing and pose or V(0, 0, 0), 0.001)
