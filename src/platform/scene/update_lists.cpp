@@ -1,5 +1,7 @@
 #include "platform/scene/update_lists.h"
 
+#include <span>
+
 #include "platform/diagnostics/debug.h"
 
 namespace Engine {
@@ -25,12 +27,27 @@ void UpdateLists::Start() {
     }
 }
 
-void UpdateLists::Send(const List& list, void (Component::*notice)()) {
-    for (const Handle<Component>& handle : list) {
-        Component* component = handle.Get();
-        if (component && component->running_) Guard([&] { (component->*notice)(); });
+// A notice takes long beside a step of this walk, such as a script's Update, and the components lie apart in memory:
+// what the next ones read is fetched while this one runs, so that the walk does not wait on each of them in turn. The
+// handle two ahead, then the component one ahead: its class's table and its state.
+template <void (Component::*notice)()>
+void UpdateLists::Send(const List& list) {
+    const std::span<const Handle<Component>> handles(list);
+    for (size_t index = 0; index < handles.size(); ++index) {
+        if (index + 2 < handles.size()) handles[index + 2].Prefetch();
+        if (const Component* next = index + 1 < handles.size() ? handles[index + 1].Get() : nullptr) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->running_);
+        }
+        Component* component = handles[index].Get();
+        if (component && component->running_) Guard([component] { (component->*notice)(); });
     }
 }
+
+template void UpdateLists::Send<&Component::FixedUpdate>(const List&);
+template void UpdateLists::Send<&Component::Update>(const List&);
+template void UpdateLists::Send<&Component::LateUpdate>(const List&);
+template void UpdateLists::Send<&Component::OnGUI>(const List&);
 
 void UpdateLists::ForgetDestroyed(uint64_t retiredCount) {
     if (std::exchange(sweptAtCount_, retiredCount) == retiredCount) return;
