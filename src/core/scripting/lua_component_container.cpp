@@ -133,10 +133,12 @@ void LuaComponentContainer::Walk(Each each) const {
     }
 }
 
+// A list waits only after a change under a walk, which leaves the calls unlisted until the last walk has ended: the
+// check reads no line beyond Update's unless something changed.
 void LuaComponentContainer::EndWalk() const {
     if (--walks_ > 0) return;
     currentIsWalked_ = false;
-    if (!walkedLists_.empty()) FreeWalkedLists();
+    if (updatesListed_ == Listed::Stale && !walkedLists_.empty()) FreeWalkedLists();
 }
 
 void LuaComponentContainer::FreeWalkedLists() const {
@@ -170,7 +172,7 @@ void LuaComponentContainer::OnEnable() {
 // that call needs no guard.
 void LuaComponentContainer::Update() {
     ScriptMethod::Round* round = ScriptMethod::Round::Shared();
-    if (round && walks_ == 0 && updatesListed_ == Listed::One) return round->Call(onlyUpdate_);
+    if (round && walks_ == 0 && updatesListed_ == Listed::One) return round->Call(updatesInside_.front());
     UpdateEach(round);
 }
 
@@ -179,7 +181,7 @@ void LuaComponentContainer::Update() {
 void LuaComponentContainer::UpdateEach(ScriptMethod::Round* round) {
     if (updatesListed_ == Listed::Stale && walks_ == 0) ListUpdates();
     if (!round) return UpdateInARound();
-    if (walks_ == 0 && updatesListed_ == Listed::One) return round->Call(onlyUpdate_);
+    if (walks_ == 0 && updatesListed_ == Listed::One) return round->Call(updatesInside_.front());
     const unsigned dispatch = ++dispatchCount_;
     ++stirs_;
     const WalkScope walk(*this);
@@ -199,9 +201,9 @@ void LuaComponentContainer::CallTheRest(ScriptMethod::Round& round, std::span<co
 }
 
 void LuaComponentContainer::ListUpdates() {
-    const bool inside = entries_.size() <= 1;
+    const bool inside = entries_.size() <= updatesInside_.size();
     if (!inside) updatesOutside_.resize(entries_.size());
-    const std::span<Target> updates(inside ? &onlyUpdate_ : updatesOutside_.data(), entries_.size());
+    const std::span<Target> updates(inside ? updatesInside_.data() : updatesOutside_.data(), entries_.size());
     std::ranges::transform(entries_, updates.begin(),
                            [](const EntryPtr& entry) { return entry->updateCall.GetTarget(); });
     updates_ = updates;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -79,19 +80,19 @@ private:
     /// What `updates_` holds: nothing to be read, since a change of the entries, or their calls, one or other.
     enum class Listed : uint8_t { Stale, One, Other };
 
-    // What a frame's Update of one table reads comes first, on the cache line of the component's own state (the class
-    // is aligned to cache lines), which the frame loop reads and fetches ahead: a frame of many containers then
-    // touches no other line of each. A container of one table keeps its call inside itself.
+    // What a frame's Update reads comes first, beside the component's own state, on the two cache lines that the frame
+    // loop fetches ahead (the class is aligned to lines): a frame of many containers then waits on no other line of
+    // each. The Update of one table reads only the first line. A container of one or two tables keeps their calls
+    // inside itself.
 
-    Target onlyUpdate_;
     mutable unsigned walks_ = 0;
     Listed updatesListed_ = Listed::Stale;
     mutable bool currentIsWalked_ = false;
-
+    std::array<Target, 2> updatesInside_;
     unsigned dispatchCount_ = 0;
     unsigned stirs_ = 0;  ///< Goes up at each change of `entries_` and each dispatch: Update's calls watch it.
     /// What each frame's Update calls, in the order of `entries_` as it stood when they were listed: read while
-    /// nothing has changed since, so that a frame touches no entry. It views `onlyUpdate_` or `updatesOutside_`.
+    /// nothing has changed since, so that a frame touches no entry. It views `updatesInside_` or `updatesOutside_`.
     std::span<const Target> updates_;
     Entries entries_;
     /// A change during a walk is made to a copy, and the walked list waits here until the last walk has ended. So a

@@ -29,7 +29,8 @@ void UpdateLists::Start() {
 
 // A notice takes long beside a step of this walk, such as a script's Update, and the components lie apart in memory:
 // what the next ones read is fetched while this one runs, so that the walk does not wait on each of them in turn. The
-// handle two ahead, then the component one ahead: its class's table and its state.
+// handle two ahead, then the component one ahead: its class's table, its state and the line after, where the members
+// of its own class begin.
 template <void (Component::*notice)()>
 void UpdateLists::Send(const List& list) {
     const std::span<const Handle<Component>> handles(list);
@@ -38,6 +39,7 @@ void UpdateLists::Send(const List& list) {
         if (const Component* next = index + 1 < handles.size() ? handles[index + 1].Get() : nullptr) {
             __builtin_prefetch(next);
             __builtin_prefetch(&next->running_);
+            __builtin_prefetch(&next->running_ + 64);
         }
         Component* component = handles[index].Get();
         if (component && component->running_) Guard([component] { (component->*notice)(); });
