@@ -1,10 +1,20 @@
 #include "platform/scene/update_lists.h"
 
+#include <cstdint>
 #include <span>
 
 #include "platform/diagnostics/debug.h"
 
 namespace Engine {
+
+namespace {
+
+/// Asks for the cache line `offset` bytes on from `address`, which may lie past the object: a prefetch never faults.
+void Prefetch(const void* address, uintptr_t offset = 0) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(address) + offset));
+}
+
+}  // namespace
 
 void UpdateLists::Enlist(Component& component) {
     if (!std::exchange(component.listed_, true)) starting_.emplace_back(component);
@@ -37,9 +47,9 @@ void UpdateLists::Send(const List& list) {
     for (size_t index = 0; index < handles.size(); ++index) {
         if (index + 2 < handles.size()) handles[index + 2].Prefetch();
         if (const Component* next = index + 1 < handles.size() ? handles[index + 1].Get() : nullptr) {
-            __builtin_prefetch(next);
-            __builtin_prefetch(&next->running_);
-            __builtin_prefetch(&next->running_ + 64);
+            Prefetch(next);
+            Prefetch(&next->running_);
+            Prefetch(&next->running_, 64);
         }
         Component* component = handles[index].Get();
         if (component && component->running_) Guard([component] { (component->*notice)(); });
