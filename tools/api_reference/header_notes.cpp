@@ -64,7 +64,9 @@ Declared DeclaredName(std::string_view line) {
                                                                                   {"enum ", ScopeKind::Enum}}};
     for (const auto& [keyword, kind] : kKeywords) {
         if (!line.starts_with(keyword)) continue;
-        const std::string_view rest = line.substr(keyword.size());
+        std::string_view rest = line.substr(keyword.size());
+        // "class alignas(64) Name" names the class after its alignment.
+        if (rest.starts_with("alignas(")) rest = Trimmed(rest.substr(std::min(rest.find(')') + 1, rest.size())));
         const auto end = std::ranges::find_if_not(rest, IsNameCharacter);
         const bool forward = line.ends_with(';') && line.find('{') == line.npos;
         if (forward || end == rest.begin()) return {};

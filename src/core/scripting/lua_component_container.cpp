@@ -133,10 +133,12 @@ void LuaComponentContainer::Walk(Each each) const {
     }
 }
 
+// A list waits only after a change under a walk, which leaves the calls unlisted until the last walk has ended: the
+// check reads no line beyond Update's unless something changed.
 void LuaComponentContainer::EndWalk() const {
     if (--walks_ > 0) return;
     currentIsWalked_ = false;
-    if (!walkedLists_.empty()) FreeWalkedLists();
+    if (updatesListed_ == Listed::Stale && !walkedLists_.empty()) FreeWalkedLists();
 }
 
 void LuaComponentContainer::FreeWalkedLists() const {
@@ -166,19 +168,24 @@ void LuaComponentContainer::OnEnable() {
     Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
 }
 
+// With no walk open there is no dispatch for this one to end, and nothing of a single table is read after its call:
+// that call needs no guard.
+void LuaComponentContainer::Update() {
+    ScriptMethod::Round* round = ScriptMethod::Round::Shared();
+    if (round && walks_ == 0 && updatesListed_ == Listed::One) return round->Call(updatesInside_.front());
+    UpdateEach(round);
+}
+
 // A dispatch, as Dispatch makes it, whose calls come from `updates_` alone until an Update stirs the container. After
 // a change, the rest come from the entries as they stood.
-void LuaComponentContainer::Update() {
-    if (updatesAt_ != changes_ && walks_ == 0) ListUpdates();
-    ScriptMethod::Round* round = ScriptMethod::Round::Shared();
+void LuaComponentContainer::UpdateEach(ScriptMethod::Round* round) {
+    if (updatesListed_ == Listed::Stale && walks_ == 0) ListUpdates();
     if (!round) return UpdateInARound();
-    // With no walk open there is no dispatch for this one to end, and nothing of a single table is read after its
-    // call: that call needs no guard.
-    if (walks_ == 0 && updates_.size() == 1) return round->Call(updates_.front());
+    if (walks_ == 0 && updatesListed_ == Listed::One) return round->Call(updatesInside_.front());
     const unsigned dispatch = ++dispatchCount_;
     ++stirs_;
     const WalkScope walk(*this);
-    const size_t called = updatesAt_ == changes_ ? round->CallEach(updates_, stirs_) : 0;
+    const size_t called = updatesListed_ != Listed::Stale ? round->CallEach(updates_, stirs_) : 0;
     if (called < walk.entries.size() && dispatch == dispatchCount_) CallTheRest(*round, walk.entries, called, dispatch);
 }
 
@@ -200,7 +207,7 @@ void LuaComponentContainer::ListUpdates() {
     std::ranges::transform(entries_, updates.begin(),
                            [](const EntryPtr& entry) { return entry->updateCall.GetTarget(); });
     updates_ = updates;
-    updatesAt_ = changes_;
+    updatesListed_ = updates.size() == 1 ? Listed::One : Listed::Other;
 }
 
 void LuaComponentContainer::OnTriggerEnter(Collider& other) {
@@ -237,7 +244,7 @@ auto LuaComponentContainer::FindEntry(const ScriptTable& tableClass) const -> En
 }
 
 auto LuaComponentContainer::EditEntries() -> Entries& {
-    ++changes_;
+    updatesListed_ = Listed::Stale;
     ++stirs_;
     if (std::exchange(currentIsWalked_, false)) {
         walkedLists_.push_back(std::move(entries_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,7 +14,7 @@ namespace Framework {
 
 /// Hosts several script tables on one scene object and calls them in the order added. Their functions are taken
 /// once, so a frame costs no look-up and no allocation. A class has "__cname", "New" and perhaps "super".
-class LuaComponentContainer final : public Engine::Component, public Engine::TriggerListener {
+class alignas(64) LuaComponentContainer final : public Engine::Component, public Engine::TriggerListener {
 public:
     using SceneObject = Engine::SceneObject;
     using ScriptTable = Engine::ScriptTable;
@@ -68,27 +69,31 @@ private:
     template <class Call>
     void Dispatch(Call call);
     void ListUpdates();
-    // Apart from Update, so that a frame's Update of a container under which nothing changes is made in a few
-    // instructions.
+    /// Update, for all but a container of one table that no walk holds: apart, so that Update itself is made in a few
+    /// instructions, with no frame of its own.
+    [[gnu::noinline]] void UpdateEach(Engine::ScriptMethod::Round* round);
     [[gnu::cold]] void UpdateInARound();
     [[gnu::cold]] void CallTheRest(Engine::ScriptMethod::Round& round, std::span<const EntryPtr> entries, size_t next,
                                    unsigned dispatch);
 
     using Target = Engine::ScriptMethod::Target;
+    /// What `updates_` holds: nothing to be read, since a change of the entries, or their calls, one or other.
+    enum class Listed : uint8_t { Stale, One, Other };
 
-    // What a frame's Update reads comes first, beside the component's own state, and a container of one table keeps
-    // its call inside itself: a frame of many containers then touches few cache lines for each.
+    // What a frame's Update reads comes first, beside the component's own state, on the two cache lines that the frame
+    // loop fetches ahead (the class is aligned to lines): a frame of many containers then waits on no other line of
+    // each. The Update of one table reads only the first line. A container of one or two tables keeps their calls
+    // inside itself.
 
-    unsigned updatesAt_ = ~0u;
-    unsigned changes_ = 0;  ///< Of `entries_`.
+    mutable unsigned walks_ = 0;
+    Listed updatesListed_ = Listed::Stale;
+    mutable bool currentIsWalked_ = false;
+    std::array<Target, 2> updatesInside_;
     unsigned dispatchCount_ = 0;
     unsigned stirs_ = 0;  ///< Goes up at each change of `entries_` and each dispatch: Update's calls watch it.
-    mutable unsigned walks_ = 0;
-    mutable bool currentIsWalked_ = false;
-    /// What each frame's Update calls, in the order of `entries_` as it stood at change `updatesAt_`: read while that
-    /// is the latest, so that a frame touches no entry. It views `updatesInside_` or `updatesOutside_`.
+    /// What each frame's Update calls, in the order of `entries_` as it stood when they were listed: read while
+    /// nothing has changed since, so that a frame touches no entry. It views `updatesInside_` or `updatesOutside_`.
     std::span<const Target> updates_;
-    std::array<Target, 1> updatesInside_;
     Entries entries_;
     /// A change during a walk is made to a copy, and the walked list waits here until the last walk has ended. So a
     /// walk copies nothing and allocates nothing unless something changes under it.

@@ -64,6 +64,8 @@ public:
 
     /// Null when there is no object. The pointer stays safe to use until the end of the frame.
     T* Get() const { return static_cast<T*>(Untyped()); }
+    /// Starts to fetch what Get reads, without waiting for it: for a walk over many handles.
+    void Prefetch() const { __builtin_prefetch(slot_.Get()); }
 
     T& operator*() const {
         if (!*this) Detail::ThrowMissing(typeid(T));

@@ -1,8 +1,20 @@
 #include "platform/scene/update_lists.h"
 
+#include <cstdint>
+#include <span>
+
 #include "platform/diagnostics/debug.h"
 
 namespace Engine {
+
+namespace {
+
+/// Asks for the cache line `offset` bytes on from `address`, which may lie past the object: a prefetch never faults.
+void Prefetch(const void* address, uintptr_t offset = 0) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(address) + offset));
+}
+
+}  // namespace
 
 void UpdateLists::Enlist(Component& component) {
     if (!std::exchange(component.listed_, true)) starting_.emplace_back(component);
@@ -25,12 +37,29 @@ void UpdateLists::Start() {
     }
 }
 
-void UpdateLists::Send(const List& list, void (Component::*notice)()) {
-    for (const Handle<Component>& handle : list) {
-        Component* component = handle.Get();
-        if (component && component->running_) Guard([&] { (component->*notice)(); });
+// A notice takes long beside a step of this walk, such as a script's Update, and the components lie apart in memory:
+// what the next ones read is fetched while this one runs, so that the walk does not wait on each of them in turn. The
+// handle two ahead, then the component one ahead: its class's table, its state and the line after, where the members
+// of its own class begin.
+template <void (Component::*notice)()>
+void UpdateLists::Send(const List& list) {
+    const std::span<const Handle<Component>> handles(list);
+    for (size_t index = 0; index < handles.size(); ++index) {
+        if (index + 2 < handles.size()) handles[index + 2].Prefetch();
+        if (const Component* next = index + 1 < handles.size() ? handles[index + 1].Get() : nullptr) {
+            Prefetch(next);
+            Prefetch(&next->running_);
+            Prefetch(&next->running_, 64);
+        }
+        Component* component = handles[index].Get();
+        if (component && component->running_) Guard([component] { (component->*notice)(); });
     }
 }
+
+template void UpdateLists::Send<&Component::FixedUpdate>(const List&);
+template void UpdateLists::Send<&Component::Update>(const List&);
+template void UpdateLists::Send<&Component::LateUpdate>(const List&);
+template void UpdateLists::Send<&Component::OnGUI>(const List&);
 
 void UpdateLists::ForgetDestroyed(uint64_t retiredCount) {
     if (std::exchange(sweptAtCount_, retiredCount) == retiredCount) return;

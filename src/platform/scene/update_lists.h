@@ -14,10 +14,10 @@ public:
     void Enlist(Component& component);
 
     void Start();
-    void FixedUpdate() { Send(fixedUpdate_, &Component::FixedUpdate); }
-    void Update() { Send(update_, &Component::Update); }
-    void LateUpdate() { Send(lateUpdate_, &Component::LateUpdate); }
-    void Gui() { Send(gui_, &Component::OnGUI); }
+    void FixedUpdate() { Send<&Component::FixedUpdate>(fixedUpdate_); }
+    void Update() { Send<&Component::Update>(update_); }
+    void LateUpdate() { Send<&Component::LateUpdate>(lateUpdate_); }
+    void Gui() { Send<&Component::OnGUI>(gui_); }
 
     /// Drops the handles of destroyed components. `retiredCount` is the object store's: while it stands still, no
     /// handle can have been cut.
@@ -26,7 +26,9 @@ public:
 private:
     using List = std::vector<Handle<Component>>;
 
-    static void Send(const List& list, void (Component::*notice)());
+    /// A template on the notice, so that each is a plain virtual call.
+    template <void (Component::*notice)()>
+    static void Send(const List& list);
 
     List starting_, fixedUpdate_, update_, lateUpdate_, gui_;
     uint64_t sweptAtCount_ = 0;

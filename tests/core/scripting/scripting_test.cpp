@@ -198,11 +198,12 @@ TEST_F(Scripting, HostedTablesMayChangeTheContainerWhileItCallsThem) {
     EXPECT_TRUE(TakeError("update failed"));
 }
 
-// The new table may take the place that the removed one leaves, in the container and in the host's table of calls.
+// The new table may take the place that the removed one leaves, in the container and in the host's table of calls. The
+// table after the removed one is still called in that frame, in a container of two tables as in one of more.
 TEST_F(Scripting, ATableSwappedInByAnUpdateIsFirstCalledInTheNextFrame) {
     Lua(R"lua(
-        local A, B, C = class("A", "Update"), class("B", "Update"), class("C", "Update")
-        local swapped = false
+        local A, B, C, D = class("A", "Update"), class("B", "Update"), class("C", "Update"), class("D", "Update")
+        local swapped
         function A:Update()
             note("AUpdate")
             if swapped then return end
@@ -210,11 +211,17 @@ TEST_F(Scripting, ATableSwappedInByAnUpdateIsFirstCalledInTheNextFrame) {
             Container.Remove(go, B)
             Container.Add(go, C)
         end
-        for _, Class in ipairs({A, B}) do Container.Add(go, Class) end
-        wait()
-        equal(taken(), "AUpdate")
-        wait()
-        equal(taken(), "AUpdate CUpdate")
+        for _, hosted in ipairs({{{A, B}, "AUpdate", "AUpdate CUpdate"},
+            {{A, B, D}, "AUpdate DUpdate", "AUpdate DUpdate CUpdate"}}) do
+            local classes, first, second = unpack(hosted)
+            swapped = false
+            for _, Class in ipairs(classes) do Container.Add(go, Class) end
+            wait()
+            equal(taken(), first)
+            wait()
+            equal(taken(), second)
+            for _, Class in ipairs({A, B, C, D}) do Container.Remove(go, Class) end
+        end
     )lua");
 }
 
