@@ -6,6 +6,7 @@
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
+--   noteHook    tells the binder whether a script's hook is set, after each change of it
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -30,8 +31,8 @@ if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, unpack, huge = pairs, ipairs, unpack, math.huge
-local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
+local pairs, ipairs, unpack, huge, pcall = pairs, ipairs, unpack, math.huge, pcall
+local slots, status, forgetKeys, noteHook = native.slots, native.status, native.forgetKeys, native.noteHook
 
 local siteType = ffi.typeof(native.site)
 assert(ffi.sizeof(siteType) == native.siteLayout.size and
@@ -91,6 +92,15 @@ jit.attach = function(...)
     end
     if event == nil and handler == scriptHandler then scriptHandler = nil end
     return attach(...)
+end
+
+-- A script's hook runs between any two steps of a script, also between a call through the FFI and the reading of what
+-- it gave, which a call that the hook made through the same site would overwrite: while one is set, the binder calls
+-- the C functions, which keep nothing. A mistake is told as the debug library's own function tells it.
+local sethook = debug.sethook
+debug.sethook = function(...)
+    if not pcall(sethook, ...) then return sethook(...) end
+    noteHook()
 end
 
 --- Compiles `source`, a chunk that gives functions, called with `...`, and joins each one's `recording` to the one

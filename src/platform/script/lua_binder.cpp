@@ -532,7 +532,10 @@ enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
 CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
     const DirectForm& direct = *site.form->direct;
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main() ||
+    // The site keeps the outcome of a call until the script has read it, and a script's hook may run in between, in
+    // the interpreter, and call through the same site or hold another error: while one is set, every call goes to the
+    // C function, which keeps nothing.
+    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main() || site.host->IsHooked() ||
         !site.form->CallsNoScriptsOn(SelfOf(direct, arguments))) {
         return kNotDone;
     }
@@ -625,6 +628,12 @@ void SetField(lua_State* lua, const char* name, Slot slot) {
     SetField(lua, name, std::string_view(&kSlotLetters[static_cast<int>(slot)], 1));
 }
 
+/// Tells the host, after a script has set or cleared its hook, whether one is set.
+int NoteHook(lua_State* lua) {
+    static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->NoteHook();
+    return 0;
+}
+
 /// Pushes what the compiled calls' script takes of this side: every layout and number that it uses.
 void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_newtable(lua);
@@ -650,6 +659,9 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
+    lua_pushlightuserdata(lua, &host);
+    lua_pushcclosure(lua, NoteHook, 1);
+    lua_setfield(lua, -2, "noteHook");
 }
 
 const char kCompiledCallsKey = 0;

@@ -129,6 +129,9 @@ public:
     /// An error of a call from compiled code, kept until a C function can raise it.
     void HoldError(std::exception_ptr error) { heldError_ = std::move(error); }
     std::exception_ptr TakeHeldError() { return std::exchange(heldError_, nullptr); }
+    /// Whether a script's hook is set, as noted at each change of it.
+    bool IsHooked() const { return hooked_; }
+    void NoteHook() { hooked_ = lua_gethookmask(main_) != 0; }
 
     /// The methods table keeps each ScriptMethod's function at `MethodFunctionKey(slot)` and its table at the key
     /// after.
@@ -195,6 +198,7 @@ private:
 
     bool untouchable_ = false;
     std::exception_ptr heldError_;
+    bool hooked_ = false;
 
     int errorHandler_, boxes_, owned_, methods_;
     std::vector<int> freeMethodSlots_;

@@ -632,6 +632,44 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
     )lua");
 }
 
+// A hook runs between any two steps of a script, also between a call from compiled code and the reading of what it
+// gave: calls that the hook makes, of the same member or of one that fails, change neither the results nor the error
+// of the call that it interrupts.
+TEST_F(BindingTest, AHookLeavesTheResultsAndErrorsOfTheCallThatItInterrupts) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local function outcomes()
+            local sum, more = Sum(1 / 0, -1 / 0)
+            return {sum ~= sum, more, select(2, pcall(probe.Poke, probe, 1))}
+        end
+        local function often() for i = 1, 1000 do Sum(i, 1) probe:Poke(i) end end
+        -- Interpreted, the calls reach the FFI through the members' own traces once these are compiled.
+        jit.off(outcomes)
+        jit.off(often)
+        probe.callback = nil
+        often()
+        probe.callback = function() end
+        local alone = outcomes()
+        for _, mask in ipairs({{"", 1}, {"cr"}, {"l"}}) do
+            debug.sethook(function() Sum(1, 2) pcall(probe.Poke, probe, 2) pcall(probe.Poke, probe, 1, 1) end, unpack(mask))
+            local hooked = outcomes()
+            debug.sethook()
+            equal(hooked, alone)
+        end
+        assert(alone[1] and alone[2] and alone[3]:find("Test.Probe.Poke: it reached the scripts"), alone[3])
+        -- A mistake in setting a hook is told as the debug library's own function tells it.
+        local own
+        for i = 1, math.huge do
+            local name, value = debug.getupvalue(debug.sethook, i)
+            if name == "sethook" then own = value break end
+        end
+        for _, mistake in ipairs({{"x", n = 1}, {print, "", "z", n = 3}}) do
+            equal({pcall(debug.sethook, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
+        end
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
@@ -821,20 +859,21 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
         local Sum = Test.Probe.Sum
-        local cFunction
+        local cFunction, slowAt
         for i = 1, math.huge do
             local name, value = debug.getupvalue(Sum, i)
-            if name == "slow" then cFunction = value break end
+            if name == "slow" then cFunction, slowAt = value, i break end
         end
         assert(debug.getinfo(cFunction).what == "C")
         local reached = 0
         local function interpreted(count) for i = 1, count do Sum(i, 1) end end
         jit.off(interpreted)
+        -- Counted in front of the C function, as a hook would make every call go to it.
         local function count(calls)
             reached = 0
-            debug.sethook(function() if debug.getinfo(2, "f").func == cFunction then reached = reached + 1 end end, "c")
+            debug.setupvalue(Sum, slowAt, function(...) reached = reached + 1 return cFunction(...) end)
             interpreted(calls)
-            debug.sethook()
+            debug.setupvalue(Sum, slowAt, cFunction)
             return reached
         end
         equal(count(10), 10)
