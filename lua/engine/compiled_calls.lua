@@ -77,12 +77,27 @@ local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin,
 -- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
 -- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
-local attach, scriptHandler = jit.attach, nil
+--
+-- The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that event asks for is put
+-- off until the trace stops or is aborted.
+local attach, flush, scriptHandler = jit.attach, jit.flush, nil
+local starting, putOff = false, nil
 local attached = pcall(attach, function(what, ...)
     setupvalue(recordingHolder, 1, what == "start")
-    if scriptHandler then return scriptHandler(what, ...) end
+    starting = what == "start"
+    if putOff and not starting then
+        local arguments = putOff
+        putOff = nil
+        flush(unpack(arguments, 1, arguments.n))
+    end
+    if scriptHandler then scriptHandler(what, ...) end
+    starting = false
 end, "trace")
 if not attached then return nil end
+jit.flush = function(...)
+    if not starting then return flush(...) end
+    putOff = {n = select("#", ...), ...}
+end
 -- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
 jit.attach = function(...)
     local handler, event = ...

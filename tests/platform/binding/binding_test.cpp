@@ -670,6 +670,32 @@ TEST_F(BindingTest, AHookLeavesTheResultsAndErrorsOfTheCallThatItInterrupts) {
     )lua");
 }
 
+// A script's handler of trace events may flush the JIT's traces, all of them or the one that starts, also when a
+// trace starts: a flush asked for then is done once the trace has stopped.
+TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local traceinfo = require("jit.util").traceinfo
+        for _, all in ipairs({true, false}) do
+            local started, flushed
+            local function seen(what, trace)
+                if what == "start" and not started then
+                    started = trace
+                    if all then jit.flush() else jit.flush(trace) end
+                end
+                if what == "stop" and trace == started and flushed == nil then flushed = traceinfo(trace) == nil end
+            end
+            jit.flush()
+            jit.attach(seen, "trace")
+            local total = 0
+            for i = 1, 300 do total = total + Test.Probe.Sum(i, 1) end
+            jit.attach(seen)
+            -- A flush of one trace unlinks it and leaves it to be read.
+            equal({total, flushed}, {300 * 301 / 2 + 300, all})
+        end
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
