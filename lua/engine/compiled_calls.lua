@@ -1,12 +1,14 @@
 -- Calls of native members that the JIT compiles into the trace of their caller. The binder runs this file once for
 -- each state, with the JIT, and hands it every layout and number of its side in `native`:
---   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and `results`
+--   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status`, `refused`
+--               and `results`
 --   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
 --   noteHook    tells the binder whether a script's hook is set, after each change of it
+--   noteTraceHandler  tells it whether a script's handler of trace events runs
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -31,12 +33,14 @@ if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, unpack, huge, pcall = pairs, ipairs, unpack, math.huge, pcall
-local slots, status, forgetKeys, noteHook = native.slots, native.status, native.forgetKeys, native.noteHook
+local pairs, ipairs, unpack, huge, pcall, error = pairs, ipairs, unpack, math.huge, pcall, error
+local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
+local noteHook, noteTraceHandler = native.noteHook, native.noteTraceHandler
 
 local siteType = ffi.typeof(native.site)
 assert(ffi.sizeof(siteType) == native.siteLayout.size and
            ffi.offsetof(siteType, "status") == native.siteLayout.status and
+           ffi.offsetof(siteType, "refused") == native.siteLayout.refused and
            ffi.offsetof(siteType, "results") == native.siteLayout.results,
        "the call site's layout differs from the binder's")
 
@@ -90,7 +94,13 @@ local attached = pcall(attach, function(what, ...)
         putOff = nil
         flush(unpack(arguments, 1, arguments.n))
     end
-    if scriptHandler then scriptHandler(what, ...) end
+    if scriptHandler then
+        noteTraceHandler(true)
+        local ran, message = pcall(scriptHandler, what, ...)
+        noteTraceHandler(false)
+        starting = false
+        if not ran then error(message, 0) end
+    end
     starting = false
 end, "trace")
 if not attached then return nil end
@@ -110,8 +120,9 @@ jit.attach = function(...)
 end
 
 -- A script's hook runs between any two steps of a script, also between a call through the FFI and the reading of what
--- it gave, which a call that the hook made through the same site would overwrite: while one is set, the binder calls
--- the C functions, which keep nothing. A mistake is told as the debug library's own function tells it.
+-- it gave, which a call that the hook made through the same site would overwrite: while one is set, the binder
+-- refuses every call, which then goes to the C function. A mistake is told as the debug library's own function tells
+-- it.
 local sethook = debug.sethook
 debug.sethook = function(...)
     if not pcall(sethook, ...) then return sethook(...) end
@@ -166,9 +177,13 @@ local function callerSource(parameters, results)
             "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
             "local first = entry(" .. concat(handed, ", ") .. ")",
             "if first == first then return " .. concat(outs, ", ") .. " end",
+            -- A call that the binder refused leaves the site to the call that it interrupted, which reads it later.
+            "local refused = site.refused",
+            "if refused == 0 then",
             "local status = site.status",
             ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
             ("if status == %d then return raise(%s) end"):format(status.raised, raised),
+            "else site.refused = refused - 1 end",
             "end"}, "\n")
     end
     -- What it does not take goes on exactly as it came, to the next form's function or to the C function, always by

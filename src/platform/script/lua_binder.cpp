@@ -491,17 +491,19 @@ int PointerCount(const DirectForm& form) {
 }
 
 /// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
-/// call went, and where the results after the first come. The script declares it as `CompiledSiteDeclaration()` says,
-/// and checks its layout against this one's.
+/// call went, where the results after the first come, and how many calls were refused, which the script counts down
+/// as it reads them. The script declares it as `CompiledSiteDeclaration()` says, and checks its layout against this
+/// one's.
 struct CompiledSite {
     LuaHost* host;
     const Overload* form;
     int status;
+    int refused;
     double results[DirectForm::kMaxResults];
 };
 
 std::string CompiledSiteDeclaration() {
-    return fmt::format("struct {{ const void* host; const void* form; int status; double results[{}]; }}",
+    return fmt::format("struct {{ const void* host; const void* form; int status; int refused; double results[{}]; }}",
                        DirectForm::kMaxResults);
 }
 
@@ -532,10 +534,7 @@ enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
 CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
     const DirectForm& direct = *site.form->direct;
     Scalar arguments[DirectForm::kMaxParameters];
-    // The site keeps the outcome of a call until the script has read it, and a script's hook may run in between, in
-    // the interpreter, and call through the same site or hold another error: while one is set, every call goes to the
-    // C function, which keeps nothing.
-    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main() || site.host->IsHooked() ||
+    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main() ||
         !site.form->CallsNoScriptsOn(SelfOf(direct, arguments))) {
         return kNotDone;
     }
@@ -569,6 +568,13 @@ struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
     /// the status only then, for a result may be NaN too.
     static double Call(CompiledSite* site, Repeated<const void*, P>... pointers,
                        Repeated<double, N>... numbers) noexcept {
+        // The site keeps the outcome of a call until the script has read it, and script code that may run in between,
+        // in the interpreter, could call through the same site or hold another error: its calls are refused, leaving
+        // the site as it is but for the count, and go to the C function, which keeps nothing.
+        if (site->host->MayInterrupt()) {
+            ++site->refused;
+            return std::numeric_limits<double>::quiet_NaN();
+        }
         const void* const pointerList[] = {pointers..., nullptr};
         const double numberList[] = {numbers..., 0};
         site->status = CallFromCompiledCode(*site, pointerList, numberList);
@@ -628,9 +634,19 @@ void SetField(lua_State* lua, const char* name, Slot slot) {
     SetField(lua, name, std::string_view(&kSlotLetters[static_cast<int>(slot)], 1));
 }
 
+LuaHost& NotedHost(lua_State* lua) {
+    return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
 /// Tells the host, after a script has set or cleared its hook, whether one is set.
 int NoteHook(lua_State* lua) {
-    static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->NoteHook();
+    NotedHost(lua).NoteHook();
+    return 0;
+}
+
+/// Tells the host whether a script's handler of trace events runs.
+int NoteTraceHandler(lua_State* lua) {
+    NotedHost(lua).NoteTraceHandler(lua_toboolean(lua, 1) != 0);
     return 0;
 }
 
@@ -641,6 +657,7 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_newtable(lua);
     SetField(lua, "size", sizeof(CompiledSite));
     SetField(lua, "status", offsetof(CompiledSite, status));
+    SetField(lua, "refused", offsetof(CompiledSite, refused));
     SetField(lua, "results", offsetof(CompiledSite, results));
     lua_setfield(lua, -2, "siteLayout");
     lua_newtable(lua);
@@ -659,9 +676,11 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
-    lua_pushlightuserdata(lua, &host);
-    lua_pushcclosure(lua, NoteHook, 1);
-    lua_setfield(lua, -2, "noteHook");
+    for (const auto& [name, note] : {luaL_Reg{"noteHook", NoteHook}, {"noteTraceHandler", NoteTraceHandler}}) {
+        lua_pushlightuserdata(lua, &host);
+        lua_pushcclosure(lua, note, 1);
+        lua_setfield(lua, -2, name);
+    }
 }
 
 const char kCompiledCallsKey = 0;

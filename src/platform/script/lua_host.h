@@ -129,9 +129,11 @@ public:
     /// An error of a call from compiled code, kept until a C function can raise it.
     void HoldError(std::exception_ptr error) { heldError_ = std::move(error); }
     std::exception_ptr TakeHeldError() { return std::exchange(heldError_, nullptr); }
-    /// Whether a script's hook is set, as noted at each change of it.
-    bool IsHooked() const { return hooked_; }
+    /// Whether script code may run between a call from compiled code and the script's reading of what it gave: while a
+    /// script's hook is set, as noted at each change of it, and while its handler of the JIT's trace events runs.
+    bool MayInterrupt() const { return hooked_ || handlingTraces_; }
     void NoteHook() { hooked_ = lua_gethookmask(main_) != 0; }
+    void NoteTraceHandler(bool running) { handlingTraces_ = running; }
 
     /// The methods table keeps each ScriptMethod's function at `MethodFunctionKey(slot)` and its table at the key
     /// after.
@@ -198,7 +200,7 @@ private:
 
     bool untouchable_ = false;
     std::exception_ptr heldError_;
-    bool hooked_ = false;
+    bool hooked_ = false, handlingTraces_ = false;
 
     int errorHandler_, boxes_, owned_, methods_;
     std::vector<int> freeMethodSlots_;

@@ -632,13 +632,15 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
     )lua");
 }
 
-// A hook runs between any two steps of a script, also between a call from compiled code and the reading of what it
-// gave: calls that the hook makes, of the same member or of one that fails, change neither the results nor the error
-// of the call that it interrupts.
-TEST_F(BindingTest, AHookLeavesTheResultsAndErrorsOfTheCallThatItInterrupts) {
+// A hook runs between any two steps of a script, and a handler of trace events between two steps that the JIT records,
+// where it gives up a trace: also between a call from compiled code and the reading of what it gave. Calls that they
+// make, of the same member or of one that fails, change neither the results nor the error of the call that they
+// interrupt.
+TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
         local Sum = Test.Probe.Sum
+        local function interrupt() Sum(1, 2) pcall(probe.Poke, probe, 2) pcall(probe.Poke, probe, 1, 1) end
         local function outcomes()
             local sum, more = Sum(1 / 0, -1 / 0)
             return {sum ~= sum, more, select(2, pcall(probe.Poke, probe, 1))}
@@ -651,13 +653,35 @@ TEST_F(BindingTest, AHookLeavesTheResultsAndErrorsOfTheCallThatItInterrupts) {
         often()
         probe.callback = function() end
         local alone = outcomes()
+        assert(alone[1] and alone[2] and alone[3]:find("Test.Probe.Poke: it reached the scripts"), alone[3])
+        -- Each round records a new loop, which the JIT gives up after one more step than the last.
+        local round = [[
+            local Sum, probe, alone = ...
+            local differ = 0
+            for _ = 1, 5 do
+                local sum, more = Sum(1 / 0, -1 / 0)
+                local _, message = pcall(probe.Poke, probe, 1)
+                if sum == sum or more ~= alone[2] or message ~= alone[3] then differ = differ + 1 end
+            end
+            return differ
+        ]]
+        jit.attach(interrupt, "trace")
+        local differ = 0
+        for steps = 1, 300 do
+            jit.opt.start("maxrecord=" .. steps, "hotloop=1")
+            differ = differ + loadstring(round)(Sum, probe, alone)
+        end
+        jit.attach(interrupt)
+        jit.opt.start("maxrecord=4000", "hotloop=56")
+        equal(differ, 0)
+
         for _, mask in ipairs({{"", 1}, {"cr"}, {"l"}}) do
-            debug.sethook(function() Sum(1, 2) pcall(probe.Poke, probe, 2) pcall(probe.Poke, probe, 1, 1) end, unpack(mask))
+            debug.sethook(interrupt, unpack(mask))
             local hooked = outcomes()
             debug.sethook()
             equal(hooked, alone)
         end
-        assert(alone[1] and alone[2] and alone[3]:find("Test.Probe.Poke: it reached the scripts"), alone[3])
+
         -- A mistake in setting a hook is told as the debug library's own function tells it.
         local own
         for i = 1, math.huge do
