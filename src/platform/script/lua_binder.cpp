@@ -640,7 +640,7 @@ LuaHost& NotedHost(lua_State* lua) {
 
 /// Tells the host, after a script has set or cleared its hook, whether one is set.
 int NoteHook(lua_State* lua) {
-    NotedHost(lua).NoteHook();
+    NotedHost(lua).NoteHook(lua);
     return 0;
 }
 

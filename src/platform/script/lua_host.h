@@ -132,7 +132,8 @@ public:
     /// Whether script code may run between a call from compiled code and the script's reading of what it gave: while a
     /// script's hook is set, as noted at each change of it, and while its handler of the JIT's trace events runs.
     bool MayInterrupt() const { return hooked_ || handlingTraces_; }
-    void NoteHook() { hooked_ = lua_gethookmask(main_) != 0; }
+    /// From any thread of the state, whose hook is the state's own; also while the state is being freed.
+    void NoteHook(lua_State* lua) { hooked_ = lua_gethookmask(lua) != 0; }
     void NoteTraceHandler(bool running) { handlingTraces_ = running; }
 
     /// The methods table keeps each ScriptMethod's function at `MethodFunctionKey(slot)` and its table at the key

@@ -250,7 +250,9 @@ TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
             for _, call in ipairs({function() return keptRecords[1].x end, function() return keptRecords[2].text end,
                                    function() return t.localPosition end, function() t:SetLocalPos(1, 2, 3) end,
                                    function() return probe.count end, function() probe.count = 2 end,
-                                   function() return Test.Probe.Sum(1, 2) end, function() return V(1, 1, 1) end}) do
+                                   function() return Test.Probe.Sum(1, 2) end, function() return V(1, 1, 1) end,
+                                   function() debug.sethook(print, "", 1000) debug.sethook() end,
+                                   function() jit.off() jit.on() end}) do
                 closedCalls = (closedCalls or 0) + (pcall(call) and 0 or 1)
             end
         end
