@@ -82,8 +82,10 @@ local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin,
 -- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
--- The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that event asks for is put
--- off until the trace stops or is aborted.
+-- The script's handler runs between two steps that the JIT records, where it gives up a trace: also between a call
+-- through the FFI and the reading of what it gave. While it runs, the binder refuses every call, as while a hook is
+-- set (below). The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that event
+-- asks for is put off until the trace stops or is aborted.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
 local starting, putOff = false, nil
 local attached = pcall(attach, function(what, ...)
@@ -94,14 +96,14 @@ local attached = pcall(attach, function(what, ...)
         putOff = nil
         flush(unpack(arguments, 1, arguments.n))
     end
+    local ran, message = true, nil
     if scriptHandler then
         noteTraceHandler(true)
-        local ran, message = pcall(scriptHandler, what, ...)
+        ran, message = pcall(scriptHandler, what, ...)
         noteTraceHandler(false)
-        starting = false
-        if not ran then error(message, 0) end
     end
     starting = false
+    if not ran then error(message, 0) end
 end, "trace")
 if not attached then return nil end
 jit.flush = function(...)
