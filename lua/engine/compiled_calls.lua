@@ -8,7 +8,8 @@
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
 --   noteHook    tells the binder whether a script's hook is set, after each change of it
---   noteTraceHandler  tells it whether a script's handler of trace events runs
+--   noteInterrupting  tells it that a script's function that the JIT calls between two steps of another starts
+--               (true) or has returned
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -35,7 +36,7 @@ if not ok or not jit then return nil end
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
 local pairs, ipairs, unpack, huge, pcall, error = pairs, ipairs, unpack, math.huge, pcall, error
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
-local noteHook, noteTraceHandler = native.noteHook, native.noteTraceHandler
+local noteHook, noteInterrupting = native.noteHook, native.noteInterrupting
 
 local siteType = ffi.typeof(native.site)
 assert(ffi.sizeof(siteType) == native.siteLayout.size and
@@ -78,14 +79,24 @@ local function recordingHolder() return recording end
 
 local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin, debug.setupvalue
 
+--- Calls `run`, a script's function that the JIT calls between two steps of another script, with `...`: also between
+--- a call through the FFI and the reading of what it gave, which a call that `run` made through the same site would
+--- overwrite. While it runs, the binder refuses every call, which then goes to the C function. An error passes on with
+--- its text.
+local function interrupting(run, ...)
+    noteInterrupting(true)
+    local ran, message = pcall(run, ...)
+    noteInterrupting(false)
+    if not ran then error(message, 0) end
+end
+
 -- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
 -- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
--- The script's handler runs between two steps that the JIT records, where it gives up a trace: also between a call
--- through the FFI and the reading of what it gave. While it runs, the binder refuses every call, as while a hook is
--- set (below). The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that event
--- asks for is put off until the trace stops or is aborted.
+-- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
+-- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that
+-- event asks for is put off until the trace stops or is aborted.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
 local starting, putOff = false, nil
 local attached = pcall(attach, function(what, ...)
@@ -97,11 +108,7 @@ local attached = pcall(attach, function(what, ...)
         flush(unpack(arguments, 1, arguments.n))
     end
     local ran, message = true, nil
-    if scriptHandler then
-        noteTraceHandler(true)
-        ran, message = pcall(scriptHandler, what, ...)
-        noteTraceHandler(false)
-    end
+    if scriptHandler then ran, message = pcall(interrupting, scriptHandler, what, ...) end
     starting = false
     if not ran then error(message, 0) end
 end, "trace")
@@ -119,6 +126,18 @@ jit.attach = function(...)
     end
     if event == nil and handler == scriptHandler then scriptHandler = nil end
     return attach(...)
+end
+
+-- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says.
+local hasProfiler, profiler = pcall(require, "jit.profile")
+if hasProfiler then
+    local startProfiler = profiler.start
+    -- What it does not take goes on exactly as it came.
+    profiler.start = function(...)
+        local mode, callback = ...
+        if select("#", ...) ~= 2 or type(callback) ~= "function" then return startProfiler(...) end
+        return startProfiler(mode, function(...) return interrupting(callback, ...) end)
+    end
 end
 
 -- A script's hook runs between any two steps of a script, also between a call through the FFI and the reading of what

@@ -644,9 +644,9 @@ int NoteHook(lua_State* lua) {
     return 0;
 }
 
-/// Tells the host whether a script's handler of trace events runs.
-int NoteTraceHandler(lua_State* lua) {
-    NotedHost(lua).NoteTraceHandler(lua_toboolean(lua, 1) != 0);
+/// Tells the host that a script's function that interrupts another starts (true) or has returned.
+int NoteInterrupting(lua_State* lua) {
+    NotedHost(lua).NoteInterrupting(lua_toboolean(lua, 1) != 0);
     return 0;
 }
 
@@ -676,7 +676,7 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
-    for (const auto& [name, note] : {luaL_Reg{"noteHook", NoteHook}, {"noteTraceHandler", NoteTraceHandler}}) {
+    for (const auto& [name, note] : {luaL_Reg{"noteHook", NoteHook}, {"noteInterrupting", NoteInterrupting}}) {
         lua_pushlightuserdata(lua, &host);
         lua_pushcclosure(lua, note, 1);
         lua_setfield(lua, -2, name);

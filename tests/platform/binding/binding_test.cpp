@@ -634,10 +634,10 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
     )lua");
 }
 
-// A hook runs between any two steps of a script, and a handler of trace events between two steps that the JIT records,
-// where it gives up a trace: also between a call from compiled code and the reading of what it gave. Calls that they
-// make, of the same member or of one that fails, change neither the results nor the error of the call that they
-// interrupt.
+// A hook and the profiler's callback run between any two steps of a script, and a handler of trace events between two
+// steps that the JIT records, where it gives up a trace: also between a call from compiled code and the reading of
+// what it gave. Calls that they make, of the same member or of one that fails, change neither the results nor the
+// error of the call that they interrupt.
 TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
@@ -683,6 +683,15 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
             debug.sethook()
             equal(hooked, alone)
         end
+        -- The profiler's callback runs at any step, at its own pace.
+        local profiler, samples, differ = require("jit.profile"), 0, 0
+        profiler.start("i1", function() samples = samples + 1 interrupt() end)
+        while samples < 50 do
+            local sampled = outcomes()
+            if sampled[2] ~= alone[2] or sampled[3] ~= alone[3] then differ = differ + 1 end
+        end
+        profiler.stop()
+        equal(differ, 0)
 
         -- A mistake in setting a hook is told as the debug library's own function tells it.
         local own
