@@ -564,8 +564,8 @@ struct CompiledEntry;
 
 template <size_t... P, size_t... N>
 struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
-    /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done; the script reads
-    /// the status only then, for a result may be NaN too.
+    /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done or refused; the
+    /// script reads the count of refusals and the status only then, for a result may be NaN too.
     static double Call(CompiledSite* site, Repeated<const void*, P>... pointers,
                        Repeated<double, N>... numbers) noexcept {
         // The site keeps the outcome of a call until the script has read it, and script code that may run in between,
