@@ -1,11 +1,15 @@
 -- Calls of native members that the JIT compiles into the trace of their caller. The binder runs this file once for
 -- each state, with the JIT, and hands it every layout and number of its side in `native`:
---   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and `results`
+--   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status`, `refused`
+--               and `results`
 --   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
+--   noteHook    tells the binder whether a script's hook is set, after each change of it
+--   noteInterrupting  tells it that a script's function that the JIT calls between two steps of another starts
+--               (true) or has returned
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -30,12 +34,14 @@ if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, unpack, huge = pairs, ipairs, unpack, math.huge
+local pairs, ipairs, unpack, huge, pcall, error = pairs, ipairs, unpack, math.huge, pcall, error
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
+local noteHook, noteInterrupting = native.noteHook, native.noteInterrupting
 
 local siteType = ffi.typeof(native.site)
 assert(ffi.sizeof(siteType) == native.siteLayout.size and
            ffi.offsetof(siteType, "status") == native.siteLayout.status and
+           ffi.offsetof(siteType, "refused") == native.siteLayout.refused and
            ffi.offsetof(siteType, "results") == native.siteLayout.results,
        "the call site's layout differs from the binder's")
 
@@ -73,15 +79,44 @@ local function recordingHolder() return recording end
 
 local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin, debug.setupvalue
 
+--- Calls `run`, a script's function that the JIT calls between two steps of another script, with `...`: also between
+--- a call through the FFI and the reading of what it gave, which a call that `run` made through the same site would
+--- overwrite. While it runs, the binder refuses every call, which then goes to the C function. An error passes on with
+--- its text.
+local function interrupting(run, ...)
+    noteInterrupting(true)
+    local ran, message = pcall(run, ...)
+    noteInterrupting(false)
+    if not ran then error(message, 0) end
+end
+
 -- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
 -- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
-local attach, scriptHandler = jit.attach, nil
+--
+-- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
+-- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that
+-- event asks for is put off until the trace stops or is aborted.
+local attach, flush, scriptHandler = jit.attach, jit.flush, nil
+local starting, putOff = false, nil
 local attached = pcall(attach, function(what, ...)
     setupvalue(recordingHolder, 1, what == "start")
-    if scriptHandler then return scriptHandler(what, ...) end
+    starting = what == "start"
+    if putOff and not starting then
+        local arguments = putOff
+        putOff = nil
+        flush(unpack(arguments, 1, arguments.n))
+    end
+    local ran, message = true, nil
+    if scriptHandler then ran, message = pcall(interrupting, scriptHandler, what, ...) end
+    starting = false
+    if not ran then error(message, 0) end
 end, "trace")
 if not attached then return nil end
+jit.flush = function(...)
+    if not starting then return flush(...) end
+    putOff = {n = select("#", ...), ...}
+end
 -- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
 jit.attach = function(...)
     local handler, event = ...
@@ -91,6 +126,28 @@ jit.attach = function(...)
     end
     if event == nil and handler == scriptHandler then scriptHandler = nil end
     return attach(...)
+end
+
+-- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says.
+local hasProfiler, profiler = pcall(require, "jit.profile")
+if hasProfiler then
+    local startProfiler = profiler.start
+    -- What it does not take goes on exactly as it came.
+    profiler.start = function(...)
+        local mode, callback = ...
+        if select("#", ...) ~= 2 or type(callback) ~= "function" then return startProfiler(...) end
+        return startProfiler(mode, function(...) return interrupting(callback, ...) end)
+    end
+end
+
+-- A script's hook runs between any two steps of a script, also between a call through the FFI and the reading of what
+-- it gave, which a call that the hook made through the same site would overwrite: while one is set, the binder
+-- refuses every call, which then goes to the C function. A mistake is told as the debug library's own function tells
+-- it.
+local sethook = debug.sethook
+debug.sethook = function(...)
+    if not pcall(sethook, ...) then return sethook(...) end
+    noteHook()
 end
 
 --- Compiles `source`, a chunk that gives functions, called with `...`, and joins each one's `recording` to the one
@@ -141,9 +198,13 @@ local function callerSource(parameters, results)
             "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
             "local first = entry(" .. concat(handed, ", ") .. ")",
             "if first == first then return " .. concat(outs, ", ") .. " end",
+            -- A call that the binder refused leaves the site to the call that it interrupted, which reads it later.
+            "local refused = site.refused",
+            "if refused == 0 then",
             "local status = site.status",
             ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
             ("if status == %d then return raise(%s) end"):format(status.raised, raised),
+            "else site.refused = refused - 1 end",
             "end"}, "\n")
     end
     -- What it does not take goes on exactly as it came, to the next form's function or to the C function, always by

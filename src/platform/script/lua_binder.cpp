@@ -491,17 +491,19 @@ int PointerCount(const DirectForm& form) {
 }
 
 /// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
-/// call went, and where the results after the first come. The script declares it as `CompiledSiteDeclaration()` says,
-/// and checks its layout against this one's.
+/// call went, where the results after the first come, and how many calls were refused, which the script counts down
+/// as it reads them. The script declares it as `CompiledSiteDeclaration()` says, and checks its layout against this
+/// one's.
 struct CompiledSite {
     LuaHost* host;
     const Overload* form;
     int status;
+    int refused;
     double results[DirectForm::kMaxResults];
 };
 
 std::string CompiledSiteDeclaration() {
-    return fmt::format("struct {{ const void* host; const void* form; int status; double results[{}]; }}",
+    return fmt::format("struct {{ const void* host; const void* form; int status; int refused; double results[{}]; }}",
                        DirectForm::kMaxResults);
 }
 
@@ -562,10 +564,17 @@ struct CompiledEntry;
 
 template <size_t... P, size_t... N>
 struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
-    /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done; the script reads
-    /// the status only then, for a result may be NaN too.
+    /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done or refused; the
+    /// script reads the count of refusals and the status only then, for a result may be NaN too.
     static double Call(CompiledSite* site, Repeated<const void*, P>... pointers,
                        Repeated<double, N>... numbers) noexcept {
+        // The site keeps the outcome of a call until the script has read it, and script code that may run in between,
+        // in the interpreter, could call through the same site or hold another error: its calls are refused, leaving
+        // the site as it is but for the count, and go to the C function, which keeps nothing.
+        if (site->host->MayInterrupt()) {
+            ++site->refused;
+            return std::numeric_limits<double>::quiet_NaN();
+        }
         const void* const pointerList[] = {pointers..., nullptr};
         const double numberList[] = {numbers..., 0};
         site->status = CallFromCompiledCode(*site, pointerList, numberList);
@@ -625,6 +634,22 @@ void SetField(lua_State* lua, const char* name, Slot slot) {
     SetField(lua, name, std::string_view(&kSlotLetters[static_cast<int>(slot)], 1));
 }
 
+LuaHost& NotedHost(lua_State* lua) {
+    return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+/// Tells the host, after a script has set or cleared its hook, whether one is set.
+int NoteHook(lua_State* lua) {
+    NotedHost(lua).NoteHook(lua);
+    return 0;
+}
+
+/// Tells the host that a script's function that interrupts another starts (true) or has returned.
+int NoteInterrupting(lua_State* lua) {
+    NotedHost(lua).NoteInterrupting(lua_toboolean(lua, 1) != 0);
+    return 0;
+}
+
 /// Pushes what the compiled calls' script takes of this side: every layout and number that it uses.
 void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_newtable(lua);
@@ -632,6 +657,7 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_newtable(lua);
     SetField(lua, "size", sizeof(CompiledSite));
     SetField(lua, "status", offsetof(CompiledSite, status));
+    SetField(lua, "refused", offsetof(CompiledSite, refused));
     SetField(lua, "results", offsetof(CompiledSite, results));
     lua_setfield(lua, -2, "siteLayout");
     lua_newtable(lua);
@@ -650,6 +676,11 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
+    for (const auto& [name, note] : {luaL_Reg{"noteHook", NoteHook}, {"noteInterrupting", NoteInterrupting}}) {
+        lua_pushlightuserdata(lua, &host);
+        lua_pushcclosure(lua, note, 1);
+        lua_setfield(lua, -2, name);
+    }
 }
 
 const char kCompiledCallsKey = 0;

@@ -129,6 +129,14 @@ public:
     /// An error of a call from compiled code, kept until a C function can raise it.
     void HoldError(std::exception_ptr error) { heldError_ = std::move(error); }
     std::exception_ptr TakeHeldError() { return std::exchange(heldError_, nullptr); }
+    /// Whether script code may run between a call from compiled code and the script's reading of what it gave: while a
+    /// script's hook is set, as noted at each change of it, and while a script's function that the JIT calls between
+    /// two steps of another, such as its handler of trace events, runs.
+    bool MayInterrupt() const { return hooked_ || interrupting_ > 0; }
+    /// From any thread of the state, whose hook is the state's own; also while the state is being freed.
+    void NoteHook(lua_State* lua) { hooked_ = lua_gethookmask(lua) != 0; }
+    /// Such functions may interrupt each other.
+    void NoteInterrupting(bool starts) { interrupting_ += starts ? 1 : -1; }
 
     /// The methods table keeps each ScriptMethod's function at `MethodFunctionKey(slot)` and its table at the key
     /// after.
@@ -195,6 +203,8 @@ private:
 
     bool untouchable_ = false;
     std::exception_ptr heldError_;
+    bool hooked_ = false;
+    int interrupting_ = 0;
 
     int errorHandler_, boxes_, owned_, methods_;
     std::vector<int> freeMethodSlots_;

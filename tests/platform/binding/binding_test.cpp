@@ -250,7 +250,9 @@ TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
             for _, call in ipairs({function() return keptRecords[1].x end, function() return keptRecords[2].text end,
                                    function() return t.localPosition end, function() t:SetLocalPos(1, 2, 3) end,
                                    function() return probe.count end, function() probe.count = 2 end,
-                                   function() return Test.Probe.Sum(1, 2) end, function() return V(1, 1, 1) end}) do
+                                   function() return Test.Probe.Sum(1, 2) end, function() return V(1, 1, 1) end,
+                                   function() debug.sethook(print, "", 1000) debug.sethook() end,
+                                   function() jit.off() jit.on() end}) do
                 closedCalls = (closedCalls or 0) + (pcall(call) and 0 or 1)
             end
         end
@@ -632,6 +634,103 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
     )lua");
 }
 
+// A hook and the profiler's callback run between any two steps of a script, and a handler of trace events between two
+// steps that the JIT records, where it gives up a trace: also between a call from compiled code and the reading of
+// what it gave. Calls that they make, of the same member or of one that fails, change neither the results nor the
+// error of the call that they interrupt.
+TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local function interrupt() Sum(1, 2) pcall(probe.Poke, probe, 2) pcall(probe.Poke, probe, 1, 1) end
+        local function outcomes()
+            local sum, more = Sum(1 / 0, -1 / 0)
+            return {sum ~= sum, more, select(2, pcall(probe.Poke, probe, 1))}
+        end
+        local function often() for i = 1, 1000 do Sum(i, 1) probe:Poke(i) end end
+        -- Interpreted, the calls reach the FFI through the members' own traces once these are compiled.
+        jit.off(outcomes)
+        jit.off(often)
+        probe.callback = nil
+        often()
+        probe.callback = function() end
+        local alone = outcomes()
+        assert(alone[1] and alone[2] and alone[3]:find("Test.Probe.Poke: it reached the scripts"), alone[3])
+        -- Each round records a new loop, which the JIT gives up after one more step than the last.
+        local round = [[
+            local Sum, probe, alone = ...
+            local differ = 0
+            for _ = 1, 5 do
+                local sum, more = Sum(1 / 0, -1 / 0)
+                local _, message = pcall(probe.Poke, probe, 1)
+                if sum == sum or more ~= alone[2] or message ~= alone[3] then differ = differ + 1 end
+            end
+            return differ
+        ]]
+        jit.attach(interrupt, "trace")
+        local differ = 0
+        for steps = 1, 300 do
+            jit.opt.start("maxrecord=" .. steps, "hotloop=1")
+            differ = differ + loadstring(round)(Sum, probe, alone)
+        end
+        jit.attach(interrupt)
+        jit.opt.start("maxrecord=4000", "hotloop=56")
+        equal(differ, 0)
+
+        for _, mask in ipairs({{"", 1}, {"cr"}, {"l"}}) do
+            debug.sethook(interrupt, unpack(mask))
+            local hooked = outcomes()
+            debug.sethook()
+            equal(hooked, alone)
+        end
+        -- The profiler's callback runs at any step, at its own pace.
+        local profiler, samples, differ = require("jit.profile"), 0, 0
+        profiler.start("i1", function() samples = samples + 1 interrupt() end)
+        while samples < 50 do
+            local sampled = outcomes()
+            if sampled[2] ~= alone[2] or sampled[3] ~= alone[3] then differ = differ + 1 end
+        end
+        profiler.stop()
+        equal(differ, 0)
+
+        -- A mistake in setting a hook is told as the debug library's own function tells it.
+        local own
+        for i = 1, math.huge do
+            local name, value = debug.getupvalue(debug.sethook, i)
+            if name == "sethook" then own = value break end
+        end
+        for _, mistake in ipairs({{"x", n = 1}, {print, "", "z", n = 3}}) do
+            equal({pcall(debug.sethook, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
+        end
+    )lua");
+}
+
+// A script's handler of trace events may flush the JIT's traces, all of them or the one that starts, also when a
+// trace starts: a flush asked for then is done once the trace has stopped.
+TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local traceinfo = require("jit.util").traceinfo
+        for _, all in ipairs({true, false}) do
+            local started, flushed
+            local function seen(what, trace)
+                if what == "start" and not started then
+                    started = trace
+                    if all then jit.flush() else jit.flush(trace) end
+                end
+                if what == "stop" and trace == started and flushed == nil then flushed = traceinfo(trace) == nil end
+            end
+            jit.flush()
+            jit.attach(seen, "trace")
+            local total = 0
+            for i = 1, 300 do total = total + Test.Probe.Sum(i, 1) end
+            jit.attach(seen)
+            -- A flush of one trace unlinks it and leaves it to be read.
+            equal({total, flushed}, {300 * 301 / 2 + 300, all})
+        end
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
@@ -821,20 +920,21 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
         local Sum = Test.Probe.Sum
-        local cFunction
+        local cFunction, slowAt
         for i = 1, math.huge do
             local name, value = debug.getupvalue(Sum, i)
-            if name == "slow" then cFunction = value break end
+            if name == "slow" then cFunction, slowAt = value, i break end
         end
         assert(debug.getinfo(cFunction).what == "C")
         local reached = 0
         local function interpreted(count) for i = 1, count do Sum(i, 1) end end
         jit.off(interpreted)
+        -- Counted in front of the C function, as a hook would make every call go to it.
         local function count(calls)
             reached = 0
-            debug.sethook(function() if debug.getinfo(2, "f").func == cFunction then reached = reached + 1 end end, "c")
+            debug.setupvalue(Sum, slowAt, function(...) reached = reached + 1 return cFunction(...) end)
             interpreted(calls)
-            debug.sethook()
+            debug.setupvalue(Sum, slowAt, cFunction)
             return reached
         end
         equal(count(10), 10)
