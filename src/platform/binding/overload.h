@@ -177,13 +177,16 @@ struct DirectTuple {
         }
         (std::index_sequence_for<Parts...>());
     }
+    /// Stores each number by itself, never two in one wider store: the caller reads each one back at once, and the
+    /// processor holds up a read of part of a wider store until that store has landed.
     template <class Tuple>
     static void PutNumbers(double* out, const Tuple& result) {
         [&]<size_t... I>(std::index_sequence<I...>) {
-            ((out[I] = DirectResult<Parts>::AsNumber(std::get<I>(result))), ...);
+            (StoreAlone(out[I], DirectResult<Parts>::AsNumber(std::get<I>(result))), ...);
         }
         (std::index_sequence_for<Parts...>());
     }
+    static void StoreAlone(double& to, double number) { static_cast<volatile double&>(to) = number; }
 };
 
 template <class... Parts>

@@ -222,9 +222,14 @@ void PushDirectResults(lua_State* lua, LuaHost& host, const DirectForm& form, co
     }
 }
 
+/// Whether a form takes an instance first.
+bool TakesSelf(const DirectForm& form) {
+    return form.parameterCount > 0 && form.parameters[0] == Slot::Reference;
+}
+
 /// The instance that a form's call is on, when it takes one first.
 const Value* SelfOf(const DirectForm& form, const Scalar* arguments) {
-    return form.parameterCount > 0 && form.parameters[0] == Slot::Reference ? arguments[0].reference : nullptr;
+    return TakesSelf(form) ? arguments[0].reference : nullptr;
 }
 
 /// Calls the form's short cut when `read` finds on the stack, from `first` on, exactly what it takes. Gives the number
@@ -454,7 +459,7 @@ lua_CFunction MethodFunction(const MethodInfo& method) {
         ShapedForResults<true, Slot::Boolean, 1>(std::make_index_sequence<kResultShapes>())};
     if (method.overloads.empty() || !method.overloads.front().direct) return CallMethod;
     const DirectForm& form = *method.overloads.front().direct;
-    const bool self = form.parameterCount > 0 && form.parameters[0] == Slot::Reference;
+    const bool self = TakesSelf(form);
     const Slot* arguments = form.parameters + self;
     const auto count = static_cast<size_t>(form.parameterCount - self);
     const std::optional<size_t> results = ResultShape(form);
@@ -507,10 +512,11 @@ std::string CompiledSiteDeclaration() {
                        DirectForm::kMaxResults);
 }
 
-/// Reads what script code hands over into the form's arguments; false for a reference that is no live object.
-bool ReadCompiledArguments(const DirectForm& direct, const void* const* pointers, const double* numbers,
+/// Reads what script code hands over into the form's first `count` arguments; false for a reference that is no live
+/// object.
+bool ReadCompiledArguments(const DirectForm& direct, int count, const void* const* pointers, const double* numbers,
                            Scalar* arguments) {
-    for (int i = 0; i < direct.parameterCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         switch (direct.parameters[i]) {
             case Slot::Number: arguments[i].number = *numbers++; break;
             case Slot::Boolean: arguments[i].flag = *numbers++ != 0; break;
@@ -530,11 +536,13 @@ bool ReadCompiledArguments(const DirectForm& direct, const void* const* pointers
 /// raised, and the host then holds the error.
 enum CompiledStatus : int { kDone = 0, kNotDone = 1, kRaised = 2 };
 
-/// Calls the site's form with what script code handed over, and sets the site's status.
+/// Calls the site's form with what script code handed over, and sets the site's status. A form with an entry takes the
+/// numbers as they are handed over, after its object where it has one, and gives its results where the site keeps them.
 CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* pointers, const double* numbers) noexcept {
     const DirectForm& direct = *site.form->direct;
     Scalar arguments[DirectForm::kMaxParameters];
-    if (!ReadCompiledArguments(direct, pointers, numbers, arguments) || !site.host->Main() ||
+    const int read = direct.entry ? static_cast<int>(TakesSelf(direct)) : direct.parameterCount;
+    if (!ReadCompiledArguments(direct, read, pointers, numbers, arguments) || !site.host->Main() ||
         !site.form->CallsNoScriptsOn(SelfOf(direct, arguments))) {
         return kNotDone;
     }
@@ -542,6 +550,10 @@ CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* point
         const LuaHost::Untouchable untouchable(*site.host);
         // The Lua thread's stack is not to be read while compiled code calls.
         const NativeCall noCaller(nullptr);
+        if (direct.entry) {
+            const bool done = direct.entry(site.form->callable, SelfOf(direct, arguments), numbers, site.results);
+            return done ? kDone : kNotDone;
+        }
         DirectForm::Out out;
         if (!direct.call(site.form->callable, arguments, out)) return kNotDone;
         for (int i = 0; i < direct.resultCount; ++i) {
