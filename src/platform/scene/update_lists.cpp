@@ -39,8 +39,8 @@ void UpdateLists::Start() {
 
 // A notice takes long beside a step of this walk, such as a script's Update, and the components lie apart in memory:
 // what the next ones read is fetched while this one runs, so that the walk does not wait on each of them in turn. The
-// handle two ahead, then the component one ahead: its class's table, its state and the line after, where the members
-// of its own class begin.
+// handle two ahead, then the component one ahead: the line that holds its class's table, the line of its state, and
+// the line after that one, where a class's own members that its notice reads lie.
 template <void (Component::*notice)()>
 void UpdateLists::Send(const List& list) {
     const std::span<const Handle<Component>> handles(list);
