@@ -93,30 +93,38 @@ struct Workload {
     ScriptFunction frame;
 };
 
-/// The quickest way's time over the C functions', each the best of its rounds, which take turns, each going first in
-/// every other round, so that both meet the same load.
-double TimesPlain(std::string_view script, bool forwarding, bool jitOff) {
-    const Workload quickest(script, forwarding, ScriptState::Calls::Quickest, jitOff);
-    const Workload plain(script, forwarding, ScriptState::Calls::CFunctionsOnly, jitOff);
-    quickest.RunFrames();
-    plain.RunFrames();
-    double quickestSeconds = std::numeric_limits<double>::infinity(), plainSeconds = quickestSeconds;
+/// The first state's time over the second's, each the best of its rounds, which take turns, each going first in every
+/// other round, so that both meet the same load.
+double TimesSecond(const Workload& first, const Workload& second) {
+    first.RunFrames();
+    second.RunFrames();
+    double firstSeconds = std::numeric_limits<double>::infinity(), secondSeconds = firstSeconds;
     const auto time = [](const Workload& workload, double& best) {
         best = std::min(best, Bench::Seconds([&] { workload.RunFrames(); }, 1));
     };
     for (int round = 0; round < kRounds; ++round) {
-        if (round % 2 == 0) time(quickest, quickestSeconds);
-        time(plain, plainSeconds);
-        if (round % 2 == 1) time(quickest, quickestSeconds);
+        if (round % 2 == 0) time(first, firstSeconds);
+        time(second, secondSeconds);
+        if (round % 2 == 1) time(first, firstSeconds);
     }
-    return quickestSeconds / plainSeconds;
+    return firstSeconds / secondSeconds;
 }
 
 void Report(benchmark::State& bench, const char* script, double limit, bool forwarding = false) {
     const Runtime runtime({}, Bindings::Ui);
+    const auto times = [&](ScriptState::Calls first, ScriptState::Calls second, bool jitOff) {
+        const Workload one(script, forwarding, first, jitOff);
+        const Workload other(script, forwarding, second, jitOff);
+        return TimesSecond(one, other);
+    };
+    using enum ScriptState::Calls;
     for (auto _ : bench) {
-        Bench::ReportAtMost(bench, "times the C functions", TimesPlain(script, forwarding, false), limit);
-        Bench::ReportAtMost(bench, "times the C functions, JIT off", TimesPlain(script, forwarding, true), 1.0);
+        Bench::ReportAtMost(bench, "times the C functions", times(Quickest, CFunctionsOnly, false), limit);
+        Bench::ReportAtMost(bench, "times the C functions, JIT off", times(Quickest, CFunctionsOnly, true), 1.0);
+        // With the JIT off both states run the same C functions: two states of the C functions alone, set against
+        // each other in the same way, show how far the placement of two states in memory and the machine's noise
+        // move that figure.
+        bench.counters["C functions against themselves, JIT off"] = times(CFunctionsOnly, CFunctionsOnly, true);
     }
 }
 
