@@ -7,6 +7,7 @@
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
+--   reportError logs a script's error that nobody handled, (message, stack), as every other one is
 --   interrupters  the address of the count of the script's functions that run between two steps of another, as
 --               its hook, its handlers of the JIT's events and its profiler's callback do: while any runs, the binder
 --               refuses every call through the FFI, which then gives NaN and leaves the site as it was
@@ -37,7 +38,8 @@ if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, unpack, huge, pcall, error = pairs, ipairs, unpack, math.huge, pcall, error
+local pairs, ipairs, unpack, huge, pcall, xpcall, error = pairs, ipairs, unpack, math.huge, pcall, xpcall, error
+local tostring, traceback = tostring, debug.traceback
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
 local noteInterrupting, guardHook, unguardHook = native.noteInterrupting, native.guardHook, native.unguardHook
 
@@ -131,15 +133,23 @@ jit.attach = function(...)
     return attach(...)
 end
 
--- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says.
+-- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says. The JIT ends
+-- the whole process when the callback raises: its error is logged with its stack instead, as any other that nobody
+-- handled, and the profiler stops.
 local hasProfiler, profiler = pcall(require, "jit.profile")
 if hasProfiler then
-    local startProfiler = profiler.start
+    local startProfiler, stopProfiler = profiler.start, profiler.stop
+    local function reportAndStop(problem)
+        local _, message = pcall(tostring, problem)
+        native.reportError(type(message) == "string" and message or "an error without a text",
+                           traceback("", 2):sub(2))
+        stopProfiler()
+    end
     -- What it does not take goes on exactly as it came.
     profiler.start = function(...)
         local mode, callback = ...
         if select("#", ...) ~= 2 or type(callback) ~= "function" then return startProfiler(...) end
-        return startProfiler(mode, function(...) return interrupting(callback, ...) end)
+        return startProfiler(mode, function(...) return interrupting(xpcall, callback, reportAndStop, ...) end)
     end
 end
 

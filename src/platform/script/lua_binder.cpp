@@ -9,6 +9,7 @@
 
 #include "platform/binding/class_info.h"
 #include "platform/binding/view.h"
+#include "platform/diagnostics/debug.h"
 #include "platform/runtime/embedded_files.h"
 #include "platform/text/strings.h"
 
@@ -651,6 +652,14 @@ int NoteInterrupting(lua_State* lua) {
     return 0;
 }
 
+/// Logs a script's error that nobody handled, (message, stack), as every other one is.
+int ReportScriptError(lua_State* lua) {
+    const std::string message = luaL_checkstring(lua, 1);
+    const std::string stack = luaL_checkstring(lua, 2);
+    Debug::LogException(ScriptError(message, stack));
+    return 0;
+}
+
 const char kHookedHostKey = 0;
 
 /// Counts the host's interrupters for as long as it lives, also when an error passes.
@@ -717,6 +726,8 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
+    lua_pushcfunction(lua, ReportScriptError);
+    lua_setfield(lua, -2, "reportError");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));
     lua_setfield(lua, -2, "interrupters");
     for (const auto& [name, note] : {luaL_Reg{"noteInterrupting", NoteInterrupting}, {"guardHook", GuardScriptHook},

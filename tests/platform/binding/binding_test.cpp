@@ -750,6 +750,28 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
     )lua");
 }
 
+// The JIT ends the whole process when the profiler's callback raises: the binding logs the error with its stack
+// instead, and stops the profiler.
+TEST_F(BindingTest, AMistakeInTheProfilersCallbackIsLoggedAndStopsIt) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local profiler, samples = require("jit.profile"), 0
+        local function sampled() samples = samples + 1 error("a mistake in the callback") end
+        -- Time for about 20 more samples, of a profiler that would still run, at whose steps the callback can run.
+        local function spin()
+            while samples == 0 do end
+            local start = os.clock()
+            while os.clock() - start < 0.02 do end
+        end
+        jit.off(spin)
+        profiler.start("i1", sampled)
+        spin()
+        profiler.stop()
+        equal(samples, 1)
+    )lua");
+    EXPECT_TRUE(TakeError("a mistake in the callback"));
+}
+
 // A script's handler of trace events may flush the JIT's traces, all of them or the one that starts, also when a
 // trace starts: a flush asked for then is done once the trace has stopped.
 TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
