@@ -100,27 +100,43 @@ end
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
 -- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
--- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that
--- event asks for is put off until the trace stops or is aborted.
+-- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. The flushes that a handler of
+-- that event asks for are put off until the trace stops or is aborted, and done after the script's handler has seen
+-- that event: a flush of all traces, if one was asked for, or else each one asked for. An error of one is told as an
+-- error of the handler.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
-local starting, putOff = false, nil
+local starting, putOff = false, {}
+
+local function flushPutOff()
+    local flushes = putOff
+    putOff = {}
+    local ran, message = true, nil
+    for _, arguments in ipairs(flushes) do
+        local flushed, failure = pcall(flush, unpack(arguments, 1, arguments.n))
+        if ran and not flushed then ran, message = false, failure end
+    end
+    return ran, message
+end
+
 local attached = pcall(attach, function(what, ...)
     setupvalue(recordingHolder, 1, what == "start")
     starting = what == "start"
-    if putOff and not starting then
-        local arguments = putOff
-        putOff = nil
-        flush(unpack(arguments, 1, arguments.n))
-    end
     local ran, message = true, nil
     if scriptHandler then ran, message = pcall(interrupting, scriptHandler, what, ...) end
     starting = false
+    if what ~= "start" then
+        local flushed, failure = flushPutOff()
+        if ran then ran, message = flushed, failure end
+    end
     if not ran then error(message, 0) end
 end, "trace")
 if not attached then return nil end
 jit.flush = function(...)
     if not starting then return flush(...) end
-    putOff = {n = select("#", ...), ...}
+    if putOff.all then return end
+    local whole = select("#", ...) == 0 or (...) == nil
+    if whole then putOff = {all = true} end
+    putOff[#putOff + 1] = {n = select("#", ...), ...}
 end
 -- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
 jit.attach = function(...)

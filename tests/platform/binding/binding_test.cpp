@@ -773,27 +773,38 @@ TEST_F(BindingTest, AMistakeInTheProfilersCallbackIsLoggedAndStopsIt) {
 }
 
 // A script's handler of trace events may flush the JIT's traces, all of them or the one that starts, also when a
-// trace starts: a flush asked for then is done once the trace has stopped.
+// trace starts: the flushes asked for then add up, a flush of all winning, and are done once the trace has stopped or
+// is aborted, after the handler has seen that event. A flush when a trace is aborted is done there.
 TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
-        local traceinfo = require("jit.util").traceinfo
-        for _, all in ipairs({true, false}) do
-            local started, flushed
+        local function all() jit.flush() end
+        local function one(trace) jit.flush(trace) end
+        local function allThenOne(trace) jit.flush() jit.flush(trace) end
+        local function oneThenAll(trace) jit.flush(trace) jit.flush() end
+        -- At which event, which flushes, how many steps a trace may record, and whether the next trace takes the
+        -- first one's number again, as after a flush of all traces, or after an abort.
+        local cases = {{"start", all, 4000, true}, {"start", one, 4000, false}, {"start", allThenOne, 4000, true},
+                       {"start", oneThenAll, 4000, true}, {"abort", all, 2, true}, {"abort", one, 2, true}}
+        for c, case in ipairs(cases) do
+            local event, flushes, steps, renumbered = unpack(case)
+            local started, ended, again
             local function seen(what, trace)
-                if what == "start" and not started then
+                if what == "start" and ended and again == nil then again = trace == started end
+                if what == event and not started then
                     started = trace
-                    if all then jit.flush() else jit.flush(trace) end
+                    flushes(trace)
                 end
-                if what == "stop" and trace == started and flushed == nil then flushed = traceinfo(trace) == nil end
+                if (what == "stop" or what == "abort") and trace == started and not ended then ended = what end
             end
             jit.flush()
+            jit.opt.start("maxrecord=" .. steps)
             jit.attach(seen, "trace")
             local total = 0
             for i = 1, 300 do total = total + Test.Probe.Sum(i, 1) end
             jit.attach(seen)
-            -- A flush of one trace unlinks it and leaves it to be read.
-            equal({total, flushed}, {300 * 301 / 2 + 300, all})
+            jit.opt.start("maxrecord=4000")
+            equal({c, total, ended, again}, {c, 300 * 301 / 2 + 300, steps > 2 and "stop" or "abort", renumbered})
         end
     )lua");
 }
