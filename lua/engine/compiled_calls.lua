@@ -138,15 +138,30 @@ jit.flush = function(...)
     if whole then putOff = {all = true} end
     putOff[#putOff + 1] = {n = select("#", ...), ...}
 end
--- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
+-- A script's handler of the JIT's other events runs between two steps that it records, too: the JIT gets a function
+-- that calls it as `interrupting` says, the same one for each attaching of it, so that detaching the script's handler
+-- detaches it. What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function
+-- tells it.
+-- Weak both ways: the JIT holds the function that it got while the script's handler is attached.
+local wrappers = setmetatable({}, {__mode = "kv"})
+local function wrapperOf(handler)
+    wrappers[handler] = wrappers[handler] or function(...) return interrupting(handler, ...) end
+    return wrappers[handler]
+end
 jit.attach = function(...)
     local handler, event = ...
-    if event == "trace" and type(handler) == "function" then
+    if type(handler) ~= "function" or select("#", ...) > 2 then return attach(...) end
+    if event == "trace" then
         scriptHandler = handler
         return
     end
-    if event == nil and handler == scriptHandler then scriptHandler = nil end
-    return attach(...)
+    if event == nil then
+        if handler == scriptHandler then scriptHandler = nil end
+        if wrappers[handler] then attach(wrappers[handler]) end
+        return attach(...)
+    end
+    if type(event) ~= "string" then return attach(...) end
+    return attach(wrapperOf(handler), event)
 end
 
 -- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says. The JIT ends

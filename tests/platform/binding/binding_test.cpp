@@ -809,6 +809,25 @@ TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
     )lua");
 }
 
+// A script's handler of the JIT's other events, attached once or more, is detached as usual.
+TEST_F(BindingTest, AHandlerOfOtherJitEventsIsAttachedOnceAndDetached) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local records = 0
+        local function recorded() records = records + 1 end
+        local function loop() local total = 0 for i = 1, 300 do total = total + i end return total end
+        jit.flush()
+        jit.attach(recorded, "record")
+        jit.attach(recorded, "record")
+        loop()
+        local heard = records
+        jit.attach(recorded)
+        jit.flush()
+        loop()
+        equal({heard > 0, records}, {true, heard})
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
