@@ -730,7 +730,8 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "reportError");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));
     lua_setfield(lua, -2, "interrupters");
-    for (const auto& [name, note] : {luaL_Reg{"noteInterrupting", NoteInterrupting}, {"guardHook", GuardScriptHook},
+    for (const auto& [name, note] : {luaL_Reg{"noteInterrupting", NoteInterrupting},
+                                     {"guardHook", GuardScriptHook},
                                      {"unguardHook", UnguardScriptHook}}) {
         lua_pushlightuserdata(lua, &host);
         lua_pushcclosure(lua, note, 1);
