@@ -1,15 +1,19 @@
 -- Calls of native members that the JIT compiles into the trace of their caller. The binder runs this file once for
 -- each state, with the JIT, and hands it every layout and number of its side in `native`:
---   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status`, `refused`
---               and `results`
+--   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and
+--               `results`
 --   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
---   noteHook    tells the binder whether a script's hook is set, after each change of it
---   noteInterrupting  tells it that a script's function that the JIT calls between two steps of another starts
---               (true) or has returned
+--   reportError logs a script's error that nobody handled, (message, stack), as every other one is
+--   interrupters  the address of the count of the script's functions that run between two steps of another, as
+--               its hook, its handlers of the JIT's events and its profiler's callback do: while any runs, the binder
+--               refuses every call through the FFI, which then gives NaN and leaves the site as it was
+--   noteInterrupting  tells the binder that such a function starts (true) or has returned
+--   guardHook   after a change of the script's hook, makes the binder's hook run it, counted as such a function;
+--               `unguardHook` puts the debug library's own back, for a moment
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -34,14 +38,15 @@ if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, unpack, huge, pcall, error = pairs, ipairs, unpack, math.huge, pcall, error
+local pairs, ipairs, unpack, huge, pcall, xpcall, error = pairs, ipairs, unpack, math.huge, pcall, xpcall, error
+local tostring, traceback = tostring, debug.traceback
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
-local noteHook, noteInterrupting = native.noteHook, native.noteInterrupting
+local noteInterrupting, guardHook, unguardHook = native.noteInterrupting, native.guardHook, native.unguardHook
 
 local siteType = ffi.typeof(native.site)
+local interrupters = ffi.cast("const int*", native.interrupters)
 assert(ffi.sizeof(siteType) == native.siteLayout.size and
            ffi.offsetof(siteType, "status") == native.siteLayout.status and
-           ffi.offsetof(siteType, "refused") == native.siteLayout.refused and
            ffi.offsetof(siteType, "results") == native.siteLayout.results,
        "the call site's layout differs from the binder's")
 
@@ -81,8 +86,8 @@ local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin,
 
 --- Calls `run`, a script's function that the JIT calls between two steps of another script, with `...`: also between
 --- a call through the FFI and the reading of what it gave, which a call that `run` made through the same site would
---- overwrite. While it runs, the binder refuses every call, which then goes to the C function. An error passes on with
---- its text.
+--- overwrite. While it runs, it counts among the interrupters, whose calls the binder refuses and which then go to
+--- the C function. An error passes on with its text.
 local function interrupting(run, ...)
     noteInterrupting(true)
     local ran, message = pcall(run, ...)
@@ -95,59 +100,105 @@ end
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
 -- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
--- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. A flush that a handler of that
--- event asks for is put off until the trace stops or is aborted.
+-- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. The flushes that a handler of
+-- that event asks for are put off until the trace stops or is aborted, and done after the script's handler has seen
+-- that event: a flush of all traces, if one was asked for, or else each one asked for. An error of one is told as an
+-- error of the handler.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
-local starting, putOff = false, nil
+local starting, putOff = false, {}
+
+local function flushPutOff()
+    local flushes = putOff
+    putOff = {}
+    local ran, message = true, nil
+    for _, arguments in ipairs(flushes) do
+        local flushed, failure = pcall(flush, unpack(arguments, 1, arguments.n))
+        if ran and not flushed then ran, message = false, failure end
+    end
+    return ran, message
+end
+
 local attached = pcall(attach, function(what, ...)
     setupvalue(recordingHolder, 1, what == "start")
     starting = what == "start"
-    if putOff and not starting then
-        local arguments = putOff
-        putOff = nil
-        flush(unpack(arguments, 1, arguments.n))
-    end
     local ran, message = true, nil
     if scriptHandler then ran, message = pcall(interrupting, scriptHandler, what, ...) end
     starting = false
+    if what ~= "start" then
+        local flushed, failure = flushPutOff()
+        if ran then ran, message = flushed, failure end
+    end
     if not ran then error(message, 0) end
 end, "trace")
 if not attached then return nil end
 jit.flush = function(...)
     if not starting then return flush(...) end
-    putOff = {n = select("#", ...), ...}
+    if putOff.all then return end
+    local whole = select("#", ...) == 0 or (...) == nil
+    if whole then putOff = {all = true} end
+    putOff[#putOff + 1] = {n = select("#", ...), ...}
 end
--- What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
+-- A script's handler of the JIT's other events runs between two steps that it records, too: the JIT gets a function
+-- that calls it as `interrupting` says, the same one for each attaching of it, so that detaching the script's handler
+-- detaches it. What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function
+-- tells it.
+-- Weak both ways: the JIT holds the function that it got while the script's handler is attached.
+local wrappers = setmetatable({}, {__mode = "kv"})
+local function wrapperOf(handler)
+    wrappers[handler] = wrappers[handler] or function(...) return interrupting(handler, ...) end
+    return wrappers[handler]
+end
 jit.attach = function(...)
     local handler, event = ...
-    if event == "trace" and type(handler) == "function" then
+    if type(handler) ~= "function" or select("#", ...) > 2 then return attach(...) end
+    if event == "trace" then
         scriptHandler = handler
         return
     end
-    if event == nil and handler == scriptHandler then scriptHandler = nil end
-    return attach(...)
+    if event == nil then
+        if handler == scriptHandler then scriptHandler = nil end
+        if wrappers[handler] then attach(wrappers[handler]) end
+        return attach(...)
+    end
+    if type(event) ~= "string" then return attach(...) end
+    return attach(wrapperOf(handler), event)
 end
 
--- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says.
+-- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says. The JIT ends
+-- the whole process when the callback raises: its error is logged with its stack instead, as any other that nobody
+-- handled, and the profiler stops.
 local hasProfiler, profiler = pcall(require, "jit.profile")
 if hasProfiler then
-    local startProfiler = profiler.start
+    local startProfiler, stopProfiler = profiler.start, profiler.stop
+    local function reportAndStop(problem)
+        local _, message = pcall(tostring, problem)
+        native.reportError(type(message) == "string" and message or "an error without a text",
+                           traceback("", 2):sub(2))
+        stopProfiler()
+    end
     -- What it does not take goes on exactly as it came.
     profiler.start = function(...)
         local mode, callback = ...
         if select("#", ...) ~= 2 or type(callback) ~= "function" then return startProfiler(...) end
-        return startProfiler(mode, function(...) return interrupting(callback, ...) end)
+        return startProfiler(mode, function(...) return interrupting(xpcall, callback, reportAndStop, ...) end)
     end
 end
 
 -- A script's hook runs between any two steps of a script, also between a call through the FFI and the reading of what
--- it gave, which a call that the hook made through the same site would overwrite: while one is set, the binder
--- refuses every call, which then goes to the C function. A mistake is told as the debug library's own function tells
--- it.
-local sethook = debug.sethook
+-- it gave, which a call that the hook made through the same site would overwrite: the binder's hook runs it as an
+-- interrupter, in front of the debug library's, which the debug library's own functions see as before. A mistake is
+-- told as the debug library's own function tells it.
+local sethook, gethook = debug.sethook, debug.gethook
 debug.sethook = function(...)
     if not pcall(sethook, ...) then return sethook(...) end
-    noteHook()
+    guardHook()
+end
+-- The debug library's reads no arguments, and raises no error.
+debug.gethook = function(...)
+    unguardHook()
+    local hook, mask, count = gethook(...)
+    guardHook()
+    return hook, mask, count
 end
 
 --- Compiles `source`, a chunk that gives functions, called with `...`, and joins each one's `recording` to the one
@@ -199,18 +250,17 @@ local function callerSource(parameters, results)
             "local first = entry(" .. concat(handed, ", ") .. ")",
             "if first == first then return " .. concat(outs, ", ") .. " end",
             -- A call that the binder refused leaves the site to the call that it interrupted, which reads it later.
-            "local refused = site.refused",
-            "if refused == 0 then",
+            "if interrupters[0] == 0 then",
             "local status = site.status",
             ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
             ("if status == %d then return raise(%s) end"):format(status.raised, raised),
-            "else site.refused = refused - 1 end",
+            "end",
             "end"}, "\n")
     end
     -- What it does not take goes on exactly as it came, to the next form's function or to the C function, always by
     -- a tail call, so that an error names the line of the script that called.
     local source = concat({
-        "local ffi, siteType, entry, owned, type, select, host, form, slow, raise = ...",
+        "local ffi, siteType, entry, owned, type, select, interrupters, host, form, slow, raise = ...",
         "local recording = false",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
@@ -243,7 +293,7 @@ function compiled.call(parameters, results, host, form, slow, raise)
     if not jitStatus() then return nil end
     local caller = callerSource(parameters, results)
     return compileFronts(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
-                         select, host, form, slow, raise)
+                         select, interrupters, host, form, slow, raise)
 end
 
 -- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua

@@ -9,6 +9,7 @@
 
 #include "platform/binding/class_info.h"
 #include "platform/binding/view.h"
+#include "platform/diagnostics/debug.h"
 #include "platform/runtime/embedded_files.h"
 #include "platform/text/strings.h"
 
@@ -496,19 +497,17 @@ int PointerCount(const DirectForm& form) {
 }
 
 /// What the Lua function that calls a form through the FFI keeps in a block of its own: whom it calls, how the last
-/// call went, where the results after the first come, and how many calls were refused, which the script counts down
-/// as it reads them. The script declares it as `CompiledSiteDeclaration()` says, and checks its layout against this
-/// one's.
+/// call went, and where the results after the first come. The script declares it as `CompiledSiteDeclaration()`
+/// says, and checks its layout against this one's.
 struct CompiledSite {
     LuaHost* host;
     const Overload* form;
     int status;
-    int refused;
     double results[DirectForm::kMaxResults];
 };
 
 std::string CompiledSiteDeclaration() {
-    return fmt::format("struct {{ const void* host; const void* form; int status; int refused; double results[{}]; }}",
+    return fmt::format("struct {{ const void* host; const void* form; int status; double results[{}]; }}",
                        DirectForm::kMaxResults);
 }
 
@@ -577,16 +576,13 @@ struct CompiledEntry;
 template <size_t... P, size_t... N>
 struct CompiledEntry<std::index_sequence<P...>, std::index_sequence<N...>> {
     /// Gives the first result, a flag as 1 or 0, or 0 without results, and NaN when it is not done or refused; the
-    /// script reads the count of refusals and the status only then, for a result may be NaN too.
+    /// script reads the status only then, for a result may be NaN too, and only where no interrupter runs.
     static double Call(CompiledSite* site, Repeated<const void*, P>... pointers,
                        Repeated<double, N>... numbers) noexcept {
-        // The site keeps the outcome of a call until the script has read it, and script code that may run in between,
-        // in the interpreter, could call through the same site or hold another error: its calls are refused, leaving
-        // the site as it is but for the count, and go to the C function, which keeps nothing.
-        if (site->host->MayInterrupt()) {
-            ++site->refused;
-            return std::numeric_limits<double>::quiet_NaN();
-        }
+        // The site keeps the outcome of a call until the script has read it, and an interrupter that runs in between
+        // could call through the same site or hold another error: its calls are refused, leaving the site as it is,
+        // and go to the C function, which keeps nothing.
+        if (*site->host->Interrupters() > 0) return std::numeric_limits<double>::quiet_NaN();
         const void* const pointerList[] = {pointers..., nullptr};
         const double numberList[] = {numbers..., 0};
         site->status = CallFromCompiledCode(*site, pointerList, numberList);
@@ -650,15 +646,58 @@ LuaHost& NotedHost(lua_State* lua) {
     return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-/// Tells the host, after a script has set or cleared its hook, whether one is set.
-int NoteHook(lua_State* lua) {
-    NotedHost(lua).NoteHook(lua);
-    return 0;
-}
-
 /// Tells the host that a script's function that interrupts another starts (true) or has returned.
 int NoteInterrupting(lua_State* lua) {
     NotedHost(lua).NoteInterrupting(lua_toboolean(lua, 1) != 0);
+    return 0;
+}
+
+/// Logs a script's error that nobody handled, (message, stack), as every other one is.
+int ReportScriptError(lua_State* lua) {
+    const std::string message = luaL_checkstring(lua, 1);
+    const std::string stack = luaL_checkstring(lua, 2);
+    Debug::LogException(ScriptError(message, stack));
+    return 0;
+}
+
+const char kHookedHostKey = 0;
+
+/// Counts the host's interrupters for as long as it lives, also when an error passes.
+class Interrupter {
+public:
+    explicit Interrupter(LuaHost& host) : host_(host) { host_.NoteInterrupting(true); }
+    ~Interrupter() { host_.NoteInterrupting(false); }
+    Interrupter(const Interrupter&) = delete;
+    Interrupter& operator=(const Interrupter&) = delete;
+
+private:
+    LuaHost& host_;
+};
+
+/// Runs the debug library's hook, and with it the script's hook function, as an interrupter. The script's function is
+/// called from C as the debug library calls it, so that the levels that it names are the same.
+void RunScriptHook(lua_State* lua, lua_Debug* event) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&kHookedHostKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    LuaHost& host = *static_cast<LuaHost*>(lua_touserdata(lua, -1));
+    lua_pop(lua, 1);
+    const Interrupter interrupter(host);
+    host.ScriptHook()(lua, event);
+}
+
+/// After a script has set its hook, puts the binder's in front of the debug library's; the mask and count stay.
+int GuardScriptHook(lua_State* lua) {
+    const lua_Hook hook = lua_gethook(lua);
+    if (hook == nullptr || hook == RunScriptHook) return 0;
+    NotedHost(lua).KeepScriptHook(hook);
+    lua_sethook(lua, RunScriptHook, lua_gethookmask(lua), lua_gethookcount(lua));
+    return 0;
+}
+
+/// Puts the debug library's hook back for a moment, for its own functions to see it.
+int UnguardScriptHook(lua_State* lua) {
+    if (lua_gethook(lua) != RunScriptHook) return 0;
+    lua_sethook(lua, NotedHost(lua).ScriptHook(), lua_gethookmask(lua), lua_gethookcount(lua));
     return 0;
 }
 
@@ -669,7 +708,6 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_newtable(lua);
     SetField(lua, "size", sizeof(CompiledSite));
     SetField(lua, "status", offsetof(CompiledSite, status));
-    SetField(lua, "refused", offsetof(CompiledSite, refused));
     SetField(lua, "results", offsetof(CompiledSite, results));
     lua_setfield(lua, -2, "siteLayout");
     lua_newtable(lua);
@@ -688,11 +726,20 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
-    for (const auto& [name, note] : {luaL_Reg{"noteHook", NoteHook}, {"noteInterrupting", NoteInterrupting}}) {
+    lua_pushcfunction(lua, ReportScriptError);
+    lua_setfield(lua, -2, "reportError");
+    lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));
+    lua_setfield(lua, -2, "interrupters");
+    for (const auto& [name, note] : {luaL_Reg{"noteInterrupting", NoteInterrupting},
+                                     {"guardHook", GuardScriptHook},
+                                     {"unguardHook", UnguardScriptHook}}) {
         lua_pushlightuserdata(lua, &host);
         lua_pushcclosure(lua, note, 1);
         lua_setfield(lua, -2, name);
     }
+    lua_pushlightuserdata(lua, const_cast<char*>(&kHookedHostKey));
+    lua_pushlightuserdata(lua, &host);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
 const char kCompiledCallsKey = 0;

@@ -129,14 +129,16 @@ public:
     /// An error of a call from compiled code, kept until a C function can raise it.
     void HoldError(std::exception_ptr error) { heldError_ = std::move(error); }
     std::exception_ptr TakeHeldError() { return std::exchange(heldError_, nullptr); }
-    /// Whether script code may run between a call from compiled code and the script's reading of what it gave: while a
-    /// script's hook is set, as noted at each change of it, and while a script's function that the JIT calls between
-    /// two steps of another, such as its handler of trace events, runs.
-    bool MayInterrupt() const { return hooked_ || interrupting_ > 0; }
-    /// From any thread of the state, whose hook is the state's own; also while the state is being freed.
-    void NoteHook(lua_State* lua) { hooked_ = lua_gethookmask(lua) != 0; }
-    /// Such functions may interrupt each other.
-    void NoteInterrupting(bool starts) { interrupting_ += starts ? 1 : -1; }
+    /// How many of the script's functions that run between two steps of another script, as its hook, its handlers of
+    /// the JIT's events and its profiler's callback do, are running now: also between a call from compiled code and
+    /// the script's reading of what it gave. Calls from compiled code are refused while any runs. Such functions may
+    /// interrupt each other. The script reads the count where it lies.
+    const int* Interrupters() const { return &interrupters_; }
+    void NoteInterrupting(bool starts) { interrupters_ += starts ? 1 : -1; }
+    /// The debug library's hook, which calls the script's hook function, kept while the binder's hook runs it as an
+    /// interrupter.
+    lua_Hook ScriptHook() const { return scriptHook_; }
+    void KeepScriptHook(lua_Hook hook) { scriptHook_ = hook; }
 
     /// The methods table keeps each ScriptMethod's function at `MethodFunctionKey(slot)` and its table at the key
     /// after.
@@ -203,8 +205,8 @@ private:
 
     bool untouchable_ = false;
     std::exception_ptr heldError_;
-    bool hooked_ = false;
-    int interrupting_ = 0;
+    int interrupters_ = 0;
+    lua_Hook scriptHook_ = nullptr;
 
     int errorHandler_, boxes_, owned_, methods_;
     std::vector<int> freeMethodSlots_;

@@ -29,6 +29,8 @@ struct Wide {
 
 /// What a member that takes any value keeps.
 Value kept;
+/// How often `Tally` has run.
+int tallies = 0;
 
 struct Probe : Component {
     void Hear(const std::string& word) { heard += word; }
@@ -105,6 +107,8 @@ void Declare(Registry& registry) {
         .Static("Counts", [](unsigned number, uint64_t wide) { return std::pair(number, wide); })
         .Static("Letter", [](char letter) { return letter; })
         .Static("Sum", [](float a, float b) { return std::tuple(a + b, a > b); })
+        .CallsNoScripts()
+        .Static("Tally", [](float a) { return std::tuple(a, ++tallies); })
         .CallsNoScripts()
         .Method("Mark",
                 [](Probe& self, std::string_view word, bool twice) {
@@ -637,17 +641,26 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
 // A hook and the profiler's callback run between any two steps of a script, and a handler of trace events between two
 // steps that the JIT records, where it gives up a trace: also between a call from compiled code and the reading of
 // what it gave. Calls that they make, of the same member or of one that fails, change neither the results nor the
-// error of the call that they interrupt.
+// error of the call that they interrupt, and each member runs once for each call.
 TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
-        local Sum = Test.Probe.Sum
-        local function interrupt() Sum(1, 2) pcall(probe.Poke, probe, 2) pcall(probe.Poke, probe, 1, 1) end
-        local function outcomes()
-            local sum, more = Sum(1 / 0, -1 / 0)
-            return {sum ~= sum, more, select(2, pcall(probe.Poke, probe, 1))}
+        local Sum, Tally = Test.Probe.Sum, Test.Probe.Tally
+        local calls, firstRun = 1, select(2, Tally(0))
+        local function tally(number)
+            calls = calls + 1
+            local same = Tally(number)
+            return same ~= same
         end
-        local function often() for i = 1, 1000 do Sum(i, 1) probe:Poke(i) end end
+        local function interrupt()
+            Sum(1, 2) Sum(0 / 0, 1) tally(0 / 0) pcall(probe.Poke, probe, 2) pcall(probe.Poke, probe, 1, 1)
+        end
+        local function outcomes()
+            local nan = tally(0 / 0)
+            local sum, more = Sum(1 / 0, -1 / 0)
+            return {sum ~= sum, more, select(2, pcall(probe.Poke, probe, 1)), nan}
+        end
+        local function often() for i = 1, 1000 do Sum(i, 1) tally(i) probe:Poke(i) end end
         -- Interpreted, the calls reach the FFI through the members' own traces once these are compiled.
         jit.off(outcomes)
         jit.off(often)
@@ -683,6 +696,32 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
             debug.sethook()
             equal(hooked, alone)
         end
+        -- A hook that takes itself off at some step of the members' functions, where a trace has left the reading of
+        -- a call's outcome to the interpreter, and then calls them, or that raises there, leaves the call that it
+        -- interrupts as it was, and nothing for a later call to take as its own. The hook finds them at level 2, as
+        -- with the debug library's own.
+        local callback = probe.callback
+        probe.callback = nil
+        often()
+        probe.callback = callback
+        for step = 1, 120 do
+            for _, raises in ipairs({false, true}) do
+                local seen = 0
+                debug.sethook(function()
+                    if debug.getinfo(2, "S").source ~= "=binding" then return end
+                    seen = seen + 1
+                    if seen ~= step then return end
+                    debug.sethook()
+                    if raises then error("raised by the hook", 0) end
+                    interrupt()
+                end, "", 1)
+                -- What the hook raised may be caught by a `pcall` of `outcomes`.
+                local hooked = {pcall(outcomes)}
+                debug.sethook()
+                if not raises then equal(hooked, {true, alone}) end
+                equal(outcomes(), alone)
+            end
+        end
         -- The profiler's callback runs at any step, at its own pace.
         local profiler, samples, differ = require("jit.profile"), 0, 0
         profiler.start("i1", function() samples = samples + 1 interrupt() end)
@@ -702,32 +741,90 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
         for _, mistake in ipairs({{"x", n = 1}, {print, "", "z", n = 3}}) do
             equal({pcall(debug.sethook, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
         end
+        -- The hook that a script set is what it reads back.
+        debug.sethook(interrupt, "cl", 3)
+        local hook = {debug.gethook()}
+        debug.sethook()
+        equal({hook, {debug.gethook()}}, {{interrupt, "cl", 3}, {nil, "", 0}})
+        equal(select(2, Tally(0)) - firstRun, calls)
     )lua");
 }
 
+// The JIT ends the whole process when the profiler's callback raises: the binding logs the error with its stack
+// instead, and stops the profiler.
+TEST_F(BindingTest, AMistakeInTheProfilersCallbackIsLoggedAndStopsIt) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local profiler, samples = require("jit.profile"), 0
+        local function sampled() samples = samples + 1 error("a mistake in the callback") end
+        -- Time for about 20 more samples, of a profiler that would still run, at whose steps the callback can run.
+        local function spin()
+            while samples == 0 do end
+            local start = os.clock()
+            while os.clock() - start < 0.02 do end
+        end
+        jit.off(spin)
+        profiler.start("i1", sampled)
+        spin()
+        profiler.stop()
+        equal(samples, 1)
+    )lua");
+    EXPECT_TRUE(TakeError("a mistake in the callback"));
+}
+
 // A script's handler of trace events may flush the JIT's traces, all of them or the one that starts, also when a
-// trace starts: a flush asked for then is done once the trace has stopped.
+// trace starts: the flushes asked for then add up, a flush of all winning, and are done once the trace has stopped or
+// is aborted, after the handler has seen that event. A flush when a trace is aborted is done there.
 TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
-        local traceinfo = require("jit.util").traceinfo
-        for _, all in ipairs({true, false}) do
-            local started, flushed
+        local function all() jit.flush() end
+        local function one(trace) jit.flush(trace) end
+        local function allThenOne(trace) jit.flush() jit.flush(trace) end
+        local function oneThenAll(trace) jit.flush(trace) jit.flush() end
+        -- At which event, which flushes, how many steps a trace may record, and whether the next trace takes the
+        -- first one's number again, as after a flush of all traces, or after an abort.
+        local cases = {{"start", all, 4000, true}, {"start", one, 4000, false}, {"start", allThenOne, 4000, true},
+                       {"start", oneThenAll, 4000, true}, {"abort", all, 2, true}, {"abort", one, 2, true}}
+        for c, case in ipairs(cases) do
+            local event, flushes, steps, renumbered = unpack(case)
+            local started, ended, again
             local function seen(what, trace)
-                if what == "start" and not started then
+                if what == "start" and ended and again == nil then again = trace == started end
+                if what == event and not started then
                     started = trace
-                    if all then jit.flush() else jit.flush(trace) end
+                    flushes(trace)
                 end
-                if what == "stop" and trace == started and flushed == nil then flushed = traceinfo(trace) == nil end
+                if (what == "stop" or what == "abort") and trace == started and not ended then ended = what end
             end
             jit.flush()
+            jit.opt.start("maxrecord=" .. steps)
             jit.attach(seen, "trace")
             local total = 0
             for i = 1, 300 do total = total + Test.Probe.Sum(i, 1) end
             jit.attach(seen)
-            -- A flush of one trace unlinks it and leaves it to be read.
-            equal({total, flushed}, {300 * 301 / 2 + 300, all})
+            jit.opt.start("maxrecord=4000")
+            equal({c, total, ended, again}, {c, 300 * 301 / 2 + 300, steps > 2 and "stop" or "abort", renumbered})
         end
+    )lua");
+}
+
+// A script's handler of the JIT's other events, attached once or more, is detached as usual.
+TEST_F(BindingTest, AHandlerOfOtherJitEventsIsAttachedOnceAndDetached) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local records = 0
+        local function recorded() records = records + 1 end
+        local function loop() local total = 0 for i = 1, 300 do total = total + i end return total end
+        jit.flush()
+        jit.attach(recorded, "record")
+        jit.attach(recorded, "record")
+        loop()
+        local heard = records
+        jit.attach(recorded)
+        jit.flush()
+        loop()
+        equal({heard > 0, records}, {true, heard})
     )lua");
 }
 
