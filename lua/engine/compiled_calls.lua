@@ -13,7 +13,7 @@
 --               refuses every call through the FFI, which then gives NaN and leaves the site as it was
 --   noteInterrupting  tells the binder that such a function starts (true) or has returned
 --   guardHook   after a change of the script's hook, makes the binder's hook run it, counted as such a function;
---               `unguardHook` puts the debug library's own back, for a moment
+--               `isGuarded` tells whether the binder's hook is the one set
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -41,7 +41,7 @@ local jitStatus, type, select, concat, loadstring = jit.status, type, select, ta
 local pairs, ipairs, unpack, huge, pcall, xpcall, error = pairs, ipairs, unpack, math.huge, pcall, xpcall, error
 local tostring, traceback = tostring, debug.traceback
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
-local noteInterrupting, guardHook, unguardHook = native.noteInterrupting, native.guardHook, native.unguardHook
+local noteInterrupting, guardHook, isGuarded = native.noteInterrupting, native.guardHook, native.isGuarded
 
 local siteType = ffi.typeof(native.site)
 local interrupters = ffi.cast("const int*", native.interrupters)
@@ -82,7 +82,8 @@ end
 local recording = false
 local function recordingHolder() return recording end
 
-local getupvalue, upvaluejoin, setupvalue = debug.getupvalue, debug.upvaluejoin, debug.setupvalue
+local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upvaluejoin, debug.setupvalue,
+    debug.getinfo
 
 --- Calls `run`, a script's function that the JIT calls between two steps of another script, with `...`: also between
 --- a call through the FFI and the reading of what it gave, which a call that `run` made through the same site would
@@ -108,6 +109,7 @@ local attach, flush, scriptHandler = jit.attach, jit.flush, nil
 local starting, putOff = false, {}
 
 local function flushPutOff()
+    if putOff[1] == nil then return true end
     local flushes = putOff
     putOff = {}
     local ran, message = true, nil
@@ -131,12 +133,18 @@ local attached = pcall(attach, function(what, ...)
     if not ran then error(message, 0) end
 end, "trace")
 if not attached then return nil end
+-- A flush is checked when it is asked for, as the JIT's own function checks it, and `true`, the function that asks,
+-- is named then.
 jit.flush = function(...)
     if not starting then return flush(...) end
+    local first, count = ..., select("#", ...)
+    local kind = type(first)
+    if kind ~= "nil" and kind ~= "number" and kind ~= "function" and first ~= true then return flush(...) end
     if putOff.all then return end
-    local whole = select("#", ...) == 0 or (...) == nil
-    if whole then putOff = {all = true} end
-    putOff[#putOff + 1] = {n = select("#", ...), ...}
+    if kind == "nil" then putOff = {all = true} end
+    local asked = {n = count, ...}
+    if first == true then asked[1] = getinfo(2, "f").func end
+    putOff[#putOff + 1] = asked
 end
 -- A script's handler of the JIT's other events runs between two steps that it records, too: the JIT gets a function
 -- that calls it as `interrupting` says, the same one for each attaching of it, so that detaching the script's handler
@@ -150,7 +158,7 @@ local function wrapperOf(handler)
 end
 jit.attach = function(...)
     local handler, event = ...
-    if type(handler) ~= "function" or select("#", ...) > 2 then return attach(...) end
+    if type(handler) ~= "function" then return attach(...) end
     if event == "trace" then
         scriptHandler = handler
         return
@@ -166,21 +174,33 @@ end
 
 -- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says. The JIT ends
 -- the whole process when the callback raises: its error is logged with its stack instead, as any other that nobody
--- handled, and the profiler stops.
+-- handled, and the profiler stops. Stopping it flushes the traces, which the JIT can't do while it records one: until
+-- it records none, the samples that still come are passed over.
 local hasProfiler, profiler = pcall(require, "jit.profile")
 if hasProfiler then
     local startProfiler, stopProfiler = profiler.start, profiler.stop
+    local failed = false
+    local function stopOnceIdle()
+        if recordingHolder() then return end
+        failed = false
+        stopProfiler()
+    end
     local function reportAndStop(problem)
         local _, message = pcall(tostring, problem)
         native.reportError(type(message) == "string" and message or "an error without a text",
                            traceback("", 2):sub(2))
-        stopProfiler()
+        failed = true
+        stopOnceIdle()
     end
     -- What it does not take goes on exactly as it came.
     profiler.start = function(...)
         local mode, callback = ...
-        if select("#", ...) ~= 2 or type(callback) ~= "function" then return startProfiler(...) end
-        return startProfiler(mode, function(...) return interrupting(xpcall, callback, reportAndStop, ...) end)
+        if select("#", ...) < 2 or type(callback) ~= "function" then return startProfiler(...) end
+        failed = false
+        return startProfiler(mode, function(...)
+            if failed then return stopOnceIdle() end
+            return interrupting(xpcall, callback, reportAndStop, ...)
+        end)
     end
 end
 
@@ -188,16 +208,23 @@ end
 -- it gave, which a call that the hook made through the same site would overwrite: the binder's hook runs it as an
 -- interrupter, in front of the debug library's, which the debug library's own functions see as before. A mistake is
 -- told as the debug library's own function tells it.
-local sethook, gethook = debug.sethook, debug.gethook
+-- The debug library's `gethook` then calls the binder's an external hook: the script's own function is given in its
+-- place, as `sethook` was handed it, and nothing of the hooks is changed to read it.
+local sethook, gethook, scriptHook = debug.sethook, debug.gethook, nil
 debug.sethook = function(...)
     if not pcall(sethook, ...) then return sethook(...) end
+    local first = ...
+    if type(first) == "thread" then
+        scriptHook = select(2, ...)
+    else
+        scriptHook = first
+    end
     guardHook()
 end
 -- The debug library's reads no arguments, and raises no error.
 debug.gethook = function(...)
-    unguardHook()
     local hook, mask, count = gethook(...)
-    guardHook()
+    if hook == "external hook" and isGuarded() then hook = scriptHook end
     return hook, mask, count
 end
 

@@ -679,10 +679,12 @@ private:
 void RunScriptHook(lua_State* lua, lua_Debug* event) {
     lua_pushlightuserdata(lua, const_cast<char*>(&kHookedHostKey));
     lua_rawget(lua, LUA_REGISTRYINDEX);
-    LuaHost& host = *static_cast<LuaHost*>(lua_touserdata(lua, -1));
+    auto* host = static_cast<LuaHost*>(lua_touserdata(lua, -1));
     lua_pop(lua, 1);
-    const Interrupter interrupter(host);
-    host.ScriptHook()(lua, event);
+    // A script that took the host's key out of the registry has lost its hook.
+    if (!host) return;
+    const Interrupter interrupter(*host);
+    host->ScriptHook()(lua, event);
 }
 
 /// After a script has set its hook, puts the binder's in front of the debug library's; the mask and count stay.
@@ -694,11 +696,10 @@ int GuardScriptHook(lua_State* lua) {
     return 0;
 }
 
-/// Puts the debug library's hook back for a moment, for its own functions to see it.
-int UnguardScriptHook(lua_State* lua) {
-    if (lua_gethook(lua) != RunScriptHook) return 0;
-    lua_sethook(lua, NotedHost(lua).ScriptHook(), lua_gethookmask(lua), lua_gethookcount(lua));
-    return 0;
+/// Whether the hook that is set is the binder's, which runs the script's.
+int IsScriptHookGuarded(lua_State* lua) {
+    lua_pushboolean(lua, lua_gethook(lua) == RunScriptHook);
+    return 1;
 }
 
 /// Pushes what the compiled calls' script takes of this side: every layout and number that it uses.
@@ -732,7 +733,7 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "interrupters");
     for (const auto& [name, note] : {luaL_Reg{"noteInterrupting", NoteInterrupting},
                                      {"guardHook", GuardScriptHook},
-                                     {"unguardHook", UnguardScriptHook}}) {
+                                     {"isGuarded", IsScriptHookGuarded}}) {
         lua_pushlightuserdata(lua, &host);
         lua_pushcclosure(lua, note, 1);
         lua_setfield(lua, -2, name);

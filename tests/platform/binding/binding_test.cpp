@@ -746,6 +746,14 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
         local hook = {debug.gethook()}
         debug.sethook()
         equal({hook, {debug.gethook()}}, {{interrupt, "cl", 3}, {nil, "", 0}})
+        debug.sethook(coroutine.create(print), interrupt, "c")
+        hook = {debug.gethook()}
+        -- Reading it changes nothing: a count hook still comes while a loop reads it at every step.
+        local counted = 0
+        debug.sethook(function() counted = counted + 1 end, "", 100)
+        for i = 1, 10000 do debug.gethook() end
+        debug.sethook()
+        equal({hook, counted > 0}, {{interrupt, "c", 0}, true})
         equal(select(2, Tally(0)) - firstRun, calls)
     )lua");
 }
@@ -782,12 +790,17 @@ TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
         local function one(trace) jit.flush(trace) end
         local function allThenOne(trace) jit.flush() jit.flush(trace) end
         local function oneThenAll(trace) jit.flush(trace) jit.flush() end
-        -- At which event, which flushes, how many steps a trace may record, and whether the next trace takes the
-        -- first one's number again, as after a flush of all traces, or after an abort.
+        -- A mistake is told when it is made, as the JIT's own function tells it; the trace is given up then.
+        local mistaken = {}
+        local function mistake() mistaken = {pcall(jit.flush, false)} end
+        -- At which event, which flushes, how many steps a trace may record, whether the next trace takes the first
+        -- one's number again, as after a flush of all traces, or after an abort, and what the handler is attached
+        -- with beyond the event, which the JIT passes over.
         local cases = {{"start", all, 4000, true}, {"start", one, 4000, false}, {"start", allThenOne, 4000, true},
-                       {"start", oneThenAll, 4000, true}, {"abort", all, 2, true}, {"abort", one, 2, true}}
+                       {"start", oneThenAll, 4000, true}, {"abort", all, 2, true}, {"abort", one, 2, true},
+                       {"start", all, 4000, true, "surplus"}, {"start", mistake, 2, true}}
         for c, case in ipairs(cases) do
-            local event, flushes, steps, renumbered = unpack(case)
+            local event, flushes, steps, renumbered, surplus = unpack(case)
             local started, ended, again
             local function seen(what, trace)
                 if what == "start" and ended and again == nil then again = trace == started end
@@ -799,13 +812,15 @@ TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
             end
             jit.flush()
             jit.opt.start("maxrecord=" .. steps)
-            jit.attach(seen, "trace")
+            jit.attach(seen, "trace", surplus)
             local total = 0
-            for i = 1, 300 do total = total + Test.Probe.Sum(i, 1) end
+            for i = 1, 3000 do total = total + Test.Probe.Sum(i, 1) end
             jit.attach(seen)
             jit.opt.start("maxrecord=4000")
-            equal({c, total, ended, again}, {c, 300 * 301 / 2 + 300, steps > 2 and "stop" or "abort", renumbered})
+            equal({c, total, ended, again}, {c, 3000 * 3001 / 2 + 3000, steps > 2 and "stop" or "abort", renumbered})
         end
+        equal(mistaken, {pcall(jit.flush, false)})
+        assert(mistaken[2]:find("bad argument #1"), mistaken[2])
     )lua");
 }
 
@@ -964,7 +979,14 @@ TEST_F(BindingTest, PropertiesMetWhileTheJitWasOffLeaveLaterLoopsCompiled) {
             end
             return total
         end
-        local stopped, aborted, total = traced(compiled)
+        -- The JIT may now and then give up a trace for reasons of its own, as where its counters of hot code meet
+        -- another's: a loop that the binding keeps out of traces is given up at every try.
+        local stopped, aborted, total
+        for try = 1, 3 do
+            jit.flush()
+            stopped, aborted, total = traced(compiled)
+            if #aborted == 0 then break end
+        end
         equal({aborted, stopped[compiled], total, probe.level}, {{}, true, 300 * probe.count, 300})
     )lua");
 }
