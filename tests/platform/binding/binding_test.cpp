@@ -843,6 +843,38 @@ TEST_F(BindingTest, AHandlerOfOtherJitEventsIsAttachedOnceAndDetached) {
     )lua");
 }
 
+// A script's handler of the JIT's other events runs between two steps that the JIT records, also between a call from
+// compiled code and the reading of what it gave: its calls of the same member leave that call's results, whenever
+// the loop's trace starts.
+TEST_F(BindingTest, AHandlerOfOtherJitEventsLeavesTheCallsThatItInterrupts) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        local function interrupt() Sum(1, 2) Sum(2, 1) Sum(0 / 0, 1) end
+        -- How many calls in the loop gave what they would alone; a NaN is read from the site after the call.
+        local function wrongCalls()
+            local wrong = 0
+            for i = 1, 300 do
+                local nan, more = Sum(1 / 0, -1 / 0)
+                local sum, greater = Sum(i, 1)
+                if nan == nan or not more or sum ~= i + 1 or greater ~= (i > 1) then wrong = wrong + 1 end
+            end
+            return wrong
+        end
+        for _, event in ipairs({"record", "texit", "bc"}) do
+            for hotloop = 1, 20 do
+                jit.flush()
+                jit.opt.start("hotloop=" .. hotloop)
+                jit.attach(interrupt, event)
+                local wrong = wrongCalls()
+                jit.attach(interrupt)
+                equal({event, hotloop, wrong}, {event, hotloop, 0})
+            end
+        end
+        jit.opt.start("hotloop=56")
+    )lua");
+}
+
 // The binding's Lua takes nothing from the globals, nor from the debug and jit tables, once it has run: a script may
 // change or drop any of them, and the whole state's JIT still switches, and a class first met after that is served.
 TEST_F(BindingTest, CompiledCallsNeedNoGlobalOfTheScripts) {
