@@ -202,6 +202,9 @@ if hasProfiler then
             return interrupting(xpcall, callback, reportAndStop, ...)
         end)
     end
+    -- A script that loads its modules anew, clearing `package.loaded`, gets this table again, not a new one with the
+    -- JIT's own `start`.
+    package.preload["jit.profile"] = function() return profiler end
 end
 
 -- A script's hook runs between any two steps of a script, also between a call through the FFI and the reading of what

@@ -763,7 +763,7 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
 TEST_F(BindingTest, AMistakeInTheProfilersCallbackIsLoggedAndStopsIt) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
-        local profiler, samples = require("jit.profile"), 0
+        local samples = 0
         local function sampled() samples = samples + 1 error("a mistake in the callback") end
         -- Time for about 20 more samples, of a profiler that would still run, at whose steps the callback can run.
         local function spin()
@@ -772,10 +772,16 @@ TEST_F(BindingTest, AMistakeInTheProfilersCallbackIsLoggedAndStopsIt) {
             while os.clock() - start < 0.02 do end
         end
         jit.off(spin)
-        profiler.start("i1", sampled)
-        spin()
-        profiler.stop()
-        equal(samples, 1)
+        -- Also the profiler of a script that loads its modules anew, as one does that clears `package.loaded`.
+        for round = 1, 2 do
+            samples = 0
+            local profiler = require("jit.profile")
+            profiler.start("i1", sampled)
+            spin()
+            profiler.stop()
+            equal({round, samples}, {round, 1})
+            package.loaded["jit.profile"] = nil
+        end
     )lua");
     EXPECT_TRUE(TakeError("a mistake in the callback"));
 }
