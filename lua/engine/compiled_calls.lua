@@ -11,7 +11,8 @@
 --   interrupters  the address of the count of the script's functions that run between two steps of another, as
 --               its hook, its handlers of the JIT's events and its profiler's callback do: while any runs, the binder
 --               refuses every call through the FFI, which then gives NaN and leaves the site as it was
---   noteInterrupting  tells the binder that such a function starts (true) or has returned
+--   interrupting  calls (run, ...) as such a function, counted while it runs and no longer once it has returned or
+--               raised; an error passes on as it was raised
 --   guardHook   after a change of the script's hook, makes the binder's hook run it, counted as such a function;
 --               `isGuarded` tells whether the binder's hook is the one set
 --
@@ -41,7 +42,7 @@ local jitStatus, type, select, concat, loadstring = jit.status, type, select, ta
 local pairs, ipairs, unpack, huge, pcall, xpcall, error = pairs, ipairs, unpack, math.huge, pcall, xpcall, error
 local tostring, traceback = tostring, debug.traceback
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
-local noteInterrupting, guardHook, isGuarded = native.noteInterrupting, native.guardHook, native.isGuarded
+local interrupting, guardHook, isGuarded = native.interrupting, native.guardHook, native.isGuarded
 
 local siteType = ffi.typeof(native.site)
 local interrupters = ffi.cast("const int*", native.interrupters)
@@ -85,16 +86,6 @@ local function recordingHolder() return recording end
 local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upvaluejoin, debug.setupvalue,
     debug.getinfo
 
---- Calls `run`, a script's function that the JIT calls between two steps of another script, with `...`: also between
---- a call through the FFI and the reading of what it gave, which a call that `run` made through the same site would
---- overwrite. While it runs, it counts among the interrupters, whose calls the binder refuses and which then go to
---- the C function. An error passes on with its text.
-local function interrupting(run, ...)
-    noteInterrupting(true)
-    local ran, message = pcall(run, ...)
-    noteInterrupting(false)
-    if not ran then error(message, 0) end
-end
 
 -- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
 -- calls the one that a script attached, so that scripts attach and detach theirs as before. A build of the JIT without

@@ -646,12 +646,6 @@ LuaHost& NotedHost(lua_State* lua) {
     return *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-/// Tells the host that a script's function that interrupts another starts (true) or has returned.
-int NoteInterrupting(lua_State* lua) {
-    NotedHost(lua).NoteInterrupting(lua_toboolean(lua, 1) != 0);
-    return 0;
-}
-
 /// Logs a script's error that nobody handled, (message, stack), as every other one is.
 int ReportScriptError(lua_State* lua) {
     const std::string message = luaL_checkstring(lua, 1);
@@ -673,6 +667,14 @@ public:
 private:
     LuaHost& host_;
 };
+
+/// Calls (run, ...) as a script's function that interrupts another: counted among the host's interrupters for as
+/// long as it runs, however it ends.
+int CallInterrupting(lua_State* lua) {
+    const Interrupter interrupter(NotedHost(lua));
+    lua_call(lua, lua_gettop(lua) - 1, 0);
+    return 0;
+}
 
 /// Runs the debug library's hook, and with it the script's hook function, as an interrupter. The script's function is
 /// called from C as the debug library calls it, so that the levels that it names are the same.
@@ -731,7 +733,7 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "reportError");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));
     lua_setfield(lua, -2, "interrupters");
-    for (const auto& [name, note] : {luaL_Reg{"noteInterrupting", NoteInterrupting},
+    for (const auto& [name, note] : {luaL_Reg{"interrupting", CallInterrupting},
                                      {"guardHook", GuardScriptHook},
                                      {"isGuarded", IsScriptHookGuarded}}) {
         lua_pushlightuserdata(lua, &host);
