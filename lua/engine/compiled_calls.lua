@@ -15,6 +15,7 @@
 --               raised; an error passes on as it was raised
 --   guardHook   after a change of the script's hook, makes the binder's hook run it, counted as such a function;
 --               `isGuarded` tells whether the binder's hook is the one set
+--   atNextStep  runs a function, protected, at the script's next step, in place of the hook for that step
 --
 -- A member whose form compiled code may call gets a Lua function in front of its C function. Inside a trace it checks
 -- what the C function would and calls through the FFI, handing over each parameter as a number or a pointer and taking
@@ -42,7 +43,8 @@ local jitStatus, type, select, concat, loadstring = jit.status, type, select, ta
 local pairs, ipairs, unpack, huge, pcall, xpcall, error = pairs, ipairs, unpack, math.huge, pcall, xpcall, error
 local tostring, traceback = tostring, debug.traceback
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
-local interrupting, guardHook, isGuarded = native.interrupting, native.guardHook, native.isGuarded
+local interrupting, guardHook, isGuarded, atNextStep = native.interrupting, native.guardHook, native.isGuarded,
+    native.atNextStep
 
 local siteType = ffi.typeof(native.site)
 local interrupters = ffi.cast("const int*", native.interrupters)
@@ -92,12 +94,13 @@ local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upv
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
 -- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
--- `interrupting` says. The JIT can't flush its traces while one starts: it would crash. The flushes that a handler of
--- that event asks for are put off until the trace stops or is aborted, and done after the script's handler has seen
--- that event: a flush of all traces, if one was asked for, or else each one asked for. An error of one is told as an
--- error of the handler.
+-- `interrupting` says. The JIT can't flush its traces while one starts, nor while one exits: it would crash. The
+-- flushes that a handler of those events asks for are put off: a flush of all traces, if one was asked for, or else
+-- each one asked for. Those asked for while a trace starts are done once it stops or is aborted, after the script's
+-- handler has seen that event, and an error of one is told as an error of the handler. Those asked for while a trace
+-- exits are done at the next step of the script, unless a trace has started by then.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
-local starting, putOff = false, {}
+local starting, exiting, putOff = false, false, {}
 
 local function flushPutOff()
     if putOff[1] == nil then return true end
@@ -127,7 +130,7 @@ if not attached then return nil end
 -- A flush is checked when it is asked for, as the JIT's own function checks it, and `true`, the function that asks,
 -- is named then.
 jit.flush = function(...)
-    if not starting then return flush(...) end
+    if not starting and not exiting then return flush(...) end
     local first, count = ..., select("#", ...)
     local kind = type(first)
     if kind ~= "nil" and kind ~= "number" and kind ~= "function" and first ~= true then return flush(...) end
@@ -139,13 +142,27 @@ jit.flush = function(...)
 end
 -- A script's handler of the JIT's other events runs between two steps that it records, too: the JIT gets a function
 -- that calls it as `interrupting` says, the same one for each attaching of it, so that detaching the script's handler
--- detaches it. What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function
--- tells it.
+-- detaches it. A handler of trace exits gets one that also puts off the flushes that it asks for, as above. What it
+-- does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
 -- Weak both ways: the JIT holds the function that it got while the script's handler is attached.
-local wrappers = setmetatable({}, {__mode = "kv"})
+local wrappers, exitWrappers = setmetatable({}, {__mode = "kv"}), setmetatable({}, {__mode = "kv"})
 local function wrapperOf(handler)
     wrappers[handler] = wrappers[handler] or function(...) return interrupting(handler, ...) end
     return wrappers[handler]
+end
+-- Each flush was checked when it was asked for: none is left to raise.
+local function flushAfterExit()
+    if not recordingHolder() then flushPutOff() end
+end
+local function exitWrapperOf(handler)
+    exitWrappers[handler] = exitWrappers[handler] or function(...)
+        exiting = true
+        local ran, message = pcall(interrupting, handler, ...)
+        exiting = false
+        if putOff[1] ~= nil then atNextStep(flushAfterExit) end
+        if not ran then error(message, 0) end
+    end
+    return exitWrappers[handler]
 end
 jit.attach = function(...)
     local handler, event = ...
@@ -157,10 +174,11 @@ jit.attach = function(...)
     if event == nil then
         if handler == scriptHandler then scriptHandler = nil end
         if wrappers[handler] then attach(wrappers[handler]) end
+        if exitWrappers[handler] then attach(exitWrappers[handler]) end
         return attach(...)
     end
     if type(event) ~= "string" then return attach(...) end
-    return attach(wrapperOf(handler), event)
+    return attach(event == "texit" and exitWrapperOf(handler) or wrapperOf(handler), event)
 end
 
 -- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says. The JIT ends

@@ -698,6 +698,49 @@ int GuardScriptHook(lua_State* lua) {
     return 0;
 }
 
+const char kNextStepKey = 0;
+
+/// The hook that was set when a step's work took its place: set again before the work runs.
+struct SetAsideHook {
+    lua_Hook hook;
+    int mask, count;
+};
+
+/// Sets the hook that was set aside again, and runs the work kept in its environment, protected.
+void RunNextStep(lua_State* lua, lua_Debug*) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&kNextStepKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    const auto* aside = static_cast<const SetAsideHook*>(lua_touserdata(lua, -1));
+    // A script that took the key out of the registry has lost the hook that was set aside.
+    if (!aside) {
+        lua_pop(lua, 1);
+        lua_sethook(lua, nullptr, 0, 0);
+        return;
+    }
+    lua_sethook(lua, aside->hook, aside->mask, aside->count);
+    lua_getfenv(lua, -1);
+    lua_rawgeti(lua, -1, 1);
+    if (lua_pcall(lua, 0, 0, 0) != 0) lua_pop(lua, 1);
+    lua_pop(lua, 2);
+}
+
+/// Runs the function (work) at the script's next step, where the JIT is done with whatever it was doing, in place of
+/// the hook for that step: once, however often it is asked before then.
+int CallAtNextStep(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    if (lua_gethook(lua) == RunNextStep) return 0;
+    lua_pushlightuserdata(lua, const_cast<char*>(&kNextStepKey));
+    new (lua_newuserdata(lua, sizeof(SetAsideHook)))
+        SetAsideHook{lua_gethook(lua), lua_gethookmask(lua), lua_gethookcount(lua)};
+    lua_createtable(lua, 1, 0);
+    lua_pushvalue(lua, 1);
+    lua_rawseti(lua, -2, 1);
+    lua_setfenv(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+    lua_sethook(lua, RunNextStep, LUA_MASKCOUNT, 1);
+    return 0;
+}
+
 /// Whether the hook that is set is the binder's, which runs the script's.
 int IsScriptHookGuarded(lua_State* lua) {
     lua_pushboolean(lua, lua_gethook(lua) == RunScriptHook);
@@ -733,6 +776,8 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "reportError");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));
     lua_setfield(lua, -2, "interrupters");
+    lua_pushcfunction(lua, CallAtNextStep);
+    lua_setfield(lua, -2, "atNextStep");
     for (const auto& [name, note] : {luaL_Reg{"interrupting", CallInterrupting},
                                      {"guardHook", GuardScriptHook},
                                      {"isGuarded", IsScriptHookGuarded}}) {

@@ -830,6 +830,56 @@ TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
     )lua");
 }
 
+// A script's handler of trace exits may flush the JIT's traces, all of them or the one that exits: the flush is done
+// once the exit is, also when a side trace starts there, and the script's hook stays as it was.
+TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local Sum = Test.Probe.Sum
+        -- A loop whose trace exits at every third step.
+        local function loop()
+            local total = 0
+            for i = 1, 3000 do
+                if i % 3 == 0 then total = total + Sum(i, 1) else total = total + 1 end
+            end
+            return total
+        end
+        local expected, hook = loop(), function() end
+        -- Which flushes, how many exits make a side trace start, and whether a count hook is set.
+        for c, case in ipairs({{"all", 60000}, {"all", 1}, {"one", 60000}, {"one", 1}, {"all", 60000, 1000}}) do
+            local flushes, hotexit, count = unpack(case)
+            jit.flush()
+            jit.opt.start("hotexit=" .. hotexit)
+            local exits, starts = 0, {}
+            local function exited(trace)
+                exits = exits + 1
+                if exits ~= 1 then return end
+                if flushes == "all" then jit.flush() else jit.flush(trace) end
+            end
+            local function seen(what, trace)
+                if what == "start" then starts[#starts + 1] = trace end
+            end
+            if count then debug.sethook(hook, "", count) end
+            jit.attach(exited, "texit")
+            jit.attach(seen, "trace")
+            local total = loop()
+            jit.attach(exited)
+            jit.attach(seen)
+            local hookAfter = {debug.gethook()}
+            debug.sethook()
+            -- After a flush of all traces, a trace takes the first one's number again; after a flush of the one that
+            -- exits, the loop is recorded anew.
+            local flushed = #starts > 1
+            if flushes == "all" then
+                flushed = false
+                for i = 2, #starts do flushed = flushed or starts[i] == 1 end
+            end
+            equal({c, total, flushed, hookAfter}, {c, expected, true, count and {hook, "", count} or {nil, "", 0}})
+        end
+        jit.opt.start("hotexit=10")
+    )lua");
+}
+
 // A script's handler of the JIT's other events, attached once or more, is detached as usual.
 TEST_F(BindingTest, AHandlerOfOtherJitEventsIsAttachedOnceAndDetached) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
