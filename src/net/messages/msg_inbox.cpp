@@ -8,19 +8,16 @@
 
 namespace Framework {
 
-namespace {
-
-std::size_t WaitingSize(const ByteMsgPacket& frame) {
-    return ByteMsgPacket::RECEIVE_HEADER_SIZE + frame.Buffer().size();
-}
-
-}  // namespace
-
 MsgInbox::MsgInbox(std::shared_ptr<const MsgRoute> route, int socketType, const char* errorPrefix)
     : route_(std::move(route)), socketType_(socketType), errorPrefix_(errorPrefix) {}
 
+std::size_t MsgInbox::WaitingSize(const ByteMsgPacket& frame) {
+    return sizeof(ByteMsgPacket) + ByteMsgPacket::RECEIVE_HEADER_SIZE + frame.Buffer().size();
+}
+
 void MsgInbox::Post(std::vector<ByteMsgPacket> frames) {
     if (frames.empty()) return;
+    frames.shrink_to_fit();  // so that a batch holds no more room than it counts
     std::size_t bytes = 0;
     for (const ByteMsgPacket& frame : frames) bytes += WaitingSize(frame);
     const std::lock_guard lock(mutex_);

@@ -19,6 +19,10 @@ public:
     /// An error of the message handler is logged after `errorPrefix`.
     MsgInbox(std::shared_ptr<const MsgRoute> route, int socketType, const char* errorPrefix);
 
+    /// What a waiting frame counts against the bound: the frame itself as well as its bytes, since for a short message
+    /// the frame costs more than they do.
+    static std::size_t WaitingSize(const ByteMsgPacket& frame);
+
     // The connection's thread.
     void Post(std::vector<ByteMsgPacket> frames);
     void PostEnd();

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <malloc.h>
+
 #include <gtest/gtest.h>
 
 #include "app/bounds/bounded_row.h"
@@ -43,6 +45,8 @@ namespace {
 TEST_P(Bounded, TheBoundHoldsAndTheFailureReachesTheScripts) {
     const BoundedRow& row = GetParam();
     const Allowance allowance = BuildAllowance();
+    // What earlier rows freed would otherwise be taken again without a sign in the resident set.
+    malloc_trim(0);
     ResetPeakMemory();
     const double before = MemoryMiB();
     const auto start = std::chrono::steady_clock::now();

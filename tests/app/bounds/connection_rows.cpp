@@ -109,6 +109,30 @@ void TcpFloodWhileTheScriptsAreBehind() {
     EXPECT_TRUE(client.Eval<bool>("net:IsConnected(1)"));
 }
 
+// The same with frames of 4 bytes each, whose every byte costs the client more than the bytes themselves: the bound
+// of 4 MiB counts what each message costs.
+void TcpFloodOfSmallFramesWhileTheScriptsAreBehind() {
+    constexpr int kFrames = 512 * 1024;
+    Client client;
+    TcpPeer server;
+    client.Connect(server.Port(), kTcp);
+    server.Accept();
+    client.scripts.Run("net.MaxWaitingBytes = 4 * 1024 * 1024; net.bStop = true", "stop");
+    const auto writing = std::async(std::launch::async, [&] {
+        for (int first = 0; first < kFrames; first += 1024) {
+            std::string block;
+            for (int number = first; number < first + 1024; ++number) block += ServerFrame(1, 1, BigEndian(number, 4));
+            server.Write(block);
+        }
+    });
+    RunFramesFor(client, std::chrono::seconds(1));
+    EXPECT_EQ(writing.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "nothing held the server back";
+
+    client.scripts.Run("net.bStop = false", "resume");
+    EXPECT_TRUE(client.RunUntil(fmt::format("received == {}", kFrames)));
+    EXPECT_EQ(client.Eval<int>("disorder"), 0);
+}
+
 // The same over KCP, with the scripts stopped for longer than the idle time-out: the client holds its bound, and the
 // peer, held back by the window, goes on repeating the rest. The connection stays up, and then every message comes, in
 // order.
@@ -167,6 +191,8 @@ void KcpPeerThatKeepsItsWindowShut() {
 std::vector<BoundedRow> ConnectionRows() {
     return {
         {"TcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, TcpFloodWhileTheScriptsAreBehind},
+        {"TcpFloodOfSmallFramesWhileTheScriptsAreBehind", {.memoryMiB = 16, .seconds = 10},
+         TcpFloodOfSmallFramesWhileTheScriptsAreBehind},
         {"KcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, KcpFloodWhileTheScriptsAreBehind},
         {"TcpServerThatReadsNothing", {.memoryMiB = 40, .seconds = 10}, TcpServerThatReadsNothing},
         {"KcpPeerThatKeepsItsWindowShut", {.memoryMiB = 40, .seconds = 10}, KcpPeerThatKeepsItsWindowShut},
