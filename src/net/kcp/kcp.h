@@ -119,6 +119,8 @@ private:
     bool IsReceiveWindowFull() const { return std::ssize(inOrder_) >= receiveWindow_; }
     Serial OldestUnacknowledged() const { return inFlight_.empty() ? nextToSend_ : inFlight_.front().sn; }
     bool IsInFlight(Serial sn) const;
+    /// Whether a segment of this number has been sent. Numbers count up from 0, and would wrap only after 2^32 segments.
+    bool WasNumbered(Serial sn) const { return sn < nextToSend_; }
 
     void TopUpLastSegment(ByteBuf& buffer);
     void TakeForSending(ByteBuf& from, int count, Bytes& to);
