@@ -71,8 +71,8 @@ std::optional<std::span<const std::uint8_t>> UdpSocket::TryReceive() {
     const std::lock_guard lock(mutex_);
     sockaddr_storage sender{};
     socklen_t senderSize = sizeof sender;
-    const ssize_t count = ::recvfrom(socket_.Get(), buffer_.data(), buffer_.size(), 0,
-                                     reinterpret_cast<sockaddr*>(&sender), &senderSize);
+    const ssize_t count =
+        ::recvfrom(socket_.Get(), buffer_.data(), buffer_.size(), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
     if (count >= 0) {
         if (!server_ || !server_->IsSender(sender)) return std::nullopt;
         return std::span(buffer_).first(static_cast<std::size_t>(count));

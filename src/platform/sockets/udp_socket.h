@@ -27,7 +27,8 @@ public:
     bool Send(std::span<const std::uint8_t> datagram);
 
     /// Blocks until a datagram from the server arrives, which may be empty and stays valid until the next call; none
-    /// after `StopReceiving`. What others sent, and what the previous server sent before a connect, is dropped. Waits on when the network reports the server unreachable; other failures raise SocketError.
+    /// after `StopReceiving`. What others sent, and what the previous server sent before a connect, is dropped. Waits
+    /// on when the network reports the server unreachable; other failures raise SocketError.
     std::optional<std::span<const std::uint8_t>> Receive();
     void StopReceiving();
 

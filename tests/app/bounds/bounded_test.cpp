@@ -2,9 +2,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <malloc.h>
-
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "app/bounds/bounded_row.h"
 
