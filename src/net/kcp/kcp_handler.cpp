@@ -45,7 +45,7 @@ void KcpHandler::DisConnect() {
 
 void KcpHandler::SendMsg(ByteMsgPacket frame) {
     const std::size_t most = route_->maxUnsentBytes;
-    if (static_cast<std::size_t>(link_.UnsentBytes()) + frame.SendSize() > most) {
+    if (static_cast<std::size_t>(link_.UnsentBytes()) + frame.QueuedSize() > most) {
         // Not running from now on, so that no more is queued; the thread's end then reports the loss.
         running_ = false;
         thread_.RequestStop();

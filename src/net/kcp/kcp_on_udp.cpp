@@ -17,6 +17,10 @@ std::int64_t Now() {
     return Engine::Local<Engine::UtcClock>().Now();
 }
 
+std::int64_t QueuedSize(const ByteBuf& message) {
+    return std::int64_t{sizeof(ByteBuf)} + message.ReadableBytes();
+}
+
 }  // namespace
 
 KcpOnUdp::KcpOnUdp(std::shared_ptr<UdpHandle> client, std::int32_t conv, IKcpListener& listener)
@@ -50,7 +54,7 @@ bool KcpOnUdp::Connect(const std::string& host, int port) {
 }
 
 void KcpOnUdp::Send(ByteBuf message) {
-    sendListBytes_ += message.ReadableBytes();
+    sendListBytes_ += QueuedSize(message);
     Queue(sendList_, std::move(message));
 }
 
@@ -106,7 +110,7 @@ int KcpOnUdp::KcpUpdate() {
     // Also here, for the messages that waited for room.
     const bool heldBack = HandOverMessages();
     for (ByteBuf& message : Take(sendList_)) {
-        const int bytes = message.ReadableBytes();
+        const std::int64_t bytes = QueuedSize(message);
         kcp_.Send(message);
         sendListBytes_ -= bytes;
     }

@@ -50,7 +50,8 @@ public:
     // Any thread.
     /// Queues a message. One that is empty or needs more than 255 segments is dropped without notice.
     void Send(ByteBuf message);
-    /// The bytes of the messages that are queued, or in the engine and not yet acknowledged.
+    /// What the messages cost that are queued, or in the engine and not yet acknowledged: their bytes, and the records
+    /// that hold them.
     std::int64_t UnsentBytes() const { return sendListBytes_ + kcp_.WaitSndBytes(); }
     /// Sends a datagram at once and once only, past the engine.
     void RawSend(const ByteBuf& datagram) { client_->Send(datagram.Readable()); }

@@ -32,8 +32,8 @@ constexpr const char* kScripts = R"lua(
         net:SetConnectCallback(socketType, function(type, success) events[#events + 1] = ('connect %d %s'):format(type, success) end)
         net:SetDisConnectCallback(socketType, function(type) events[#events + 1] = ('disconnect %d'):format(type) end)
     end
-    function sendUntilLost(socketType)
-        for _ = 1, 256 do net:SendProtoMsg(1, 1, ('x'):rep(1011), socketType) end
+    function sendUntilLost(socketType, payload)
+        for _ = 1, 256 do net:SendProtoMsg(1, 1, payload or ('x'):rep(1011), socketType) end
         return not net:IsConnected(socketType)
     end
 )lua";
@@ -186,16 +186,44 @@ void KcpPeerThatKeepsItsWindowShut() {
     EXPECT_TRUE(client.RunUntil("received == 1 and disorder == 0"));
 }
 
+// The same with empty messages, whose every byte costs the client more than the bytes themselves: the bound of 4 MiB
+// counts what each message costs.
+void TcpServerThatReadsNoneOfManyEmptyMessages() {
+    Client client;
+    TcpPeer server;
+    client.Connect(server.Port(), kTcp);
+    server.Accept();
+    client.scripts.Run("net.MaxUnsentBytes = 4 * 1024 * 1024", "bound");
+    EXPECT_TRUE(client.RunUntil("sendUntilLost(1, '') and #events > 0"));
+    EXPECT_EQ(client.Eval<std::string>("table.concat(events, ', ')"), "disconnect 1");
+}
+
+void KcpPeerThatKeepsItsWindowShutBehindManyEmptyMessages() {
+    Client client;
+    KcpPeer server({.closedWindow = true});
+    client.Connect(server.Port(), kKcp);
+    client.scripts.Run("net.MaxUnsentBytes = 4 * 1024 * 1024", "bound");
+    EXPECT_TRUE(client.RunUntil("sendUntilLost(10, '') and #events > 0"));
+    EXPECT_EQ(client.Eval<std::string>("table.concat(events, ', ')"), "disconnect 10");
+}
+
 }  // namespace
 
 std::vector<BoundedRow> ConnectionRows() {
     return {
         {"TcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, TcpFloodWhileTheScriptsAreBehind},
-        {"TcpFloodOfSmallFramesWhileTheScriptsAreBehind", {.memoryMiB = 16, .seconds = 10},
+        {"TcpFloodOfSmallFramesWhileTheScriptsAreBehind",
+         {.memoryMiB = 16, .seconds = 10},
          TcpFloodOfSmallFramesWhileTheScriptsAreBehind},
         {"KcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, KcpFloodWhileTheScriptsAreBehind},
         {"TcpServerThatReadsNothing", {.memoryMiB = 40, .seconds = 10}, TcpServerThatReadsNothing},
         {"KcpPeerThatKeepsItsWindowShut", {.memoryMiB = 40, .seconds = 10}, KcpPeerThatKeepsItsWindowShut},
+        {"TcpServerThatReadsNoneOfManyEmptyMessages",
+         {.memoryMiB = 16, .seconds = 10},
+         TcpServerThatReadsNoneOfManyEmptyMessages},
+        {"KcpPeerThatKeepsItsWindowShutBehindManyEmptyMessages",
+         {.memoryMiB = 16, .seconds = 10},
+         KcpPeerThatKeepsItsWindowShutBehindManyEmptyMessages},
     };
 }
 
