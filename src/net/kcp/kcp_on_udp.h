@@ -33,8 +33,8 @@ protected:
 /// the link's own thread works them off in `KcpUpdate`.
 class KcpOnUdp final : public IKcpOutput, public IUdpListener {
 public:
-    /// Datagrams that arrive while those waiting for the link's thread hold this much are dropped, as a full socket
-    /// buffer would drop them.
+    /// Datagrams that arrive while those waiting for the link's thread hold this much, counting the records that hold
+    /// them, are dropped, as a full socket buffer would drop them.
     static constexpr std::size_t kMaxWaitingDatagramBytes = 4 * 1024 * 1024;
 
     KcpOnUdp(std::shared_ptr<UdpHandle> client, std::int32_t conv, IKcpListener& listener);

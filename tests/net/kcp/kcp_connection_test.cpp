@@ -242,6 +242,13 @@ TEST_F(KcpConnection, ALinkDropsTheDatagramsThatCrowdInBeyondItsBound) {
     EXPECT_EQ(owner.link.KcpUpdate(), 0);
     owner.link.UdpReceived(Framework::BytesOf(close));
     EXPECT_EQ(owner.link.KcpUpdate(), -6);
+
+    // Empty datagrams cost what their records do, and so a flood of them is bounded too.
+    for (std::size_t queued = 0; queued <= Framework::KcpOnUdp::kMaxWaitingDatagramBytes; queued += 32) {
+        owner.link.UdpReceived({});
+    }
+    owner.link.UdpReceived(Framework::BytesOf(close));
+    EXPECT_EQ(owner.link.KcpUpdate(), -1);
 }
 
 // Messages that the scripts are behind with stay in the engine, whose receive window then shuts; none is lost, and
