@@ -69,10 +69,9 @@ void KcpHandler::OnReceived(ByteBuf message) {
     if (message.ReadableBytes() < ByteMsgPacket::RECEIVE_HEADER_SIZE) return;
 
     // The message's own length bounds the body: the size field is not looked at.
-    const auto bytes = std::make_shared<const ByteBuf>(std::move(message));
     ByteMsgPacket frame;
-    frame.parseHead(bytes->Readable());
-    frame.SetBuffer(bytes->Readable().subspan(ByteMsgPacket::RECEIVE_HEADER_SIZE), bytes);
+    frame.parseHead(message.Readable());
+    frame.SetBuffer(message.Readable().subspan(ByteMsgPacket::RECEIVE_HEADER_SIZE), message.Storage());
     inbox_.Post({frame});
 }
 
