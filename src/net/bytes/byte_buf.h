@@ -79,6 +79,8 @@ public:
     ByteBuf Duplicate() const { return *this; }
     /// These views are valid until the buffer grows.
     std::span<std::uint8_t> GetRaw() const { return *data_; }
+    /// Keeps the storage alive for views that outlast the buffer, until it grows.
+    std::shared_ptr<const void> Storage() const { return data_; }
     ByteView Readable() const { return Slice(GetRaw(), readerIndex_, ReadableBytes()); }
     std::string GetPrint() const { return DecimalDump(*data_); }
 

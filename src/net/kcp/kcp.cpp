@@ -58,6 +58,7 @@ int Kcp::Send(ByteBuf& buffer) {
     if (count > kMostSegments) return -2;
     for (int following = count - 1; following >= 0; --following) {
         Segment& segment = unsent_.emplace_back();
+        waitSndBytes_ += sizeof(Segment);
         segment.frg = static_cast<std::uint8_t>(stream_ ? 0 : following);
         TakeForSending(buffer, std::min(buffer.ReadableBytes(), Mss()), segment.data);
     }

@@ -101,7 +101,7 @@ public:
     bool IsStream() const { return stream_; }
     /// The segments that are not acknowledged yet.
     int WaitSnd() const { return static_cast<int>(inFlight_.size() + unsent_.size()); }
-    /// The data bytes of those segments; any thread.
+    /// What those segments cost: themselves as well as their data; any thread.
     std::int64_t WaitSndBytes() const { return waitSndBytes_; }
     /// Whether some segment has had to be sent `KCP_DEADLINK` times. The engine goes on all the same.
     bool IsDeadLink() const { return deadLink_; }
@@ -119,10 +119,14 @@ private:
     bool IsReceiveWindowFull() const { return std::ssize(inOrder_) >= receiveWindow_; }
     Serial OldestUnacknowledged() const { return inFlight_.empty() ? nextToSend_ : inFlight_.front().sn; }
     bool IsInFlight(Serial sn) const;
+    /// Whether a segment of this number has been sent. Numbers count from 0 and would wrap after 2^32 segments.
+    bool WasNumbered(Serial sn) const { return sn < nextToSend_; }
 
     void TopUpLastSegment(ByteBuf& buffer);
     void TakeForSending(ByteBuf& from, int count, Bytes& to);
-    void Acknowledged(const Segment& segment) { waitSndBytes_ -= std::ssize(segment.data); }
+    void Acknowledged(const Segment& segment) {
+        waitSndBytes_ -= std::int64_t{sizeof(Segment)} + std::ssize(segment.data);
+    }
 
     int ReadSegment(ByteBuf& buffer, Segment& segment) const;
     void TakeWindow(const Segment& segment);

@@ -45,7 +45,7 @@ void KcpHandler::DisConnect() {
 
 void KcpHandler::SendMsg(ByteMsgPacket frame) {
     const std::size_t most = route_->maxUnsentBytes;
-    if (static_cast<std::size_t>(link_.UnsentBytes()) + frame.SendSize() > most) {
+    if (static_cast<std::size_t>(link_.UnsentBytes()) + frame.QueuedSize() > most) {
         // Not running from now on, so that no more is queued; the thread's end then reports the loss.
         running_ = false;
         thread_.RequestStop();
@@ -69,10 +69,9 @@ void KcpHandler::OnReceived(ByteBuf message) {
     if (message.ReadableBytes() < ByteMsgPacket::RECEIVE_HEADER_SIZE) return;
 
     // The message's own length bounds the body: the size field is not looked at.
-    const auto bytes = std::make_shared<const ByteBuf>(std::move(message));
     ByteMsgPacket frame;
-    frame.parseHead(bytes->Readable());
-    frame.SetBuffer(bytes->Readable().subspan(ByteMsgPacket::RECEIVE_HEADER_SIZE), bytes);
+    frame.parseHead(message.Readable());
+    frame.SetBuffer(message.Readable().subspan(ByteMsgPacket::RECEIVE_HEADER_SIZE), message.Storage());
     inbox_.Post({frame});
 }
 

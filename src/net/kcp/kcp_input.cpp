@@ -119,7 +119,8 @@ void Kcp::TakeAck(const Segment& ack) {
 
     KcpLogger::Trace("KCP_LOG_IN_DATA", "input ack: sn={} current={} ts={} rtt={} rto={}", Signed(ack.sn),
                      Signed(current_), Signed(ack.ts), rtt, rto_);
-    stat_.Download(Signed(ack.sn), rtt, Signed(rto_));
+    // Otherwise a peer's acknowledgements of numbers of its choice would grow the tables without bound.
+    if (WasNumbered(ack.sn)) stat_.Download(Signed(ack.sn), rtt, Signed(rto_));
 }
 
 void Kcp::SampleRoundTrip(std::int64_t rtt) {

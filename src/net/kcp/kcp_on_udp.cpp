@@ -17,6 +17,11 @@ std::int64_t Now() {
     return Engine::Local<Engine::UtcClock>().Now();
 }
 
+// What a queued datagram or message costs: its bytes, and the buffer and storage records that hold them.
+std::int64_t QueuedSize(std::size_t bytes) {
+    return static_cast<std::int64_t>(sizeof(ByteBuf) + sizeof(Bytes) + bytes);
+}
+
 }  // namespace
 
 KcpOnUdp::KcpOnUdp(std::shared_ptr<UdpHandle> client, std::int32_t conv, IKcpListener& listener)
@@ -50,7 +55,7 @@ bool KcpOnUdp::Connect(const std::string& host, int port) {
 }
 
 void KcpOnUdp::Send(ByteBuf message) {
-    sendListBytes_ += message.ReadableBytes();
+    sendListBytes_ += QueuedSize(message.Readable().size());
     Queue(sendList_, std::move(message));
 }
 
@@ -59,8 +64,9 @@ void KcpOnUdp::UdpReceived(ByteView bytes) {
         KcpLogger::Log("KcpOnUdp.UdpReceived", bytes, KcpLogger::Level::Verbose);
         {
             const std::lock_guard lock(mutex_);
-            if (receivedBytes_ + bytes.size() > kMaxWaitingDatagramBytes) return;
-            receivedBytes_ += bytes.size();
+            const auto size = static_cast<std::size_t>(QueuedSize(bytes.size()));
+            if (receivedBytes_ + size > kMaxWaitingDatagramBytes) return;
+            receivedBytes_ += size;
             received_.emplace_back(Bytes(bytes.begin(), bytes.end()));
         }
         Wake();
@@ -106,7 +112,7 @@ int KcpOnUdp::KcpUpdate() {
     // Also here, for the messages that waited for room.
     const bool heldBack = HandOverMessages();
     for (ByteBuf& message : Take(sendList_)) {
-        const int bytes = message.ReadableBytes();
+        const std::int64_t bytes = QueuedSize(message.Readable().size());
         kcp_.Send(message);
         sendListBytes_ -= bytes;
     }

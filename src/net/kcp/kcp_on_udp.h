@@ -33,8 +33,8 @@ protected:
 /// the link's own thread works them off in `KcpUpdate`.
 class KcpOnUdp final : public IKcpOutput, public IUdpListener {
 public:
-    /// Datagrams that arrive while those waiting for the link's thread hold this much are dropped, as a full socket
-    /// buffer would drop them.
+    /// Datagrams that arrive while those waiting for the link's thread hold this much, counting the records that hold
+    /// them, are dropped, as a full socket buffer would drop them.
     static constexpr std::size_t kMaxWaitingDatagramBytes = 4 * 1024 * 1024;
 
     KcpOnUdp(std::shared_ptr<UdpHandle> client, std::int32_t conv, IKcpListener& listener);
@@ -50,7 +50,8 @@ public:
     // Any thread.
     /// Queues a message. One that is empty or needs more than 255 segments is dropped without notice.
     void Send(ByteBuf message);
-    /// The bytes of the messages that are queued, or in the engine and not yet acknowledged.
+    /// What the messages cost that are queued, or in the engine and not yet acknowledged: their bytes, and the records
+    /// that hold them.
     std::int64_t UnsentBytes() const { return sendListBytes_ + kcp_.WaitSndBytes(); }
     /// Sends a datagram at once and once only, past the engine.
     void RawSend(const ByteBuf& datagram) { client_->Send(datagram.Readable()); }

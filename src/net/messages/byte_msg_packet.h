@@ -20,6 +20,9 @@ public:
     void SetSendData(ByteView data);
     /// The length of the outgoing frame, header included.
     std::size_t SendSize() const { return SEND_HEADER_SIZE + sendData_.size(); }
+    /// What an outgoing frame costs while it waits to be sent: itself as well as its bytes, since for a short message
+    /// the frame costs more than they do.
+    std::size_t QueuedSize() const { return sizeof(ByteMsgPacket) + SendSize(); }
     /// Encodes the outgoing frame into `Buffer`, and logs it unless its op code is among `ignoreLogCmds`.
     void Serialize(const OpCodeSet& ignoreLogCmds);
 

@@ -1,5 +1,7 @@
 #include "net/messages/msg_inbox.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/logging/clogger.h"
@@ -8,23 +10,22 @@
 
 namespace Framework {
 
-namespace {
-
-std::size_t WaitingSize(const ByteMsgPacket& frame) {
-    return ByteMsgPacket::RECEIVE_HEADER_SIZE + frame.Buffer().size();
-}
-
-}  // namespace
-
 MsgInbox::MsgInbox(std::shared_ptr<const MsgRoute> route, int socketType, const char* errorPrefix)
     : route_(std::move(route)), socketType_(socketType), errorPrefix_(errorPrefix) {}
+
+// A frame may have storage of its own, as over KCP, or share a block with others, as over TCP: it counts the record of
+// such storage either way.
+std::size_t MsgInbox::WaitingSize(const ByteMsgPacket& frame) {
+    constexpr std::size_t kStorageRecord = sizeof(Bytes) + sizeof(std::shared_ptr<const void>);
+    return sizeof(ByteMsgPacket) + kStorageRecord + ByteMsgPacket::RECEIVE_HEADER_SIZE + frame.Buffer().size();
+}
 
 void MsgInbox::Post(std::vector<ByteMsgPacket> frames) {
     if (frames.empty()) return;
     std::size_t bytes = 0;
     for (const ByteMsgPacket& frame : frames) bytes += WaitingSize(frame);
     const std::lock_guard lock(mutex_);
-    posted_.push_back(std::move(frames));
+    std::ranges::move(frames, std::back_inserter(posted_));
     waitingBytes_ += bytes;
 }
 
@@ -75,18 +76,15 @@ void MsgInbox::PostEnd() {
 
 void MsgInbox::Collect() {
     const std::lock_guard lock(mutex_);
-    std::move(posted_.begin(), posted_.end(), std::back_inserter(collected_));
+    std::ranges::move(posted_, std::back_inserter(collected_));
     posted_.clear();
     endCollected_ = endPosted_;
 }
 
 bool MsgInbox::DeliverNext() {
     if (collected_.empty()) return false;
-    const ByteMsgPacket frame = std::move(collected_.front()[nextInBatch_]);
-    if (++nextInBatch_ == collected_.front().size()) {
-        collected_.pop_front();
-        nextInBatch_ = 0;
-    }
+    const ByteMsgPacket frame = std::move(collected_.front());
+    collected_.pop_front();
     waitingBytes_ -= WaitingSize(frame);
     MadeRoom();
     try {
@@ -99,7 +97,6 @@ bool MsgInbox::DeliverNext() {
 
 void MsgInbox::Discard() {
     collected_.clear();
-    nextInBatch_ = 0;
     endCollected_ = false;
     const std::lock_guard lock(mutex_);
     posted_.clear();

@@ -19,6 +19,10 @@ public:
     /// An error of the message handler is logged after `errorPrefix`.
     MsgInbox(std::shared_ptr<const MsgRoute> route, int socketType, const char* errorPrefix);
 
+    /// What a waiting frame counts against the bound: the frame and the record of its storage as well as its bytes,
+    /// since for a short message those cost more than the bytes do.
+    static std::size_t WaitingSize(const ByteMsgPacket& frame);
+
     // The connection's thread.
     void Post(std::vector<ByteMsgPacket> frames);
     void PostEnd();
@@ -44,23 +48,20 @@ private:
     bool HasRoomToResume() const;
     void MadeRoom();
 
-    using Batches = std::deque<std::vector<ByteMsgPacket>>;
-
     std::shared_ptr<const MsgRoute> route_;
     int socketType_;
     const char* errorPrefix_;
 
     std::mutex mutex_;
     std::condition_variable roomMade_;
-    Batches posted_;
+    std::deque<ByteMsgPacket> posted_;  ///< Frame by frame, so that a short one costs no batch of its own.
     bool endPosted_ = false;
     bool discarded_ = false;
     std::atomic<std::size_t> waitingBytes_ = 0;
     std::atomic<bool> awaitingRoom_ = false;
     bool holding_ = false;  ///< The connection's thread's own.
 
-    Batches collected_;
-    std::size_t nextInBatch_ = 0;
+    std::deque<ByteMsgPacket> collected_;
     bool endCollected_ = false;
 };
 

@@ -18,7 +18,7 @@ ByteMsgSender::ByteMsgSender(Engine::TcpSocket& socket, int socketType, std::sha
       thread_([this] { Engine::Guard([&] { Run(); }); }) {}
 
 bool ByteMsgSender::SendMsg(ByteMsgPacket frame) {
-    const std::size_t size = frame.SendSize();
+    const std::size_t size = frame.QueuedSize();
     const std::lock_guard lock(mutex_);
     if (!running_) return false;
     if (unsentBytes_ + size > route_->maxUnsentBytes) {
@@ -53,20 +53,20 @@ void ByteMsgSender::Run() {
     LogTcp(socketType_, kLossColor, " sender LostConnect ");
 }
 
-std::vector<ByteMsgPacket> ByteMsgSender::AwaitBatch() {
+std::deque<ByteMsgPacket> ByteMsgSender::AwaitBatch() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !running_ || !sendQueue_.empty(); });
     return std::exchange(sendQueue_, {});
 }
 
-void ByteMsgSender::SendBatch(std::vector<ByteMsgPacket> batch) {
+void ByteMsgSender::SendBatch(std::deque<ByteMsgPacket> batch) {
     std::size_t untaken = 0;
-    for (const ByteMsgPacket& frame : batch) untaken += frame.SendSize();
+    for (const ByteMsgPacket& frame : batch) untaken += frame.QueuedSize();
     try {
         for (ByteMsgPacket& queued : batch) {
             if (!running_) break;
             ByteMsgPacket frame = std::move(queued);
-            const std::size_t size = frame.SendSize();
+            const std::size_t size = frame.QueuedSize();
             frame.Serialize(route_->ignoreLogCmds);
             WriteWhole(frame.Buffer());
             untaken -= size;

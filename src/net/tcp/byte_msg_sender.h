@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "net/messages/byte_msg_packet.h"
 
@@ -36,8 +36,8 @@ public:
 
 private:
     void Run();
-    std::vector<ByteMsgPacket> AwaitBatch();
-    void SendBatch(std::vector<ByteMsgPacket> batch);
+    std::deque<ByteMsgPacket> AwaitBatch();
+    void SendBatch(std::deque<ByteMsgPacket> batch);
     void WriteWhole(ByteView bytes);
     void Overflow();
 
@@ -46,7 +46,7 @@ private:
     std::shared_ptr<const MsgRoute> route_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<ByteMsgPacket> sendQueue_;
+    std::deque<ByteMsgPacket> sendQueue_;       ///< Not a vector, which would hold twice the room while it grows.
     std::atomic<std::size_t> unsentBytes_ = 0;  ///< Of the frames that are queued, or taken up and not yet written.
     std::atomic<bool> running_ = true;
     std::thread thread_;

@@ -29,6 +29,20 @@ std::string EndPoint::AddressText() const {
     return text;
 }
 
+bool EndPoint::IsSender(const sockaddr_storage& sender) const {
+    if (sender.ss_family != address_.ss_family) return false;
+    if (address_.ss_family == AF_INET) {
+        sockaddr_in ours{}, theirs{};
+        std::memcpy(&ours, &address_, sizeof ours);
+        std::memcpy(&theirs, &sender, sizeof theirs);
+        return ours.sin_port == theirs.sin_port && ours.sin_addr.s_addr == theirs.sin_addr.s_addr;
+    }
+    sockaddr_in6 ours{}, theirs{};
+    std::memcpy(&ours, &address_, sizeof ours);
+    std::memcpy(&theirs, &sender, sizeof theirs);
+    return ours.sin6_port == theirs.sin6_port && IN6_ARE_ADDR_EQUAL(&ours.sin6_addr, &theirs.sin6_addr);
+}
+
 int EndPoint::LookUp(const std::string& host, int flags) {
     if (host.empty() || host.find('\0') != std::string::npos) return EAI_NONAME;
     const addrinfo hints{.ai_flags = flags, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};

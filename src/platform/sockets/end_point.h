@@ -23,6 +23,8 @@ public:
 
     const sockaddr* Native() const { return reinterpret_cast<const sockaddr*>(&address_); }
     socklen_t NativeSize() const { return size_; }
+    /// Whether a sender's address, as the system gives it, is this address and port.
+    bool IsSender(const sockaddr_storage& sender) const;
 
 private:
     EndPoint() = default;

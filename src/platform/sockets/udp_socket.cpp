@@ -47,7 +47,9 @@ void UdpSocket::Connect(const EndPoint& server) {
     const std::lock_guard lock(mutex_);
     // Otherwise the socket keeps the source address of its first route, which a phone loses with its Wi-Fi.
     Disconnect();
+    server_.reset();
     if (::connect(socket_.Get(), server.Native(), server.NativeSize()) != 0) throw SocketError("connect", errno);
+    server_ = server;
     lastReport_ = 0;
 }
 
@@ -64,10 +66,17 @@ std::optional<std::span<const std::uint8_t>> UdpSocket::Receive() {
     return std::nullopt;
 }
 
+// The system filters by sender only from the connect on, and keeps what was queued before it.
 std::optional<std::span<const std::uint8_t>> UdpSocket::TryReceive() {
     const std::lock_guard lock(mutex_);
-    const ssize_t count = ::recv(socket_.Get(), buffer_.data(), buffer_.size(), 0);
-    if (count >= 0) return std::span(buffer_).first(static_cast<std::size_t>(count));
+    sockaddr_storage sender{};
+    socklen_t senderSize = sizeof sender;
+    const ssize_t count =
+        ::recvfrom(socket_.Get(), buffer_.data(), buffer_.size(), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
+    if (count >= 0) {
+        if (!server_ || !server_->IsSender(sender)) return std::nullopt;
+        return std::span(buffer_).first(static_cast<std::size_t>(count));
+    }
     if (IsDeliveryReport(errno)) {
         lastReport_ = errno;
     } else if (errno != EAGAIN && errno != EINTR) {

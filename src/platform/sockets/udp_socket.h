@@ -26,8 +26,9 @@ public:
     /// Never blocks. Returns whether the system took the datagram.
     bool Send(std::span<const std::uint8_t> datagram);
 
-    /// Blocks until a datagram arrives, which may be empty and stays valid until the next call; none after
-    /// `StopReceiving`. Waits on when the network reports the server unreachable; other failures raise SocketError.
+    /// Blocks until a datagram from the server arrives, which may be empty and stays valid until the next call; none
+    /// after `StopReceiving`. What others sent, and what the previous server sent before a connect, is dropped. Waits
+    /// on when the network reports the server unreachable; other failures raise SocketError.
     std::optional<std::span<const std::uint8_t>> Receive();
     void StopReceiving();
 
@@ -43,6 +44,7 @@ private:
     AddressFamily family_;
     std::mutex mutex_;  ///< Held for each system call on the socket, none of which blocks.
     Descriptor socket_;
+    std::optional<EndPoint> server_;
     WakeUp wakeUp_;
     std::vector<std::uint8_t> buffer_;
     std::atomic<bool> stopped_ = false;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "app/bounds/bounded_row.h"
 
@@ -43,6 +44,8 @@ namespace {
 TEST_P(Bounded, TheBoundHoldsAndTheFailureReachesTheScripts) {
     const BoundedRow& row = GetParam();
     const Allowance allowance = BuildAllowance();
+    // What earlier rows freed would otherwise be taken again without a sign in the resident set.
+    malloc_trim(0);
     ResetPeakMemory();
     const double before = MemoryMiB();
     const auto start = std::chrono::steady_clock::now();

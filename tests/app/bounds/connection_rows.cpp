@@ -18,6 +18,7 @@ namespace Testing {
 namespace {
 
 constexpr int kTcp = 1, kKcp = 10;
+constexpr std::size_t kHeader = 12;  // of a frame from the server
 constexpr std::size_t kBody = 1012;  // a frame of 1 KiB
 
 // Counts the messages and checks that each carries the next number; notes the callbacks.
@@ -32,8 +33,8 @@ constexpr const char* kScripts = R"lua(
         net:SetConnectCallback(socketType, function(type, success) events[#events + 1] = ('connect %d %s'):format(type, success) end)
         net:SetDisConnectCallback(socketType, function(type) events[#events + 1] = ('disconnect %d'):format(type) end)
     end
-    function sendUntilLost(socketType)
-        for _ = 1, 256 do net:SendProtoMsg(1, 1, ('x'):rep(1011), socketType) end
+    function sendUntilLost(socketType, payload)
+        for _ = 1, 256 do net:SendProtoMsg(1, 1, payload or ('x'):rep(1011), socketType) end
         return not net:IsConnected(socketType)
     end
 )lua";
@@ -78,35 +79,44 @@ void RunFramesFor(Client& client, std::chrono::steady_clock::duration time) {
     }
 }
 
-/// Numbered frames of 1 KiB, written in blocks as fast as the client takes them.
-void WriteNumberedFrames(TcpPeer& server, int count) {
-    constexpr int kPerBlock = 64;
-    for (int first = 0; first < count; first += kPerBlock) {
+/// Numbered frames with bodies of `body` bytes, written in blocks of 64 KiB as fast as the client takes them.
+void WriteNumberedFrames(TcpPeer& server, int count, std::size_t body) {
+    const int perBlock = static_cast<int>(64 * 1024 / (kHeader + body));
+    for (int first = 0; first < count; first += perBlock) {
         std::string block;
-        for (int number = first; number < std::min(count, first + kPerBlock); ++number) {
-            block += ServerFrame(1, 1, BigEndian(number, 4) + std::string(kBody - 4, 'x'));
+        for (int number = first; number < std::min(count, first + perBlock); ++number) {
+            block += ServerFrame(1, 1, BigEndian(number, 4) + std::string(body - 4, 'x'));
         }
         server.Write(block);
     }
 }
 
-// The scripts stop taking messages for a second while the server writes 48 MiB: the client holds the bound of 16 MiB
-// and TCP's window holds the rest. Then every message comes, in order.
-void TcpFloodWhileTheScriptsAreBehind() {
-    constexpr int kFrames = 48 * 1024;
+// The scripts stop taking messages for a second while the server writes far more than the client's bound and TCP's
+// window hold. Then every message comes, in order.
+void TcpFlood(int frames, std::size_t body, const std::string& settings) {
     Client client;
     TcpPeer server;
     client.Connect(server.Port(), kTcp);
     server.Accept();
-    client.scripts.Run("net.bStop = true", "stop");
-    const auto writing = std::async(std::launch::async, [&] { WriteNumberedFrames(server, kFrames); });
+    client.scripts.Run("net.bStop = true " + settings, "stop");
+    const auto writing = std::async(std::launch::async, [&] { WriteNumberedFrames(server, frames, body); });
     RunFramesFor(client, std::chrono::seconds(1));
     EXPECT_EQ(writing.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "nothing held the server back";
 
     client.scripts.Run("net.bStop = false", "resume");
-    EXPECT_TRUE(client.RunUntil(fmt::format("received == {}", kFrames)));
+    EXPECT_TRUE(client.RunUntil(fmt::format("received == {}", frames)));
     EXPECT_EQ(client.Eval<int>("disorder"), 0);
     EXPECT_TRUE(client.Eval<bool>("net:IsConnected(1)"));
+}
+
+// 48 MiB against the bound of 16 MiB.
+void TcpFloodWhileTheScriptsAreBehind() {
+    TcpFlood(48 * 1024, kBody, "");
+}
+
+// Frames of 4 bytes, each of which costs the client more than its bytes: the bound of 4 MiB counts what it costs.
+void TcpFloodOfSmallFramesWhileTheScriptsAreBehind() {
+    TcpFlood(512 * 1024, 4, "net.MaxWaitingBytes = 4 * 1024 * 1024");
 }
 
 // The same over KCP, with the scripts stopped for longer than the idle time-out: the client holds its bound, and the
@@ -162,14 +172,44 @@ void KcpPeerThatKeepsItsWindowShut() {
     EXPECT_TRUE(client.RunUntil("received == 1 and disorder == 0"));
 }
 
+// The same with empty messages, whose every byte costs the client more than the bytes themselves: the bound of 4 MiB
+// counts what each message costs.
+void TcpServerThatReadsNoneOfManyEmptyMessages() {
+    Client client;
+    TcpPeer server;
+    client.Connect(server.Port(), kTcp);
+    server.Accept();
+    client.scripts.Run("net.MaxUnsentBytes = 4 * 1024 * 1024", "bound");
+    EXPECT_TRUE(client.RunUntil("sendUntilLost(1, '') and #events > 0"));
+    EXPECT_EQ(client.Eval<std::string>("table.concat(events, ', ')"), "disconnect 1");
+}
+
+void KcpPeerThatKeepsItsWindowShutBehindManyEmptyMessages() {
+    Client client;
+    KcpPeer server({.closedWindow = true});
+    client.Connect(server.Port(), kKcp);
+    client.scripts.Run("net.MaxUnsentBytes = 4 * 1024 * 1024", "bound");
+    EXPECT_TRUE(client.RunUntil("sendUntilLost(10, '') and #events > 0"));
+    EXPECT_EQ(client.Eval<std::string>("table.concat(events, ', ')"), "disconnect 10");
+}
+
 }  // namespace
 
 std::vector<BoundedRow> ConnectionRows() {
     return {
         {"TcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, TcpFloodWhileTheScriptsAreBehind},
+        {"TcpFloodOfSmallFramesWhileTheScriptsAreBehind",
+         {.memoryMiB = 16, .seconds = 10},
+         TcpFloodOfSmallFramesWhileTheScriptsAreBehind},
         {"KcpFloodWhileTheScriptsAreBehind", {.memoryMiB = 40, .seconds = 10}, KcpFloodWhileTheScriptsAreBehind},
         {"TcpServerThatReadsNothing", {.memoryMiB = 40, .seconds = 10}, TcpServerThatReadsNothing},
         {"KcpPeerThatKeepsItsWindowShut", {.memoryMiB = 40, .seconds = 10}, KcpPeerThatKeepsItsWindowShut},
+        {"TcpServerThatReadsNoneOfManyEmptyMessages",
+         {.memoryMiB = 16, .seconds = 10},
+         TcpServerThatReadsNoneOfManyEmptyMessages},
+        {"KcpPeerThatKeepsItsWindowShutBehindManyEmptyMessages",
+         {.memoryMiB = 16, .seconds = 10},
+         KcpPeerThatKeepsItsWindowShutBehindManyEmptyMessages},
     };
 }
 

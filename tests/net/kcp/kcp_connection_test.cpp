@@ -1,7 +1,11 @@
 #include <thread>
 
+#include <malloc.h>
+
+#include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
 #include "net/kcp/kcp_on_udp.h"
+#include "net/messages/msg_route.h"
 #include "net/net_test.h"
 #include "platform/runtime/local.h"
 #include "platform/sockets/utc_clock.h"
@@ -242,6 +246,13 @@ TEST_F(KcpConnection, ALinkDropsTheDatagramsThatCrowdInBeyondItsBound) {
     EXPECT_EQ(owner.link.KcpUpdate(), 0);
     owner.link.UdpReceived(Framework::BytesOf(close));
     EXPECT_EQ(owner.link.KcpUpdate(), -6);
+
+    // Empty datagrams cost what their records do, and so a flood of them is bounded too.
+    for (std::size_t queued = 0; queued <= Framework::KcpOnUdp::kMaxWaitingDatagramBytes; queued += 32) {
+        owner.link.UdpReceived({});
+    }
+    owner.link.UdpReceived(Framework::BytesOf(close));
+    EXPECT_EQ(owner.link.KcpUpdate(), -1);
 }
 
 // Messages that the scripts are behind with stay in the engine, whose receive window then shuts; none is lost, and
@@ -270,6 +281,24 @@ TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
     )lua");
     SkipTime(5001);
     Await("events[#events] == 'disconnect 10'");
+}
+
+// Each message has storage of its own, which the bound counts too: a flood of short messages holds about the bound.
+TEST_F(KcpConnection, ShortMessagesThatWaitForTheScriptsHoldAboutTheBound) {
+    const auto route = std::make_shared<Framework::MsgRoute>();
+    route->maxWaitingBytes = 4 * 1024 * 1024;
+    Framework::KcpHandler handler(11, kConv, route);
+    const std::size_t before = mallinfo2().uordblks;
+    for (std::uint32_t sn = 0; sn < 80'000;) {
+        std::string datagram;
+        for (int i = 0; i < 40; ++i)
+            datagram += WireSegment{.conv = kConv, .sn = sn++, .data = ServerFrame(1, 1, "ab")}.Encode();
+        handler.Link().UdpReceived(Framework::BytesOf(datagram));
+        handler.Link().KcpUpdate();
+    }
+    EXPECT_THAT(Log(), HasSubstr("11 takes no more until the scripts catch up"));
+    // As the allocator counts; that of a sanitizer may count nothing.
+    EXPECT_LE(mallinfo2().uordblks - before, route->maxWaitingBytes * 3 / 2);
 }
 
 TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {

@@ -206,12 +206,27 @@ TEST(Kcp, SurvivesBadDatagrams) {
 
 TEST(Kcp, BoundsTheTimeOutWhateverThePeerAndTheScriptSay) {
     Endpoint end;
+    end.kcp.NoDelay(-1, -1, -1, 1);
+    for (int i = 0; i < 4; ++i) end.Send("m");
     end.Update(0);
     for (const std::uint32_t sn : {0, 1, 2}) end.Input(Ack(sn, 0x8000'0001));
     EXPECT_EQ(end.kcp.GetStatValue(Stats::StatTypeRtt, Stats::MathTypeTotal), 3.0 * INT_MAX);
     end.kcp.SetMinRto(INT_MAX);
     end.Input(Ack(3));
     EXPECT_EQ(end.kcp.GetStatValue(Stats::StatTypeRto, Stats::MathTypeAverage), 60'000);
+}
+
+// The tables last as long as the connection, so only what was sent may add to them.
+TEST(Kcp, RecordsTheAcknowledgementsOfWhatItSentOnly) {
+    Endpoint end;
+    end.kcp.NoDelay(-1, -1, -1, 1);
+    end.Send("m");
+    end.Update(0);
+    std::string acks;
+    for (std::uint32_t sn = 1; sn <= 50; ++sn) acks += Ack(sn * 0x0101'0101);
+    EXPECT_EQ(end.Input(acks + Ack(0) + Ack(0)), 0);
+    EXPECT_EQ(end.kcp.GetStatValue(Stats::StatTypeDown, Stats::MathTypeTotal), 2);
+    EXPECT_EQ(end.kcp.GetStat().substr(0, 6), "1_2_1_");
 }
 
 // This one finds its faults under the sanitizers, and by the error that `Receive` raises.

@@ -20,7 +20,7 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
 // so that a connection behind slow scripts takes in long stretches and logs once for each of them.
 TEST_F(MessageInbox, AHoldLastsUntilHalfTheBoundIsFreeAndIsLoggedOnce) {
     const auto route = std::make_shared<Framework::MsgRoute>();
-    route->maxWaitingBytes = 4 * Framework::ByteMsgPacket::RECEIVE_HEADER_SIZE;  // four empty frames
+    route->maxWaitingBytes = 4 * Framework::MsgInbox::WaitingSize({});  // four empty frames
     Framework::MsgInbox inbox(route, 7, "");
     const auto change = [&](int frames) {
         if (frames > 0) inbox.Post(std::vector<Framework::ByteMsgPacket>(frames));

@@ -87,5 +87,21 @@ TEST(UdpSocket, KeepsItsPortAndGoesOnReceivingAfterAnUnreachableServer) {
     EXPECT_FALSE(receive.get());
 }
 
+// A connect filters what arrives from then on; what the previous server sent before it must not pass either.
+TEST(UdpSocket, ReceivesNothingFromAnotherThanTheServer) {
+    Testing::LoopbackSocket first(SOCK_DGRAM), second(SOCK_DGRAM);
+    UdpSocket socket(AddressFamily::IPv4);
+    const std::uint8_t ping[] = {1};
+    socket.Connect(Loopback(first.Port()));
+    socket.Send(ping);
+    const int localPort = first.Receive(60s).value().fromPort;
+    first.SendTo(localPort, "from the previous server");
+
+    socket.Connect(Loopback(second.Port()));
+    second.SendTo(localPort, "from the server");
+    const auto datagram = socket.Receive().value();
+    EXPECT_EQ(std::string(datagram.begin(), datagram.end()), "from the server");
+}
+
 }  // namespace
 }  // namespace Engine
