@@ -1,13 +1,14 @@
 #include "content/versions/records.h"
 
 #include <concepts>
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "content/paths/content_path.h"
 #include "content/versions/local_cache_version_data_mgr.h"
+#include "content/versions/record_names.h"
 #include "platform/json/json.h"
 #include "platform/text/numbers.h"
 
@@ -170,19 +171,46 @@ std::string Format(const auto& record) {
 // handles it would hold a copy of its own.
 constexpr std::size_t kMaxPathBytes = 4096;
 
+/// Whether the path's first part is a name that a download root keeps for its own record, which the download would
+/// overwrite, or be overwritten by.
+bool IsRecordOfADownloadRoot(std::string_view key) {
+    const std::string_view first = key.substr(0, key.find('/'));
+    return first == HotUpdate::HotUpdateDefs::kBreakpointTransferInfoFile ||
+           first == InGameUpdate::InGameUpdateDefs::kBreakpointTransferInfoFile;
+}
+
+/// Orders paths so that the ones under a folder follow it at once: "/" comes before every other byte.
+struct FolderFirst {
+    bool operator()(std::string_view a, std::string_view b) const {
+        const auto rank = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
+        return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
+    }
+};
+
+/// A path whose folder is another path of the manifest: the two could never lie side by side, and the download of
+/// the later one would fail for ever.
+void RefuseFoldersThatAreFiles(const std::set<std::string, FolderFirst>& keys) {
+    for (auto folder = keys.begin(), next = folder; folder != keys.end() && ++next != keys.end(); folder = next) {
+        if (next->starts_with(*folder) && (*next)[folder->size()] == '/')
+            throw FormatError("the path \"{}\" is a file and also the folder of \"{}\"", *folder, *next);
+    }
+}
+
 // The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
-    std::unordered_set<std::string> seen;
+    std::set<std::string, FolderFirst> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
         if (file.path.size() > kMaxPathBytes) {
             throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64), kMaxPathBytes);
         }
         if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
-        const bool isNew = seen.insert(HotUpdate::CacheKeyOf(file.path)).second;
+        const auto [key, isNew] = seen.insert(HotUpdate::CacheKeyOf(file.path));
         if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);
+        if (IsRecordOfADownloadRoot(*key)) throw FormatError("the path \"{}\" is reserved", file.path);
         if (file.size < 0) throw FormatError("the size of \"{}\" is negative", file.path);
     }
+    RefuseFoldersThatAreFiles(seen);
     return manifest;
 }
 

@@ -21,7 +21,8 @@ using testing::HasSubstr;
 
 const std::string kVersionManifest = "/manifest/game/version_v3.manifest";
 const std::string kProjectManifest = "/manifest/game/project_v3.manifest";
-const std::string kCacheList(Framework::HotUpdate::HotUpdateDefs::kLocalCacheVersionDataFile);
+namespace HotUpdateDefs = Framework::HotUpdate::HotUpdateDefs;
+const std::string kCacheList(HotUpdateDefs::kLocalCacheVersionDataFile);
 const std::string kVideo = "/files/video/intro #1.mp4";
 
 class HotUpdate : public testing::Test {
@@ -163,6 +164,9 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         return serve(kProjectManifest,
                      {fmt::format(R"({{"appUrl":"a","packageUrl":"{}","assets":[{}]}})", root, assets)});
     };
+    const auto publish = [&](std::vector<Release::File> files) {
+        return [=, this] { Release{"1.0.2", files}.PublishOn(server); };
+    };
     const auto archive = [&](std::string bytes) {
         return [=, this] { Release{"1.0.2", {{"1.zip", bytes}}}.PublishOn(server); };
     };
@@ -196,6 +200,8 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"absolute path", manifestWith(server.Url(), R"({"path":"/x","size":1})"), 3},
         {"path repeated as the cache compares names", manifestWith(server.Url(), oneFile + R"(,{"path":"./X"})"), 3},
         {"negative size", manifestWith(server.Url(), R"({"path":"x","size":-1})"), 3},
+        {"path that is the folder of another", publish({{"a/x", "1"}, {"a", "2"}}), 3},
+        {"path of the transfer record", publish({{std::string(HotUpdateDefs::kBreakpointTransferInfoFile), "x"}}), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
         {"short body", serve(kVideo, {video.substr(0, 404)}), 8, 1},
