@@ -399,6 +399,24 @@ TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
     EXPECT_THAT(server.Requests().at(0).query, HasSubstr("&pn=com.example.game&__cdn"));
 }
 
+TEST_F(HotUpdate, AHandlerThatRaisesIsToldOfItAndTheUpdateGoesOn) {
+    UpdatingClient client(device, server);
+    client.Lua(R"lua(
+        for event = 1, 16 do
+            local reaction = reactions[event]
+            reactions[event] = function(...)
+                if reaction then reaction(...) end
+                error("a handler raised")
+            end
+        end
+    )lua");
+    EXPECT_EQ(client.Update(), 15);
+    EXPECT_EQ(client.Order(), "2 4 6 7 9 10 12 16 14 15");
+    EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.2");
+    EXPECT_GT(client.TakeScriptErrors("a handler raised"), 0);
+    ExpectInstalled(device);
+}
+
 // The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or
 // none of it and keeps its version.
 TEST_F(HotUpdate, ADamagedArchiveIsInstalledWholeOrNotAtAll) {
