@@ -201,6 +201,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"path repeated as the cache compares names", manifestWith(server.Url(), oneFile + R"(,{"path":"./X"})"), 3},
         {"negative size", manifestWith(server.Url(), R"({"path":"x","size":-1})"), 3},
         {"path that is the folder of another", publish({{"a/x", "1"}, {"a", "2"}}), 3},
+        {"path where a file's replacement is written", publish({{"a.replacement~", "1"}, {"a", "2"}}), 3},
         {"path of the transfer record", publish({{std::string(HotUpdateDefs::kBreakpointTransferInfoFile), "x"}}), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
