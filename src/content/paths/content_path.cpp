@@ -20,7 +20,8 @@ bool NamesAReplacement(std::string_view name) {
 bool IsContentPath(std::string_view name) {
     const std::string_view first = name.substr(0, name.find_first_of("/\\"));
     const bool isAbsolute = first.empty() || first.find(':') != first.npos;
-    return !isAbsolute && Engine::Paths::StaysUnderRoot(name) && !NamesAReplacement(name);
+    return name.size() <= kMaxContentPathBytes && !isAbsolute && Engine::Paths::StaysUnderRoot(name) &&
+           !NamesAReplacement(name);
 }
 
 }  // namespace Framework

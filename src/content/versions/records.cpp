@@ -167,10 +167,6 @@ std::string Format(const auto& record) {
     return text;
 }
 
-// The most that a file system takes for a whole path. A longer one could never be placed, and each step that
-// handles it would hold a copy of its own.
-constexpr std::size_t kMaxPathBytes = 4096;
-
 /// Whether the path's first part is a name that a download root keeps for its own record, which the download would
 /// overwrite, or be overwritten by.
 bool IsRecordOfADownloadRoot(std::string_view key) {
@@ -201,8 +197,9 @@ template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
     std::set<std::string, FolderFirst> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
-        if (file.path.size() > kMaxPathBytes) {
-            throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64), kMaxPathBytes);
+        if (file.path.size() > kMaxContentPathBytes) {
+            throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64),
+                              kMaxContentPathBytes);
         }
         if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
         const auto [key, isNew] = seen.insert(HotUpdate::CacheKeyOf(file.path));

@@ -143,6 +143,17 @@ std::vector<BoundedRow> InstallRows() {
                     [](const std::string& logic) {
                         return StoredZip({{kLogic, logic}, {"", "x"}});
                     }),
+        {"InstallOfManyNamesOfThousandsOfLevels",
+         {64, 5},
+         [] {
+             // Each too long for any disk, and each step from a folder to the one above it a copy of its own.
+             InstallRow row;
+             std::string levels;
+             for (int level = 0; level < 16'000; ++level) levels += "d/";
+             Files entries{{kLogic, row.newLogic}};
+             for (int i = 0; i < 100; ++i) entries.push_back({fmt::format("{:03}/{}f.data", i, levels), "x"});
+             row.ExpectRefused(row.PatchOf(Engine::WriteZip(entries)));
+         }},
         {"InstallOfAScriptBundleThatDoesNotOpen",
          {64, 20},
          [] {
