@@ -1,7 +1,7 @@
 #include "content/versions/records.h"
 
+#include <algorithm>
 #include <concepts>
-#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -176,38 +176,43 @@ bool IsRecordOfADownloadRoot(std::string_view key) {
 }
 
 /// Orders paths so that the ones under a folder follow it at once: "/" comes before every other byte.
-struct FolderFirst {
-    bool operator()(std::string_view a, std::string_view b) const {
-        const auto rank = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
-        return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
-    }
-};
+bool FolderFirst(std::string_view a, std::string_view b) {
+    const auto rank = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
+    return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
+}
 
-/// A path whose folder is another path of the manifest: the two could never lie side by side, and the download of
-/// the later one would fail for ever.
-void RefuseFoldersThatAreFiles(const std::set<std::string, FolderFirst>& keys) {
-    for (auto folder = keys.begin(), next = folder; folder != keys.end() && ++next != keys.end(); folder = next) {
-        if (next->starts_with(*folder) && (*next)[folder->size()] == '/')
-            throw FormatError("the path \"{}\" is a file and also the folder of \"{}\"", *folder, *next);
+/// Refuses two paths that the cache takes for one file, and a path whose folder is another path: the two could never
+/// lie side by side, and the download of the later one would fail for ever. Sorted, each such pair is side by side.
+void RefuseClashes(const std::vector<DownloadFileInfo>& files) {
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(HotUpdate::CacheKeyOf(files[i].path), i);
+    std::ranges::sort(keys, FolderFirst, [](const auto& key) -> std::string_view { return key.first; });
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const auto& [folder, first] = keys[i - 1];
+        const auto& [path, second] = keys[i];
+        if (path == folder) throw FormatError("the path \"{}\" is repeated", files[std::max(first, second)].path);
+        if (path.starts_with(folder) && path[folder.size()] == '/') {
+            throw FormatError("the path \"{}\" is a file and also the folder of \"{}\"", files[first].path,
+                              files[second].path);
+        }
     }
 }
 
 // The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
-    std::set<std::string, FolderFirst> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
         if (file.path.size() > kMaxContentPathBytes) {
             throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64),
                               kMaxContentPathBytes);
         }
         if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
-        const auto [key, isNew] = seen.insert(HotUpdate::CacheKeyOf(file.path));
-        if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);
-        if (IsRecordOfADownloadRoot(*key)) throw FormatError("the path \"{}\" is reserved", file.path);
+        if (IsRecordOfADownloadRoot(HotUpdate::CacheKeyOf(file.path)))
+            throw FormatError("the path \"{}\" is reserved", file.path);
         if (file.size < 0) throw FormatError("the size of \"{}\" is negative", file.path);
     }
-    RefuseFoldersThatAreFiles(seen);
+    RefuseClashes(manifest.assets);
     return manifest;
 }
 
