@@ -400,6 +400,15 @@ TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
     EXPECT_THAT(server.Requests().at(0).query, HasSubstr("&pn=com.example.game&__cdn"));
 }
 
+TEST_F(HotUpdate, WhatAnEarlierManifestLeftInTheWayOfADownloadGivesWay) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.0"})");
+    Files::Write(device.Cache("Temp/video"), "a file where a folder goes");
+    Files::Write(device.Cache("Temp/empty.txt/old.txt"), "a folder where a file goes");
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    ExpectInstalled(device);
+}
+
 TEST_F(HotUpdate, AHandlerThatRaisesIsToldOfItAndTheUpdateGoesOn) {
     UpdatingClient client(device, server);
     client.Lua(R"lua(
