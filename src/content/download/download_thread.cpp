@@ -212,6 +212,8 @@ void DownloadThread::NotifyResult(DownloadTask& task, DownloadStatus status, Dow
     task.status = status;
     task.errorCode = error;
     const std::lock_guard lock(mutex_);
+    // Until it is collected, the first failure tells all: the same file fails again, however often the worker tries.
+    if (status == DownloadStatus::Fail && !reports_.empty() && reports_.back().status == DownloadStatus::Fail) return;
     reports_.push_back(task);
 }
 

@@ -309,6 +309,25 @@ TEST_F(HotUpdate, AServiceStartedTwiceKeepsItsOneWorker) {
     EXPECT_THAT(errors, HasSubstr("DownloadThread::DownloadFromBreakPoint() - ex: HTTP status 404,stackTrack:"));
 }
 
+// So that a worker that fails again and again, while the game's time stands still, takes no more memory.
+TEST_F(HotUpdate, FailuresThatNobodyHasCollectedDoNotPileUp) {
+    server.Serve(kVideo, Reply{.status = 404});
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = {};
+    Framework::Download::BreakpointTransferMgr record(device.Cache("Temp/"), "record",
+                                                      {{"video/intro #1.mp4", "", 1000}});
+    Framework::Download::DownloadThread worker(record);
+    std::vector<Framework::Download::DownloadTask> reports;
+    ConsoleErrorsOf([&] {
+        worker.Start(server.Url() + "/files");
+        server.AwaitRequests(kVideo, 20);
+        reports = worker.TakeReports();
+        worker.Stop();
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].errorCode, Framework::Download::DownloadError::NotFound);
+}
+
 TEST_F(HotUpdate, QuittingInMidDownloadKeepsTheProgress) {
     server.ServeOnce(kVideo, Reply{.body = video, .holdAfter = 300});
     {
