@@ -58,6 +58,21 @@ void LogFailure(const std::exception& error) {
     }
 }
 
+/// Deletes what the transfer of another manifest left under `root` in the way of this file: a file where one of its
+/// folders goes, or a folder where it goes. A manifest holds no such pair, so neither is this transfer's own.
+void ClearTheWay(const std::string& root, std::string_view file) {
+    const std::string place = Engine::Paths::Normalized(file);
+    for (std::size_t slash = place.find('/'); slash != std::string::npos; slash = place.find('/', slash + 1)) {
+        const std::string above = Engine::Paths::Join(root, place.substr(0, slash));
+        if (!Engine::Files::IsFolder(above)) {
+            Engine::Files::Delete(above);
+            break;
+        }
+    }
+    const std::string target = Engine::Paths::Join(root, place);
+    if (Engine::Files::IsFolder(target)) Engine::Files::DeleteTree(target);
+}
+
 void Pause(std::chrono::milliseconds duration, const std::stop_token& stop) {
     std::mutex mutex;
     std::unique_lock lock(mutex);
@@ -153,6 +168,7 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
 void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::HttpSession& session,
                                             const std::stop_token& stop) {
     const std::string path = record_.StoragePath(task.file);
+    ClearTheWay(record_.TempRoot(), task.file);
     const auto entry = record_.GetDownloadFileInfo(task.file);
     const std::int64_t saved = entry ? entry->receivedSize : 0;
     const std::int64_t start = Engine::Files::SizeOf(path).value_or(0);
@@ -196,6 +212,8 @@ void DownloadThread::NotifyResult(DownloadTask& task, DownloadStatus status, Dow
     task.status = status;
     task.errorCode = error;
     const std::lock_guard lock(mutex_);
+    // Until it is collected, the first failure tells all: the same file fails again, however often the worker tries.
+    if (status == DownloadStatus::Fail && !reports_.empty() && reports_.back().status == DownloadStatus::Fail) return;
     reports_.push_back(task);
 }
 

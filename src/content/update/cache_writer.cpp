@@ -31,7 +31,6 @@ bool CacheWriter::Place(std::string_view name, const Content& content) {
     content([&](std::string_view piece) { file.Write(piece); });
     file.Commit();
     files_.insert(place);
-    NoteFoldersAbove(place);
     return true;
 }
 
@@ -43,7 +42,6 @@ void CacheWriter::CreateFolder(std::string_view name) {
     MakeRoomFor(place);
     Engine::Files::CreateFolders(StagedPath(place));
     folders_.insert(place);
-    NoteFoldersAbove(place);
 }
 
 void CacheWriter::PlaceRecord(std::string_view name, std::string_view text) {
@@ -53,9 +51,17 @@ void CacheWriter::PlaceRecord(std::string_view name, std::string_view text) {
     records_.insert(place);
 }
 
-void CacheWriter::Sync() {
-    for (const std::string& folder : changedFolders_) Engine::Files::SyncFolder(Paths::Join(stagedRoot_, folder));
-    changedFolders_.clear();
+void CacheWriter::Sync() const {
+    // In order, the paths under a folder lie side by side, so the one before a path shares all the folders above it
+    // that any earlier one does. Each folder is synced once, and none is held meanwhile: a tree of deep, long names
+    // holds as many folders as its depth squared in bytes.
+    for (const std::set<std::string>* paths : {&files_, &folders_}) {
+        std::string_view previous;
+        for (const std::string& path : *paths) {
+            SyncFoldersAbove(path, previous);
+            previous = path;
+        }
+    }
 }
 
 std::string CacheWriter::StagedPath(std::string_view place) const {
@@ -91,11 +97,18 @@ void CacheWriter::MakeRoomFor(const std::string& place) {
     }
 }
 
-void CacheWriter::NoteFoldersAbove(std::string place) {
-    while (!place.empty()) {
-        place = Paths::FolderOf(place);
-        changedFolders_.insert(place);
-    }
+void CacheWriter::SyncFoldersAbove(std::string_view place, std::string_view synced) const {
+    const auto holds = [&](std::string_view folder) {
+        return folder.empty()
+                   ? !synced.empty()
+                   : synced.size() > folder.size() && synced.starts_with(folder) && synced[folder.size()] == '/';
+    };
+    do {
+        const std::size_t slash = place.rfind('/');
+        place = slash == std::string_view::npos ? std::string_view() : place.substr(0, slash);
+        if (holds(place)) return;
+        Engine::Files::SyncFolder(Paths::Join(stagedRoot_, place));
+    } while (!place.empty());
 }
 
 }  // namespace Framework::HotUpdate

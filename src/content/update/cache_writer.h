@@ -30,7 +30,7 @@ public:
     /// One of the updater's records, under its own name in the cache root.
     void PlaceRecord(std::string_view name, std::string_view text);
     /// Returns once all that was written would outlast a power cut.
-    void Sync();
+    void Sync() const;
 
     /// Where a placed file is written.
     std::string StagedPath(std::string_view place) const;
@@ -44,7 +44,8 @@ private:
     bool Admits(std::string_view name) const;
     /// Deletes what stands at `place` or above it from an earlier call.
     void MakeRoomFor(const std::string& place);
-    void NoteFoldersAbove(std::string place);
+    /// Syncs the folders above `place` that do not hold `synced` too, whose folders are synced already.
+    void SyncFoldersAbove(std::string_view place, std::string_view synced) const;
 
     CacheLayout layout_;
     std::string stagedRoot_;
@@ -52,7 +53,6 @@ private:
     std::set<std::string> files_;
     std::set<std::string> folders_;
     std::set<std::string> records_;
-    std::set<std::string> changedFolders_;
 };
 
 }  // namespace Framework::HotUpdate

@@ -1,8 +1,8 @@
 #include "content/update/local_download_manifest_data.h"
 
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
-#include "platform/files/paths.h"
 #include "platform/text/numbers.h"
 
 namespace Framework::InGameUpdate {
@@ -34,12 +34,23 @@ std::string LocalDownloadManifestData::ToJson() const {
 }
 
 const Download::DownloadFileInfo* LocalDownloadManifestData::GetLocalFileInfo(const std::string& path) const {
-    const auto found = assets_.find(Engine::Paths::Normalized(path));
+    const auto found = assets_.find(HotUpdate::CacheKeyOf(path));
     return found == assets_.end() ? nullptr : &found->second;
 }
 
 void LocalDownloadManifestData::AddDownloadItems(const std::vector<Download::DownloadFileInfo>& items) {
-    for (const Download::DownloadFileInfo& item : items) assets_[Engine::Paths::Normalized(item.path)] = item;
+    for (const Download::DownloadFileInfo& item : items) {
+        const std::string key = HotUpdate::CacheKeyOf(item.path);
+        // As in the cache, the file takes the place of a file above it and of a folder where it goes.
+        for (std::size_t slash = key.find('/'); slash != std::string::npos; slash = key.find('/', slash + 1)) {
+            if (const auto above = assets_.find(std::string_view(key).substr(0, slash)); above != assets_.end())
+                assets_.erase(above);
+        }
+        const std::string under = key + "/";
+        for (auto at = assets_.lower_bound(under); at != assets_.end() && at->first.starts_with(under);)
+            at = assets_.erase(at);
+        assets_.insert_or_assign(key, item);
+    }
 }
 
 }  // namespace Framework::InGameUpdate

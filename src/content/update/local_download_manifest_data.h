@@ -17,14 +17,16 @@ public:
     /// What `Save` writes.
     std::string ToJson() const;
 
-    /// Null when the file is not installed.
+    /// Null when the file is not installed. Paths are compared as the cache compares them.
     const Download::DownloadFileInfo* GetLocalFileInfo(const std::string& path) const;
-    /// Replaces the entries of the same paths.
+    /// Replaces the entries of the same paths, and those that their install replaces in the cache: a file above one
+    /// of them, and the files under one of them.
     void AddDownloadItems(const std::vector<Download::DownloadFileInfo>& items);
 
 private:
     std::string version_;
-    std::map<std::string, Download::DownloadFileInfo> assets_;
+    /// By the cache's key of each path.
+    std::map<std::string, Download::DownloadFileInfo, std::less<>> assets_;
 };
 
 }  // namespace Framework::InGameUpdate

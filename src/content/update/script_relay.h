@@ -4,6 +4,7 @@
 
 #include "core/events/event_center.h"
 #include "platform/binding/callback.h"
+#include "platform/diagnostics/debug.h"
 
 namespace Framework::HotUpdate {
 
@@ -28,7 +29,8 @@ public:
     void Call(Event event, const Args&... args) const {
         if (const auto found = handlers_.find(event); found != handlers_.end()) {
             const Engine::ScriptHandler handler = found->second;
-            handler(args...);
+            // The script's error is told as its own, and the update goes on as if the handler had returned.
+            Engine::Guard([&] { handler(args...); });
         }
     }
 

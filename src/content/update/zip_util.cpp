@@ -55,7 +55,7 @@ std::vector<Engine::ZipEntry> CheckedEntries(const Engine::ZipReader& reader) {
         if (name.empty()) throw Engine::Error("an entry has no name");
         if (name == "./") continue;
         if (!IsContentPath(name)) {
-            throw Engine::Error("the entry \"{}\" leads out of its folder", entry.name);
+            throw Engine::Error("the entry \"{}\" is not allowed", entry.name.substr(0, 64));
         }
         const std::string key = HotUpdate::CacheKeyOf(name);
         // Otherwise the last copy would win, whatever the checks made of the first.

@@ -1,13 +1,14 @@
 #include "content/versions/records.h"
 
+#include <algorithm>
 #include <concepts>
-#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "content/paths/content_path.h"
 #include "content/versions/local_cache_version_data_mgr.h"
+#include "content/versions/record_names.h"
 #include "platform/json/json.h"
 #include "platform/text/numbers.h"
 
@@ -166,23 +167,52 @@ std::string Format(const auto& record) {
     return text;
 }
 
-// The most that a file system takes for a whole path. A longer one could never be placed, and each step that
-// handles it would hold a copy of its own.
-constexpr std::size_t kMaxPathBytes = 4096;
+/// Whether the path's first part is a name that a download root keeps for its own record, which the download would
+/// overwrite, or be overwritten by.
+bool IsRecordOfADownloadRoot(std::string_view key) {
+    const std::string_view first = key.substr(0, key.find('/'));
+    return first == HotUpdate::HotUpdateDefs::kBreakpointTransferInfoFile ||
+           first == InGameUpdate::InGameUpdateDefs::kBreakpointTransferInfoFile;
+}
+
+/// Orders paths so that the ones under a folder follow it at once: "/" comes before every other byte.
+bool FolderFirst(std::string_view a, std::string_view b) {
+    const auto rank = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
+    return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
+}
+
+/// Refuses two paths that the cache takes for one file, and a path whose folder is another path: the two could never
+/// lie side by side, and the download of the later one would fail for ever. Sorted, each such pair is side by side.
+void RefuseClashes(const std::vector<DownloadFileInfo>& files) {
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(HotUpdate::CacheKeyOf(files[i].path), i);
+    std::ranges::sort(keys, FolderFirst, [](const auto& key) -> std::string_view { return key.first; });
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const auto& [folder, first] = keys[i - 1];
+        const auto& [path, second] = keys[i];
+        if (path == folder) throw FormatError("the path \"{}\" is repeated", files[std::max(first, second)].path);
+        if (path.starts_with(folder) && path[folder.size()] == '/') {
+            throw FormatError("the path \"{}\" is a file and also the folder of \"{}\"", files[first].path,
+                              files[second].path);
+        }
+    }
+}
 
 // The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
 Manifest WithCheckedAssets(Manifest manifest) {
-    std::unordered_set<std::string> seen;
     for (const DownloadFileInfo& file : manifest.assets) {
-        if (file.path.size() > kMaxPathBytes) {
-            throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64), kMaxPathBytes);
+        if (file.path.size() > kMaxContentPathBytes) {
+            throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64),
+                              kMaxContentPathBytes);
         }
         if (!IsContentPath(file.path)) throw FormatError("the path \"{}\" is not allowed", file.path);
-        const bool isNew = seen.insert(HotUpdate::CacheKeyOf(file.path)).second;
-        if (!isNew) throw FormatError("the path \"{}\" is repeated", file.path);
+        if (IsRecordOfADownloadRoot(HotUpdate::CacheKeyOf(file.path)))
+            throw FormatError("the path \"{}\" is reserved", file.path);
         if (file.size < 0) throw FormatError("the size of \"{}\" is negative", file.path);
     }
+    RefuseClashes(manifest.assets);
     return manifest;
 }
 

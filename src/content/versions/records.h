@@ -61,7 +61,8 @@ struct ResponseProjectManifestData {
     std::string version;
     std::string versionName;
 
-    /// Also fails on a negative size, and on a path that is repeated or could lead out of its root.
+    /// Also fails on a negative size, and on a path that is repeated, is the folder of another, could lead out of its
+    /// root, or lies where a download root keeps its record.
     static ResponseProjectManifestData FromJson(std::string_view text);
 };
 

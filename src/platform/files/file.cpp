@@ -21,7 +21,7 @@ constexpr std::size_t kPieceSize = 64 * 1024;
 File CreateBeside(const std::string& path) {
     Files::CreateFoldersAbove(path);
     // Always the same name, so that the next try takes over what a killed process left.
-    return File::Create(path + ".replacement~");
+    return File::Create(path + std::string(kReplacementSuffix));
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ private:
     int descriptor_ = -1;
 };
 
+/// What a `ReplacementFile` adds to the path of the file that it replaces, for the file beside it.
+inline constexpr std::string_view kReplacementSuffix = ".replacement~";
+
 /// New content for a file, written beside it. Whatever happens, the path holds all of the old or all of the new.
 /// One writer for each path at a time.
 class ReplacementFile {

@@ -143,6 +143,31 @@ std::vector<BoundedRow> InstallRows() {
                     [](const std::string& logic) {
                         return StoredZip({{kLogic, logic}, {"", "x"}});
                     }),
+        {"InstallOfManyNamesOfThousandsOfLevels",
+         {64, 5},
+         [] {
+             // Each too long for any disk, and each step from a folder to the one above it a copy of its own.
+             InstallRow row;
+             std::string levels;
+             for (int level = 0; level < 16'000; ++level) levels += "d/";
+             Files entries{{kLogic, row.newLogic}};
+             for (int i = 0; i < 100; ++i) entries.push_back({fmt::format("{:03}/{}f.data", i, levels), "x"});
+             row.ExpectRefused(row.PatchOf(Engine::WriteZip(entries)));
+         }},
+        {"InstallOfDeepTreesOfLongNames",
+         {32, 30},
+         [] {
+             // Each tree has as many bytes in the names of its folders as its depth squared. None has to be held.
+             InstallRow row;
+             std::string levels;
+             for (int level = 0; level < 1'800; ++level) levels += "d/";
+             Files entries;
+             for (int i = 0; i < 12; ++i) entries.push_back({fmt::format("{:02}/{}f.data", i, levels), "x"});
+             const Release deep{"1.0.2", {{"deep.zip", Engine::WriteZip(entries), 1}, {kLogic, row.newLogic, 2}}};
+             deep.PublishOn(row.server);
+             ASSERT_EQ(row.client.Update(), 15);
+             EXPECT_EQ(Engine::Files::Read(row.device.Cache("00/" + levels + "f.data")), "x");
+         }},
         {"InstallOfAScriptBundleThatDoesNotOpen",
          {64, 20},
          [] {

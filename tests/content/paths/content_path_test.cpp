@@ -8,11 +8,12 @@ namespace {
 TEST(ContentPath, OnlyRelativeNamesThatStayUnderTheirRootAreAllowed) {
     using namespace std::string_literals;
     for (const std::string_view name :
-         {"a", "ui/main.data", "./ui//main.data", "ui\\main.data", "folder/", "a..b/c", "a/b:c"}) {
+         {"a", "ui/main.data", "./ui//main.data", "ui\\main.data", "folder/", "a..b/c", "a/b:c", "a.replacement~b"}) {
         EXPECT_TRUE(IsContentPath(name)) << name;
     }
-    for (const std::string& name : {""s, "."s, "/x"s, "\\x"s, "//host/x"s, "C:x"s, "c:\\x"s, "http://h/x"s, "../x"s,
-                                    "a/../../x"s, "a\\..\\..\\x"s, ".."s, "a/.."s, "a\0b"s}) {
+    for (const std::string& name :
+         {""s, "."s, "/x"s, "\\x"s, "//host/x"s, "C:x"s, "c:\\x"s, "http://h/x"s, "../x"s, "a/../../x"s,
+          "a\\..\\..\\x"s, ".."s, "a/.."s, "a\0b"s, "a.replacement~"s, "A.Replacement~/b"s, "a\\b.replacement~\\"s}) {
         EXPECT_FALSE(IsContentPath(name)) << name;
     }
 }

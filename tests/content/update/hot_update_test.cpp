@@ -21,7 +21,8 @@ using testing::HasSubstr;
 
 const std::string kVersionManifest = "/manifest/game/version_v3.manifest";
 const std::string kProjectManifest = "/manifest/game/project_v3.manifest";
-const std::string kCacheList(Framework::HotUpdate::HotUpdateDefs::kLocalCacheVersionDataFile);
+namespace HotUpdateDefs = Framework::HotUpdate::HotUpdateDefs;
+const std::string kCacheList(HotUpdateDefs::kLocalCacheVersionDataFile);
 const std::string kVideo = "/files/video/intro #1.mp4";
 
 class HotUpdate : public testing::Test {
@@ -163,6 +164,9 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         return serve(kProjectManifest,
                      {fmt::format(R"({{"appUrl":"a","packageUrl":"{}","assets":[{}]}})", root, assets)});
     };
+    const auto publish = [&](std::vector<Release::File> files) {
+        return [=, this] { Release{"1.0.2", files}.PublishOn(server); };
+    };
     const auto archive = [&](std::string bytes) {
         return [=, this] { Release{"1.0.2", {{"1.zip", bytes}}}.PublishOn(server); };
     };
@@ -196,6 +200,9 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"absolute path", manifestWith(server.Url(), R"({"path":"/x","size":1})"), 3},
         {"path repeated as the cache compares names", manifestWith(server.Url(), oneFile + R"(,{"path":"./X"})"), 3},
         {"negative size", manifestWith(server.Url(), R"({"path":"x","size":-1})"), 3},
+        {"path that is the folder of another", publish({{"a/x", "1"}, {"a", "2"}}), 3},
+        {"path where a file's replacement is written", publish({{"a.replacement~", "1"}, {"a", "2"}}), 3},
+        {"path of the transfer record", publish({{std::string(HotUpdateDefs::kBreakpointTransferInfoFile), "x"}}), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
         {"short body", serve(kVideo, {video.substr(0, 404)}), 8, 1},
@@ -302,6 +309,25 @@ TEST_F(HotUpdate, AServiceStartedTwiceKeepsItsOneWorker) {
     EXPECT_THAT(errors, HasSubstr("DownloadThread::DownloadFromBreakPoint() - ex: HTTP status 404,stackTrack:"));
 }
 
+// So that a worker that fails again and again, while the game's time stands still, takes no more memory.
+TEST_F(HotUpdate, FailuresThatNobodyHasCollectedDoNotPileUp) {
+    server.Serve(kVideo, Reply{.status = 404});
+    UpdatingClient client(device, server);
+    Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = {};
+    Framework::Download::BreakpointTransferMgr record(device.Cache("Temp/"), "record",
+                                                      {{"video/intro #1.mp4", "", 1000}});
+    Framework::Download::DownloadThread worker(record);
+    std::vector<Framework::Download::DownloadTask> reports;
+    ConsoleErrorsOf([&] {
+        worker.Start(server.Url() + "/files");
+        server.AwaitRequests(kVideo, 20);
+        reports = worker.TakeReports();
+        worker.Stop();
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].errorCode, Framework::Download::DownloadError::NotFound);
+}
+
 TEST_F(HotUpdate, QuittingInMidDownloadKeepsTheProgress) {
     server.ServeOnce(kVideo, Reply{.body = video, .holdAfter = 300});
     {
@@ -391,6 +417,33 @@ TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
         equal({order, last(2)[1], versions.remoteVerCode == nil}, {{2}, "1.0.2", true})
     )lua");
     EXPECT_THAT(server.Requests().at(0).query, HasSubstr("&pn=com.example.game&__cdn"));
+}
+
+TEST_F(HotUpdate, WhatAnEarlierManifestLeftInTheWayOfADownloadGivesWay) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.0"})");
+    Files::Write(device.Cache("Temp/video"), "a file where a folder goes");
+    Files::Write(device.Cache("Temp/empty.txt/old.txt"), "a folder where a file goes");
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    ExpectInstalled(device);
+}
+
+TEST_F(HotUpdate, AHandlerThatRaisesIsToldOfItAndTheUpdateGoesOn) {
+    UpdatingClient client(device, server);
+    client.Lua(R"lua(
+        for event = 1, 16 do
+            local reaction = reactions[event]
+            reactions[event] = function(...)
+                if reaction then reaction(...) end
+                error("a handler raised")
+            end
+        end
+    )lua");
+    EXPECT_EQ(client.Update(), 15);
+    EXPECT_EQ(client.Order(), "2 4 6 7 9 10 12 16 14 15");
+    EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.2");
+    EXPECT_GT(client.TakeScriptErrors("a handler raised"), 0);
+    ExpectInstalled(device);
 }
 
 // The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or

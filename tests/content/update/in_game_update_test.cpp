@@ -77,6 +77,31 @@ TEST_F(InGameUpdate, TwoGroupsEndInOrderAndAnOutdatedOneIsFetchedAgain) {
     EXPECT_EQ(device.Files()["a1"], "changed");
 }
 
+// The server turns a file into a folder, then spells a name otherwise: the list of what is installed still reads.
+TEST_F(InGameUpdate, TheInstalledListFollowsTheCacheWhereNamesClash) {
+    const auto install = [&](const std::string& group, const std::string& file) {
+        InGameUpdateMgr& updater = Start();
+        ASSERT_EQ(NextEvent(), "101");
+        updater.StartDownload(group, {file});
+        ASSERT_EQ(NextEvent(), "104" + group);
+        updater.DoNext();
+        ASSERT_EQ(NextEvent(), "107" + group);
+    };
+    install("A", "a1");
+    install("B", "b1");
+    release.files = {{"a1/b", "inside"}};
+    install("C", "a1/b");
+    release.files = {{"A1/B", "spelled otherwise"}};
+    install("D", "A1/B");
+
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "101");
+    EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1"}), AssetsDownloadState::DidNotDownloaded);
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::Latest);
+    EXPECT_EQ(updater.GetAssetsDownloadState("D", {"A1/B"}), AssetsDownloadState::Latest);
+    EXPECT_EQ(device.Files()["a1/b"], "spelled otherwise");
+}
+
 TEST_F(InGameUpdate, EveryFailureIsReportedAndCanBeOvercome) {
     const auto failCopiesWith = [&](int code) {
         Engine::Local<Engine::FileFaults>().FailNth(1, code, device.Cache("a1"));

@@ -124,6 +124,13 @@ public:
         return Eval<int>("stoppedAt");
     }
     int Update() { return Drive("start()"); }
+    /// Claims the script errors, caused on purpose, whose text holds `text`. Gives their count.
+    int TakeScriptErrors(std::string_view text) {
+        TakeError(text);
+        return static_cast<int>(std::erase_if(log, [&](const LogLine& line) {
+            return line.kind == Engine::LogKind::Exception && line.message.find(text) != std::string::npos;
+        }));
+    }
     int Retry() { return Drive("helper:DoNext()"); }
     std::string Order() { return Eval<std::string>("table.concat(order, ' ')"); }
 

@@ -75,5 +75,23 @@ TEST(Records, ListsReadAsTheyArriveAndARepeatedMemberIsRefused) {
     EXPECT_THROW(ResponseProjectManifestData::FromJson(R"({"assets": [{"path": "a"}, 5]})"), Engine::FormatError);
 }
 
+TEST(Records, PathsThatCouldNotLieSideBySideInTheirRootAreRefused) {
+    const auto read = [](const std::vector<std::string>& paths) {
+        std::string assets;
+        for (const std::string& path : paths)
+            assets += fmt::format(R"({}{{"path":"{}"}})", assets.empty() ? "" : ",", path);
+        return HotUpdate::ResponseProjectManifestData::FromJson(R"({"assets": [)" + assets + "]}").assets.size();
+    };
+    EXPECT_EQ(read({"a-b", "a/b", "ab/c", "a/c/d", "b/fe5d34f7fba68e3d3acaf19e40471079"}), 5u);
+    for (const std::vector<std::string>& paths : std::vector<std::vector<std::string>>{
+             {"a", "a-b", "a.c", "a/b"},
+             {"x/Y/z", "X/y"},
+             {"FE5D34F7FBA68E3D3ACAF19E40471079"},
+             {"70732ec665f132290534d92da60884c1/x"},
+         }) {
+        EXPECT_THROW(read(paths), Engine::FormatError) << paths.front();
+    }
+}
+
 }  // namespace
 }  // namespace Framework
