@@ -19,6 +19,9 @@
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
+// The leak check then reports the Framework.Resource that a call made depend on itself: resources whose dependencies
+// form a loop keep each other alive.
+//
 // WALK_HOT=1 repeats each call of the members that compiled script code calls through the FFI in a loop that the JIT
 // compiles; WALK_ONLY=Text walks the classes whose names contain Text; WALK_TRACE=file writes each call before it is
 // made, with its outcome, so that the last line names the call that crashed or hung.
@@ -250,11 +253,14 @@ struct HostileWalk : Testing::ClientTest {
         }
     }
 
+    /// A hot walk takes only the forms that compiled code calls through the FFI.
+    bool IsWalked(const Overload& form) const { return !hot || (form.callsNoScripts && form.direct); }
+
     void WalkMembers(const ClassInfo& info) {
         for (const MethodInfo& method : info.methods) {
             const auto function = Eval<ScriptFunction>(info.name + "." + method.name);
             for (const Overload& form : method.overloads) {
-                if (!hot || (form.callsNoScripts && form.direct)) Walk(function, info.name + "." + method.name, form);
+                if (IsWalked(form)) Walk(function, info.name + "." + method.name, form);
             }
         }
         for (const PropertyInfo& property : info.properties) {
@@ -287,8 +293,9 @@ TEST_F(HostileWalk, DISABLED_InheritedMethodsTakeHostileValuesOnEveryDerivedClas
                 const Value self = Kept(info);
                 if (method.isStatic || self.IsNil() || !(base->access & kScripts)) continue;
                 const auto function = Eval<ScriptFunction>(base->name + "." + method.name);
-                for (const Overload& form : method.overloads)
-                    Walk(function, info.name + "." + method.name, form, &self);
+                for (const Overload& form : method.overloads) {
+                    if (IsWalked(form)) Walk(function, info.name + "." + method.name, form, &self);
+                }
             }
         }
         Trace("frames after " + info.name);
