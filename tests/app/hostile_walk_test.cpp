@@ -14,8 +14,9 @@
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
 // ends of its range, huge strings and lists, lists of those, callbacks that raise or destroy everything, destroyed
 // objects and objects of other classes. One instance of each class takes every call, so that what one call leaves
-// the next one meets, and frames run on what they leave. It takes about 20 seconds, and some minutes under the
-// address sanitizer, so it is left out of the suite:
+// the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the platform layer alone
+// (tests/platform/bindings_test.cpp), it takes about 40 seconds, and some minutes under the address sanitizer, so it
+// is left out of the suite:
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
