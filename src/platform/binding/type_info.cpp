@@ -28,10 +28,17 @@ bool IsEnumerator(const Value& value, const TypeInfo& type) {
     return number && std::ranges::any_of(info->enumerators, [&](const auto& e) { return e.second == *number; });
 }
 
+/// A table that is to be a list must be a sequence: its elements past a hole would be lost.
 template <class Native>
 bool IsContainer(const Value& value) {
     if (const auto* view = Cast<View>(value.AsShared())) return view->Contents().If<Native>();
-    return value.If<Native>() || value.If<ScriptTable>();
+    if (const auto* table = value.If<ScriptTable>()) return !std::is_same_v<Native, Value::List> || table->IsSequence();
+    return value.If<Native>();
+}
+
+bool IsTableWithHoles(const Value& value) {
+    const auto* table = value.If<ScriptTable>();
+    return table && !table->IsSequence();
 }
 
 }  // namespace
@@ -82,6 +89,7 @@ bool TypeInfo::HoldsInteger(double number) const {
 }
 
 std::string TypeInfo::DescribeFor(const Value& given) const {
+    if (kind == Kind::List && IsTableWithHoles(given)) return Describe() + " without holes";
     const bool ranged = kind == Kind::Integer || kind == Kind::WideInteger || kind == Kind::Character;
     const auto* number = given.If<double>();
     if (!ranged || !number || HoldsInteger(*number)) return Describe();

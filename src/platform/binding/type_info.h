@@ -52,7 +52,8 @@ struct TypeInfo {
     void Require(const Value& value, std::string_view subject) const;
     [[noreturn]] void Reject(const Value& value, std::string_view subject = "the value") const;
     std::string Describe() const;
-    /// As Describe, with the range when `given` is a number that lies outside it.
+    /// As Describe, with the range when `given` is a number that lies outside it, and for a list, when `given` is a
+    /// table with a hole, that it must have none.
     std::string DescribeFor(const Value& given) const;
     /// Whether the number, its fraction dropped, lies within `least` and `most`. False for NaN.
     bool HoldsInteger(double number) const;

@@ -1,5 +1,7 @@
 #include "platform/script/script_ref.h"
 
+#include <cmath>
+
 #include "platform/binding/convert.h"
 #include "platform/script/lua_host.h"
 
@@ -176,6 +178,20 @@ Value::Map ScriptTable::Pairs() const {
         for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1))
             pairs.emplace_back(host.Read(lua, -2), host.Read(lua, -1));
         return pairs;
+    });
+}
+
+bool ScriptTable::IsSequence() const {
+    return WithTable(*this, [](LuaHost&, lua_State* lua) {
+        double count = 0, largest = 0;
+        for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+            if (lua_type(lua, -2) != LUA_TNUMBER) continue;
+            const double key = lua_tonumber(lua, -2);
+            if (key < 1 || key != std::floor(key)) continue;
+            ++count;
+            largest = std::max(largest, key);
+        }
+        return count == largest;
     });
 }
 

@@ -73,6 +73,8 @@ public:
     /// The raw contents: the sequence from 1, and all pairs.
     std::vector<Value> Sequence() const;
     std::vector<std::pair<Value, Value>> Pairs() const;
+    /// Whether its whole keys from 1 up have no gap, so that Sequence holds every one of them.
+    bool IsSequence() const;
 };
 
 /// A function with the table that it is called on, called again and again as a component's Update is each frame. Its

@@ -19,6 +19,38 @@ Cell CellOf(const std::shared_ptr<AStarPathPoint>& point) {
     return {point->gridX, point->gridY};
 }
 
+/// Where the sample of the line at `step` lies: the samples lie one cell's length apart, from `from` towards `to`.
+/// Along each axis it only grows, only shrinks or stays, as `step` grows.
+std::pair<int64_t, int64_t> SampleOnLine(Cell from, Cell to, float length, int64_t step) {
+    const auto along = [&](int start, int end) {
+        const float offset = step == 0 ? 0 : static_cast<float>((double(end) - start) * double(step)) / length;
+        return start + int64_t{Engine::Math::RoundToInt(offset)};
+    };
+    return {along(from.x, to.x), along(from.y, to.y)};
+}
+
+/// The steps from `first` to `last` whose sample lies at `wanted` along one axis, from `start` towards `end`.
+template <class Coordinate>
+std::pair<int64_t, int64_t> StepsAt(int start, int end, int64_t wanted, int64_t first, int64_t last,
+                                    Coordinate coordinate) {
+    if (start == end) return wanted == start ? std::pair{first, last} : std::pair{last + 1, last};
+    const int64_t sign = end > start ? 1 : -1;
+    // The first step whose sample lies at or beyond `bound`.
+    const auto firstReaching = [&](int64_t bound) {
+        int64_t low = first, high = last + 1;
+        while (low < high) {
+            const int64_t middle = low + (high - low) / 2;
+            if (sign * coordinate(middle) >= sign * bound) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    return {firstReaching(wanted), firstReaching(wanted + sign) - 1};
+}
+
 }  // namespace
 
 const IAStarMapData& AStarPathFinder::Map() const {
@@ -36,14 +68,31 @@ std::optional<Cell> AStarPathFinder::FirstOnLine(Cell from, Cell to, int64_t fir
                                                  Accept accept) const {
     const float length = Distance(from, to);
     for (int64_t step = firstStep; step <= lastStep && static_cast<float>(step) < length + 1; ++step) {
-        const auto along = [&](int start, int end) {
-            const float offset = step == 0 ? 0 : static_cast<float>((double(end) - start) * double(step)) / length;
-            return start + int64_t{Engine::Math::RoundToInt(offset)};
-        };
-        const int64_t x = along(from.x, to.x), y = along(from.y, to.y);
+        const auto [x, y] = SampleOnLine(from, to, length, step);
         if (accept(IsWalkable(x, y))) return Cell{static_cast<int>(x), static_cast<int>(y)};
     }
     return std::nullopt;
+}
+
+/// The first walkable cell that the samples of FirstOnLine land on, found from the cells: for a line that crosses
+/// many more steps than the map has cells, as it may across a map whose cells lie billions of cells apart.
+std::optional<Cell> AStarPathFinder::FirstCellOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep) const {
+    const float length = Distance(from, to);
+    // The last step that FirstOnLine takes: a float lies within a few hundred of a step this far.
+    lastStep = std::min(lastStep, static_cast<int64_t>(std::ceil(length + 1)) - 1);
+    while (lastStep >= firstStep && static_cast<float>(lastStep) >= length + 1) --lastStep;
+    const auto xAt = [&](int64_t step) { return SampleOnLine(from, to, length, step).first; };
+    const auto yAt = [&](int64_t step) { return SampleOnLine(from, to, length, step).second; };
+    std::optional<int64_t> firstHit;
+    for (const Cell cell : Map().Cells()) {
+        const auto [xFirst, xLast] = StepsAt(from.x, to.x, cell.x, firstStep, lastStep, xAt);
+        const auto [yFirst, yLast] = StepsAt(from.y, to.y, cell.y, firstStep, lastStep, yAt);
+        const int64_t hit = std::max(xFirst, yFirst);
+        if (hit <= std::min(xLast, yLast) && (!firstHit || hit < *firstHit)) firstHit = hit;
+    }
+    if (!firstHit) return std::nullopt;
+    const auto [x, y] = SampleOnLine(from, to, length, *firstHit);
+    return Cell{static_cast<int>(x), static_cast<int>(y)};
 }
 
 bool AStarPathFinder::IsDirectWalkable(Cell from, Cell to) const {
@@ -57,8 +106,11 @@ std::optional<Cell> AStarPathFinder::NearestWalkableInLine(Cell goal, Cell start
     const double farthest = nearest + Distance(min, max);
     // For the rounding of samples to cells, and of long distances to floats.
     const double slack = 2 + farthest * 1e-6;
-    return FirstOnLine(goal, start, static_cast<int64_t>(std::max(nearest - slack, 1.0)),
-                       static_cast<int64_t>(farthest + slack), std::identity());
+    const auto firstStep = static_cast<int64_t>(std::max(nearest - slack, 1.0));
+    const auto lastStep = static_cast<int64_t>(farthest + slack);
+    if (lastStep - firstStep > static_cast<int64_t>(Map().Cells().size()))
+        return FirstCellOnLine(goal, start, firstStep, lastStep);
+    return FirstOnLine(goal, start, firstStep, lastStep, std::identity());
 }
 
 bool AStarPathFinder::Find(int startX, int startY, int endX, int endY, AStarPathResult& pathResult, int targetRange) {

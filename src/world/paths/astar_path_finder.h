@@ -44,6 +44,7 @@ private:
     bool IsWalkable(int64_t x, int64_t y) const;
     template <class Accept>
     std::optional<Cell> FirstOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep, Accept accept) const;
+    std::optional<Cell> FirstCellOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep) const;
     bool IsDirectWalkable(Cell from, Cell to) const;
     std::optional<Cell> NearestWalkableInLine(Cell goal, Cell start) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     virtual void SetWalkable(int gridX, int gridY) = 0;
     /// No cell outside it is walkable.
     virtual CellBox Extent() const = 0;
+    /// Every walkable cell.
+    virtual std::span<const Cell> Cells() const = 0;
 };
 
 /// A set of walkable cells, without bounds. Its file is little-endian: float width, float height, int32 count, and
@@ -31,6 +34,7 @@ public:
     bool IsWalkable(int gridX, int gridY) const override { return walkable_.ValueAt({gridX, gridY}); }
     void SetWalkable(int gridX, int gridY) override;
     CellBox Extent() const override { return extent_; }
+    std::span<const Cell> Cells() const override { return cells_; }
     void Clear();
 
     /// Decodes a file from the resource cache, then tells the handler whether that succeeded. A later Load takes the

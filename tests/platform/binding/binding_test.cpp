@@ -308,6 +308,21 @@ TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
     )lua");
 }
 
+// A list is a sequence: a table with a hole would lose what lies past it. Keys other than whole numbers from 1 are no
+// part of a sequence.
+TEST_F(BindingTest, AListIsATableWithoutHoles) {
+    Lua(R"lua(
+        local expected = "argument 1: expected list of string without holes, got a table"
+        fails("Engine.LayerMask.GetMask: " .. expected, Engine.LayerMask.GetMask, {"Default", nil, "UI"})
+        fails("Engine.LayerMask.GetMask: " .. expected, Engine.LayerMask.GetMask, {[2] = "UI"})
+        fails("expected (number) or (list of string) or (Test.Ticket), got (a table)", Test.Probe.Kind, {"a", [3] = "c"})
+        fails("Test.Probe.numbers: argument 1: expected list of integer without holes", function() probe.numbers = {1, nil, 3} end)
+        equal({Test.Probe.Kind{"a", n = 1, [1.5] = "b", [-1] = "c"}, Engine.LayerMask.GetMask{}}, {"texts", 0})
+        probe.numbers = {4, 5, n = 2}
+        equal(Engine.View.Contents(probe.numbers), {4, 5})
+    )lua");
+}
+
 TEST_F(BindingTest, IntegersMustFitTheirParametersAndDropTheirFractions) {
     Lua(R"lua(
         local Probe = Test.Probe

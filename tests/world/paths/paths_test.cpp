@@ -55,6 +55,14 @@ TEST_F(PathsTest, GoalsAreReplacedAndRoutesTrimmed) {
         equal(find(-3, 0, 1e6, 0), "3,0")
         equal(find(-2^31, 9, 2^31 - 1, 9), false)
 
+        -- Nor is every step across a map whose cells lie far apart: the cells are looked at instead.
+        local sparse = Framework.MapData()
+        finder:SetMapData(sparse)
+        for _, cell in ipairs{{0, 0}, {0, 1}, {0, 2}, {5, -2^31}, {2^31 - 1, 7}} do sparse:SetWalkable(cell[1], cell[2]) end
+        equal({find(0, 2, 0, -2^31 + 1), find(0, 2, 2^31 - 1, 2^31 - 1), find(0, 2, 5, -2^31 + 2), find(0, 0, 0, 9)},
+              {"0,0", false, false, "0,2"})
+        finder:SetMapData(map)
+
         finder.dx[8] = nil
         fails("eight entries", find, 0, 0, 1, 0)
     )lua");

@@ -1,0 +1,324 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "app/bindings.h"
+#include "platform/binding/registry.h"
+#include "platform/scene/scene_object.h"
+#include "support/client_test.h"
+
+// Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
+// ends of its range, huge strings and lists, lists of those, callbacks that raise or destroy everything, destroyed
+// objects and objects of other classes. One instance of each class takes every call, so that what one call leaves
+// the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the platform layer alone
+// (tests/platform/bindings_test.cpp), it takes about 40 seconds, and some minutes under the address sanitizer, so it
+// is left out of the suite:
+//
+//     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
+//
+// The leak check then reports the Framework.Resource that a call made depend on itself: resources whose dependencies
+// form a loop keep each other alive.
+//
+// WALK_HOT=1 repeats each call of the members that compiled script code calls through the FFI in a loop that the JIT
+// compiles; WALK_ONLY=Text walks the classes whose names contain Text; WALK_TRACE=file writes each call before it is
+// made, with its outcome, so that the last line names the call that crashed or hung.
+namespace Engine {
+namespace {
+
+struct HostileWalk : Testing::ClientTest {
+    HostileWalk() : ClientTest(Bindings::App) {
+        Lua(R"lua(
+            destroyed = Engine.SceneObject.New()
+            Engine.Object.DestroyImmediate(destroyed)
+
+            -- A callback that destroys what it is given, and every scene object.
+            function destroyAll(...)
+                for _, value in ipairs{...} do
+                    if type(value) == "userdata" and Engine.Object.IsAlive(value) then
+                        pcall(Engine.Object.DestroyImmediate, value)
+                    end
+                end
+                for _, component in ipairs(Engine.Object.FindObjectsOfType(Engine.Component)) do
+                    if component:IsAlive() then pcall(Engine.Object.DestroyImmediate, component.gameObject) end
+                end
+                collectgarbage()
+            end
+
+            -- Native code hands a destroyed object to Lua as nil, so it travels as a word.
+            function call(f, ...)
+                local arguments, count = {...}, select("#", ...)
+                for i = 1, count do
+                    if arguments[i] == "destroyed" then arguments[i] = destroyed end
+                end
+                local ok, message = pcall(f, unpack(arguments, 1, count))
+                return ok and "no error" or tostring(message)
+            end
+
+            local loops = {}
+            function hotCall(f, ...)
+                local count = select("#", ...)
+                if not loops[count] then
+                    local names = {}
+                    for i = 1, count do names[i] = "a" .. i end
+                    local list = table.concat(names, ", ")
+                    loops[count] = loadstring(("return function(f%s) for _ = 1, 150 do f(%s) end end"):format(
+                        count > 0 and ", " .. list or "", list))()
+                end
+                return call(loops[count], f, ...)
+            end
+        )lua");
+        hot = std::getenv("WALK_HOT") != nullptr;
+        call = Eval<ScriptFunction>(hot ? "hotCall" : "call");
+        if (const char* path = std::getenv("WALK_TRACE")) trace = std::fopen(path, "w");
+        // What members write to a relative path lands in the test's folder.
+        std::filesystem::current_path(folder.Path());
+    }
+
+    ~HostileWalk() override {
+        std::filesystem::current_path(projectRoot);
+        if (trace) std::fclose(trace);
+    }
+
+    /// A new instance of the class or of one derived from it, a component on a scene object of its own.
+    Value Make(const ClassInfo& info) {
+        const std::map<std::string, std::string> made = {
+            {"Engine.Shader", "Engine.Shader.Find('Unlit')"},
+            {"Engine.View", "Framework.AStarPathFinder().dx"},
+            {"Engine.NativeEvent", "Engine.SceneObject.New():AddComponent(Engine.Toggle).onValueChanged"}};
+        if (made.contains(info.name)) return Eval(made.at(info.name));
+        for (const ClassInfo& candidate : Registry::Get().Classes()) {
+            if (!candidate.DerivesFrom(info)) continue;
+            if (candidate.type && *candidate.type->native == typeid(SceneObject)) return ToValue(SceneObject::New());
+            if (candidate.component) return ToValue(SceneObject::New().AddComponent(*candidate.component));
+            if (candidate.create) return candidate.create();
+        }
+        return MadeByAFactory(info);
+    }
+
+    /// What a static member that gives an instance of the class gives for fitting arguments.
+    Value MadeByAFactory(const ClassInfo& info) {
+        for (const ClassInfo& owner : Registry::Get().Classes()) {
+            if (!(owner.access & kScripts)) continue;
+            for (const MethodInfo& method : owner.methods) {
+                for (const Overload& form : method.overloads) {
+                    const TypeInfo* result = form.results.empty() ? nullptr : form.results.front();
+                    const ClassInfo* made = result && result->native ? Registry::Get().Find(*result->native) : nullptr;
+                    if (!method.isStatic || !made || !made->DerivesFrom(info)) continue;
+                    Value::List arguments{ToValue(Eval<ScriptFunction>(owner.name + "." + method.name))};
+                    for (const TypeInfo* parameter : form.parameters) arguments.push_back(Fitting(*parameter));
+                    const Value::List results = Eval<ScriptFunction>("pcall").CallForAllResults(arguments);
+                    if (results.size() > 1 && results[0].If<bool>() && *results[0].If<bool>()) return results[1];
+                }
+            }
+        }
+        return {};
+    }
+
+    /// The instance that takes the calls, made again once it is destroyed.
+    Value Kept(const ClassInfo& info) {
+        if (making.contains(&info)) return {};
+        const auto found = instances.find(&info);
+        const bool gone = found != instances.end() && found->second.If<Handle<Object>>() && !found->second.AsObject();
+        if (found != instances.end() && !gone) return found->second;
+        making.insert(&info);
+        const Value instance = Make(info);
+        making.erase(&info);
+        return instances[&info] = instance;
+    }
+
+    Value Fitting(const TypeInfo& type) {
+        if (type.kind == TypeInfo::Kind::Class) return Eval("Engine.Transform");
+        for (const char* simple : {"1", "'a'", "true", "{}", "function() end"}) {
+            if (type.Fits(Eval(simple))) return Eval(simple);
+        }
+        const ClassInfo* info = type.native ? Registry::Get().Find(*type.native) : nullptr;
+        if (!info) return {};
+        if (!info->enumerators.empty()) return ToValue(info->enumerators.front().second);
+        return Kept(*info);
+    }
+
+    std::vector<Value> Hostile(const TypeInfo& type) {
+        std::vector<Value> values;
+        const auto add = [&](const Value& value) {
+            if (type.Fits(value)) values.push_back(value);
+        };
+        for (const char* expression : {"nil",
+                                       "0/0",
+                                       "1/0",
+                                       "-1/0",
+                                       "1e308",
+                                       "-1e308",
+                                       "-1",
+                                       "0",
+                                       "1e-320",
+                                       "2^31 - 1",
+                                       "-2^31",
+                                       "2^32",
+                                       "1e9",
+                                       "''",
+                                       "string.rep('x', 1e6)",
+                                       "'\\0\\255/../../..%s%n'",
+                                       "{}",
+                                       "{x = 1}",
+                                       "function() error('raised by a callback') end",
+                                       "destroyAll",
+                                       "Engine.Component",
+                                       "Engine.Object",
+                                       "Engine.SceneObject",
+                                       "Engine.Vector3",
+                                       "Engine.Debug",
+                                       "true",
+                                       "false"}) {
+            add(Eval(expression));
+        }
+        if (type.kind == TypeInfo::Kind::Integer || type.kind == TypeInfo::Kind::WideInteger) {
+            add(ToValue(static_cast<double>(type.least)));
+            add(ToValue(static_cast<double>(type.most)));
+        }
+        if (type.absence == TypeInfo::Absence::NilOrDestroyed) values.push_back(ToValue("destroyed"));
+        const ClassInfo* info = type.native ? Registry::Get().Find(*type.native) : nullptr;
+        if (info && !info->enumerators.empty()) add(ToValue(info->enumerators.back().second));
+        if (type.kind == TypeInfo::Kind::List) {
+            const Value element = Fitting(*type.element);
+            add(ToValue(Value::List(3, element)));
+            add(ToValue(Value::List(10000, element)));
+            for (const Value& hostile : Hostile(*type.element)) add(ToValue(Value::List{hostile, hostile}));
+        }
+        if (type.kind == TypeInfo::Kind::Map) {
+            for (const Value& key : Hostile(*type.key)) {
+                if (!key.IsNil()) add(ToValue(Value::Map{{key, Fitting(*type.element)}}));
+            }
+        }
+        if (type.kind == TypeInfo::Kind::Object || type.kind == TypeInfo::Kind::Shared) {
+            for (const auto& [other, instance] : instances) {
+                if (values.size() < 12) add(instance);
+            }
+        }
+        if (values.empty()) values.push_back(Fitting(type));
+        return values;
+    }
+
+    void Trace(const std::string& line) {
+        if (!trace) return;
+        std::fprintf(trace, "%s\n", line.c_str());
+        std::fflush(trace);
+    }
+
+    /// An error names the member, or is a callback's own; a view's or an event's names the member that handed it out.
+    void Send(const ScriptFunction& function, const std::string& member, const Value::List& arguments) {
+        std::string shown;
+        for (const Value& argument : arguments) shown += argument.Describe().substr(0, 40) + ", ";
+        Trace(member + "(" + shown + ")");
+        Value::List sent{ToValue(function)};
+        sent.insert(sent.end(), arguments.begin(), arguments.end());
+        const auto began = std::chrono::steady_clock::now();
+        const std::string message = call.CallForAllResults(sent).at(0).ToText();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - began;
+        Trace("  -> " + message.substr(0, 200) + (taken.count() > 0.1 ? " in " + std::to_string(taken.count()) : ""));
+        const std::string name = member.substr(member.rfind('.', member.size() - 2) + 1);
+        const bool handedOut = member.starts_with("Engine.View.") || member.starts_with("Engine.NativeEvent.");
+        EXPECT_TRUE(message == "no error" || handedOut ||
+                    message.find("." + name.substr(0, name.find('='))) != message.npos ||
+                    message.find("raised by a callback") != message.npos)
+            << member << " gave: " << message;
+    }
+
+    /// Each argument hostile in turn, then all at once; `self`, where given, stays in place of the first.
+    void Walk(const ScriptFunction& function, const std::string& member, const Overload& form,
+              const Value* self = nullptr) {
+        Value::List fitting;
+        for (const TypeInfo* parameter : form.parameters) fitting.push_back(Fitting(*parameter));
+        const size_t first = self ? 1 : 0;
+        if (self) fitting.at(0) = *self;
+        Send(function, member, fitting);
+        std::vector<std::vector<Value>> hostiles;
+        size_t most = 0;
+        for (size_t position = 0; position < fitting.size(); ++position) {
+            hostiles.push_back(position < first ? std::vector{fitting[0]} : Hostile(*form.parameters[position]));
+            most = std::max(most, hostiles.back().size());
+            for (const Value& hostile : hostiles.back()) {
+                Value::List arguments = fitting;
+                arguments[position] = hostile;
+                Send(function, member, arguments);
+            }
+        }
+        // And every argument hostile at once.
+        for (size_t round = 0; fitting.size() > 1 && round < most; ++round) {
+            Value::List arguments;
+            for (const std::vector<Value>& values : hostiles) arguments.push_back(values[round % values.size()]);
+            Send(function, member, arguments);
+        }
+    }
+
+    /// A hot walk takes only the forms that compiled code calls through the FFI.
+    bool IsWalked(const Overload& form) const { return !hot || (form.callsNoScripts && form.direct); }
+
+    void WalkMembers(const ClassInfo& info) {
+        for (const MethodInfo& method : info.methods) {
+            const auto function = Eval<ScriptFunction>(info.name + "." + method.name);
+            for (const Overload& form : method.overloads) {
+                if (IsWalked(form)) Walk(function, info.name + "." + method.name, form);
+            }
+        }
+        for (const PropertyInfo& property : info.properties) {
+            if (!(property.access & kScripts) || property.name == kIndexer) continue;
+            const Value self = property.isStatic ? ToValue(info) : Fitting(*property.getter.parameters[0]);
+            if (self.IsNil()) continue;
+            const std::string member = info.name + "." + property.name, key = "self['" + property.name + "']";
+            if (!hot || property.getter.callsNoScripts)
+                Send(Eval<ScriptFunction>("function(self) return " + key + " end"), member, {self});
+            if (!property.setter || (hot && !property.setter.callsNoScripts)) continue;
+            const auto assign = Eval<ScriptFunction>("function(self, value) " + key + " = value end");
+            for (const Value& hostile : Hostile(property.Type())) Send(assign, member + "=", {self, hostile});
+        }
+    }
+
+    const std::filesystem::path projectRoot = std::filesystem::current_path();
+    std::map<const ClassInfo*, Value> instances;
+    std::set<const ClassInfo*> making;
+    ScriptFunction call;
+    std::FILE* trace = nullptr;
+    bool hot = false;
+};
+
+TEST_F(HostileWalk, DISABLED_InheritedMethodsTakeHostileValuesOnEveryDerivedClass) {
+    const char* only = std::getenv("WALK_ONLY");
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!(info.access & kScripts) || (only && info.name.find(only) == std::string::npos)) continue;
+        for (const ClassInfo* base = info.base; base; base = base->base) {
+            for (const MethodInfo& method : base->methods) {
+                const Value self = Kept(info);
+                if (method.isStatic || self.IsNil() || !(base->access & kScripts)) continue;
+                const auto function = Eval<ScriptFunction>(base->name + "." + method.name);
+                for (const Overload& form : method.overloads) {
+                    if (IsWalked(form)) Walk(function, info.name + "." + method.name, form, &self);
+                }
+            }
+        }
+        Trace("frames after " + info.name);
+        RunFrames(3);
+    }
+    TakeError("");
+}
+
+// Twice, so that the second round meets the instances as the first left them.
+TEST_F(HostileWalk, DISABLED_EveryMemberTakesHostileValuesThatFitIt) {
+    const char* only = std::getenv("WALK_ONLY");
+    for (int round = 0; round < 2; ++round) {
+        for (const ClassInfo& info : Registry::Get().Classes()) {
+            if (!(info.access & kScripts) || (only && info.name.find(only) == std::string::npos)) continue;
+            WalkMembers(info);
+            Trace("frames after " + info.name);
+            RunFrames(3);
+        }
+    }
+    for (const std::string& error : ErrorsSince(0)) Trace("logged: " + error.substr(0, 300));
+    TakeError("");
+}
+
+}  // namespace
+}  // namespace Engine
