@@ -128,7 +128,7 @@ void ClientTest::RunSeconds(float seconds) {
 
 bool ClientTest::RunUntil(const std::function<bool()>& done, float frameTime) {
     using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + 1min; !done(); std::this_thread::sleep_for(500us)) {
+    for (const auto deadline = steady_clock::now() + 3min; !done(); std::this_thread::sleep_for(500us)) {
         if (steady_clock::now() > deadline) {
             ADD_FAILURE() << "The awaited condition never came true";
             return false;

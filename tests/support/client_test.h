@@ -39,8 +39,8 @@ protected:
     /// Real time is injected too: it moves by each frame's time, and not otherwise.
     void RunFrames(int count = 1, float frameTime = kFrameTime);
     void RunSeconds(float seconds);
-    /// For work on other threads: runs frames in which almost no time passes until `done`; fails the test after a
-    /// minute.
+    /// For work on other threads: runs frames in which almost no time passes until `done`; fails the test after three
+    /// minutes, which only a hang takes: under an emulator, a large row takes more than one.
     bool RunUntil(const std::function<bool()>& done, float frameTime = 1e-5f);
 
     /// Runs Lua as a coroutine; an error fails the test. Globals persist between calls. The script also has:
