@@ -92,14 +92,22 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
     const std::string good = WriteZip({{"a", std::string(100, 'a'), false}, {"b", std::string(100, 'b'), false}});
     const std::size_t first = good.find("PK\x01\x02");
     const std::size_t second = good.find("PK\x01\x02", first + 1);
-    const auto patched = [&](std::size_t at, std::uint32_t value) {
-        std::string bytes = good;
-        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    const auto put = [](std::string bytes, std::size_t at, std::uint32_t value, int width = 4) {
+        for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
         return bytes;
+    };
+    const auto patched = [&](std::size_t at, std::uint32_t value) { return put(good, at, value); };
+    // The comment holds the sound directory and an end record that the library passes by for its impossible size.
+    const auto behindASoundDirectory = [&](std::string bytes) {
+        const std::size_t end = good.rfind("PK\x05\x06");
+        const std::string sound = good.substr(first, end - first);
+        const std::string soundEnd = put(put(good.substr(end), 16, good.size()), 12, 0x7FFFFFFF);
+        return put(bytes, end + 20, sound.size() + soundEnd.size(), 2) + sound + soundEnd;
     };
     const std::pair<const char*, std::string> cases[] = {
         {"one header for both", patched(second + 42, 0)},
         {"a record that claims its neighbour's header", patched(first + 20, 100 + 1)},
+        {"behind a sound directory in the comment", behindASoundDirectory(patched(second + 42, 0))},
     };
     for (const auto& [what, bytes] : cases) {
         try {
