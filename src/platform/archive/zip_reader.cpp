@@ -34,21 +34,20 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, int width) {
     return value;
 }
 
-/// Where the central directory's records begin, as one end record at `end` in the tail gives it; none for a record that
-/// hides it.
-std::optional<std::uint64_t> DirectoryOffset(const RangeReader& read, std::string_view tail, std::uint64_t tailStart,
-                                             std::size_t end) {
+/// Where the central directory's records begin, as the end record at `end` in the tail gives it and, where a 64-bit
+/// end record's locator stands just before it, as that record gives it: the library takes the 64-bit record whenever
+/// it is there, and the short one's offset need not be full to defer to it.
+void AddDirectoryOffsets(const RangeReader& read, std::string_view tail, std::uint64_t tailStart, std::size_t end,
+                         std::vector<std::uint64_t>& offsets) {
     constexpr std::size_t kEndRecord = 22;
-    if (end + kEndRecord > tail.size()) return std::nullopt;
-    const std::uint64_t offset = Little(tail, end + 16, 4);
-    if (offset != 0xFFFFFFFF) return offset;
-    // The 64-bit end record's locator stands just before the end record.
+    if (end + kEndRecord > tail.size()) return;
+    if (const std::uint64_t offset = Little(tail, end + 16, 4); offset != 0xFFFFFFFF) offsets.push_back(offset);
     const std::uint64_t locator = tailStart + end - std::min<std::uint64_t>(tailStart + end, 20);
     const std::string located = read(locator, 20);
-    if (located.size() < 20 || !located.starts_with("PK\x06\x07")) return std::nullopt;
+    if (located.size() < 20 || !located.starts_with("PK\x06\x07")) return;
     const std::string record = read(Little(located, 8, 8), 56);
-    if (record.size() < 56 || !record.starts_with("PK\x06\x06")) return std::nullopt;
-    return Little(record, 48, 8);
+    if (record.size() < 56 || !record.starts_with("PK\x06\x06")) return;
+    offsets.push_back(Little(record, 48, 8));
 }
 
 /// Where the central directory's records begin, as each end record in the archive's tail gives it. A comment may hold
@@ -59,9 +58,8 @@ std::vector<std::uint64_t> DirectoryOffsets(const RangeReader& read, std::uint64
     const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
     const std::string tail = read(tailStart, static_cast<std::size_t>(archiveSize - tailStart));
     std::vector<std::uint64_t> offsets;
-    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1)) {
-        if (const auto offset = DirectoryOffset(read, tail, tailStart, end)) offsets.push_back(*offset);
-    }
+    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1))
+        AddDirectoryOffsets(read, tail, tailStart, end, offsets);
     return offsets;
 }
 

@@ -104,10 +104,24 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
         const std::string soundEnd = put(put(good.substr(end), 16, good.size()), 12, 0x7FFFFFFF);
         return put(bytes, end + 20, sound.size() + soundEnd.size(), 2) + sound + soundEnd;
     };
+    // The library takes a 64-bit end record whenever its locator is there, though the short record names the sound
+    // directory that follows the bad one.
+    const auto behindAShortEndRecord = [&](std::string bytes) {
+        const std::size_t end = good.rfind("PK\x05\x06");
+        bytes.resize(end);
+        bytes += good.substr(first, end - first);
+        std::string record = std::string("PK\x06\x06") + std::string(52, '\0');
+        for (const auto& [at, value] :
+             {std::pair<std::size_t, std::size_t>{4, 44}, {24, 2}, {32, 2}, {40, end - first}, {48, first}})
+            record = put(record, at, value);
+        const std::string locator = put(put(std::string("PK\x06\x07") + std::string(16, '\0'), 8, bytes.size()), 16, 1);
+        return bytes + record + locator + put(good.substr(end), 16, end);
+    };
     const std::pair<const char*, std::string> cases[] = {
         {"one header for both", patched(second + 42, 0)},
         {"a record that claims its neighbour's header", patched(first + 20, 100 + 1)},
         {"behind a sound directory in the comment", behindASoundDirectory(patched(second + 42, 0))},
+        {"behind a short end record", behindAShortEndRecord(patched(second + 42, 0))},
     };
     for (const auto& [what, bytes] : cases) {
         try {
