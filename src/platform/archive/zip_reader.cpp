@@ -119,7 +119,7 @@ struct ZipReader::Archive {
                 }
             }
         }
-        if (!found) Fail("its central directory cannot be found");
+        if (!found) Fail("no central directory lists its entries by the names that they are read by");
     }
 
     /// The entries' spans as the directory at `offset` gives them; none if its records do not list these entries.

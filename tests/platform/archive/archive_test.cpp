@@ -77,6 +77,8 @@ TEST(Zip, DamageIsAnErrorAndNeverGivesMoreThanDeclared) {
         {"declared shorter", changed(directory + 25, 0)},
         {"declared longer", changed(directory + 27, 0x70)},
         {"offset", changed(directory + 44, 0x70)},
+        // The library would give the name only up to the NUL.
+        {"a NUL in the name", changed(directory + 46, 0)},
     };
     for (const auto& [what, bytes] : cases) {
         const auto extract = [&] {
