@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,10 +13,16 @@
 namespace Engine {
 
 /// A parsed glTF 2 file, with checked access to its binary data. Every fault in the file is raised as an Error.
+///
+/// Primitives, skins and animations may share an accessor any number of times, and each reading copies its elements,
+/// so a model gives at most `kNumbersPerByte` numbers for each byte of its file and buffers: what it costs stays in
+/// proportion to its size.
 class GltfModel : public tinygltf::Model {
 public:
     /// Gives the bytes of a file that the model names, or nothing.
     using FileReader = std::function<std::optional<std::string>(const std::string& uri)>;
+
+    static constexpr std::uint64_t kNumbersPerByte = 16;
 
     /// Takes the text and the binary form.
     GltfModel(std::string_view file, FileReader readFile);
@@ -33,6 +40,8 @@ public:
 
 private:
     std::string_view ViewBytes(int view) const;
+
+    mutable std::uint64_t numbersLeft_ = 0;
 };
 
 }  // namespace Engine

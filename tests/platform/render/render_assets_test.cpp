@@ -184,6 +184,30 @@ TEST_F(RenderAssetsTest, ADamagedModelIsALoggedError) {
     ExpectRefused("bad.gltf", "{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "bad.gltf");
 }
 
+TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
+    // One accessor of 3000 vertices after the square's bytes, which primitives of a second mesh share.
+    const auto sharing = [](int primitives) {
+        constexpr int kVertices = 3000;
+        Model model;
+        const std::size_t start = (model.buffer.size() + 3) / 4 * 4;
+        model.buffer.resize(start + kVertices * 12);
+        model.json["buffers"][0]["byteLength"] = model.buffer.size();
+        model.json["bufferViews"][2] = {{"buffer", 0}, {"byteOffset", start}, {"byteLength", kVertices * 12}};
+        model.json["accessors"][6] = {
+            {"bufferView", 2}, {"componentType", 5126}, {"count", kVertices}, {"type", "VEC3"}};
+        model.json["nodes"][3] = {{"name", "Shared"}, {"mesh", 1}};
+        model.json["scenes"][0]["nodes"].push_back(3);
+        for (int i = 0; i < primitives; ++i)
+            model.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 6}}}};
+        return model.Binary();
+    };
+    Write("shared.glb", sharing(20));
+    const SceneObject* shared = Load<SceneObject>("shared.glb");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->GetTransform().Find("Shared")->GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 60'000);
+    ExpectRefused("bad.glb", sharing(200), "read more often than a model of this size allows");
+}
+
 TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
     Write("ui/frame.sprite", R"({"texture": {"asset": "art/rows.png"}, "rect": [2, 0, 2, 2], "border": [1, 0, 0, 1]})");
     EXPECT_EQ(Load<Sprite>("ui/frame.sprite")->InnerUv(), (Vector4{0.75f, 0, 1, 0.5f}));
