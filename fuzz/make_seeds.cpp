@@ -5,8 +5,11 @@
 #include <iostream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/crypto/base64.h"
 #include "platform/render/bitmap.h"
 #include "support/bundles.h"
 #include "support/font.h"
@@ -54,6 +57,54 @@ std::string Tga(const Engine::Bitmap& bitmap) {
         }
     }
     return file;
+}
+
+template <class T>
+std::string BytesOf(std::initializer_list<T> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// One skinned triangle with a textured material and an animation of its bone: as the binary form, or as text with its
+/// buffer in a data URI.
+std::string GltfModel(bool binary) {
+    const std::string picture = Picture(Engine::PixelFormat::Rgb24).EncodePng();
+    std::string buffer = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + BytesOf<std::uint16_t>({0, 1, 2, 0}) +
+                         BytesOf<std::uint8_t>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +
+                         BytesOf<std::uint8_t>({255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0}) +
+                         BytesOf<float>({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}) + BytesOf<float>({0, 1}) +
+                         BytesOf<float>({0, 0, 0, 0, 1, 0}) + picture;
+    nlohmann::json model = nlohmann::json::parse(R"({
+        "asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+        "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, {"name": "Bone", "rotation": [0, 0, 0, 1]}],
+        "skins": [{"joints": [1], "inverseBindMatrices": 4}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1,
+                                    "material": 0}]}],
+        "materials": [{"alphaMode": "MASK", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+        "textures": [{"source": 0}], "images": [{"bufferView": 1, "mimeType": "image/png"}],
+        "animations": [{"samplers": [{"input": 5, "output": 6, "interpolation": "STEP"}],
+                        "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]}],
+        "accessors": [
+            {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+            {"bufferView": 0, "byteOffset": 36, "componentType": 5123, "count": 3, "type": "SCALAR"},
+            {"bufferView": 0, "byteOffset": 44, "componentType": 5121, "count": 3, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 56, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 68, "componentType": 5126, "count": 1, "type": "MAT4"},
+            {"bufferView": 0, "byteOffset": 132, "componentType": 5126, "count": 2, "type": "SCALAR"},
+            {"bufferView": 0, "byteOffset": 140, "componentType": 5126, "count": 2, "type": "VEC3"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 164}, {"buffer": 0, "byteOffset": 164}],
+        "buffers": [{}]})");
+    model["bufferViews"][1]["byteLength"] = picture.size();
+    model["buffers"][0]["byteLength"] = buffer.size();
+    if (!binary) {
+        model["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Engine::Base64::Encode(buffer);
+        return model.dump();
+    }
+    std::string text = model.dump();
+    text.resize((text.size() + 3) / 4 * 4, ' ');
+    buffer.resize((buffer.size() + 3) / 4 * 4);
+    const auto word = [](std::size_t value) { return BytesOf({static_cast<std::uint32_t>(value)}); };
+    return "glTF" + word(2) + word(28 + text.size() + buffer.size()) + word(text.size()) + "JSON" + text +
+           word(buffer.size()) + std::string("BIN\0", 4) + buffer;
 }
 
 /// An input as FuzzedDataProvider reads it: bytes and strings from the front, numbers from the back, the first of
@@ -164,6 +215,8 @@ void SeedBundles() {
     Seed("asset_bundle", "picture", "\1\3"s + Picture(Engine::PixelFormat::Rgba32).EncodePng());
     Seed("asset_bundle", "material",
          "\1\4"s + R"({"shader": "Lit", "renderQueue": 2001, "properties": {"_Color": "#FFCC88"}})");
+    Seed("asset_bundle", "model.glb", "\1\7"s + GltfModel(true));
+    Seed("asset_bundle", "model.gltf", "\1\10"s + GltfModel(false));
     Seed("object_template", "knight.prefab", kTemplate);
     Seed("object_template", "town.scene", kScene);
 }
