@@ -50,8 +50,8 @@ void AddDirectoryOffsets(const RangeReader& read, std::string_view tail, std::ui
     offsets.push_back(Little(record, 48, 8));
 }
 
-/// Where the central directory's records begin, as each end record in the archive's tail gives it. A comment may hold
-/// more end records than the one that the library reads, so every one is given.
+/// Where the central directory's records begin, as each end record in the archive's tail gives it, each place once. A
+/// comment may hold more end records than the one that the library reads, so every one is given.
 std::vector<std::uint64_t> DirectoryOffsets(const RangeReader& read, std::uint64_t archiveSize) {
     constexpr std::uint64_t kEndRecord = 22;
     constexpr std::uint64_t kLongestComment = 0xFFFF;
@@ -60,6 +60,8 @@ std::vector<std::uint64_t> DirectoryOffsets(const RangeReader& read, std::uint64
     std::vector<std::uint64_t> offsets;
     for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1))
         AddDirectoryOffsets(read, tail, tailStart, end, offsets);
+    std::ranges::sort(offsets);
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
     return offsets;
 }
 
