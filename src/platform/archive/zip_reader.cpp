@@ -94,6 +94,10 @@ struct ZipReader::Archive {
             zip_stat_t status;
             if (zip_stat_index(zip.get(), i, ZIP_FL_ENC_RAW, &status) < 0) Fail(zip_strerror(zip.get()));
             entries.push_back({status.name, status.size, status.comp_size, i});
+            // The library would also unpack bzip2, which turns a few hundred bytes into a gigabyte.
+            if (status.comp_method != ZIP_CM_STORE && status.comp_method != ZIP_CM_DEFLATE)
+                Fail(entries.back(),
+                     fmt::format("it is packed by method {}, not stored or deflated", status.comp_method));
         }
         for (const ZipEntry& entry : entries) entriesByName.emplace(entry.name, &entry);
     }

@@ -53,6 +53,12 @@ TEST(Zip, ArchivesOfTheZipCommandOpen) {
     EXPECT_EQ(tree.Read(*tree.Find("tree/b/c.txt")), "c");
     const ZipReader piped = ZipReader::FromFile(folder / "piped.zip");
     EXPECT_EQ(piped.Read(piped.Entries().at(0)), LongText());
+
+    // The library would unpack this too: a megabyte of zeros takes 200 bytes.
+    folder.Write("zeros", std::string(1 << 20, '\0'));
+    ASSERT_EQ(RunIn(folder, "zip -q -Z bzip2 bzip2.zip zeros"), 0);
+    EXPECT_THAT([&] { ZipReader::FromFile(folder / "bzip2.zip"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("packed by method 12, not stored or deflated")));
 }
 
 TEST(Zip, TheBytesDoNotDependOnTheTimeZone) {
