@@ -270,7 +270,8 @@ private:
         const tinygltf::Image& source = GltfModel::At(model_.images, index, "image");
         const std::string_view bytes = model_.EmbeddedImage(source);
         if (bytes.empty()) return file_.Require<Texture2D>(PathOf(source.uri));
-        Texture2D*& image = images_[index];
+        // Images that begin at the same byte are one picture, decoded once however many images name it.
+        Texture2D*& image = images_[bytes.data()];
         if (!image)
             image = &AsPart(Create<Texture2D>(Bitmap::Decode(bytes), true), NameOr(source.name, "Image", index));
         return *image;
@@ -281,7 +282,7 @@ private:
     std::vector<SceneObject*> objects_;
     std::map<std::pair<int, int>, Mesh*> meshes_;
     std::map<int, Material*> materials_;
-    std::map<int, Texture2D*> images_;
+    std::map<const char*, Texture2D*> images_;  ///< By where their bytes begin.
 };
 
 }  // namespace

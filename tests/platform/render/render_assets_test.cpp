@@ -7,6 +7,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_2d.h"
@@ -206,6 +207,28 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->GetTransform().Find("Shared")->GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 60'000);
     ExpectRefused("bad.glb", sharing(200), "read more often than a model of this size allows");
+}
+
+TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
+    // Each of 50 primitives has a material of its own, whose texture shows an image of its own, and every image
+    // names the square's picture: a small picture of 8192 a side would otherwise cost 50 textures of 256 MiB.
+    Model model;
+    for (int i = 0; i < 50; ++i) {
+        model.json["images"][i] = model.json["images"][0];
+        model.json["textures"][i] = {{"source", i}};
+        model.json["materials"][i] = {{"name", fmt::format("M{}", i)},
+                                      {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", i}}}}}};
+        model.json["meshes"][0]["primitives"][i] = model.json["meshes"][0]["primitives"][0];
+        model.json["meshes"][0]["primitives"][i]["material"] = i;
+    }
+    Write("many.glb", model.Binary());
+    const SceneObject* root = Load<SceneObject>("many.glb");
+    ASSERT_NE(root, nullptr);
+    const auto materials =
+        root->GetTransform().Find("Body")->GetSceneObject().GetComponent<Renderer>()->SharedMaterials();
+    ASSERT_EQ(materials.size(), 50);
+    ASSERT_NE(materials[0]->MainTexture(), nullptr);
+    EXPECT_EQ(materials[49]->MainTexture(), materials[0]->MainTexture());
 }
 
 TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
