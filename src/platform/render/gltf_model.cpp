@@ -87,7 +87,7 @@ GltfModel::GltfModel(std::string_view file, FileReader readFile) {
     if (!parsed) throw Error("not a valid glTF model: {}", error);
     std::uint64_t bytesHeld = file.size();
     for (const tinygltf::Buffer& buffer : buffers) bytesHeld += buffer.data.size();
-    numbersLeft_ = bytesHeld * kNumbersPerByte;
+    valuesLeft_ = bytesHeld * kValuesPerByte;
 }
 
 std::string_view GltfModel::ViewBytes(int index) const {
@@ -116,11 +116,7 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
     }
     // The count is bounded by the view's bytes, so the product cannot overflow.
     const std::uint64_t given = std::uint64_t{accessor.count} * static_cast<std::uint64_t>(width);
-    if (given > numbersLeft_) {
-        throw Error("accessor {} is read more often than a model of this size allows: {} numbers for each byte", index,
-                    kNumbersPerByte);
-    }
-    numbersLeft_ -= given;
+    Spend(given, fmt::format("accessor {}", index));
     std::vector<double> numbers;
     numbers.reserve(given);
     for (std::size_t i = 0; i < accessor.count; ++i) {
@@ -130,6 +126,14 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
         }
     }
     return numbers;
+}
+
+void GltfModel::Spend(std::uint64_t values, std::string_view what) const {
+    if (values > valuesLeft_) {
+        throw Error("{} asks for more than a model of this size may give: {} values for each byte", what,
+                    kValuesPerByte);
+    }
+    valuesLeft_ -= values;
 }
 
 std::string_view GltfModel::EmbeddedImage(const tinygltf::Image& image) const {

@@ -206,7 +206,16 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
     const SceneObject* shared = Load<SceneObject>("shared.glb");
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->GetTransform().Find("Shared")->GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 60'000);
-    ExpectRefused("bad.glb", sharing(200), "read more often than a model of this size allows");
+    ExpectRefused("bad.glb", sharing(200), "accessor 6 asks for more than a model of this size may give");
+
+    // 1,500 nodes that each show one mesh of 1,500 primitives would hold 2.25 million materials.
+    Model many;
+    for (int i = 0; i < 1500; ++i) {
+        many.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 0}}}, {"indices", 5}};
+        many.json["nodes"][3 + i] = {{"mesh", 1}};
+        many.json["scenes"][0]["nodes"].push_back(3 + i);
+    }
+    ExpectRefused("bad.glb", many.Binary(), "asks for more than a model of this size may give");
 }
 
 TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
