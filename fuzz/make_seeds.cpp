@@ -15,6 +15,7 @@
 #include "support/font.h"
 #include "support/kcp_peer.h"
 #include "support/loopback_socket.h"
+#include "support/mp4.h"
 #include "support/sounds.h"
 #include "world/paths/map_data.h"
 
@@ -229,6 +230,16 @@ void SeedMedia() {
         "event:/shot": {"sound": "tone.wav", "is3D": true, "minDistance": 2, "maxDistance": 30, "fadeOut": 0}}})";
     Seed("sound_bank", "weather.bank", '\0' + WriteZip({{"bank.json", index}, {"tone.wav", tone, false}}));
     Seed("sound_bank", "index.json", '\1' + index);
+    const auto stripes = [](int frame, int x, int) {
+        return (x + frame) % 8 < 4 ? Engine::Color::white : Engine::Color::black;
+    };
+    Seed("media_file", "tone.wav", tone);
+    Seed("media_file", "film.mp4",
+         Testing::EncodeMp4({.width = 16,
+                             .height = 8,
+                             .frameCount = 3,
+                             .paint = stripes,
+                             .audioTracks = {Testing::Tone(440, 0.05f, 8000)}}));
     Seed("picture", "rgba.png", Picture(Engine::PixelFormat::Rgba32).EncodePng());
     Seed("picture", "rgb.png", Picture(Engine::PixelFormat::Rgb24).EncodePng());
     Seed("picture", "rgb.jpg", Picture(Engine::PixelFormat::Rgb24).EncodeJpeg(80));
