@@ -13,6 +13,7 @@
 #include "platform/render/bitmap.h"
 #include "support/bundles.h"
 #include "support/font.h"
+#include "support/gltf.h"
 #include "support/kcp_peer.h"
 #include "support/loopback_socket.h"
 #include "support/mp4.h"
@@ -100,12 +101,7 @@ std::string GltfModel(bool binary) {
         model["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Engine::Base64::Encode(buffer);
         return model.dump();
     }
-    std::string text = model.dump();
-    text.resize((text.size() + 3) / 4 * 4, ' ');
-    buffer.resize((buffer.size() + 3) / 4 * 4);
-    const auto word = [](std::size_t value) { return BytesOf({static_cast<std::uint32_t>(value)}); };
-    return "glTF" + word(2) + word(28 + text.size() + buffer.size()) + word(text.size()) + "JSON" + text +
-           word(buffer.size()) + std::string("BIN\0", 4) + buffer;
+    return Testing::GlbOf(model.dump(), buffer);
 }
 
 /// An input as FuzzedDataProvider reads it: bytes and strings from the front, numbers from the back, the first of

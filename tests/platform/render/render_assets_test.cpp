@@ -13,6 +13,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/gltf.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 
@@ -51,14 +52,7 @@ std::string RunLengthTga() {
 
 /// A textured square of side 2 that faces +z and hangs on one bone, which rests at x = 1 and stands at x = 3.
 struct Model {
-    std::string Binary() const {
-        std::string text = json.dump(), data = buffer;
-        text.resize((text.size() + 3) / 4 * 4, ' ');
-        data.resize((data.size() + 3) / 4 * 4);
-        const auto word = [](std::size_t value) { return BytesOf({static_cast<std::uint32_t>(value)}); };
-        return "glTF" + word(2) + word(28 + text.size() + data.size()) + word(text.size()) + "JSON" + text +
-               word(data.size()) + std::string("BIN\0", 4) + data;
-    }
+    std::string Binary() const { return Testing::GlbOf(json.dump(), buffer); }
 
     Model() {
         json["buffers"][0]["byteLength"] = buffer.size();
