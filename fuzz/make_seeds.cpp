@@ -5,13 +5,18 @@
 #include <iostream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/crypto/base64.h"
 #include "platform/render/bitmap.h"
 #include "support/bundles.h"
 #include "support/font.h"
+#include "support/gltf.h"
 #include "support/kcp_peer.h"
 #include "support/loopback_socket.h"
+#include "support/mp4.h"
 #include "support/sounds.h"
 #include "world/paths/map_data.h"
 
@@ -54,6 +59,49 @@ std::string Tga(const Engine::Bitmap& bitmap) {
         }
     }
     return file;
+}
+
+template <class T>
+std::string BytesOf(std::initializer_list<T> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// One skinned triangle with a textured material and an animation of its bone: as the binary form, or as text with its
+/// buffer in a data URI.
+std::string GltfModel(bool binary) {
+    const std::string picture = Picture(Engine::PixelFormat::Rgb24).EncodePng();
+    std::string buffer = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + BytesOf<std::uint16_t>({0, 1, 2, 0}) +
+                         BytesOf<std::uint8_t>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +
+                         BytesOf<std::uint8_t>({255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0}) +
+                         BytesOf<float>({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}) + BytesOf<float>({0, 1}) +
+                         BytesOf<float>({0, 0, 0, 0, 1, 0}) + picture;
+    nlohmann::json model = nlohmann::json::parse(R"({
+        "asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+        "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, {"name": "Bone", "rotation": [0, 0, 0, 1]}],
+        "skins": [{"joints": [1], "inverseBindMatrices": 4}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 1,
+                                    "material": 0}]}],
+        "materials": [{"alphaMode": "MASK", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+        "textures": [{"source": 0}], "images": [{"bufferView": 1, "mimeType": "image/png"}],
+        "animations": [{"samplers": [{"input": 5, "output": 6, "interpolation": "STEP"}],
+                        "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]}],
+        "accessors": [
+            {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+            {"bufferView": 0, "byteOffset": 36, "componentType": 5123, "count": 3, "type": "SCALAR"},
+            {"bufferView": 0, "byteOffset": 44, "componentType": 5121, "count": 3, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 56, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC4"},
+            {"bufferView": 0, "byteOffset": 68, "componentType": 5126, "count": 1, "type": "MAT4"},
+            {"bufferView": 0, "byteOffset": 132, "componentType": 5126, "count": 2, "type": "SCALAR"},
+            {"bufferView": 0, "byteOffset": 140, "componentType": 5126, "count": 2, "type": "VEC3"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 164}, {"buffer": 0, "byteOffset": 164}],
+        "buffers": [{}]})");
+    model["bufferViews"][1]["byteLength"] = picture.size();
+    model["buffers"][0]["byteLength"] = buffer.size();
+    if (!binary) {
+        model["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Engine::Base64::Encode(buffer);
+        return model.dump();
+    }
+    return Testing::GlbOf(model.dump(), buffer);
 }
 
 /// An input as FuzzedDataProvider reads it: bytes and strings from the front, numbers from the back, the first of
@@ -164,6 +212,8 @@ void SeedBundles() {
     Seed("asset_bundle", "picture", "\1\3"s + Picture(Engine::PixelFormat::Rgba32).EncodePng());
     Seed("asset_bundle", "material",
          "\1\4"s + R"({"shader": "Lit", "renderQueue": 2001, "properties": {"_Color": "#FFCC88"}})");
+    Seed("asset_bundle", "model.glb", "\1\7"s + GltfModel(true));
+    Seed("asset_bundle", "model.gltf", "\1\10"s + GltfModel(false));
     Seed("object_template", "knight.prefab", kTemplate);
     Seed("object_template", "town.scene", kScene);
 }
@@ -176,6 +226,16 @@ void SeedMedia() {
         "event:/shot": {"sound": "tone.wav", "is3D": true, "minDistance": 2, "maxDistance": 30, "fadeOut": 0}}})";
     Seed("sound_bank", "weather.bank", '\0' + WriteZip({{"bank.json", index}, {"tone.wav", tone, false}}));
     Seed("sound_bank", "index.json", '\1' + index);
+    const auto stripes = [](int frame, int x, int) {
+        return (x + frame) % 8 < 4 ? Engine::Color::white : Engine::Color::black;
+    };
+    Seed("media_file", "tone.wav", tone);
+    Seed("media_file", "film.mp4",
+         Testing::EncodeMp4({.width = 16,
+                             .height = 8,
+                             .frameCount = 3,
+                             .paint = stripes,
+                             .audioTracks = {Testing::Tone(440, 0.05f, 8000)}}));
     Seed("picture", "rgba.png", Picture(Engine::PixelFormat::Rgba32).EncodePng());
     Seed("picture", "rgb.png", Picture(Engine::PixelFormat::Rgb24).EncodePng());
     Seed("picture", "rgb.jpg", Picture(Engine::PixelFormat::Rgb24).EncodeJpeg(80));

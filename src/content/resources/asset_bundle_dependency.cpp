@@ -1,7 +1,5 @@
 #include "content/resources/asset_bundle_dependency.h"
 
-#include <algorithm>
-
 #include "content/paths/content_path.h"
 #include "content/paths/file_utils.h"
 #include "content/resources/dependency_cycle.h"
@@ -64,9 +62,7 @@ std::optional<std::string> AssetBundleDependency::InitMainManifest(Resource& res
 }
 
 bool AssetBundleDependency::Lists(std::string_view assetBundleName) const {
-    if (!manifest_) return false;
-    const std::vector<std::string> all = manifest_->GetAllAssetBundles();
-    return std::ranges::binary_search(all, FileUtils::BundleFileName(assetBundleName));
+    return manifest_ && manifest_->Lists(FileUtils::BundleFileName(assetBundleName));
 }
 
 void AssetBundleDependency::InitBundleReferencedCount() {

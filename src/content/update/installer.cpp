@@ -23,13 +23,14 @@ bool IsScriptBundle(std::string_view place) {
     return name.starts_with(std::string(FileUtils::LuaBundleRootDir) + "/") && name.ends_with(".data");
 }
 
-/// Throws, and so fails the pass, if the staged bundle would not load: it does not open, one of its entries does not
-/// read, or it holds more than a bundle may.
+/// Throws, and so fails the pass, if the staged bundle would not load: it does not open, one of the entries that it
+/// holds does not read, or it holds more than a bundle may. Folders and later copies of a name are never unpacked.
 void CheckBundle(const std::string& place, const std::string& path) {
     try {
         const auto bundle = Engine::ZipReader::FromFile(path);
         Engine::AssetBundle::CheckSize(bundle);
-        for (const Engine::ZipEntry& entry : bundle.Entries()) bundle.Extract(entry, [](std::string_view) {});
+        for (const Engine::ZipEntry* entry : Engine::AssetBundle::HeldEntries(bundle))
+            bundle.Extract(*entry, [](std::string_view) {});
     } catch (const Engine::FileError&) {
         throw;
     } catch (const Engine::Error& error) {

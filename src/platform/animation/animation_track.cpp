@@ -17,13 +17,13 @@ void AnimationTrack::SetKeys(const std::vector<std::vector<float>>& keys) {
         if (!read.empty() && next.time <= read.back().time) throw Error("the key at {} is out of order", next.time);
         read.push_back(next);
     }
-    keys_ = std::move(read);
+    keys_ = std::make_shared<const std::vector<Key>>(std::move(read));
     width_ = keys.empty() ? 0 : static_cast<int>(keys.front().size()) - 1;
 }
 
 std::vector<std::vector<float>> AnimationTrack::Keys() const {
     std::vector<std::vector<float>> keys;
-    for (const auto& [time, value] : keys_) {
+    for (const auto& [time, value] : KeyList()) {
         keys.push_back({time, value.x, value.y, value.z, value.w});
         keys.back().resize(1 + width_);
     }
@@ -31,17 +31,23 @@ std::vector<std::vector<float>> AnimationTrack::Keys() const {
 }
 
 Vector4 AnimationTrack::Sample(float time) const {
-    if (keys_.empty()) return {};
-    const auto after = std::ranges::upper_bound(keys_, time, {}, &Key::time);
-    if (after == keys_.begin()) return after->value;
+    const std::vector<Key>& keys = KeyList();
+    if (keys.empty()) return {};
+    const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (after == keys.begin()) return after->value;
     const Key& before = *(after - 1);
-    if (after == keys_.end() || interpolation == Interpolation::Step) return before.value;
+    if (after == keys.end() || interpolation == Interpolation::Step) return before.value;
 
     float t = Math::InverseLerp(before.time, after->time, time);
     if (interpolation == Interpolation::Smooth) t = t * t * (3 - 2 * t);
     // A quaternion and its negative are the same rotation; the nearer of the two is the short way round.
     const bool flip = Dot(before.value, after->value) < 0 && property == "localRotation";
     return LerpUnclamped(before.value, flip ? -after->value : after->value, t);
+}
+
+const std::vector<AnimationTrack::Key>& AnimationTrack::KeyList() const {
+    static const std::vector<Key> kNone;
+    return keys_ ? *keys_ : kNone;
 }
 
 }  // namespace Engine

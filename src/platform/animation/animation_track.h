@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
 
     /// How many numbers a key holds; 0 without keys.
     int Width() const { return width_; }
-    float EndTime() const { return keys_.empty() ? 0 : keys_.back().time; }
+    float EndTime() const { return KeyList().empty() ? 0 : KeyList().back().time; }
     /// Beyond its ends it keeps the end's value.
     Vector4 Sample(float time) const;
 
@@ -33,7 +34,11 @@ private:
         Vector4 value;
     };
 
-    std::vector<Key> keys_;
+    const std::vector<Key>& KeyList() const;
+
+    // Shared by copies, which clips that take another's tracks make: the keys never change once they are set. Null
+    // for none.
+    std::shared_ptr<const std::vector<Key>> keys_;
     int width_ = 0;
 };
 

@@ -24,6 +24,9 @@ bool AnimatorController::Condition::HoldsFor(double value) const {
 void AnimatorController::Finish() {
     if (machine.states.empty()) throw Error("states: a controller needs at least one");
     nodes_.clear();
+    nodesByName_.clear();
+    parametersByName_.clear();
+    for (size_t i = 0; i < parameters.size(); ++i) parametersByName_.emplace(parameters[i].name, i);
     std::vector<const AnimatorState*> sources;
     Flatten(machine, {}, sources);
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -39,7 +42,8 @@ void AnimatorController::Finish() {
 
 void AnimatorController::Flatten(const AnimatorState& state, std::vector<size_t> lineage,
                                  std::vector<const AnimatorState*>& sources) {
-    if (FindNode(state.name)) throw Error("states: each needs a name of its own, unlike '{}'", state.name);
+    if (!nodesByName_.emplace(state.name, nodes_.size()).second)
+        throw Error("states: each needs a name of its own, unlike '{}'", state.name);
     if (std::ranges::count(state.behaviours, nullptr) > 0) throw Error("behaviours of '{}': one is null", state.name);
     lineage.push_back(nodes_.size());
     nodes_.push_back({state.name, state.clip, state.speed, state.behaviours, !state.states.empty(), lineage});
@@ -76,15 +80,15 @@ AnimatorController::Condition AnimatorController::ParseCondition(std::string_vie
 
 size_t AnimatorController::RequireParameter(std::string_view name) const {
     name = Strings::Trim(name);
-    const auto found = std::ranges::find(parameters, name, &AnimatorParameter::name);
-    if (found == parameters.end()) throw Error("there is no parameter '{}'", name);
-    return found - parameters.begin();
+    const auto found = parametersByName_.find(name);
+    if (found == parametersByName_.end()) throw Error("there is no parameter '{}'", name);
+    return found->second;
 }
 
 std::optional<size_t> AnimatorController::FindNode(std::string_view name) const {
-    const auto found = std::ranges::find(nodes_, name, &Node::name);
-    if (found == nodes_.end()) return std::nullopt;
-    return found - nodes_.begin();
+    const auto found = nodesByName_.find(name);
+    if (found == nodesByName_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::vector<AnimationClip*> AnimatorController::Clips() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -85,6 +86,9 @@ private:
     size_t RequireParameter(std::string_view name) const;
 
     std::vector<Node> nodes_;
+    // A controller may have many thousands of states, so names are not looked up by walking the lists.
+    std::map<std::string, size_t, std::less<>> nodesByName_;
+    std::map<std::string, size_t, std::less<>> parametersByName_;
 };
 
 }  // namespace Engine

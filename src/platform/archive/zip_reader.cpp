@@ -34,23 +34,35 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, int width) {
     return value;
 }
 
-/// Where the central directory's records begin, as the end records give it; none for an archive that hides it.
-std::optional<std::uint64_t> DirectoryOffset(const RangeReader& read, std::uint64_t archiveSize) {
+/// Where the central directory's records begin, as the end record at `end` in the tail gives it and, where a 64-bit
+/// end record's locator stands just before it, as that record gives it: the library takes the 64-bit record whenever
+/// it is there, and the short one's offset need not be full to defer to it.
+void AddDirectoryOffsets(const RangeReader& read, std::string_view tail, std::uint64_t tailStart, std::size_t end,
+                         std::vector<std::uint64_t>& offsets) {
+    constexpr std::size_t kEndRecord = 22;
+    if (end + kEndRecord > tail.size()) return;
+    if (const std::uint64_t offset = Little(tail, end + 16, 4); offset != 0xFFFFFFFF) offsets.push_back(offset);
+    const std::uint64_t locator = tailStart + end - std::min<std::uint64_t>(tailStart + end, 20);
+    const std::string located = read(locator, 20);
+    if (located.size() < 20 || !located.starts_with("PK\x06\x07")) return;
+    const std::string record = read(Little(located, 8, 8), 56);
+    if (record.size() < 56 || !record.starts_with("PK\x06\x06")) return;
+    offsets.push_back(Little(record, 48, 8));
+}
+
+/// Where the central directory's records begin, as each end record in the archive's tail gives it, each place once. A
+/// comment may hold more end records than the one that the library reads, so every one is given.
+std::vector<std::uint64_t> DirectoryOffsets(const RangeReader& read, std::uint64_t archiveSize) {
     constexpr std::uint64_t kEndRecord = 22;
     constexpr std::uint64_t kLongestComment = 0xFFFF;
     const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
     const std::string tail = read(tailStart, static_cast<std::size_t>(archiveSize - tailStart));
-    const auto end = tail.rfind("PK\x05\x06");
-    if (end == std::string::npos || end + kEndRecord > tail.size()) return std::nullopt;
-    const std::uint64_t offset = Little(tail, end + 16, 4);
-    if (offset != 0xFFFFFFFF) return offset;
-    // The 64-bit end record's locator stands just before the end record.
-    const std::uint64_t locator = tailStart + end - std::min<std::uint64_t>(tailStart + end, 20);
-    const std::string located = read(locator, 20);
-    if (located.size() < 20 || !located.starts_with("PK\x06\x07")) return std::nullopt;
-    const std::string record = read(Little(located, 8, 8), 56);
-    if (record.size() < 56 || !record.starts_with("PK\x06\x06")) return std::nullopt;
-    return Little(record, 48, 8);
+    std::vector<std::uint64_t> offsets;
+    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1))
+        AddDirectoryOffsets(read, tail, tailStart, end, offsets);
+    std::ranges::sort(offsets);
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    return offsets;
 }
 
 }  // namespace
@@ -82,44 +94,61 @@ struct ZipReader::Archive {
             zip_stat_t status;
             if (zip_stat_index(zip.get(), i, ZIP_FL_ENC_RAW, &status) < 0) Fail(zip_strerror(zip.get()));
             entries.push_back({status.name, status.size, status.comp_size, i});
+            // The library would also unpack bzip2, which turns a few hundred bytes into a gigabyte.
+            if (status.comp_method != ZIP_CM_STORE && status.comp_method != ZIP_CM_DEFLATE)
+                Fail(entries.back(),
+                     fmt::format("it is packed by method {}, not stored or deflated", status.comp_method));
         }
         for (const ZipEntry& entry : entries) entriesByName.emplace(entry.name, &entry);
     }
 
+    struct Span {
+        std::uint64_t start;
+        std::uint64_t end;
+        const ZipEntry* entry;
+    };
+
     /// Refuses entries whose bytes overlap, local headers included, or run into the central directory: every entry must
-    /// own its part of the archive, and a packed size that it cannot hold would pass for a modest one.
+    /// own its part of the archive, and a packed size that it cannot hold would pass for a modest one. Every directory
+    /// that the end records name and that lists these entries is checked, since the library may have read any of them.
     void CheckSpans(const RangeReader& read, std::uint64_t archiveSize) const {
-        struct Span {
-            std::uint64_t start;
-            std::uint64_t end;
-            const ZipEntry* entry;
-        };
+        bool found = false;
+        for (const std::uint64_t offset : DirectoryOffsets(read, archiveSize)) {
+            auto spans = DirectorySpans(read, offset);
+            if (!spans) continue;
+            found = true;
+            std::ranges::sort(*spans, {}, &Span::start);
+            for (std::size_t i = 1; i < spans->size(); ++i) {
+                if ((*spans)[i].start < (*spans)[i - 1].end) {
+                    Fail(fmt::format("the entries \"{}\" and \"{}\" overlap", (*spans)[i - 1].entry->name,
+                                     (*spans)[i].entry->name));
+                }
+            }
+        }
+        if (!found) Fail("no central directory lists its entries by the names that they are read by");
+    }
+
+    /// The entries' spans as the directory at `offset` gives them; none if its records do not list these entries.
+    std::optional<std::vector<Span>> DirectorySpans(const RangeReader& read, std::uint64_t offset) const {
         std::vector<Span> spans;
         spans.reserve(entries.size());
-        const auto offset = DirectoryOffset(read, archiveSize);
-        if (!offset) Fail("its central directory cannot be found");
-        std::uint64_t record = *offset;
+        std::uint64_t record = offset;
         for (const ZipEntry& entry : entries) {
             const std::string head = read(record, 46);
-            if (head.size() < 46 || !head.starts_with("PK\x01\x02")) Fail("its central directory is damaged");
+            if (head.size() < 46 || !head.starts_with("PK\x01\x02")) return std::nullopt;
             const std::uint64_t nameLength = Little(head, 28, 2);
             const std::uint64_t extraLength = Little(head, 30, 2);
+            if (read(record + 46, static_cast<std::size_t>(nameLength)) != entry.name) return std::nullopt;
             const std::uint64_t start = LocalOffset(read(record + 46 + nameLength, extraLength), head);
             const std::string local = read(start, 30);
             if (local.size() < 30 || !local.starts_with("PK\x03\x04")) Fail(entry, "its local header is missing");
             const std::uint64_t dataStart = start + 30 + Little(local, 26, 2) + Little(local, 28, 2);
-            if (dataStart > *offset || entry.packedSize > *offset - dataStart)
+            if (dataStart > offset || entry.packedSize > offset - dataStart)
                 Fail(entry, "its packed bytes run past the entries' end");
             spans.push_back({start, dataStart + entry.packedSize, &entry});
             record += 46 + nameLength + extraLength + Little(head, 32, 2);
         }
-        std::ranges::sort(spans, {}, &Span::start);
-        for (std::size_t i = 1; i < spans.size(); ++i) {
-            if (spans[i].start < spans[i - 1].end) {
-                Fail(fmt::format("the entries \"{}\" and \"{}\" overlap", spans[i - 1].entry->name,
-                                 spans[i].entry->name));
-            }
-        }
+        return spans;
     }
 
     /// The local header's offset, from the 64-bit extra field where the record defers to it.

@@ -17,9 +17,10 @@ struct ZipEntry {
     std::size_t index = 0;
 };
 
-/// A zip archive of stored and deflated entries. Any damage is an Error that names the archive; so is an archive in
-/// which two entries' bytes overlap, since a few packed bytes could then stand for any number of entries. Threads may
-/// share a reader; their reads take turns.
+/// A zip archive of stored and deflated entries. Any damage is an Error that names the archive; so is an entry packed
+/// any other way, an archive in which two entries' bytes overlap, since a few packed bytes could then stand for any
+/// number of entries, and one with a name that holds a NUL, which the library would cut short. Threads may share a
+/// reader; their reads take turns.
 class ZipReader {
 public:
     static ZipReader FromFile(const std::string& path);

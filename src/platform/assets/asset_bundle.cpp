@@ -1,7 +1,5 @@
 #include "platform/assets/asset_bundle.h"
 
-#include <unordered_set>
-
 #include "platform/archive/local_address.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/assets/asset_names.h"
@@ -47,21 +45,14 @@ private:
     std::unordered_map<std::string, std::vector<AssetBundle*>> byAsset_;
 };
 
-/// Folders and later copies of a name are not held.
-template <class Names>
-bool IsHeld(const ZipEntry& entry, const Names& held) {
-    return !entry.name.ends_with('/') && !held.contains(entry.name);
-}
-
 AssetCollection::Source Unpack(std::string bytes, const std::string& name) {
     const ZipReader zip = ZipReader::FromMemory(std::move(bytes), name);
     AssetCollection::Source source{.root = std::string(AssetNames::kBundleRoot), .allowsBareNames = true};
     std::unordered_map<std::string, std::string> contents;
     AssetBundle::CheckSize(zip);
-    for (const ZipEntry& entry : zip.Entries()) {
-        if (!IsHeld(entry, contents)) continue;
-        contents.emplace(entry.name, zip.Read(entry));
-        source.files.push_back({Strings::ToLower(entry.name), entry.name});
+    for (const ZipEntry* entry : AssetBundle::HeldEntries(zip)) {
+        contents.emplace(entry->name, zip.Read(*entry));
+        source.files.push_back({Strings::ToLower(entry->name), entry->name});
     }
     source.read = [contents = std::move(contents)](const std::string& location) { return contents.at(location); };
     source.findElsewhere = [](const std::string& assetName) { return Local<LoadedBundles>().FindOwner(assetName); };
@@ -99,13 +90,17 @@ std::vector<AssetBundle*> AssetBundle::AllLoaded() {
 
 void AssetBundle::CheckSize(const ZipReader& zip) {
     const uint64_t bound = Local<AssetBundleLimits>().maxUnpackedBytes;
-    std::unordered_set<std::string_view> held;
     uint64_t size = 0;
-    for (const ZipEntry& entry : zip.Entries()) {
-        if (IsHeld(entry, held)) size = SaturatingAdd(size, entry.size);
-        held.insert(entry.name);
-    }
+    for (const ZipEntry* entry : HeldEntries(zip)) size = SaturatingAdd(size, entry->size);
     if (size > bound) throw Error("it unpacks to more than {} bytes", bound);
+}
+
+std::vector<const ZipEntry*> AssetBundle::HeldEntries(const ZipReader& zip) {
+    std::vector<const ZipEntry*> held;
+    for (const ZipEntry& entry : zip.Entries()) {
+        if (!entry.name.ends_with('/') && zip.Find(entry.name) == &entry) held.push_back(&entry);
+    }
+    return held;
 }
 
 AssetBundle::AssetBundle(std::string bytes, const std::string& name) : assets_(Unpack(std::move(bytes), name)) {

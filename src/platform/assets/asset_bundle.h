@@ -8,6 +8,7 @@
 namespace Engine {
 
 class ZipReader;
+struct ZipEntry;
 
 /// What a bundle may hold, as an `Engine::Local`. A bundle is held unpacked, so a small archive must not be able to
 /// claim all memory.
@@ -34,6 +35,8 @@ public:
     AssetBundle(std::string bytes, const std::string& name);
     /// Raises unless what the archive holds fits in a bundle unpacked: one that does not would never load.
     static void CheckSize(const ZipReader& zip);
+    /// The entries that a bundle holds, in archive order: folders and later copies of a name are left out.
+    static std::vector<const ZipEntry*> HeldEntries(const ZipReader& zip);
 
     /// The full names, in lower case and in the bundle's order.
     std::vector<std::string> AllAssetNames() const;

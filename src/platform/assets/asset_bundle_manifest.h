@@ -30,6 +30,7 @@ public:
     std::vector<std::string> GetAllAssetBundles() const;
     std::vector<std::string> GetAllAssetBundlesWithVariant() const;
 
+    bool Lists(std::string_view bundle) const { return entries_.contains(bundle); }
     Hash128 GetAssetBundleHash(std::string_view bundle) const { return EntryOf(bundle).hash; }
     const std::vector<std::string>& GetDirectDependencies(std::string_view bundle) const {
         return EntryOf(bundle).dependencies;

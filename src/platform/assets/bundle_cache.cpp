@@ -8,6 +8,7 @@
 
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_names.h"
 #include "platform/crypto/md5.h"
 #include "platform/diagnostics/debug.h"
@@ -29,10 +30,14 @@ std::string KeyOf(std::string_view url, const Hash128& version) {
     return Md5::HexOf(AssetNames::FileName(url.substr(0, url.find('?')))) + "-" + version.ToString();
 }
 
+/// What the bundle holds, stored: its folders and later copies of a name, which it does not hold, would be unpacked
+/// beyond its bound.
 std::string Uncompressed(const std::string& bundle) {
     const ZipReader zip = ZipReader::FromMemory(bundle);
+    AssetBundle::CheckSize(zip);
     std::vector<ZipInput> entries;
-    for (const ZipEntry& entry : zip.Entries()) entries.push_back({entry.name, zip.Read(entry), false});
+    for (const ZipEntry* entry : AssetBundle::HeldEntries(zip))
+        entries.push_back({entry->name, zip.Read(*entry), false});
     return WriteZip(entries);
 }
 

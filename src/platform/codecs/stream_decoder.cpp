@@ -17,10 +17,18 @@ constexpr int kReadBufferSize = 16 * 1024;
 constexpr const char* kFormats = "wav,ogg,mp3,flac,aac,mov,matroska";
 constexpr const char* kProtocols = "none";
 
-/// The libraries' reasons reach the caller as errors, so their own console lines only repeat them.
-void SilenceLibraries() {
+// The largest block that the libraries need: a picture of the largest texture, as Rgba32, and its padding.
+constexpr std::size_t kLargestBlock = std::size_t{kMaxTextureSize} * kMaxTextureSize * 4 + (1 << 20);
+
+/// Once for the process. The libraries' reasons reach the caller as errors, so their own console lines only repeat
+/// them. And no block that they take may be larger than they can need: some tables of a file are given what their
+/// counts claim before any entry is read, so a few bytes could ask for gigabytes.
+void SetUpLibraries() {
     static std::once_flag once;
-    std::call_once(once, av_log_set_level, AV_LOG_QUIET);
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(kLargestBlock);
+    });
 }
 
 }  // namespace
@@ -33,7 +41,7 @@ void Check(int result, const char* action) {
 }
 
 StreamDecoder::StreamDecoder(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {
-    SilenceLibraries();
+    SetUpLibraries();
     auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBufferSize));
     input_.reset(avio_alloc_context(buffer, kReadBufferSize, 0, this, Read, nullptr, MoveTo));
 

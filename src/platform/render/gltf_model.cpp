@@ -85,6 +85,9 @@ GltfModel::GltfModel(std::string_view file, FileReader readFile) {
     const bool parsed = isBinary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes, file.size())
                                  : parser.LoadASCIIFromString(this, &error, &warning, file.data(), file.size(), "");
     if (!parsed) throw Error("not a valid glTF model: {}", error);
+    std::uint64_t bytesHeld = file.size();
+    for (const tinygltf::Buffer& buffer : buffers) bytesHeld += buffer.data.size();
+    valuesLeft_ = bytesHeld * kValuesPerByte;
 }
 
 std::string_view GltfModel::ViewBytes(int index) const {
@@ -111,7 +114,11 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
     if (room < elementSize || (room - elementSize) / stride < accessor.count - 1) {
         throw Error("accessor {} reaches beyond its buffer view", index);
     }
+    // The count is bounded by the view's bytes, so the product cannot overflow.
+    const std::uint64_t given = std::uint64_t{accessor.count} * static_cast<std::uint64_t>(width);
+    Spend(given, fmt::format("accessor {}", index));
     std::vector<double> numbers;
+    numbers.reserve(given);
     for (std::size_t i = 0; i < accessor.count; ++i) {
         const char* element = &bytes[accessor.byteOffset + i * stride];
         for (int part = 0; part < width; ++part) {
@@ -119,6 +126,14 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
         }
     }
     return numbers;
+}
+
+void GltfModel::Spend(std::uint64_t values, std::string_view what) const {
+    if (values > valuesLeft_) {
+        throw Error("{} asks for more than a model of this size may give: {} values for each byte", what,
+                    kValuesPerByte);
+    }
+    valuesLeft_ -= values;
 }
 
 std::string_view GltfModel::EmbeddedImage(const tinygltf::Image& image) const {

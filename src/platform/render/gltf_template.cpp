@@ -167,7 +167,7 @@ public:
         objects_.resize(model_.nodes.size());
         AddNodes(root);
         for (std::size_t i = 0; i < objects_.size(); ++i) {
-            if (objects_[i] && model_.nodes[i].mesh >= 0) AddRenderer(*objects_[i], model_.nodes[i]);
+            if (objects_[i] && model_.nodes[i].mesh >= 0) AddRenderer(*objects_[i], model_.nodes[i], i);
         }
         for (int i = 0; i < std::ssize(model_.animations); ++i) AddClip(i, root);
     }
@@ -197,11 +197,13 @@ private:
         }
     }
 
-    void AddRenderer(SceneObject& object, const tinygltf::Node& node) {
+    // Each node that shows a mesh holds a material for each of its primitives, and a bone for each joint of its skin.
+    void AddRenderer(SceneObject& object, const tinygltf::Node& node, std::size_t index) {
         Mesh& mesh = MeshOf(node);
+        const auto& primitives = model_.meshes[node.mesh].primitives;
+        model_.Spend(primitives.size(), fmt::format("node {}", index));
         std::vector<Handle<Material>> materials;
-        for (const auto& primitive : model_.meshes[node.mesh].primitives)
-            materials.push_back(MaterialAt(primitive.material));
+        for (const auto& primitive : primitives) materials.push_back(MaterialAt(primitive.material));
         if (node.skin < 0) {
             object.AddComponent<MeshFilter>().SetSharedMesh(&mesh);
             return object.AddComponent<MeshRenderer>().SetSharedMaterials(materials);
@@ -209,6 +211,7 @@ private:
         auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer.sharedMesh = mesh;
         renderer.SetSharedMaterials(materials);
+        model_.Spend(model_.skins[node.skin].joints.size(), fmt::format("node {}", index));
         for (const int joint : model_.skins[node.skin].joints) {
             SceneObject* bone = GltfModel::At(objects_, joint, "node");
             renderer.bones.push_back(bone ? &bone->GetTransform() : nullptr);
@@ -244,6 +247,7 @@ private:
         if (node.skin >= 0) {
             const tinygltf::Skin& skin = GltfModel::At(model_.skins, node.skin, "skin");
             data.bindPoses = ReadElements(model_, skin.inverseBindMatrices, 16, ToMatrix);
+            model_.Spend(16 * skin.joints.size(), fmt::format("skin {}", node.skin));
             data.bindPoses.resize(skin.joints.size());
         }
         mesh = &AsPart(Create<Mesh>(std::move(data)), NameOr(source.name, "Mesh", node.mesh));
@@ -270,7 +274,8 @@ private:
         const tinygltf::Image& source = GltfModel::At(model_.images, index, "image");
         const std::string_view bytes = model_.EmbeddedImage(source);
         if (bytes.empty()) return file_.Require<Texture2D>(PathOf(source.uri));
-        Texture2D*& image = images_[index];
+        // Images that begin at the same byte are one picture, decoded once however many images name it.
+        Texture2D*& image = images_[bytes.data()];
         if (!image)
             image = &AsPart(Create<Texture2D>(Bitmap::Decode(bytes), true), NameOr(source.name, "Image", index));
         return *image;
@@ -281,7 +286,7 @@ private:
     std::vector<SceneObject*> objects_;
     std::map<std::pair<int, int>, Mesh*> meshes_;
     std::map<int, Material*> materials_;
-    std::map<int, Texture2D*> images_;
+    std::map<const char*, Texture2D*> images_;  ///< By where their bytes begin.
 };
 
 }  // namespace

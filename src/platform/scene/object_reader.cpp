@@ -1,5 +1,8 @@
 #include "platform/scene/object_reader.h"
 
+#include <map>
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/binding/registry.h"
@@ -213,9 +216,38 @@ private:
         return Narrow(*object, type, json.contains("component") ? &ClassNamed(json["component"]) : nullptr);
     }
 
-    Object* FindInTree(const std::string& path) const {
-        Transform* found = root_ ? root_->GetTransform().Find(path) : nullptr;
+    /// What Transform::Find gives, through an index of each object's children by name that is made as the search
+    /// first needs it: a walk of the children for each of many references would take time that grows with their
+    /// product. A setter may have renamed or moved an object since, so a child that no longer fits is passed over, and
+    /// a path that the index does not lead to is looked for in the tree itself.
+    Object* FindInTree(const std::string& path) {
+        if (!root_) return nullptr;
+        Transform* found = FindBelow(root_->GetTransform(), path);
+        if (!found) found = root_->GetTransform().Find(path);
         return found ? &found->GetSceneObject() : nullptr;
+    }
+
+    Transform* FindBelow(Transform& parent, std::string_view path) {
+        if (path.empty()) return &parent;
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const std::string_view rest = slash == path.npos ? std::string_view() : path.substr(slash + 1);
+        for (const Handle<Transform>& child : ChildrenNamed(parent, name)) {
+            if (!child || child->Parent() != &parent || child->Name() != name) continue;
+            if (Transform* found = FindBelow(*child, rest)) return found;
+        }
+        return nullptr;
+    }
+
+    /// In the order of the children.
+    const std::vector<Handle<Transform>>& ChildrenNamed(const Transform& parent, std::string_view name) {
+        static const std::vector<Handle<Transform>> kNone;
+        const auto [index, isNew] = childrenByName_.try_emplace(&parent);
+        if (isNew) {
+            for (Transform* child : parent.Children()) index->second[child->Name()].emplace_back(child);
+        }
+        const auto found = index->second.find(name);
+        return found == index->second.end() ? kNone : found->second;
     }
 
     Value ReadInstance(const Json& json, const TypeInfo& type) {
@@ -248,6 +280,8 @@ private:
     }
 
     const AssetResolver& assets_;
+    std::unordered_map<const Transform*, std::map<std::string, std::vector<Handle<Transform>>, std::less<>>>
+        childrenByName_;
     SceneObject* root_ = nullptr;
     std::vector<PendingComponent> components_;
 };

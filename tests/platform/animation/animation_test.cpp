@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/assets/asset_decoders.h"
@@ -188,6 +190,18 @@ TEST_F(AnimationTest, RootMotionRunsAcrossLapsUnlessABehaviourTakesIt) {
         Engine.Object.Destroy(runner)
         wait(2)
     )lua");
+}
+
+TEST_F(AnimationTest, ClipsThatTakeAnothersTracksShareItsKeys) {
+    // A clip of a few bytes for each copy must not cost the keys again: 100 copies of 20,000 keys would take 40 MB.
+    std::string keys;
+    for (int i = 0; i < 20'000; ++i) keys += fmt::format("{}[{}, {}]", i ? "," : "", i, i % 7);
+    Load<AnimationClip>("long", R"({"tracks": [{"property": "active", "keys": [)" + keys + "]}]}");
+    const auto allocatedBytes = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::size_t before = allocatedBytes();
+    for (int i = 0; i < 100; ++i) Load<AnimationClip>(fmt::format("copy{}", i), R"({"tracksOf": {"asset": "long"}})");
+    EXPECT_LT(allocatedBytes() - before, std::size_t{4} << 20);
+    Lua("equal(copy99.length, 19999)");
 }
 
 TEST_F(AnimationTest, FaultyContentIsRefusedWithTheReason) {

@@ -53,6 +53,12 @@ TEST(Zip, ArchivesOfTheZipCommandOpen) {
     EXPECT_EQ(tree.Read(*tree.Find("tree/b/c.txt")), "c");
     const ZipReader piped = ZipReader::FromFile(folder / "piped.zip");
     EXPECT_EQ(piped.Read(piped.Entries().at(0)), LongText());
+
+    // The library would unpack this too: a megabyte of zeros takes 200 bytes.
+    folder.Write("zeros", std::string(1 << 20, '\0'));
+    ASSERT_EQ(RunIn(folder, "zip -q -Z bzip2 bzip2.zip zeros"), 0);
+    EXPECT_THAT([&] { ZipReader::FromFile(folder / "bzip2.zip"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("packed by method 12, not stored or deflated")));
 }
 
 TEST(Zip, TheBytesDoNotDependOnTheTimeZone) {
@@ -77,6 +83,8 @@ TEST(Zip, DamageIsAnErrorAndNeverGivesMoreThanDeclared) {
         {"declared shorter", changed(directory + 25, 0)},
         {"declared longer", changed(directory + 27, 0x70)},
         {"offset", changed(directory + 44, 0x70)},
+        // The library would give the name only up to the NUL.
+        {"a NUL in the name", changed(directory + 46, 0)},
     };
     for (const auto& [what, bytes] : cases) {
         const auto extract = [&] {
@@ -92,14 +100,36 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
     const std::string good = WriteZip({{"a", std::string(100, 'a'), false}, {"b", std::string(100, 'b'), false}});
     const std::size_t first = good.find("PK\x01\x02");
     const std::size_t second = good.find("PK\x01\x02", first + 1);
-    const auto patched = [&](std::size_t at, std::uint32_t value) {
-        std::string bytes = good;
-        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    const auto put = [](std::string bytes, std::size_t at, std::uint32_t value, int width = 4) {
+        for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
         return bytes;
+    };
+    const auto patched = [&](std::size_t at, std::uint32_t value) { return put(good, at, value); };
+    // The comment holds the sound directory and an end record that the library passes by for its impossible size.
+    const auto behindASoundDirectory = [&](std::string bytes) {
+        const std::size_t end = good.rfind("PK\x05\x06");
+        const std::string sound = good.substr(first, end - first);
+        const std::string soundEnd = put(put(good.substr(end), 16, good.size()), 12, 0x7FFFFFFF);
+        return put(bytes, end + 20, sound.size() + soundEnd.size(), 2) + sound + soundEnd;
+    };
+    // The library takes a 64-bit end record whenever its locator is there, though the short record names the sound
+    // directory that follows the bad one.
+    const auto behindAShortEndRecord = [&](std::string bytes) {
+        const std::size_t end = good.rfind("PK\x05\x06");
+        bytes.resize(end);
+        bytes += good.substr(first, end - first);
+        std::string record = std::string("PK\x06\x06") + std::string(52, '\0');
+        for (const auto& [at, value] :
+             {std::pair<std::size_t, std::size_t>{4, 44}, {24, 2}, {32, 2}, {40, end - first}, {48, first}})
+            record = put(record, at, value);
+        const std::string locator = put(put(std::string("PK\x06\x07") + std::string(16, '\0'), 8, bytes.size()), 16, 1);
+        return bytes + record + locator + put(good.substr(end), 16, end);
     };
     const std::pair<const char*, std::string> cases[] = {
         {"one header for both", patched(second + 42, 0)},
         {"a record that claims its neighbour's header", patched(first + 20, 100 + 1)},
+        {"behind a sound directory in the comment", behindASoundDirectory(patched(second + 42, 0))},
+        {"behind a short end record", behindAShortEndRecord(patched(second + 42, 0))},
     };
     for (const auto& [what, bytes] : cases) {
         try {

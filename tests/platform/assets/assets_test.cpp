@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/archive/zip_reader.h"
+#include "platform/archive/zip_writer.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/asset_decoders.h"
@@ -271,6 +272,20 @@ TEST_F(AssetsTest, TheCacheServesASoundCopyAndReplacesADamagedOne) {
     const Hash128 newer = Hash128::Of("newer");
     EXPECT_TRUE(Fetch(url, newer));
     EXPECT_FALSE(BundleCache::Get().IsCached(url, newer)) << "a stale server must not poison the cache";
+}
+
+TEST_F(AssetsTest, AnUncompressedCopyHoldsOnlyWhatTheBundleHolds) {
+    // A folder's bytes, which the bundle never unpacks, would take the copy far past the bundle's bound.
+    constexpr std::size_t kFolderBytes = 8 << 20;
+    const std::string bytes = WriteZip({{"assets/a.txt", "a"}, {"assets/x/", std::string(kFolderBytes, '\0')}});
+    const Hash128 version = Hash128::Of(bytes);
+    BundleCache& cache = BundleCache::Get();
+    cache.compressionEnabled = false;
+    cache.Store("a.data", version, bytes);
+    const ZipReader copy = ZipReader::FromFile(*cache.Use("a.data", version));
+    ASSERT_EQ(copy.Entries().size(), 1);
+    EXPECT_EQ(copy.Read(copy.Entries()[0]), "a");
+    EXPECT_LT(cache.maximumBytes - cache.FreeBytes(), 1024);
 }
 
 TEST_F(AssetsTest, TheCacheDropsTheLongestUnusedAndTheExpired) {

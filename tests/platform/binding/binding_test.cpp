@@ -1299,6 +1299,18 @@ TEST_F(BindingTest, ADerivedTransformTakesOverHandlesAndHierarchy) {
     )lua");
 }
 
+TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFinds) {
+    // The first "A" has no "B", so the path leads on to the second; a path that ends in "/" names the first.
+    SceneObject& root = Read(R"({"children": [
+        {"name": "A", "components": [{"type": "Test.Probe", "partner": {"object": "A/B"}}]},
+        {"name": "A", "children": [{"name": "B", "components": [{"type": "Test.Probe", "partner": {"object": "A/"}}]}]}]})");
+    const Probe* first = root.GetTransform().GetChild(0).GetSceneObject().GetComponent<Probe>();
+    const Probe* inner = root.GetTransform().Find("A/B")->GetSceneObject().GetComponent<Probe>();
+    EXPECT_EQ(first->partner.Get(), inner);
+    EXPECT_EQ(inner->partner.Get(), first);
+    DestroyImmediate(&root);
+}
+
 TEST_F(BindingTest, TemplatesAreReadAndClonedWithTheirReferences) {
     SceneObject& original = Read(R"({"name": "A", "layer": "UI", "components": [
         {"type": "Test.Probe", "mood": "Angry", "tint": "#ff0000", "mask": ["UI", 0], "partner": {"object": "B"},

@@ -20,6 +20,23 @@ TEST(MediaFileTest, AFileCannotMakeUsOpenAnother) {
                  Error);
 }
 
+TEST(MediaFileTest, ATableIsNotGivenWhatItsCountClaims) {
+    // A track whose chunk table claims 134 million entries, 1 GiB, in 49 bytes.
+    const std::string file(
+        "\0\0\0\x1C"
+        "ftypaaxc\0\0\0\0\0\0\0\0\x7A\0\x01\xAA\0\0\x03\x29"
+        "\0\0\x02\x45"
+        "trak\0\0\0\x18"
+        "stco\0\0\0\0\x08",
+        49);
+    try {
+        MediaFile{file};
+        ADD_FAILURE() << "opened";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "cannot read the media file: Cannot allocate memory");
+    }
+}
+
 TEST(MediaFileTest, DamagedFilesDecodeOrRaise) {
     const Samples tone = Testing::Tone(440, 0.2f, 8000);
     const auto paint = [](int frame, int x, int) { return (x + frame) % 8 < 4 ? Color::white : Color::black; };

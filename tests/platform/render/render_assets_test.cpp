@@ -7,11 +7,13 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/gltf.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 
@@ -50,14 +52,7 @@ std::string RunLengthTga() {
 
 /// A textured square of side 2 that faces +z and hangs on one bone, which rests at x = 1 and stands at x = 3.
 struct Model {
-    std::string Binary() const {
-        std::string text = json.dump(), data = buffer;
-        text.resize((text.size() + 3) / 4 * 4, ' ');
-        data.resize((data.size() + 3) / 4 * 4);
-        const auto word = [](std::size_t value) { return BytesOf({static_cast<std::uint32_t>(value)}); };
-        return "glTF" + word(2) + word(28 + text.size() + data.size()) + word(text.size()) + "JSON" + text +
-               word(data.size()) + std::string("BIN\0", 4) + data;
-    }
+    std::string Binary() const { return Testing::GlbOf(json.dump(), buffer); }
 
     Model() {
         json["buffers"][0]["byteLength"] = buffer.size();
@@ -182,6 +177,61 @@ TEST_F(RenderAssetsTest, ADamagedModelIsALoggedError) {
     }
     ExpectRefused("bad.glb", Model().Binary().substr(0, 900), "length");
     ExpectRefused("bad.gltf", "{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "bad.gltf");
+}
+
+TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
+    // One accessor of 3000 vertices after the square's bytes, which primitives of a second mesh share.
+    const auto sharing = [](int primitives) {
+        constexpr int kVertices = 3000;
+        Model model;
+        const std::size_t start = (model.buffer.size() + 3) / 4 * 4;
+        model.buffer.resize(start + kVertices * 12);
+        model.json["buffers"][0]["byteLength"] = model.buffer.size();
+        model.json["bufferViews"][2] = {{"buffer", 0}, {"byteOffset", start}, {"byteLength", kVertices * 12}};
+        model.json["accessors"][6] = {
+            {"bufferView", 2}, {"componentType", 5126}, {"count", kVertices}, {"type", "VEC3"}};
+        model.json["nodes"][3] = {{"name", "Shared"}, {"mesh", 1}};
+        model.json["scenes"][0]["nodes"].push_back(3);
+        for (int i = 0; i < primitives; ++i)
+            model.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 6}}}};
+        return model.Binary();
+    };
+    Write("shared.glb", sharing(20));
+    const SceneObject* shared = Load<SceneObject>("shared.glb");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->GetTransform().Find("Shared")->GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 60'000);
+    ExpectRefused("bad.glb", sharing(200), "accessor 6 asks for more than a model of this size may give");
+
+    // 1,500 nodes that each show one mesh of 1,500 primitives would hold 2.25 million materials.
+    Model many;
+    for (int i = 0; i < 1500; ++i) {
+        many.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 0}}}, {"indices", 5}};
+        many.json["nodes"][3 + i] = {{"mesh", 1}};
+        many.json["scenes"][0]["nodes"].push_back(3 + i);
+    }
+    ExpectRefused("bad.glb", many.Binary(), "asks for more than a model of this size may give");
+}
+
+TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
+    // Each of 50 primitives has a material of its own, whose texture shows an image of its own, and every image
+    // names the square's picture: a small picture of 8192 a side would otherwise cost 50 textures of 256 MiB.
+    Model model;
+    for (int i = 0; i < 50; ++i) {
+        model.json["images"][i] = model.json["images"][0];
+        model.json["textures"][i] = {{"source", i}};
+        model.json["materials"][i] = {{"name", fmt::format("M{}", i)},
+                                      {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", i}}}}}};
+        model.json["meshes"][0]["primitives"][i] = model.json["meshes"][0]["primitives"][0];
+        model.json["meshes"][0]["primitives"][i]["material"] = i;
+    }
+    Write("many.glb", model.Binary());
+    const SceneObject* root = Load<SceneObject>("many.glb");
+    ASSERT_NE(root, nullptr);
+    const auto materials =
+        root->GetTransform().Find("Body")->GetSceneObject().GetComponent<Renderer>()->SharedMaterials();
+    ASSERT_EQ(materials.size(), 50);
+    ASSERT_NE(materials[0]->MainTexture(), nullptr);
+    EXPECT_EQ(materials[49]->MainTexture(), materials[0]->MainTexture());
 }
 
 TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
