@@ -131,13 +131,9 @@ struct HostileWalk : Testing::ClientTest {
     }
 
     Value Fitting(const TypeInfo& type) {
-        if (type.kind == TypeInfo::Kind::Class) return Eval("Engine.Transform");
-        for (const char* simple : {"1", "'a'", "true", "{}", "function() end"}) {
-            if (type.Fits(Eval(simple))) return Eval(simple);
-        }
+        if (auto simple = SimplyFitting(type)) return *simple;
         const ClassInfo* info = type.native ? Registry::Get().Find(*type.native) : nullptr;
         if (!info) return {};
-        if (!info->enumerators.empty()) return ToValue(info->enumerators.front().second);
         return Kept(*info);
     }
 

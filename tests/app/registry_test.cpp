@@ -32,13 +32,9 @@ struct RegistryTest : Testing::ClientTest {
 
     /// A value that the type takes, where one is easy to make.
     Value Fitting(const TypeInfo& type) {
-        if (type.kind == TypeInfo::Kind::Class) return Eval("Engine.Transform");
-        for (const char* simple : {"1", "'a'", "true", "{}", "print"}) {
-            if (type.Fits(Eval(simple))) return Eval(simple);
-        }
+        if (auto simple = SimplyFitting(type)) return *simple;
         const ClassInfo* info = type.native ? Registry::Get().Find(*type.native) : nullptr;
         if (!info) return {};
-        if (!info->enumerators.empty()) return ToValue(info->enumerators.front().second);
         if (*type.native == typeid(SceneObject)) return ToValue(SceneObject::New());
         // On a template, where it never wakes.
         if (info->component) return ToValue(SceneObject::NewTemplate("").AddComponent(*info->component));

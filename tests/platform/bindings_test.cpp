@@ -91,13 +91,9 @@ struct BindingsTest : Testing::ClientTest {
     /// A sensible value of the type, where one is easy to make. Components are made under the canvas, where both
     /// the world's and the UI's drawing reach them.
     Value Fitting(const TypeInfo& type) {
-        if (type.kind == TypeInfo::Kind::Class) return Eval("Engine.Transform");
-        for (const char* simple : {"1", "'a'", "true", "{}", "function() end"}) {
-            if (type.Fits(Eval(simple))) return Eval(simple);
-        }
+        if (auto simple = SimplyFitting(type)) return *simple;
         const ClassInfo* info = type.native ? Registry::Get().Find(*type.native) : nullptr;
         if (!info) return {};
-        if (!info->enumerators.empty()) return ToValue(info->enumerators.front().second);
         if (*type.native == typeid(SceneObject)) return ToValue(SceneObject::New());
         if (info->component) {
             SceneObject& holder = SceneObject::New("Holder", &SceneObject::Find("Canvas")->GetTransform());

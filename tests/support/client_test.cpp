@@ -126,6 +126,16 @@ void ClientTest::RunSeconds(float seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / kFrameTime)));
 }
 
+std::optional<Value> ClientTest::SimplyFitting(const TypeInfo& type) {
+    if (type.kind == TypeInfo::Kind::Class) return Eval("Engine.Transform");
+    for (const char* simple : {"1", "'a'", "true", "{}", "function() end"}) {
+        if (type.Fits(Eval(simple))) return Eval(simple);
+    }
+    const ClassInfo* info = type.native ? Registry::Get().Find(*type.native) : nullptr;
+    if (info && !info->enumerators.empty()) return ToValue(info->enumerators.front().second);
+    return std::nullopt;
+}
+
 bool ClientTest::RunUntil(const std::function<bool()>& done, float frameTime) {
     using namespace std::chrono;
     for (const auto deadline = steady_clock::now() + 3min; !done(); std::this_thread::sleep_for(500us)) {

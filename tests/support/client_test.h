@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/binding/type_info.h"
 #include "platform/bindings.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/runtime/runtime.h"
@@ -56,6 +58,10 @@ protected:
     T Eval(const std::string& expression) {
         return Engine::FromValue<T>(state->Run("return " + expression, "eval"));
     }
+
+    /// A value of the type that is easy to make: a class table, a number, a text, a flag, a table, a function, or the
+    /// first enumerator of an enumeration; none where the type takes an instance of a class, or nothing fits.
+    std::optional<Engine::Value> SimplyFitting(const Engine::TypeInfo& type);
 
     template <class T>
     void SetGlobal(std::string_view name, const T& value) {
