@@ -17,9 +17,13 @@ namespace {
 using Kind = StyledCharacter::Kind;
 
 // Glyphs that take no room, such as combining marks, are drawn where the pen stands, so a long run of them would paint
-// the same pixels over and over, every frame. Past this many at one place they are left without ink, as no writing
-// needs more.
+// the same pixels over and over, every frame; so would lines that a line spacing near zero lays over each other. Past
+// this many at one place, glyphs or lines, they are left without ink, as no writing needs more.
 constexpr int kMostStacked = 32;
+
+bool Overlap(const TextLayout::Line& a, const TextLayout::Line& b) {
+    return a.top < b.Bottom() && b.top < a.Bottom();
+}
 
 float Bounded(float value, float lowest, float highest, float inPlaceOfNan) {
     return std::isnan(value) ? inPlaceOfNan : std::clamp(value, lowest, highest);
@@ -69,12 +73,13 @@ private:
         glyphs_.clear();
         glyphs_.reserve(layout_.Characters().size());
         for (const TextLayout::Line& line : layout_.Lines()) {
+            const bool buried = IsBuried(line);
             int stacked = 0;
             for (const StyledCharacter& styled :
                  std::span(layout_.Characters()).subspan(line.begin, line.end - line.begin)) {
                 stacked = styled.width != 0 ? 0 : stacked + !IsBlank(styled);
                 std::optional<Glyph> glyph = Glyph{};
-                if (styled.kind == Kind::Plain && !IsBlank(styled) && stacked <= kMostStacked) {
+                if (styled.kind == Kind::Plain && !IsBlank(styled) && stacked <= kMostStacked && !buried) {
                     glyph = settings_.font->Atlas().Request(styled.character, pixelSize_, styled.style);
                 }
                 complete = complete && glyph;
@@ -82,6 +87,12 @@ private:
             }
         }
         return complete;
+    }
+
+    /// Lines follow each other one way, so when the one so many before this one overlaps it, all between do too.
+    bool IsBuried(const TextLayout::Line& line) const {
+        const auto index = static_cast<std::size_t>(&line - layout_.Lines().data());
+        return index >= kMostStacked && Overlap(layout_.Lines()[index - kMostStacked], line);
     }
 
     void WriteLine(const TextLayout::Line& line) {
@@ -94,7 +105,7 @@ private:
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const StyledCharacter& styled = layout_.Characters()[i];
             const float x = text_.pens.emplace_back(std::round(pen * scale_));
-            if (styled.kind == Kind::Box) {
+            if (styled.kind == Kind::Box && !IsBuried(line)) {
                 WriteQuad({x, bottom}, Vector2{styled.width, styled.height} * scale_, {}, styled.color);
             } else {
                 const PixelRect& box = glyphs_[i].box;

@@ -191,7 +191,8 @@ TEST_F(TextTest, HostileChatIsSurvived) {
 
 // Whatever an unchanged text holds, no frame lays it out again, and it draws a box's worth of triangles at the most,
 // not a text's: a run of 100,000 combining marks on one letter draws as a few dozen glyphs, as 100,000 letters draw
-// only the lines that fit. (Bold marks have an advance, so those among tags stand side by side.)
+// only the lines that fit, and 30,000 lines that a line spacing of zero lays at one place draw as a few dozen lines.
+// (Bold marks have an advance, so those among tags stand side by side.)
 TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
     if (!Testing::ShrinkingAMappingSparesWhatFollows()) GTEST_SKIP() << kLongTextsNeedShrinkingMappings;
     Lua(R"lua(
@@ -217,6 +218,13 @@ TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
                 local triangles = Test.Mesh.Triangles(text)
                 assert(triangles < 10000, ("%s: %d triangles"):format(name, triangles))
             end
+        end
+        for _, text in ipairs(texts) do
+            text.lineSpacing, text.verticalOverflow = 0, Engine.VerticalOverflow.Overflow
+            text.text = ("a\n"):rep(30000)
+            wait()
+            local triangles = Test.Mesh.Triangles(text)
+            assert(triangles < 10000, ("lines at one place: %d triangles"):format(triangles))
         end
     )lua");
 }

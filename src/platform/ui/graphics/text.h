@@ -12,8 +12,9 @@ namespace Engine {
 
 /// Shows UTF-8 text, with the markup `<b>`, `<i>`, `<color=...>`, their closing tags, and
 /// `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character, and
-/// triangles for those with ink; of the glyphs that take no room, such as combining marks, at most 32 at one place have
-/// ink. A text is filled again, without any notice, whenever the texture of its font is rebuilt.
+/// triangles for those with ink; of the glyphs that take no room, such as combining marks, and of lines that lie over
+/// each other, at most 32 at one place have ink. A text is filled again, without any notice, whenever the texture of
+/// its font is rebuilt.
 class Text : public Graphic, public LayoutSource {
 public:
     /// Has every text in the scene that uses the font filled again.
