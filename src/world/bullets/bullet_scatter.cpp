@@ -1,5 +1,7 @@
 #include "world/bullets/bullet_scatter.h"
 
+#include <algorithm>
+
 namespace Velk {
 
 using namespace Engine;
@@ -13,15 +15,21 @@ float HeadingOf(Vector3 direction) {
     return std::atan2(direction.x, direction.z) * Math::kRad2Deg;
 }
 
-bool Point2IsOnRightOfPoint1(Vector3 start, Vector3 point1, Vector3 point2) {
-    return Math::Repeat(HeadingOf(point2 - start) - HeadingOf(point1 - start), 360) <= 180;
+/// Whether the point seen at `heading2` is on the right of the one seen at `heading1`: within half a turn clockwise.
+bool Point2IsOnRightOfPoint1(float heading1, float heading2) {
+    return Math::Repeat(heading2 - heading1, 360) <= 180;
 }
 
-// "On the right of" goes round in a circle, so it is no order that a library sort may be given.
+// "On the right of" goes round in a circle, so it is no order that a library sort may be given. Each target's heading
+// is worked out once and goes where the target goes, which gives the same order as working it out at each comparison.
 void SortShootEnds(Vector3 start, std::vector<Vector3>& targets) {
+    std::vector<float> headings(targets.size());
+    std::ranges::transform(targets, headings.begin(), [&](Vector3 target) { return HeadingOf(target - start); });
     for (size_t i = 0; i < targets.size(); ++i) {
         for (size_t j = i + 1; j < targets.size(); ++j) {
-            if (!Point2IsOnRightOfPoint1(start, targets[i], targets[j])) std::swap(targets[i], targets[j]);
+            if (Point2IsOnRightOfPoint1(headings[i], headings[j])) continue;
+            std::swap(targets[i], targets[j]);
+            std::swap(headings[i], headings[j]);
         }
     }
 }
