@@ -34,6 +34,8 @@
 -- Every such function takes `...`: the JIT never starts a trace at the entry of such a function, only records it into
 -- its callers' traces. A function whose own traces kept failing, as they do when the interpreter calls it as a
 -- metamethod, would be barred from traces for good, and with it every compiled loop that reaches it.
+-- The other functions here take `...` too, since a script's handler of trace exits may reach them: a trace that the JIT
+-- had started at a function's entry goes wrong when it runs inside that handler.
 local native = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
@@ -57,7 +59,7 @@ assert(ffi.sizeof(siteType) == native.siteLayout.size and
 local luaTypes = {[slots.number] = "number", [slots.boolean] = "boolean", [slots.text] = "string"}
 
 local entries = {}
-local function entryFor(pointers, numbers)
+local function entryFor(pointers, numbers, ...)
     local key = pointers .. ":" .. numbers
     if entries[key] then return entries[key] end
     local entry = native.entries[pointers][numbers]
@@ -65,18 +67,18 @@ local function entryFor(pointers, numbers)
     return entries[key]
 end
 
-local function check(slot, name)
+local function check(slot, name, ...)
     if slot == slots.reference then return ("owned[%s]"):format(name) end
     return ("type(%s) == %q"):format(name, luaTypes[slot])
 end
 
-local function number(slot, name)
+local function number(slot, name, ...)
     if slot == slots.number then return name end
     if slot == slots.boolean then return ("%s and 1 or 0"):format(name) end
     if slot == slots.text then return "#" .. name end
 end
 
-local function result(slot, index)
+local function result(slot, index, ...)
     local value = index == 0 and "first" or ("out[%d]"):format(index)
     if slot == slots.boolean then return value .. " ~= 0" end
     return value
@@ -84,7 +86,7 @@ end
 
 -- The one `recording` that every function in front of a C function reads, held by this function's only upvalue.
 local recording = false
-local function recordingHolder() return recording end
+local function recordingHolder(...) return recording end
 
 local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upvaluejoin, debug.setupvalue,
     debug.getinfo
@@ -105,16 +107,15 @@ local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upv
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
 local exiting, putOff = false, {}
 
--- Whether the JIT may flush now. It takes `...`, so that the JIT starts no trace at its entry: such a trace goes wrong
--- when it runs inside a handler of trace exits, as this function does.
+-- Whether the JIT may flush now.
 local function mayFlush(...) return not exiting and not recordingHolder() end
 
-local function runPutOff()
+local function runPutOff(...)
     if next(putOff) == nil then return true end
     local asked = putOff
     putOff = {}
     local ran, message = true, nil
-    local function run(call)
+    local function run(call, ...)
         local done, failure = pcall(call.run, unpack(call, 1, call.n))
         if ran and not done then ran, message = false, failure end
     end
@@ -153,15 +154,15 @@ end
 -- does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
 -- Weak both ways: the JIT holds the function that it got while the script's handler is attached.
 local wrappers, exitWrappers = setmetatable({}, {__mode = "kv"}), setmetatable({}, {__mode = "kv"})
-local function wrapperOf(handler)
+local function wrapperOf(handler, ...)
     wrappers[handler] = wrappers[handler] or function(...) return interrupting(handler, ...) end
     return wrappers[handler]
 end
 -- Each flush was checked when it was asked for: none is left to raise.
-local function runAfterExit()
+local function runAfterExit(...)
     if mayFlush() then runPutOff() end
 end
-local function exitWrapperOf(handler)
+local function exitWrapperOf(handler, ...)
     exitWrappers[handler] = exitWrappers[handler] or function(...)
         exiting = true
         local ran, message = pcall(interrupting, handler, ...)
@@ -205,7 +206,7 @@ if hasProfiler then
         passing = false
         return run(...)
     end
-    local function reportAndStop(problem)
+    local function reportAndStop(problem, ...)
         local _, message = pcall(tostring, problem)
         native.reportError(type(message) == "string" and message or "an error without a text",
                            traceback("", 2):sub(2))
@@ -281,7 +282,7 @@ end
 -- goes on by a tail call, so that an error names the line of the script. No trace of a caller ever meets the loop, so
 -- callers are never broken up at it.
 local callers = {}
-local function callerSource(parameters, results)
+local function callerSource(parameters, results, ...)
     local key = parameters .. ":" .. results
     if callers[key] then return callers[key] end
     local names, checks, handed, numbers, outs = {}, {}, {"site"}, {}, {}
@@ -297,7 +298,7 @@ local function callerSource(parameters, results)
     local picked = {}
     for i = 1, #parameters do picked[i] = ("(select(%d, ...))"):format(i) end
     -- The call through the FFI, inside a trace, of the arguments named in `given`; `raised` names them for `raise`.
-    local function throughTheFfi(raised)
+    local function throughTheFfi(raised, ...)
         return concat({
             "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
             "local first = entry(" .. concat(handed, ", ") .. ")",
@@ -342,7 +343,7 @@ local compiled = {}
 
 --- The two functions that call the form through the FFI and give what they do not take to `slow`, one for any
 --- arguments and one for exactly the form's parameters; nil while the JIT is off, when the C function serves best.
-function compiled.call(parameters, results, host, form, slow, raise)
+function compiled.call(parameters, results, host, form, slow, raise, ...)
     if not jitStatus() then return nil end
     local caller = callerSource(parameters, results)
     return compileFronts(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
@@ -381,7 +382,7 @@ end]]
 -- never had it.
 local INDEX, NEWINDEX, MEMBERS, VALUES, GETTERS, SETTERS = 1, 2, 3, 4, 5, 6
 
-local function apply(metatable, class)
+local function apply(metatable, class, ...)
     local setters, compiling = class[SETTERS], jitStatus()
     if compiling and metatable.__index == class[INDEX] then
         metatable.__index = compileFronts(indexSource, class[GETTERS], class[VALUES], class[INDEX])
@@ -395,7 +396,7 @@ end
 --- Takes the metatable of a class, whose __index is its C function, and its caches: every member by name, the values
 --- that compiled code may take as they are, and the getters and setters that it calls; no setters for a class that
 --- keeps its own __newindex.
-function compiled.class(metatable, members, values, getters, setters)
+function compiled.class(metatable, members, values, getters, setters, ...)
     local class = {metatable.__index, metatable.__newindex, members, values, getters, setters}
     classes[metatable] = class
     apply(metatable, class)
@@ -405,7 +406,7 @@ end
 -- class's caches, so that each member is made anew, through the FFI or not, and sets its metatable's __index for the
 -- new mode. A switch for one function changes nothing here: that function, run by the interpreter, calls the same
 -- members as compiled code does.
-local function remake()
+local function remake(...)
     -- A finaliser that runs meanwhile may meet a class for the first time and add it: the loop goes over a list.
     local known = {}
     for metatable in pairs(classes) do known[#known + 1] = metatable end

@@ -944,6 +944,40 @@ TEST_F(BindingTest, CodeThatRunsWhileATraceIsRecordedMayFlushTheTraces) {
     )lua");
 }
 
+// A script's handler of trace exits runs while the JIT is inside the exit, where a trace that it had started at the
+// entry of one of the binding's functions goes wrong: switching the JIT off and on, or flushing there, fails nowhere.
+TEST_F(BindingTest, AHandlerOfTraceExitsMaySwitchTheJitAndFlush) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local profiler, ticket = require("jit.profile"), Test.Ticket(3)
+        local function inner() local total = 0 for i = 1, 30 do total = total + i end return total end
+        local loop = [[
+            local inner, Sum, ticket = ...
+            local total = 0
+            for i = 1, 300 do
+                if i % 3 == 0 then total = total + Sum(i, 1) + ticket.number else total = total + inner() end
+            end
+            return total
+        ]]
+        local expected = loadstring(loop)(inner, Test.Probe.Sum, ticket)
+        for _, act in ipairs({function() jit.off() jit.on() end, function() profiler.stop() end}) do
+            local exits, failures, wrong = 0, {}, 0
+            local function exited()
+                exits = exits + 1
+                if exits % 5 ~= 1 then return end
+                local ran, message = pcall(act)
+                if not ran then failures[#failures + 1] = message end
+            end
+            jit.attach(exited, "texit")
+            for _ = 1, 40 do
+                if loadstring(loop)(inner, Test.Probe.Sum, ticket) ~= expected then wrong = wrong + 1 end
+            end
+            jit.attach(exited)
+            equal({exits > 0, failures[1], wrong}, {true, nil, 0})
+        end
+    )lua");
+}
+
 // A script's handler of the JIT's other events, attached once or more, is detached as usual.
 TEST_F(BindingTest, AHandlerOfOtherJitEventsIsAttachedOnceAndDetached) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
