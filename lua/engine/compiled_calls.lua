@@ -34,13 +34,16 @@
 -- Every such function takes `...`: the JIT never starts a trace at the entry of such a function, only records it into
 -- its callers' traces. A function whose own traces kept failing, as they do when the interpreter calls it as a
 -- metamethod, would be barred from traces for good, and with it every compiled loop that reaches it.
+-- The other functions here take `...` too, since a script's handler of trace exits may reach them: a trace that the JIT
+-- had started at a function's entry goes wrong when it runs inside that handler.
 local native = ...
 local ok, ffi = pcall(require, "ffi")
 if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, unpack, huge, pcall, xpcall, error = pairs, ipairs, unpack, math.huge, pcall, xpcall, error
+local pairs, ipairs, next, unpack, huge, pcall, xpcall, error = pairs, ipairs, next, unpack, math.huge, pcall, xpcall,
+    error
 local tostring, traceback = tostring, debug.traceback
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
 local interrupting, guardHook, isGuarded, atNextStep = native.interrupting, native.guardHook, native.isGuarded,
@@ -56,7 +59,7 @@ assert(ffi.sizeof(siteType) == native.siteLayout.size and
 local luaTypes = {[slots.number] = "number", [slots.boolean] = "boolean", [slots.text] = "string"}
 
 local entries = {}
-local function entryFor(pointers, numbers)
+local function entryFor(pointers, numbers, ...)
     local key = pointers .. ":" .. numbers
     if entries[key] then return entries[key] end
     local entry = native.entries[pointers][numbers]
@@ -64,18 +67,18 @@ local function entryFor(pointers, numbers)
     return entries[key]
 end
 
-local function check(slot, name)
+local function check(slot, name, ...)
     if slot == slots.reference then return ("owned[%s]"):format(name) end
     return ("type(%s) == %q"):format(name, luaTypes[slot])
 end
 
-local function number(slot, name)
+local function number(slot, name, ...)
     if slot == slots.number then return name end
     if slot == slots.boolean then return ("%s and 1 or 0"):format(name) end
     if slot == slots.text then return "#" .. name end
 end
 
-local function result(slot, index)
+local function result(slot, index, ...)
     local value = index == 0 and "first" or ("out[%d]"):format(index)
     if slot == slots.boolean then return value .. " ~= 0" end
     return value
@@ -83,7 +86,7 @@ end
 
 -- The one `recording` that every function in front of a C function reads, held by this function's only upvalue.
 local recording = false
-local function recordingHolder() return recording end
+local function recordingHolder(...) return recording end
 
 local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upvaluejoin, debug.setupvalue,
     debug.getinfo
@@ -94,35 +97,40 @@ local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upv
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
 -- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
--- `interrupting` says. The JIT can't flush its traces while one starts, nor while one exits: it would crash. The
--- flushes that a handler of those events asks for are put off: a flush of all traces, if one was asked for, or else
--- each one asked for. Those asked for while a trace starts are done once it stops or is aborted, after the script's
--- handler has seen that event, and an error of one is told as an error of the handler. Those asked for while a trace
--- exits are done at the next step of the script, unless a trace has started by then.
+-- `interrupting` says. The JIT can't flush its traces while it records one, from its start on, nor while one exits:
+-- it would crash. The flushes asked for then, by a handler of the JIT's events or by the profiler's callback, which
+-- runs at any step, are put off: a flush of all traces, if one was asked for, or else each one asked for, and then
+-- the start or stop of the profiler asked for last, which flushes too. Those asked for while a trace is recorded are
+-- done once it stops or is aborted, after the script's handler has seen that event, and an error of one is told as an
+-- error of the handler. Those asked for while a trace exits are done at the next step of the script, unless a trace
+-- has started by then.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
-local starting, exiting, putOff = false, false, {}
+local exiting, putOff = false, {}
 
-local function flushPutOff()
-    if putOff[1] == nil then return true end
-    local flushes = putOff
+-- Whether the JIT may flush now.
+local function mayFlush(...) return not exiting and not recordingHolder() end
+
+local function runPutOff(...)
+    if next(putOff) == nil then return true end
+    local asked = putOff
     putOff = {}
     local ran, message = true, nil
-    for _, arguments in ipairs(flushes) do
-        local flushed, failure = pcall(flush, unpack(arguments, 1, arguments.n))
-        if ran and not flushed then ran, message = false, failure end
+    local function run(call, ...)
+        local done, failure = pcall(call.run, unpack(call, 1, call.n))
+        if ran and not done then ran, message = false, failure end
     end
+    for _, call in ipairs(asked) do run(call) end
+    if asked.profiler then run(asked.profiler) end
     return ran, message
 end
 
 local attached = pcall(attach, function(what, ...)
     setupvalue(recordingHolder, 1, what == "start")
-    starting = what == "start"
     local ran, message = true, nil
     if scriptHandler then ran, message = pcall(interrupting, scriptHandler, what, ...) end
-    starting = false
     if what ~= "start" then
-        local flushed, failure = flushPutOff()
-        if ran then ran, message = flushed, failure end
+        local done, failure = runPutOff()
+        if ran then ran, message = done, failure end
     end
     if not ran then error(message, 0) end
 end, "trace")
@@ -130,13 +138,13 @@ if not attached then return nil end
 -- A flush is checked when it is asked for, as the JIT's own function checks it, and `true`, the function that asks,
 -- is named then.
 jit.flush = function(...)
-    if not starting and not exiting then return flush(...) end
+    if mayFlush() then return flush(...) end
     local first, count = ..., select("#", ...)
     local kind = type(first)
     if kind ~= "nil" and kind ~= "number" and kind ~= "function" and first ~= true then return flush(...) end
     if putOff.all then return end
-    if kind == "nil" then putOff = {all = true} end
-    local asked = {n = count, ...}
+    if kind == "nil" then putOff = {all = true, profiler = putOff.profiler} end
+    local asked = {run = flush, n = count, ...}
     if first == true then asked[1] = getinfo(2, "f").func end
     putOff[#putOff + 1] = asked
 end
@@ -146,20 +154,20 @@ end
 -- does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
 -- Weak both ways: the JIT holds the function that it got while the script's handler is attached.
 local wrappers, exitWrappers = setmetatable({}, {__mode = "kv"}), setmetatable({}, {__mode = "kv"})
-local function wrapperOf(handler)
+local function wrapperOf(handler, ...)
     wrappers[handler] = wrappers[handler] or function(...) return interrupting(handler, ...) end
     return wrappers[handler]
 end
 -- Each flush was checked when it was asked for: none is left to raise.
-local function flushAfterExit()
-    if not recordingHolder() then flushPutOff() end
+local function runAfterExit(...)
+    if mayFlush() then runPutOff() end
 end
-local function exitWrapperOf(handler)
+local function exitWrapperOf(handler, ...)
     exitWrappers[handler] = exitWrappers[handler] or function(...)
         exiting = true
         local ran, message = pcall(interrupting, handler, ...)
         exiting = false
-        if putOff[1] ~= nil then atNextStep(flushAfterExit) end
+        if next(putOff) ~= nil then atNextStep(runAfterExit) end
         if not ran then error(message, 0) end
     end
     return exitWrappers[handler]
@@ -183,34 +191,41 @@ end
 
 -- The callback of the JIT's profiler runs at any step of a script, and is called as `interrupting` says. The JIT ends
 -- the whole process when the callback raises: its error is logged with its stack instead, as any other that nobody
--- handled, and the profiler stops. Stopping it flushes the traces, which the JIT can't do while it records one: until
--- it records none, the samples that still come are passed over.
+-- handled, and the profiler stops. Starting and stopping the profiler flush the traces, and are put off as above
+-- where the JIT can't flush: until they are done, the samples that still come are passed over.
 local hasProfiler, profiler = pcall(require, "jit.profile")
 if hasProfiler then
     local startProfiler, stopProfiler = profiler.start, profiler.stop
-    local failed = false
-    local function stopOnceIdle()
-        if recordingHolder() then return end
-        failed = false
-        stopProfiler()
+    local passing = false
+    local function change(run, ...)
+        passing = true
+        if not mayFlush() then
+            putOff.profiler = {run = change, n = select("#", ...) + 1, run, ...}
+            return
+        end
+        passing = false
+        return run(...)
     end
-    local function reportAndStop(problem)
+    local function reportAndStop(problem, ...)
         local _, message = pcall(tostring, problem)
         native.reportError(type(message) == "string" and message or "an error without a text",
                            traceback("", 2):sub(2))
-        failed = true
-        stopOnceIdle()
+        change(stopProfiler)
     end
-    -- What it does not take goes on exactly as it came.
+    -- What it does not take goes on exactly as it came, and a mistake is told then.
     profiler.start = function(...)
         local mode, callback = ...
-        if select("#", ...) < 2 or type(callback) ~= "function" then return startProfiler(...) end
-        failed = false
-        return startProfiler(mode, function(...)
-            if failed then return stopOnceIdle() end
+        local kind = type(mode)
+        if select("#", ...) < 2 or type(callback) ~= "function" or
+            kind ~= "nil" and kind ~= "string" and kind ~= "number" then
+            return startProfiler(...)
+        end
+        return change(startProfiler, mode, function(...)
+            if passing then return end
             return interrupting(xpcall, callback, reportAndStop, ...)
         end)
     end
+    profiler.stop = function(...) return change(stopProfiler, ...) end
     -- A script that loads its modules anew, clearing `package.loaded`, gets this table again, not a new one with the
     -- JIT's own `start`.
     package.preload["jit.profile"] = function() return profiler end
@@ -267,7 +282,7 @@ end
 -- goes on by a tail call, so that an error names the line of the script. No trace of a caller ever meets the loop, so
 -- callers are never broken up at it.
 local callers = {}
-local function callerSource(parameters, results)
+local function callerSource(parameters, results, ...)
     local key = parameters .. ":" .. results
     if callers[key] then return callers[key] end
     local names, checks, handed, numbers, outs = {}, {}, {"site"}, {}, {}
@@ -283,7 +298,7 @@ local function callerSource(parameters, results)
     local picked = {}
     for i = 1, #parameters do picked[i] = ("(select(%d, ...))"):format(i) end
     -- The call through the FFI, inside a trace, of the arguments named in `given`; `raised` names them for `raise`.
-    local function throughTheFfi(raised)
+    local function throughTheFfi(raised, ...)
         return concat({
             "if recording" .. (#checks > 0 and (" and " .. concat(checks, " and ")) or "") .. " then",
             "local first = entry(" .. concat(handed, ", ") .. ")",
@@ -328,7 +343,7 @@ local compiled = {}
 
 --- The two functions that call the form through the FFI and give what they do not take to `slow`, one for any
 --- arguments and one for exactly the form's parameters; nil while the JIT is off, when the C function serves best.
-function compiled.call(parameters, results, host, form, slow, raise)
+function compiled.call(parameters, results, host, form, slow, raise, ...)
     if not jitStatus() then return nil end
     local caller = callerSource(parameters, results)
     return compileFronts(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
@@ -367,7 +382,7 @@ end]]
 -- never had it.
 local INDEX, NEWINDEX, MEMBERS, VALUES, GETTERS, SETTERS = 1, 2, 3, 4, 5, 6
 
-local function apply(metatable, class)
+local function apply(metatable, class, ...)
     local setters, compiling = class[SETTERS], jitStatus()
     if compiling and metatable.__index == class[INDEX] then
         metatable.__index = compileFronts(indexSource, class[GETTERS], class[VALUES], class[INDEX])
@@ -381,7 +396,7 @@ end
 --- Takes the metatable of a class, whose __index is its C function, and its caches: every member by name, the values
 --- that compiled code may take as they are, and the getters and setters that it calls; no setters for a class that
 --- keeps its own __newindex.
-function compiled.class(metatable, members, values, getters, setters)
+function compiled.class(metatable, members, values, getters, setters, ...)
     local class = {metatable.__index, metatable.__newindex, members, values, getters, setters}
     classes[metatable] = class
     apply(metatable, class)
@@ -391,7 +406,7 @@ end
 -- class's caches, so that each member is made anew, through the FFI or not, and sets its metatable's __index for the
 -- new mode. A switch for one function changes nothing here: that function, run by the interpreter, calls the same
 -- members as compiled code does.
-local function remake()
+local function remake(...)
     -- A finaliser that runs meanwhile may meet a class for the first time and add it: the loop goes over a list.
     local known = {}
     for metatable in pairs(classes) do known[#known + 1] = metatable end

@@ -895,6 +895,104 @@ TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
     )lua");
 }
 
+// The profiler's callback runs at any step, also while the JIT records a trace, and a handler of the JIT's record or
+// exit events between two steps of it: each may flush the traces and start or stop the profiler, which flush them
+// too, and what the JIT can't flush then is done once the trace is given up or the exit is done.
+TEST_F(BindingTest, CodeThatRunsWhileATraceIsRecordedMayFlushTheTraces) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local profiler, traceinfo, Sum = require("jit.profile"), require("jit.util").traceinfo, Test.Probe.Sum
+        local loop = [[
+            local Sum = ...
+            local total = 0
+            for i = 1, 200 do total = total + Sum(i, 1) + math.sin(i) * math.cos(i) + #tostring(i) end
+            return total
+        ]]
+        local expected = loadstring(loop)(Sum)
+        -- The trace that is recorded, and another one asked to be flushed, which is gone by the next start.
+        local recorded, asked, flushed = nil, nil, 0
+        local function gone(trace) return asked and (traceinfo(asked) == nil or trace == asked) end
+        jit.attach(function(what, trace)
+            if what == "start" and asked then
+                flushed = flushed + (gone(trace) and 1 or 0)
+                asked = nil
+            end
+            recorded = what == "start" and trace or nil
+        end, "trace")
+        local function another()
+            for trace = 1, 1000 do
+                if trace ~= recorded and traceinfo(trace) then return trace end
+            end
+        end
+        local function restart() profiler.stop() profiler.start("i1", function() end) profiler.stop() end
+        -- The callback acts only while a trace is recorded, until it has done so often enough.
+        for _, act in ipairs({function() jit.flush() end, restart}) do
+            local acted, wrong = 0, 0
+            local function sampled()
+                if not recorded or acted == 30 or asked then return end
+                asked = another()
+                if not asked then return end
+                acted = acted + 1
+                act()
+                profiler.start("i1", sampled)
+            end
+            flushed = 0
+            profiler.start("i1", sampled)
+            local start = os.clock()
+            while (acted < 30 or asked) and os.clock() - start < 5 do
+                if loadstring(loop)(Sum) ~= expected then wrong = wrong + 1 end
+            end
+            profiler.stop()
+            equal({acted, flushed, wrong}, {30, 30, 0})
+        end
+        for _, event in ipairs({"record", "texit"}) do
+            local acted = 0
+            local function handler() acted = acted + 1 profiler.start("fi1", function() end) profiler.stop() end
+            jit.attach(handler, event)
+            local wrong = 0
+            for _ = 1, 20 do
+                if loadstring(loop)(Sum) ~= expected then wrong = wrong + 1 end
+            end
+            jit.attach(handler)
+            equal({event, acted > 0, wrong}, {event, true, 0})
+        end
+    )lua");
+}
+
+// A script's handler of trace exits runs while the JIT is inside the exit, where a trace that it had started at the
+// entry of one of the binding's functions goes wrong: switching the JIT off and on, or flushing there, fails nowhere.
+TEST_F(BindingTest, AHandlerOfTraceExitsMaySwitchTheJitAndFlush) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local profiler, ticket = require("jit.profile"), Test.Ticket(3)
+        local function inner() local total = 0 for i = 1, 30 do total = total + i end return total end
+        local loop = [[
+            local inner, Sum, ticket = ...
+            local total = 0
+            for i = 1, 300 do
+                if i % 3 == 0 then total = total + Sum(i, 1) + ticket.number else total = total + inner() end
+            end
+            return total
+        ]]
+        local expected = loadstring(loop)(inner, Test.Probe.Sum, ticket)
+        for _, act in ipairs({function() jit.off() jit.on() end, function() profiler.stop() end}) do
+            local exits, failures, wrong = 0, {}, 0
+            local function exited()
+                exits = exits + 1
+                if exits % 5 ~= 1 then return end
+                local ran, message = pcall(act)
+                if not ran then failures[#failures + 1] = message end
+            end
+            jit.attach(exited, "texit")
+            for _ = 1, 40 do
+                if loadstring(loop)(inner, Test.Probe.Sum, ticket) ~= expected then wrong = wrong + 1 end
+            end
+            jit.attach(exited)
+            equal({exits > 0, failures[1], wrong}, {true, nil, 0})
+        end
+    )lua");
+}
+
 // A script's handler of the JIT's other events, attached once or more, is detached as usual.
 TEST_F(BindingTest, AHandlerOfOtherJitEventsIsAttachedOnceAndDetached) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
