@@ -97,18 +97,16 @@ local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upv
 -- its events can't tell traces from the interpreter, and leaves the C functions alone.
 --
 -- The script's handler runs between two steps that the JIT records, where it gives up a trace, and is called as
--- `interrupting` says. The JIT can't flush its traces while it records one, from its start on, nor while one exits:
--- it would crash. The flushes asked for then, by a handler of the JIT's events or by the profiler's callback, which
--- runs at any step, are put off: a flush of all traces, if one was asked for, or else each one asked for, and then
--- the start or stop of the profiler asked for last, which flushes too. Those asked for while a trace is recorded are
--- done once it stops or is aborted, after the script's handler has seen that event, and an error of one is told as an
--- error of the handler. Those asked for while a trace exits are done at the next step of the script, unless a trace
--- has started by then.
+-- `interrupting` says. The JIT can't flush its traces while it records one, from its start on: it would crash. The
+-- flushes asked for then, by a handler of the JIT's events or by the profiler's callback, which runs at any step, are
+-- put off: a flush of all traces, if one was asked for, or else each one asked for, and then the start or stop of the
+-- profiler asked for last, which flushes too. They are done once the trace stops or is aborted, after the script's
+-- handler has seen that event, and an error of one is told as an error of the handler.
 local attach, flush, scriptHandler = jit.attach, jit.flush, nil
-local exiting, putOff = false, {}
+local putOff = {}
 
 -- Whether the JIT may flush now.
-local function mayFlush(...) return not exiting and not recordingHolder() end
+local function mayFlush(...) return not recordingHolder() end
 
 local function runPutOff(...)
     if next(putOff) == nil then return true end
@@ -150,25 +148,34 @@ jit.flush = function(...)
 end
 -- A script's handler of the JIT's other events runs between two steps that it records, too: the JIT gets a function
 -- that calls it as `interrupting` says, the same one for each attaching of it, so that detaching the script's handler
--- detaches it. A handler of trace exits gets one that also puts off the flushes that it asks for, as above. What it
--- does not take goes on exactly as it came, so that a mistake is told as the JIT's own function tells it.
+-- detaches it. What it does not take goes on exactly as it came, so that a mistake is told as the JIT's own function
+-- tells it. A handler of trace exits gets one that calls it once the exit is done, at the script's next step, with
+-- what the exit gave: inside the exit, the JIT crashes at a flush, and compiled code that runs there, the members'
+-- functions as any other, gives wrong results and can leave the interrupted code's wrong too. Its error is logged
+-- with its stack, as any other that nobody handled.
 -- Weak both ways: the JIT holds the function that it got while the script's handler is attached.
 local wrappers, exitWrappers = setmetatable({}, {__mode = "kv"}), setmetatable({}, {__mode = "kv"})
 local function wrapperOf(handler, ...)
     wrappers[handler] = wrappers[handler] or function(...) return interrupting(handler, ...) end
     return wrappers[handler]
 end
--- Each flush was checked when it was asked for: none is left to raise.
-local function runAfterExit(...)
-    if mayFlush() then runPutOff() end
+--- Logs an error that nobody handled, with the stack from `level` on: by default that of the function that raised, as
+--- the handler of an `xpcall`.
+local function reportUnhandled(problem, level, ...)
+    local _, message = pcall(tostring, problem)
+    native.reportError(type(message) == "string" and message or "an error without a text",
+                       traceback("", level or 2):sub(2))
+end
+local exitCalls = {}
+local function callExitHandlers(...)
+    local calls = exitCalls
+    exitCalls = {}
+    for _, call in ipairs(calls) do xpcall(interrupting, reportUnhandled, call.handler, unpack(call, 1, call.n)) end
 end
 local function exitWrapperOf(handler, ...)
     exitWrappers[handler] = exitWrappers[handler] or function(...)
-        exiting = true
-        local ran, message = pcall(interrupting, handler, ...)
-        exiting = false
-        if next(putOff) ~= nil then atNextStep(runAfterExit) end
-        if not ran then error(message, 0) end
+        exitCalls[#exitCalls + 1] = {handler = handler, n = select("#", ...), ...}
+        atNextStep(callExitHandlers)
     end
     return exitWrappers[handler]
 end
@@ -207,9 +214,7 @@ if hasProfiler then
         return run(...)
     end
     local function reportAndStop(problem, ...)
-        local _, message = pcall(tostring, problem)
-        native.reportError(type(message) == "string" and message or "an error without a text",
-                           traceback("", 2):sub(2))
+        reportUnhandled(problem, 3)
         change(stopProfiler)
     end
     -- What it does not take goes on exactly as it came, and a mistake is told then.

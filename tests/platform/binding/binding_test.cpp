@@ -959,8 +959,9 @@ TEST_F(BindingTest, CodeThatRunsWhileATraceIsRecordedMayFlushTheTraces) {
     )lua");
 }
 
-// A script's handler of trace exits runs while the JIT is inside the exit, where a trace that it had started at the
-// entry of one of the binding's functions goes wrong: switching the JIT off and on, or flushing there, fails nowhere.
+// A script's handler of trace exits is called once the exit is done: compiled code that it runs, its own or the
+// members', gives what it gives elsewhere, and leaves the interrupted loop's results, also where it switches the JIT
+// off and on or stops the profiler.
 TEST_F(BindingTest, AHandlerOfTraceExitsMaySwitchTheJitAndFlush) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
@@ -975,7 +976,13 @@ TEST_F(BindingTest, AHandlerOfTraceExitsMaySwitchTheJitAndFlush) {
             return total
         ]]
         local expected = loadstring(loop)(inner, Test.Probe.Sum, ticket)
-        for _, act in ipairs({function() jit.off() jit.on() end, function() profiler.stop() end}) do
+        local function switchAndCall()
+            jit.off()
+            jit.on()
+            assert(ticket.number + Test.Probe.Sum(1, 2) + inner() == 471)
+        end
+        local function call() assert(ticket.number + Test.Probe.Sum(1, 2) == 6) end
+        for _, act in ipairs({function() jit.off() jit.on() end, function() profiler.stop() end, switchAndCall, call}) do
             local exits, failures, wrong = 0, {}, 0
             local function exited()
                 exits = exits + 1
@@ -991,6 +998,20 @@ TEST_F(BindingTest, AHandlerOfTraceExitsMaySwitchTheJitAndFlush) {
             equal({exits > 0, failures[1], wrong}, {true, nil, 0})
         end
     )lua");
+}
+
+// The JIT would only write a line to the console for a mistake in a handler of trace exits: it is logged instead.
+TEST_F(BindingTest, AMistakeInAHandlerOfTraceExitsIsLogged) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local function exited() error("a mistake in the handler") end
+        jit.attach(exited, "texit")
+        local total = 0
+        for i = 1, 300 do if i % 3 == 0 then total = total + 1 end end
+        jit.attach(exited)
+        equal(total, 100)
+    )lua");
+    EXPECT_TRUE(TakeError("a mistake in the handler"));
 }
 
 // A script's handler of the JIT's other events, attached once or more, is detached as usual.
