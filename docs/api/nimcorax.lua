@@ -2444,7 +2444,8 @@ function Engine.Sprite.New(texture) end
 --- Shows UTF-8 text, with the markup `<b>`, `<i>`, `<color=...>`, their closing tags, and
 --- `<quad size=... width=... />` for room kept for an image. Its mesh has four vertices for each character, and
 --- triangles for those with ink; of the glyphs that take no room, such as combining marks, and of lines that lie over
---- each other, at most 32 at one place have ink. A text is filled again, without any notice, whenever the texture of its font is rebuilt.
+--- each other, at most 32 at one place have ink. A text is filled again, without any notice, whenever the texture of
+--- its font is rebuilt.
 ---@class Engine.Text : Engine.Graphic
 ---@field alignByGeometry boolean # new: false
 ---@field alignment Engine.Alignment # new: Engine.Alignment.UpperLeft
