@@ -12,7 +12,8 @@ LocalDownloadManifestData LocalDownloadManifestData::Load(const std::string& fil
     const auto text = Engine::Files::ReadIfPresent(file);
     if (!text) return list;
     try {
-        const auto record = DownloadManifestData::FromJson(*text);
+        // Paths that clash are settled as the cache settles them, so that a list of an earlier build still reads.
+        const auto record = DownloadManifestData::FromInstalledJson(*text);
         list.version_ = record.version;
         list.AddDownloadItems(record.assets);
         CLogger::Log("LocalDownloadManifestDataMgr:Load() - path: " + file);

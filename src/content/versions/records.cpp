@@ -199,9 +199,12 @@ void RefuseClashes(const std::vector<DownloadFileInfo>& files) {
     }
 }
 
+/// Whether two paths that the cache takes for one file, or a file and a folder of the same name, are refused.
+enum class Clashes { Refused, Taken };
+
 // The paths steer writes and deletions. Two that the cache takes for one file would leave the last one there.
 template <class Manifest>
-Manifest WithCheckedAssets(Manifest manifest) {
+Manifest WithCheckedAssets(Manifest manifest, Clashes clashes = Clashes::Refused) {
     for (const DownloadFileInfo& file : manifest.assets) {
         if (file.path.size() > kMaxContentPathBytes) {
             throw FormatError("the path \"{}…\" is longer than {} bytes", file.path.substr(0, 64),
@@ -212,7 +215,7 @@ Manifest WithCheckedAssets(Manifest manifest) {
             throw FormatError("the path \"{}\" is reserved", file.path);
         if (file.size < 0) throw FormatError("the size of \"{}\" is negative", file.path);
     }
-    RefuseClashes(manifest.assets);
+    if (clashes == Clashes::Refused) RefuseClashes(manifest.assets);
     return manifest;
 }
 
@@ -248,6 +251,10 @@ std::string LocalCacheVersionData::ToJson() const {
 
 DownloadManifestData DownloadManifestData::FromJson(std::string_view text) {
     return WithCheckedAssets(Parse<DownloadManifestData>(text));
+}
+
+DownloadManifestData DownloadManifestData::FromInstalledJson(std::string_view text) {
+    return WithCheckedAssets(Parse<DownloadManifestData>(text), Clashes::Taken);
 }
 
 std::string DownloadManifestData::ToJson() const {

@@ -87,6 +87,9 @@ struct DownloadManifestData {
 
     /// Checks `assets` as the project manifest does.
     static DownloadManifestData FromJson(std::string_view text);
+    /// As FromJson, but takes paths that clash, as an installed list of an earlier build may hold: whoever reads it
+    /// settles them.
+    static DownloadManifestData FromInstalledJson(std::string_view text);
     std::string ToJson() const;
 };
 

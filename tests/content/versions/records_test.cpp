@@ -93,5 +93,16 @@ TEST(Records, PathsThatCouldNotLieSideBySideInTheirRootAreRefused) {
     }
 }
 
+// An earlier build kept a file and a folder of the same name, or two spellings of one, in its installed list: the list
+// still reads, and takes them as the cache does, the later in its place.
+TEST(Records, AnInstalledListWhosePathsClashStillReads) {
+    const Testing::TempFolder folder;
+    const auto list = InGameUpdate::LocalDownloadManifestData::Load(folder.Write(
+        "list", R"({"version": "3", "assets": [{"path": "a1"}, {"path": "a1/b"}, {"path": "b1"}, {"path": "B1"}]})"));
+    EXPECT_EQ(std::tuple(list.GetLocalFileInfo("a1"), list.GetLocalFileInfo("a1/b") != nullptr,
+                         list.GetLocalFileInfo("b1") ? list.GetLocalFileInfo("b1")->path : ""),
+              std::tuple(nullptr, true, "B1"));
+}
+
 }  // namespace
 }  // namespace Framework
