@@ -212,8 +212,13 @@ void DownloadThread::NotifyResult(DownloadTask& task, DownloadStatus status, Dow
     task.status = status;
     task.errorCode = error;
     const std::lock_guard lock(mutex_);
-    // Until it is collected, the first failure tells all: the same file fails again, however often the worker tries.
-    if (status == DownloadStatus::Fail && !reports_.empty() && reports_.back().status == DownloadStatus::Fail) return;
+    // Until it is collected, a failure of the same file again takes the place of the last, with its own reason: the
+    // reports stay as they are in number, however often the worker tries.
+    if (status == DownloadStatus::Fail && !reports_.empty() && reports_.back().status == DownloadStatus::Fail &&
+        reports_.back().file == task.file) {
+        reports_.back() = task;
+        return;
+    }
     reports_.push_back(task);
 }
 

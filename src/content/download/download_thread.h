@@ -28,8 +28,8 @@ public:
     /// Ends any wait or transfer at once, and returns when the thread has saved the record and ended.
     void Stop();
 
-    /// The outcome of each try since the last call, in order, but for the failures that follow an uncollected one. A
-    /// file is reported `Complete` once.
+    /// The outcome of each try since the last call, in order, but that a file's failure again takes the place of its
+    /// last one while that is the last report. A file is reported `Complete` once.
     std::vector<DownloadTask> TakeReports();
 
     struct CurrentFile {

@@ -309,8 +309,10 @@ TEST_F(HotUpdate, AServiceStartedTwiceKeepsItsOneWorker) {
     EXPECT_THAT(errors, HasSubstr("DownloadThread::DownloadFromBreakPoint() - ex: HTTP status 404,stackTrack:"));
 }
 
-// So that a worker that fails again and again, while the game's time stands still, takes no more memory.
+// So that a worker that fails again and again, while the game's time stands still, takes no more memory; the report
+// gives the reason of the last failure.
 TEST_F(HotUpdate, FailuresThatNobodyHasCollectedDoNotPileUp) {
+    server.ServeOnce(kVideo, Reply{.status = 403});
     server.Serve(kVideo, Reply{.status = 404});
     UpdatingClient client(device, server);
     Engine::Local<Framework::Download::DownloadTiming>().pauseAfterFailure = {};
