@@ -89,10 +89,13 @@ private:
         return complete;
     }
 
-    /// Lines follow each other one way, so when the one so many before this one overlaps it, all between do too.
+    /// Whether so many lines lie over this one that it would only add ink to one place: each of the lines just before
+    /// it overlaps it. One tall line above overlaps many, but lies over none of them more than once.
     bool IsBuried(const TextLayout::Line& line) const {
         const auto index = static_cast<std::size_t>(&line - layout_.Lines().data());
-        return index >= kMostStacked && Overlap(layout_.Lines()[index - kMostStacked], line);
+        if (index < kMostStacked) return false;
+        return std::all_of(&line - kMostStacked, &line,
+                           [&](const TextLayout::Line& above) { return Overlap(above, line); });
     }
 
     void WriteLine(const TextLayout::Line& line) {

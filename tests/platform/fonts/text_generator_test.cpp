@@ -66,6 +66,23 @@ TEST_F(TextGeneratorTest, AQuadTagReservesItsBox) {
     EXPECT_EQ(Height(markup), 40);
 }
 
+// Lines that a spacing of zero lays at one place draw only so many deep; a tall box above short lines that overlap
+// only their neighbours leaves every one of them drawn.
+TEST_F(TextGeneratorTest, OnlyLinesUnderManyOthersLoseTheirInk) {
+    settings.verticalOverflow = VerticalOverflow::Overflow;
+    const auto drawn = [&](float spacing, const std::string& first) {
+        settings.lineSpacing = spacing;
+        std::string markup = first + "\n";
+        for (int i = 0; i < 40; ++i) markup += "m\n";
+        const GeneratedText text = Generate(markup);
+        int count = 0;
+        for (std::size_t i = 0; i < markup.size(); ++i) count += markup[i] == 'm' && QuadOf(text, i).width > 0;
+        return count;
+    };
+    EXPECT_EQ(drawn(0.3f, "<quad name=x size=500 width=0.01 des=0 />"), 40);
+    EXPECT_LT(drawn(0, "m"), 40);
+}
+
 TEST_F(TextGeneratorTest, WrapsAtSpacesAndBetweenChineseCharacters) {
     settings.extents.x = Width("mmm mm");
     const std::pair<const char*, std::vector<int>> cases[] = {
