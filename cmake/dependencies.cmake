@@ -7,7 +7,6 @@ function(require_modules name)
 endfunction()
 
 require_modules(fmt fmt)
-require_modules(luajit luajit)
 require_modules(protobuf protobuf)
 require_modules(curl libcurl)
 require_modules(archives libzip zlib)
@@ -21,6 +20,14 @@ require_modules(stb stb)
 require_modules(bullet bullet)
 require_modules(openal openal)
 require_modules(codecs libavformat libavcodec libavutil libswresample libswscale)
+
+# LuaJIT is linked in: a script's every call of a native member makes several calls into it, and through a shared
+# library each of those goes by the dynamic linker's table.
+pkg_check_modules(luajit REQUIRED QUIET luajit)
+find_library(LUAJIT_ARCHIVE libluajit-5.1.a REQUIRED)
+add_library(LuaJIT::LuaJIT STATIC IMPORTED)
+set_target_properties(LuaJIT::LuaJIT PROPERTIES IMPORTED_LOCATION ${LUAJIT_ARCHIVE}
+    INTERFACE_INCLUDE_DIRECTORIES "${luajit_INCLUDE_DIRS}" INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS};m")
 
 # The static archive, since the shared one is tied to the reference interpreter rather than to LuaJIT.
 find_library(CJSON_LIBRARY liblua5.1-cjson.a REQUIRED)

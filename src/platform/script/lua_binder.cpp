@@ -176,7 +176,7 @@ std::string PropertyName(lua_State* lua, const PropertyInfo& property) {
 
 /// Reads one argument that a short cut takes as `kSlot`; false for anything else at `index`.
 template <Slot kSlot>
-bool ReadSlot(lua_State* lua, int index, Scalar& argument) {
+[[gnu::always_inline]] inline bool ReadSlot(lua_State* lua, int index, Scalar& argument) {
     if constexpr (kSlot == Slot::Number) {
         if (lua_type(lua, index) != LUA_TNUMBER) return false;
         argument.number = lua_tonumber(lua, index);
@@ -368,7 +368,7 @@ void PushEntryResults(lua_State* lua, const double* results) {
 
 /// Reads the number, or the flag as 1 or 0, that a shape of `kKind` takes at `index`; false for anything else.
 template <Slot kKind>
-bool ReadEntryArgument(lua_State* lua, int index, double& argument) {
+[[gnu::always_inline]] inline bool ReadEntryArgument(lua_State* lua, int index, double& argument) {
     Scalar read;
     if (!ReadSlot<kKind>(lua, index, read)) return false;
     if constexpr (kKind == Slot::Boolean) {
