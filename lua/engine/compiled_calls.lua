@@ -32,8 +32,8 @@
 -- the only closure of its prototype: every function here that stands in front of a C function is compiled for itself.
 --
 -- Every such function takes `...`: the JIT never starts a trace at the entry of such a function, only records it into
--- its callers' traces. A function whose own traces kept failing, as they do when the interpreter calls it as a
--- metamethod, would be barred from traces for good, and with it every compiled loop that reaches it.
+-- its callers' traces. A function whose own traces kept failing would be barred from traces for good, and with it every
+-- compiled loop that reaches it. The two in front of a class's __index and __newindex are the exception (below).
 -- The other functions here take `...` too, since a script's handler of trace exits may reach them: a trace that the JIT
 -- had started at a function's entry goes wrong when it runs inside that handler.
 local native = ...
@@ -363,9 +363,17 @@ local classes = {}
 
 -- The getters and setters in the caches take exactly their parameters: the Lua function of a form that compiled code
 -- may call, or the C function of one that it may not, such as a getter that makes a record, which then needs no key.
+--
+-- The functions in front of __index and __newindex take exactly their arguments, so that the JIT starts a trace at
+-- their entry once the interpreter has called them often: interpreted code then reads and writes a property through
+-- the FFI, inside that trace, at about the cost of a C __index written by hand, where it went on to the member's C
+-- function at half as much again. Such a trace returns to the interpreter, which a compiled caller's trace records
+-- across rather than stopping at, and it ends before any call of a C function, so that an error which one raises, as
+-- for a missing member, does not fail it. A loop of their own, as the members' functions have, would fail: the JIT
+-- can't record a loop's return to a metamethod's caller.
 local indexSource = [[
 local getters, values, index = ...
-return function(self, key, ...)
+return function(self, key)
     local getter = getters[key]
     if getter then return getter(self) end
     local value = values[key]
@@ -375,7 +383,7 @@ end]]
 
 local newIndexSource = [[
 local setters, newindex = ...
-return function(self, key, value, ...)
+return function(self, key, value)
     local setter = setters[key]
     if setter then return setter(self, value) end
     return newindex(self, key, value)
