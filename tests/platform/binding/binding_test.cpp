@@ -1287,6 +1287,9 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
             events = events + 1
             if what == "stop" then stops[#stops + 1] = debug.getinfo(func).what end
         end
+        -- A member's first read fills the caches through the C __index, which a trace may record should the JIT find
+        -- the Lua __index hot as early as that; so does a property's first set.
+        local _ = probe.Mark, probe.count
         jit.attach(seen, "trace")
         local function compiled()
             local total = 0
@@ -1313,6 +1316,7 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
 
         -- A setter that calls no scripts while nothing listens is set from compiled code without leaving the trace;
         -- once something listens, every set of a compiled loop still reaches it.
+        probe.level = 0
         stops = {}
         jit.attach(seen, "trace")
         local function raise(count) for i = 1, count do probe.level = i end end
