@@ -158,6 +158,10 @@ void Movie::SetOutput(AudioSource* output) {
     SyncSound();
 }
 
+AudioSource* Movie::Output() const {
+    return output_.Get();
+}
+
 void Movie::SetAudioTrack(int track) {
     if (track < 0 || track >= std::ssize(tracks_)) return;
     audioTrack_ = track;

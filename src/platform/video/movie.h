@@ -66,6 +66,7 @@ public:
 
     /// The movie takes over the source's clip, and starts and stops it. Without one it is silent.
     void SetOutput(AudioSource* output);
+    AudioSource* Output() const;
     int AudioTrack() const { return audioTrack_; }
     /// A track that does not exist is ignored.
     void SetAudioTrack(int track);

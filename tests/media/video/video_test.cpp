@@ -203,6 +203,24 @@ TEST_F(MediaPlayerTest, ItsSoundFollowsTrackVolumeAndBalance) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ADestroyedSpeakerGivesWayToTheNextSourceOfItsObject) {
+    Lua(R"lua(
+        open(file, true)
+        player:SetAudioTrack(1)
+        hears{[880] = 1}
+        -- One that the player adds for itself, and one that a script adds.
+        for _, replace in ipairs{function() player:SetVolume(0.5) end,
+                                 function() root:AddComponent(Engine.AudioSource).volume = 0.5 end} do
+            Engine.Object.Destroy(root:GetComponent(Engine.AudioSource))
+            wait()
+            replace()
+            hears{[880] = 0.5}
+            player:Seek(100)
+            hears{[880] = 0.5}
+        end
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ABadFileIsAnErrorThatTheScriptCanRead) {
     SetGlobal("cut", folder.Write("cut.mp4", folder.Read("film.mp4").substr(0, 500)));
     Lua(R"lua(
