@@ -81,7 +81,11 @@ Movie::Change Movie::Step() {
 void Movie::FinishPreparing() {
     content_ = std::exchange(preparation_, nullptr)->Take();
     info_ = content_->Describe();
-    for (const Samples& sound : std::exchange(content_->sounds, {})) tracks_.emplace_back(Create<AudioClip>(sound));
+    for (const Samples& sound : std::exchange(content_->sounds, {})) {
+        // A file without an index can only estimate its length, and may hold more sound than it claims.
+        info_.seconds = std::max(info_.seconds, sound.Seconds());
+        tracks_.emplace_back(Create<AudioClip>(sound));
+    }
     ShowPicture();
     SetState(playsWhenPrepared_ ? State::Playing : State::Stopped);
 }

@@ -221,6 +221,18 @@ TEST_F(MediaPlayerTest, ADestroyedSpeakerGivesWayToTheNextSourceOfItsObject) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
+    SetGlobal("stream", folder.Write("stream.aac", EncodeAdts({Tone(440, 1), Tone(880, 1, 8000)})));
+    Lua(R"lua(
+        open(stream, true)
+        assert(not player:HasVideo() and player:GetDurationMs() > 1950)
+        waitSeconds(1.8)
+        hears{[880] = 1}
+        waitSeconds(0.3)
+        assert(player:IsFinished())
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ABadFileIsAnErrorThatTheScriptCanRead) {
     SetGlobal("cut", folder.Write("cut.mp4", folder.Read("film.mp4").substr(0, 500)));
     Lua(R"lua(
