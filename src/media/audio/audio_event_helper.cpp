@@ -121,8 +121,9 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
     AudioEventSystem::Description event;
     Instance instance{};
     try {
-        event = system.Describe(path);
+        // Once the instance has its sound, the length is that of the decoded samples.
         instance = system.CreateInstance(path);
+        event = system.Describe(path);
     } catch (const AudioEventNotFound&) {
         ReportNotStarted(bank, path);
         return onStarted(false);
