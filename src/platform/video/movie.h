@@ -81,6 +81,8 @@ private:
 
     void FinishPreparing();
     Change Advance(float seconds);
+    /// Shows the picture of the time, going there first if the time was set.
+    void CatchUpPicture();
     void ShowPicture();
     void CountDisplayTime(float seconds);
     void SetState(State state);

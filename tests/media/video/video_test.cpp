@@ -186,6 +186,31 @@ TEST_F(MediaPlayerTest, PlaysSeeksAndLoops) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ASeekOrAStopWhileItIsPreparedSaysWhereItStarts) {
+    Lua(R"lua(
+        player:Open(file, false)
+        player:Seek(700)
+        waitUntil(function() return not player:IsBuffering() end)
+        near(player:GetCurrentTimeMs(), 700, 1)
+        shows(0, 1, 0)
+
+        player:Open(file, true)
+        player:Seek(1e9)
+        player:Seek(1200)
+        waitUntil(function() return player:IsPlaying() end)
+        wait()
+        assert(player:GetCurrentTimeMs() >= 1200)
+        shows(0, 0, 1)
+
+        player:Open(file, true)
+        player:Seek(1200)
+        player:Stop()
+        waitUntil(function() return not player:IsBuffering() end)
+        equal({player:GetCurrentTimeMs(), player:IsPlaying()}, {0, false})
+        shows(1, 0, 0)
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ItsSoundFollowsTrackVolumeAndBalance) {
     Lua(R"lua(
         open(file, true)
