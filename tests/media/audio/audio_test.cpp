@@ -325,6 +325,18 @@ TEST_F(EventTest, KeysAreTrackedAfterTheFunctionAndOnlyWantedEndsArrive) {
     )lua");
 }
 
+TEST_F(EventTest, AnEventWhoseStartFunctionFailsCanStillBeStopped) {
+    Lua(R"lua(
+        local looping
+        fails("no use for it", events.PlayEvent, events, "world", "event:/wind", Engine.Vector3.zero, nil,
+              function(_, key) looping = key; error("no use for it") end)
+        hears{[440] = 1}
+        events:StopEvent(looping)
+        waitSeconds(0.5)
+        hears{[440] = 0}
+    )lua");
+}
+
 // The file claims 1.3 s, all that a stream without an index allows.
 TEST_F(EventTest, APlayedEventHasTheLengthOfItsDecodedSound) {
     Lua(R"lua(
