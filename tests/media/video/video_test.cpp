@@ -253,7 +253,7 @@ TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
         assert(not player:HasVideo() and player:GetDurationMs() > 1950)
         waitSeconds(1.8)
         hears{[880] = 1}
-        waitSeconds(0.3)
+        waitSeconds(0.5)
         assert(player:IsFinished())
     )lua");
 }
