@@ -85,40 +85,76 @@ void CloseFile(AVFormatContext** file) {
     avformat_free_context(*file);
 }
 
+/// A file of the given format, written in a folder of its own: tracks are added, then Begin, the tracks' contents
+/// and End.
+class OutputFile {
+public:
+    explicit OutputFile(const char* format) {
+        av_log_set_level(AV_LOG_QUIET);
+        AVFormatContext* opened = nullptr;
+        Check(avformat_alloc_output_context2(&opened, nullptr, format, nullptr), "start the file");
+        file_.reset(opened);
+        file_->flags |= AVFMT_FLAG_BITEXACT;
+    }
+
+    AVFormatContext& Context() { return *file_; }
+
+    void Begin() {
+        Check(avio_open(&file_->pb, path_.c_str(), AVIO_FLAG_WRITE), "create the file");
+        Check(avformat_write_header(file_.get(), nullptr), "write the header");
+    }
+
+    std::string End() {
+        Check(av_write_trailer(file_.get()), "end the file");
+        avio_closep(&file_->pb);
+        return Engine::Files::Read(path_);
+    }
+
+private:
+    const TempFolder folder_;
+    const std::string path_ = folder_ / "media";
+    Owned<AVFormatContext, CloseFile> file_;
+};
+
+TrackEncoder SoundEncoder(AVFormatContext& file, const Engine::Samples& sound) {
+    return TrackEncoder(file, AV_CODEC_ID_AAC, [&](AVCodecContext& codec) {
+        codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
+        codec.sample_rate = sound.rate;
+        codec.time_base = {1, sound.rate};
+        codec.bit_rate = 2 * sound.rate;
+        av_channel_layout_default(&codec.ch_layout, 1);
+    });
+}
+
 }  // namespace
 
 std::string EncodeMp4(const Film& film) {
-    av_log_set_level(AV_LOG_QUIET);
-    const TempFolder folder;
-    const std::string path = folder / "film.mp4";
-    AVFormatContext* opened = nullptr;
-    Check(avformat_alloc_output_context2(&opened, nullptr, "mp4", nullptr), "start the file");
-    const Owned<AVFormatContext, CloseFile> file(opened);
-    file->flags |= AVFMT_FLAG_BITEXACT;
-
-    TrackEncoder video(*file, AV_CODEC_ID_MPEG4, [&](AVCodecContext& codec) {
+    OutputFile file("mp4");
+    TrackEncoder video(file.Context(), AV_CODEC_ID_MPEG4, [&](AVCodecContext& codec) {
         codec.width = film.width;
         codec.height = film.height;
         codec.pix_fmt = AV_PIX_FMT_YUV420P;
         codec.time_base = {1, film.frameRate};
     });
     std::vector<TrackEncoder> audio;
-    for (const Engine::Samples& sound : film.audioTracks) {
-        audio.emplace_back(*file, AV_CODEC_ID_AAC, [&](AVCodecContext& codec) {
-            codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
-            codec.sample_rate = sound.rate;
-            codec.time_base = {1, sound.rate};
-            codec.bit_rate = 2 * sound.rate;
-            av_channel_layout_default(&codec.ch_layout, 1);
-        });
-    }
+    for (const Engine::Samples& sound : film.audioTracks) audio.push_back(SoundEncoder(file.Context(), sound));
 
-    Check(avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE), "create the file");
-    Check(avformat_write_header(file.get(), nullptr), "write the header");
+    file.Begin();
     video.WritePictures(film);
     for (size_t track = 0; track < audio.size(); ++track) audio[track].WriteSound(film.audioTracks[track]);
-    Check(av_write_trailer(file.get()), "end the file");
-    return Engine::Files::Read(path);
+    return file.End();
+}
+
+std::string EncodeAdts(const std::vector<Engine::Samples>& pieces) {
+    std::string stream;
+    for (const Engine::Samples& piece : pieces) {
+        OutputFile file("adts");
+        TrackEncoder encoder = SoundEncoder(file.Context(), piece);
+        file.Begin();
+        encoder.WriteSound(piece);
+        stream += file.End();
+    }
+    return stream;
 }
 
 }  // namespace Testing

@@ -23,4 +23,8 @@ struct Film {
 /// The bytes of an MP4 file, with MPEG-4 video and AAC sound.
 std::string EncodeMp4(const Film& film);
 
+/// The bytes of AAC sound without a container, one piece after the other, each at its own rate. Its length can only be
+/// estimated.
+std::string EncodeAdts(const std::vector<Engine::Samples>& pieces);
+
 }  // namespace Testing

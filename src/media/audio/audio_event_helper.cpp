@@ -121,8 +121,9 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
     AudioEventSystem::Description event;
     Instance instance{};
     try {
-        event = system.Describe(path);
+        // Once the instance has its sound, the length is that of the decoded samples.
         instance = system.CreateInstance(path);
+        event = system.Describe(path);
     } catch (const AudioEventNotFound&) {
         ReportNotStarted(bank, path);
         return onStarted(false);
@@ -135,8 +136,14 @@ void AudioEventHelper::PlayEvent(const std::string& bank, const std::string& pat
 
     if (event.is3D) system.SetPosition(instance, parent ? parent->Position() : position);
     StartWithNotices(system, instance);
-    // The key is the script's before the instance is tracked: inside this call it stops and adjusts nothing.
-    onStarted(true, KeyOf(instance), SecondsOf(event));
+    // The key is the script's before the instance is tracked: inside this call it stops and adjusts nothing. An error
+    // there leaves it tracked all the same, so that the script can still stop what plays.
+    try {
+        onStarted(true, KeyOf(instance), SecondsOf(event));
+    } catch (...) {
+        Local<PlayingEvents>().Enter(instance);
+        throw;
+    }
     Local<PlayingEvents>().Enter(instance);
 }
 

@@ -11,17 +11,25 @@ class MediaPlayer : public Component {
 public:
     void Open(std::string address, bool autoPlay) {
         movie.Open(std::move(address));
-        movie.SetOutput(&Speaker());
+        Speaker();
         if (autoPlay) movie.Play();
     }
 
-    /// The audio source of its object, added if there is none.
-    AudioSource& Speaker() { return GetSceneObject().GetOrAddComponent<AudioSource>(); }
+    /// The audio source of its object, added if there is none. The movie plays through it.
+    AudioSource& Speaker() {
+        AudioSource& speaker = GetSceneObject().GetOrAddComponent<AudioSource>();
+        if (movie.Output() != &speaker) movie.SetOutput(&speaker);
+        return speaker;
+    }
 
     Movie movie;
 
 protected:
-    void Update() override { movie.Step(); }
+    /// A speaker that has been destroyed gives way to the one that the object has now.
+    void Update() override {
+        if (!movie.Output() && GetComponent<AudioSource>()) Speaker();
+        movie.Step();
+    }
     void OnDisable() override { movie.Pause(); }
     void OnDestroy() override { movie.Close(); }
 };

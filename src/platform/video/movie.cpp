@@ -81,16 +81,18 @@ Movie::Change Movie::Step() {
 void Movie::FinishPreparing() {
     content_ = std::exchange(preparation_, nullptr)->Take();
     info_ = content_->Describe();
-    for (const Samples& sound : std::exchange(content_->sounds, {})) tracks_.emplace_back(Create<AudioClip>(sound));
-    ShowPicture();
+    for (const Samples& sound : std::exchange(content_->sounds, {})) {
+        // A file without an index can only estimate its length, and may hold more sound than it claims.
+        info_.seconds = std::max(info_.seconds, sound.Seconds());
+        tracks_.emplace_back(Create<AudioClip>(sound));
+    }
+    time_ = std::min(time_, info_.seconds);
+    CatchUpPicture();
     SetState(playsWhenPrepared_ ? State::Playing : State::Stopped);
 }
 
 Movie::Change Movie::Advance(float seconds) {
-    if (std::exchange(isSeeking_, false)) {
-        if (content_->pictures) content_->pictures->Seek(time_);
-        ShowPicture();
-    }
+    if (isSeeking_) CatchUpPicture();
     if (state_ != State::Playing) return Change::None;
 
     // The sound sets the pace while it lasts, so that a stall does not part the two.
@@ -106,6 +108,11 @@ Movie::Change Movie::Advance(float seconds) {
     if (info_.seconds > 0) time_ = info_.seconds;
     SetState(State::Finished);
     return Change::Finished;
+}
+
+void Movie::CatchUpPicture() {
+    if (std::exchange(isSeeking_, false) && content_->pictures) content_->pictures->Seek(time_);
+    ShowPicture();
 }
 
 void Movie::ShowPicture() {
@@ -136,15 +143,17 @@ void Movie::Pause() {
 
 void Movie::Stop() {
     playsWhenPrepared_ = false;
-    if (!IsPrepared()) return;
-    state_ = State::Stopped;
+    if (IsPrepared()) state_ = State::Stopped;
     Seek(0);
 }
 
+// While the movie is being prepared its length is not known, so the time is kept within it once it is.
 void Movie::Seek(double time) {
-    if (!IsPrepared()) return;
-    time_ = time > 0 ? std::min(time, info_.seconds) : 0;
+    if (state_ == State::Closed) return;
+    time_ = time > 0 ? time : 0;
     isSeeking_ = true;
+    if (!IsPrepared()) return;
+    time_ = std::min(time_, info_.seconds);
     SetState(state_ == State::Finished ? State::Paused : state_);
 }
 
@@ -156,6 +165,10 @@ void Movie::SetOutput(AudioSource* output) {
     if (OwnsOutput()) output_->SetClip(nullptr);
     output_ = output;
     SyncSound();
+}
+
+AudioSource* Movie::Output() const {
+    return output_.Get();
 }
 
 void Movie::SetAudioTrack(int track) {

@@ -66,6 +66,7 @@ public:
 
     /// The movie takes over the source's clip, and starts and stops it. Without one it is silent.
     void SetOutput(AudioSource* output);
+    AudioSource* Output() const;
     int AudioTrack() const { return audioTrack_; }
     /// A track that does not exist is ignored.
     void SetAudioTrack(int track);
@@ -80,6 +81,8 @@ private:
 
     void FinishPreparing();
     Change Advance(float seconds);
+    /// Shows the picture of the time, going there first if the time was set.
+    void CatchUpPicture();
     void ShowPicture();
     void CountDisplayTime(float seconds);
     void SetState(State state);

@@ -8,6 +8,7 @@
 #include "platform/audio/events/bank_player.h"
 #include "platform/codecs/media_file.h"
 #include "platform/runtime/application.h"
+#include "support/mp4.h"
 
 namespace Testing {
 namespace {
@@ -262,6 +263,8 @@ struct EventTest : SoundTest {
                   {"assets/gameaudio/junk.bank", "junk"},
                   {"assets/gameaudio/hollow.bank", Bank(R"("event:/hum": {"sound": "tone.wav"})", Wav(440, 0))},
                   {"assets/gameaudio/noise.bank", Bank(R"("event:/hiss": {"sound": "tone.wav"})", "noise")},
+                  {"assets/gameaudio/stream.bank",
+                   Bank(R"("event:/talk": {"sound": "tone.wav"})", EncodeAdts({Tone(440, 1), Tone(880, 1, 8000)}))},
                   {"assets/gameaudio/faulty.bank",
                    Bank(R"("event:/odd": {"sound": "tone.wav", "volume": "x"})", Wav(440, 0.5f))}});
         Lua(R"lua(
@@ -319,6 +322,27 @@ TEST_F(EventTest, KeysAreTrackedAfterTheFunctionAndOnlyWantedEndsArrive) {
         waitUntil(function() return #ends > 0 end)
         assert(wanted ~= unwanted)
         equal(ends, {{wanted, 1}})
+    )lua");
+}
+
+TEST_F(EventTest, AnEventWhoseStartFunctionFailsCanStillBeStopped) {
+    Lua(R"lua(
+        local looping
+        fails("no use for it", events.PlayEvent, events, "world", "event:/wind", Engine.Vector3.zero, nil,
+              function(_, key) looping = key; error("no use for it") end)
+        hears{[440] = 1}
+        events:StopEvent(looping)
+        waitSeconds(0.5)
+        hears{[440] = 0}
+    )lua");
+}
+
+// The file claims 1.3 s, all that a stream without an index allows.
+TEST_F(EventTest, APlayedEventHasTheLengthOfItsDecodedSound) {
+    Lua(R"lua(
+        local _, results = play("stream", "event:/talk")
+        assert(results[3] > 1.95, results[3])
+        equal(events:GetEventLength("stream", "event:/talk"), results[3])
     )lua");
 }
 

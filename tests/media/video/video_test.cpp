@@ -186,6 +186,31 @@ TEST_F(MediaPlayerTest, PlaysSeeksAndLoops) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ASeekOrAStopWhileItIsPreparedSaysWhereItStarts) {
+    Lua(R"lua(
+        player:Open(file, false)
+        player:Seek(700)
+        waitUntil(function() return not player:IsBuffering() end)
+        near(player:GetCurrentTimeMs(), 700, 1)
+        shows(0, 1, 0)
+
+        player:Open(file, true)
+        player:Seek(1e9)
+        player:Seek(1200)
+        waitUntil(function() return player:IsPlaying() end)
+        wait()
+        assert(player:GetCurrentTimeMs() >= 1200)
+        shows(0, 0, 1)
+
+        player:Open(file, true)
+        player:Seek(1200)
+        player:Stop()
+        waitUntil(function() return not player:IsBuffering() end)
+        equal({player:GetCurrentTimeMs(), player:IsPlaying()}, {0, false})
+        shows(1, 0, 0)
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ItsSoundFollowsTrackVolumeAndBalance) {
     Lua(R"lua(
         open(file, true)
@@ -200,6 +225,36 @@ TEST_F(MediaPlayerTest, ItsSoundFollowsTrackVolumeAndBalance) {
         player:MuteAudio(true)
         wait(5)
         near(level(880, 1), 0, 0.01)
+    )lua");
+}
+
+TEST_F(MediaPlayerTest, ADestroyedSpeakerGivesWayToTheNextSourceOfItsObject) {
+    Lua(R"lua(
+        open(file, true)
+        player:SetAudioTrack(1)
+        hears{[880] = 1}
+        -- One that the player adds for itself, and one that a script adds.
+        for _, replace in ipairs{function() player:SetVolume(0.5) end,
+                                 function() root:AddComponent(Engine.AudioSource).volume = 0.5 end} do
+            Engine.Object.Destroy(root:GetComponent(Engine.AudioSource))
+            wait()
+            replace()
+            hears{[880] = 0.5}
+            player:Seek(100)
+            hears{[880] = 0.5}
+        end
+    )lua");
+}
+
+TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
+    SetGlobal("stream", folder.Write("stream.aac", EncodeAdts({Tone(440, 1), Tone(880, 1, 8000)})));
+    Lua(R"lua(
+        open(stream, true)
+        assert(not player:HasVideo() and player:GetDurationMs() > 1950)
+        waitSeconds(1.8)
+        hears{[880] = 1}
+        waitSeconds(0.5)
+        assert(player:IsFinished())
     )lua");
 }
 

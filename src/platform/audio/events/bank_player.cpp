@@ -48,7 +48,7 @@ std::shared_ptr<SoundBank::Event> BankPlayer::RequireEvent(const std::string& pa
 
 AudioEventSystem::Description BankPlayer::Describe(const std::string& eventPath) const {
     const auto event = RequireEvent(eventPath);
-    return {Math::TruncateToInt(std::round(event->source->File().Seconds() * 1000)), event->is3D};
+    return {Math::TruncateToInt(std::round(event->source->Seconds() * 1000)), event->is3D};
 }
 
 AudioEventSystem::Instance BankPlayer::CreateInstance(const std::string& eventPath) {

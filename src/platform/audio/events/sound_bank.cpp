@@ -121,6 +121,11 @@ std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
     return samples;
 }
 
+double SoundBank::Source::Seconds() {
+    const std::shared_ptr<const Sound>& decoded = mono ? mono : stereo;
+    return decoded ? decoded->Seconds() : File().Seconds();
+}
+
 void SoundBank::Source::DropIdleSamples() {
     for (std::shared_ptr<const Sound>* samples : {&mono, &stereo}) {
         if (samples->use_count() == 1) samples->reset();

@@ -33,6 +33,9 @@ struct SoundBank {
         /// Decoded on first use, once for each channel count. Raises when it does not decode, or when the bank's
         /// budget has no room for it even once the samples that nothing plays are dropped.
         std::shared_ptr<const Sound> Decode(int channels);
+        /// That of the decoded samples once there are some; until then what the file claims, which a file without an
+        /// index can only estimate.
+        double Seconds();
         void DropSamples() { mono.reset(), stereo.reset(); }
         /// Those that no instance holds.
         void DropIdleSamples();
