@@ -234,6 +234,17 @@ TEST_F(ResourceCacheTest, BundlesThatNeedEachOtherGoTogetherOnceNothingElseHolds
     )lua");
 }
 
+// A resource that is freed without having been destroyed no longer counts on those that it depended on.
+TEST(Resource, OneFreedGivesBackWhatItCountedOnItsDependencies) {
+    const auto dependency = std::make_shared<Resource>();
+    auto dependent = std::make_shared<Resource>();
+    dependent->SetDependencies({dependency, dependency});
+    dependent->SetDependencies({dependency});
+    EXPECT_EQ(dependency->RefCount(), 3);
+    dependent.reset();
+    EXPECT_EQ(dependency->RefCount(), 2);
+}
+
 TEST_F(ResourceCacheTest, ALongChainOfDependenciesLoads) {
     constexpr int kLength = 300;
     for (int i = 0; i < kLength; ++i) bundles.Add(std::to_string(i), {}, {std::to_string(i + 1)});
