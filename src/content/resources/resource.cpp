@@ -30,11 +30,13 @@ bool IsAudioClip(Object* asset) {
 
 }  // namespace
 
-// A chain of dependencies may be too long for one destructor to run inside the other.
+// A resource freed without being destroyed no longer counts on its dependencies. A chain of them may be too long for
+// one destructor to run inside the other.
 Resource::~Resource() {
     while (!dependencies_.empty()) {
         const Ptr last = std::move(dependencies_.back());
         dependencies_.pop_back();
+        last->Release();
         if (last.use_count() > 1) continue;
         for (Ptr& next : std::exchange(last->dependencies_, {})) dependencies_.push_back(std::move(next));
     }

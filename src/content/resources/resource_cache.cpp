@@ -213,6 +213,40 @@ void ResourceCache::DestroyUnusedResources() {
         DestroyResource(*res);
         if (res->IsDestroy()) std::ranges::copy(dependencies, std::back_inserter(candidates));
     }
+    DestroyUnheldLoops();
+}
+
+// Bundles that depend on each other in a loop count on each other, so that none of them ever falls to one. What
+// is counted on from outside the cache's resources is held, and so is all that it depends on; so is what is still
+// loading, which its loader has. The rest is only held by the cache and by each other.
+void ResourceCache::DestroyUnheldLoops() {
+    std::unordered_map<const Resource*, int> outsideCounts;
+    for (const auto& [path, res] : resources_) {
+        if (!res->IsDestroy()) outsideCounts.emplace(res.get(), res->RefCount() - 1);
+    }
+    for (const auto& [res, count] : outsideCounts) {
+        for (const Resource::Ptr& dependency : res->GetDependencies()) {
+            if (const auto counted = outsideCounts.find(dependency.get()); counted != outsideCounts.end())
+                --counted->second;
+        }
+    }
+    std::vector<const Resource*> held;
+    for (const auto& [res, count] : outsideCounts) {
+        if (count > 0 || !res->IsDone) held.push_back(res);
+    }
+    while (!held.empty()) {
+        const Resource* res = held.back();
+        held.pop_back();
+        if (!outsideCounts.erase(res)) continue;
+        for (const Resource::Ptr& dependency : res->GetDependencies()) held.push_back(dependency.get());
+    }
+    std::vector<Resource::Ptr> unheld;
+    std::erase_if(resources_, [&](const auto& entry) {
+        const bool isUnheld = outsideCounts.contains(entry.second.get());
+        if (isUnheld) unheld.push_back(entry.second);
+        return isUnheld;
+    });
+    for (const Resource::Ptr& res : unheld) res->Destroy();
 }
 
 void ResourceCache::GetAssetAsync(Resource& res, Resource::AssetHandler callback, Resource::AssetQuery query) {

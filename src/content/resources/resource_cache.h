@@ -71,6 +71,7 @@ private:
     Resource::Ptr Enter(const std::string& resPath, ResourceType resType);
     void LoadWithDependencies(const Resource::Ptr& res);
     bool Holds(const Resource& res) const;
+    void DestroyUnheldLoops();
     template <class Predicate>
     void RemoveLastListener(const std::string& resPath, Predicate matches);
     /// Why the resource's manifest was not taken, or nothing when it was.

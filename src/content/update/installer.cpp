@@ -99,16 +99,20 @@ UnzipStatus Installer::Stage(std::vector<std::vector<std::string>>& placed, cons
     return UnzipStatus::Success;
 }
 
+// Empty folders take room too, so that many of them cannot fill the disk past the check.
 std::uint64_t Installer::UnpackedSize() const {
     std::uint64_t total = 0;
+    std::vector<std::string> places;
     for (const Download::DownloadFileInfo& file : job_.files) {
         const std::string source = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
+        if (!IsArchive(file.path)) places.push_back(PlaceOf(file.path, false));
         const std::uint64_t size =
             IsArchive(file.path)
-                ? ZipUtil::UnpackedSize(source)
+                ? ZipUtil::UnpackedSize(source, places)
                 : static_cast<std::uint64_t>(std::max<std::int64_t>(Engine::Files::SizeOf(source).value_or(0), 0));
         total = Engine::SaturatingAdd(total, size);
     }
+    total = Engine::SaturatingAdd(total, FolderCount(std::move(places)) * kFolderBytes);
     const std::uint64_t bound = Engine::Local<UnpackLimits>().maxUpdateBytes;
     if (total > bound) throw Engine::Error("the update unpacks to more than {} bytes", bound);
     return total;

@@ -86,11 +86,32 @@ void Verify(const Engine::ZipReader& reader, const std::vector<Engine::ZipEntry>
 
 }  // namespace
 
-std::uint64_t ZipUtil::UnpackedSize(const std::string& archive) {
+std::string PlaceOf(std::string_view name, bool isFolder) {
+    std::string place = HotUpdate::CacheKeyOf(name);
+    if (isFolder && !place.empty()) place += '/';
+    return place;
+}
+
+// In order, the places in one folder lie side by side, so a folder that an earlier place lies in holds the place just
+// before too: the new folders of a place are those whose slashes come after what it shares with that one.
+std::uint64_t FolderCount(std::vector<std::string> places) {
+    std::ranges::sort(places);
+    std::uint64_t count = 0;
+    std::string_view previous;
+    for (const std::string& place : places) {
+        const auto shared = std::ranges::mismatch(place, previous).in1 - place.begin();
+        count += static_cast<std::uint64_t>(std::count(place.begin() + shared, place.end(), '/'));
+        previous = place;
+    }
+    return count;
+}
+
+std::uint64_t ZipUtil::UnpackedSize(const std::string& archive, std::vector<std::string>& places) {
     if (!Engine::Files::IsFile(archive)) return 0;
     std::uint64_t size = 0;
     for (const Engine::ZipEntry& entry : CheckedEntries(Engine::ZipReader::FromFile(archive))) {
         size = Engine::SaturatingAdd(size, entry.size);
+        places.push_back(PlaceOf(entry.name, IsFolder(entry)));
     }
     return size;
 }

@@ -35,6 +35,15 @@ struct UnpackLimits {
     std::uint64_t maxUpdateBytes = std::uint64_t{4} << 30;
 };
 
+/// What a folder takes on disk, however little it holds: a block of the file systems that phones use, and a node.
+inline constexpr std::uint64_t kFolderBytes = 4096;
+
+/// Where `name` lies, as the cache compares names; a folder's ends in a slash.
+std::string PlaceOf(std::string_view name, bool isFolder);
+/// How many folders hold these places, or are one of them, each counted once. In time and memory it costs what the
+/// places do, however deep they lie.
+std::uint64_t FolderCount(std::vector<std::string> places);
+
 /// `DiskFull` or `Exception`.
 UnzipStatus StatusOfFailure(const std::exception& error);
 
@@ -53,9 +62,9 @@ struct Result {
 Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
              const std::stop_token& stop);
 
-/// The sum of the sizes that the entries declare, saturated; 0 for a missing archive. Raises for an archive that UnZip
-/// would refuse by its names or sizes.
-std::uint64_t UnpackedSize(const std::string& archive);
+/// The sum of the sizes that the entries declare, saturated; 0 for a missing archive. The place of each entry is added
+/// to `places`. Raises for an archive that UnZip would refuse by its names or sizes.
+std::uint64_t UnpackedSize(const std::string& archive, std::vector<std::string>& places);
 
 }  // namespace ZipUtil
 

@@ -1174,33 +1174,37 @@ void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info)
 
 void PrepareCompiledCalls(LuaHost& host) {
     const LuaHost::Scope scope(host);
-    lua_State* lua = host.Main();
-    const auto& scripts = BindingScripts();
-    const auto script = std::ranges::find(scripts, kCompiledCallsScript, &EmbeddedFile::path);
-    if (script == scripts.end()) throw Error("the binding's compiled calls are missing");
-    lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
-    if (luaL_loadbuffer(lua, script->text.data(), script->text.size(), "=compiled calls") != 0) {
-        throw Error("the binding's compiled calls do not load: {}", lua_tostring(lua, -1));
-    }
-    PushCompiledCallsInterface(host, lua);
-    if (lua_pcall(lua, 1, 1, 0) != 0) throw Error("the binding's compiled calls fail: {}", lua_tostring(lua, -1));
-    lua_rawset(lua, LUA_REGISTRYINDEX);
+    host.Protect([&] {
+        lua_State* lua = host.Main();
+        const auto& scripts = BindingScripts();
+        const auto script = std::ranges::find(scripts, kCompiledCallsScript, &EmbeddedFile::path);
+        if (script == scripts.end()) throw Error("the binding's compiled calls are missing");
+        lua_pushlightuserdata(lua, const_cast<char*>(&kCompiledCallsKey));
+        if (luaL_loadbuffer(lua, script->text.data(), script->text.size(), "=compiled calls") != 0) {
+            throw Error("the binding's compiled calls do not load: {}", lua_tostring(lua, -1));
+        }
+        PushCompiledCallsInterface(host, lua);
+        if (lua_pcall(lua, 1, 1, 0) != 0) throw Error("the binding's compiled calls fail: {}", lua_tostring(lua, -1));
+        lua_rawset(lua, LUA_REGISTRYINDEX);
+    });
 }
 
 void PublishClass(LuaHost& host, const ClassInfo& info) {
     const LuaHost::Scope scope(host);
-    lua_State* lua = host.Main();
-    lua_pushvalue(lua, LUA_GLOBALSINDEX);
-    for (const auto& name : Strings::Split(info.name, '.')) Descend(lua, std::string(name));
-    host.AddClassTable(info, lua, -1);
+    host.Protect([&] {
+        lua_State* lua = host.Main();
+        lua_pushvalue(lua, LUA_GLOBALSINDEX);
+        for (const auto& name : Strings::Split(info.name, '.')) Descend(lua, std::string(name));
+        host.AddClassTable(info, lua, -1);
 
-    PushMemberMetatable(host, lua, info);
-    if (const MethodInfo* constructor = info.FindMethod("New")) {
-        PushMethodClosure(lua, CallConstructor, host, *constructor, info);
-        lua_setfield(lua, -2, "__call");
-    }
-    ServeCompiledCode(lua);
-    lua_setmetatable(lua, -2);
+        PushMemberMetatable(host, lua, info);
+        if (const MethodInfo* constructor = info.FindMethod("New")) {
+            PushMethodClosure(lua, CallConstructor, host, *constructor, info);
+            lua_setfield(lua, -2, "__call");
+        }
+        ServeCompiledCode(lua);
+        lua_setmetatable(lua, -2);
+    });
 }
 
 }  // namespace Engine::Detail

@@ -49,6 +49,13 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
     lua_pushcclosure(main_, HandleError, 1);
     lua_pushvalue(main_, -1);
     errorHandler_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(main_, this);
+    lua_pushcclosure(main_, RunProtected, 1);
+    protected_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+    // The registry's list of free references now has its entry, so that releasing a reference, which destructors
+    // do, never allocates and cannot fail.
+    lua_pushboolean(main_, 1);
+    luaL_unref(main_, LUA_REGISTRYINDEX, luaL_ref(main_, LUA_REGISTRYINDEX));
 
     // From each native object to its one Lua value, for as long as scripts hold that.
     boxes_ = NewWeakTable(main_, "v");
@@ -87,8 +94,9 @@ bool LuaHost::HasStackLeft() {
 }
 
 int LuaHost::EnterNested() {
-    if (depth_ + resumes_ >= kMaxNesting || !HasStackLeft() || !lua_checkstack(main_, LUA_MINSTACK))
-        throw Error("stack overflow: calls are nested too deeply");
+    bool hasRoom = depth_ + resumes_ < kMaxNesting && HasStackLeft();
+    if (hasRoom) Protect([&] { hasRoom = lua_checkstack(main_, LUA_MINSTACK); });
+    if (!hasRoom) throw Error("stack overflow: calls are nested too deeply");
     ++depth_;
     return lua_gettop(main_);
 }
@@ -127,11 +135,19 @@ int LuaHost::KeepMethod(const ScriptRef& function, const ScriptRef& self) {
         freeMethodSlots_.pop_back();
         --methodSlotCount_;
     }
-    PushMethods(main_);
-    Push(main_, function);
-    lua_rawseti(main_, -2, MethodFunctionKey(slot));
-    Push(main_, self);
-    lua_rawseti(main_, -2, MethodFunctionKey(slot) + 1);
+    try {
+        Protect([&] {
+            PushMethods(main_);
+            Push(main_, function);
+            lua_rawseti(main_, -2, MethodFunctionKey(slot));
+            Push(main_, self);
+            lua_rawseti(main_, -2, MethodFunctionKey(slot) + 1);
+        });
+    } catch (const std::exception&) {
+        // What was written is replaced when the slot is used again.
+        freeMethodSlots_.push_back(slot);
+        throw;
+    }
     return slot;
 }
 
@@ -156,11 +172,52 @@ void LuaHost::ClearMethod(int slot) {
     freeMethodSlots_.push_back(slot);
 }
 
+int LuaHost::RunProtected(lua_State* lua) {
+    ProtectedUse& use = *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->protectedUse_;
+    // Native errors go round the Lua frames; Lua's own, a lack of memory among them, end the protected call.
+    try {
+        use.run(use.body);
+    } catch (const std::exception&) {
+        use.error = std::current_exception();
+    }
+    return lua_gettop(lua);
+}
+
+// The use is handed over in the host: pushing its address could take memory itself, for a light userdata of a new
+// region of addresses.
+void LuaHost::ProtectInCall(void (*run)(void*), void* body, int argumentCount) {
+    ProtectedUse use{run, body, nullptr};
+    ProtectedUse* const outer = std::exchange(protectedUse_, &use);
+    lua_rawgeti(main_, LUA_REGISTRYINDEX, protected_);
+    lua_insert(main_, -argumentCount - 1);
+    const int status = lua_pcall(main_, argumentCount, LUA_MULTRET, 0);
+    protectedUse_ = outer;
+    if (status != 0) ThrowRaisedError();
+    if (use.error) std::rethrow_exception(use.error);
+}
+
+void LuaHost::RethrowAsScriptError() {
+    // Only a native exception has a C++ type that it can be held by.
+    if (std::current_exception()) throw;
+    ThrowRaisedError();
+}
+
+void LuaHost::ThrowRaisedError() {
+    size_t length = 0;
+    const char* message = lua_tolstring(main_, -1, &length);
+    const std::string text = message ? std::string(message, length) : "unknown script error";
+    lua_pop(main_, 1);
+    throw ScriptError(text, {});
+}
+
 std::shared_ptr<const ScriptAnchor> LuaHost::Pin(lua_State* lua, int index) {
     const void* identity = lua_topointer(lua, index);
     lua_pushvalue(lua, index);
-    return std::shared_ptr<const ScriptAnchor>(
-        new ScriptAnchor{shared_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX), identity});
+    int reference = LUA_NOREF;
+    // Only on the main thread: another's calls are inside a script's, which stops a Lua error.
+    lua == main_ ? Protect([&] { reference = luaL_ref(main_, LUA_REGISTRYINDEX); }, 1)
+                 : void(reference = luaL_ref(lua, LUA_REGISTRYINDEX));
+    return std::shared_ptr<const ScriptAnchor>(new ScriptAnchor{shared_from_this(), reference, identity});
 }
 
 Value LuaHost::Read(lua_State* lua, int index) {
@@ -276,10 +333,31 @@ void LuaHost::PushMetatable(lua_State* lua, const Value& value) {
     metatables_[info] = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
+// Each table is known once its reference holds it, so that no address of a table that is gone is ever taken for it.
+void LuaHost::LimitMemory(std::optional<size_t> bytes) {
+    if (memoryLimit_) lua_setallocf(main_, memoryLimit_->allocate, memoryLimit_->data);
+    memoryLimit_.reset();
+    if (!bytes) return;
+    MemoryLimit& limit = memoryLimit_.emplace();
+    limit.allocate = lua_getallocf(main_, &limit.data);
+    limit.bytesLeft = static_cast<std::ptrdiff_t>(*bytes);
+    lua_setallocf(main_, AllocateWithin, &limit);
+}
+
+void* LuaHost::AllocateWithin(void* limitData, void* block, size_t oldSize, size_t newSize) {
+    auto& limit = *static_cast<MemoryLimit*>(limitData);
+    const std::ptrdiff_t growth =
+        static_cast<std::ptrdiff_t>(newSize) - static_cast<std::ptrdiff_t>(block ? oldSize : 0);
+    if (growth > limit.bytesLeft) return nullptr;
+    void* moved = limit.allocate(limit.data, block, oldSize, newSize);
+    if (moved || newSize == 0) limit.bytesLeft -= growth;
+    return moved;
+}
+
 void LuaHost::AddClassTable(const ClassInfo& info, lua_State* lua, int index) {
-    classOfTable_[lua_topointer(lua, index)] = &info;
     lua_pushvalue(lua, index);
     classTables_[&info] = luaL_ref(lua, LUA_REGISTRYINDEX);
+    classOfTable_[lua_topointer(lua, index)] = &info;
 }
 
 int LuaHost::HandleError(lua_State* lua) {

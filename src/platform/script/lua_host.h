@@ -3,10 +3,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include <cxxabi.h>
 #include <lua.hpp>
 
 #include "platform/binding/value.h"
@@ -87,6 +89,24 @@ public:
     void LeaveResume() { --resumes_; }
 
     void Push(lua_State* lua, const Value& value);
+    /// Runs `use`, in which native code pushes values onto the main thread's stack, perhaps outside any call of a
+    /// script's: where the Lua API has no memory for them, it raises a Lua error, which would pass every guard that
+    /// native code keeps. That comes back as a ScriptError here, as a script's own errors do. `use` works on the top
+    /// `argumentCount` values of the stack, and leaves what it pushes there; it must give positions from the top.
+    template <class Use>
+    void Protect(Use&& use, int argumentCount = 0) {
+        // A Lua error is caught here as an exception of no C++ type, at no cost until one comes. While another
+        // exception is handled, catching one would end the process, and there `use` runs in a protected call.
+        if (IsHandlingAnException()) [[unlikely]] {
+            using Body = std::remove_reference_t<Use>;
+            return ProtectInCall([](void* body) { (*static_cast<Body*>(body))(); }, &use, argumentCount);
+        }
+        try {
+            use();
+        } catch (...) {
+            RethrowAsScriptError();
+        }
+    }
     void Push(lua_State* lua, const ScriptRef& reference) const {
         const ScriptAnchor* anchor = reference.Anchor();
         anchor && anchor->host.get() == this ? lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor->reference)
@@ -148,6 +168,9 @@ public:
     void PushMethods(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, methods_); }
     static int MethodFunctionKey(int slot) { return 2 * slot - 1; }
 
+    /// See ScriptState::LimitMemory. Without a bound, the allocator is Lua's own, with nothing in front of it.
+    void LimitMemory(std::optional<size_t> bytes);
+
     void AddClassTable(const ClassInfo& info, lua_State* lua, int index);
     void Release(int reference);
 
@@ -184,6 +207,17 @@ private:
     int MakeRecordMetatable(lua_State* lua, const RecordType& type);
     static int CollectRecord(lua_State* lua);
 
+    /// Whether a catch handler runs, on this thread, from which this use comes.
+    static bool IsHandlingAnException() {
+        // The C++ ABI's record of the exceptions that are being handled begins with the latest of them.
+        return *static_cast<void* const*>(static_cast<void*>(abi::__cxa_get_globals())) != nullptr;
+    }
+    [[gnu::cold]] void ProtectInCall(void (*run)(void*), void* body, int argumentCount);
+    static int RunProtected(lua_State* lua);
+    /// Of the error being handled: a native one as it is, and a Lua one, whose message lies on top of the stack, as
+    /// a ScriptError.
+    [[noreturn]] void RethrowAsScriptError();
+    [[noreturn]] void ThrowRaisedError();
     std::shared_ptr<const ScriptAnchor> Pin(lua_State* lua, int index);
     void PushBox(lua_State* lua, const Value& value);
     void PushIdentified(lua_State* lua, const Value& value, const void* identity);
@@ -208,7 +242,7 @@ private:
     int interrupters_ = 0;
     lua_Hook scriptHook_ = nullptr;
 
-    int errorHandler_, boxes_, owned_, methods_;
+    int errorHandler_, protected_, boxes_, owned_, methods_;
     std::vector<int> freeMethodSlots_;
     int methodSlotCount_ = 0;
     std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
@@ -220,6 +254,21 @@ private:
     /// By the address of each metatable: a script cannot give a userdata another one without the debug library.
     std::unordered_map<const void*, const RecordType*> recordOfMetatable_;
     std::unordered_map<const void*, const ClassInfo*> classOfTable_;
+
+    struct MemoryLimit {
+        lua_Alloc allocate;
+        void* data;
+        std::ptrdiff_t bytesLeft;
+    };
+    static void* AllocateWithin(void* limit, void* block, size_t oldSize, size_t newSize);
+    std::optional<MemoryLimit> memoryLimit_;
+    /// What the protected call that runs now runs.
+    struct ProtectedUse {
+        void (*run)(void*);
+        void* body;
+        std::exception_ptr error;
+    };
+    ProtectedUse* protectedUse_ = nullptr;
 
     std::string lastStack_;
     /// Of a script's error on its way back up through native code: its text, and the C function that raises it.

@@ -49,8 +49,11 @@ int LuaHost::MakeRecordMetatable(lua_State* lua, const RecordType& type) {
         lua_pushcclosure(lua, CollectRecord, 2);
         lua_setfield(lua, -2, "__gc");
     }
-    recordOfMetatable_[lua_topointer(lua, -1)] = &type;
-    return recordMetatables_[&type] = luaL_ref(lua, LUA_REGISTRYINDEX);
+    // Known by its address only once the reference holds it.
+    const void* address = lua_topointer(lua, -1);
+    const int metatable = recordMetatables_[&type] = luaL_ref(lua, LUA_REGISTRYINDEX);
+    recordOfMetatable_[address] = &type;
+    return metatable;
 }
 
 int LuaHost::CollectRecord(lua_State* lua) {

@@ -30,7 +30,7 @@ void OpenNativeModules(ScriptState& state) {
     const Detail::LuaHost::Scope scope(host);
     host.PushErrorHandler();
     const int handler = lua_gettop(host.Main());
-    lua_pushcfunction(host.Main(), OpenAll);
+    host.Protect([&] { lua_pushcfunction(host.Main(), OpenAll); });
     host.Call(handler, 0);
 }
 

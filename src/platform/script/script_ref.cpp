@@ -37,9 +37,14 @@ Value AccessField(const ScriptTable& table, lua_CFunction access, std::initializ
     return WithTable(table, [&](LuaHost& host, lua_State* lua) {
         host.PushErrorHandler();
         const int handler = lua_gettop(lua);
-        lua_pushcfunction(lua, access);
         lua_pushvalue(lua, handler - 1);
-        for (const Value* argument : arguments) host.Push(lua, *argument);
+        host.Protect(
+            [&] {
+                lua_pushcfunction(lua, access);
+                lua_insert(lua, -2);
+                for (const Value* argument : arguments) host.Push(lua, *argument);
+            },
+            1);
         host.Call(handler, 1);
         return host.Read(lua, -1);
     });
@@ -211,7 +216,7 @@ void ScriptCall::PushNumber(double number) {
 }
 
 void ScriptCall::PushText(std::string_view text) {
-    lua_pushlstring(host_.Main(), text.empty() ? "" : text.data(), text.size());
+    host_.Protect([&] { lua_pushlstring(host_.Main(), text.empty() ? "" : text.data(), text.size()); });
 }
 
 void ScriptCall::PushReference(const ScriptRef& reference) {
@@ -219,7 +224,7 @@ void ScriptCall::PushReference(const ScriptRef& reference) {
 }
 
 void ScriptCall::PushValue(const Value& value) {
-    host_.Push(host_.Main(), value);
+    host_.Protect([&] { host_.Push(host_.Main(), value); });
 }
 
 void ScriptCall::Run() {

@@ -78,7 +78,7 @@ ScriptTable ScriptState::Globals() {
 
 ScriptTable ScriptState::NewTable() {
     const LuaHost::Scope scope(*host_);
-    lua_newtable(host_->Main());
+    host_->Protect([&] { lua_newtable(host_->Main()); });
     return FromValue<ScriptTable>(host_->Read(host_->Main(), -1));
 }
 
@@ -94,6 +94,10 @@ Value ScriptState::Find(std::string_view path) {
 void ScriptState::CollectGarbage() {
     // From Lua, where a finaliser's error is caught.
     Run("collectgarbage()", "collect");
+}
+
+void ScriptState::LimitMemory(std::optional<size_t> bytes) {
+    host_->LimitMemory(bytes);
 }
 
 size_t ScriptState::BytesInUse() const {

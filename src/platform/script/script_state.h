@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,9 @@ public:
 
     void CollectGarbage();
     size_t BytesInUse() const;
+    /// Lets the state allocate no more than `bytes` beyond what it holds now, or without a bound again for nullopt:
+    /// how a lack of memory is met on purpose.
+    void LimitMemory(std::optional<size_t> bytes);
 
     /// For native modules, which live in this folder (see lua_host.h).
     Detail::LuaHost& Host() { return *host_; }

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <malloc.h>
 
 #include "app/bounds/bounded_row.h"
 #include "app/bounds/site_row.h"
@@ -11,6 +10,7 @@
 #include "platform/archive/zip_writer.h"
 #include "platform/web/http.h"
 #include "platform/web/web_request.h"
+#include "support/heap.h"
 #include "support/nginx.h"
 #include "support/paced_http_server.h"
 
@@ -134,10 +134,9 @@ void PrepareScriptRequests(ReplyRow& row) {
         "function textOf(done) return function(ok, error, request) done(ok, ok and request.text or error) end end");
 }
 
-/// The bytes that the allocator holds, in MiB, whether touched or not.
+/// The bytes that the allocations hold, in MiB, whether touched or not.
 double AllocatedMiB() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.arena + info.hblkhd) / (1024.0 * 1024.0);
+    return static_cast<double>(HeapBytes()) / (1024.0 * 1024.0);
 }
 
 /// A project manifest of 1.0.2 with these paths, each of 1,000 bytes, fetched from `root`.

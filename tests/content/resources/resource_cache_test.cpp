@@ -206,6 +206,45 @@ TEST_F(ResourceCacheTest, DependenciesComeFirstAndGoWithTheirLastUser) {
               std::string::npos);
 }
 
+// Names in two cases pass the manifest's check and still make a loop, as a script's SetDependencies can.
+TEST_F(ResourceCacheTest, BundlesThatNeedEachOtherGoTogetherOnceNothingElseHoldsThem) {
+    bundles.Add("x", {}, {"Y"}).Add("y", {}, {"X", "z"}).Add("z", {}).Add("p", {}).Add("q", {});
+    BootWithManifest();
+    Lua(R"lua(
+        local x = await(function(done) cache:GetResource("x", done) end)
+        local y = x:GetDependencies("y")
+        local z = y:GetDependencies("z")
+        equal({x.IsSuccess, y:GetDependencies("x") == x, x.RefCount, y.RefCount, z.RefCount}, {true, true, 2, 2, 2})
+        y:Retain()
+        cache:DestroyUnusedResources()
+        equal({x.IsDestroy, y.IsDestroy, z.IsDestroy}, {false, false, false})
+        y:Release()
+        cache:DestroyUnusedResources()
+        equal({x.IsDestroy, y.IsDestroy, z.IsDestroy}, {true, true, true})
+        assert(not cache:GetResourceNoLoadIfNotExists("x") and not cache:GetResourceNoLoadIfNotExists("y"))
+
+        local p = await(function(done) cache:GetResource("p", done) end)
+        local q = await(function(done) cache:GetResource("q", done) end)
+        p:SetDependencies({q})
+        q:SetDependencies({p})
+        p:Destroy()
+        equal({q.RefCount, #q:GetDependencies(), q:GetDependencies("p") == p}, {1, 1, true})
+        cache:DestroyUnusedResources()
+        equal({q.IsDestroy, p.RefCount, #q:GetDependencies()}, {true, 1, 0})
+    )lua");
+}
+
+// A resource that is freed without having been destroyed no longer counts on those that it depended on.
+TEST(Resource, OneFreedGivesBackWhatItCountedOnItsDependencies) {
+    const auto dependency = std::make_shared<Resource>();
+    auto dependent = std::make_shared<Resource>();
+    dependent->SetDependencies({dependency, dependency});
+    dependent->SetDependencies({dependency});
+    EXPECT_EQ(dependency->RefCount(), 3);
+    dependent.reset();
+    EXPECT_EQ(dependency->RefCount(), 2);
+}
+
 TEST_F(ResourceCacheTest, ALongChainOfDependenciesLoads) {
     constexpr int kLength = 300;
     for (int i = 0; i < kLength; ++i) bundles.Add(std::to_string(i), {}, {std::to_string(i + 1)});

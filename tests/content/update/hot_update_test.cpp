@@ -191,6 +191,16 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         archive(WriteZip({{"a.data", "a"}, {"letters.data", letters}}))();
         UpdatingClient::ReportFreeSpace(65 << 20);
     };
+    // Nearly empty, and still more than the disk can take: each folder is a block, whether an entry names it or not.
+    const auto tooManyFolders = [&](const std::string& inEach) {
+        return [=, this] {
+            std::vector<Engine::ZipInput> items;
+            for (int i = 0; i < 5000; ++i)
+                items.push_back({fmt::format("f{}/{}", i, inEach), inEach.empty() ? "" : "x"});
+            archive(WriteZip(items))();
+            UpdatingClient::ReportFreeSpace(65 << 20);
+        };
+    };
 
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
@@ -221,6 +231,8 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"bad CRC", archive(badCrc), 13, 6},
         {"an entry twice", archive(WriteZip({{"ui/a.data", "good"}, {"UI\\A.data", "garbage"}})), 13, 6},
         {"no room to unpack", tooBigToUnpack, 11},
+        {"no room for empty folders", tooManyFolders(""), 11},
+        {"no room for the folders of files", tooManyFolders("x"), 11},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

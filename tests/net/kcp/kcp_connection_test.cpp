@@ -1,7 +1,5 @@
 #include <thread>
 
-#include <malloc.h>
-
 #include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
 #include "net/kcp/kcp_on_udp.h"
@@ -9,6 +7,7 @@
 #include "net/net_test.h"
 #include "platform/runtime/local.h"
 #include "platform/sockets/utc_clock.h"
+#include "support/heap.h"
 #include "support/kcp_peer.h"
 #include "support/lossy_relay.h"
 
@@ -288,7 +287,7 @@ TEST_F(KcpConnection, ShortMessagesThatWaitForTheScriptsHoldAboutTheBound) {
     const auto route = std::make_shared<Framework::MsgRoute>();
     route->maxWaitingBytes = 4 * 1024 * 1024;
     Framework::KcpHandler handler(11, kConv, route);
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = Testing::HeapBytes();
     for (std::uint32_t sn = 0; sn < 80'000;) {
         std::string datagram;
         for (int i = 0; i < 40; ++i)
@@ -297,8 +296,7 @@ TEST_F(KcpConnection, ShortMessagesThatWaitForTheScriptsHoldAboutTheBound) {
         handler.Link().KcpUpdate();
     }
     EXPECT_THAT(Log(), HasSubstr("11 takes no more until the scripts catch up"));
-    // As the allocator counts; that of a sanitizer may count nothing.
-    EXPECT_LE(mallinfo2().uordblks - before, route->maxWaitingBytes * 3 / 2);
+    EXPECT_LE(Testing::HeapBytes() - before, route->maxWaitingBytes * 3 / 2);
 }
 
 TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {

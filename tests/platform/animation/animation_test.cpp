@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/assets/asset_decoders.h"
@@ -8,6 +6,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/renderer.h"
 #include "support/client_test.h"
+#include "support/heap.h"
 
 namespace Engine {
 namespace {
@@ -197,10 +196,9 @@ TEST_F(AnimationTest, ClipsThatTakeAnothersTracksShareItsKeys) {
     std::string keys;
     for (int i = 0; i < 20'000; ++i) keys += fmt::format("{}[{}, {}]", i ? "," : "", i, i % 7);
     Load<AnimationClip>("long", R"({"tracks": [{"property": "active", "keys": [)" + keys + "]}]}");
-    const auto allocatedBytes = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
-    const std::size_t before = allocatedBytes();
+    const std::size_t before = Testing::HeapBytes();
     for (int i = 0; i < 100; ++i) Load<AnimationClip>(fmt::format("copy{}", i), R"({"tracksOf": {"asset": "long"}})");
-    EXPECT_LT(allocatedBytes() - before, std::size_t{4} << 20);
+    EXPECT_LT(Testing::HeapBytes() - before, std::size_t{4} << 20);
     Lua("equal(copy99.length, 19999)");
 }
 
