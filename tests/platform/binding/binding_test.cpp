@@ -846,10 +846,9 @@ TEST_F(BindingTest, AHandlerOfTraceEventsMayFlushTheTracesWhenOneStarts) {
 }
 
 // A script's handler of trace exits may flush the JIT's traces, all of them or the one that exits: the flush is done
-// once the exit is, also when a side trace starts there, and the script's hook stays as it was.
-TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
-    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
-    Lua(R"lua(
+// once the exit is, also when a side trace starts there, and the script's hook stays as it was. `exitCases` gives
+// which flushes, how many exits make a side trace start, and the count of a hook that the script sets, if any.
+constexpr const char* kFlushingOnExits = R"lua(
         local Sum = Test.Probe.Sum
         -- A loop whose trace exits at every third step.
         local function loop()
@@ -860,8 +859,7 @@ TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
             return total
         end
         local expected, hook = loop(), function() end
-        -- Which flushes, how many exits make a side trace start, and whether a count hook is set.
-        for c, case in ipairs({{"all", 60000}, {"all", 1}, {"one", 60000}, {"one", 1}, {"all", 60000, 1000}}) do
+        for c, case in ipairs(exitCases) do
             local flushes, hotexit, count = unpack(case)
             jit.flush()
             jit.opt.start("hotexit=" .. hotexit)
@@ -892,7 +890,19 @@ TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
             equal({c, total, flushed, hookAfter}, {c, expected, true, count and {hook, "", count} or {nil, "", 0}})
         end
         jit.opt.start("hotexit=10")
-    )lua");
+    )lua";
+
+TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(exitCases = {{"all", 60000}, {"all", 1}, {"one", 60000}, {"one", 1}})lua");
+    Lua(kFlushingOnExits);
+}
+
+// In a state of its own: after the cases above, this one made the JIT loop in a trace's exit in one run of about 20.
+TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTracesUnderTheScriptsCountHook) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(exitCases = {{"all", 60000, 1000}})lua");
+    Lua(kFlushingOnExits);
 }
 
 // The profiler's callback runs at any step, also while the JIT records a trace, and a handler of the JIT's record or
