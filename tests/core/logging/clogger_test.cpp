@@ -71,6 +71,25 @@ TEST_F(Logger, AScriptKeepsALogOfItsOwnUnderAPlainName) {
     EXPECT_THAT(folder.Read("data/quests.log"), HasSubstr("found the key"));
 }
 
+// A second recorder of a name in use would empty the file under the first, and both would write over each other.
+TEST_F(Logger, TwoRecordersOfOneNameShareTheFileUntilBothAreGone) {
+    Lua(R"lua(
+        local Recorder = Framework.FileLogRecorder
+        local first = Recorder.New("battle")
+        first:Log("one")
+        local second = Recorder.New("battle")
+        second:Log("two")
+        first:Log("three")
+        assert(rawequal(first, second))
+        local _, lines = first:GetContent():gsub("%]%a+\r\n", "")
+        assert(lines == 3 and not first:GetContent():find("\0", 1, true))
+        first, second = nil, nil
+        collectgarbage()
+        Recorder.New("battle"):Log("four")
+    )lua");
+    EXPECT_THAT(folder.Read("data/battle.log"), MatchesRegex("\\[INFO：[^]]+\\]four\r\n"));
+}
+
 // Whatever member writes it, a line that quotes a huge value keeps its start and its end, whole characters, and says
 // what was left out.
 TEST_F(Logger, ALineQuotesABoundedPartOfAHugeValue) {
