@@ -45,6 +45,7 @@ TEST(Command, ExitStatuses) {
         {"function OnApplicationQuit() error('late') end", {"--strict"}, 1},
         {"", {"--size", "640"}, 1},
         {"", {"--step", "nan"}, 1},
+        {"", {"--step", "1e38"}, 1},
         {"", {"--input", "no-such-file"}, 1},
     };
     for (const auto& [script, arguments, status] : cases) {
