@@ -32,9 +32,15 @@ fs::path UserDataFolder() {
     throw Error("there is no home folder to keep the game's data in: give one with --data");
 }
 
+/// A package is known without its ending, and a project folder by its whole name: "quest-1.2" is not "quest-1.3".
+fs::path GameName(const std::string& game) {
+    const fs::path path = fs::canonical(game);
+    return fs::is_directory(path) ? path.filename() : path.stem();
+}
+
 std::string MakeDataFolder(const ClientOptions& options) {
     fs::path folder = options.dataFolder;
-    if (folder.empty()) folder = UserDataFolder() / "nimcorax" / fs::canonical(options.game).stem();
+    if (folder.empty()) folder = UserDataFolder() / "nimcorax" / GameName(options.game);
     Files::CreateFolders(folder);
     return fs::canonical(folder);
 }
