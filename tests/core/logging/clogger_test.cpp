@@ -1,10 +1,15 @@
 #include "core/logging/clogger.h"
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "core/core_test.h"
+#include "core/logging/file_log_recorder.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/files/file_error.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_environment.h"
@@ -262,6 +267,24 @@ TEST_F(DebugLogger, AFullDiskDropsLinesAndOtherFailuresAreRaisedOnlyWhereThatIsS
     } catch (const Error&) {
         EXPECT_NO_THROW(CLogger::LogResource("in a handler"));
     }
+}
+
+// The file may grow only a little way into the second line, which fails with the file too large, as at a quota.
+TEST_F(Logger, ALineThatFailsPartWayLeavesNoneOfItsBytes) {
+    const auto recorder = CLogger::OpenScriptLog("cut");
+    recorder->Log("whole");
+    const auto lineEnd = static_cast<rlim_t>(recorder->GetContent().size());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit cut{lineEnd + 100, before.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cut);
+    EXPECT_THROW(recorder->Log(std::string(1000, 'x')), FileError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    recorder->Log("after");
+    EXPECT_THAT(recorder->GetContent(), MatchesRegex("\\[INFO：[^]]+\\]whole\r\n\\[INFO：[^]]+\\]after\r\n"));
 }
 
 }  // namespace
