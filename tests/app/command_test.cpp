@@ -46,6 +46,7 @@ TEST(Command, ExitStatuses) {
         {"pcall(error)", {"--strict"}, 0},
         {"function OnApplicationQuit() error('late') end", {"--strict"}, 1},
         {"", {"--size", "640"}, 1},
+        {"", {"--size", "8193x1"}, 1},
         {"", {"--step", "nan"}, 1},
         {"", {"--step", "1e38"}, 1},
         {"", {"--input", "no-such-file"}, 1},

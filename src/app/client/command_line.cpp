@@ -8,6 +8,7 @@
 #include "app/client/package.h"
 #include "app/client/quit_signals.h"
 #include "platform/diagnostics/error.h"
+#include "platform/render/pixel_format.h"
 #include "platform/runtime/time.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -16,7 +17,8 @@ namespace Nimcorax {
 
 namespace {
 
-constexpr int kMaxScreenSide = 16384;
+/// The screen is drawn into a texture, so it is as large as one can be.
+constexpr int kMaxScreenSide = Engine::kMaxTextureSize;
 
 void ReadSize(const std::string& text, ClientOptions& options) {
     const std::vector<std::string> sides = Engine::Strings::Split(text, 'x');
