@@ -40,6 +40,8 @@ TEST(Command, ExitStatuses) {
         int status;
     } cases[] = {
         {"Engine.Application.Quit(42)", {}, 42},
+        {"Engine.Application.Quit(256)", {}, 1},
+        {"Engine.Application.Quit(-1)", {}, 1},
         {kPlayForever, {"--frames", "20"}, 0},
         {failing, {}, 0},
         {failing, {"--strict"}, 1},

@@ -54,6 +54,12 @@ HostSettings SettingsFor(const ClientOptions& options, const Package& package) {
             .screenHeight = options.height};
 }
 
+/// A process's status is one byte, so a code beyond one would be cut to another, 256 to the 0 of success.
+int ExitStatusOf(int code) {
+    constexpr int kLargestStatus = 255;
+    return code >= 0 && code <= kLargestStatus ? code : kFailureStatus;
+}
+
 /// A script bundle takes several frames and almost no time, so the player is not kept waiting for those frames.
 int FrameRate() {
     constexpr int kRateWhileLoadingScripts = 500;
@@ -88,7 +94,7 @@ int Client::Finish() {
     if (!options_.screenshotFile.empty()) Files::Replace(options_.screenshotFile, Screen::CapturePng());
     runtime_.Quit();
     if (options_.strict && Local<LogListeners>().exceptionCount > 0) return kFailureStatus;
-    return Application::Get().ExitCode().value_or(0);
+    return ExitStatusOf(Application::Get().ExitCode().value_or(0));
 }
 
 int Client::Run(const std::function<bool()>& shouldQuit) {
