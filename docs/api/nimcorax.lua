@@ -3494,8 +3494,8 @@ Framework.EGameConfigUrlType = {
     DevExperience = 5,
 }
 
---- One log file, which any thread may use. Each entry is flushed as it is written. A line for which the disk has no
---- room is dropped; other failures are raised as FileError.
+--- One log file, which any thread may use. Each entry is flushed as it is written. A line that cannot be written
+--- leaves none of its bytes: one for which the disk has no room is dropped, and other failures are raised as FileError.
 ---@class Framework.FileLogRecorder
 ---@field LogFilePath string # read-only
 ---@field supportMTR boolean # Each line and GetContent take the recorder's lock, which costs nothing beside the flush of each line. So every recorder supports several threads, and none can be told not to: without the lock, a line written while the file is read would overwrite earlier ones.

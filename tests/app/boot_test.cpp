@@ -422,6 +422,9 @@ TEST(Boot, AProjectNamesItsOwnLayersAndTags) {
 
     game.Write("Resources/TagsAndLayers.json", R"({"layers": {"Swamp": 32}})");
     EXPECT_THAT([&] { game.Boot(); }, testing::ThrowsMessage<Error>(HasSubstr("TagsAndLayers")));
+    game.Write("Resources/TagsAndLayers.json", R"({"layers": {"Marsh": 20, "Swamp": 20}})");
+    EXPECT_THAT([&] { game.Boot(); }, testing::ThrowsMessage<Error>(HasSubstr(
+                                          "layers.Swamp: expected a layer of its own, not the one of \"Marsh\"")));
 }
 
 TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {

@@ -1,7 +1,9 @@
 #include <csignal>
+#include <filesystem>
 
 #include <fmt/core.h>
 
+#include "app/client/package.h"
 #include "app/game.h"
 #include "platform/files/files.h"
 #include "platform/render/bitmap.h"
@@ -38,13 +40,17 @@ TEST(Command, ExitStatuses) {
         int status;
     } cases[] = {
         {"Engine.Application.Quit(42)", {}, 42},
+        {"Engine.Application.Quit(256)", {}, 1},
+        {"Engine.Application.Quit(-1)", {}, 1},
         {kPlayForever, {"--frames", "20"}, 0},
         {failing, {}, 0},
         {failing, {"--strict"}, 1},
         {"pcall(error)", {"--strict"}, 0},
         {"function OnApplicationQuit() error('late') end", {"--strict"}, 1},
         {"", {"--size", "640"}, 1},
+        {"", {"--size", "8193x1"}, 1},
         {"", {"--step", "nan"}, 1},
+        {"", {"--step", "1e38"}, 1},
         {"", {"--input", "no-such-file"}, 1},
     };
     for (const auto& [script, arguments, status] : cases) {
@@ -66,6 +72,21 @@ TEST(Command, ABadPackageIsNamedAndEndsWithStatusOne) {
         const ProcessResult result = game.RunCommand();
         EXPECT_EQ(result.status, 1) << name;
         EXPECT_THAT(result.output, HasSubstr(name));
+    }
+}
+
+// Two versions of a project keep their data apart, and a package keeps it under its name without the ending.
+TEST(Command, TheDataFolderIsNamedAfterTheWholeProjectFolderOrThePackage) {
+    Game game;
+    const std::string project = game.folder / "quest-1.2";
+    std::filesystem::rename(game.folder / "project", project);
+    Nimcorax::WritePackage(project, game.folder / "quest-1.3.zip");
+    const std::string share = game.folder / "share";
+    for (const auto& [run, data] : {std::pair{project, "quest-1.2"}, {game.folder / "quest-1.3.zip", "quest-1.3"}}) {
+        const ProcessResult result =
+            Process({"env", "XDG_DATA_HOME=" + share, NimcoraxCommand(), "run", run, "--headless"}).Finish();
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_TRUE(Engine::Files::IsFile(fmt::format("{}/nimcorax/{}/nimcorax.log", share, data))) << data;
     }
 }
 

@@ -32,9 +32,15 @@ fs::path UserDataFolder() {
     throw Error("there is no home folder to keep the game's data in: give one with --data");
 }
 
+/// A package is known without its ending, and a project folder by its whole name: "quest-1.2" is not "quest-1.3".
+fs::path GameName(const std::string& game) {
+    const fs::path path = fs::canonical(game);
+    return fs::is_directory(path) ? path.filename() : path.stem();
+}
+
 std::string MakeDataFolder(const ClientOptions& options) {
     fs::path folder = options.dataFolder;
-    if (folder.empty()) folder = UserDataFolder() / "nimcorax" / fs::canonical(options.game).stem();
+    if (folder.empty()) folder = UserDataFolder() / "nimcorax" / GameName(options.game);
     Files::CreateFolders(folder);
     return fs::canonical(folder);
 }
@@ -46,6 +52,12 @@ HostSettings SettingsFor(const ClientOptions& options, const Package& package) {
             .headless = options.headless,
             .screenWidth = options.width,
             .screenHeight = options.height};
+}
+
+/// A process's status is one byte, so a code beyond one would be cut to another, 256 to the 0 of success.
+int ExitStatusOf(int code) {
+    constexpr int kLargestStatus = 255;
+    return code >= 0 && code <= kLargestStatus ? code : kFailureStatus;
 }
 
 /// A script bundle takes several frames and almost no time, so the player is not kept waiting for those frames.
@@ -82,7 +94,7 @@ int Client::Finish() {
     if (!options_.screenshotFile.empty()) Files::Replace(options_.screenshotFile, Screen::CapturePng());
     runtime_.Quit();
     if (options_.strict && Local<LogListeners>().exceptionCount > 0) return kFailureStatus;
-    return Application::Get().ExitCode().value_or(0);
+    return ExitStatusOf(Application::Get().ExitCode().value_or(0));
 }
 
 int Client::Run(const std::function<bool()>& shouldQuit) {

@@ -1,6 +1,5 @@
 #include "app/client/command_line.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +8,8 @@
 #include "app/client/package.h"
 #include "app/client/quit_signals.h"
 #include "platform/diagnostics/error.h"
+#include "platform/render/pixel_format.h"
+#include "platform/runtime/time.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -16,7 +17,8 @@ namespace Nimcorax {
 
 namespace {
 
-constexpr int kMaxScreenSide = 16384;
+/// The screen is drawn into a texture, so it is as large as one can be.
+constexpr int kMaxScreenSide = Engine::kMaxTextureSize;
 
 void ReadSize(const std::string& text, ClientOptions& options) {
     const std::vector<std::string> sides = Engine::Strings::Split(text, 'x');
@@ -31,8 +33,11 @@ void ReadSize(const std::string& text, ClientOptions& options) {
     options.height = side(1);
 }
 
+/// No frame counts longer than the one of a stall, which keeps the fixed steps of a frame few.
 void ReadStep(float seconds, ClientOptions& options) {
-    if (!std::isfinite(seconds) || seconds <= 0) throw CLI::ValidationError("--step", "expected a positive number");
+    if (!(seconds > 0 && seconds <= Engine::Time::kMaxDeltaTime)) {
+        throw CLI::ValidationError("--step", "expected a number of seconds above 0 and at most 1/3");
+    }
     options.step = seconds;
 }
 

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/runtime/time.h"
+
 namespace Nimcorax {
 
 float FramePacer::WaitForNextFrame(int framesPerSecond) {
@@ -14,7 +16,9 @@ float FramePacer::WaitForNextFrame(int framesPerSecond) {
     std::this_thread::sleep_until(due_);
 
     const Clock::time_point start = Clock::now();
-    return std::chrono::duration<float>(start - std::exchange(lastStart_, start)).count();
+    // After a stall, a frame of its whole length would move the game on at once and crowd it with fixed steps.
+    return std::min(std::chrono::duration<float>(start - std::exchange(lastStart_, start)).count(),
+                    Engine::Time::kMaxDeltaTime);
 }
 
 }  // namespace Nimcorax

@@ -1,5 +1,7 @@
 #include "app/startup/project_layers.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_collection.h"
@@ -19,11 +21,15 @@ void Require(bool holds, std::string_view field, std::string_view expected) {
     if (!holds) throw Error("Resources/{}: {}: expected {}", kResource, field, expected);
 }
 
+// A second name for a layer would take the place of the first, which the content that uses it would then miss.
 void DefineLayers(const Json& layers) {
     Require(layers.is_object(), "layers", "an object");
+    std::map<int, std::string> named;
     for (const auto& [name, layer] : layers.items()) {
         Require(layer.is_number_unsigned() && layer.get<uint64_t>() < kLayerCount, "layers." + name,
                 "a number from 0 to 31");
+        const auto [first, isNew] = named.emplace(layer.get<int>(), name);
+        Require(isNew, "layers." + name, fmt::format("a layer of its own, not the one of \"{}\"", first->second));
         Layers::Get().DefineLayer(layer.get<int>(), name);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/logging/clogger.h"
 
 #include <chrono>
+#include <map>
 #include <optional>
 
 #include "core/logging/file_log_recorder.h"
@@ -34,6 +35,7 @@ struct LoggerState : Engine::Shared {
 
     std::mutex mutex;  ///< Guards all that follows.
     std::shared_ptr<FileLogRecorder> general, resource, time, hotUpdate;
+    std::map<std::string, std::weak_ptr<FileLogRecorder>, std::less<>> scriptLogs;
     std::optional<Clock::time_point> initTime;
     std::string webLogUrl;
     std::function<void(const LogUpload&)> uploader;
@@ -172,7 +174,13 @@ std::shared_ptr<FileLogRecorder> CLogger::OpenScriptLog(std::string_view name) {
     for (const std::string_view own : {kGeneralLog, kResourceLog, kTimeLog, kHotUpdateLog}) {
         if (name == own) throw Engine::Error("\"{}\" is the name of one of the logger's own files", name);
     }
-    return std::make_shared<FileLogRecorder>(name);
+    // Two recorders of one file would each write at their own place in it, over each other's lines.
+    const std::lock_guard lock(State().mutex);
+    std::erase_if(State().scriptLogs, [](const auto& entry) { return entry.second.expired(); });
+    if (const auto open = State().scriptLogs.find(name); open != State().scriptLogs.end()) return open->second.lock();
+    auto recorder = std::make_shared<FileLogRecorder>(name);
+    State().scriptLogs.emplace(name, recorder);
+    return recorder;
 }
 
 std::shared_ptr<FileLogRecorder> CLogger::GeneralRecorder() {

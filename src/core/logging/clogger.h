@@ -52,7 +52,8 @@ public:
     static void LogTimeStamp(std::string_view key);
 
     /// Each is made, which empties its file, on first use.
-    /// A recorder of the scripts' own, which may take no name of the logger's files.
+    /// A recorder of the scripts' own, which may take no name of the logger's files. While one of the name is in use,
+    /// it is the one given, so that its file is neither emptied nor written in two places.
     static std::shared_ptr<FileLogRecorder> OpenScriptLog(std::string_view name);
     static std::shared_ptr<FileLogRecorder> GeneralRecorder();
     static std::shared_ptr<FileLogRecorder> ResRecorder();

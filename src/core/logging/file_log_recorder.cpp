@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "platform/diagnostics/debug.h"
 #include "platform/files/file_error.h"
 #include "platform/files/files.h"
@@ -48,6 +50,8 @@ FileLogRecorder::FileLogRecorder(std::string_view name) {
     path_ = fmt::format("{}/{}.log", folder, name);
     file_.reset(std::fopen(path_.c_str(), "w+be"));
     if (!file_) RaiseFileError("create", path_);
+    // Each line is flushed anyway; without a buffer, a line that fails leaves none of its bytes waiting in one.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
 
 void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
@@ -55,11 +59,18 @@ void FileLogRecorder::Write(std::string_view tag, std::string_view message) {
     const std::string line =
         fmt::format("[{}：{}]{}\r\n", tag, LocalTime(), Engine::Utf8::Repair(Engine::Debug::Bounded(message)));
     const std::lock_guard lock(mutex_);
-    if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
-        // The game goes on without the line; once there is room again, the lines that follow are written.
-        if (errno == ENOSPC || errno == EDQUOT) return std::clearerr(file_.get());
-        RaiseFileError("write to", path_);
-    }
+    const long start = std::ftell(file_.get());
+    if (std::fwrite(line.data(), 1, line.size(), file_.get()) == line.size() && std::fflush(file_.get()) == 0) return;
+    const int failure = errno;
+    DropLineFrom(start);
+    // The game goes on without the line; once there is room again, the lines that follow are written.
+    if (failure != ENOSPC && failure != EDQUOT) throw Engine::FileError("write to", path_, failure);
+}
+
+/// Takes back the part of a failed line that was written, so that the next line does not carry it on.
+void FileLogRecorder::DropLineFrom(long start) {
+    std::clearerr(file_.get());
+    if (start >= 0 && ftruncate(fileno(file_.get()), start) == 0) std::fseek(file_.get(), start, SEEK_SET);
 }
 
 std::string FileLogRecorder::GetContent() const {

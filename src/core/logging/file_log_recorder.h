@@ -10,8 +10,8 @@
 
 namespace Framework {
 
-/// One log file, which any thread may use. Each entry is flushed as it is written. A line for which the disk has no
-/// room is dropped; other failures are raised as FileError.
+/// One log file, which any thread may use. Each entry is flushed as it is written. A line that cannot be written
+/// leaves none of its bytes: one for which the disk has no room is dropped, and other failures are raised as FileError.
 class FileLogRecorder : public Engine::Shared {
 public:
     /// Starts "<name>.log" empty, in the log folder; the name must be a plain file name. A host without a data folder
@@ -33,6 +33,7 @@ public:
 
 private:
     void Write(std::string_view tag, std::string_view message);
+    void DropLineFrom(long start);
 
     std::string path_;
     mutable std::mutex mutex_;

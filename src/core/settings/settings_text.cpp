@@ -1,6 +1,7 @@
 #include "core/settings/settings_text.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/diagnostics/error.h"
 #include "platform/text/strings.h"
@@ -9,10 +10,12 @@ namespace Framework {
 
 void SettingsText::Parse(std::string_view content) {
     settings_.clear();
+    // Looked up in a set of their own, so that a long text is not read in a time that grows with its square.
+    std::unordered_set<std::string> keys;
     for (const std::string& piece : Engine::Strings::Split(content, ';')) {
         const auto parts = Engine::Strings::Split(piece, '=');
         if (parts.size() != 2) continue;
-        if (Find(parts[0])) throw Engine::Error("duplicate key \"{}\" in the settings", parts[0]);
+        if (!keys.insert(parts[0]).second) throw Engine::Error("duplicate key \"{}\" in the settings", parts[0]);
         settings_.push_back({parts[0], parts[1]});
     }
 }

@@ -25,7 +25,7 @@ struct BoundedRow {
 };
 
 /// The rows, by topic: update and HTTP; the bounds of HTTP replies; connections; scenes, templates and pictures;
-/// bundles and sound banks; the install of an update and the archives that it unpacks.
+/// bundles and sound banks; the install of an update and the archives that it unpacks; texts that the scripts hand in.
 void PrintTo(const BoundedRow& row, std::ostream* out);
 
 std::vector<BoundedRow> UpdateRows();
@@ -34,6 +34,7 @@ std::vector<BoundedRow> ConnectionRows();
 std::vector<BoundedRow> SceneRows();
 std::vector<BoundedRow> BundleRows();
 std::vector<BoundedRow> InstallRows();
+std::vector<BoundedRow> TextRows();
 
 /// The resident set's high-water mark since the last ResetPeakMemory, and the resident set now, in MiB.
 double PeakMemoryMiB();

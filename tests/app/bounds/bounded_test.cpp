@@ -24,7 +24,7 @@ double StatusFieldMiB(const char* field) {
 
 std::vector<BoundedRow> AllRows() {
     std::vector<BoundedRow> rows;
-    for (auto topic : {UpdateRows, ReplyRows, ConnectionRows, SceneRows, BundleRows, InstallRows}) {
+    for (auto topic : {UpdateRows, ReplyRows, ConnectionRows, SceneRows, BundleRows, InstallRows, TextRows}) {
         for (BoundedRow& row : topic()) rows.push_back(std::move(row));
     }
     return rows;

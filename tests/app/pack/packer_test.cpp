@@ -120,6 +120,13 @@ TEST(PackerTest, ErrorsNameTheFileAndTheField) {
         {{{"Resources/version.manifest", R"({"version": "1.2"})"}}, "version.manifest: version: "},
         {{{"GameAssets/a.txt", ""}, {"GameAssets/A.txt", ""}}, "GameAssets/a.txt: it would be packed as"},
         {{{"StreamingAssets/Android/main_manifest.data", ""}}, "and so would the main manifest"},
+        {{{"Scripts/Lua/framework/Tools.lua", ""}, {"nimcorax-framework/Scripts/Lua/tools.lua", ""}},
+         "Scripts/Lua/tools.lua: it would be packed as \"assets/gameassets/luabytes/framework/tools.lua.bytes\", and "
+         "so would"},
+        {{{"Scripts/Lua/binding/engine/event.lua", ""}},
+         "binding/engine/event.lua: it would be packed as "
+         "\"assets/gameassets/luabytes/binding/engine/event.lua.bytes\", "
+         "and so would the binding layer's own engine/event.lua"},
         {{{"GameAssets/A/.bundle", ""},
           {"GameAssets/A/a.mat", kMaterial},
           {"GameAssets/A/a.prefab", Using("B/b.mat")},

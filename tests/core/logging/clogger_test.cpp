@@ -1,10 +1,15 @@
 #include "core/logging/clogger.h"
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "core/core_test.h"
+#include "core/logging/file_log_recorder.h"
 #include "platform/diagnostics/log_listeners.h"
+#include "platform/files/file_error.h"
 #include "platform/runtime/local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_environment.h"
@@ -69,6 +74,25 @@ TEST_F(Logger, AScriptKeepsALogOfItsOwnUnderAPlainName) {
         end
     )lua");
     EXPECT_THAT(folder.Read("data/quests.log"), HasSubstr("found the key"));
+}
+
+// A second recorder of a name in use would empty the file under the first, and both would write over each other.
+TEST_F(Logger, TwoRecordersOfOneNameShareTheFileUntilBothAreGone) {
+    Lua(R"lua(
+        local Recorder = Framework.FileLogRecorder
+        local first = Recorder.New("battle")
+        first:Log("one")
+        local second = Recorder.New("battle")
+        second:Log("two")
+        first:Log("three")
+        assert(rawequal(first, second))
+        local _, lines = first:GetContent():gsub("%]%a+\r\n", "")
+        assert(lines == 3 and not first:GetContent():find("\0", 1, true))
+        first, second = nil, nil
+        collectgarbage()
+        Recorder.New("battle"):Log("four")
+    )lua");
+    EXPECT_THAT(folder.Read("data/battle.log"), MatchesRegex("\\[INFO：[^]]+\\]four\r\n"));
 }
 
 // Whatever member writes it, a line that quotes a huge value keeps its start and its end, whole characters, and says
@@ -243,6 +267,24 @@ TEST_F(DebugLogger, AFullDiskDropsLinesAndOtherFailuresAreRaisedOnlyWhereThatIsS
     } catch (const Error&) {
         EXPECT_NO_THROW(CLogger::LogResource("in a handler"));
     }
+}
+
+// The file may grow only a little way into the second line, which fails with the file too large, as at a quota.
+TEST_F(Logger, ALineThatFailsPartWayLeavesNoneOfItsBytes) {
+    const auto recorder = CLogger::OpenScriptLog("cut");
+    recorder->Log("whole");
+    const auto lineEnd = static_cast<rlim_t>(recorder->GetContent().size());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit cut{lineEnd + 100, before.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cut);
+    EXPECT_THROW(recorder->Log(std::string(1000, 'x')), FileError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    recorder->Log("after");
+    EXPECT_THAT(recorder->GetContent(), MatchesRegex("\\[INFO：[^]]+\\]whole\r\n\\[INFO：[^]]+\\]after\r\n"));
 }
 
 }  // namespace
