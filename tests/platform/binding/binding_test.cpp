@@ -1,6 +1,7 @@
 #include <map>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/binding/registry.h"
@@ -59,6 +60,9 @@ struct Probe : Component {
 };
 
 struct Sensor : Probe {};
+
+/// Renames its object as content sets it.
+struct Renamer : Component {};
 
 struct Ticket : Shared {
     explicit Ticket(int value) : number(value) {}
@@ -128,6 +132,10 @@ void Declare(Registry& registry) {
             "level", [](const Probe& self) { return self.level; }, &Probe::SetLevel, kScripts)
         .SetterCallsNoScriptsWhile<&Probe::Unheard>();
     registry.Class<Sensor, Probe>("Test.Sensor");
+    registry.Class<Renamer, Component>("Test.Renamer")
+        .Property(
+            "name", [](const Renamer& self) { return self.Name(); },
+            [](Renamer& self, const std::string& name) { self.SetName(name); }, kContent);
 }
 
 struct BindingTest : Testing::ClientTest {
@@ -1428,6 +1436,29 @@ TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFinds) {
     EXPECT_EQ(first->partner.Get(), inner);
     EXPECT_EQ(inner->partner.Get(), first);
     DestroyImmediate(&root);
+}
+
+TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFindsAfterASetterHasRenamedObjects) {
+    // The root finds the second child "B"; then the first takes that name, which the third finds on it. Last, an
+    // object refers to the name that it gave up.
+    SceneObject& root = Read(R"({"components": [{"type": "Test.Probe", "partner": {"object": "B"}}], "children": [
+        {"name": "A", "components": [{"type": "Test.Renamer", "name": "B"}, {"type": "Test.Probe"}]},
+        {"name": "B", "components": [{"type": "Test.Probe"}]},
+        {"name": "C", "components": [{"type": "Test.Probe", "partner": {"object": "B"}}]}]})");
+    const auto probeAt = [&](int child) {
+        return root.GetTransform().GetChild(child).GetSceneObject().GetComponent<Probe>();
+    };
+    EXPECT_EQ(root.GetComponent<Probe>()->partner.Get(), probeAt(1));
+    EXPECT_EQ(probeAt(2)->partner.Get(), probeAt(0));
+    DestroyImmediate(&root);
+
+    EXPECT_THAT(
+        [] {
+            Read(R"({"children": [
+        {"name": "A", "components": [{"type": "Test.Probe", "partner": {"object": "A"}}]},
+        {"name": "B", "components": [{"type": "Test.Renamer", "name": "C"}, {"type": "Test.Probe", "partner": {"object": "B"}}]}]})");
+        },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("there is no object 'B'")));
 }
 
 TEST_F(BindingTest, TemplatesAreReadAndClonedWithTheirReferences) {
