@@ -70,12 +70,49 @@ tinygltf::FsCallbacks FilesFrom(GltfModel::FileReader& reader) {
             nullptr, &reader};
 }
 
+/// The length of the array `key` of an object; 0 where there is none.
+std::uint64_t CountOf(const nlohmann::json& object, const char* key) {
+    const auto found = object.is_object() ? object.find(key) : object.end();
+    return object.is_object() && found != object.end() && found->is_array() ? found->size() : 0;
+}
+
+/// The elements of the array `key` of an object; none where there is no such array.
+const nlohmann::json& ElementsOf(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    return CountOf(object, key) ? object[key] : kNone;
+}
+
+/// What the parser's structures for a description take: each is far larger than the text that it can stand for.
+std::uint64_t StructureBytes(const nlohmann::json& description) {
+    std::uint64_t bytes = CountOf(description, "accessors") * sizeof(tinygltf::Accessor) +
+                          CountOf(description, "animations") * sizeof(tinygltf::Animation) +
+                          CountOf(description, "buffers") * sizeof(tinygltf::Buffer) +
+                          CountOf(description, "bufferViews") * sizeof(tinygltf::BufferView) +
+                          CountOf(description, "cameras") * sizeof(tinygltf::Camera) +
+                          CountOf(description, "images") * sizeof(tinygltf::Image) +
+                          CountOf(description, "materials") * sizeof(tinygltf::Material) +
+                          CountOf(description, "meshes") * sizeof(tinygltf::Mesh) +
+                          CountOf(description, "nodes") * sizeof(tinygltf::Node) +
+                          CountOf(description, "samplers") * sizeof(tinygltf::Sampler) +
+                          CountOf(description, "scenes") * sizeof(tinygltf::Scene) +
+                          CountOf(description, "skins") * sizeof(tinygltf::Skin) +
+                          CountOf(description, "textures") * sizeof(tinygltf::Texture);
+    for (const nlohmann::json& mesh : ElementsOf(description, "meshes"))
+        bytes += CountOf(mesh, "primitives") * sizeof(tinygltf::Primitive);
+    for (const nlohmann::json& animation : ElementsOf(description, "animations")) {
+        bytes += CountOf(animation, "channels") * sizeof(tinygltf::AnimationChannel) +
+                 CountOf(animation, "samplers") * sizeof(tinygltf::AnimationSampler);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 GltfModel::GltfModel(std::string_view file, FileReader readFile) {
     const bool isBinary = file.starts_with("glTF");
     // The parser recurses once for each level, without a limit of its own.
-    ParseJson(isBinary ? JsonChunk(file) : file);
+    bytesLeft_ = kBaseBytes + file.size() * kBytesPerByte;
+    Spend(StructureBytes(ParseJson(isBinary ? JsonChunk(file) : file)), "its description");
 
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncodedImage, nullptr);
@@ -85,9 +122,9 @@ GltfModel::GltfModel(std::string_view file, FileReader readFile) {
     const bool parsed = isBinary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes, file.size())
                                  : parser.LoadASCIIFromString(this, &error, &warning, file.data(), file.size(), "");
     if (!parsed) throw Error("not a valid glTF model: {}", error);
-    std::uint64_t bytesHeld = file.size();
-    for (const tinygltf::Buffer& buffer : buffers) bytesHeld += buffer.data.size();
-    valuesLeft_ = bytesHeld * kValuesPerByte;
+    for (const tinygltf::Buffer& buffer : buffers) {
+        if (!buffer.uri.empty() && !buffer.uri.starts_with("data:")) bytesLeft_ += buffer.data.size() * kBytesPerByte;
+    }
 }
 
 std::string_view GltfModel::ViewBytes(int index) const {
@@ -116,7 +153,7 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
     }
     // The count is bounded by the view's bytes, so the product cannot overflow.
     const std::uint64_t given = std::uint64_t{accessor.count} * static_cast<std::uint64_t>(width);
-    Spend(given, fmt::format("accessor {}", index));
+    SpendOn<double>(given, fmt::format("accessor {}", index));
     std::vector<double> numbers;
     numbers.reserve(given);
     for (std::size_t i = 0; i < accessor.count; ++i) {
@@ -128,12 +165,12 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
     return numbers;
 }
 
-void GltfModel::Spend(std::uint64_t values, std::string_view what) const {
-    if (values > valuesLeft_) {
-        throw Error("{} asks for more than a model of this size may give: {} values for each byte", what,
-                    kValuesPerByte);
+void GltfModel::Spend(std::uint64_t bytes, std::string_view what) const {
+    if (bytes > bytesLeft_) {
+        throw Error("{} asks for more memory than a model of this size may take: {} bytes for each of its bytes", what,
+                    kBytesPerByte);
     }
-    valuesLeft_ -= values;
+    bytesLeft_ -= bytes;
 }
 
 std::string_view GltfModel::EmbeddedImage(const tinygltf::Image& image) const {
