@@ -70,16 +70,46 @@ tinygltf::FsCallbacks FilesFrom(GltfModel::FileReader& reader) {
             nullptr, &reader};
 }
 
-/// The length of the array `key` of an object; 0 where there is none.
+/// The member `key` of an object; null where there is none.
+const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kNull;
+    const auto found = object.find(key);  // Finds nothing in what is not an object.
+    return found == object.end() ? kNull : *found;
+}
+
 std::uint64_t CountOf(const nlohmann::json& object, const char* key) {
-    const auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_array() ? found->size() : 0;
+    const nlohmann::json& member = MemberOf(object, key);
+    return member.is_array() ? member.size() : 0;
 }
 
 /// The elements of the array `key` of an object; none where there is no such array.
 const nlohmann::json& ElementsOf(const nlohmann::json& object, const char* key) {
     static const nlohmann::json kNone = nlohmann::json::array();
-    return CountOf(object, key) ? object[key] : kNone;
+    return CountOf(object, key) ? MemberOf(object, key) : kNone;
+}
+
+/// How many values a JSON value holds, itself among them.
+std::uint64_t ValueCount(const nlohmann::json& value) {
+    std::uint64_t count = 1;
+    if (value.is_structured()) {
+        for (const nlohmann::json& element : value) count += ValueCount(element);
+    }
+    return count;
+}
+
+/// The parser keeps whatever lies in "extras" and "extensions" as values of its own, in lists and maps.
+std::uint64_t LooseValueBytes(const nlohmann::json& value) {
+    constexpr std::uint64_t kBytesPerValue = 2 * sizeof(tinygltf::Value);
+    std::uint64_t bytes = 0;
+    if (value.is_object()) {
+        for (const auto& member : value.items()) {
+            const bool isLoose = member.key() == "extras" || member.key() == "extensions";
+            bytes += isLoose ? ValueCount(member.value()) * kBytesPerValue : LooseValueBytes(member.value());
+        }
+    } else if (value.is_array()) {
+        for (const nlohmann::json& element : value) bytes += LooseValueBytes(element);
+    }
+    return bytes;
 }
 
 /// What the parser's structures for a description take: each is far larger than the text that it can stand for.
@@ -103,7 +133,8 @@ std::uint64_t StructureBytes(const nlohmann::json& description) {
         bytes += CountOf(animation, "channels") * sizeof(tinygltf::AnimationChannel) +
                  CountOf(animation, "samplers") * sizeof(tinygltf::AnimationSampler);
     }
-    return bytes;
+    const nlohmann::json& lights = MemberOf(MemberOf(description, "extensions"), "KHR_lights_punctual");
+    return bytes + CountOf(lights, "lights") * sizeof(tinygltf::Light) + LooseValueBytes(description);
 }
 
 }  // namespace

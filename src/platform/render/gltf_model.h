@@ -18,8 +18,8 @@ namespace Engine {
 /// description of two characters that the parser makes a large structure of, and primitives, skins, animations and
 /// nodes that share what they name any number of times, each use copying it again. So reading a model takes what it
 /// allocates from a budget first: `kBytesPerByte` bytes for each byte of its file and of the buffers that it names
-/// beside it, and `kBaseBytes`,
-/// counted over the whole read. A model that asks for more is refused before it allocates.
+/// beside it, and `kBaseBytes`, counted over the whole read. A model that asks for more is refused before it
+/// allocates.
 class GltfModel : public tinygltf::Model {
 public:
     /// Gives the bytes of a file that the model names, or nothing.

@@ -229,7 +229,8 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
     Model channels = WithMoreBytes(times);
     channels.json["accessors"][6] = {{"bufferView", 2}, {"componentType", 5126}, {"count", 2048}, {"type", "SCALAR"}};
     channels.json["animations"][0]["samplers"][0] = {{"input", 6}, {"output", 6}};
-    Model nodes, described;
+    Model nodes, described, loose;
+    loose.json["nodes"][2]["extras"] = Json(100'000, Json::array());
     for (int i = 0; i < 1500; ++i) {
         unindexed.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 6}}}};
         nodes.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 0}}}, {"indices", 5}};
@@ -244,6 +245,7 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
                                       {unindexed, "1,500 primitives without indices on 681 vertices"},
                                       {nodes, "1,500 nodes that each show one mesh of 1,500 primitives"},
                                       {described, "1,500 materials of two characters each"},
+                                      {loose, "100,000 empty lists among a node's extras"},
                                       {channels, "1,500 channels that share one sampler"}}) {
         SCOPED_TRACE(cost);
         ExpectRefused("bad.glb", model.Binary(), refused);
