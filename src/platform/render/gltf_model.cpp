@@ -59,17 +59,6 @@ bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, i
     return true;
 }
 
-/// Keeps the parser away from the disk.
-tinygltf::FsCallbacks FilesFrom(GltfModel::FileReader& reader) {
-    const auto read = [](std::vector<unsigned char>* bytes, std::string*, const std::string& uri, void* from) {
-        const std::optional<std::string> file = (*static_cast<GltfModel::FileReader*>(from))(uri);
-        if (file) bytes->assign(file->begin(), file->end());
-        return file.has_value();
-    };
-    return {[](const std::string&, void*) { return true; }, [](const std::string& uri, void*) { return uri; }, read,
-            nullptr, &reader};
-}
-
 /// The member `key` of an object; null where there is none.
 const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key) {
     static const nlohmann::json kNull;
@@ -139,6 +128,35 @@ std::uint64_t StructureBytes(const nlohmann::json& description) {
 
 }  // namespace
 
+/// Reads the files that buffers name, for the parser, and keeps it away from the disk. Each file adds to what the model
+/// may take, once however many buffers name it, and each buffer's copy of it takes from that.
+struct GltfModel::BufferFiles {
+    GltfModel& model;
+    const FileReader& read;
+    std::set<const std::string*> named;
+
+    bool Read(std::vector<unsigned char>& bytes, std::string& error, const std::string& uri) {
+        const std::string* file = read(uri);
+        if (!file) return false;
+        if (named.insert(file).second) model.bytesLeft_ += file->size() * kBytesPerByte;
+        try {
+            model.Spend(file->size(), fmt::format("the buffer \"{}\"", uri));
+        } catch (const Error& refused) {
+            error = refused.what();
+            return false;
+        }
+        bytes.assign(file->begin(), file->end());
+        return true;
+    }
+
+    tinygltf::FsCallbacks Callbacks() {
+        const auto readFor = [](std::vector<unsigned char>* bytes, std::string* error, const std::string& uri,
+                                void* files) { return static_cast<BufferFiles*>(files)->Read(*bytes, *error, uri); };
+        return {[](const std::string&, void*) { return true; }, [](const std::string& uri, void*) { return uri; },
+                readFor, nullptr, this};
+    }
+};
+
 GltfModel::GltfModel(std::string_view file, FileReader readFile) {
     const bool isBinary = file.starts_with("glTF");
     // The parser recurses once for each level, without a limit of its own.
@@ -147,15 +165,13 @@ GltfModel::GltfModel(std::string_view file, FileReader readFile) {
 
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncodedImage, nullptr);
-    parser.SetFsCallbacks(FilesFrom(readFile));
+    BufferFiles files{*this, readFile};
+    parser.SetFsCallbacks(files.Callbacks());
     std::string error, warning;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     const bool parsed = isBinary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes, file.size())
                                  : parser.LoadASCIIFromString(this, &error, &warning, file.data(), file.size(), "");
     if (!parsed) throw Error("not a valid glTF model: {}", error);
-    for (const tinygltf::Buffer& buffer : buffers) {
-        if (!buffer.uri.empty() && !buffer.uri.starts_with("data:")) bytesLeft_ += buffer.data.size() * kBytesPerByte;
-    }
 }
 
 std::string_view GltfModel::ViewBytes(int index) const {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,8 +22,9 @@ namespace Engine {
 /// allocates.
 class GltfModel : public tinygltf::Model {
 public:
-    /// Gives the bytes of a file that the model names, or nothing.
-    using FileReader = std::function<std::optional<std::string>(const std::string& uri)>;
+    /// Gives the bytes of a file that the model names, the same bytes however the name is spelt, kept while the model
+    /// is read; null for none.
+    using FileReader = std::function<const std::string*(const std::string& uri)>;
 
     static constexpr std::uint64_t kBytesPerByte = 32;
     static constexpr std::uint64_t kBaseBytes = 1 << 20;
@@ -50,6 +51,8 @@ public:
     }
 
 private:
+    struct BufferFiles;
+
     std::string_view ViewBytes(int view) const;
 
     mutable std::uint64_t bytesLeft_ = 0;

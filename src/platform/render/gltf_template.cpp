@@ -237,9 +237,9 @@ private:
     }
 
     /// Only buffers are read this way; an image beside the model is an asset of its own.
-    std::optional<std::string> ReadBeside(const std::string& uri) const {
-        if (!uri.ends_with(".bin")) return std::nullopt;
-        return file_.Require<TextAsset>(PathOf(uri)).Bytes();
+    const std::string* ReadBeside(const std::string& uri) const {
+        if (!uri.ends_with(".bin")) return nullptr;
+        return &file_.Require<TextAsset>(PathOf(uri)).Bytes();
     }
 
     void AddNodes(SceneObject& root) {

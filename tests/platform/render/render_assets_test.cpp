@@ -250,6 +250,15 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
         SCOPED_TRACE(cost);
         ExpectRefused("bad.glb", model.Binary(), refused);
     }
+
+    // A file beside the model counts once toward what it may take, however many buffers name it and however they spell
+    // its name; each buffer's copy of it takes from that.
+    Model split = WithMoreBytes(1 << 16);
+    Write("art/more.bin", split.buffer);
+    std::string name = "more.bin";
+    for (int i = 0; i < 100; ++i, name = "./" + name)
+        split.json["buffers"][i] = {{"uri", name}, {"byteLength", split.buffer.size()}};
+    ExpectRefused("art/split.gltf", split.json.dump(), "the buffer");
 }
 
 TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
