@@ -135,7 +135,9 @@ MeshData ReadMeshData(const GltfModel& model, const tinygltf::Mesh& mesh) {
     for (MeshData& group : groups) {
         group.Validate();
         group.FlipWinding();
-        if (group.normals.empty()) group.ComputeNormals();
+        if (!group.normals.empty()) continue;
+        model.SpendOn<Vector3>(group.positions.size(), "a mesh's normals");
+        group.ComputeNormals();
     }
     if (groups.size() == 1) return std::move(groups[0]);
 
