@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -1435,6 +1437,41 @@ TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFinds) {
     const Probe* inner = root.GetTransform().Find("A/B")->GetSceneObject().GetComponent<Probe>();
     EXPECT_EQ(first->partner.Get(), inner);
     EXPECT_EQ(inner->partner.Get(), first);
+    DestroyImmediate(&root);
+}
+
+TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFindsAmongSiblingsOfFewNames) {
+    // A tree of three names, the empty one among them, in which each object refers to the path of a random one, some
+    // with a "/" at the end: each reference is the object that a walk of the tree finds first.
+    std::mt19937 random(7);
+    std::vector<std::string> paths;
+    const std::function<nlohmann::json(const std::string&, int)> tree = [&](const std::string& path, int depth) {
+        nlohmann::json node = {{"components", {{{"type", "Test.Probe"}}}}, {"children", nlohmann::json::array()}};
+        for (int i = 0, count = depth < 3 ? 1 + static_cast<int>(random() % 4) : 0; i < count; ++i) {
+            const std::string name(random() % 3 == 0 ? 0 : 1, "AB"[random() % 2]);
+            paths.push_back(path + name);
+            node["children"].push_back(tree(path + name + "/", depth + 1));
+            node["children"].back()["name"] = name;
+        }
+        return node;
+    };
+    nlohmann::json document = tree("", 0);
+    const std::function<void(nlohmann::json&)> refer = [&](nlohmann::json& node) {
+        const std::string& path = paths[random() % paths.size()];
+        node["components"][0]["partner"] = {{"object", random() % 4 ? path : path + "/"}};
+        for (nlohmann::json& child : node["children"]) refer(child);
+    };
+    refer(document);
+    SceneObject& root = ReadTemplate(document, {});
+    const std::function<void(Transform&, const nlohmann::json&)> check = [&](Transform& object,
+                                                                             const nlohmann::json& node) {
+        const std::string& path = node["components"][0]["partner"]["object"];
+        EXPECT_EQ(object.GetSceneObject().GetComponent<Probe>()->partner.Get(),
+                  root.GetTransform().Find(path)->GetSceneObject().GetComponent<Probe>())
+            << path;
+        for (int i = 0; i < object.ChildCount(); ++i) check(object.GetChild(i), node["children"][i]);
+    };
+    check(root.GetTransform(), document);
     DestroyImmediate(&root);
 }
 
