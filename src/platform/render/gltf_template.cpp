@@ -203,6 +203,7 @@ AnimationTrack ReadTrack(const GltfModel& model, const tinygltf::AnimationSample
     return track;
 }
 
+/// The length of the transform's path from its root, without making it.
 std::size_t PathLength(const Transform& transform) {
     std::size_t length = 0;
     for (const Transform* step = &transform; step; step = step->Parent()) length += step->Name().size() + 1;
