@@ -1,5 +1,7 @@
 #include "platform/assets/asset_bundle.h"
 
+#include <unordered_map>
+
 #include "platform/archive/local_address.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/assets/asset_names.h"
@@ -97,8 +99,12 @@ void AssetBundle::CheckSize(const ZipReader& zip) {
 
 std::vector<const ZipEntry*> AssetBundle::HeldEntries(const ZipReader& zip) {
     std::vector<const ZipEntry*> held;
+    std::unordered_map<std::string, const ZipEntry*> byAssetName;
     for (const ZipEntry& entry : zip.Entries()) {
-        if (!entry.name.ends_with('/') && zip.Find(entry.name) == &entry) held.push_back(&entry);
+        if (entry.name.ends_with('/') || zip.Find(entry.name) != &entry) continue;
+        const auto [other, isNew] = byAssetName.try_emplace(Strings::ToLower(entry.name), &entry);
+        if (!isNew) throw Error(R"(its entries "{}" and "{}" name one asset)", other->second->name, entry.name);
+        held.push_back(&entry);
     }
     return held;
 }

@@ -35,7 +35,9 @@ public:
     AssetBundle(std::string bytes, const std::string& name);
     /// Raises unless what the archive holds fits in a bundle unpacked: one that does not would never load.
     static void CheckSize(const ZipReader& zip);
-    /// The entries that a bundle holds, in archive order: folders and later copies of a name are left out.
+    /// The entries that a bundle holds, in archive order: folders and later copies of a name are left out. Raises,
+    /// naming both, for two entries whose names differ only in case: they are one asset's name, and either would
+    /// hide the other.
     static std::vector<const ZipEntry*> HeldEntries(const ZipReader& zip);
 
     /// The full names, in lower case and in the bundle's order.

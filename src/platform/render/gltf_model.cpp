@@ -59,35 +59,119 @@ bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, i
     return true;
 }
 
-/// Keeps the parser away from the disk.
-tinygltf::FsCallbacks FilesFrom(GltfModel::FileReader& reader) {
-    const auto read = [](std::vector<unsigned char>* bytes, std::string*, const std::string& uri, void* from) {
-        const std::optional<std::string> file = (*static_cast<GltfModel::FileReader*>(from))(uri);
-        if (file) bytes->assign(file->begin(), file->end());
-        return file.has_value();
-    };
-    return {[](const std::string&, void*) { return true; }, [](const std::string& uri, void*) { return uri; }, read,
-            nullptr, &reader};
+/// The member `key` of an object; null where there is none.
+const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kNull;
+    const auto found = object.find(key);  // Finds nothing in what is not an object.
+    return found == object.end() ? kNull : *found;
+}
+
+std::uint64_t CountOf(const nlohmann::json& object, const char* key) {
+    const nlohmann::json& member = MemberOf(object, key);
+    return member.is_array() ? member.size() : 0;
+}
+
+/// The elements of the array `key` of an object; none where there is no such array.
+const nlohmann::json& ElementsOf(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    return CountOf(object, key) ? MemberOf(object, key) : kNone;
+}
+
+/// How many values a JSON value holds, itself among them.
+std::uint64_t ValueCount(const nlohmann::json& value) {
+    std::uint64_t count = 1;
+    if (value.is_structured()) {
+        for (const nlohmann::json& element : value) count += ValueCount(element);
+    }
+    return count;
+}
+
+/// The parser keeps whatever lies in "extras" and "extensions" as values of its own, in lists and maps.
+std::uint64_t LooseValueBytes(const nlohmann::json& value) {
+    constexpr std::uint64_t kBytesPerValue = 2 * sizeof(tinygltf::Value);
+    std::uint64_t bytes = 0;
+    if (value.is_object()) {
+        for (const auto& member : value.items()) {
+            const bool isLoose = member.key() == "extras" || member.key() == "extensions";
+            bytes += isLoose ? ValueCount(member.value()) * kBytesPerValue : LooseValueBytes(member.value());
+        }
+    } else if (value.is_array()) {
+        for (const nlohmann::json& element : value) bytes += LooseValueBytes(element);
+    }
+    return bytes;
+}
+
+/// What the parser's structures for a description take: each is far larger than the text that it can stand for.
+std::uint64_t StructureBytes(const nlohmann::json& description) {
+    std::uint64_t bytes = CountOf(description, "accessors") * sizeof(tinygltf::Accessor) +
+                          CountOf(description, "animations") * sizeof(tinygltf::Animation) +
+                          CountOf(description, "buffers") * sizeof(tinygltf::Buffer) +
+                          CountOf(description, "bufferViews") * sizeof(tinygltf::BufferView) +
+                          CountOf(description, "cameras") * sizeof(tinygltf::Camera) +
+                          CountOf(description, "images") * sizeof(tinygltf::Image) +
+                          CountOf(description, "materials") * sizeof(tinygltf::Material) +
+                          CountOf(description, "meshes") * sizeof(tinygltf::Mesh) +
+                          CountOf(description, "nodes") * sizeof(tinygltf::Node) +
+                          CountOf(description, "samplers") * sizeof(tinygltf::Sampler) +
+                          CountOf(description, "scenes") * sizeof(tinygltf::Scene) +
+                          CountOf(description, "skins") * sizeof(tinygltf::Skin) +
+                          CountOf(description, "textures") * sizeof(tinygltf::Texture);
+    for (const nlohmann::json& mesh : ElementsOf(description, "meshes"))
+        bytes += CountOf(mesh, "primitives") * sizeof(tinygltf::Primitive);
+    for (const nlohmann::json& animation : ElementsOf(description, "animations")) {
+        bytes += CountOf(animation, "channels") * sizeof(tinygltf::AnimationChannel) +
+                 CountOf(animation, "samplers") * sizeof(tinygltf::AnimationSampler);
+    }
+    const nlohmann::json& lights = MemberOf(MemberOf(description, "extensions"), "KHR_lights_punctual");
+    return bytes + CountOf(lights, "lights") * sizeof(tinygltf::Light) + LooseValueBytes(description);
 }
 
 }  // namespace
 
+/// Reads the files that buffers name, for the parser, and keeps it away from the disk. Each file adds to what the model
+/// may take, once however many buffers name it, and each buffer's copy of it takes from that.
+struct GltfModel::BufferFiles {
+    GltfModel& model;
+    const FileReader& read;
+    std::set<const std::string*> named;
+
+    bool Read(std::vector<unsigned char>& bytes, std::string& error, const std::string& uri) {
+        const std::string* file = read(uri);
+        if (!file) return false;
+        if (named.insert(file).second) model.bytesLeft_ += file->size() * kBytesPerByte;
+        try {
+            model.Spend(file->size(), fmt::format("the buffer \"{}\"", uri));
+        } catch (const Error& refused) {
+            error = refused.what();
+            return false;
+        }
+        bytes.assign(file->begin(), file->end());
+        return true;
+    }
+
+    tinygltf::FsCallbacks Callbacks() {
+        const auto readFor = [](std::vector<unsigned char>* bytes, std::string* error, const std::string& uri,
+                                void* files) { return static_cast<BufferFiles*>(files)->Read(*bytes, *error, uri); };
+        return {[](const std::string&, void*) { return true; }, [](const std::string& uri, void*) { return uri; },
+                readFor, nullptr, this};
+    }
+};
+
 GltfModel::GltfModel(std::string_view file, FileReader readFile) {
     const bool isBinary = file.starts_with("glTF");
     // The parser recurses once for each level, without a limit of its own.
-    ParseJson(isBinary ? JsonChunk(file) : file);
+    bytesLeft_ = kBaseBytes + file.size() * kBytesPerByte;
+    Spend(StructureBytes(ParseJson(isBinary ? JsonChunk(file) : file)), "its description");
 
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncodedImage, nullptr);
-    parser.SetFsCallbacks(FilesFrom(readFile));
+    BufferFiles files{*this, readFile};
+    parser.SetFsCallbacks(files.Callbacks());
     std::string error, warning;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     const bool parsed = isBinary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes, file.size())
                                  : parser.LoadASCIIFromString(this, &error, &warning, file.data(), file.size(), "");
     if (!parsed) throw Error("not a valid glTF model: {}", error);
-    std::uint64_t bytesHeld = file.size();
-    for (const tinygltf::Buffer& buffer : buffers) bytesHeld += buffer.data.size();
-    valuesLeft_ = bytesHeld * kValuesPerByte;
 }
 
 std::string_view GltfModel::ViewBytes(int index) const {
@@ -116,7 +200,7 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
     }
     // The count is bounded by the view's bytes, so the product cannot overflow.
     const std::uint64_t given = std::uint64_t{accessor.count} * static_cast<std::uint64_t>(width);
-    Spend(given, fmt::format("accessor {}", index));
+    SpendOn<double>(given, fmt::format("accessor {}", index));
     std::vector<double> numbers;
     numbers.reserve(given);
     for (std::size_t i = 0; i < accessor.count; ++i) {
@@ -128,12 +212,12 @@ std::vector<double> GltfModel::Numbers(int index, int width, double filler) cons
     return numbers;
 }
 
-void GltfModel::Spend(std::uint64_t values, std::string_view what) const {
-    if (values > valuesLeft_) {
-        throw Error("{} asks for more than a model of this size may give: {} values for each byte", what,
-                    kValuesPerByte);
+void GltfModel::Spend(std::uint64_t bytes, std::string_view what) const {
+    if (bytes > bytesLeft_) {
+        throw Error("{} asks for more memory than a model of this size may take: {} bytes for each of its bytes", what,
+                    kBytesPerByte);
     }
-    valuesLeft_ -= values;
+    bytesLeft_ -= bytes;
 }
 
 std::string_view GltfModel::EmbeddedImage(const tinygltf::Image& image) const {

@@ -1,5 +1,8 @@
 #include "platform/render/gltf_template.h"
 
+#include <array>
+#include <numeric>
+
 #include "platform/animation/animation_clip.h"
 #include "platform/assets/asset_input.h"
 #include "platform/assets/text_asset.h"
@@ -54,6 +57,8 @@ template <class Convert>
 auto ReadElements(const GltfModel& model, int accessor, int width, Convert convert) {
     const std::vector<double> numbers = accessor < 0 ? std::vector<double>() : model.Numbers(accessor, width, 1);
     std::vector<decltype(convert(numbers))> elements;
+    model.SpendOn<decltype(convert(numbers))>(numbers.size() / width, fmt::format("accessor {}", accessor));
+    elements.reserve(numbers.size() / width);
     for (std::size_t i = 0; i < numbers.size(); i += width) elements.push_back(convert(Numbers(&numbers[i], width)));
     return elements;
 }
@@ -69,6 +74,7 @@ std::vector<BoneWeight> ReadBoneWeights(const GltfModel& model, const tinygltf::
     const std::vector<double> bones = model.Numbers(joints, 4);
     const std::vector<double> weights = model.Numbers(AccessorOf(primitive, "WEIGHTS_0"), 4);
     if (bones.size() != weights.size()) throw Error("a mesh has not as many weights as joints");
+    model.SpendOn<BoneWeight>(bones.size() / 4, fmt::format("accessor {}", joints));
     std::vector<BoneWeight> result(bones.size() / 4);
     for (std::size_t i = 0; i < bones.size(); ++i) {
         result[i / 4].bones[i % 4] = Math::TruncateToInt(bones[i]);
@@ -77,33 +83,76 @@ std::vector<BoneWeight> ReadBoneWeights(const GltfModel& model, const tinygltf::
     return result;
 }
 
-MeshData ReadPrimitive(const GltfModel& model, const tinygltf::Primitive& primitive) {
-    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("a mesh is not made of plain triangles");
+constexpr const char* kVertexAttributes[] = {"POSITION",   "NORMAL",   "COLOR_0",  "TEXCOORD_0",
+                                             "TEXCOORD_1", "JOINTS_0", "WEIGHTS_0"};
+
+/// The accessors that a primitive's vertices come from.
+std::array<int, std::size(kVertexAttributes)> VertexSourceOf(const tinygltf::Primitive& primitive) {
+    std::array<int, std::size(kVertexAttributes)> source{};
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = AccessorOf(primitive, kVertexAttributes[i]);
+    return source;
+}
+
+MeshData ReadVertices(const GltfModel& model, const tinygltf::Primitive& primitive) {
     const auto read = [&](const char* attribute, int width, auto convert) {
         return ReadElements(model, AccessorOf(primitive, attribute), width, convert);
     };
-    MeshData part{.positions = read("POSITION", 3, ToPoint),
-                  .normals = read("NORMAL", 3, ToPoint),
-                  .colors = read("COLOR_0", 4, [](Numbers n) { return ToColor32(ToTint(n)); }),
-                  .uv = read("TEXCOORD_0", 2, ToUv),
-                  .uv2 = read("TEXCOORD_1", 2, ToUv),
-                  .boneWeights = ReadBoneWeights(model, primitive)};
-    auto& indices = part.subMeshes.emplace_back(
-        ReadElements(model, primitive.indices, 1, [](Numbers n) { return Math::TruncateToInt<std::uint32_t>(n[0]); }));
-    for (std::uint32_t i = 0; primitive.indices < 0 && i < part.positions.size(); ++i) indices.push_back(i);
-    part.Validate();
-    part.FlipWinding();
-    if (part.normals.empty()) part.ComputeNormals();
-    return part;
+    return {.positions = read("POSITION", 3, ToPoint),
+            .normals = read("NORMAL", 3, ToPoint),
+            .colors = read("COLOR_0", 4, [](Numbers n) { return ToColor32(ToTint(n)); }),
+            .uv = read("TEXCOORD_0", 2, ToUv),
+            .uv2 = read("TEXCOORD_1", 2, ToUv),
+            .boneWeights = ReadBoneWeights(model, primitive)};
 }
 
+/// Without indices, the primitive's triangles are its vertices in order.
+std::vector<std::uint32_t> ReadIndices(const GltfModel& model, const tinygltf::Primitive& primitive,
+                                       std::size_t vertexCount) {
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("a mesh is not made of plain triangles");
+    if (primitive.indices >= 0) {
+        return ReadElements(model, primitive.indices, 1,
+                            [](Numbers n) { return Math::TruncateToInt<std::uint32_t>(n[0]); });
+    }
+    model.SpendOn<std::uint32_t>(vertexCount, "a primitive without indices");
+    std::vector<std::uint32_t> indices(vertexCount);
+    std::iota(indices.begin(), indices.end(), 0);
+    return indices;
+}
+
+/// Each primitive is a sub-mesh. Primitives that read their vertices from the same accessors, as exporters write a
+/// mesh of many materials, share one copy of those vertices.
 MeshData ReadMeshData(const GltfModel& model, const tinygltf::Mesh& mesh) {
-    MeshData data;
+    std::vector<MeshData> groups;
+    std::map<std::array<int, std::size(kVertexAttributes)>, std::size_t> groupBySource;
+    std::vector<std::pair<std::size_t, std::size_t>> places;  ///< Each primitive's group and sub-mesh in it.
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
-        MeshData part = ReadPrimitive(model, primitive);
-        for (std::uint32_t& index : part.subMeshes[0]) index += data.positions.size();
-        data.AppendVertices(part);
-        data.subMeshes.push_back(std::move(part.subMeshes[0]));
+        const auto [found, isNew] = groupBySource.try_emplace(VertexSourceOf(primitive), groups.size());
+        if (isNew) groups.push_back(ReadVertices(model, primitive));
+        MeshData& group = groups[found->second];
+        group.subMeshes.push_back(ReadIndices(model, primitive, group.positions.size()));
+        places.emplace_back(found->second, group.subMeshes.size() - 1);
+    }
+    for (MeshData& group : groups) {
+        group.Validate();
+        group.FlipWinding();
+        if (!group.normals.empty()) continue;
+        model.SpendOn<Vector3>(group.positions.size(), "a mesh's normals");
+        group.ComputeNormals();
+    }
+    if (groups.size() == 1) return std::move(groups[0]);
+
+    MeshData data;
+    std::vector<std::uint32_t> firstVertices;
+    for (const MeshData& group : groups) {
+        constexpr std::size_t kVertexBytes =
+            2 * sizeof(Vector3) + sizeof(Color32) + 2 * sizeof(Vector2) + sizeof(BoneWeight);
+        model.SpendOn<std::byte>(group.positions.size() * kVertexBytes, "a mesh's vertices");
+        firstVertices.push_back(static_cast<std::uint32_t>(data.positions.size()));
+        data.AppendVertices(group);
+    }
+    for (const auto& [group, subMesh] : places) {
+        std::vector<std::uint32_t>& indices = data.subMeshes.emplace_back(std::move(groups[group].subMeshes[subMesh]));
+        for (std::uint32_t& index : indices) index += firstVertices[group];
     }
     return data;
 }
@@ -121,6 +170,9 @@ void Place(Transform& transform, const tinygltf::Node& node) {
     if (node.scale.size() == 3) transform.SetLocalScale(ToScale(node.scale));
     if (node.rotation.size() == 4) transform.SetLocalRotation(ToRotation(node.rotation));
 }
+
+/// A time and a rotation.
+constexpr std::size_t kMaxKeyNumbers = 5;
 
 std::vector<float> ToKey(float time, const std::string& property, Numbers n) {
     if (property == "localRotation") {
@@ -140,12 +192,22 @@ AnimationTrack ReadTrack(const GltfModel& model, const tinygltf::AnimationSample
     const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
     const std::vector<double> times = model.Numbers(sampler.input, 1), values = model.Numbers(sampler.output, 4);
     if (values.size() != times.size() * stride * 4) throw Error("an animation has not as many values as times");
+    // Each key is a list of its own, and the track keeps its numbers once more.
+    model.SpendOn<std::vector<float>>(times.size(), fmt::format("accessor {}", sampler.input));
+    model.SpendOn<float>(times.size() * 2 * kMaxKeyNumbers, fmt::format("accessor {}", sampler.input));
     std::vector<std::vector<float>> keys;
     for (std::size_t i = 0; i < times.size(); ++i) {
         keys.push_back(ToKey(Narrow(times[i]), track.property, Numbers(&values[(i * stride + stride / 2) * 4], 4)));
     }
     track.SetKeys(keys);
     return track;
+}
+
+/// The length of the transform's path from its root, without making it.
+std::size_t PathLength(const Transform& transform) {
+    std::size_t length = 0;
+    for (const Transform* step = &transform; step; step = step->Parent()) length += step->Name().size() + 1;
+    return length;
 }
 
 std::string NameOr(const std::string& name, std::string_view kind, int index) {
@@ -178,9 +240,9 @@ private:
     }
 
     /// Only buffers are read this way; an image beside the model is an asset of its own.
-    std::optional<std::string> ReadBeside(const std::string& uri) const {
-        if (!uri.ends_with(".bin")) return std::nullopt;
-        return file_.Require<TextAsset>(PathOf(uri)).Bytes();
+    const std::string* ReadBeside(const std::string& uri) const {
+        if (!uri.ends_with(".bin")) return nullptr;
+        return &file_.Require<TextAsset>(PathOf(uri)).Bytes();
     }
 
     void AddNodes(SceneObject& root) {
@@ -191,6 +253,8 @@ private:
             const auto [index, parent] = queue[next];
             const tinygltf::Node& node = GltfModel::At(model_.nodes, index, "node");
             if (objects_[index]) throw Error("node {} has more than one parent", index);
+            model_.SpendOn<std::byte>(sizeof(SceneObject) + sizeof(Transform) + node.name.size(),
+                                      fmt::format("node {}", index));
             objects_[index] = &SceneObject::New(NameOr(node.name, "Node", index), &parent->GetTransform());
             Place(objects_[index]->GetTransform(), node);
             for (const int child : node.children) queue.emplace_back(child, objects_[index]);
@@ -201,7 +265,8 @@ private:
     void AddRenderer(SceneObject& object, const tinygltf::Node& node, std::size_t index) {
         Mesh& mesh = MeshOf(node);
         const auto& primitives = model_.meshes[node.mesh].primitives;
-        model_.Spend(primitives.size(), fmt::format("node {}", index));
+        // The list and the renderer's copy of it.
+        model_.SpendOn<Handle<Material>>(2 * primitives.size(), fmt::format("node {}", index));
         std::vector<Handle<Material>> materials;
         for (const auto& primitive : primitives) materials.push_back(MaterialAt(primitive.material));
         if (node.skin < 0) {
@@ -211,7 +276,7 @@ private:
         auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer.sharedMesh = mesh;
         renderer.SetSharedMaterials(materials);
-        model_.Spend(model_.skins[node.skin].joints.size(), fmt::format("node {}", index));
+        model_.SpendOn<Handle<Transform>>(model_.skins[node.skin].joints.size(), fmt::format("node {}", index));
         for (const int joint : model_.skins[node.skin].joints) {
             SceneObject* bone = GltfModel::At(objects_, joint, "node");
             renderer.bones.push_back(bone ? &bone->GetTransform() : nullptr);
@@ -233,6 +298,9 @@ private:
             const SceneObject* target = GltfModel::At(objects_, channel.target_node, "node");
             if (!target) continue;
             const auto& sampler = GltfModel::At(source.samplers, channel.sampler, "animation sampler");
+            // The path, made whole and then cut, is as long as the names above the target.
+            model_.SpendOn<char>(2 * PathLength(target->GetTransform()), fmt::format("animation {}", index));
+            model_.SpendOn<AnimationTrack>(1, fmt::format("animation {}", index));
             clip.tracks.push_back(ReadTrack(model_, sampler, channel.target_path));
             clip.tracks.back().path = target->GetTransform().Path().substr(root.Name().size() + 1);
         }
@@ -247,7 +315,7 @@ private:
         if (node.skin >= 0) {
             const tinygltf::Skin& skin = GltfModel::At(model_.skins, node.skin, "skin");
             data.bindPoses = ReadElements(model_, skin.inverseBindMatrices, 16, ToMatrix);
-            model_.Spend(16 * skin.joints.size(), fmt::format("skin {}", node.skin));
+            model_.SpendOn<Matrix4x4>(skin.joints.size(), fmt::format("skin {}", node.skin));
             data.bindPoses.resize(skin.joints.size());
         }
         mesh = &AsPart(Create<Mesh>(std::move(data)), NameOr(source.name, "Mesh", node.mesh));
@@ -261,6 +329,7 @@ private:
         if (material) return *material;
         const tinygltf::Material& source = GltfModel::At(model_.materials, index, "material");
         const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
+        model_.SpendOn<Material>(1, fmt::format("material {}", index));
         material = &AsPart(Create<Material>(ShaderNameFor(source)), NameOr(source.name, "Material", index));
         material->SetFloat("_Cutoff", Narrow(source.alphaCutoff));
         if (surface.baseColorFactor.size() == 4) material->SetMainColor(ToTint(surface.baseColorFactor));

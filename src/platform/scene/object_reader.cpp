@@ -1,7 +1,7 @@
 #include "platform/scene/object_reader.h"
 
 #include <map>
-#include <unordered_map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -91,6 +91,54 @@ Value Narrow(Object& object, const TypeInfo& type, const ClassInfo* wanted) {
     }
     throw Error("'{}' is not, and does not have, {}", object.Name(), wanted ? "a " + wanted->name : type.Describe());
 }
+
+/// Each path of names below a root, leading to the transform that Transform::Find gives for it: of all that the path
+/// names, the first that a walk down the tree, children in order, comes to. Valid while the hierarchy is unchanged.
+class PathIndex {
+public:
+    explicit PathIndex(Transform& root) : steps_{{.first = &root}} {
+        std::vector<std::pair<Transform*, size_t>> stack;
+        const auto pushChildren = [&](const Transform& parent, size_t step) {
+            for (auto child = parent.Children().rbegin(); child != parent.Children().rend(); ++child)
+                stack.emplace_back(*child, step);
+        };
+        pushChildren(root, 0);
+        while (!stack.empty()) {
+            const auto [transform, above] = stack.back();
+            stack.pop_back();
+            const size_t step = StepBelow(above, transform->Name());
+            if (!steps_[step].first) steps_[step].first = transform;
+            pushChildren(*transform, step);
+        }
+    }
+
+    Transform* Find(std::string_view path) const {
+        size_t step = 0;
+        while (!path.empty()) {
+            const size_t slash = path.find('/');
+            const auto next = steps_[step].next.find(path.substr(0, slash));
+            if (next == steps_[step].next.end()) return nullptr;
+            step = next->second;
+            path = slash == path.npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return steps_[step].first;
+    }
+
+private:
+    struct Step {
+        Transform* first = nullptr;
+        std::map<std::string, size_t, std::less<>> next;  ///< By the name of the step after.
+    };
+
+    size_t StepBelow(size_t above, const std::string& name) {
+        const auto [next, isNew] = steps_[above].next.try_emplace(name, steps_.size());
+        const size_t step = next->second;
+        if (isNew) steps_.emplace_back();
+        return step;
+    }
+
+    std::vector<Step> steps_;
+};
 
 class Reader {
 public:
@@ -216,38 +264,17 @@ private:
         return Narrow(*object, type, json.contains("component") ? &ClassNamed(json["component"]) : nullptr);
     }
 
-    /// What Transform::Find gives, through an index of each object's children by name that is made as the search
-    /// first needs it: a walk of the children for each of many references would take time that grows with their
-    /// product. A setter may have renamed or moved an object since, so a child that no longer fits is passed over, and
-    /// a path that the index does not lead to is looked for in the tree itself.
-    Object* FindInTree(const std::string& path) {
+    /// What Transform::Find gives from the root, through an index of the tree's paths: a walk of the children for
+    /// each of many references would take time that grows with their product. A setter may have renamed or moved
+    /// objects since the index was made, so it is made again once the hierarchy has changed.
+    Object* FindInTree(std::string_view path) {
         if (!root_) return nullptr;
-        Transform* found = FindBelow(root_->GetTransform(), path);
-        if (!found) found = root_->GetTransform().Find(path);
+        if (!paths_ || pathsVersion_ != Transform::HierarchyVersion()) {
+            paths_.emplace(root_->GetTransform());
+            pathsVersion_ = Transform::HierarchyVersion();
+        }
+        Transform* found = paths_->Find(path);
         return found ? &found->GetSceneObject() : nullptr;
-    }
-
-    Transform* FindBelow(Transform& parent, std::string_view path) {
-        if (path.empty()) return &parent;
-        const size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        const std::string_view rest = slash == path.npos ? std::string_view() : path.substr(slash + 1);
-        for (const Handle<Transform>& child : ChildrenNamed(parent, name)) {
-            if (!child || child->Parent() != &parent || child->Name() != name) continue;
-            if (Transform* found = FindBelow(*child, rest)) return found;
-        }
-        return nullptr;
-    }
-
-    /// In the order of the children.
-    const std::vector<Handle<Transform>>& ChildrenNamed(const Transform& parent, std::string_view name) {
-        static const std::vector<Handle<Transform>> kNone;
-        const auto [index, isNew] = childrenByName_.try_emplace(&parent);
-        if (isNew) {
-            for (Transform* child : parent.Children()) index->second[child->Name()].emplace_back(child);
-        }
-        const auto found = index->second.find(name);
-        return found == index->second.end() ? kNone : found->second;
     }
 
     Value ReadInstance(const Json& json, const TypeInfo& type) {
@@ -280,8 +307,8 @@ private:
     }
 
     const AssetResolver& assets_;
-    std::unordered_map<const Transform*, std::map<std::string, std::vector<Handle<Transform>>, std::less<>>>
-        childrenByName_;
+    std::optional<PathIndex> paths_;
+    uint64_t pathsVersion_ = 0;
     SceneObject* root_ = nullptr;
     std::vector<PendingComponent> components_;
 };

@@ -36,6 +36,11 @@ SceneObject::SceneObject(std::string name) {
     SetName(std::move(name));
 }
 
+void SceneObject::SetName(std::string name) {
+    Object::SetName(std::move(name));
+    Transform::NoteHierarchyChanged();
+}
+
 SceneObject& SceneObject::NewTemplate(std::string name) {
     auto* object = new SceneObject(std::move(name));
     Adopt(std::unique_ptr<Object>(object));

@@ -26,6 +26,7 @@ public:
     static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
     Transform& GetTransform() const { return static_cast<Transform&>(*components_.front()); }
+    void SetName(std::string name) override;
 
     bool IsActiveSelf() const { return activeSelf_; }
     bool IsActiveInHierarchy() const { return activeInHierarchy_; }

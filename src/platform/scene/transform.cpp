@@ -22,6 +22,10 @@ struct Moves {
     uint64_t count = 0;
 };
 
+struct HierarchyChanges {
+    uint64_t count = 0;
+};
+
 /// Stores `value` and tells whether that changed `field`. Bit for bit, so that a write of -0 over 0 still counts, as
 /// it can be read back, and a NaN written over the same NaN does not.
 template <class T>
@@ -66,6 +70,14 @@ const Matrix4x4& Transform::LocalToWorld() const {
 
 uint64_t Transform::MoveCount() {
     return Local<Moves>().count;
+}
+
+uint64_t Transform::HierarchyVersion() {
+    return Local<HierarchyChanges>().count;
+}
+
+void Transform::NoteHierarchyChanged() {
+    ++Local<HierarchyChanges>().count;
 }
 
 uint32_t Transform::PoseVersion() const {
@@ -172,6 +184,7 @@ void Transform::Link(Transform* parent) {
     parent_ = parent;
     Siblings().push_back(this);
     MarkMoved();
+    NoteHierarchyChanged();
 }
 
 // From the back, where the youngest are: those are the ones that usually move or go.
@@ -180,6 +193,7 @@ void Transform::Unlink() {
     const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
     if (found != siblings.rend()) siblings.erase(std::next(found).base());
     parent_ = nullptr;
+    NoteHierarchyChanged();
 }
 
 void Transform::TakeOver(Transform& old) {
@@ -192,6 +206,7 @@ void Transform::TakeOver(Transform& old) {
     children_ = std::exchange(old.children_, {});
     for (Transform* child : children_) child->parent_ = this;
     std::ranges::replace(Siblings(), &old, this);
+    NoteHierarchyChanged();
     Supersede(old);
 }
 
@@ -236,6 +251,7 @@ void Transform::SetSiblingIndex(int index) {
     if (index == current) return;
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, this);
+    NoteHierarchyChanged();
     if (parent_) parent_->GetSceneObject().NotifyAwoken(&Component::OnChildrenChanged, false);
 }
 

@@ -51,6 +51,9 @@ public:
     uint32_t PoseVersion() const;
     /// Rises whenever a transform moves whose pose has been read since its last move.
     static uint64_t MoveCount();
+    /// Rises whenever a transform joins or leaves a parent's children, or takes another place among them, and
+    /// whenever an object is renamed: what a path of names leads to can have changed only when it has risen.
+    static uint64_t HierarchyVersion();
 
     Transform* Parent() const { return parent_; }
     Transform& Root();
@@ -94,6 +97,7 @@ private:
     void Unlink();
     void TakeOver(Transform& old);
     void MarkMoved();
+    static void NoteHierarchyChanged();
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -185,6 +185,16 @@ std::vector<BoundedRow> InstallRows() {
              });
              EXPECT_THAT(errors, testing::HasSubstr("it unpacks to more than 1000 bytes"));
          }},
+        {"InstallOfAScriptBundleOfTwoSpellingsOfOneName",
+         {64, 20},
+         [] {
+             InstallRow row;
+             const std::string twins = Engine::WriteZip({{"logic/main.lua.bytes", "a"}, {"Logic/Main.lua.bytes", "b"}});
+             const std::string errors = ConsoleErrorsOf([&] {
+                 row.ExpectRefused({"1.0.2", {{"ui/main.data", "new ui", 1}, {kLogic, twins, 2}}});
+             });
+             EXPECT_THAT(errors, testing::HasSubstr(R"(entries "logic/main.lua.bytes" and "Logic/Main.lua.bytes")"));
+         }},
         {"InstallWhoseEntriesShareTheirBytes",
          {64, 20},
          [] {

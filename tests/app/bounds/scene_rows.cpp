@@ -19,6 +19,7 @@
 #include "platform/scene/object_reader.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_state.h"
+#include "support/gltf.h"
 #include "support/jpegs.h"
 #include "support/temp_folder.h"
 
@@ -184,6 +185,40 @@ void SigtermWhileAWideTreeIsLoaded() {
     EXPECT_LT(seconds, 2 * BuildAllowance().timeFactor) << "seconds from the signal to the end";
 }
 
+/// A skinned triangle whose bind poses are read from `poseBytes` bytes, each byte as 16 numbers.
+std::string SkinnedTriangle(std::size_t poseBytes) {
+    nlohmann::json model = nlohmann::json::parse(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+        "nodes": [{"mesh": 0, "skin": 0}], "skins": [{"joints": [0], "inverseBindMatrices": 1}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                      {"bufferView": 1, "componentType": 5121, "type": "SCALAR"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36}], "buffers": [{}]})");
+    model["accessors"][1]["count"] = model["bufferViews"][1]["byteLength"] = poseBytes;
+    model["buffers"][0]["byteLength"] = 36 + poseBytes;
+    return GlbOf(model.dump(), std::string(36 + poseBytes, '\0'));
+}
+
+// Models whose few bytes stand for far more: 8 MiB of bind poses, which would take 1.5 GiB as numbers and matrices,
+// and 1 MiB of empty materials, which the parser would make 750 MiB of structures. Both are refused before they take
+// it, and a sound model loads after them.
+void ModelsThatStandForFarMore() {
+    Engine::Runtime client({}, Bindings::App);
+    const TempFolder folder;
+    std::string materials = R"({"asset": {"version": "2.0"}, "materials": [{})";
+    while (materials.size() < (1 << 20)) materials += ",{}";
+    folder.Write("poses.glb", SkinnedTriangle(8 << 20));
+    folder.Write("materials.gltf", materials + "]}");
+    folder.Write("sound.glb", SkinnedTriangle(16));
+    Engine::AssetCollection assets(Engine::AssetCollection::FolderSource("", folder.Path()));
+    for (const char* name : {"poses.glb", "materials.gltf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { assets.Decode(name, nullptr); },
+                    testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("asks for more memory")));
+    }
+    EXPECT_NE(assets.Decode("sound.glb", nullptr), nullptr);
+    assets.DestroyLoaded();
+}
+
 }  // namespace
 
 std::vector<BoundedRow> SceneRows() {
@@ -191,6 +226,7 @@ std::vector<BoundedRow> SceneRows() {
         {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
         {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
+        {"ModelsThatStandForFarMore", {.memoryMiB = 64, .seconds = 5}, ModelsThatStandForFarMore},
         {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
     };
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/archive/zip_reader.h"
@@ -286,6 +287,24 @@ TEST_F(AssetsTest, AnUncompressedCopyHoldsOnlyWhatTheBundleHolds) {
     ASSERT_EQ(copy.Entries().size(), 1);
     EXPECT_EQ(copy.Read(copy.Entries()[0]), "a");
     EXPECT_LT(cache.maximumBytes - cache.FreeBytes(), 1024);
+}
+
+TEST_F(AssetsTest, EntriesWhoseNamesDifferOnlyInCaseAreRefusedFromMemoryFileAndCache) {
+    // Both would be the asset "assets/a.txt": which one a load gave would depend on the order of the archive.
+    const std::string bytes = WriteZip({{"assets/a.txt", "first"}, {"assets/b.txt", "b"}, {"Assets/A.TXT", "second"}});
+    const std::string reason = R"(its entries "assets/a.txt" and "Assets/A.TXT" name one asset)";
+    EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, "twins.data"), nullptr);
+    EXPECT_TRUE(TakeError(reason));
+    Files::Write(folder / "twins.data", bytes);
+    EXPECT_EQ(AssetBundle::LoadFromFile(folder / "twins.data"), nullptr);
+    EXPECT_TRUE(TakeError(reason));
+
+    BundleCache& cache = BundleCache::Get();
+    const Hash128 version = Hash128::Of(bytes);
+    cache.compressionEnabled = false;
+    EXPECT_THAT([&] { cache.Store("twins.data", version, bytes); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(reason)));
+    EXPECT_FALSE(cache.IsCached("twins.data", version));
 }
 
 TEST_F(AssetsTest, TheCacheDropsTheLongestUnusedAndTheExpired) {

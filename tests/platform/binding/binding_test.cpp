@@ -1,6 +1,9 @@
+#include <functional>
 #include <map>
+#include <random>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/binding/registry.h"
@@ -59,6 +62,9 @@ struct Probe : Component {
 };
 
 struct Sensor : Probe {};
+
+/// Renames its object as content sets it.
+struct Renamer : Component {};
 
 struct Ticket : Shared {
     explicit Ticket(int value) : number(value) {}
@@ -128,6 +134,10 @@ void Declare(Registry& registry) {
             "level", [](const Probe& self) { return self.level; }, &Probe::SetLevel, kScripts)
         .SetterCallsNoScriptsWhile<&Probe::Unheard>();
     registry.Class<Sensor, Probe>("Test.Sensor");
+    registry.Class<Renamer, Component>("Test.Renamer")
+        .Property(
+            "name", [](const Renamer& self) { return self.Name(); },
+            [](Renamer& self, const std::string& name) { self.SetName(name); }, kContent);
 }
 
 struct BindingTest : Testing::ClientTest {
@@ -1442,6 +1452,64 @@ TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFinds) {
     EXPECT_EQ(first->partner.Get(), inner);
     EXPECT_EQ(inner->partner.Get(), first);
     DestroyImmediate(&root);
+}
+
+TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFindsAmongSiblingsOfFewNames) {
+    // A tree of three names, the empty one among them, in which each object refers to the path of a random one, some
+    // with a "/" at the end: each reference is the object that a walk of the tree finds first.
+    std::mt19937 random(7);
+    std::vector<std::string> paths;
+    const std::function<nlohmann::json(const std::string&, int)> tree = [&](const std::string& path, int depth) {
+        nlohmann::json node = {{"components", {{{"type", "Test.Probe"}}}}, {"children", nlohmann::json::array()}};
+        for (int i = 0, count = depth < 3 ? 1 + static_cast<int>(random() % 4) : 0; i < count; ++i) {
+            const std::string name(random() % 3 == 0 ? 0 : 1, "AB"[random() % 2]);
+            paths.push_back(path + name);
+            node["children"].push_back(tree(path + name + "/", depth + 1));
+            node["children"].back()["name"] = name;
+        }
+        return node;
+    };
+    nlohmann::json document = tree("", 0);
+    const std::function<void(nlohmann::json&)> refer = [&](nlohmann::json& node) {
+        const std::string& path = paths[random() % paths.size()];
+        node["components"][0]["partner"] = {{"object", random() % 4 ? path : path + "/"}};
+        for (nlohmann::json& child : node["children"]) refer(child);
+    };
+    refer(document);
+    SceneObject& root = ReadTemplate(document, {});
+    const std::function<void(Transform&, const nlohmann::json&)> check = [&](Transform& object,
+                                                                             const nlohmann::json& node) {
+        const std::string& path = node["components"][0]["partner"]["object"];
+        EXPECT_EQ(object.GetSceneObject().GetComponent<Probe>()->partner.Get(),
+                  root.GetTransform().Find(path)->GetSceneObject().GetComponent<Probe>())
+            << path;
+        for (int i = 0; i < object.ChildCount(); ++i) check(object.GetChild(i), node["children"][i]);
+    };
+    check(root.GetTransform(), document);
+    DestroyImmediate(&root);
+}
+
+TEST_F(BindingTest, AReferenceByPathFindsWhatTheTreeFindsAfterASetterHasRenamedObjects) {
+    // The root finds the second child "B"; then the first takes that name, which the third finds on it. Last, an
+    // object refers to the name that it gave up.
+    SceneObject& root = Read(R"({"components": [{"type": "Test.Probe", "partner": {"object": "B"}}], "children": [
+        {"name": "A", "components": [{"type": "Test.Renamer", "name": "B"}, {"type": "Test.Probe"}]},
+        {"name": "B", "components": [{"type": "Test.Probe"}]},
+        {"name": "C", "components": [{"type": "Test.Probe", "partner": {"object": "B"}}]}]})");
+    const auto probeAt = [&](int child) {
+        return root.GetTransform().GetChild(child).GetSceneObject().GetComponent<Probe>();
+    };
+    EXPECT_EQ(root.GetComponent<Probe>()->partner.Get(), probeAt(1));
+    EXPECT_EQ(probeAt(2)->partner.Get(), probeAt(0));
+    DestroyImmediate(&root);
+
+    EXPECT_THAT(
+        [] {
+            Read(R"({"children": [
+        {"name": "A", "components": [{"type": "Test.Probe", "partner": {"object": "A"}}]},
+        {"name": "B", "components": [{"type": "Test.Renamer", "name": "C"}, {"type": "Test.Probe", "partner": {"object": "B"}}]}]})");
+        },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("there is no object 'B'")));
 }
 
 TEST_F(BindingTest, TemplatesAreReadAndClonedWithTheirReferences) {

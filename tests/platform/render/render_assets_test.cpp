@@ -179,37 +179,86 @@ TEST_F(RenderAssetsTest, ADamagedModelIsALoggedError) {
     ExpectRefused("bad.gltf", "{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "bad.gltf");
 }
 
-TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
-    // One accessor of 3000 vertices after the square's bytes, which primitives of a second mesh share.
-    const auto sharing = [](int primitives) {
-        constexpr int kVertices = 3000;
-        Model model;
-        const std::size_t start = (model.buffer.size() + 3) / 4 * 4;
-        model.buffer.resize(start + kVertices * 12);
-        model.json["buffers"][0]["byteLength"] = model.buffer.size();
-        model.json["bufferViews"][2] = {{"buffer", 0}, {"byteOffset", start}, {"byteLength", kVertices * 12}};
-        model.json["accessors"][6] = {
-            {"bufferView", 2}, {"componentType", 5126}, {"count", kVertices}, {"type", "VEC3"}};
-        model.json["nodes"][3] = {{"name", "Shared"}, {"mesh", 1}};
-        model.json["scenes"][0]["nodes"].push_back(3);
-        for (int i = 0; i < primitives; ++i)
-            model.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 6}}}};
-        return model.Binary();
-    };
-    Write("shared.glb", sharing(20));
-    const SceneObject* shared = Load<SceneObject>("shared.glb");
-    ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(shared->GetTransform().Find("Shared")->GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 60'000);
-    ExpectRefused("bad.glb", sharing(200), "accessor 6 asks for more than a model of this size may give");
+/// The square with `bytes` more in its buffer, after its own, in buffer view 2.
+Model WithMoreBytes(const std::string& bytes) {
+    Model model;
+    model.buffer.resize((model.buffer.size() + 3) / 4 * 4);
+    model.json["bufferViews"][2] = {{"buffer", 0}, {"byteOffset", model.buffer.size()}, {"byteLength", bytes.size()}};
+    model.buffer += bytes;
+    model.json["buffers"][0]["byteLength"] = model.buffer.size();
+    return model;
+}
 
-    // 1,500 nodes that each show one mesh of 1,500 primitives would hold 2.25 million materials.
-    Model many;
-    for (int i = 0; i < 1500; ++i) {
-        many.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 0}}}, {"indices", 5}};
-        many.json["nodes"][3 + i] = {{"mesh", 1}};
-        many.json["scenes"][0]["nodes"].push_back(3 + i);
+Model WithMoreBytes(std::size_t zeros) {
+    return WithMoreBytes(std::string(zeros, '\0'));
+}
+
+TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
+    // 200 primitives, as many materials, each with its own triangle of one buffer of 3,000 vertices, which they share.
+    constexpr int kVertices = 3000, kPrimitives = 200;
+    Model shared = WithMoreBytes(kVertices * 12 + kPrimitives * 6);
+    shared.json["accessors"][6] = {{"bufferView", 2}, {"componentType", 5126}, {"count", kVertices}, {"type", "VEC3"}};
+    shared.json["nodes"][3] = {{"name", "Shared"}, {"mesh", 1}};
+    shared.json["scenes"][0]["nodes"].push_back(3);
+    for (int i = 0; i < kPrimitives; ++i) {
+        shared.json["accessors"][7 + i] = {{"bufferView", 2},
+                                           {"byteOffset", kVertices * 12 + i * 6},
+                                           {"componentType", 5123},
+                                           {"count", 3},
+                                           {"type", "SCALAR"}};
+        shared.json["materials"][1 + i] = {{"name", fmt::format("M{}", i)}};
+        shared.json["meshes"][1]["primitives"][i] = {
+            {"attributes", {{"POSITION", 6}}}, {"indices", 7 + i}, {"material", 1 + i}};
     }
-    ExpectRefused("bad.glb", many.Binary(), "asks for more than a model of this size may give");
+    Write("shared.glb", shared.Binary());
+    const SceneObject* root = Load<SceneObject>("shared.glb");
+    ASSERT_NE(root, nullptr);
+    const SceneObject& node = root->GetTransform().Find("Shared")->GetSceneObject();
+    EXPECT_EQ(node.GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), kVertices);
+    EXPECT_EQ(node.GetComponent<Renderer>()->SharedMaterials().size(), kPrimitives);
+
+    // Each road by which a few bytes would take far more. A model of 64 KiB may take 3 MiB.
+    const std::string refused = "asks for more memory than a model of this size may take";
+    Model wide = WithMoreBytes(1 << 16);
+    wide.json["accessors"][6] = {{"bufferView", 2}, {"componentType", 5121}, {"count", 1 << 16}, {"type", "SCALAR"}};
+    wide.json["skins"][0]["inverseBindMatrices"] = 6;  // 16 numbers of 8 bytes for each byte
+    Model unindexed = WithMoreBytes(8192);
+    unindexed.json["accessors"][6] = {{"bufferView", 2}, {"componentType", 5126}, {"count", 681}, {"type", "VEC3"}};
+    std::string times;
+    for (int i = 0; i < 2048; ++i) times += BytesOf({static_cast<float>(i)});
+    Model channels = WithMoreBytes(times);
+    channels.json["accessors"][6] = {{"bufferView", 2}, {"componentType", 5126}, {"count", 2048}, {"type", "SCALAR"}};
+    channels.json["animations"][0]["samplers"][0] = {{"input", 6}, {"output", 6}};
+    Model nodes, described, loose;
+    loose.json["nodes"][2]["extras"] = Json(100'000, Json::array());
+    for (int i = 0; i < 1500; ++i) {
+        unindexed.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 6}}}};
+        nodes.json["meshes"][1]["primitives"][i] = {{"attributes", {{"POSITION", 0}}}, {"indices", 5}};
+        nodes.json["nodes"][3 + i] = {{"mesh", 1}};
+        nodes.json["scenes"][0]["nodes"].push_back(3 + i);
+        described.json["materials"][i] = Json::object();
+        channels.json["animations"][0]["channels"][i] = {{"sampler", 0}, {"target", {{"node", 2}, {"path", "scale"}}}};
+    }
+    unindexed.json["nodes"][0]["mesh"] = 1;
+    unindexed.json["nodes"][0].erase("skin");
+    for (const auto& [model, cost] : {std::pair(wide, "16 numbers for each byte"),
+                                      {unindexed, "1,500 primitives without indices on 681 vertices"},
+                                      {nodes, "1,500 nodes that each show one mesh of 1,500 primitives"},
+                                      {described, "1,500 materials of two characters each"},
+                                      {loose, "100,000 empty lists among a node's extras"},
+                                      {channels, "1,500 channels that share one sampler"}}) {
+        SCOPED_TRACE(cost);
+        ExpectRefused("bad.glb", model.Binary(), refused);
+    }
+
+    // A file beside the model counts once toward what it may take, however many buffers name it and however they spell
+    // its name; each buffer's copy of it takes from that.
+    Model split = WithMoreBytes(1 << 16);
+    Write("art/more.bin", split.buffer);
+    std::string name = "more.bin";
+    for (int i = 0; i < 100; ++i, name = "./" + name)
+        split.json["buffers"][i] = {{"uri", name}, {"byteLength", split.buffer.size()}};
+    ExpectRefused("art/split.gltf", split.json.dump(), "the buffer");
 }
 
 TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
