@@ -1233,6 +1233,51 @@ TEST_F(BindingTest, PropertiesMetWhileTheJitWasOffLeaveLaterLoopsCompiled) {
     )lua");
 }
 
+// The JIT compiles a class's Lua __index and __newindex from their entry once the interpreter has called them often,
+// here at once. Reads and sets that miss, fail, or meet a destroyed object or a value of the wrong kind give what the
+// C functions give on every way, and a loop compiled later still takes its reads and sets in whole.
+TEST_F(BindingTest, TheClassesFrontsCompiledFromTheirEntryFailAsTheCFunctionsDo) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        jit.opt.start("hotloop=1", "hotexit=1")
+        local dead = Engine.SceneObject.New("Dead"):AddComponent(Test.Probe)
+        dead.gameObject:Destroy()
+        wait()
+        local roads = {
+            function() return probe.nothing end, function() probe.nothing = 1 end,
+            function() return dead.count end, function() dead.level = 1 end,
+            function() probe.count = "1" end, function() probe.level = -1 end, function() probe.level = true end,
+            function() return probe[{}] end, function() return probe[1] end,
+            function() probe.level = 2 return probe.level + probe.count end}
+        local function outcomes(rounds)
+            local out
+            for _ = 1, rounds do
+                out = {}
+                for i, road in ipairs(roads) do out[i] = {pcall(road)} end
+            end
+            return out
+        end
+        sameOnEveryPath(outcomes)
+        local function compiled()
+            local total = 0
+            for i = 1, 300 do
+                probe.level = i
+                total = total + probe.count + probe:Mark("", false)
+            end
+            return total
+        end
+        -- As in the test above, the JIT may give up a trace now and then for reasons of its own.
+        local stopped, total
+        for try = 1, 3 do
+            jit.flush()
+            stopped, _, total = traced(compiled)
+            if stopped[compiled] then break end
+        end
+        equal({stopped[compiled], total, probe.level}, {true, 300 * (probe.count + probe:Mark("", false)), 300})
+        jit.opt.start("hotloop=56", "hotexit=10")
+    )lua");
+}
+
 // A member that the interpreter calls through pcall, a coroutine, a library's callback or a script's metamethod, with
 // mistakes or errors, is still taken into loops compiled later, which give the same results and errors.
 TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
