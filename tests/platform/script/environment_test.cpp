@@ -42,6 +42,11 @@ TEST_F(Environment, SearchFoldersAreTriedInOrderAndAByteOrderMarkIsDropped) {
                 ThrowsMessage<Error>(HasSubstr("lua is not a full path")));
 }
 
+TEST_F(Environment, AModuleOfNativeCodeOnTheSearchPathLoads) {
+    Run(fmt::format("package.cpath = '{}/?.so'", NIMCORAX_NATIVE_MODULES));
+    EXPECT_EQ(FromValue<double>(Run("return require('probe_module').twice(21)")), 42);
+}
+
 TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
     Run(R"(
         local event, receiver = Engine.Event.New(), setmetatable({}, {__tostring = function() return "receiver" end})
