@@ -28,7 +28,7 @@ find_library(LUAJIT_ARCHIVE libluajit-5.1.a REQUIRED)
 add_library(LuaJIT::LuaJIT STATIC IMPORTED)
 set_target_properties(LuaJIT::LuaJIT PROPERTIES IMPORTED_LOCATION ${LUAJIT_ARCHIVE}
     INTERFACE_INCLUDE_DIRECTORIES "${luajit_INCLUDE_DIRS}" INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS};m")
-# A program exports the Lua API, so that a module of native code that a script requires from `package.cpath` finds it.
+# A program exports the Lua API, so that a native library that a script loads with `package.loadlib` finds it.
 foreach(prefix lua_ luaL_ luaJIT_ luaopen_)
     set_property(TARGET LuaJIT::LuaJIT APPEND PROPERTY INTERFACE_LINK_OPTIONS "LINKER:--export-dynamic-symbol=${prefix}*")
 endforeach()

@@ -42,9 +42,11 @@ TEST_F(Environment, SearchFoldersAreTriedInOrderAndAByteOrderMarkIsDropped) {
                 ThrowsMessage<Error>(HasSubstr("lua is not a full path")));
 }
 
-TEST_F(Environment, AModuleOfNativeCodeOnTheSearchPathLoads) {
-    Run(fmt::format("package.cpath = '{}/?.so'", NIMCORAX_NATIVE_MODULES));
-    EXPECT_EQ(FromValue<double>(Run("return require('probe_module').twice(21)")), 42);
+// A native library that `package.loadlib` opens finds the Lua API in the program.
+TEST_F(Environment, ANativeLibraryThatAScriptLoadsRuns) {
+    const std::string open =
+        fmt::format("return package.loadlib('{}/probe_module.so', 'luaopen_probe_module')", NIMCORAX_NATIVE_MODULES);
+    EXPECT_EQ(FromValue<double>(Run(open + "().twice(21)")), 42);
 }
 
 TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {

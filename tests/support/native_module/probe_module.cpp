@@ -1,4 +1,4 @@
-// A module of native code that a script loads from `package.cpath`: it finds the Lua API in the program.
+// A native library that a script loads with `package.loadlib`: it finds the Lua API in the program.
 #include <lua.hpp>
 
 namespace {
