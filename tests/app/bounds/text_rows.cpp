@@ -20,14 +20,14 @@ int ManyKeys() {
     return BuildAllowance().timeFactor > 1 ? 5'000 : 25'000;
 }
 
-/// The best of three parses of a settings text of `keys` pairs, in seconds.
+/// The best of five parses of a settings text of `keys` pairs, in seconds.
 double SecondsToParseSettings(int keys) {
     const Engine::Runtime client({}, Bindings::App);
     std::string text;
     for (int key = 0; key < keys; ++key) text += fmt::format("key{0}={0};", key);
     Framework::GameConstParser parser;
     double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         const auto start = Clock::now();
         parser.Parse(text);
         best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
@@ -36,12 +36,13 @@ double SecondsToParseSettings(int keys) {
     return best;
 }
 
-// Four times the keys take about four times as long, not sixteen.
+// Four times the keys take about four times as long, not sixteen. The bound leaves room for a machine that runs other
+// tests beside this one: a linear parse measured up to 8.3 times, a quadratic one 21.7.
 void SettingsTextOfVeryManyKeys() {
     const int keys = ManyKeys();
     const double once = SecondsToParseSettings(keys);
     const double fourTimes = SecondsToParseSettings(4 * keys);
-    EXPECT_LT(fourTimes, 8 * once) << once << " s for " << keys << " keys, " << fourTimes << " s for four times that";
+    EXPECT_LT(fourTimes, 12 * once) << once << " s for " << keys << " keys, " << fourTimes << " s for four times that";
 }
 
 }  // namespace
