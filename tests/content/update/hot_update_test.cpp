@@ -193,7 +193,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     };
     // Nearly empty, and still more than the disk can take: each folder is a block, whether an entry names it or not.
     const auto tooManyFolders = [&](const std::string& inEach) {
-        return [=, this] {
+        return [=] {
             std::vector<Engine::ZipInput> items;
             for (int i = 0; i < 5000; ++i)
                 items.push_back({fmt::format("f{}/{}", i, inEach), inEach.empty() ? "" : "x"});
