@@ -4,6 +4,8 @@
 #include <exception>
 #include <filesystem>
 #include <stop_token>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -39,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               .inGameTempRoot = (scratch / "ingame").string()},
                                              (scratch / "staged").string(), cacheList);
     try {
-        Framework::ZipUtil::UnpackedSize(archive);
+        std::vector<std::string> places;
+        Framework::ZipUtil::UnpackedSize(archive, places);
+        Framework::FolderCount(std::move(places));
     } catch (const std::exception&) {
     }
     Framework::ZipUtil::UnZip(
