@@ -136,9 +136,16 @@ std::optional<Value> ClientTest::SimplyFitting(const TypeInfo& type) {
     return std::nullopt;
 }
 
+/// Long enough for the largest row of the hostile table, which under the emulator took up to 149 s.
+#ifdef NIMCORAX_EMULATED
+constexpr std::chrono::minutes kLongestWait{10};
+#else
+constexpr std::chrono::minutes kLongestWait{3};
+#endif
+
 bool ClientTest::RunUntil(const std::function<bool()>& done, float frameTime) {
     using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + 3min; !done(); std::this_thread::sleep_for(500us)) {
+    for (const auto deadline = steady_clock::now() + kLongestWait; !done(); std::this_thread::sleep_for(500us)) {
         if (steady_clock::now() > deadline) {
             ADD_FAILURE() << "The awaited condition never came true";
             return false;
