@@ -902,14 +902,16 @@ constexpr const char* kFlushingOnExits = R"lua(
         jit.opt.start("hotexit=10")
     )lua";
 
-TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTraces) {
+// After such a flush the JIT can loop for good in a trace's exit, with no hook or event running: about one run in 20,
+// more often under the sanitizers and the emulator. Both tests are kept out of the suite until that is mended; run
+// them with --gtest_also_run_disabled_tests.
+TEST_F(BindingTest, DISABLED_AHandlerOfTraceExitsMayFlushTheTraces) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(exitCases = {{"all", 60000}, {"all", 1}, {"one", 60000}, {"one", 1}})lua");
     Lua(kFlushingOnExits);
 }
 
-// In a state of its own: after the cases above, this one made the JIT loop in a trace's exit in one run of about 20.
-TEST_F(BindingTest, AHandlerOfTraceExitsMayFlushTheTracesUnderTheScriptsCountHook) {
+TEST_F(BindingTest, DISABLED_AHandlerOfTraceExitsMayFlushTheTracesUnderTheScriptsCountHook) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(exitCases = {{"all", 60000, 1000}})lua");
     Lua(kFlushingOnExits);
