@@ -37,7 +37,6 @@ public:
     int maxLogs = 1000;
     Engine::Handle<Engine::SceneObject> floatButton, controlPanel;
 
-protected:
     void Awake() override { GetSceneObject().KeepAcrossScenes(); }
     void OnEnable() override;
     void OnDisable() override;

@@ -38,10 +38,11 @@ public:
     /// Calls after `count` ends of a frame: at once for 0.
     Engine::RoutineId WaitFramesAndExecute(int count, Action action);
 
+    void Update() override { RunPending(); }
+
 protected:
     void RegisterInstance() override;
     void UnregisterInstance() override;
-    void Update() override { RunPending(); }
 
 private:
     static void EnqueueWithArgument(std::string name, Action action);

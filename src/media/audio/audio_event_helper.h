@@ -32,7 +32,6 @@ public:
     /// Asks for the end notice of that instance.
     void AddEventCallbackListener(std::string key);
 
-protected:
     void Update() override;
 };
 

@@ -56,7 +56,6 @@ public:
     void CacheAudio(const std::string& name);
     void UncacheAudio(const std::string& name);
 
-protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -28,7 +28,6 @@ public:
     bool IsMute() const { return isMute_; }
     void SetMute(bool mute);
 
-protected:
     void Awake() override;
     void Update() override;
 

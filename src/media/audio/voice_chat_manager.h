@@ -70,7 +70,6 @@ public:
     Engine::ScriptFunction onRoomDisconnectCall;      ///< (success, error text)
     Engine::ScriptFunction onRecordSpeechToTextCall;  ///< (success, code, text, file id, file path)
 
-protected:
     void Start() override;
     void Update() override { service_.Poll(); }
     void OnApplicationFocus(bool hasFocus) override;

@@ -47,7 +47,6 @@ public:
 
     bool playOnAwake = false;
 
-protected:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override { Stop(); }

@@ -69,7 +69,6 @@ public:
     bool batchGraphUpdates = false;
     float graphUpdateBatchingInterval = 0.2f;  ///< In game time.
 
-protected:
     void OnEnable() override { MakeActive(); }
     void OnDisable() override;
     void Update() override;

@@ -97,36 +97,44 @@ private:
     bool enabled_ = true, awoken_ = false, running_ = false, listed_ = false, hasRoutines_ = false;
 };
 
-/// How to make a component of some class, and which per-frame notices that class overrides.
+/// A per-frame notice of one class, called on a component of exactly that class.
+using Notice = void (*)(Component&);
+
+/// How to make a component of some class, and its per-frame notices: each null where the class keeps Component's own,
+/// which does nothing. A notice is called through these, not through the object's table of virtual functions, so that
+/// the frame loop reads only the cache lines of a component that hold its state.
 struct ComponentType {
     std::unique_ptr<Component> (*create)();
-    bool fixedUpdate, update, lateUpdate, gui;
+    Notice fixedUpdate, update, lateUpdate, gui;
 };
 
 namespace Detail {
 
-/// Naming an inherited member gives a pointer into Component; naming an override gives another type, or is not allowed.
+/// Naming an inherited member gives a pointer into Component; naming an override gives another type. The overrides of
+/// the per-frame notices are public, as Component's are, since the frame loop calls them by their class's name.
 template <class Pointer>
 concept Inherited = std::same_as<Pointer, void (Component::*)()>;
+
+/// T's own notice, or null where T inherits Component's. The call names T's member, so it is not a virtual call:
+/// `create` makes every component of this type as a T.
+template <class T, auto call, class Pointer>
+constexpr Notice NoticeOf() {
+    if constexpr (Inherited<Pointer>) {
+        return nullptr;
+    } else {
+        return [](Component& component) { call(static_cast<T&>(component)); };
+    }
+}
 
 }  // namespace Detail
 
 template <class T>
 inline constexpr ComponentType kComponentType{
     .create = [] { return std::unique_ptr<Component>(new T); },
-    .fixedUpdate = !requires {requires Detail::Inherited<decltype(&T::FixedUpdate)>;
-}  // namespace Engine
-, .update = !requires {
-    requires Detail::Inherited<decltype(&T::Update)>;
-}
-, .lateUpdate = !requires {
-    requires Detail::Inherited<decltype(&T::LateUpdate)>;
-}
-, .gui = !requires {
-    requires Detail::Inherited<decltype(&T::OnGUI)>;
-}
-,
-}
-;
+    .fixedUpdate = Detail::NoticeOf<T, [](T& component) { component.T::FixedUpdate(); }, decltype(&T::FixedUpdate)>(),
+    .update = Detail::NoticeOf<T, [](T& component) { component.T::Update(); }, decltype(&T::Update)>(),
+    .lateUpdate = Detail::NoticeOf<T, [](T& component) { component.T::LateUpdate(); }, decltype(&T::LateUpdate)>(),
+    .gui = Detail::NoticeOf<T, [](T& component) { component.T::OnGUI(); }, decltype(&T::OnGUI)>(),
+};
 
 }  // namespace Engine

@@ -39,27 +39,27 @@ void UpdateLists::Start() {
 
 // A notice takes long beside a step of this walk, such as a script's Update, and the components lie apart in memory:
 // what the next ones read is fetched while this one runs, so that the walk does not wait on each of them in turn. The
-// handle two ahead, then the component one ahead: the line that holds its class's table, the line of its state, and
-// the line after that one, where a class's own members that its notice reads lie.
-template <void (Component::*notice)()>
+// handle two ahead, then the component one ahead: the line of its state, where its type lies, and the line after that
+// one, where a class's own members that its notice reads lie. The notice is called through the type, so the line that
+// holds the object's table of virtual functions is not read at all.
+template <Notice ComponentType::*notice>
 void UpdateLists::Send(const List& list) {
     const std::span<const Handle<Component>> handles(list);
     for (size_t index = 0; index < handles.size(); ++index) {
         if (index + 2 < handles.size()) handles[index + 2].Prefetch();
         if (const Component* next = index + 1 < handles.size() ? handles[index + 1].Get() : nullptr) {
-            Prefetch(next);
             Prefetch(&next->running_);
             Prefetch(&next->running_, 64);
         }
         Component* component = handles[index].Get();
-        if (component && component->running_) Guard([component] { (component->*notice)(); });
+        if (component && component->running_) Guard([component] { (component->type_->*notice)(*component); });
     }
 }
 
-template void UpdateLists::Send<&Component::FixedUpdate>(const List&);
-template void UpdateLists::Send<&Component::Update>(const List&);
-template void UpdateLists::Send<&Component::LateUpdate>(const List&);
-template void UpdateLists::Send<&Component::OnGUI>(const List&);
+template void UpdateLists::Send<&ComponentType::fixedUpdate>(const List&);
+template void UpdateLists::Send<&ComponentType::update>(const List&);
+template void UpdateLists::Send<&ComponentType::lateUpdate>(const List&);
+template void UpdateLists::Send<&ComponentType::gui>(const List&);
 
 void UpdateLists::ForgetDestroyed(uint64_t retiredCount) {
     if (std::exchange(sweptAtCount_, retiredCount) == retiredCount) return;

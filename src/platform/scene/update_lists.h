@@ -14,10 +14,10 @@ public:
     void Enlist(Component& component);
 
     void Start();
-    void FixedUpdate() { Send<&Component::FixedUpdate>(fixedUpdate_); }
-    void Update() { Send<&Component::Update>(update_); }
-    void LateUpdate() { Send<&Component::LateUpdate>(lateUpdate_); }
-    void Gui() { Send<&Component::OnGUI>(gui_); }
+    void FixedUpdate() { Send<&ComponentType::fixedUpdate>(fixedUpdate_); }
+    void Update() { Send<&ComponentType::update>(update_); }
+    void LateUpdate() { Send<&ComponentType::lateUpdate>(lateUpdate_); }
+    void Gui() { Send<&ComponentType::gui>(gui_); }
 
     /// Drops the handles of destroyed components. `retiredCount` is the object store's: while it stands still, no
     /// handle can have been cut.
@@ -26,8 +26,8 @@ public:
 private:
     using List = std::vector<Handle<Component>>;
 
-    /// A template on the notice, so that each is a plain virtual call.
-    template <void (Component::*notice)()>
+    /// A template on the notice, so that each is a plain call through the component's type.
+    template <Notice ComponentType::*notice>
     static void Send(const List& list);
 
     List starting_, fixedUpdate_, update_, lateUpdate_, gui_;

@@ -24,7 +24,6 @@ public:
 
     Movie movie;
 
-protected:
     /// A speaker that has been destroyed gives way to the one that the object has now.
     void Update() override {
         if (!movie.Output() && GetComponent<AudioSource>()) Speaker();

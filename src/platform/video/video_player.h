@@ -29,7 +29,6 @@ public:
     int sortingOrder = -1;
     CallbackList<> prepared, ended;
 
-protected:
     void OnEnable() override { StartDrawing(); }
     void Update() override;
     void OnDisable() override;

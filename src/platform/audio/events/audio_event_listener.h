@@ -7,7 +7,7 @@ namespace Engine {
 
 /// The point from which 3D events are heard.
 class AudioEventListener : public Component {
-protected:
+public:
     void LateUpdate() override {
         const Transform& ear = GetTransform();
         AudioEventSystem::Get().PlaceListener(ear.Position(), ear.Forward(), ear.Up());
