@@ -28,6 +28,12 @@ std::string Segment(std::uint32_t conv, std::uint32_t cmd) {
     return WireSegment{.conv = conv, .cmd = cmd}.Encode();
 }
 
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 class KcpConnection : public NetTest {
 protected:
     KcpConnection() { Lua("watch(10)"); }
@@ -201,6 +207,7 @@ TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
 // The test plays the link's thread here, to decide which datagrams share a cycle.
 TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
     struct Listener : Framework::IKcpListener {
+        Listener() { link.IgnoreFinishedConversation(7); }
         void OnReceived(Framework::ByteBuf) override { link.IgnoreConversation(9); }
         void OnException(const std::exception& error) override { ADD_FAILURE() << error.what(); }
         void OnTimeout() override {}
@@ -218,12 +225,52 @@ TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
         {{grant, Segment(9, 81)}, 0},
         {{grant, Segment(9, 75)}, -6},
         {{grant, Segment(8, 81)}, -1},
+        {{good, Segment(7, 81)}, 0},
+        {{good, Segment(7, 75)}, 0},
+        {{grant, Segment(7, 73)}, 0},
     };
     for (const auto& [datagrams, result] : cases) {
         Listener owner;
         for (const std::string& datagram : datagrams) owner.link.UdpReceived(Framework::BytesOf(datagram));
         EXPECT_EQ(owner.link.KcpUpdate(), result) << testing::PrintToString(datagrams);
     }
+}
+
+// A server whose close went astray goes on sending on the finished conversation for a while.
+TEST_F(KcpConnection, LateDatagramsOfThePreviousConnectionEndNeitherTheHandshakeNorTheConnectionThatFollow) {
+    {
+        KcpPeer first;
+        Connect(first.Port());
+        Lua("net:DisConnect(10)");
+    }
+    Framework::KcpLogger::SetLevel(Framework::KcpLogger::Level::Verbose);
+    LoopbackSocket server(SOCK_DGRAM);
+    BeginConnect(server.Port());
+    const auto request = server.Receive(std::chrono::seconds(10));
+    ASSERT_TRUE(request);
+    const auto send = [&](const WireSegment& segment) { server.SendTo(request->fromPort, segment.Encode()); };
+    const auto sendLate = [&](int dropped) {
+        send({.conv = kConv, .sn = 5, .data = ServerFrame(1, 1, "old")});
+        send({.conv = kConv, .cmd = WireSegment::kClose});
+        ASSERT_TRUE(Eventually([&] { return Occurrences(Log(), "[KcpOnUdp.Stray] dropped") == dropped; }));
+    };
+    sendLate(2);
+
+    constexpr std::uint32_t kNewConv = 0x0A0B0C0D;
+    send({.una = 1, .data = '\x47' + BigEndian(kNewConv, 4)});
+    ASSERT_TRUE(Eventually([&] {
+        const auto datagram = server.Receive(std::chrono::milliseconds(10));
+        return datagram && datagram->bytes.ends_with(Hex("0 0 0 1  48"));
+    }));
+    send({.cmd = WireSegment::kWindow, .una = 2});
+    Await("#events > 0");
+    ASSERT_EQ(Events(), "connect 10 true");
+
+    sendLate(4);
+    send({.conv = kNewConv, .data = ServerFrame(1, 2, "new")});
+    Await("#events > 1");
+    EXPECT_EQ(Events(), "connect 10 true, message 1 2");
+    Lua("assert(bodies[#bodies] == 'new' and net:IsConnected(10))");
 }
 
 // Datagrams beyond the bound of those that wait for the link's thread are dropped, as a full socket buffer drops them.
