@@ -3,6 +3,7 @@
 #include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
 #include "net/kcp/kcp_on_udp.h"
+#include "net/messages/imsg_handler.h"
 #include "net/messages/msg_route.h"
 #include "net/net_test.h"
 #include "platform/runtime/local.h"
@@ -344,6 +345,40 @@ TEST_F(KcpConnection, ShortMessagesThatWaitForTheScriptsHoldAboutTheBound) {
     }
     EXPECT_THAT(Log(), HasSubstr("11 takes no more until the scripts catch up"));
     EXPECT_LE(Testing::HeapBytes() - before, route->maxWaitingBytes * 3 / 2);
+}
+
+// However long a peer makes its segments, those that wait in the engine hold about two windows of full ones: the
+// peer's surplus is taken when it comes again.
+TEST_F(KcpConnection, LongSegmentsThatWaitForTheScriptsHoldAboutTheBoundAndTwoWindowsOfFullSegments) {
+    static constexpr std::size_t kBody = 60'000;
+    struct Scripts final : Framework::IMsgHandler {
+        void Handle(std::int16_t, int, int cmd, Framework::ByteView data, std::uint8_t, int) override {
+            if (cmd != static_cast<int>(received++ % 256) || data.size() != kBody) ADD_FAILURE() << received;
+        }
+        std::uint32_t received = 0;
+    };
+    const auto scripts = std::make_shared<Scripts>();
+    const auto route = std::make_shared<Framework::MsgRoute>();
+    route->msgFilter = scripts;
+    route->maxWaitingBytes = 1024 * 1024;
+    Framework::KcpHandler handler(11, kConv, route);
+    ASSERT_TRUE(handler.Link().Connect("127.0.0.1", 9));  // which applies the connection's windows
+    const auto send = [&](std::uint32_t sn) {
+        const std::string frame = ServerFrame(1, static_cast<int>(sn % 256), std::string(kBody, 'x'));
+        handler.Link().UdpReceived(Framework::BytesOf(WireSegment{.conv = kConv, .sn = sn, .data = frame}.Encode()));
+        handler.Link().KcpUpdate();
+    };
+
+    const std::size_t before = Testing::HeapBytes();
+    for (std::uint32_t sn = 0; sn < 1100; ++sn) send(sn);
+    EXPECT_LE(Testing::HeapBytes() - before, route->maxWaitingBytes + 2 * 512 * 1376 + 4 * kBody);
+
+    constexpr std::uint32_t kMessages = 1100;
+    for (int round = 0; round < 200 && scripts->received < kMessages; ++round) {
+        handler.Update();
+        for (std::uint32_t sn = scripts->received; sn < std::min(scripts->received + 64, kMessages); ++sn) send(sn);
+    }
+    EXPECT_EQ(scripts->received, kMessages);
 }
 
 TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {
