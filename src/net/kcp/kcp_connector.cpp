@@ -34,8 +34,10 @@ void KcpConnector::Cycle() {
     if (Engine::Local<Engine::UtcClock>().Now() >= deadline_) OnTimeout();
 }
 
+// The first answer counts: each further one would queue another 72, and a server that answered without end would grow
+// that queue until the time is up.
 void KcpConnector::OnReceived(ByteBuf message) {
-    if (message.ReadByte() != KcpConnectCmd::KCP_CMD_REQ_ACK) return;
+    if (state_ != KcpConnectState::REQ || message.ReadByte() != KcpConnectCmd::KCP_CMD_REQ_ACK) return;
     state_ = KcpConnectState::REQ_ACK;
     if (message.ReadableBytes() < static_cast<int>(sizeof conv_))
         return Finish(KcpConnectState::ERROR, "the peer's answer holds no conversation id");

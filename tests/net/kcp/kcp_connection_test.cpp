@@ -29,6 +29,35 @@ std::string Segment(std::uint32_t conv, std::uint32_t cmd) {
     return WireSegment{.conv = conv, .cmd = cmd}.Encode();
 }
 
+/// A server whose datagrams the test writes itself, in orders that a real one seldom takes.
+class HandWrittenServer {
+public:
+    /// A grant of `conv`, which also acknowledges the request.
+    static std::string Answer(std::uint32_t sn, std::uint32_t conv) {
+        return WireSegment{.sn = sn, .una = 1, .data = '\x47' + BigEndian(conv, 4)}.Encode();
+    }
+
+    int Port() const { return socket_.Port(); }
+    bool AwaitRequest() {
+        request_ = socket_.Receive(std::chrono::seconds(10));
+        return request_.has_value();
+    }
+    void Send(std::string_view datagram) { socket_.SendTo(request_->fromPort, datagram); }
+    /// Acknowledges the client's 72, the second message of the handshake, once it has come.
+    bool AcknowledgeTheEnd() {
+        const bool sent = Eventually([&] {
+            const auto datagram = socket_.Receive(std::chrono::milliseconds(10));
+            return datagram && datagram->bytes.ends_with(Hex("0 0 0 1  48"));
+        });
+        Send(WireSegment{.cmd = WireSegment::kWindow, .una = 2}.Encode());
+        return sent;
+    }
+
+private:
+    LoopbackSocket socket_{SOCK_DGRAM};
+    std::optional<LoopbackSocket::Datagram> request_;
+};
+
 int Occurrences(std::string_view text, std::string_view part) {
     int count = 0;
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
@@ -245,33 +274,41 @@ TEST_F(KcpConnection, LateDatagramsOfThePreviousConnectionEndNeitherTheHandshake
         Lua("net:DisConnect(10)");
     }
     Framework::KcpLogger::SetLevel(Framework::KcpLogger::Level::Verbose);
-    LoopbackSocket server(SOCK_DGRAM);
+    HandWrittenServer server;
     BeginConnect(server.Port());
-    const auto request = server.Receive(std::chrono::seconds(10));
-    ASSERT_TRUE(request);
-    const auto send = [&](const WireSegment& segment) { server.SendTo(request->fromPort, segment.Encode()); };
+    ASSERT_TRUE(server.AwaitRequest());
     const auto sendLate = [&](int dropped) {
-        send({.conv = kConv, .sn = 5, .data = ServerFrame(1, 1, "old")});
-        send({.conv = kConv, .cmd = WireSegment::kClose});
+        server.Send(WireSegment{.conv = kConv, .sn = 5, .data = ServerFrame(1, 1, "old")}.Encode());
+        server.Send(Segment(kConv, WireSegment::kClose));
         ASSERT_TRUE(Eventually([&] { return Occurrences(Log(), "[KcpOnUdp.Stray] dropped") == dropped; }));
     };
     sendLate(2);
 
     constexpr std::uint32_t kNewConv = 0x0A0B0C0D;
-    send({.una = 1, .data = '\x47' + BigEndian(kNewConv, 4)});
-    ASSERT_TRUE(Eventually([&] {
-        const auto datagram = server.Receive(std::chrono::milliseconds(10));
-        return datagram && datagram->bytes.ends_with(Hex("0 0 0 1  48"));
-    }));
-    send({.cmd = WireSegment::kWindow, .una = 2});
+    server.Send(HandWrittenServer::Answer(0, kNewConv));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
     Await("#events > 0");
     ASSERT_EQ(Events(), "connect 10 true");
 
     sendLate(4);
-    send({.conv = kNewConv, .data = ServerFrame(1, 2, "new")});
+    server.Send(WireSegment{.conv = kNewConv, .data = ServerFrame(1, 2, "new")}.Encode());
     Await("#events > 1");
     EXPECT_EQ(Events(), "connect 10 true, message 1 2");
     Lua("assert(bodies[#bodies] == 'new' and net:IsConnected(10))");
+}
+
+// Each answer would queue another 72: a server that answers without end would fill the client's memory.
+TEST_F(KcpConnection, AHandshakeTakesTheServersFirstAnswerOnly) {
+    HandWrittenServer server;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, kConv) + HandWrittenServer::Answer(1, 8) +
+                HandWrittenServer::Answer(2, 9));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
+    Await("#events > 0");
+    ASSERT_EQ(Events(), "connect 10 true");
+    server.Send(WireSegment{.conv = kConv, .data = ServerFrame(1, 2, "")}.Encode());
+    Await("#events > 1");
 }
 
 // Datagrams beyond the bound of those that wait for the link's thread are dropped, as a full socket buffer drops them.
