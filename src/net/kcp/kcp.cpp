@@ -105,7 +105,8 @@ Kcp::Serial Kcp::Check(std::int64_t current) const {
 
 void Kcp::Flush() {
     if (!updated_) return;
-    const auto freeWindow = std::clamp<std::int64_t>(receiveWindow_ - std::ssize(inOrder_), 0, 0xFFFF);
+    const auto freeWindow =
+        IsReceiveWindowFull() ? 0 : std::clamp<std::int64_t>(receiveWindow_ - std::ssize(inOrder_), 0, 0xFFFF);
     const Segment control{.conv = conv_, .wnd = static_cast<std::uint16_t>(freeWindow), .una = nextToReceive_};
     FlushControl(control);
     FillSendWindow();

@@ -116,7 +116,11 @@ private:
     };
 
     int Mss() const { return mtu_ - KCP_OVERHEAD; }
-    bool IsReceiveWindowFull() const { return std::ssize(inOrder_) >= receiveWindow_; }
+    /// What a window of full segments holds: the most that the segments in order may hold, and those ahead of them.
+    std::int64_t MostHeldBytes() const { return std::int64_t{receiveWindow_} * Mss(); }
+    bool IsReceiveWindowFull() const {
+        return std::ssize(inOrder_) >= receiveWindow_ || inOrderBytes_ >= MostHeldBytes();
+    }
     Serial OldestUnacknowledged() const { return inFlight_.empty() ? nextToSend_ : inFlight_.front().sn; }
     bool IsInFlight(Serial sn) const;
     /// Whether a segment of this number has been sent. Numbers count from 0 and would wrap after 2^32 segments.
@@ -174,6 +178,7 @@ private:
 
     std::deque<Segment> early_;  ///< Received ahead of their turn, sorted.
     std::deque<Segment> inOrder_;
+    std::int64_t earlyBytes_ = 0, inOrderBytes_ = 0;  ///< Of their data.
     std::vector<PendingAck> pendingAcks_;
     Serial nextToReceive_ = 0;
 

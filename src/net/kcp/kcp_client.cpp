@@ -19,7 +19,7 @@ bool KcpClient::BeginConnect(const std::string& host, int port) {
                        KcpLogger::Level::Info);
         return false;
     }
-    kcpConnector_ = std::make_unique<KcpConnector>(socketType_, host, port);
+    kcpConnector_ = std::make_unique<KcpConnector>(socketType_, host, port, previousConv_);
     status_ = SocketStatus::Connecting;
     return true;
 }
@@ -70,8 +70,9 @@ bool KcpClient::TryCreateHandler(const KcpConnector& connector) {
     KcpLogger::LogFormat("KcpClient.TryCreateHandler", KcpLogger::Level::Info,
                          "host:{} | port:{} | conv:{} | socketType:{}", connector.GetHost(), connector.GetPort(),
                          connector.GetConv(), socketType_);
-    auto handler = std::make_shared<KcpHandler>(socketType_, connector.GetConv(), route_);
+    auto handler = std::make_shared<KcpHandler>(socketType_, connector.GetConv(), route_, previousConv_);
     if (!handler->Connect(connector.GetHost(), connector.GetPort())) return false;
+    previousConv_ = connector.GetConv();
     kcpHandler_ = std::move(handler);
     return true;
 }

@@ -13,11 +13,12 @@ constexpr int kTimeLimitMs = 10000;
 
 }  // namespace
 
-KcpConnector::KcpConnector(int socketType, std::string host, int port)
+KcpConnector::KcpConnector(int socketType, std::string host, int port, std::int32_t previousConv)
     : host_(std::move(host)),
       port_(port),
       deadline_(Engine::Local<Engine::UtcClock>().Now() + kTimeLimitMs),
       link_(UdpManager::Instance().GetUdpClient(socketType), kHandshakeConv, *this) {
+    link_.IgnoreFinishedConversation(previousConv);
     if (!link_.Connect(host_, port_)) {
         state_ = KcpConnectState::ERROR;
         return;
@@ -33,8 +34,10 @@ void KcpConnector::Cycle() {
     if (Engine::Local<Engine::UtcClock>().Now() >= deadline_) OnTimeout();
 }
 
+// The first answer counts: each further one would queue another 72, and a server that answered without end would grow
+// that queue until the time is up.
 void KcpConnector::OnReceived(ByteBuf message) {
-    if (message.ReadByte() != KcpConnectCmd::KCP_CMD_REQ_ACK) return;
+    if (state_ != KcpConnectState::REQ || message.ReadByte() != KcpConnectCmd::KCP_CMD_REQ_ACK) return;
     state_ = KcpConnectState::REQ_ACK;
     if (message.ReadableBytes() < static_cast<int>(sizeof conv_))
         return Finish(KcpConnectState::ERROR, "the peer's answer holds no conversation id");

@@ -21,7 +21,8 @@ struct KcpConnectState {
 /// until it has an outcome or is destroyed.
 class KcpConnector final : private IKcpListener {
 public:
-    KcpConnector(int socketType, std::string host, int port);
+    /// The late datagrams of `previousConv`, the conversation of the connection before this one, are dropped.
+    KcpConnector(int socketType, std::string host, int port, std::int32_t previousConv = kHandshakeConv);
 
     /// A `KcpConnectState`. An outcome shows only after the connector has left the UDP handle.
     int GetState() const { return state_; }

@@ -5,7 +5,8 @@
 
 namespace Framework {
 
-KcpHandler::KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const MsgRoute> route)
+KcpHandler::KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const MsgRoute> route,
+                       std::int32_t previousConv)
     : conv_(conv),
       route_(std::move(route)),
       throughput_(route_->throughput),
@@ -15,6 +16,7 @@ KcpHandler::KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const 
     link_.NoDelay(1, 10, 2, 1);
     link_.WndSize(512, 512);
     link_.IgnoreConversation(kHandshakeConv);
+    link_.IgnoreFinishedConversation(previousConv);
 }
 
 bool KcpHandler::Connect(const std::string& host, int port) {

@@ -9,8 +9,10 @@ namespace Framework {
 /// An established KCP connection: carries one frame in each message, on a thread of its own. Called on the main thread.
 class KcpHandler final : private IKcpListener {
 public:
-    /// Keeps the route's throughput as it is now.
-    KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const MsgRoute> route);
+    /// Keeps the route's throughput as it is now. The late datagrams of `previousConv`, the conversation of the
+    /// connection before this one, are dropped.
+    KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const MsgRoute> route,
+               std::int32_t previousConv = kHandshakeConv);
 
     /// Starts the connection; false, after a logged error, if the UDP socket could not be connected.
     bool Connect(const std::string& host, int port);

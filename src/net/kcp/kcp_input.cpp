@@ -36,6 +36,7 @@ int Kcp::Receive(ByteBuf& buffer) {
     for (bool whole = false; !whole; inOrder_.pop_front()) {
         const Segment& segment = inOrder_.front();
         buffer.WriteBytes(segment.data);
+        inOrderBytes_ -= std::ssize(segment.data);
         KcpLogger::Trace("KCP_LOG_RECV", "recv sn={}", Signed(segment.sn));
         whole = segment.frg == 0;
     }
@@ -139,18 +140,26 @@ void Kcp::TakePush(Segment push) {
     KcpLogger::Trace("KCP_LOG_IN_DATA", "input psh: sn={} ts={}", Signed(push.sn), Signed(push.ts));
     const std::int32_t ahead = Distance(push.sn, nextToReceive_);
     if (ahead >= receiveWindow_) return;
+    // A peer whose segments are longer than this side's gets no more room for them than a window of full ones: the
+    // surplus goes unacknowledged and comes again. The segment that is due is always taken, so that the window moves.
+    if (ahead > 0 && earlyBytes_ + std::ssize(push.data) > MostHeldBytes()) return;
     // An old segment is acknowledged again: it has come because the first acknowledgement was lost.
     pendingAcks_.push_back({push.sn, push.ts});
     if (ahead < 0) return;
 
     const auto place =
         std::ranges::partition_point(early_, [&](const Segment& s) { return Distance(s.sn, push.sn) < 0; });
-    if (place == early_.end() || place->sn != push.sn) early_.insert(place, std::move(push));
+    if (place == early_.end() || place->sn != push.sn) {
+        earlyBytes_ += std::ssize(push.data);
+        early_.insert(place, std::move(push));
+    }
     AdmitInOrder();
 }
 
 void Kcp::AdmitInOrder() {
     while (!early_.empty() && early_.front().sn == nextToReceive_ && !IsReceiveWindowFull()) {
+        earlyBytes_ -= std::ssize(early_.front().data);
+        inOrderBytes_ += std::ssize(early_.front().data);
         inOrder_.push_back(std::move(early_.front()));
         early_.pop_front();
         ++nextToReceive_;

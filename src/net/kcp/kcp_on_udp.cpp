@@ -133,7 +133,10 @@ int KcpOnUdp::InputDatagrams() {
     int result = 0;
     int close = 0;
     for (ByteBuf& datagram : TakeReceived()) {
-        if (IsStray(datagram)) continue;
+        if (IsStray(datagram)) {
+            KcpLogger::Trace("KcpOnUdp.Stray", "dropped, of conversation {}", datagram.GetInt(0));
+            continue;
+        }
         result = kcp_.Input(datagram);
         KcpLogger::Trace("KCP_LOG_INPUT_RESULT", "{}", result);
         if (result <= Kcp::kOpenError) {
@@ -146,10 +149,13 @@ int KcpOnUdp::InputDatagrams() {
     return close != 0 ? close : result;
 }
 
+// A close of the other stage's conversation concerns this connection, where one of the finished connection does not.
 bool KcpOnUdp::IsStray(const ByteBuf& datagram) const {
     if (datagram.ReadableBytes() < Kcp::KCP_OVERHEAD) return false;
     const std::int32_t conv = datagram.GetInt(0);
-    return conv == otherStage_ && conv != kcp_.GetConv() && !Kcp::IsClosingCommand(datagram.GetByte(kCommandOffset));
+    if (conv == kcp_.GetConv()) return false;
+    if (conv == otherStage_) return !Kcp::IsClosingCommand(datagram.GetByte(kCommandOffset));
+    return conv == finished_;
 }
 
 bool KcpOnUdp::HandOverMessages() {

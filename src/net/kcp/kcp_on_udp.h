@@ -78,6 +78,9 @@ public:
     /// Names the conversation of the connection's other stage. Its strays are dropped, where any other foreign
     /// datagram ends the link.
     void IgnoreConversation(std::int32_t conv) { otherStage_ = conv; }
+    /// Names the conversation of the connection before this one. Its late datagrams, closes too, are dropped: a server
+    /// whose close went astray goes on sending them for a while. Before the thread starts.
+    void IgnoreFinishedConversation(std::int32_t conv) { finished_ = conv; }
     void Output(ByteBuf datagram) override;
 
 private:
@@ -106,6 +109,7 @@ private:
     std::atomic<bool> needUpdate_ = false;
 
     std::optional<std::int32_t> otherStage_;
+    std::optional<std::int32_t> finished_;
     std::optional<Kcp::Serial> nextUpdate_;
     std::optional<std::int64_t> lastTime_;
 };

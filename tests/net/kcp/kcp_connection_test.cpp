@@ -3,6 +3,7 @@
 #include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
 #include "net/kcp/kcp_on_udp.h"
+#include "net/messages/imsg_handler.h"
 #include "net/messages/msg_route.h"
 #include "net/net_test.h"
 #include "platform/runtime/local.h"
@@ -26,6 +27,41 @@ void SkipTime(int milliseconds) {
 
 std::string Segment(std::uint32_t conv, std::uint32_t cmd) {
     return WireSegment{.conv = conv, .cmd = cmd}.Encode();
+}
+
+/// A server whose datagrams the test writes itself, in orders that a real one seldom takes.
+class HandWrittenServer {
+public:
+    /// A grant of `conv`, which also acknowledges the request.
+    static std::string Answer(std::uint32_t sn, std::uint32_t conv) {
+        return WireSegment{.sn = sn, .una = 1, .data = '\x47' + BigEndian(conv, 4)}.Encode();
+    }
+
+    int Port() const { return socket_.Port(); }
+    bool AwaitRequest() {
+        request_ = socket_.Receive(std::chrono::seconds(10));
+        return request_.has_value();
+    }
+    void Send(std::string_view datagram) { socket_.SendTo(request_->fromPort, datagram); }
+    /// Acknowledges the client's 72, the second message of the handshake, once it has come.
+    bool AcknowledgeTheEnd() {
+        const bool sent = Eventually([&] {
+            const auto datagram = socket_.Receive(std::chrono::milliseconds(10));
+            return datagram && datagram->bytes.ends_with(Hex("0 0 0 1  48"));
+        });
+        Send(WireSegment{.cmd = WireSegment::kWindow, .una = 2}.Encode());
+        return sent;
+    }
+
+private:
+    LoopbackSocket socket_{SOCK_DGRAM};
+    std::optional<LoopbackSocket::Datagram> request_;
+};
+
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 class KcpConnection : public NetTest {
@@ -201,6 +237,7 @@ TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
 // The test plays the link's thread here, to decide which datagrams share a cycle.
 TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
     struct Listener : Framework::IKcpListener {
+        Listener() { link.IgnoreFinishedConversation(7); }
         void OnReceived(Framework::ByteBuf) override { link.IgnoreConversation(9); }
         void OnException(const std::exception& error) override { ADD_FAILURE() << error.what(); }
         void OnTimeout() override {}
@@ -218,12 +255,60 @@ TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
         {{grant, Segment(9, 81)}, 0},
         {{grant, Segment(9, 75)}, -6},
         {{grant, Segment(8, 81)}, -1},
+        {{good, Segment(7, 81)}, 0},
+        {{good, Segment(7, 75)}, 0},
+        {{grant, Segment(7, 73)}, 0},
     };
     for (const auto& [datagrams, result] : cases) {
         Listener owner;
         for (const std::string& datagram : datagrams) owner.link.UdpReceived(Framework::BytesOf(datagram));
         EXPECT_EQ(owner.link.KcpUpdate(), result) << testing::PrintToString(datagrams);
     }
+}
+
+// A server whose close went astray goes on sending on the finished conversation for a while.
+TEST_F(KcpConnection, LateDatagramsOfThePreviousConnectionEndNeitherTheHandshakeNorTheConnectionThatFollow) {
+    {
+        KcpPeer first;
+        Connect(first.Port());
+        Lua("net:DisConnect(10)");
+    }
+    Framework::KcpLogger::SetLevel(Framework::KcpLogger::Level::Verbose);
+    HandWrittenServer server;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    const auto sendLate = [&](int dropped) {
+        server.Send(WireSegment{.conv = kConv, .sn = 5, .data = ServerFrame(1, 1, "old")}.Encode());
+        server.Send(Segment(kConv, WireSegment::kClose));
+        ASSERT_TRUE(Eventually([&] { return Occurrences(Log(), "[KcpOnUdp.Stray] dropped") == dropped; }));
+    };
+    sendLate(2);
+
+    constexpr std::uint32_t kNewConv = 0x0A0B0C0D;
+    server.Send(HandWrittenServer::Answer(0, kNewConv));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
+    Await("#events > 0");
+    ASSERT_EQ(Events(), "connect 10 true");
+
+    sendLate(4);
+    server.Send(WireSegment{.conv = kNewConv, .data = ServerFrame(1, 2, "new")}.Encode());
+    Await("#events > 1");
+    EXPECT_EQ(Events(), "connect 10 true, message 1 2");
+    Lua("assert(bodies[#bodies] == 'new' and net:IsConnected(10))");
+}
+
+// Each answer would queue another 72: a server that answers without end would fill the client's memory.
+TEST_F(KcpConnection, AHandshakeTakesTheServersFirstAnswerOnly) {
+    HandWrittenServer server;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, kConv) + HandWrittenServer::Answer(1, 8) +
+                HandWrittenServer::Answer(2, 9));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
+    Await("#events > 0");
+    ASSERT_EQ(Events(), "connect 10 true");
+    server.Send(WireSegment{.conv = kConv, .data = ServerFrame(1, 2, "")}.Encode());
+    Await("#events > 1");
 }
 
 // Datagrams beyond the bound of those that wait for the link's thread are dropped, as a full socket buffer drops them.
@@ -297,6 +382,40 @@ TEST_F(KcpConnection, ShortMessagesThatWaitForTheScriptsHoldAboutTheBound) {
     }
     EXPECT_THAT(Log(), HasSubstr("11 takes no more until the scripts catch up"));
     EXPECT_LE(Testing::HeapBytes() - before, route->maxWaitingBytes * 3 / 2);
+}
+
+// However long a peer makes its segments, those that wait in the engine hold about two windows of full ones: the
+// peer's surplus is taken when it comes again.
+TEST_F(KcpConnection, LongSegmentsThatWaitForTheScriptsHoldAboutTheBoundAndTwoWindowsOfFullSegments) {
+    static constexpr std::size_t kBody = 60'000;
+    struct Scripts final : Framework::IMsgHandler {
+        void Handle(std::int16_t, int, int cmd, Framework::ByteView data, std::uint8_t, int) override {
+            if (cmd != static_cast<int>(received++ % 256) || data.size() != kBody) ADD_FAILURE() << received;
+        }
+        std::uint32_t received = 0;
+    };
+    const auto scripts = std::make_shared<Scripts>();
+    const auto route = std::make_shared<Framework::MsgRoute>();
+    route->msgFilter = scripts;
+    route->maxWaitingBytes = 1024 * 1024;
+    Framework::KcpHandler handler(11, kConv, route);
+    ASSERT_TRUE(handler.Link().Connect("127.0.0.1", 9));  // which applies the connection's windows
+    const auto send = [&](std::uint32_t sn) {
+        const std::string frame = ServerFrame(1, static_cast<int>(sn % 256), std::string(kBody, 'x'));
+        handler.Link().UdpReceived(Framework::BytesOf(WireSegment{.conv = kConv, .sn = sn, .data = frame}.Encode()));
+        handler.Link().KcpUpdate();
+    };
+
+    const std::size_t before = Testing::HeapBytes();
+    for (std::uint32_t sn = 0; sn < 1100; ++sn) send(sn);
+    EXPECT_LE(Testing::HeapBytes() - before, route->maxWaitingBytes + 2 * 512 * 1376 + 4 * kBody);
+
+    constexpr std::uint32_t kMessages = 1100;
+    for (int round = 0; round < 200 && scripts->received < kMessages; ++round) {
+        handler.Update();
+        for (std::uint32_t sn = scripts->received; sn < std::min(scripts->received + 64, kMessages); ++sn) send(sn);
+    }
+    EXPECT_EQ(scripts->received, kMessages);
 }
 
 TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {
