@@ -213,6 +213,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"path that is the folder of another", publish({{"a/x", "1"}, {"a", "2"}}), 3},
         {"path where a file's replacement is written", publish({{"a.replacement~", "1"}, {"a", "2"}}), 3},
         {"path of the transfer record", publish({{std::string(HotUpdateDefs::kBreakpointTransferInfoFile), "x"}}), 3},
+        {"path with a part too long to be placed", publish({{"a/" + std::string(250, 'n'), "1"}}), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
         {"short body", serve(kVideo, {video.substr(0, 404)}), 8, 1},
