@@ -102,6 +102,24 @@ TEST_F(InGameUpdate, TheInstalledListFollowsTheCacheWhereNamesClash) {
     EXPECT_EQ(device.Files()["a1/b"], "spelled otherwise");
 }
 
+// A script deletes the cache, as a repair of the client does: the groups in it are gone, whatever groups come after.
+TEST_F(InGameUpdate, TheGroupsOfADeletedCacheAreNoLongerInstalled) {
+    const auto install = [&](InGameUpdateMgr& updater, const std::string& group, const std::string& file) {
+        updater.StartDownload(group, {file});
+        ASSERT_EQ(NextEvent(), "104" + group);
+        updater.DoNext();
+        ASSERT_EQ(NextEvent(), "107" + group);
+    };
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "101");
+    install(updater, "A", "a1");
+    client->Lua("Framework.HotUpdate.VersionMgr.Instance:DeleteAllLocal()");
+    EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1"}), AssetsDownloadState::DidNotDownloaded);
+    install(updater, "B", "b1");
+    EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1"}), AssetsDownloadState::DidNotDownloaded);
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::Latest);
+}
+
 TEST_F(InGameUpdate, EveryFailureIsReportedAndCanBeOvercome) {
     const auto failCopiesWith = [&](int code) {
         Engine::Local<Engine::FileFaults>().FailNth(1, code, device.Cache("a1"));
