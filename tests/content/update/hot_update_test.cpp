@@ -89,6 +89,8 @@ TEST_F(HotUpdate, AnUpdateReportsEachStepAndARestartFindsItDone) {
 
 TEST_F(HotUpdate, TheVersionsAndTheFreeSpaceDecideWhatHappens) {
     constexpr int64_t kNeeded = 1000 + 52'428'800;
+    // On the disk, the file takes a whole block.
+    constexpr int64_t kNeededToInstall = 4096 + 52'428'800;
     const struct {
         Release remote;
         int64_t freeSpace;
@@ -101,7 +103,8 @@ TEST_F(HotUpdate, TheVersionsAndTheFreeSpaceDecideWhatHappens) {
         {{"1.2.7"}, -1, "2 4 15", "1.2.5"},
         {{"1.2"}, -1, "1", "1.2.5"},
         {{"1.2.7", {{"a", video}}}, kNeeded - 1, "2 4 11", "1.2.5"},
-        {{"1.2.7", {{"a", video}}}, kNeeded, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
+        {{"1.2.7", {{"a", video}}}, kNeeded, "2 4 6 7 9 10 12 11", "1.2.5"},
+        {{"1.2.7", {{"a", video}}}, kNeededToInstall, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
     };
     server.Serve("/files/a", video);
     for (const auto& [remote, freeSpace, events, versionAfter] : cases) {
@@ -201,6 +204,13 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
             UpdatingClient::ReportFreeSpace(65 << 20);
         };
     };
+    // A byte each, in one folder, and still each a whole block on the disk.
+    const auto manySmallFiles = [&] {
+        std::vector<Engine::ZipInput> items;
+        for (int i = 0; i < 5000; ++i) items.push_back({fmt::format("f/{}", i), "x"});
+        archive(WriteZip(items))();
+        UpdatingClient::ReportFreeSpace(65 << 20);
+    };
 
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
@@ -234,6 +244,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"no room to unpack", tooBigToUnpack, 11},
         {"no room for empty folders", tooManyFolders(""), 11},
         {"no room for the folders of files", tooManyFolders("x"), 11},
+        {"no room for the blocks of small files", manySmallFiles, 11},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
