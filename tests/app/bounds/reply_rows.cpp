@@ -182,10 +182,10 @@ std::vector<BoundedRow> ReplyRows() {
          [] {
              ReplyRow row;
              row.Start();
-             // Each as long as a whole path may be, in parts that a file system takes.
+             // Each nearly as long as a path below the cache's folders may be, in parts that a file system takes.
              std::string longPath;
-             while (longPath.size() < 4091) longPath += std::string(200, 'a') + "/";
-             longPath.resize(4091);
+             while (longPath.size() < 3795) longPath += std::string(200, 'a') + "/";
+             longPath.resize(3795);
              std::vector<std::string> paths;
              for (int i = 0; i < 1'000; ++i) paths.push_back(fmt::format("{:04}/{}", i, longPath));
              ExpectMemoryPerManifestByte(row, paths, 12);

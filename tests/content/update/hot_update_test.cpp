@@ -204,6 +204,10 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
             UpdatingClient::ReportFreeSpace(65 << 20);
         };
     };
+    // Shorter than any file system takes, but not below the cache's folders.
+    std::string longPath;
+    while (longPath.size() < 4000) longPath += std::string(199, 'p') + "/";
+    longPath += "x";
     // A byte each, in one folder, and still each a whole block on the disk.
     const auto manySmallFiles = [&] {
         std::vector<Engine::ZipInput> items;
@@ -224,6 +228,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"path where a file's replacement is written", publish({{"a.replacement~", "1"}, {"a", "2"}}), 3},
         {"path of the transfer record", publish({{std::string(HotUpdateDefs::kBreakpointTransferInfoFile), "x"}}), 3},
         {"path with a part too long to be placed", publish({{"a/" + std::string(250, 'n'), "1"}}), 3},
+        {"path too long to be placed under the cache", publish({{longPath, "1"}}), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
         {"short body", serve(kVideo, {video.substr(0, 404)}), 8, 1},

@@ -124,11 +124,17 @@ TEST_F(InGameUpdate, EveryFailureIsReportedAndCanBeOvercome) {
     const auto failCopiesWith = [&](int code) {
         Engine::Local<Engine::FileFaults>().FailNth(1, code, device.Cache("a1"));
     };
-    server.ServeOnce("/manifest/game/ingameupdate.manifest", Reply{R"({"version":"1","assets":[{"path":"../x"}]})"});
+    std::string longPath;
+    while (longPath.size() < 4000) longPath += std::string(199, 'p') + "/";
+    for (const std::string& path : {std::string("../x"), longPath + "x"}) {
+        server.ServeOnce("/manifest/game/ingameupdate.manifest",
+                         Reply{fmt::format(R"({{"version":"1","assets":[{{"path":"{}"}}]}})", path)});
+    }
     InGameUpdateMgr& updater = Start();
-    ASSERT_EQ(NextEvent(), "102");
-    updater.DoNext();
-    ASSERT_EQ(NextEvent(), "101");
+    for (const char* event : {"102", "102", "101"}) {
+        ASSERT_EQ(NextEvent(), event);
+        updater.DoNext();
+    }
 
     client->ReportFreeSpace(0);
     updater.StartDownload("A", {"a1"});
