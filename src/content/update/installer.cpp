@@ -75,7 +75,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
             discard();
             return status;
         }
-        cacheList_.Apply(PutInPlace());
+        PutInPlace();
         if (job_.onPlaced) {
             for (std::vector<std::string>& names : placed) job_.onPlaced(std::move(names));
         }
@@ -133,22 +133,23 @@ void Installer::CheckScriptBundles() const {
     }
 }
 
-CacheChange Installer::PutInPlace() {
+void Installer::PutInPlace() {
     const CacheSwitch cacheSwitch(job_.layout);
     const auto contentPlaces =
         cacheSwitch.PlacesOf(cache_.ContentFiles(), {cache_.Folders().begin(), cache_.Folders().end()});
-    CacheChange change{cache_.ContentFiles(), contentPlaces};
-    cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, cacheList_.ToJsonAfter(change, job_.listVersion));
-    for (const auto& [name, text] : job_.records) cache_.PlaceRecord(name, text);
-    cache_.Sync();
-    Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
-
+    const CacheChange change{cache_.ContentFiles(), contentPlaces};
     std::vector<std::string> places = contentPlaces;
     for (const auto& [name, text] : job_.records) places.push_back(name);
     places.emplace_back(HotUpdateDefs::kLocalCacheVersionDataFile);
-    // The records last, so that the version on disk is the claim that all else is there.
-    versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
-    return change;
+
+    cacheList_.Commit(change, job_.listVersion, [&](const std::string& list) {
+        cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, list);
+        for (const auto& [name, text] : job_.records) cache_.PlaceRecord(name, text);
+        cache_.Sync();
+        Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
+        // The records last, so that the version on disk is the claim that all else is there.
+        versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
+    });
 }
 
 ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop) {

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <future>
 
 #include "content/download/download_mgr.h"
 #include "content/update/updating_client.h"
@@ -437,6 +438,28 @@ TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAga
         {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
     };
     EXPECT_EQ(device.Files(), expected);
+}
+
+// A script saves the cache list, as one that lists a file of its own does, while the install switches in: the save
+// waits for the switch, and the list on disk keeps the update's files.
+TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
+    UpdatingClient client(device, server);
+    std::future<void> save;
+    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        if (operation == "delete" && path.ends_with("/journal") && !save.valid()) {
+            save = std::async(std::launch::async, [] { VersionMgr::Instance().SaveLocalCacheVersionData(); });
+            // The file operations of the save wait for this rule to return.
+            save.wait_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    });
+    EXPECT_EQ(client.Update(), 15);
+    ASSERT_TRUE(save.valid());
+    save.get();
+    const auto list = Framework::HotUpdate::LocalCacheVersionData::FromJson(Files::Read(device.Cache(kCacheList)));
+    EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
 TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
