@@ -86,6 +86,8 @@ Engine::Routine InGameUpdateMgr::FetchManifest(std::string url, HotUpdate::StepG
 bool InGameUpdateMgr::AcceptManifest(std::string_view text) {
     try {
         DownloadManifestData manifest = DownloadManifestData::FromJson(text);
+        const CacheLayout layout = CacheLayout::Current();
+        for (const Download::DownloadFileInfo& file : manifest.assets) layout.CheckPlaceable(file.path);
         if (manifest.version.empty()) {
             CLogger::LogError(fmt::format("{}failed: ingameupdate.manifest文件为空！", kManifestLogPrefix));
             return false;
@@ -94,6 +96,7 @@ bool InGameUpdateMgr::AcceptManifest(std::string_view text) {
         if (!VersionMgr::Instance().LoadLocalVersionCode()) return false;
         VersionMgr::Instance().LoadLocalCacheVersionData();
         localManifest_ = LocalDownloadManifestData::Load(CacheLayout::Current().DownloadListFile());
+        localManifestGeneration_ = VersionMgr::Instance().CacheGeneration();
 
         remoteManifest_ = std::move(manifest);
         const auto& assets = remoteManifest_->assets;
@@ -112,8 +115,9 @@ AssetsDownloadState InGameUpdateMgr::GetAssetsDownloadState(const std::string& g
                                                             const std::vector<std::string>& files) const {
     if (files.empty()) CLogger::LogError("InGameUpdateMgr::GetAssetsDownloadState() - 参数不能为null！");
     if (IsAskedFor(groupKey)) return AssetsDownloadState::Downloading;
+    const LocalDownloadManifestData* installed = Installed();
     for (const std::string& file : files) {
-        const Download::DownloadFileInfo* local = localManifest_.GetLocalFileInfo(file);
+        const Download::DownloadFileInfo* local = installed ? installed->GetLocalFileInfo(file) : nullptr;
         if (!local) return AssetsDownloadState::DidNotDownloaded;
         const Download::DownloadFileInfo* remote = RemoteFile(file);
         if (remote && remote->md5 != local->md5) return AssetsDownloadState::HasNewUpdate;
@@ -149,6 +153,10 @@ const Download::DownloadFileInfo* InGameUpdateMgr::RemoteFile(std::string_view p
     const auto found = std::ranges::lower_bound(remoteFilesByPath_, path, {},
                                                 [&](std::uint32_t i) -> std::string_view { return assets[i].path; });
     return found != remoteFilesByPath_.end() && assets[*found].path == path ? &assets[*found] : nullptr;
+}
+
+const LocalDownloadManifestData* InGameUpdateMgr::Installed() const {
+    return VersionMgr::Instance().CacheGeneration() == localManifestGeneration_ ? &localManifest_ : nullptr;
 }
 
 bool InGameUpdateMgr::IsAskedFor(const std::string& groupKey) const {
@@ -199,7 +207,7 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     groupSteps_.Advance();
     const DownloadGroup group = groups_.front();
     const CacheLayout layout = CacheLayout::Current();
-    LocalDownloadManifestData installed = localManifest_;
+    LocalDownloadManifestData installed = Installed() ? localManifest_ : LocalDownloadManifestData();
     installed.AddDownloadItems(group.downloadList);
 
     Installer::Job job{
@@ -220,6 +228,7 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     installer_.reset();
     if (status == UnzipStatus::Success) {
         localManifest_ = std::move(installed);
+        localManifestGeneration_ = cacheGeneration_;
         VersionMgr::Instance().LocalCacheVerCode().SetVersion(VersionMgr::Instance().LocalVersion());
         EndGroup([&] { Raise(Event::GroupDownloadSuccess, group.groupKey); });
     } else if (status == UnzipStatus::DiskFull) {

@@ -73,6 +73,8 @@ private:
     bool IsAskedFor(const std::string& groupKey) const;
     /// The manifest's entry for the path, or null.
     const Download::DownloadFileInfo* RemoteFile(std::string_view path) const;
+    /// The list of what this updater has installed, or null once a deletion of the cache has taken it.
+    const LocalDownloadManifestData* Installed() const;
 
     // The steps of the first group in the queue.
     void CheckDownload();
@@ -90,6 +92,7 @@ private:
     std::optional<DownloadManifestData> remoteManifest_;
     std::vector<std::uint32_t> remoteFilesByPath_;  ///< Indices of the manifest's assets, in the order of their paths.
     LocalDownloadManifestData localManifest_;
+    uint64_t localManifestGeneration_ = 0;  ///< The cache's, as `localManifest_` was read or written.
     bool isDownloadFromSourceResServer_ = false;
 
     std::deque<DownloadGroup> groups_;

@@ -23,6 +23,11 @@ bool IsScriptBundle(std::string_view place) {
     return name.starts_with(std::string(FileUtils::LuaBundleRootDir) + "/") && name.ends_with(".data");
 }
 
+/// 0 for a missing file.
+std::uint64_t SizeOfFile(const std::string& path) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(Engine::Files::SizeOf(path).value_or(0), 0));
+}
+
 /// Throws, and so fails the pass, if the staged bundle would not load: it does not open, one of the entries that it
 /// holds does not read, or it holds more than a bundle may. Folders and later copies of a name are never unpacked.
 void CheckBundle(const std::string& place, const std::string& path) {
@@ -70,7 +75,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
             discard();
             return status;
         }
-        cacheList_.Apply(PutInPlace());
+        PutInPlace();
         if (job_.onPlaced) {
             for (std::vector<std::string>& names : placed) job_.onPlaced(std::move(names));
         }
@@ -99,7 +104,7 @@ UnzipStatus Installer::Stage(std::vector<std::vector<std::string>>& placed, cons
     return UnzipStatus::Success;
 }
 
-// Empty folders take room too, so that many of them cannot fill the disk past the check.
+// Empty folders take room too, and small files a block each, so that many of them cannot fill the disk past the check.
 std::uint64_t Installer::UnpackedSize() const {
     std::uint64_t total = 0;
     std::vector<std::string> places;
@@ -107,9 +112,7 @@ std::uint64_t Installer::UnpackedSize() const {
         const std::string source = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
         if (!IsArchive(file.path)) places.push_back(PlaceOf(file.path, false));
         const std::uint64_t size =
-            IsArchive(file.path)
-                ? ZipUtil::UnpackedSize(source, places)
-                : static_cast<std::uint64_t>(std::max<std::int64_t>(Engine::Files::SizeOf(source).value_or(0), 0));
+            IsArchive(file.path) ? ZipUtil::UnpackedSize(source, places) : RoomOf(SizeOfFile(source));
         total = Engine::SaturatingAdd(total, size);
     }
     total = Engine::SaturatingAdd(total, FolderCount(std::move(places)) * kFolderBytes);
@@ -130,22 +133,23 @@ void Installer::CheckScriptBundles() const {
     }
 }
 
-CacheChange Installer::PutInPlace() {
+void Installer::PutInPlace() {
     const CacheSwitch cacheSwitch(job_.layout);
     const auto contentPlaces =
         cacheSwitch.PlacesOf(cache_.ContentFiles(), {cache_.Folders().begin(), cache_.Folders().end()});
-    CacheChange change{cache_.ContentFiles(), contentPlaces};
-    cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, cacheList_.ToJsonAfter(change, job_.listVersion));
-    for (const auto& [name, text] : job_.records) cache_.PlaceRecord(name, text);
-    cache_.Sync();
-    Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
-
+    const CacheChange change{cache_.ContentFiles(), contentPlaces};
     std::vector<std::string> places = contentPlaces;
     for (const auto& [name, text] : job_.records) places.push_back(name);
     places.emplace_back(HotUpdateDefs::kLocalCacheVersionDataFile);
-    // The records last, so that the version on disk is the claim that all else is there.
-    versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
-    return change;
+
+    cacheList_.Commit(change, job_.listVersion, [&](const std::string& list) {
+        cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, list);
+        for (const auto& [name, text] : job_.records) cache_.PlaceRecord(name, text);
+        cache_.Sync();
+        Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
+        // The records last, so that the version on disk is the claim that all else is there.
+        versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
+    });
 }
 
 ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop) {

@@ -63,7 +63,7 @@ private:
     bool HasRoom(std::uint64_t needed) const;
     std::uint64_t UnpackedSize() const;
     void CheckScriptBundles() const;
-    CacheChange PutInPlace();
+    void PutInPlace();
     bool IsArchive(const std::string& name) const;
     ZipUtil::Result Unzip(std::size_t index, const std::stop_token& stop);
     ZipUtil::Result Copy(const std::string& name, const std::stop_token& stop);

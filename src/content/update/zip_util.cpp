@@ -1,6 +1,7 @@
 #include "content/update/zip_util.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "content/paths/content_path.h"
@@ -106,11 +107,17 @@ std::uint64_t FolderCount(std::vector<std::string> places) {
     return count;
 }
 
+std::uint64_t RoomOf(std::uint64_t size) {
+    const std::uint64_t blocks = size / kFolderBytes + (size % kFolderBytes > 0 ? 1 : 0);
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    return blocks > kMost / kFolderBytes ? kMost : blocks * kFolderBytes;
+}
+
 std::uint64_t ZipUtil::UnpackedSize(const std::string& archive, std::vector<std::string>& places) {
     if (!Engine::Files::IsFile(archive)) return 0;
     std::uint64_t size = 0;
     for (const Engine::ZipEntry& entry : CheckedEntries(Engine::ZipReader::FromFile(archive))) {
-        size = Engine::SaturatingAdd(size, entry.size);
+        size = Engine::SaturatingAdd(size, RoomOf(entry.size));
         places.push_back(PlaceOf(entry.name, IsFolder(entry)));
     }
     return size;

@@ -37,6 +37,8 @@ struct UnpackLimits {
 
 /// What a folder takes on disk, however little it holds: a block of the file systems that phones use, and a node.
 inline constexpr std::uint64_t kFolderBytes = 4096;
+/// What a file of `size` bytes takes on disk: as many whole blocks as its bytes fill, saturated.
+std::uint64_t RoomOf(std::uint64_t size);
 
 /// Where `name` lies, as the cache compares names; a folder's ends in a slash.
 std::string PlaceOf(std::string_view name, bool isFolder);
@@ -62,8 +64,8 @@ struct Result {
 Result UnZip(const std::string& archive, HotUpdate::CacheWriter& cache, const std::function<void(float)>& onProgress,
              const std::stop_token& stop);
 
-/// The sum of the sizes that the entries declare, saturated; 0 for a missing archive. The place of each entry is added
-/// to `places`. Raises for an archive that UnZip would refuse by its names or sizes.
+/// The sum of the room that the entries take at the sizes that they declare, saturated; 0 for a missing archive. The
+/// place of each entry is added to `places`. Raises for an archive that UnZip would refuse by its names or sizes.
 std::uint64_t UnpackedSize(const std::string& archive, std::vector<std::string>& places);
 
 }  // namespace ZipUtil

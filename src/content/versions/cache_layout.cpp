@@ -1,13 +1,23 @@
 #include "content/versions/cache_layout.h"
 
 #include "content/paths/file_utils.h"
+#include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
+#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/text/numbers.h"
 
 namespace Framework::HotUpdate {
 
 namespace Paths = Engine::Paths;
+
+namespace {
+
+/// The most that a file system takes for a whole path, with the NUL that ends it.
+constexpr std::size_t kMaxPathBytes = 4096;
+
+}  // namespace
 
 CacheLayout CacheLayout::Current() {
     const PathRoots& roots = FileUtils::Roots();
@@ -38,6 +48,17 @@ bool CacheLayout::IsReserved(std::string_view name) const {
         if (path.starts_with(Paths::Normalized(reserved) + "/")) return true;
     }
     return false;
+}
+
+void CacheLayout::CheckPlaceable(std::string_view name) const {
+    const CacheSwitch install(*this);
+    const std::size_t length = Paths::Normalized(name).size() + Engine::kReplacementSuffix.size();
+    for (const std::string& under : {tempRoot, inGameTempRoot, install.StagedRoot(), install.ReplacedRoot()}) {
+        if (under.size() + length >= kMaxPathBytes) {
+            throw Engine::FormatError("the path \"{}…\" is too long to be placed under \"{}\"", name.substr(0, 64),
+                                      under);
+        }
+    }
 }
 
 std::vector<std::string> CacheLayout::ListContent() const {

@@ -23,6 +23,9 @@ struct CacheLayout {
 
     /// Whether content of this name would overwrite a record or a download.
     bool IsReserved(std::string_view name) const;
+    /// Throws unless a file of this name, with what the file that replaces it adds, fits under every root where an
+    /// update writes it: a longer path is more than a file system takes, and the file could never be placed.
+    void CheckPlaceable(std::string_view name) const;
     /// The relative paths of the files on disk that are not reserved.
     std::vector<std::string> ListContent() const;
 };

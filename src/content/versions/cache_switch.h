@@ -21,6 +21,8 @@ public:
 
     /// Where an install puts its files and records before the switch, as they are to lie under the cache root.
     std::string StagedRoot() const;
+    /// Where the switch keeps what the staged content replaces, until it has ended.
+    std::string ReplacedRoot() const;
 
     /// The places, under the cache root, that the staged paths (files and folders, as they lie under `StagedRoot`)
     /// take: the highest one at which the cache has no folder yet. So a folder that the cache lacks moves in whole,
@@ -43,7 +45,6 @@ public:
 
 private:
     std::string JournalFile() const;
-    std::string ReplacedRoot() const;
     void RollBack(const std::vector<std::string>& places) const;
     void SyncAround(const std::vector<std::string>& places) const;
 

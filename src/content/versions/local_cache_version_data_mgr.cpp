@@ -53,6 +53,13 @@ void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version
     CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
 }
 
+void LocalCacheVersionDataMgr::Commit(const CacheChange& change, std::string version,
+                                      const std::function<void(const std::string& text)>& install) {
+    const std::lock_guard lock(saveMutex_);
+    install(ToJsonAfter(change, std::move(version)));
+    Apply(change);
+}
+
 std::string LocalCacheVersionDataMgr::ToJsonAfter(const CacheChange& change, std::string version) const {
     Entries changed;
     {

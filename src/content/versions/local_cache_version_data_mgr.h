@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,10 +38,11 @@ public:
 
     /// Replaces `file` with the list as it is now, for content of this version.
     void Save(const std::string& file, std::string version);
-    /// The text that `Save` would write once `change` is made.
-    std::string ToJsonAfter(const CacheChange& change, std::string version) const;
-    /// Makes `change`, once the install is in place.
-    void Apply(const CacheChange& change);
+    /// Hands `install` the text that `Save` would write once `change` is made, for content of this version, and makes
+    /// the change once `install` has put that text in place. No save comes between, since it would put back the list
+    /// without the change.
+    void Commit(const CacheChange& change, std::string version,
+                const std::function<void(const std::string& text)>& install);
 
 private:
     struct Entry {
@@ -50,6 +52,8 @@ private:
 
     using Entries = std::map<std::string, Entry>;
 
+    std::string ToJsonAfter(const CacheChange& change, std::string version) const;
+    void Apply(const CacheChange& change);
     static Entry& EntryFor(Entries& entries, std::string_view name);
     static void ApplyTo(Entries& entries, const CacheChange& change);
     static std::string ToJson(const Entries& entries, std::string version);

@@ -188,8 +188,10 @@ Engine::Routine VersionMgr::RequestVersionUpdateInfo(std::string url, OnFailure 
         CLogger::LogError(prefix + "request project.manifest error: " + error);
     } else {
         try {
-            projectManifestInfo_ = std::make_shared<const ResponseProjectManifestData>(
-                ResponseProjectManifestData::FromJson(request->Text()));
+            ResponseProjectManifestData manifest = ResponseProjectManifestData::FromJson(request->Text());
+            const CacheLayout layout = CacheLayout::Current();
+            for (const Download::DownloadFileInfo& file : manifest.assets) layout.CheckPlaceable(file.path);
+            projectManifestInfo_ = std::make_shared<const ResponseProjectManifestData>(std::move(manifest));
         } catch (const Engine::Error& failure) {
             error = failure.what();
             CLogger::LogError(prefix + "parse project.manifest exception: " + error);

@@ -182,8 +182,12 @@ std::vector<BoundedRow> ReplyRows() {
          [] {
              ReplyRow row;
              row.Start();
+             // Each nearly as long as a path below the cache's folders may be, in parts that a file system takes.
+             std::string longPath;
+             while (longPath.size() < 3795) longPath += std::string(200, 'a') + "/";
+             longPath.resize(3795);
              std::vector<std::string> paths;
-             for (int i = 0; i < 1'000; ++i) paths.push_back(fmt::format("{:04}/{}", i, std::string(4091, 'a')));
+             for (int i = 0; i < 1'000; ++i) paths.push_back(fmt::format("{:04}/{}", i, longPath));
              ExpectMemoryPerManifestByte(row, paths, 12);
          }},
         {"ManifestOfAPathLongerThanAnyFileSystemTakes",

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <future>
 
 #include "content/download/download_mgr.h"
 #include "content/update/updating_client.h"
@@ -89,6 +90,8 @@ TEST_F(HotUpdate, AnUpdateReportsEachStepAndARestartFindsItDone) {
 
 TEST_F(HotUpdate, TheVersionsAndTheFreeSpaceDecideWhatHappens) {
     constexpr int64_t kNeeded = 1000 + 52'428'800;
+    // On the disk, the file takes a whole block.
+    constexpr int64_t kNeededToInstall = 4096 + 52'428'800;
     const struct {
         Release remote;
         int64_t freeSpace;
@@ -101,7 +104,8 @@ TEST_F(HotUpdate, TheVersionsAndTheFreeSpaceDecideWhatHappens) {
         {{"1.2.7"}, -1, "2 4 15", "1.2.5"},
         {{"1.2"}, -1, "1", "1.2.5"},
         {{"1.2.7", {{"a", video}}}, kNeeded - 1, "2 4 11", "1.2.5"},
-        {{"1.2.7", {{"a", video}}}, kNeeded, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
+        {{"1.2.7", {{"a", video}}}, kNeeded, "2 4 6 7 9 10 12 11", "1.2.5"},
+        {{"1.2.7", {{"a", video}}}, kNeededToInstall, "2 4 6 7 9 10 12 16 14 15", "1.2.7"},
     };
     server.Serve("/files/a", video);
     for (const auto& [remote, freeSpace, events, versionAfter] : cases) {
@@ -201,6 +205,17 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
             UpdatingClient::ReportFreeSpace(65 << 20);
         };
     };
+    // Shorter than any file system takes, but not below the cache's folders.
+    std::string longPath;
+    while (longPath.size() < 4000) longPath += std::string(199, 'p') + "/";
+    longPath += "x";
+    // A byte each, in one folder, and still each a whole block on the disk.
+    const auto manySmallFiles = [&] {
+        std::vector<Engine::ZipInput> items;
+        for (int i = 0; i < 5000; ++i) items.push_back({fmt::format("f/{}", i), "x"});
+        archive(WriteZip(items))();
+        UpdatingClient::ReportFreeSpace(65 << 20);
+    };
 
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
@@ -213,6 +228,8 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"path that is the folder of another", publish({{"a/x", "1"}, {"a", "2"}}), 3},
         {"path where a file's replacement is written", publish({{"a.replacement~", "1"}, {"a", "2"}}), 3},
         {"path of the transfer record", publish({{std::string(HotUpdateDefs::kBreakpointTransferInfoFile), "x"}}), 3},
+        {"path with a part too long to be placed", publish({{"a/" + std::string(250, 'n'), "1"}}), 3},
+        {"path too long to be placed under the cache", publish({{longPath, "1"}}), 3},
         {"refused", manifestWith(server.RefusingUrl(), oneFile), 8, 3},
         {"other scheme", manifestWith("file:///etc", R"({"path":"passwd","size":1})"), 8, 6},
         {"short body", serve(kVideo, {video.substr(0, 404)}), 8, 1},
@@ -233,6 +250,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"no room to unpack", tooBigToUnpack, 11},
         {"no room for empty folders", tooManyFolders(""), 11},
         {"no room for the folders of files", tooManyFolders("x"), 11},
+        {"no room for the blocks of small files", manySmallFiles, 11},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -420,6 +438,28 @@ TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAga
         {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
     };
     EXPECT_EQ(device.Files(), expected);
+}
+
+// A script saves the cache list, as one that lists a file of its own does, while the install switches in: the save
+// waits for the switch, and the list on disk keeps the update's files.
+TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
+    UpdatingClient client(device, server);
+    std::future<void> save;
+    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        if (operation == "delete" && path.ends_with("/journal") && !save.valid()) {
+            save = std::async(std::launch::async, [] { VersionMgr::Instance().SaveLocalCacheVersionData(); });
+            // The file operations of the save wait for this rule to return.
+            save.wait_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    });
+    EXPECT_EQ(client.Update(), 15);
+    ASSERT_TRUE(save.valid());
+    save.get();
+    const auto list = Framework::HotUpdate::LocalCacheVersionData::FromJson(Files::Read(device.Cache(kCacheList)));
+    EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
 TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {

@@ -102,15 +102,39 @@ TEST_F(InGameUpdate, TheInstalledListFollowsTheCacheWhereNamesClash) {
     EXPECT_EQ(device.Files()["a1/b"], "spelled otherwise");
 }
 
+// A script deletes the cache, as a repair of the client does: the groups in it are gone, whatever groups come after.
+TEST_F(InGameUpdate, TheGroupsOfADeletedCacheAreNoLongerInstalled) {
+    const auto install = [&](InGameUpdateMgr& updater, const std::string& group, const std::string& file) {
+        updater.StartDownload(group, {file});
+        ASSERT_EQ(NextEvent(), "104" + group);
+        updater.DoNext();
+        ASSERT_EQ(NextEvent(), "107" + group);
+    };
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "101");
+    install(updater, "A", "a1");
+    client->Lua("Framework.HotUpdate.VersionMgr.Instance:DeleteAllLocal()");
+    EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1"}), AssetsDownloadState::DidNotDownloaded);
+    install(updater, "B", "b1");
+    EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1"}), AssetsDownloadState::DidNotDownloaded);
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::Latest);
+}
+
 TEST_F(InGameUpdate, EveryFailureIsReportedAndCanBeOvercome) {
     const auto failCopiesWith = [&](int code) {
         Engine::Local<Engine::FileFaults>().FailNth(1, code, device.Cache("a1"));
     };
-    server.ServeOnce("/manifest/game/ingameupdate.manifest", Reply{R"({"version":"1","assets":[{"path":"../x"}]})"});
+    std::string longPath;
+    while (longPath.size() < 4000) longPath += std::string(199, 'p') + "/";
+    for (const std::string& path : {std::string("../x"), longPath + "x"}) {
+        server.ServeOnce("/manifest/game/ingameupdate.manifest",
+                         Reply{fmt::format(R"({{"version":"1","assets":[{{"path":"{}"}}]}})", path)});
+    }
     InGameUpdateMgr& updater = Start();
-    ASSERT_EQ(NextEvent(), "102");
-    updater.DoNext();
-    ASSERT_EQ(NextEvent(), "101");
+    for (const char* event : {"102", "102", "101"}) {
+        ASSERT_EQ(NextEvent(), event);
+        updater.DoNext();
+    }
 
     client->ReportFreeSpace(0);
     updater.StartDownload("A", {"a1"});
