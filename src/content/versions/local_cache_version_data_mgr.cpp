@@ -18,6 +18,7 @@ void LocalCacheVersionDataMgr::Init(const std::vector<std::string>& listedNames,
     byLowerCaseName_.clear();
     for (const std::string& file : filesOnDisk) EntryFor(byLowerCaseName_, file);
     for (const std::string& name : listedNames) EntryFor(byLowerCaseName_, name).listed = true;
+    installedVersion_.reset();
 }
 
 void LocalCacheVersionDataMgr::Clear() {
@@ -47,7 +48,7 @@ void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version
     std::string text;
     {
         const std::lock_guard listLock(mutex_);
-        text = ToJson(byLowerCaseName_, std::move(version));
+        text = ToJson(byLowerCaseName_, installedVersion_.value_or(std::move(version)));
     }
     Engine::Files::Replace(file, text);
     CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
@@ -56,8 +57,13 @@ void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version
 void LocalCacheVersionDataMgr::Commit(const CacheChange& change, std::string version,
                                       const std::function<void(const std::string& text)>& install) {
     const std::lock_guard lock(saveMutex_);
-    install(ToJsonAfter(change, std::move(version)));
-    Apply(change);
+    install(ToJsonAfter(change, version));
+    Apply(change, std::move(version));
+}
+
+void LocalCacheVersionDataMgr::VersionAdopted() {
+    const std::lock_guard lock(mutex_);
+    installedVersion_.reset();
 }
 
 std::string LocalCacheVersionDataMgr::ToJsonAfter(const CacheChange& change, std::string version) const {
@@ -70,12 +76,13 @@ std::string LocalCacheVersionDataMgr::ToJsonAfter(const CacheChange& change, std
     return ToJson(changed, std::move(version));
 }
 
-void LocalCacheVersionDataMgr::Apply(const CacheChange& change) {
+void LocalCacheVersionDataMgr::Apply(const CacheChange& change, std::string version) {
     for (const std::string& place : change.added) {
         CLogger::Log(fmt::format("VersionMgr::UpdateLocalCacheData() - UpdateLocalCacheData: {}", place));
     }
     const std::lock_guard lock(mutex_);
     ApplyTo(byLowerCaseName_, change);
+    installedVersion_ = std::move(version);
 }
 
 void LocalCacheVersionDataMgr::ApplyTo(Entries& entries, const CacheChange& change) {

@@ -36,13 +36,16 @@ public:
     /// The path under the cache root at which to write `name`: over an earlier file whatever its case, if there is one.
     std::string PlaceFor(std::string_view name);
 
-    /// Replaces `file` with the list as it is now, for content of this version.
+    /// Replaces `file` with the list as it is now, for content of this version: of the content that an install has
+    /// put in place, until its version is adopted.
     void Save(const std::string& file, std::string version);
     /// Hands `install` the text that `Save` would write once `change` is made, for content of this version, and makes
     /// the change once `install` has put that text in place. No save comes between, since it would put back the list
-    /// without the change.
+    /// without the change, nor one that names an older version before this one is adopted.
     void Commit(const CacheChange& change, std::string version,
                 const std::function<void(const std::string& text)>& install);
+    /// The client has taken up the version of the content that it runs on: saves name that one again.
+    void VersionAdopted();
 
 private:
     struct Entry {
@@ -53,7 +56,7 @@ private:
     using Entries = std::map<std::string, Entry>;
 
     std::string ToJsonAfter(const CacheChange& change, std::string version) const;
-    void Apply(const CacheChange& change);
+    void Apply(const CacheChange& change, std::string version);
     static Entry& EntryFor(Entries& entries, std::string_view name);
     static void ApplyTo(Entries& entries, const CacheChange& change);
     static std::string ToJson(const Entries& entries, std::string version);
@@ -61,6 +64,7 @@ private:
     std::mutex saveMutex_;  ///< Apart from `mutex_`, so that a look-up never waits for the disk.
     mutable std::mutex mutex_;
     Entries byLowerCaseName_;
+    std::optional<std::string> installedVersion_;  ///< Of the last install, until it is adopted.
 };
 
 }  // namespace Framework::HotUpdate

@@ -286,6 +286,7 @@ std::string VersionMgr::VersionRecordText(const std::string& version) {
 
 void VersionMgr::AdoptVersion(const std::string& version) {
     LocalCacheVerCode().SetVersion(version);
+    cacheList_.VersionAdopted();
     localVerCode_.emplace(version);
     CLogger::Log("VersionMgr::UpdateLocalVersionData() - UpdateLocalVersionData:" + version);
 }
