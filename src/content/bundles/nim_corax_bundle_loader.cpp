@@ -119,16 +119,17 @@ void NimCoraxBundleLoader::Start() {
 
 void NimCoraxBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
     LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start0", assetBundleName);
-    RequestBundle(assetBundleName, [name = assetBundleName, func, asked = Moment()](Resource& res) {
-        LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
-        res.Retain();
-        Engine::AssetBundle* bundle = UsableBundle(res);
-        const Moment called;
-        func(std::make_shared<AssetBundleObject>(name, bundle));
-        LoadLog::Write(
-            "[NimCoraxAssetLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds", name,
-            Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
-    });
+    RequestBundle(
+        assetBundleName, [self = Engine::Handle(this), name = assetBundleName, func, asked = Moment()](Resource& res) {
+            LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
+            self->RetainForScripts(res);
+            Engine::AssetBundle* bundle = UsableBundle(res);
+            const Moment called;
+            func(std::make_shared<AssetBundleObject>(name, bundle));
+            LoadLog::Write(
+                "[NimCoraxAssetLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds",
+                name, Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
+        });
 }
 
 void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
@@ -137,7 +138,7 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
     LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start0", order.bundleName, order.name);
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-        res.Retain();
+        self->RetainForScripts(res);
         self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
     });
 }
@@ -148,7 +149,7 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
     LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start0", order.bundleName, order.name);
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
-        res.Retain();
+        self->RetainForScripts(res);
         self->StartLastingRoutine(
             DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single));
     });
@@ -156,11 +157,16 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
     const Resource::Ptr res = ResourceCache::Instance().GetResourceNoLoadIfNotExists(assetBundleName);
-    if (!res) return;
+    if (!res || !GiveBackForScripts(res->ResPath, assetBundleName)) return;
     res->Release();
     // A sweep looks at the whole cache, so one serves all the unloads of a frame.
     const int frame = Engine::Time::FrameCount();
     if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartLastingRoutine(SweepNextFrame());
+}
+
+void NimCoraxBundleLoader::RetainForScripts(Resource& res) {
+    res.Retain();
+    HoldForScripts(res.ResPath);
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

@@ -2,6 +2,10 @@
 
 #include "content/bundles/bundle_loader.h"
 
+namespace Framework {
+class Resource;
+}
+
 namespace Velk {
 
 /// The framework's loader, on top of the resource cache. When it starts, it puts the cache into bundle mode, loads the
@@ -27,6 +31,8 @@ public:
     std::string GetDownloadingURL(const std::string& assetBundleName) const override;
 
 private:
+    /// The scripts' reference to a bundle that a request has delivered.
+    void RetainForScripts(Framework::Resource& res);
     const Engine::AssetBundleManifest& RequireManifest() const override;
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;
 

@@ -50,6 +50,23 @@ TEST_P(BundleManagerTest, ATemplateComesWithItsDependencyAndUnloadingLeavesNothi
     EXPECT_EQ(Framework::ResourceCache::Instance().Count(), GetParam() ? 1 : 0) << "the manifest alone";
 }
 
+// An unload beyond the scripts' loads would take the count that the bundle which needs it holds.
+TEST_P(BundleManagerTest, UnloadsBeyondTheScriptsLoadsAreRefused) {
+    Start();
+    Lua(R"lua(
+        local handle = await(function(done) manager.LoadAssetBundleAsync("hero", done) end)
+        for _ = 1, 2 do manager.UnloadAssetBundle("skin") end
+        wait(2)
+        local hero = Engine.Object.Instantiate(handle:LoadAsset("hero", Engine.SceneObject))
+        equal(hero:GetComponent(Test.Holder).asset.text, "green")
+        for _ = 1, 2 do manager.UnloadAssetBundle("hero") end
+        wait(2)
+        assert(not handle:Contains("hero"))
+    )lua");
+    for (const char* name : {"skin", "hero"})
+        EXPECT_TRUE(Logged(fmt::format("UnloadAssetBundle {}: the scripts hold no load of it", name))) << name;
+}
+
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
     Start();
     Lua(R"lua(
