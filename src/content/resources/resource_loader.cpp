@@ -9,6 +9,8 @@ void IResourceLoader::ReportTo(ResourceCache& cache) {
 }
 
 void IResourceLoader::Report(Resource& res) const {
+    // Nobody is left to let go of it.
+    if (res.IsDestroy()) res.ReleaseContent();
     res.IsDone = true;
     res.Release();
     if (const auto cache = cache_.lock()) cache->OnResourceDone(res, res.IsSuccess());

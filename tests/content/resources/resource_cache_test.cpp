@@ -157,6 +157,20 @@ TEST_F(ResourceCacheTest, ABundleGetsTwoTriesAndAFailedOneIsForgotten) {
     }
 }
 
+// Once by a script's call, once by a loader that has been replaced, which the new one cannot withdraw it from.
+TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoad) {
+    bundles.Add("a", {{"a.txt", "a"}}).Add("b", {{"b.txt", "b"}});
+    Boot();
+    Lua(R"lua(
+        local a, b = cache:GetResource("a", nil), cache:GetResource("b", nil)
+        a:Destroy()
+        cache:Init(root, Framework.ResourceLoadMode.AssetBundle, false)
+        cache:DestroyResource(b)
+        waitUntil(function() return a.IsDone and b.IsDone end)
+        equal({#Engine.AssetBundle.GetAllLoaded(), a.IsDestroy, b.IsDestroy, a.assetBundle, b.assetBundle}, {0, true, true})
+    )lua");
+}
+
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     Boot({{"assets/Android/note", "\xEF\xBB\xBFhello"}});
     Lua(R"lua(
