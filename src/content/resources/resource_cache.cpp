@@ -54,7 +54,7 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
                                          ResourceType resType, bool needPreloadAsset) {
     RequireInit();
     const auto found = resources_.find(KeyOf(resPath, resType));
-    const Resource::Ptr known = found == resources_.end() ? nullptr : found->second;
+    const Resource::Ptr known = found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
             GetAssetAsync(*known, [known, listener](Engine::Object*) { listener(*known); });
@@ -71,10 +71,11 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
     return res;
 }
 
+// One that a script has destroyed holds nothing any more, and is asked for anew.
 Resource::Ptr ResourceCache::GetResourceNoLoadIfNotExists(const std::string& resPath) const {
     auto found = resources_.find(resPath);
     if (found == resources_.end()) found = resources_.find(KeyOf(resPath, ResourceType::ASSET_BUNDLE));
-    return found == resources_.end() ? nullptr : found->second;
+    return found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
 }
 
 std::string ResourceCache::KeyOf(std::string_view resPath, ResourceType resType) const {
@@ -203,6 +204,7 @@ void ResourceCache::DestroyResource(Resource& res) {
 }
 
 void ResourceCache::DestroyUnusedResources() {
+    std::erase_if(resources_, [](const auto& entry) { return entry.second->IsDestroy(); });
     std::vector<Resource::Ptr> candidates;
     for (const auto& [path, res] : resources_) candidates.push_back(res);
     while (!candidates.empty()) {

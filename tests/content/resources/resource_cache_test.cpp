@@ -158,7 +158,7 @@ TEST_F(ResourceCacheTest, ABundleGetsTwoTriesAndAFailedOneIsForgotten) {
 }
 
 // Once by a script's call, once by a loader that has been replaced, which the new one cannot withdraw it from.
-TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoad) {
+TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoadAndIsAskedForAnew) {
     bundles.Add("a", {{"a.txt", "a"}}).Add("b", {{"b.txt", "b"}});
     Boot();
     Lua(R"lua(
@@ -166,9 +166,21 @@ TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoad) {
         a:Destroy()
         cache:Init(root, Framework.ResourceLoadMode.AssetBundle, false)
         cache:DestroyResource(b)
-        waitUntil(function() return a.IsDone and b.IsDone end)
-        equal({#Engine.AssetBundle.GetAllLoaded(), a.IsDestroy, b.IsDestroy, a.assetBundle, b.assetBundle}, {0, true, true})
+        local heard = await(function(done) cache:GetResource("a", done) end)
+        waitUntil(function() return b.IsDone end)
+        equal({#Engine.AssetBundle.GetAllLoaded(), heard == a, heard.IsSuccess, a.IsSuccess, a.assetBundle, b.assetBundle},
+              {1, false, true, false})
+
+        a = heard
+        a:Destroy()
+        assert(not cache:GetResourceNoLoadIfNotExists("a"))
+        local again = await(function(done) cache:GetResource("A", done) end)
+        assert(again ~= a and again.assetBundle:Contains("a.txt"))
+        cache:DestroyUnusedResources()
+        equal({cache:GetResourceNoLoadIfNotExists("a"), #Engine.AssetBundle.GetAllLoaded()}, {nil, 0})
     )lua");
+    for (const char* name : {"a", "b"})
+        EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: it was destroyed while it loaded", name))) << name;
 }
 
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
