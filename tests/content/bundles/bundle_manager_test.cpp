@@ -178,6 +178,16 @@ TEST_F(SimulationTest, WithoutAManifestTheScriptsStartAndTheirRequestsFail) {
                 TakeError("hero.data"));
 }
 
+// As the framework's loader refuses it, so that no dependency's address leaves the bundles' folder.
+TEST_F(SimulationTest, AManifestWithANameOutsideTheBundlesIsRefused) {
+    bundles.Add("hero", {{"hero.txt", "hero"}}, {"../../secret"});
+    Boot({}, false);
+    Lua("equal({await(function(done) manager.LoadAssetAsync('hero', 'hero', nil, done) end)}, {nil, true})");
+    EXPECT_TRUE(TakeError(
+        R"(The main manifest main_manifest.data is refused: the dependency "../../secret.data" of hero.data is not allowed)"));
+    EXPECT_TRUE(TakeError("Please initialize AssetBundleManifest") && TakeError("hero.data"));
+}
+
 struct ExpansionFileTest : Testing::ContentTest {
     ExpansionFileTest() : ContentTest("main.1.game.obb") {}
 };
