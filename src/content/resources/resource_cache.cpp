@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include "content/bundles/bundle_manager.h"
+#include "content/paths/file_utils.h"
 #include "content/resources/asset_async_loader.h"
 #include "content/resources/asset_bundle_dependency.h"
 #include "content/resources/bundle_resource_loader.h"
@@ -78,9 +79,16 @@ Resource::Ptr ResourceCache::GetResourceNoLoadIfNotExists(const std::string& res
     return found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
 }
 
+// A bundle's file name is its name too, so that the lists of all bundles, which give file names, ask for the bundles
+// that others depend on. A name that is left still ending in the extension would be another file.
 std::string ResourceCache::KeyOf(std::string_view resPath, ResourceType resType) const {
     const bool isBundleName = resType == ResourceType::ASSET_BUNDLE && mode_ != ResourceLoadMode::Direct;
-    return isBundleName ? Engine::Strings::ToLower(resPath) : std::string(resPath);
+    if (!isBundleName) return std::string(resPath);
+    constexpr std::string_view kExtension = FileUtils::ASSET_BUNDLE_EXTENSION;
+    std::string key = Engine::Strings::ToLower(resPath);
+    const std::string_view name = std::string_view(key).substr(0, key.size() - kExtension.size());
+    if (key.ends_with(kExtension) && !name.ends_with(kExtension)) key.resize(name.size());
+    return key;
 }
 
 Resource::Ptr ResourceCache::Enter(const std::string& resPath, ResourceType resType) {

@@ -339,16 +339,27 @@ TEST_F(ResourceCacheTest, ACacheThatAScriptMakesCallsItsOwnListeners) {
     )lua");
 }
 
-// Bundle names are lower case, so a name in another case is the same bundle.
-TEST_F(ResourceCacheTest, ABundleAskedForInMixedCaseIsTheOneBundleOfThatName) {
+// Bundle names are lower case, so a name in another case is the same bundle; so is its file name, which the list of all
+// bundles gives, and a bundle needed by one already loaded is not loaded twice.
+TEST_F(ResourceCacheTest, ABundleAskedForInMixedCaseOrByItsFileNameIsTheOneBundleOfThatName) {
     bundles.Add("ui/main", {{"ui/main.txt", "a"}}, {"ui/common"}).Add("ui/common", {{"ui/common.txt", "c"}});
+    bundles.Add("x.data", {{"x.txt", "x"}});
     BootWithManifest();
     Lua(R"lua(
         local handle = await(function(done) manager.LoadAssetBundleAsync("UI/Main", done) end)
         local res = cache:GetResourceNoLoadIfNotExists("ui/main")
         assert(handle:Contains("ui/main.txt") and res == cache:GetResourceNoLoadIfNotExists("UI/Main"))
         equal({res.ResPath, res.RefCount, #res:GetDependencies()}, {"ui/main", 2, 1})
-        assert(await(function(done) cache:GetResource("Ui/Main", done) end) == res)
+        assert(await(function(done) cache:GetResource("Ui/Main.DATA", done) end) == res)
+
+        local loaded = #Engine.AssetBundle.GetAllLoaded()
+        local common = await(function(done) manager.LoadAssetBundleAsync("ui/common.data", done) end)
+        equal({#Engine.AssetBundle.GetAllLoaded(), common:Contains("ui/common.txt")}, {loaded, true})
+        assert(res:GetDependencies("ui/common") == cache:GetResourceNoLoadIfNotExists("ui/common.data"))
+        local x = await(function(done) cache:GetResource("x.data.data", done) end)
+        equal({x.ResPath, x.assetBundle:Contains("x.txt")}, {"x.data.data", true})
+
+        manager.UnloadAssetBundle("ui/common")
         manager.UnloadAssetBundle("UI/MAIN")
         wait(2)
         assert(res.IsDestroy and not cache:GetResourceNoLoadIfNotExists("ui/common"))
