@@ -19,15 +19,16 @@ std::vector<std::string> IBundleLoader::GetAllAssetBundles() const {
     return RequireManifest().GetAllAssetBundles();
 }
 
-bool IBundleLoader::GiveBackForScripts(const std::string& key, const std::string& assetBundleName) {
+bool IBundleLoader::GiveBackForScripts(const std::string& key) {
     const auto held = scriptHolds_.find(key);
-    if (held == scriptHolds_.end()) {
-        Framework::CLogger::LogWarn(
-            fmt::format("UnloadAssetBundle {}: the scripts hold no load of it that is not unloaded", assetBundleName));
-        return false;
-    }
+    if (held == scriptHolds_.end()) return false;
     if (--held->second == 0) scriptHolds_.erase(held);
     return true;
+}
+
+void IBundleLoader::RefuseUnload(const std::string& assetBundleName) {
+    Framework::CLogger::LogWarn(
+        fmt::format("UnloadAssetBundle {}: the scripts hold no load of it that is not unloaded", assetBundleName));
 }
 
 void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func) {

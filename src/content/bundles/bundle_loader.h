@@ -51,9 +51,11 @@ protected:
     virtual Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) = 0;
     /// Counts a load that the scripts are to give back with one unload of its bundle.
     void HoldForScripts(const std::string& key) { ++scriptHolds_[key]; }
-    /// Gives back one of the scripts' loads. An unload beyond them is logged and refused: it would take the count
-    /// of another holder, such as a bundle that needs this one.
-    bool GiveBackForScripts(const std::string& key, const std::string& assetBundleName);
+    /// Whether the scripts held a load under the key, which they give back.
+    bool GiveBackForScripts(const std::string& key);
+    /// An unload beyond the scripts' loads is refused: it would take the count of another holder, such as a bundle
+    /// that needs this one.
+    static void RefuseUnload(const std::string& assetBundleName);
     void FreeSlot() { --currTaskCount_; }
     int CurrTaskCount() const { return currTaskCount_; }
     size_t QueuedTaskCount() const { return taskQueue_.size(); }

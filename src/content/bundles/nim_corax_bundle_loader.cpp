@@ -36,10 +36,6 @@ struct Order {
     Moment asked;
 };
 
-void RequestBundle(const std::string& name, Resource::Handler onComplete) {
-    ResourceCache::Instance().GetResource(name, std::move(onComplete));
-}
-
 /// A bundle whose dependency failed has loaded, but must not be used.
 Engine::AssetBundle* UsableBundle(const Resource& res) {
     return res.IsSuccess() ? res.Bundle() : nullptr;
@@ -122,7 +118,7 @@ void NimCoraxBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, Scr
     RequestBundle(
         assetBundleName, [self = Engine::Handle(this), name = assetBundleName, func, asked = Moment()](Resource& res) {
             LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
-            self->RetainForScripts(res);
+            self->TakeDelivery(res);
             Engine::AssetBundle* bundle = UsableBundle(res);
             const Moment called;
             func(std::make_shared<AssetBundleObject>(name, bundle));
@@ -138,7 +134,7 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
     LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start0", order.bundleName, order.name);
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-        self->RetainForScripts(res);
+        self->TakeDelivery(res);
         self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
     });
 }
@@ -149,7 +145,7 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
     LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start0", order.bundleName, order.name);
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
-        self->RetainForScripts(res);
+        self->TakeDelivery(res);
         self->StartLastingRoutine(
             DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single));
     });
@@ -157,16 +153,37 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
     const Resource::Ptr res = ResourceCache::Instance().GetResourceNoLoadIfNotExists(assetBundleName);
-    if (!res || !GiveBackForScripts(res->ResPath, assetBundleName)) return;
+    if (!res) return;
+    if (!GiveBackForScripts(res->ResPath)) return UnloadBeforeDelivery(res->ResPath, assetBundleName);
     res->Release();
     // A sweep looks at the whole cache, so one serves all the unloads of a frame.
     const int frame = Engine::Time::FrameCount();
     if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartLastingRoutine(SweepNextFrame());
 }
 
-void NimCoraxBundleLoader::RetainForScripts(Resource& res) {
+void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onComplete) {
+    ResourceCache& cache = ResourceCache::Instance();
+    ++undelivered_[cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE)].requests;
+    cache.GetResource(name, std::move(onComplete));
+}
+
+// An unload that came before the delivery is given effect now; the sweep that it orders comes in the next frame.
+void NimCoraxBundleLoader::TakeDelivery(Resource& res) {
     res.Retain();
     HoldForScripts(res.ResPath);
+    const auto waiting = undelivered_.find(res.ResPath);
+    if (waiting == undelivered_.end()) return;
+    const bool isUnloaded = waiting->second.unloaded > 0;
+    waiting->second.unloaded -= isUnloaded;
+    if (--waiting->second.requests == 0) undelivered_.erase(waiting);
+    if (isUnloaded) UnloadAssetBundle(res.ResPath);
+}
+
+void NimCoraxBundleLoader::UnloadBeforeDelivery(const std::string& key, const std::string& assetBundleName) {
+    const auto waiting = undelivered_.find(key);
+    if (waiting == undelivered_.end() || waiting->second.unloaded == waiting->second.requests)
+        return RefuseUnload(assetBundleName);
+    ++waiting->second.unloaded;
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

@@ -124,7 +124,7 @@ void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::st
 
 void SimulationBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
-    if (GiveBackForScripts(name, assetBundleName)) AssetBundleManager::Get().UnloadAssetBundle(name);
+    GiveBackForScripts(name) ? AssetBundleManager::Get().UnloadAssetBundle(name) : RefuseUnload(assetBundleName);
 }
 
 void SimulationBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

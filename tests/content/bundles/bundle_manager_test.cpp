@@ -138,6 +138,28 @@ TEST_P(BundleManagerTest, LoadsGoOnWhileTheManagerIsInactive) {
 INSTANTIATE_TEST_SUITE_P(, BundleManagerTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Framework" : "Simulation"; });
 
+struct FrameworkLoaderTest : Testing::ContentTest {};
+
+// An unload that comes before its request has been delivered takes effect once it has been: the scripts still get
+// what they asked for, and nothing stays loaded for them.
+TEST_F(FrameworkLoaderTest, AnUnloadBeforeTheDeliveryGivesItsReferenceBackThen) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    BootWithManifest();
+    Lua(R"lua(
+        local handle, template
+        manager.LoadAssetBundleAsync("skin", function(h) handle = h end)
+        manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, function(t) template = t end)
+        manager.UnloadAssetBundle("skin")
+        manager.UnloadAssetBundle("hero")
+        waitUntil(function() return handle and template end)
+        wait(2)
+        equal(Engine.Object.Instantiate(template):GetComponent(Test.Holder).asset.text, "green")
+        equal({cache:GetResourceNoLoadIfNotExists("skin"), cache:GetResourceNoLoadIfNotExists("hero"), handle:Contains("skin.txt")},
+              {nil, nil, false})
+    )lua");
+    EXPECT_FALSE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
+}
+
 struct SimulationTest : Testing::ContentTest {};
 
 TEST_F(SimulationTest, AFailedDownloadIsTriedAgainByTheNextRequest) {
