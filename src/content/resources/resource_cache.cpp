@@ -24,6 +24,19 @@ ResourceCache::~ResourceCache() {
     for (const auto& [path, res] : resources_) res->SetDependencies({});
 }
 
+namespace {
+
+// A path is one resource, of the kind that it was first asked for as; another kind gets that, which is not what was
+// meant. Scripts may leave the kind out of a request for what they have asked for already, which then asks for a
+// bundle; a bundle that another needs is asked for as one.
+void CheckKind(const Resource& known, ResourceType asked) {
+    if (known.ResType == asked) return;
+    CLogger::LogError(fmt::format("The resource [{}] is asked for as kind {}, but it is loaded as kind {}",
+                                  known.ResPath, static_cast<int>(asked), static_cast<int>(known.ResType)));
+}
+
+}  // namespace
+
 void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem) {
     mode_ = loadMode;
     assetLoader_ = hangGO.AddComponent<AssetAsyncLoader>();
@@ -56,6 +69,7 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
     RequireInit();
     const auto found = resources_.find(KeyOf(resPath, resType));
     const Resource::Ptr known = found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
+    if (known && resType != ResourceType::ASSET_BUNDLE) CheckKind(*known, resType);
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
             GetAssetAsync(*known, [known, listener](Engine::Object*) { listener(*known); });
@@ -125,6 +139,7 @@ void ResourceCache::LoadWithDependencies(const Resource::Ptr& res) {
         }
         const std::string& name = visit.names[visit.dependencies.size()];
         const Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
+        if (known) CheckKind(*known, ResourceType::ASSET_BUNDLE);
         const Resource::Ptr dependency = known ? known : Enter(name, ResourceType::ASSET_BUNDLE);
         visit.dependencies.push_back(dependency);
         if (!known) descend(dependency);

@@ -213,6 +213,24 @@ TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     }
 }
 
+// The path is one resource, so the second kind gets the first one's: that is an error, and it says so.
+TEST_F(ResourceCacheTest, AResourceAskedForAsAnotherKindIsLogged) {
+    bundles.Add("a", {{"a.txt", "a"}}, {"note"}).Add("note", {{"note.txt", "note"}});
+    BootWithManifest({{"assets/Android/note", "text"}});
+    Lua(R"lua(
+        local kind = Framework.ResourceType
+        local note = await(function(done) cache:GetResource("note", done, nil, kind.TEXT) end)
+        equal(await(function(done) cache:GetResource("note", done) end), note)
+        equal(await(function(done) cache:GetResource("note", done, nil, kind.TEXTURE) end), note)
+        assert(await(function(done) cache:GetResource("a", done) end):GetDependencies("note") == note)
+    )lua");
+    for (const int asked : {3, 0}) {
+        EXPECT_TRUE(
+            TakeError(fmt::format("The resource [note] is asked for as kind {}, but it is loaded as kind 2", asked)))
+            << asked;
+    }
+}
+
 TEST_F(ResourceCacheTest, DependenciesComeFirstAndGoWithTheirLastUser) {
     bundles.Add("a", {}, {"old.data/b", "c"}).Add("old.data/b", {}, {"c"}).Add("c", {}).Add("d", {}, {"c"});
     BootWithManifest();
