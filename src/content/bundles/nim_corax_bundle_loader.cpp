@@ -61,9 +61,9 @@ Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, co
         order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine DeliverScene(Order order, Engine::LoadSceneMode mode) {
+Routine DeliverScene(Order order, Engine::LoadSceneMode mode, Engine::Handle<Engine::AssetBundle> bundle) {
     const Moment bundleLoaded;
-    const auto request = Engine::LoadSceneAsync(order.name, mode);
+    const auto request = Engine::LoadBundleSceneAsync(std::move(bundle), order.name, mode);
     co_await request;
     if (request->Succeeded()) {
         LoadLog::Write("[NimCoraxAssetLoader] {} loaded successfully in {}({}/{}) seconds", order.name,
@@ -146,8 +146,8 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
         self->TakeDelivery(res);
-        self->StartLastingRoutine(
-            DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single));
+        self->StartLastingRoutine(DeliverScene(
+            order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single, UsableBundle(res)));
     });
 }
 

@@ -99,8 +99,9 @@ AssetBundleManager::Operation AssetBundleManager::LoadLevelAsync(const std::stri
                                                                  std::string levelName, bool isAdditive) {
     Log(LogType::Info, fmt::format("Loading {} from {} bundle", levelName, assetBundleName));
     const auto mode = isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single;
-    return Request(assetBundleName,
-                   [levelName, mode](AssetBundle&) { return Engine::LoadSceneAsync(levelName, mode); });
+    return Request(assetBundleName, [levelName, mode](AssetBundle& bundle) {
+        return Engine::LoadBundleSceneAsync(bundle, levelName, mode);
+    });
 }
 
 AssetBundleManager::Operation AssetBundleManager::Request(const std::string& assetBundleName,

@@ -77,6 +77,19 @@ TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
     )lua");
 }
 
+// The scene is the one in the bundle asked for, also when a bundle loaded before it has a scene of the same name.
+TEST_P(BundleManagerTest, ASceneComesFromTheBundleAskedFor) {
+    for (const char* side : {"east", "west"})
+        bundles.Add(side,
+                    {{fmt::format("{}/port.scene", side), fmt::format(R"({{"children": [{{"name": "{}"}}]}})", side)}});
+    Start();
+    Lua(R"lua(
+        await(function(done) manager.LoadAssetBundleAsync("east", done) end)
+        equal(await(function(done) manager.LoadSceneAsync("west", "Port", false, done) end), "success")
+        assert(Engine.SceneObject.Find("west") and not Engine.SceneObject.Find("east"))
+    )lua");
+}
+
 TEST_P(BundleManagerTest, FailuresReachTheScript) {
     Lua("fails('BundleManager', manager.UnloadAssetBundle, 'hero')");
     Start();
