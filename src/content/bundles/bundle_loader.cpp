@@ -1,6 +1,7 @@
 #include "content/bundles/bundle_loader.h"
 
 #include "content/paths/file_utils.h"
+#include "core/logging/clogger.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/resources.h"
 
@@ -16,6 +17,18 @@ Engine::Hash128 IBundleLoader::GetAssetBundleHash(const std::string& assetBundle
 
 std::vector<std::string> IBundleLoader::GetAllAssetBundles() const {
     return RequireManifest().GetAllAssetBundles();
+}
+
+bool IBundleLoader::GiveBackForScripts(const std::string& key) {
+    const auto held = scriptHolds_.find(key);
+    if (held == scriptHolds_.end()) return false;
+    if (--held->second == 0) scriptHolds_.erase(held);
+    return true;
+}
+
+void IBundleLoader::RefuseUnload(const std::string& assetBundleName) {
+    Framework::CLogger::LogWarn(
+        fmt::format("UnloadAssetBundle {}: the scripts hold no load of it that is not unloaded", assetBundleName));
 }
 
 void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 
 #include "platform/assets/hash128.h"
 #include "platform/scene/component.h"
@@ -48,6 +49,13 @@ protected:
     virtual const Engine::AssetBundleManifest& RequireManifest() const = 0;
     /// Runs one task; it calls FreeSlot once, and raises nothing. It ends a frame after calling the function.
     virtual Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) = 0;
+    /// Counts a load that the scripts are to give back with one unload of its bundle.
+    void HoldForScripts(const std::string& key) { ++scriptHolds_[key]; }
+    /// Whether the scripts held a load under the key, which they give back.
+    bool GiveBackForScripts(const std::string& key);
+    /// An unload beyond the scripts' loads is refused: it would take the count of another holder, such as a bundle
+    /// that needs this one.
+    static void RefuseUnload(const std::string& assetBundleName);
     void FreeSlot() { --currTaskCount_; }
     int CurrTaskCount() const { return currTaskCount_; }
     size_t QueuedTaskCount() const { return taskQueue_.size(); }
@@ -58,6 +66,7 @@ private:
     const int maxTaskCount_;
     int currTaskCount_ = 0;
     std::deque<Task> taskQueue_;
+    std::unordered_map<std::string, int> scriptHolds_;
 };
 
 }  // namespace Velk

@@ -36,10 +36,6 @@ struct Order {
     Moment asked;
 };
 
-void RequestBundle(const std::string& name, Resource::Handler onComplete) {
-    ResourceCache::Instance().GetResource(name, std::move(onComplete));
-}
-
 /// A bundle whose dependency failed has loaded, but must not be used.
 Engine::AssetBundle* UsableBundle(const Resource& res) {
     return res.IsSuccess() ? res.Bundle() : nullptr;
@@ -65,9 +61,9 @@ Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, co
         order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine DeliverScene(Order order, Engine::LoadSceneMode mode) {
+Routine DeliverScene(Order order, Engine::LoadSceneMode mode, Engine::Handle<Engine::AssetBundle> bundle) {
     const Moment bundleLoaded;
-    const auto request = Engine::LoadSceneAsync(order.name, mode);
+    const auto request = Engine::LoadBundleSceneAsync(std::move(bundle), order.name, mode);
     co_await request;
     if (request->Succeeded()) {
         LoadLog::Write("[NimCoraxAssetLoader] {} loaded successfully in {}({}/{}) seconds", order.name,
@@ -119,16 +115,17 @@ void NimCoraxBundleLoader::Start() {
 
 void NimCoraxBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
     LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start0", assetBundleName);
-    RequestBundle(assetBundleName, [name = assetBundleName, func, asked = Moment()](Resource& res) {
-        LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
-        res.Retain();
-        Engine::AssetBundle* bundle = UsableBundle(res);
-        const Moment called;
-        func(std::make_shared<AssetBundleObject>(name, bundle));
-        LoadLog::Write(
-            "[NimCoraxAssetLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds", name,
-            Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
-    });
+    RequestBundle(
+        assetBundleName, [self = Engine::Handle(this), name = assetBundleName, func, asked = Moment()](Resource& res) {
+            LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
+            self->TakeDelivery(res);
+            Engine::AssetBundle* bundle = UsableBundle(res);
+            const Moment called;
+            func(std::make_shared<AssetBundleObject>(name, bundle));
+            LoadLog::Write(
+                "[NimCoraxAssetLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds",
+                name, Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
+        });
 }
 
 void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
@@ -137,7 +134,7 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
     LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start0", order.bundleName, order.name);
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-        res.Retain();
+        self->TakeDelivery(res);
         self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
     });
 }
@@ -148,19 +145,45 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
     LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start0", order.bundleName, order.name);
     RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
         LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
-        res.Retain();
-        self->StartLastingRoutine(
-            DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single));
+        self->TakeDelivery(res);
+        self->StartLastingRoutine(DeliverScene(
+            order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single, UsableBundle(res)));
     });
 }
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
     const Resource::Ptr res = ResourceCache::Instance().GetResourceNoLoadIfNotExists(assetBundleName);
     if (!res) return;
+    if (!GiveBackForScripts(res->ResPath)) return UnloadBeforeDelivery(res->ResPath, assetBundleName);
     res->Release();
     // A sweep looks at the whole cache, so one serves all the unloads of a frame.
     const int frame = Engine::Time::FrameCount();
     if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartLastingRoutine(SweepNextFrame());
+}
+
+void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onComplete) {
+    ResourceCache& cache = ResourceCache::Instance();
+    ++undelivered_[cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE)].requests;
+    cache.GetResource(name, std::move(onComplete));
+}
+
+// An unload that came before the delivery is given effect now; the sweep that it orders comes in the next frame.
+void NimCoraxBundleLoader::TakeDelivery(Resource& res) {
+    res.Retain();
+    HoldForScripts(res.ResPath);
+    const auto waiting = undelivered_.find(res.ResPath);
+    if (waiting == undelivered_.end()) return;
+    const bool isUnloaded = waiting->second.unloaded > 0;
+    waiting->second.unloaded -= isUnloaded;
+    if (--waiting->second.requests == 0) undelivered_.erase(waiting);
+    if (isUnloaded) UnloadAssetBundle(res.ResPath);
+}
+
+void NimCoraxBundleLoader::UnloadBeforeDelivery(const std::string& key, const std::string& assetBundleName) {
+    const auto waiting = undelivered_.find(key);
+    if (waiting == undelivered_.end() || waiting->second.unloaded == waiting->second.requests)
+        return RefuseUnload(assetBundleName);
+    ++waiting->second.unloaded;
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

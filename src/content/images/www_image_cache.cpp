@@ -67,7 +67,7 @@ void WWWImageCache::LoadNext() {
     while (HasIdleLoader() && !waiting_.empty()) {
         loading_.push_back(std::move(waiting_.front()));
         waiting_.pop_front();
-        StartRoutine(Load(loading_.back()));
+        StartLastingRoutine(Load(loading_.back()));
     }
 }
 

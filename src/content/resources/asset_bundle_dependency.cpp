@@ -19,17 +19,6 @@ std::optional<std::string> CycleOf(const Engine::AssetBundleManifest& manifest) 
     return "bundles depend on each other in a cycle: " + Engine::Strings::Join(cycle, " needs ");
 }
 
-std::optional<std::string> FaultOf(const Engine::AssetBundleManifest& manifest) {
-    for (const std::string& name : manifest.GetAllAssetBundles()) {
-        if (!IsContentPath(name)) return fmt::format("the bundle name \"{}\" is not allowed", name);
-        for (const std::string& dependency : manifest.GetDirectDependencies(name)) {
-            if (!IsContentPath(dependency))
-                return fmt::format("the dependency \"{}\" of {} is not allowed", dependency, name);
-        }
-    }
-    return CycleOf(manifest);
-}
-
 std::vector<std::string> WithoutExtensions(std::vector<std::string> names) {
     constexpr std::string_view kExtension = FileUtils::ASSET_BUNDLE_EXTENSION;
     for (std::string& name : names) {
@@ -40,6 +29,17 @@ std::vector<std::string> WithoutExtensions(std::vector<std::string> names) {
 
 }  // namespace
 
+std::optional<std::string> FaultOfMainManifest(const Engine::AssetBundleManifest& manifest) {
+    for (const std::string& name : manifest.GetAllAssetBundles()) {
+        if (!IsContentPath(name)) return fmt::format("the bundle name \"{}\" is not allowed", name);
+        for (const std::string& dependency : manifest.GetDirectDependencies(name)) {
+            if (!IsContentPath(dependency))
+                return fmt::format("the dependency \"{}\" of {} is not allowed", dependency, name);
+        }
+    }
+    return CycleOf(manifest);
+}
+
 Engine::AssetBundleManifest& AssetBundleDependency::RequireManifest() const {
     if (!manifest_) throw Engine::Error("the main manifest has not been loaded");
     return *manifest_;
@@ -49,7 +49,7 @@ std::optional<std::string> AssetBundleDependency::InitMainManifest(Resource& res
     if (!res.IsSuccess()) return std::nullopt;
     auto* manifest = Engine::Cast<Engine::AssetBundleManifest>(res.GetMainAsset());
     std::optional<std::string> fault =
-        manifest ? FaultOf(*manifest) : fmt::format("the bundle {} holds no manifest", res.ResPath);
+        manifest ? FaultOfMainManifest(*manifest) : fmt::format("the bundle {} holds no manifest", res.ResPath);
     if (fault) {
         CLogger::LogError(fmt::format("The main manifest {} is refused: {}", res.ResPath, *fault));
         return fault;

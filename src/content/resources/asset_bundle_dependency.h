@@ -11,6 +11,10 @@ namespace Framework {
 
 class Resource;
 
+/// Why a main manifest must not be used: a name that leaves the bundles' root, or bundles that depend on each other
+/// in a cycle. None when it is sound.
+std::optional<std::string> FaultOfMainManifest(const Engine::AssetBundleManifest& manifest);
+
 /// Holds the main manifest. The manifest speaks in file names; the lists given here are without the bundle extension,
 /// as the resource cache's keys are.
 class AssetBundleDependency : public Singleton<AssetBundleDependency> {

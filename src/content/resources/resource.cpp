@@ -124,6 +124,10 @@ void Resource::UnloadBinaryBytes() {
 void Resource::Destroy() {
     if (std::exchange(isDestroyed_, true)) return;
     for (const Ptr& dependency : std::exchange(dependencies_, {})) dependency->Release();
+    ReleaseContent();
+}
+
+void Resource::ReleaseContent() {
     if (!IsBundle()) Engine::Destroy(asset_.Get());
     if (bundle_) bundle_->Unload(false);
     asset_ = directAsset_ = nullptr;

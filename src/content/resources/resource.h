@@ -87,6 +87,8 @@ public:
     void UnloadBinaryBytes();
     /// Lets go of the content and the dependencies, for good.
     void Destroy();
+    /// Lets go of the content alone: what a load has brought to a resource that was destroyed meanwhile.
+    void ReleaseContent();
 
 private:
     static Engine::Routine LoadAsset(Ptr self, AssetQuery query, AssetHandler callback);

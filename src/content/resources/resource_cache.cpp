@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include "content/bundles/bundle_manager.h"
+#include "content/paths/file_utils.h"
 #include "content/resources/asset_async_loader.h"
 #include "content/resources/asset_bundle_dependency.h"
 #include "content/resources/bundle_resource_loader.h"
@@ -22,6 +23,19 @@ namespace Framework {
 ResourceCache::~ResourceCache() {
     for (const auto& [path, res] : resources_) res->SetDependencies({});
 }
+
+namespace {
+
+// A path is one resource, of the kind that it was first asked for as; another kind gets that, which is not what was
+// meant. Scripts may leave the kind out of a request for what they have asked for already, which then asks for a
+// bundle; a bundle that another needs is asked for as one.
+void CheckKind(const Resource& known, ResourceType asked) {
+    if (known.ResType == asked) return;
+    CLogger::LogError(fmt::format("The resource [{}] is asked for as kind {}, but it is loaded as kind {}",
+                                  known.ResPath, static_cast<int>(asked), static_cast<int>(known.ResType)));
+}
+
+}  // namespace
 
 void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem) {
     mode_ = loadMode;
@@ -54,7 +68,8 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
                                          ResourceType resType, bool needPreloadAsset) {
     RequireInit();
     const auto found = resources_.find(KeyOf(resPath, resType));
-    const Resource::Ptr known = found == resources_.end() ? nullptr : found->second;
+    const Resource::Ptr known = found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
+    if (known && resType != ResourceType::ASSET_BUNDLE) CheckKind(*known, resType);
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
             GetAssetAsync(*known, [known, listener](Engine::Object*) { listener(*known); });
@@ -71,15 +86,23 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
     return res;
 }
 
+// One that a script has destroyed holds nothing any more, and is asked for anew.
 Resource::Ptr ResourceCache::GetResourceNoLoadIfNotExists(const std::string& resPath) const {
     auto found = resources_.find(resPath);
     if (found == resources_.end()) found = resources_.find(KeyOf(resPath, ResourceType::ASSET_BUNDLE));
-    return found == resources_.end() ? nullptr : found->second;
+    return found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
 }
 
+// A bundle's file name is its name too, so that the lists of all bundles, which give file names, ask for the bundles
+// that others depend on. A name that is left still ending in the extension would be another file.
 std::string ResourceCache::KeyOf(std::string_view resPath, ResourceType resType) const {
     const bool isBundleName = resType == ResourceType::ASSET_BUNDLE && mode_ != ResourceLoadMode::Direct;
-    return isBundleName ? Engine::Strings::ToLower(resPath) : std::string(resPath);
+    if (!isBundleName) return std::string(resPath);
+    constexpr std::string_view kExtension = FileUtils::ASSET_BUNDLE_EXTENSION;
+    std::string key = Engine::Strings::ToLower(resPath);
+    const std::string_view name = std::string_view(key).substr(0, key.size() - kExtension.size());
+    if (key.ends_with(kExtension) && !name.ends_with(kExtension)) key.resize(name.size());
+    return key;
 }
 
 Resource::Ptr ResourceCache::Enter(const std::string& resPath, ResourceType resType) {
@@ -116,6 +139,7 @@ void ResourceCache::LoadWithDependencies(const Resource::Ptr& res) {
         }
         const std::string& name = visit.names[visit.dependencies.size()];
         const Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
+        if (known) CheckKind(*known, ResourceType::ASSET_BUNDLE);
         const Resource::Ptr dependency = known ? known : Enter(name, ResourceType::ASSET_BUNDLE);
         visit.dependencies.push_back(dependency);
         if (!known) descend(dependency);
@@ -203,6 +227,7 @@ void ResourceCache::DestroyResource(Resource& res) {
 }
 
 void ResourceCache::DestroyUnusedResources() {
+    std::erase_if(resources_, [](const auto& entry) { return entry.second->IsDestroy(); });
     std::vector<Resource::Ptr> candidates;
     for (const auto& [path, res] : resources_) candidates.push_back(res);
     while (!candidates.empty()) {

@@ -38,8 +38,9 @@ public:
                               ResourceType resType = ResourceType::ASSET_BUNDLE, bool needPreloadAsset = false);
     /// Also finds a bundle asked for in another case.
     Resource::Ptr GetResourceNoLoadIfNotExists(const std::string& resPath) const;
-    /// Where the cache keeps a path. Bundle names are lower case, as the packer writes them, so that a bundle is one
-    /// resource whatever the case that it is asked for in; other paths are kept as they are.
+    /// Where the cache keeps a path. Bundle names are lower case, as the packer writes them, and without the bundle
+    /// extension, so that a bundle is one resource whatever the case or the form it is asked for in; other paths are
+    /// kept as they are.
     std::string KeyOf(std::string_view resPath, ResourceType resType) const;
     size_t Count() const { return resources_.size(); }
 

@@ -9,6 +9,11 @@ void IResourceLoader::ReportTo(ResourceCache& cache) {
 }
 
 void IResourceLoader::Report(Resource& res) const {
+    // Nobody is left to let go of what it brought, and it cannot be used.
+    if (res.IsDestroy()) {
+        res.ReleaseContent();
+        if (res.ErrorText.empty()) res.ErrorText = "it was destroyed while it loaded";
+    }
     res.IsDone = true;
     res.Release();
     if (const auto cache = cache_.lock()) cache->OnResourceDone(res, res.IsSuccess());

@@ -5,6 +5,7 @@
 #include "content/bundles/bundle_manager.h"
 #include "content/bundles/load_log.h"
 #include "content/paths/utility.h"
+#include "content/resources/asset_bundle_dependency.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/asset_names.h"
 #include "platform/assets/bundle_request.h"
@@ -74,7 +75,12 @@ Engine::Routine AssetBundleManager::Initialize(std::string manifestAssetBundleNa
         return bundle.LoadAssetAsync(std::string(Engine::AssetNames::kManifestAsset));
     });
     co_await operation;
-    AssetBundleManifestObject = Engine::Cast<Engine::AssetBundleManifest>(operation->GetAsset());
+    auto* manifest = Engine::Cast<Engine::AssetBundleManifest>(operation->GetAsset());
+    if (const auto fault = manifest ? Framework::FaultOfMainManifest(*manifest) : std::nullopt) {
+        Log(LogType::Error, fmt::format("The main manifest {} is refused: {}", manifestAssetBundleName, *fault));
+        manifest = nullptr;
+    }
+    AssetBundleManifestObject = manifest;
 }
 
 AssetBundleManager::Operation AssetBundleManager::LoadAssetBundleAsync(const std::string& assetBundleName) {
@@ -93,8 +99,9 @@ AssetBundleManager::Operation AssetBundleManager::LoadLevelAsync(const std::stri
                                                                  std::string levelName, bool isAdditive) {
     Log(LogType::Info, fmt::format("Loading {} from {} bundle", levelName, assetBundleName));
     const auto mode = isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single;
-    return Request(assetBundleName,
-                   [levelName, mode](AssetBundle&) { return Engine::LoadSceneAsync(levelName, mode); });
+    return Request(assetBundleName, [levelName, mode](AssetBundle& bundle) {
+        return Engine::LoadBundleSceneAsync(bundle, levelName, mode);
+    });
 }
 
 AssetBundleManager::Operation AssetBundleManager::Request(const std::string& assetBundleName,

@@ -102,25 +102,29 @@ void SimulationBundleLoader::Start() {
 
 void SimulationBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
+    HoldForScripts(name);
     StartLastingRoutine(DeliverBundle(AssetBundleManager::Get().LoadAssetBundleAsync(name), name, std::move(func)));
 }
 
 void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
                                             const Engine::ClassInfo* type, ScriptFunction func) {
-    const Operation operation = AssetBundleManager::Get().LoadAssetAsync(FileUtils::BundleFileName(assetBundleName),
-                                                                         std::move(assetName), type);
+    const std::string name = FileUtils::BundleFileName(assetBundleName);
+    HoldForScripts(name);
+    const Operation operation = AssetBundleManager::Get().LoadAssetAsync(name, std::move(assetName), type);
     StartLastingRoutine(DeliverAsset(operation, std::move(func)));
 }
 
 void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
                                             ScriptFunction func) {
-    const Operation operation =
-        AssetBundleManager::Get().LoadLevelAsync(FileUtils::BundleFileName(assetBundleName), sceneName, isAdditive);
+    const std::string name = FileUtils::BundleFileName(assetBundleName);
+    HoldForScripts(name);
+    const Operation operation = AssetBundleManager::Get().LoadLevelAsync(name, sceneName, isAdditive);
     StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func)));
 }
 
 void SimulationBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
-    AssetBundleManager::Get().UnloadAssetBundle(FileUtils::BundleFileName(assetBundleName));
+    const std::string name = FileUtils::BundleFileName(assetBundleName);
+    GiveBackForScripts(name) ? AssetBundleManager::Get().UnloadAssetBundle(name) : RefuseUnload(assetBundleName);
 }
 
 void SimulationBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

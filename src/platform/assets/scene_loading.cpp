@@ -22,9 +22,10 @@ std::string SceneNameOf(std::string_view name) {
     return std::string(AssetNames::FileName(WithoutSceneEnding(name)));
 }
 
-SceneObject& ReadScene(std::string_view name) {
+SceneObject& ReadScene(std::string_view name, const Handle<AssetBundle>& from) {
     const std::string tail = fmt::format("/{}{}", Strings::ToLower(WithoutSceneEnding(name)), AssetNames::kSceneEnding);
     std::vector<AssetCollection*> places;
+    if (from) places.push_back(&from->Assets());
     for (AssetBundle* bundle : AssetBundle::AllLoaded()) places.push_back(&bundle->Assets());
     places.push_back(&Resources::BuiltIn());
 
@@ -41,6 +42,7 @@ struct PendingLoad {
     LoadSceneMode mode;
     /// An asynchronous load's, which it ends; a plain load has none, and raises its failure to its caller.
     std::shared_ptr<AssetRequest> request;
+    Handle<AssetBundle> from;
 };
 
 /// Loads asked for while another load delivers its notice, or while earlier ones still wait. They start in the order
@@ -70,15 +72,15 @@ constexpr int kMaxChainedLoads = 16;
 /// How many loads may wait at once. One asked for beyond that is refused, as a scene that is missing would be.
 constexpr std::size_t kMaxWaitingLoads = 256;
 
-void LoadNow(std::string_view name, LoadSceneMode mode) {
-    Scene::Get().Load(SceneNameOf(name), ReadScene(name), mode);
+void LoadNow(const PendingLoad& load) {
+    Scene::Get().Load(SceneNameOf(load.name), ReadScene(load.name, load.from), load.mode);
 }
 
 /// A plain load's failure reaches its caller; an asynchronous one's ends its request.
 void Run(const PendingLoad& load) {
-    if (!load.request) return LoadNow(load.name, load.mode);
+    if (!load.request) return LoadNow(load);
     load.request->Complete([&] {
-        LoadNow(load.name, load.mode);
+        LoadNow(load);
         return std::vector<Object*>();
     });
 }
@@ -123,8 +125,12 @@ void LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AssetRequest> LoadSceneAsync(std::string name, LoadSceneMode mode) {
+    return LoadBundleSceneAsync(nullptr, std::move(name), mode);
+}
+
+std::shared_ptr<AssetRequest> LoadBundleSceneAsync(Handle<AssetBundle> bundle, std::string name, LoadSceneMode mode) {
     auto request = std::make_shared<AssetRequest>();
-    Application::Get().Post([load = PendingLoad{std::move(name), mode, request}] { Ask(load); });
+    Application::Get().Post([load = PendingLoad{std::move(name), mode, request, std::move(bundle)}] { Ask(load); });
     return request;
 }
 

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class AssetBundle;
+
 /// The built-in scene that a client starts with.
 constexpr std::string_view kStartupScene = "Startup";
 
@@ -18,6 +20,8 @@ void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single
 /// The same, asked for in the next frame. The request is done once the load has had its turn, and tells whether it
 /// succeeded.
 std::shared_ptr<AssetRequest> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+/// The same, but the scene of `bundle`, while that is loaded, is taken before one of the same name in another.
+std::shared_ptr<AssetRequest> LoadBundleSceneAsync(Handle<AssetBundle> bundle, std::string name, LoadSceneMode mode);
 /// Fails when no scene of that name is loaded by the next frame.
 std::shared_ptr<AssetRequest> UnloadSceneAsync(std::string name);
 

@@ -50,6 +50,23 @@ TEST_P(BundleManagerTest, ATemplateComesWithItsDependencyAndUnloadingLeavesNothi
     EXPECT_EQ(Framework::ResourceCache::Instance().Count(), GetParam() ? 1 : 0) << "the manifest alone";
 }
 
+// An unload beyond the scripts' loads would take the count that the bundle which needs it holds.
+TEST_P(BundleManagerTest, UnloadsBeyondTheScriptsLoadsAreRefused) {
+    Start();
+    Lua(R"lua(
+        local handle = await(function(done) manager.LoadAssetBundleAsync("hero", done) end)
+        for _ = 1, 2 do manager.UnloadAssetBundle("skin") end
+        wait(2)
+        local hero = Engine.Object.Instantiate(handle:LoadAsset("hero", Engine.SceneObject))
+        equal(hero:GetComponent(Test.Holder).asset.text, "green")
+        for _ = 1, 2 do manager.UnloadAssetBundle("hero") end
+        wait(2)
+        assert(not handle:Contains("hero"))
+    )lua");
+    for (const char* name : {"skin", "hero"})
+        EXPECT_TRUE(Logged(fmt::format("UnloadAssetBundle {}: the scripts hold no load of it", name))) << name;
+}
+
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
     Start();
     Lua(R"lua(
@@ -57,6 +74,19 @@ TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
         assert(Engine.SceneObject.Find("Well"))
         await(function(done) manager.UnloadSceneAsync("Town", done) end)
         assert(not Engine.SceneObject.Find("Well"))
+    )lua");
+}
+
+// The scene is the one in the bundle asked for, also when a bundle loaded before it has a scene of the same name.
+TEST_P(BundleManagerTest, ASceneComesFromTheBundleAskedFor) {
+    for (const char* side : {"east", "west"})
+        bundles.Add(side,
+                    {{fmt::format("{}/port.scene", side), fmt::format(R"({{"children": [{{"name": "{}"}}]}})", side)}});
+    Start();
+    Lua(R"lua(
+        await(function(done) manager.LoadAssetBundleAsync("east", done) end)
+        equal(await(function(done) manager.LoadSceneAsync("west", "Port", false, done) end), "success")
+        assert(Engine.SceneObject.Find("west") and not Engine.SceneObject.Find("east"))
     )lua");
 }
 
@@ -121,6 +151,28 @@ TEST_P(BundleManagerTest, LoadsGoOnWhileTheManagerIsInactive) {
 INSTANTIATE_TEST_SUITE_P(, BundleManagerTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Framework" : "Simulation"; });
 
+struct FrameworkLoaderTest : Testing::ContentTest {};
+
+// An unload that comes before its request has been delivered takes effect once it has been: the scripts still get
+// what they asked for, and nothing stays loaded for them.
+TEST_F(FrameworkLoaderTest, AnUnloadBeforeTheDeliveryGivesItsReferenceBackThen) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    BootWithManifest();
+    Lua(R"lua(
+        local handle, template
+        manager.LoadAssetBundleAsync("skin", function(h) handle = h end)
+        manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, function(t) template = t end)
+        manager.UnloadAssetBundle("skin")
+        manager.UnloadAssetBundle("hero")
+        waitUntil(function() return handle and template end)
+        wait(2)
+        equal(Engine.Object.Instantiate(template):GetComponent(Test.Holder).asset.text, "green")
+        equal({cache:GetResourceNoLoadIfNotExists("skin"), cache:GetResourceNoLoadIfNotExists("hero"), handle:Contains("skin.txt")},
+              {nil, nil, false})
+    )lua");
+    EXPECT_FALSE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
+}
+
 struct SimulationTest : Testing::ContentTest {};
 
 TEST_F(SimulationTest, AFailedDownloadIsTriedAgainByTheNextRequest) {
@@ -159,6 +211,16 @@ TEST_F(SimulationTest, WithoutAManifestTheScriptsStartAndTheirRequestsFail) {
     )lua");
     EXPECT_TRUE(TakeError("main_manifest.data") && TakeError("Please initialize AssetBundleManifest") &&
                 TakeError("hero.data"));
+}
+
+// As the framework's loader refuses it, so that no dependency's address leaves the bundles' folder.
+TEST_F(SimulationTest, AManifestWithANameOutsideTheBundlesIsRefused) {
+    bundles.Add("hero", {{"hero.txt", "hero"}}, {"../../secret"});
+    Boot({}, false);
+    Lua("equal({await(function(done) manager.LoadAssetAsync('hero', 'hero', nil, done) end)}, {nil, true})");
+    EXPECT_TRUE(TakeError(
+        R"(The main manifest main_manifest.data is refused: the dependency "../../secret.data" of hero.data is not allowed)"));
+    EXPECT_TRUE(TakeError("Please initialize AssetBundleManifest") && TakeError("hero.data"));
 }
 
 struct ExpansionFileTest : Testing::ContentTest {

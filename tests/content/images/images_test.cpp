@@ -134,6 +134,18 @@ TEST_F(WwwImageTest, ThreeLoadAtATimeAndEachUrlOnce) {
     EXPECT_TRUE(entries[0]->tex2D && !entries[1]->tex2D);
 }
 
+// Others wait on its loads, so hiding its object must not stall them.
+TEST_F(WwwImageTest, LoadsGoOnWhileTheCachesObjectIsInactive) {
+    server.Serve("/a", Testing::Reply{.body = Png(1, 1), .held = true});
+    server.Serve("/b", Png(1, 1));
+    const auto first = cache.GetResource(server.Url("/a"), nullptr);
+    root->SetActive(false);
+    const auto second = cache.GetResource(server.Url("/b"), nullptr);
+    server.Release("/a");
+    RunUntil([&] { return first->IsDone && second->IsDone; });
+    EXPECT_TRUE(first->IsSuccess() && second->IsSuccess());
+}
+
 TEST_F(WwwImageTest, AnImageTriesAgainAfterFiveSeconds) {
     server.ServeOnce("/face", {.status = 503});
     server.Serve("/face", Png(4, 2));

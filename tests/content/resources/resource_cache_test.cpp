@@ -157,6 +157,32 @@ TEST_F(ResourceCacheTest, ABundleGetsTwoTriesAndAFailedOneIsForgotten) {
     }
 }
 
+// Once by a script's call, once by a loader that has been replaced, which the new one cannot withdraw it from.
+TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoadAndIsAskedForAnew) {
+    bundles.Add("a", {{"a.txt", "a"}}).Add("b", {{"b.txt", "b"}});
+    Boot();
+    Lua(R"lua(
+        local a, b = cache:GetResource("a", nil), cache:GetResource("b", nil)
+        a:Destroy()
+        cache:Init(root, Framework.ResourceLoadMode.AssetBundle, false)
+        cache:DestroyResource(b)
+        local heard = await(function(done) cache:GetResource("a", done) end)
+        waitUntil(function() return b.IsDone end)
+        equal({#Engine.AssetBundle.GetAllLoaded(), heard == a, heard.IsSuccess, a.IsSuccess, a.assetBundle, b.assetBundle},
+              {1, false, true, false})
+
+        a = heard
+        a:Destroy()
+        assert(not cache:GetResourceNoLoadIfNotExists("a"))
+        local again = await(function(done) cache:GetResource("A", done) end)
+        assert(again ~= a and again.assetBundle:Contains("a.txt"))
+        cache:DestroyUnusedResources()
+        equal({cache:GetResourceNoLoadIfNotExists("a"), #Engine.AssetBundle.GetAllLoaded()}, {nil, 0})
+    )lua");
+    for (const char* name : {"a", "b"})
+        EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: it was destroyed while it loaded", name))) << name;
+}
+
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     Boot({{"assets/Android/note", "\xEF\xBB\xBFhello"}});
     Lua(R"lua(
@@ -184,6 +210,24 @@ TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     for (const char* error : {"Resource Handle Error=====>note@", "[resPath=], resource path is empty!",
                               "DestroyResource[resPath=note],RefCount>1.", "Android/other] failed,errorMsg="}) {
         EXPECT_TRUE(TakeError(error)) << error;
+    }
+}
+
+// The path is one resource, so the second kind gets the first one's: that is an error, and it says so.
+TEST_F(ResourceCacheTest, AResourceAskedForAsAnotherKindIsLogged) {
+    bundles.Add("a", {{"a.txt", "a"}}, {"note"}).Add("note", {{"note.txt", "note"}});
+    BootWithManifest({{"assets/Android/note", "text"}});
+    Lua(R"lua(
+        local kind = Framework.ResourceType
+        local note = await(function(done) cache:GetResource("note", done, nil, kind.TEXT) end)
+        equal(await(function(done) cache:GetResource("note", done) end), note)
+        equal(await(function(done) cache:GetResource("note", done, nil, kind.TEXTURE) end), note)
+        assert(await(function(done) cache:GetResource("a", done) end):GetDependencies("note") == note)
+    )lua");
+    for (const int asked : {3, 0}) {
+        EXPECT_TRUE(
+            TakeError(fmt::format("The resource [note] is asked for as kind {}, but it is loaded as kind 2", asked)))
+            << asked;
     }
 }
 
@@ -313,16 +357,27 @@ TEST_F(ResourceCacheTest, ACacheThatAScriptMakesCallsItsOwnListeners) {
     )lua");
 }
 
-// Bundle names are lower case, so a name in another case is the same bundle.
-TEST_F(ResourceCacheTest, ABundleAskedForInMixedCaseIsTheOneBundleOfThatName) {
+// Bundle names are lower case, so a name in another case is the same bundle; so is its file name, which the list of all
+// bundles gives, and a bundle needed by one already loaded is not loaded twice.
+TEST_F(ResourceCacheTest, ABundleAskedForInMixedCaseOrByItsFileNameIsTheOneBundleOfThatName) {
     bundles.Add("ui/main", {{"ui/main.txt", "a"}}, {"ui/common"}).Add("ui/common", {{"ui/common.txt", "c"}});
+    bundles.Add("x.data", {{"x.txt", "x"}});
     BootWithManifest();
     Lua(R"lua(
         local handle = await(function(done) manager.LoadAssetBundleAsync("UI/Main", done) end)
         local res = cache:GetResourceNoLoadIfNotExists("ui/main")
         assert(handle:Contains("ui/main.txt") and res == cache:GetResourceNoLoadIfNotExists("UI/Main"))
         equal({res.ResPath, res.RefCount, #res:GetDependencies()}, {"ui/main", 2, 1})
-        assert(await(function(done) cache:GetResource("Ui/Main", done) end) == res)
+        assert(await(function(done) cache:GetResource("Ui/Main.DATA", done) end) == res)
+
+        local loaded = #Engine.AssetBundle.GetAllLoaded()
+        local common = await(function(done) manager.LoadAssetBundleAsync("ui/common.data", done) end)
+        equal({#Engine.AssetBundle.GetAllLoaded(), common:Contains("ui/common.txt")}, {loaded, true})
+        assert(res:GetDependencies("ui/common") == cache:GetResourceNoLoadIfNotExists("ui/common.data"))
+        local x = await(function(done) cache:GetResource("x.data.data", done) end)
+        equal({x.ResPath, x.assetBundle:Contains("x.txt")}, {"x.data.data", true})
+
+        manager.UnloadAssetBundle("ui/common")
         manager.UnloadAssetBundle("UI/MAIN")
         wait(2)
         assert(res.IsDestroy and not cache:GetResourceNoLoadIfNotExists("ui/common"))
