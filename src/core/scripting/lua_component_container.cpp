@@ -82,17 +82,13 @@ void LuaComponentContainer::RemoveEntry(const std::string& compName) {
                                    [&](const EntryPtr& entry) { return entry->compName == compName; });
     if (last == entries_.rend()) return;
 
+    // The entry goes before its last two calls, so that no dispatch that they start reaches the table again.
     const EntryPtr entry = *last;
     const ScriptTable instance = entry->compTarget;
-    try {
-        if (IsActiveAndEnabled()) CallAndDispose(entry->disableFunc, instance);
-        CallAndDispose(entry->destroyFunc, instance);
-    } catch (const std::exception&) {
-        // With its name gone, the entry could never be removed again.
-        Drop(entry);
-        throw;
-    }
+    ScriptFunction disable = std::move(entry->disableFunc), destroy = std::move(entry->destroyFunc);
     Drop(entry);
+    if (IsActiveAndEnabled()) CallAndDispose(disable, instance);
+    CallAndDispose(destroy, instance);
 }
 
 ScriptTable LuaComponentContainer::GetLuaComponent(const ScriptTable& tableClass) const {

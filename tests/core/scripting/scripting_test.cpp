@@ -313,6 +313,39 @@ TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     )lua");
 }
 
+// A table that is being removed is out of the container before its "OnDisable" and "OnDestroy": a dispatch that they
+// start, or that a failing one leaves for later, does not reach it again.
+TEST_F(Scripting, ARemovedTableHearsNothingAfterItsLastNotices) {
+    Lua(R"lua(
+        local A, B = class("A", "OnEnable OnDisable"), class("B", "OnEnable Update")
+        local fail
+        function B:OnDisable()
+            note("BOnDisable")
+            if fail then error("B cannot stop") end
+        end
+        function B:OnDestroy()
+            note("BOnDestroy")
+            local container = go:GetComponent(Container)
+            container.enabled = false
+            container.enabled = true
+        end
+        Container.Add(go, A)
+        for _, failing in ipairs({false, true}) do
+            fail = failing
+            Container.Add(go, B)
+            taken()
+            if failing then fails("B cannot stop", Container.Remove, go, B) else Container.Remove(go, B) end
+            wait()
+            local container = go:GetComponent(Container)
+            container.enabled = false
+            container.enabled = true
+            equal({taken(), Container.Get(go, B), #container.compNames},
+                {failing and "BOnDisable AOnDisable AOnEnable" or
+                    "BOnDisable BOnDestroy AOnDisable AOnEnable AOnDisable AOnEnable", nil, 1})
+        end
+    )lua");
+}
+
 TEST_F(Scripting, HostedTablesHearOfTriggers) {
     Lua(R"lua(
         local Zone = class("", "OnTriggerExit")
