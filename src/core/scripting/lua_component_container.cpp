@@ -32,6 +32,7 @@ bool IsOfClass(ScriptTable table, const std::string& className) {
 ScriptTable LuaComponentContainer::Add(SceneObject& object, const ScriptTable& tableClass) {
     auto& container = object.GetOrAddComponent<LuaComponentContainer>();
     if (const ScriptTable existing = container.GetLuaComponent(tableClass)) return existing;
+    container.RequireHosting();
     const ScriptFunction constructor = tableClass.FindFunction("New");
     if (!constructor) return {};
     const auto name = tableClass.Get<std::string>("__cname");
@@ -56,7 +57,13 @@ void LuaComponentContainer::Remove(SceneObject& object, const ScriptTable& table
     if (name && !name->empty()) container->RemoveEntry(*name);
 }
 
+// Its destruction has dropped, or is dropping, every table: one added now would hear nothing more.
+void LuaComponentContainer::RequireHosting() const {
+    if (IsDying()) throw Error("'{}' is being destroyed and cannot host a table", Name());
+}
+
 auto LuaComponentContainer::AddEntry(const std::string& compName, const ScriptTable& compTarget) -> EntryPtr {
+    RequireHosting();
     if (std::ranges::count(compNames, compName) > 0) return nullptr;
     const auto entry = std::make_shared<LuaComponentEntry>();
     entry->compName = compName;

@@ -53,6 +53,7 @@ private:
     using EntryPtr = std::shared_ptr<LuaComponentEntry>;
     using Entries = std::vector<EntryPtr>;
 
+    void RequireHosting() const;
     EntryPtr FindEntry(const ScriptTable& tableClass) const;
     Entries& EditEntries();
     void Drop(const EntryPtr& entry);

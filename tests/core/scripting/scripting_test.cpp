@@ -346,6 +346,24 @@ TEST_F(Scripting, ARemovedTableHearsNothingAfterItsLastNotices) {
     )lua");
 }
 
+// A table hosted while the container is destroyed would never hear its "OnDestroy".
+TEST_F(Scripting, AContainerThatIsDestroyedHostsNoMoreTables) {
+    Lua(R"lua(
+        local A, B = class("A", "OnDisable"), class("B", "Awake OnDestroy")
+        function A:OnDestroy()
+            note("AOnDestroy")
+            local container = go:GetComponent(Container)
+            fails("being destroyed and cannot host a table", Container.Add, go, B)
+            fails("being destroyed and cannot host a table", container.AddEntry, container, "B", B.New())
+            equal({Container.Get(go, B), container.compNames[1]}, {nil, "A"})
+        end
+        Container.Add(go, A)
+        Engine.Object.Destroy(go)
+        wait()
+        equal(taken(), "AOnDisable AOnDestroy")
+    )lua");
+}
+
 TEST_F(Scripting, HostedTablesHearOfTriggers) {
     Lua(R"lua(
         local Zone = class("", "OnTriggerExit")
