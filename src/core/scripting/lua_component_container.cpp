@@ -41,7 +41,7 @@ ScriptTable LuaComponentContainer::Add(SceneObject& object, const ScriptTable& t
 
     if (const EntryPtr entry = container.AddEntry(name, instance); entry && container.isAwakeInvoked) {
         entry->awakeFunc(instance);
-        if (container.IsActiveAndEnabled()) entry->enableFunc(instance);
+        if (container.IsActiveAndEnabled()) entry->Enable();
     }
     return instance;
 }
@@ -93,8 +93,9 @@ void LuaComponentContainer::RemoveEntry(const std::string& compName) {
     const EntryPtr entry = *last;
     const ScriptTable instance = entry->compTarget;
     ScriptFunction disable = std::move(entry->disableFunc), destroy = std::move(entry->destroyFunc);
+    const bool enabled = entry->enabled;
     Drop(entry);
-    if (IsActiveAndEnabled()) CallAndDispose(disable, instance);
+    if (enabled && IsActiveAndEnabled()) CallAndDispose(disable, instance);
     CallAndDispose(destroy, instance);
 }
 
@@ -168,7 +169,7 @@ void LuaComponentContainer::Awake() {
 }
 
 void LuaComponentContainer::OnEnable() {
-    Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
+    Dispatch([](LuaComponentEntry& entry) { entry.Enable(); });
 }
 
 // With no walk open there is no dispatch for this one to end, and nothing of a single table is read after its call:
@@ -222,7 +223,7 @@ void LuaComponentContainer::OnTriggerExit(Collider& other) {
 }
 
 void LuaComponentContainer::OnDisable() {
-    Dispatch([](const LuaComponentEntry& entry) { entry.disableFunc(entry.compTarget); });
+    Dispatch([](LuaComponentEntry& entry) { entry.Disable(); });
 }
 
 void LuaComponentContainer::OnDestroy() {

@@ -313,6 +313,50 @@ TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     )lua");
 }
 
+// Each table hears "OnEnable" and "OnDisable" in turn, beginning with "OnEnable", whatever its "Awake" or another
+// table's notice does to the container in between: those start dispatches inside the one that is running.
+TEST_F(Scripting, EachTableHearsItsEnableAndDisableInTurn) {
+    Lua(R"lua(
+        local A, B = class("A", "OnEnable OnDisable"), class("B", "Awake OnEnable OnDisable")
+        local container = Container.Get(go)
+        -- The change that a notice makes once, whether the container is enabled when B is added, and what is noted
+        -- while B is added, when the container is enabled and the object shown, and when it is enabled and hidden.
+        local cases = {
+            {B, "Awake", function() go:SetActive(false) end, true,
+                {"BAwake AOnDisable", "AOnEnable BOnEnable", "AOnDisable BOnDisable"}},
+            {B, "Awake", function() container.enabled = true end, false,
+                {"BAwake AOnEnable BOnEnable", "", "AOnDisable BOnDisable"}},
+            {A, "OnEnable", function() container.enabled = false end, false,
+                {"BAwake", "AOnEnable AOnDisable", "AOnEnable BOnEnable AOnDisable BOnDisable"}},
+        }
+        for _, case in ipairs(cases) do
+            local Class, notice, change, enabled, expected = unpack(case)
+            local plain, armed = Class[notice], true
+            Class[notice] = function(self)
+                plain(self)
+                if armed then change() end
+                armed = false
+            end
+            container.enabled = enabled
+            Container.Add(go, A)
+            taken()
+            Container.Add(go, B)
+            local noted = {taken()}
+            container.enabled = true
+            go:SetActive(true)
+            noted[2] = taken()
+            container.enabled = true
+            go:SetActive(false)
+            noted[3] = taken()
+            equal(noted, expected)
+            go:SetActive(true)
+            Container.Remove(go, A)
+            Container.Remove(go, B)
+            Class[notice] = plain
+        end
+    )lua");
+}
+
 // A table that is being removed is out of the container before its "OnDisable" and "OnDestroy": a dispatch that they
 // start, or that a failing one leaves for later, does not reach it again.
 TEST_F(Scripting, ARemovedTableHearsNothingAfterItsLastNotices) {
