@@ -105,6 +105,34 @@ TEST_F(Scripting, AComponentHearsItsLifeOnceEachWithARealContactAndClipEvent) {
     EXPECT_EQ(Eval<std::string>("taken()"), "OnApplicationQuit OnDisable OnDestroy");
 }
 
+// On an active object, Add makes up the engine's first two notices for the table; an "Awake" that disables the
+// component, or disables and enables it, leaves the table hearing "OnEnable" and "OnDisable" in turn all the same.
+TEST_F(Scripting, AnAddedTableHearsEnableAndDisableInTurn) {
+    Lua(R"lua(
+        local hide = function(self) self.gameObject:SetActive(false) end
+        local toggle = function(self)
+            local component = self.gameObject:GetComponent(Component)
+            component.enabled = false
+            component.enabled = true
+        end
+        for _, case in ipairs({{hide, "Awake", "OnEnable Start OnDisable"}, {toggle, "Awake OnEnable", "Start OnDisable"}}) do
+            local change, whileAdded, afterwards = unpack(case)
+            local Table = class("", "OnEnable Start OnDisable")
+            function Table:Awake()
+                note("Awake")
+                change(self)
+            end
+            local object = Engine.SceneObject.New("Added")
+            Component.Add(object, Table)
+            equal(taken(), whileAdded)
+            object:SetActive(true)
+            wait()
+            object:SetActive(false)
+            equal(taken(), afterwards)
+        end
+    )lua");
+}
+
 TEST_F(Scripting, ComponentsAreFoundByTheirExactClass) {
     Lua(R"lua(
         local Base = class("Base", "Ping")
