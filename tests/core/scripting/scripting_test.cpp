@@ -133,6 +133,29 @@ TEST_F(Scripting, AnAddedTableHearsEnableAndDisableInTurn) {
     )lua");
 }
 
+// A destroy notice may destroy other objects in the same frame; one that it makes waits for the next frame, so that
+// tables that each leave another in their place go on one a frame rather than hold the frame for good.
+TEST_F(Scripting, ATableThatLeavesAnotherInItsPlaceEndsTheFrame) {
+    Lua(R"lua(
+        local neighbour = Engine.SceneObject.New("Neighbour")
+        local Respawning = class("", "")
+        function Respawning:OnDestroy()
+            note("gone")
+            if Engine.Object.IsAlive(neighbour) then Engine.Object.Destroy(neighbour) end
+            local next = Engine.SceneObject.New("Next")
+            Component.Add(next, Respawning)
+            Engine.Object.Destroy(next)
+        end
+        local first = Engine.SceneObject.New("First")
+        Component.Add(first, Respawning)
+        Engine.Object.Destroy(first)
+        wait()
+        equal({taken(), Engine.Object.IsAlive(neighbour), Engine.SceneObject.Find("Next") ~= nil}, {"gone", false, true})
+        wait()
+        equal(taken(), "gone")
+    )lua");
+}
+
 TEST_F(Scripting, ComponentsAreFoundByTheirExactClass) {
     Lua(R"lua(
         local Base = class("Base", "Ping")
