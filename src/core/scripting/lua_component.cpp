@@ -47,8 +47,9 @@ ScriptTable LuaComponent::Add(SceneObject& object, const ScriptTable& tableClass
     const bool missedNotices = component.HasAwoken();
     component.Bind(instance);
     if (missedNotices) {
+        component.owesEnable_ = component.IsActiveAndEnabled();
         component.Awake();
-        if (component.IsActiveAndEnabled()) component.OnEnable();
+        if (component.owesEnable_) component.OnEnable();
     }
     return instance;
 }
@@ -84,6 +85,15 @@ void LuaComponent::CallLuaFunctionInTree(SceneObject& root, std::string_view fun
 void LuaComponent::Awake() {
     if (!luaClassName.empty()) SetTableClass();
     CallLuaFunction("Awake");
+}
+
+void LuaComponent::OnEnable() {
+    owesEnable_ = false;
+    CallLuaFunction("OnEnable");
+}
+
+void LuaComponent::OnDisable() {
+    if (!std::exchange(owesEnable_, false)) CallLuaFunction("OnDisable");
 }
 
 void LuaComponent::OnDestroy() {

@@ -31,9 +31,9 @@ public:
     static void CallLuaFunctionInTree(SceneObject& root, std::string_view funcName);
 
     void Awake() override;
-    void OnEnable() override { CallLuaFunction("OnEnable"); }
+    void OnEnable() override;
     void Start() override { CallLuaFunction("Start"); }
-    void OnDisable() override { CallLuaFunction("OnDisable"); }
+    void OnDisable() override;
     void OnDestroy() override;
     void OnSpawn() { CallLuaFunction("OnSpawn"); }
     void OnDespawn() { CallLuaFunction("OnDespawn"); }
@@ -51,6 +51,10 @@ protected:
 private:
     void SetTableClass();
     void Bind(const ScriptTable& instance);
+
+    /// Add has bound a table after the engine's OnEnable: the table hears it from Add, unless the component is
+    /// disabled or enabled again first, so that it hears OnEnable and OnDisable in turn.
+    bool owesEnable_ = false;
 };
 
 /// A script component whose "New" also gets a text that content sets.

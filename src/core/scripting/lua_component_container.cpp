@@ -32,6 +32,7 @@ bool IsOfClass(ScriptTable table, const std::string& className) {
 ScriptTable LuaComponentContainer::Add(SceneObject& object, const ScriptTable& tableClass) {
     auto& container = object.GetOrAddComponent<LuaComponentContainer>();
     if (const ScriptTable existing = container.GetLuaComponent(tableClass)) return existing;
+    container.RequireHosting();
     const ScriptFunction constructor = tableClass.FindFunction("New");
     if (!constructor) return {};
     const auto name = tableClass.Get<std::string>("__cname");
@@ -40,7 +41,7 @@ ScriptTable LuaComponentContainer::Add(SceneObject& object, const ScriptTable& t
 
     if (const EntryPtr entry = container.AddEntry(name, instance); entry && container.isAwakeInvoked) {
         entry->awakeFunc(instance);
-        if (container.IsActiveAndEnabled()) entry->enableFunc(instance);
+        if (container.IsActiveAndEnabled()) entry->Enable();
     }
     return instance;
 }
@@ -56,7 +57,13 @@ void LuaComponentContainer::Remove(SceneObject& object, const ScriptTable& table
     if (name && !name->empty()) container->RemoveEntry(*name);
 }
 
+// Its destruction has dropped, or is dropping, every table: one added now would hear nothing more.
+void LuaComponentContainer::RequireHosting() const {
+    if (IsDying()) throw Error("'{}' is being destroyed and cannot host a table", Name());
+}
+
 auto LuaComponentContainer::AddEntry(const std::string& compName, const ScriptTable& compTarget) -> EntryPtr {
+    RequireHosting();
     if (std::ranges::count(compNames, compName) > 0) return nullptr;
     const auto entry = std::make_shared<LuaComponentEntry>();
     entry->compName = compName;
@@ -82,17 +89,14 @@ void LuaComponentContainer::RemoveEntry(const std::string& compName) {
                                    [&](const EntryPtr& entry) { return entry->compName == compName; });
     if (last == entries_.rend()) return;
 
+    // The entry goes before its last two calls, so that no dispatch that they start reaches the table again.
     const EntryPtr entry = *last;
     const ScriptTable instance = entry->compTarget;
-    try {
-        if (IsActiveAndEnabled()) CallAndDispose(entry->disableFunc, instance);
-        CallAndDispose(entry->destroyFunc, instance);
-    } catch (const std::exception&) {
-        // With its name gone, the entry could never be removed again.
-        Drop(entry);
-        throw;
-    }
+    ScriptFunction disable = std::move(entry->disableFunc), destroy = std::move(entry->destroyFunc);
+    const bool enabled = entry->enabled;
     Drop(entry);
+    if (enabled && IsActiveAndEnabled()) CallAndDispose(disable, instance);
+    CallAndDispose(destroy, instance);
 }
 
 ScriptTable LuaComponentContainer::GetLuaComponent(const ScriptTable& tableClass) const {
@@ -165,7 +169,7 @@ void LuaComponentContainer::Awake() {
 }
 
 void LuaComponentContainer::OnEnable() {
-    Dispatch([](const LuaComponentEntry& entry) { entry.enableFunc(entry.compTarget); });
+    Dispatch([](LuaComponentEntry& entry) { entry.Enable(); });
 }
 
 // With no walk open there is no dispatch for this one to end, and nothing of a single table is read after its call:
@@ -219,7 +223,7 @@ void LuaComponentContainer::OnTriggerExit(Collider& other) {
 }
 
 void LuaComponentContainer::OnDisable() {
-    Dispatch([](const LuaComponentEntry& entry) { entry.disableFunc(entry.compTarget); });
+    Dispatch([](LuaComponentEntry& entry) { entry.Disable(); });
 }
 
 void LuaComponentContainer::OnDestroy() {

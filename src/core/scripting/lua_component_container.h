@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/contact_listener.h"
@@ -26,6 +27,16 @@ public:
         Engine::ScriptFunction updateFunc, awakeFunc, enableFunc, disableFunc, destroyFunc;
         Engine::ScriptFunction triggerEnterFunc, triggerExitFunc;
         std::string compName;
+        /// The table has heard "OnEnable" and not "OnDisable" since. It hears the two in turn, however the container's
+        /// dispatches nest, stop one another or fail.
+        bool enabled = false;
+
+        void Enable() {
+            if (!std::exchange(enabled, true)) enableFunc(compTarget);
+        }
+        void Disable() {
+            if (std::exchange(enabled, false)) disableFunc(compTarget);
+        }
     };
 
     /// Gives the hosted instance of the class, making it with `New(container)` if there is none.
@@ -53,6 +64,7 @@ private:
     using EntryPtr = std::shared_ptr<LuaComponentEntry>;
     using Entries = std::vector<EntryPtr>;
 
+    void RequireHosting() const;
     EntryPtr FindEntry(const ScriptTable& tableClass) const;
     Entries& EditEntries();
     void Drop(const EntryPtr& entry);

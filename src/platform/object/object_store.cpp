@@ -42,8 +42,12 @@ void ObjectStore::Retire(Object& object) {
 
 void ObjectStore::DestroyDue() {
     const double now = Time::PreciseGameTime();
-    const auto isDue = [now](const Appointment& entry) { return entry.time <= now || !entry.object; };
-    // Destroy notices may ask for more.
+    // Destroy notices may ask for more, which go now too, except for objects that the notices have made: those wait
+    // for the next frame, so that notices that each make and destroy another end the frame rather than loop for good.
+    const int lastBefore = lastInstanceId_;
+    const auto isDue = [now, lastBefore](const Appointment& entry) {
+        return !entry.object || (entry.time <= now && entry.object->InstanceId() <= lastBefore);
+    };
     while (std::ranges::any_of(appointments_, isDue)) {
         for (Appointment& entry : std::exchange(appointments_, {})) {
             if (isDue(entry)) {

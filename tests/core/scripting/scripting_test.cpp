@@ -105,6 +105,57 @@ TEST_F(Scripting, AComponentHearsItsLifeOnceEachWithARealContactAndClipEvent) {
     EXPECT_EQ(Eval<std::string>("taken()"), "OnApplicationQuit OnDisable OnDestroy");
 }
 
+// On an active object, Add makes up the engine's first two notices for the table; an "Awake" that disables the
+// component, or disables and enables it, leaves the table hearing "OnEnable" and "OnDisable" in turn all the same.
+TEST_F(Scripting, AnAddedTableHearsEnableAndDisableInTurn) {
+    Lua(R"lua(
+        local hide = function(self) self.gameObject:SetActive(false) end
+        local toggle = function(self)
+            local component = self.gameObject:GetComponent(Component)
+            component.enabled = false
+            component.enabled = true
+        end
+        for _, case in ipairs({{hide, "Awake", "OnEnable Start OnDisable"}, {toggle, "Awake OnEnable", "Start OnDisable"}}) do
+            local change, whileAdded, afterwards = unpack(case)
+            local Table = class("", "OnEnable Start OnDisable")
+            function Table:Awake()
+                note("Awake")
+                change(self)
+            end
+            local object = Engine.SceneObject.New("Added")
+            Component.Add(object, Table)
+            equal(taken(), whileAdded)
+            object:SetActive(true)
+            wait()
+            object:SetActive(false)
+            equal(taken(), afterwards)
+        end
+    )lua");
+}
+
+// A destroy notice may destroy other objects in the same frame; one that it makes waits for the next frame, so that
+// tables that each leave another in their place go on one a frame rather than hold the frame for good.
+TEST_F(Scripting, ATableThatLeavesAnotherInItsPlaceEndsTheFrame) {
+    Lua(R"lua(
+        local neighbour = Engine.SceneObject.New("Neighbour")
+        local Respawning = class("", "")
+        function Respawning:OnDestroy()
+            note("gone")
+            if Engine.Object.IsAlive(neighbour) then Engine.Object.Destroy(neighbour) end
+            local next = Engine.SceneObject.New("Next")
+            Component.Add(next, Respawning)
+            Engine.Object.Destroy(next)
+        end
+        local first = Engine.SceneObject.New("First")
+        Component.Add(first, Respawning)
+        Engine.Object.Destroy(first)
+        wait()
+        equal({taken(), Engine.Object.IsAlive(neighbour), Engine.SceneObject.Find("Next") ~= nil}, {"gone", false, true})
+        wait()
+        equal(taken(), "gone")
+    )lua");
+}
+
 TEST_F(Scripting, ComponentsAreFoundByTheirExactClass) {
     Lua(R"lua(
         local Base = class("Base", "Ping")
@@ -310,6 +361,101 @@ TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
         Container.Add(go, Once)
         wait(3)
         equal(taken(), "update")
+    )lua");
+}
+
+// Each table hears "OnEnable" and "OnDisable" in turn, beginning with "OnEnable", whatever its "Awake" or another
+// table's notice does to the container in between: those start dispatches inside the one that is running.
+TEST_F(Scripting, EachTableHearsItsEnableAndDisableInTurn) {
+    Lua(R"lua(
+        local A, B = class("A", "OnEnable OnDisable"), class("B", "Awake OnEnable OnDisable")
+        local container = Container.Get(go)
+        -- The change that a notice makes once, whether the container is enabled when B is added, and what is noted
+        -- while B is added, when the container is enabled and the object shown, and when it is enabled and hidden.
+        local cases = {
+            {B, "Awake", function() go:SetActive(false) end, true,
+                {"BAwake AOnDisable", "AOnEnable BOnEnable", "AOnDisable BOnDisable"}},
+            {B, "Awake", function() container.enabled = true end, false,
+                {"BAwake AOnEnable BOnEnable", "", "AOnDisable BOnDisable"}},
+            {A, "OnEnable", function() container.enabled = false end, false,
+                {"BAwake", "AOnEnable AOnDisable", "AOnEnable BOnEnable AOnDisable BOnDisable"}},
+        }
+        for _, case in ipairs(cases) do
+            local Class, notice, change, enabled, expected = unpack(case)
+            local plain, armed = Class[notice], true
+            Class[notice] = function(self)
+                plain(self)
+                if armed then change() end
+                armed = false
+            end
+            container.enabled = enabled
+            Container.Add(go, A)
+            taken()
+            Container.Add(go, B)
+            local noted = {taken()}
+            container.enabled = true
+            go:SetActive(true)
+            noted[2] = taken()
+            container.enabled = true
+            go:SetActive(false)
+            noted[3] = taken()
+            equal(noted, expected)
+            go:SetActive(true)
+            Container.Remove(go, A)
+            Container.Remove(go, B)
+            Class[notice] = plain
+        end
+    )lua");
+}
+
+// A table that is being removed is out of the container before its "OnDisable" and "OnDestroy": a dispatch that they
+// start, or that a failing one leaves for later, does not reach it again.
+TEST_F(Scripting, ARemovedTableHearsNothingAfterItsLastNotices) {
+    Lua(R"lua(
+        local A, B = class("A", "OnEnable OnDisable"), class("B", "OnEnable Update")
+        local fail
+        function B:OnDisable()
+            note("BOnDisable")
+            if fail then error("B cannot stop") end
+        end
+        function B:OnDestroy()
+            note("BOnDestroy")
+            local container = go:GetComponent(Container)
+            container.enabled = false
+            container.enabled = true
+        end
+        Container.Add(go, A)
+        for _, failing in ipairs({false, true}) do
+            fail = failing
+            Container.Add(go, B)
+            taken()
+            if failing then fails("B cannot stop", Container.Remove, go, B) else Container.Remove(go, B) end
+            wait()
+            local container = go:GetComponent(Container)
+            container.enabled = false
+            container.enabled = true
+            equal({taken(), Container.Get(go, B), #container.compNames},
+                {failing and "BOnDisable AOnDisable AOnEnable" or
+                    "BOnDisable BOnDestroy AOnDisable AOnEnable AOnDisable AOnEnable", nil, 1})
+        end
+    )lua");
+}
+
+// A table hosted while the container is destroyed would never hear its "OnDestroy".
+TEST_F(Scripting, AContainerThatIsDestroyedHostsNoMoreTables) {
+    Lua(R"lua(
+        local A, B = class("A", "OnDisable"), class("B", "Awake OnDestroy")
+        function A:OnDestroy()
+            note("AOnDestroy")
+            local container = go:GetComponent(Container)
+            fails("being destroyed and cannot host a table", Container.Add, go, B)
+            fails("being destroyed and cannot host a table", container.AddEntry, container, "B", B.New())
+            equal({Container.Get(go, B), container.compNames[1]}, {nil, "A"})
+        end
+        Container.Add(go, A)
+        Engine.Object.Destroy(go)
+        wait()
+        equal(taken(), "AOnDisable AOnDestroy")
     )lua");
 }
 
