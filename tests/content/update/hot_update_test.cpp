@@ -441,9 +441,8 @@ TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAga
 }
 
 // A script saves the cache list, as one that lists a file of its own does, while the install switches in: the save
-// waits for the switch, and the list on disk keeps the update's files and its version, which the client takes up only
-// after the install.
-TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFilesAndVersion) {
+// waits for the switch, and the list on disk keeps the update's files.
+TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
     Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
     UpdatingClient client(device, server);
@@ -461,7 +460,6 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFilesAndVersi
     save.get();
     const auto list = Framework::HotUpdate::LocalCacheVersionData::FromJson(Files::Read(device.Cache(kCacheList)));
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
-    EXPECT_EQ(list.version, "1.0.2");
 }
 
 TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {

@@ -8,6 +8,7 @@
 #include "content/paths/content_path.h"
 #include "content/update/local_download_manifest_data.h"
 #include "content/versions/local_cache_version_data_mgr.h"
+#include "platform/files/files.h"
 #include "platform/text/numbers.h"
 #include "support/mutations.h"
 #include "support/temp_folder.h"
@@ -102,6 +103,27 @@ TEST(Records, AnInstalledListWhosePathsClashStillReads) {
     EXPECT_EQ(std::tuple(list.GetLocalFileInfo("a1"), list.GetLocalFileInfo("a1/b") != nullptr,
                          list.GetLocalFileInfo("b1") ? list.GetLocalFileInfo("b1")->path : ""),
               std::tuple(nullptr, true, "B1"));
+}
+
+// The cache list that an install puts in place names the installed version; a save before the client has taken that
+// version up, as a script may make while the install ends, names it too, and one after names the version given.
+TEST(Records, ACacheListSavedBeforeItsVersionIsTakenUpNamesTheInstalledOne) {
+    const Testing::TempFolder folder;
+    const std::string file = folder.Write("list", "");
+    HotUpdate::LocalCacheVersionDataMgr list;
+    const auto versionOnDisk = [&] {
+        return HotUpdate::LocalCacheVersionData::FromJson(Engine::Files::Read(file)).version;
+    };
+    list.Commit({.added = {"ui/main.data"}}, "1.0.2",
+                [&](const std::string& text) { Engine::Files::Write(file, text); });
+    EXPECT_EQ(versionOnDisk(), "1.0.2");
+    list.Save(file, "1.0.1");
+    EXPECT_EQ(versionOnDisk(), "1.0.2");
+    list.VersionAdopted();
+    list.Save(file, "1.0.3");
+    EXPECT_EQ(HotUpdate::LocalCacheVersionData::FromJson(Engine::Files::Read(file)).fileNames,
+              std::vector<std::string>{"ui/main.data"});
+    EXPECT_EQ(versionOnDisk(), "1.0.3");
 }
 
 }  // namespace
