@@ -62,6 +62,8 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
     owned_ = NewWeakTable(main_, "k");
     lua_newtable(main_);
     methods_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+    lua_pushcfunction(main_, [](lua_State*) { return 0; });
+    doNothing_ = luaL_ref(main_, LUA_REGISTRYINDEX);
 }
 
 void LuaHost::Close() {

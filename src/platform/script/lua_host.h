@@ -132,6 +132,14 @@ public:
     void PushRecord(lua_State* lua, const RecordType& type, const void* data);
     /// Pushes the weak table whose keys are the userdata of every object and Shared that scripts hold.
     void PushOwned(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, owned_); }
+    /// Tells the JIT which thread runs, before a C function raises an error on `lua`. The JIT notes the thread when a
+    /// call enters the interpreter and when a C function returns, but not when an error returns into the interpreter:
+    /// after a C function that ran scripts on another thread, say the main one from a coroutine, raised, the next exit
+    /// of compiled code would be restored onto that other thread's stack. A call of a C function on `lua` notes it.
+    void NoteRunningThread(lua_State* lua) const {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, doNothing_);
+        lua_call(lua, 0, 0);
+    }
 
     /// A protected call on the main thread: push the handler, the function and its arguments, then call. Errors come
     /// back as ScriptError.
@@ -242,7 +250,7 @@ private:
     int interrupters_ = 0;
     lua_Hook scriptHook_ = nullptr;
 
-    int errorHandler_, protected_, boxes_, owned_, methods_;
+    int errorHandler_, protected_, boxes_, owned_, methods_, doNothing_;
     std::vector<int> freeMethodSlots_;
     int methodSlotCount_ = 0;
     std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
@@ -304,6 +312,7 @@ int Translated(LuaHost& host, lua_State* lua, Body&& body, Context&& context) {
     } catch (const std::exception& error) {
         host.PushError(lua, error, context());
     }
+    host.NoteRunningThread(lua);
     return lua_error(lua);
 }
 

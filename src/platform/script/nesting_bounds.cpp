@@ -76,6 +76,7 @@ int WrappedCall(lua_State* lua) {
         lua_insert(lua, -2);
         lua_concat(lua, 2);
     }
+    HostOf(lua).NoteRunningThread(lua);
     return lua_error(lua);
 }
 

@@ -917,6 +917,35 @@ TEST_F(BindingTest, DISABLED_AHandlerOfTraceExitsMayFlushTheTracesUnderTheScript
     Lua(kFlushingOnExits);
 }
 
+// An error that comes back into a thread from a C function that ran code on another, a member calling its function on
+// the main thread from a coroutine or a wrapped coroutine raising, leaves compiled code that exits later in that
+// thread, and on its own stack.
+TEST_F(BindingTest, CompiledCodeGoesOnInItsOwnThreadAfterAnErrorFromAnother) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local raising = {
+            member = function() return pcall(Test.Probe.Run, function() error("no") end) end,
+            wrapped = function() return pcall(coroutine.wrap(function() error("no") end)) end,
+        }
+        local function run(raise)
+            local total = 0
+            for round = 1, 60 do
+                raise()
+                for i = 1, 100 do
+                    if i % 10 == 0 then total = total + 2 else total = total + 1 end
+                end
+            end
+            return total
+        end
+        for name, raise in pairs(raising) do
+            jit.flush()
+            equal({name, coroutine.resume(coroutine.create(run), raise)}, {name, true, 6600})
+            jit.flush()
+            equal({name, run(raise)}, {name, 6600})
+        end
+    )lua");
+}
+
 // The profiler's callback runs at any step, also while the JIT records a trace, and a handler of the JIT's record or
 // exit events between two steps of it: each may flush the traces and start or stop the profiler, which flush them
 // too, and what the JIT can't flush then is done once the trace is given up or the exit is done.
