@@ -86,8 +86,7 @@ Engine::Routine InGameUpdateMgr::FetchManifest(std::string url, HotUpdate::StepG
 bool InGameUpdateMgr::AcceptManifest(std::string_view text) {
     try {
         DownloadManifestData manifest = DownloadManifestData::FromJson(text);
-        const CacheLayout layout = CacheLayout::Current();
-        for (const Download::DownloadFileInfo& file : manifest.assets) layout.CheckPlaceable(file.path);
+        CacheLayout::Current().CheckPlaceable(manifest.assets);
         if (manifest.version.empty()) {
             CLogger::LogError(fmt::format("{}failed: ingameupdate.manifest文件为空！", kManifestLogPrefix));
             return false;

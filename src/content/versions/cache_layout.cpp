@@ -1,5 +1,8 @@
 #include "content/versions/cache_layout.h"
 
+#include <algorithm>
+#include <array>
+
 #include "content/paths/file_utils.h"
 #include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
@@ -50,14 +53,19 @@ bool CacheLayout::IsReserved(std::string_view name) const {
     return false;
 }
 
-void CacheLayout::CheckPlaceable(std::string_view name) const {
+// Checked for a whole manifest at once, with nothing made for each name that fits: a name is never longer once
+// normalized, so only those close to the bound are normalized to be measured.
+void CacheLayout::CheckPlaceable(const std::vector<Download::DownloadFileInfo>& files) const {
     const CacheSwitch install(*this);
-    const std::size_t length = Paths::Normalized(name).size() + Engine::kReplacementSuffix.size();
-    for (const std::string& under : {tempRoot, inGameTempRoot, install.StagedRoot(), install.ReplacedRoot()}) {
-        if (under.size() + length >= kMaxPathBytes) {
-            throw Engine::FormatError("the path \"{}…\" is too long to be placed under \"{}\"", name.substr(0, 64),
-                                      under);
-        }
+    const std::array<std::string, 4> roots{tempRoot, inGameTempRoot, install.StagedRoot(), install.ReplacedRoot()};
+    const std::string& deepest = *std::ranges::max_element(roots, {}, &std::string::size);
+    const auto fits = [&](std::size_t nameBytes) {
+        return deepest.size() + nameBytes + Engine::kReplacementSuffix.size() < kMaxPathBytes;
+    };
+    for (const Download::DownloadFileInfo& file : files) {
+        if (fits(file.path.size()) || fits(Paths::Normalized(file.path).size())) continue;
+        throw Engine::FormatError("the path \"{}…\" is too long to be placed under \"{}\"",
+                                  std::string_view(file.path).substr(0, 64), deepest);
     }
 }
 

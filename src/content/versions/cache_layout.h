@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/versions/records.h"
+
 namespace Framework::HotUpdate {
 
 /// Where the local cache keeps what. It is a copy of the roots, which scripts may change, so a worker can hold it.
@@ -23,9 +25,9 @@ struct CacheLayout {
 
     /// Whether content of this name would overwrite a record or a download.
     bool IsReserved(std::string_view name) const;
-    /// Throws unless a file of this name, with what the file that replaces it adds, fits under every root where an
+    /// Throws unless each file, with what the file that replaces it adds to its name, fits under every root where an
     /// update writes it: a longer path is more than a file system takes, and the file could never be placed.
-    void CheckPlaceable(std::string_view name) const;
+    void CheckPlaceable(const std::vector<Download::DownloadFileInfo>& files) const;
     /// The relative paths of the files on disk that are not reserved.
     std::vector<std::string> ListContent() const;
 };

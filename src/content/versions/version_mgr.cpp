@@ -189,8 +189,7 @@ Engine::Routine VersionMgr::RequestVersionUpdateInfo(std::string url, OnFailure 
     } else {
         try {
             ResponseProjectManifestData manifest = ResponseProjectManifestData::FromJson(request->Text());
-            const CacheLayout layout = CacheLayout::Current();
-            for (const Download::DownloadFileInfo& file : manifest.assets) layout.CheckPlaceable(file.path);
+            CacheLayout::Current().CheckPlaceable(manifest.assets);
             projectManifestInfo_ = std::make_shared<const ResponseProjectManifestData>(std::move(manifest));
         } catch (const Engine::Error& failure) {
             error = failure.what();
