@@ -310,9 +310,10 @@ int Translated(LuaHost& host, lua_State* lua, Body&& body, Context&& context) {
     try {
         return body();
     } catch (const std::exception& error) {
+        // First, so that an error of Lua's own while the message is made also leaves the thread noted.
+        host.NoteRunningThread(lua);
         host.PushError(lua, error, context());
     }
-    host.NoteRunningThread(lua);
     return lua_error(lua);
 }
 
