@@ -37,6 +37,8 @@ public:
         kOpenError = -4,
         kBroken = -5,
         kClosed = -6,
+        /// Not a datagram's: a message longer than the receive window, which can never be taken.
+        kMessageTooLong = -7,
     };
 
     /// A time in ms or a sequence number. Both wrap, so compare them with `Distance` only.
@@ -74,6 +76,9 @@ public:
     int PeekSize() const;
     /// Appends the next message and returns its length; -1 if nothing has arrived, -2 if only a part.
     int Receive(ByteBuf& buffer);
+    /// Whether the segments in order fill the receive window and hold no whole message: the message that they begin
+    /// can never be completed, since no more segments are taken until it is received.
+    bool IsStalled() const { return IsReceiveWindowFull() && PeekSize() < 0; }
     /// Takes in a datagram: 0, or a `Refusal` after the segments before the refused one have had their effect.
     /// After a closing command the reader stands just behind that command's byte.
     int Input(ByteBuf& buffer);

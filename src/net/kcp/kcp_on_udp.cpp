@@ -111,6 +111,10 @@ int KcpOnUdp::KcpUpdate() {
     if (const int refusal = InputDatagrams()) return refusal;
     // Also here, for the messages that waited for room.
     const bool heldBack = HandOverMessages();
+    if (kcp_.IsStalled()) {
+        KcpLogger::LogError("KcpOnUdp: the peer sent a message longer than the receive window holds; the link ends");
+        return Kcp::kMessageTooLong;
+    }
     for (ByteBuf& message : Take(sendList_)) {
         const std::int64_t bytes = QueuedSize(message.Readable().size());
         kcp_.Send(message);

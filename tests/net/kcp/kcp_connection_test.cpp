@@ -418,6 +418,22 @@ TEST_F(KcpConnection, LongSegmentsThatWaitForTheScriptsHoldAboutTheBoundAndTwoWi
     EXPECT_EQ(scripts->received, kMessages);
 }
 
+// A message whose segments, longer than the client's, fill the receive window before its last one comes can never be
+// taken: the link ends and says why, where it stalled for good.
+TEST_F(KcpConnection, AMessageLongerThanTheReceiveWindowEndsTheLink) {
+    Framework::KcpHandler handler(11, kConv, std::make_shared<Framework::MsgRoute>());
+    ASSERT_TRUE(handler.Link().Connect("127.0.0.1", 9));  // which applies the connection's windows
+    constexpr std::uint32_t kFragments = 180;             // of 4,000 bytes: more than 512 full segments of 1,376 hold
+    int result = 0;
+    for (std::uint32_t sn = 0; sn < kFragments && result == 0; ++sn) {
+        const WireSegment fragment{.conv = kConv, .frg = kFragments - 1 - sn, .sn = sn, .data = std::string(4000, 'x')};
+        handler.Link().UdpReceived(Framework::BytesOf(fragment.Encode()));
+        result = handler.Link().KcpUpdate();
+    }
+    EXPECT_EQ(result, Framework::Kcp::kMessageTooLong);
+    EXPECT_TRUE(TakeError("the peer sent a message longer than the receive window holds"));
+}
+
 TEST_F(KcpConnection, APeerThatKeepsItsWindowShutLosesTheConnectionOnceTheUnsentPassTheBound) {
     {
         KcpPeer server({.closedWindow = true});

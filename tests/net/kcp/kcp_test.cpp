@@ -204,6 +204,31 @@ TEST(Kcp, SurvivesBadDatagrams) {
     }
 }
 
+// A message that the segments in order can't complete ends the link, where it would wait for good: one whose fragments
+// never count down to the last, or whose longer segments fill the window's bytes first.
+TEST(Kcp, KnowsWhenTheSegmentsInOrderCanNeverMakeAWholeMessage) {
+    const auto pushes = [](int count, std::size_t length, std::uint32_t frg) {
+        std::string datagrams;
+        for (int sn = 0; sn < count; ++sn) datagrams += Push(sn, std::string(length, 'x'), frg);
+        return datagrams;
+    };
+    const struct {
+        const char* what;
+        std::string datagram;
+        bool stalled;
+    } cases[] = {
+        {"a window of fragments that never end", pushes(32, 1, 200), true},
+        {"one fragment short of the window", pushes(31, 1, 200), false},
+        {"a window's bytes in segments that are longer", pushes(12, 4000, 100), true},
+        {"a whole message in front", Push(0, "a") + pushes(40, 1, 200).substr(Push(0, "x", 200).size()), false},
+    };
+    for (const auto& [what, datagram, stalled] : cases) {
+        Endpoint end;
+        end.Input(datagram);
+        EXPECT_EQ(end.kcp.IsStalled(), stalled) << what;
+    }
+}
+
 TEST(Kcp, BoundsTheTimeOutWhateverThePeerAndTheScriptSay) {
     Endpoint end;
     end.kcp.NoDelay(-1, -1, -1, 1);
