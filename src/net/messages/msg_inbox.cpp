@@ -29,8 +29,12 @@ void MsgInbox::Post(std::vector<ByteMsgPacket> frames) {
     waitingBytes_ += bytes;
 }
 
+bool MsgInbox::Fits(std::size_t bytes) const {
+    return waitingBytes_ + bytes <= route_->maxWaitingBytes;
+}
+
 bool MsgInbox::IsWithinBound() const {
-    return waitingBytes_ <= route_->maxWaitingBytes;
+    return Fits(0);
 }
 
 bool MsgInbox::HasRoomToResume() const {

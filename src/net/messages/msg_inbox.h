@@ -32,6 +32,8 @@ public:
     bool HasRoom();
     /// Returns once `HasRoom`, waiting for deliveries if need be, or once the frames have been discarded.
     void AwaitRoom();
+    /// Whether frames that count `bytes` (see WaitingSize) may join those waiting within the bound.
+    bool Fits(std::size_t bytes) const;
 
     // The main thread.
     /// Takes in what has been posted so far.

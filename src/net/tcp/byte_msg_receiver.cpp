@@ -84,7 +84,10 @@ bool ByteMsgReceiver::ReadFrame() {
         frame.SetBuffer(body, reader_.Block());
     }
     if (frame.IsLogged(route_->ignoreLogCmds)) LogReceived(frame);
+    unpostedBytes_ += MsgInbox::WaitingSize(frame);
     frames_.push_back(std::move(frame));
+    // The frames of one read count against the bound as they are cut from it: one read may bring thousands.
+    if (!inbox_.Fits(unpostedBytes_)) AwaitRoom();
     return true;
 }
 
@@ -110,16 +113,21 @@ ByteView ByteMsgReceiver::ReadBody(std::size_t length) {
 // The read may block, so what is whole already goes out first. While the scripts are behind, nothing is read, and the
 // server's writes stall in TCP's own window.
 std::size_t ByteMsgReceiver::Fill(std::size_t wanted) {
-    PostFrames();
-    inbox_.AwaitRoom();
-    if (!running_) throw Engine::Error("closed by the client");
+    AwaitRoom();
     const std::size_t count = reader_.Fill(wanted);
     if (!running_) throw Engine::Error("closed by the client");
     return count;
 }
 
+void ByteMsgReceiver::AwaitRoom() {
+    PostFrames();
+    inbox_.AwaitRoom();
+    if (!running_) throw Engine::Error("closed by the client");
+}
+
 void ByteMsgReceiver::PostFrames() {
     inbox_.Post(std::exchange(frames_, {}));
+    unpostedBytes_ = 0;
 }
 
 }  // namespace Framework

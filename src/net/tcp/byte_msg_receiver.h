@@ -28,6 +28,8 @@ private:
     ByteView ReadHeader();
     ByteView ReadBody(std::size_t length);
     std::size_t Fill(std::size_t wanted);
+    /// Posts the frames parsed so far and waits until the inbox has room; raises once the client has closed.
+    void AwaitRoom();
     void PostFrames();
 
     int socketType_;
@@ -35,7 +37,8 @@ private:
     std::shared_ptr<const MsgRoute> route_;
     MsgInbox inbox_;
     StreamReader reader_;
-    std::vector<ByteMsgPacket> frames_;  ///< Parsed since the last read.
+    std::vector<ByteMsgPacket> frames_;  ///< Parsed and not yet posted,
+    std::size_t unpostedBytes_ = 0;      ///< and what they count against the bound.
     std::atomic<bool> running_ = true;
     std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "net/net_test.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "support/tcp_peer.h"
 
@@ -258,6 +259,23 @@ TEST_F(TcpConnection, AFloodWaitsInTheServersWindowUntilTheScriptsCatchUp) {
             assert(((a * 256 + b) * 256 + c) * 256 + d == i - 1 and #body == 4 + 8192, i)
         end
     )lua");
+}
+
+// One read may bring thousands of empty frames, each of which costs the client more than its bytes: they count against
+// the bound as they are cut from it, where the bound was looked at before each read only.
+TEST_F(TcpConnection, TheEmptyFramesOfOneReadHoldNoMoreThanTheBound) {
+    Connect();
+    constexpr std::size_t kBound = 16 * 1024;
+    Lua(fmt::format("net.MaxWaitingBytes = {}; net.bStop = true", kBound));
+    std::string burst;
+    while (burst.size() < 60 * 1024) burst += ServerFrame(1, 1, "");
+    const std::size_t before = HeapBytes();
+    server.Write(burst);
+    AwaitLog("1 takes no more until the scripts catch up");
+    EXPECT_LE(HeapBytes() - before, 64 * 1024 + 3 * kBound);
+
+    Lua("net.bStop = false");
+    Await(fmt::format("#bodies == {}", burst.size() / ServerFrame(1, 1, "").size()));
 }
 
 TEST_F(TcpConnection, AServerThatReadsNothingLosesTheConnectionOnceTheUnsentPassTheBound) {
