@@ -11,10 +11,12 @@ KcpClient::KcpClient(int socketType, std::shared_ptr<const MsgRoute> route)
 
 KcpClient::~KcpClient() = default;
 
+// A handshake whose outcome has not been reported yet, a failure too, refuses a new one, which would take the place
+// of its callback.
 bool KcpClient::BeginConnect(const std::string& host, int port) {
     const int state = kcpConnector_ ? kcpConnector_->GetState() : KcpConnectState::IDLE;
     const bool connected = state == KcpConnectState::CONNECTED || IsConnected();
-    if (connected || state >= KcpConnectState::REQ) {
+    if (connected || kcpConnector_) {
         KcpLogger::Log("KcpClient.BeginConnect", connected ? "KcpConnector isConnected" : "KcpConnector isConnecting",
                        KcpLogger::Level::Info);
         return false;

@@ -225,6 +225,17 @@ TEST_F(KcpConnection, AHandshakeFailsOnANameAShortIdARefusalOrSilenceAndCanBeRet
         EXPECT_THAT(Log(), HasSubstr(fmt::format("connect failed | socketType:10 | {}", reason)));
 }
 
+// A failure that the frames have not reported yet is still the outcome of that handshake: a new one is refused until
+// its callback has come, as while it runs, where it took the place of the failure's callback.
+TEST_F(KcpConnection, AHandshakeWhoseFailureIsNotReportedYetRefusesANewOne) {
+    KcpPeer good;
+    Lua(fmt::format("assert(net:BeginConnect('localhost', 1, 10) and not net:BeginConnect('127.0.0.1', {}, 10))",
+                    good.Port()));
+    Await("#events > 0");
+    EXPECT_EQ(Events(), "connect 10 false");
+    Connect(good.Port());
+}
+
 TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
     Lua("net:BeginConnect('::1', 9, 10)");
     EXPECT_THAT(Log(), HasSubstr("[UdpHandle.Connect] AddressFamily.InterNetworkV6 => ::1"));
