@@ -99,23 +99,45 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : width_(width), heigh
     bytes_.resize(Offset(0, height));
 }
 
-Bitmap Bitmap::Decode(std::string_view file) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
-    const int size = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
-    int width = 0, height = 0, channels = 0;
-    if (!IsSupportedFile(file) || !stbi_info_from_memory(data, size, &width, &height, &channels)) {
-        throw Error("the bytes are not a PNG, JPEG or TGA image");
+namespace {
+
+/// The bytes of a file as the decoder takes them, and what its header says.
+struct EncodedImage {
+    explicit EncodedImage(std::string_view file)
+        : data(reinterpret_cast<const stbi_uc*>(file.data())),
+          size(static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX))) {
+        if (!IsSupportedFile(file) || !stbi_info_from_memory(data, size, &width, &height, &channels)) {
+            throw Error("the bytes are not a PNG, JPEG or TGA image");
+        }
+        CheckTextureSize(width, height);
     }
-    CheckTextureSize(width, height);
-    if (!IsWhole(file, width, height)) throw Error("the image ends before all of its {} x {} pixels", width, height);
+
+    const stbi_uc* data;
+    int size;
+    int width = 0, height = 0, channels = 0;
+};
+
+}  // namespace
+
+std::uint64_t Bitmap::PixelsOf(std::string_view file) {
+    const EncodedImage image(file);
+    return static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height);
+}
+
+Bitmap Bitmap::Decode(std::string_view file) {
+    EncodedImage image(file);
+    if (!IsWhole(file, image.width, image.height)) {
+        throw Error("the image ends before all of its {} x {} pixels", image.width, image.height);
+    }
 
     // The header does not tell of a PNG's transparent colour, so the format is settled only after decoding.
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data, size, &width, &height, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(image.data, image.size, &image.width, &image.height, &image.channels, 4),
+        stbi_image_free);
     if (!pixels) throw Error(kDamaged);
-    Bitmap bitmap(width, height, PixelFormat::Rgba32);
-    CopyRowsReversed(pixels.get(), bitmap.bytes_, height);
-    if (channels % 2 == 1) return bitmap.WithoutAlpha();
+    Bitmap bitmap(image.width, image.height, PixelFormat::Rgba32);
+    CopyRowsReversed(pixels.get(), bitmap.bytes_, image.height);
+    if (image.channels % 2 == 1) return bitmap.WithoutAlpha();
     return bitmap;
 }
 

@@ -19,6 +19,9 @@ public:
 
     /// Decodes a PNG, JPEG or TGA file, to Rgba32 if it has alpha and to Rgb24 if not. Throws if it is none of them.
     static Bitmap Decode(std::string_view file);
+    /// How many pixels such a file says that it holds, by its header alone; throws as Decode does for one that is
+    /// none of them, or too large for a texture.
+    static std::uint64_t PixelsOf(std::string_view file);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality) const;
 

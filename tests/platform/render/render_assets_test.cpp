@@ -241,12 +241,15 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
     }
     unindexed.json["nodes"][0]["mesh"] = 1;
     unindexed.json["nodes"][0].erase("skin");
+    Model pictured = WithMoreBytes(Bitmap(2048, 2048, PixelFormat::Rgb24).EncodePng());
+    pictured.json["images"][0] = {{"bufferView", 2}, {"mimeType", "image/png"}};
     for (const auto& [model, cost] : {std::pair(wide, "16 numbers for each byte"),
                                       {unindexed, "1,500 primitives without indices on 681 vertices"},
                                       {nodes, "1,500 nodes that each show one mesh of 1,500 primitives"},
                                       {described, "1,500 materials of two characters each"},
                                       {loose, "100,000 empty lists among a node's extras"},
-                                      {channels, "1,500 channels that share one sampler"}}) {
+                                      {channels, "1,500 channels that share one sampler"},
+                                      {pictured, "a picture of 2048 a side in a few kilobytes"}}) {
         SCOPED_TRACE(cost);
         ExpectRefused("bad.glb", model.Binary(), refused);
     }
