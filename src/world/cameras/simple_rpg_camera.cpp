@@ -1,6 +1,7 @@
 #include "world/cameras/simple_rpg_camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -58,7 +59,9 @@ void SimpleRpgCamera::LateUpdate() {
     focalPoint_->SetPosition(NextFocus());
     const Quaternion wanted = WantedRotation();
     shownRotation_ = Lerp(shownRotation_.value_or(wanted), wanted, Time::DeltaTime() * rotationSmoothing);
-    shownDistance_ = Math::Lerp(shownDistance_, distance, Time::DeltaTime() * zoomSmoothing);
+    // A shown distance that is not finite would stay so for good: it takes the next finite distance at once.
+    const float easedDistance = Math::Lerp(shownDistance_, distance, Time::DeltaTime() * zoomSmoothing);
+    shownDistance_ = std::isfinite(easedDistance) ? easedDistance : distance;
     Place(*shownRotation_);
     FadeOccluders();
 }

@@ -144,6 +144,22 @@ TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInAFollowCamera) {
     }
 }
 
+TEST_F(CamerasTest, ADistanceOrZoomThatIsNotFiniteNeverSticksInTheOrbitCamera) {
+    Lua(R"lua(
+        orbit = eye:AddComponent(Velk.SimpleRpgCamera)
+        orbit.target = hero
+        wait(2)
+        for _, setting in ipairs({"distance", "zoomSmoothing"}) do
+            local kept = orbit[setting]
+            orbit[setting] = 0 / 0
+            wait(2)
+            orbit[setting] = kept
+        end
+    )lua");
+    Settle();
+    Lua("near(view.position, V(0, 0, -7), 0.01)");
+}
+
 TEST_F(CamerasTest, TheFrameworkFamilyFollowsATransformAndSharesAnyFieldOfView) {
     Lua(R"lua(
         local child = New("Child")
