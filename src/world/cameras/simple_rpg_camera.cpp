@@ -135,7 +135,11 @@ void SimpleRpgCamera::RestoreFormerOccluders() {
 
 void SimpleRpgCamera::FadeTowards(Material& material, float alpha) const {
     const Color color = material.GetColor(shaderColorId);
-    material.SetColor(shaderColorId, Lerp(color, color.WithAlpha(alpha), Time::DeltaTime() * collisionFadeSpeed));
+    // Only the alpha fades. One that is not finite would stay so for good: it takes the wanted alpha at once, or stays
+    // as it was while that is not finite either.
+    const float faded = Math::Lerp(color.a, alpha, Time::DeltaTime() * collisionFadeSpeed);
+    const float shown = std::isfinite(faded) ? faded : std::isfinite(alpha) ? alpha : color.a;
+    material.SetColor(shaderColorId, color.WithAlpha(shown));
 }
 
 }  // namespace Velk

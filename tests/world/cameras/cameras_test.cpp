@@ -279,6 +279,26 @@ TEST_F(CamerasTest, TheOrbitCameraSeesThroughAWallUntilItIsPassed) {
     )lua");
 }
 
+TEST_F(CamerasTest, AFadeThatIsNotFiniteNeverSticksInAnOccluder) {
+    Lua(R"lua(
+        wall = greenBox(V(0, 0, 4))
+        heroObject.tag, hero.position = "Player", V(0, -9, 0)
+        eye:AddComponent(Velk.SimpleRpgCameraModifier)
+        orbit = eye:AddComponent(Velk.SimpleRpgCamera)
+        orbit.targetTag, orbit.originRotation, orbit.collisionAlphaLayers = "Player", Engine.Vector2(0, 180), 1
+        wait(3)
+        for _, setting in ipairs({"collisionFadeSpeed", "collisionAlpha"}) do
+            local kept = orbit[setting]
+            orbit[setting] = 0 / 0
+            wait(2)
+            orbit[setting] = kept
+        end
+        wall.transform.position = V(0, 0, -2)
+    )lua");
+    Settle();
+    Lua("near(wall:GetComponent(Engine.Renderer).material.color, Color(0, 1, 0), 0.001)");
+}
+
 TEST_F(CamerasTest, ObstaclesChangeLayerWhileTheyHideTheTarget) {
     Lua(R"lua(
         local wall, doomed, trim = greenBox(V(0, 0, 4)), greenBox(V(0, 0, -4)), New()
