@@ -71,7 +71,8 @@ void ParticleSystem::Emit(float deltaTime) {
     if (std::exchange(burstDue_, false)) Spawn(burstCount);
     owed_ += emissionRate * deltaTime;
     Spawn(Math::FloorToInt(owed_));
-    owed_ -= std::floor(owed_);
+    // A debt that is not finite would stop the emission for good: what could not be spawned is forgiven.
+    owed_ = std::isfinite(owed_) ? owed_ - std::floor(owed_) : 0;
 
     if ((time += deltaTime) < duration) return;
     emitting_ = burstDue_ = loop;
