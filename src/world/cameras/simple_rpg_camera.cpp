@@ -86,7 +86,9 @@ void SimpleRpgCamera::AdoptTaggedTarget() {
 Vector3 SimpleRpgCamera::NextFocus() {
     const Vector3 turnedOffset = target->TransformDirection(targetOffset);
     if (needSmoothChangeTarget) {
-        curTargetPosition_ = Lerp(curTargetPosition_, target->Position(), Time::DeltaTime() * targetSmoothing);
+        // An eased point that is not finite would stay so for good: it takes the target's at once.
+        const Vector3 eased = Lerp(curTargetPosition_, target->Position(), Time::DeltaTime() * targetSmoothing);
+        curTargetPosition_ = IsFinite(eased) ? eased : target->Position();
         return curTargetPosition_ + turnedOffset;
     }
     const Vector3 focus = target->Position() + (relativeOffset ? turnedOffset : targetOffset);

@@ -144,17 +144,20 @@ TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInAFollowCamera) {
     }
 }
 
-TEST_F(CamerasTest, ADistanceOrZoomThatIsNotFiniteNeverSticksInTheOrbitCamera) {
+TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInTheOrbitCamera) {
     Lua(R"lua(
         orbit = eye:AddComponent(Velk.SimpleRpgCamera)
-        orbit.target = hero
+        orbit.target, orbit.needSmoothChangeTarget = hero, true
         wait(2)
-        for _, setting in ipairs({"distance", "zoomSmoothing"}) do
+        for _, setting in ipairs({"distance", "zoomSmoothing", "targetSmoothing"}) do
             local kept = orbit[setting]
             orbit[setting] = 0 / 0
             wait(2)
             orbit[setting] = kept
         end
+        hero.position = V(0 / 0, 0, 0)
+        wait(2)
+        hero.position = V(0, 0, 0)
     )lua");
     Settle();
     Lua("near(view.position, V(0, 0, -7), 0.01)");
