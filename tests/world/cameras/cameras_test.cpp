@@ -56,6 +56,17 @@ struct CamerasTest : Testing::UiTest<Bindings::World> {
         EXPECT_EQ(Transform::MoveCount(), moves);
     }
 
+    /// `orbit` looks at the hero, tagged "Player", from behind `wall`, which fades.
+    void AddOrbitBehindAWall() {
+        Lua(R"lua(
+            wall = greenBox(V(0, 0, 4))
+            heroObject.tag, hero.position = "Player", V(0, -9, 0)
+            eye:AddComponent(Velk.SimpleRpgCameraModifier)
+            orbit = eye:AddComponent(Velk.SimpleRpgCamera)
+            orbit.targetTag, orbit.originRotation, orbit.collisionAlphaLayers = "Player", Engine.Vector2(0, 180), 1
+        )lua");
+    }
+
     /// Instantiates a template as the global `rig`. Every asset in it is a red texture.
     void AddRig(const char* json) {
         auto& red = Create<Texture2D>(1, 1);
@@ -255,13 +266,7 @@ TEST_F(CamerasTest, AFingerTurnsBothCamerasUnlessItStartedOnTheUi) {
 }
 
 TEST_F(CamerasTest, TheOrbitCameraSeesThroughAWallUntilItIsPassed) {
-    Lua(R"lua(
-        wall = greenBox(V(0, 0, 4))
-        heroObject.tag, hero.position = "Player", V(0, -9, 0)
-        eye:AddComponent(Velk.SimpleRpgCameraModifier)
-        orbit = eye:AddComponent(Velk.SimpleRpgCamera)
-        orbit.targetTag, orbit.originRotation, orbit.collisionAlphaLayers = "Player", Engine.Vector2(0, 180), 1
-    )lua");
+    AddOrbitBehindAWall();
     Settle();
     constexpr float kThroughBothFaces = 0.85f * 0.85f;
     EXPECT_TRUE(Picture().Shows(32, 32, {0, 1 - kThroughBothFaces, kThroughBothFaces}));
@@ -283,12 +288,8 @@ TEST_F(CamerasTest, TheOrbitCameraSeesThroughAWallUntilItIsPassed) {
 }
 
 TEST_F(CamerasTest, AFadeThatIsNotFiniteNeverSticksInAnOccluder) {
+    AddOrbitBehindAWall();
     Lua(R"lua(
-        wall = greenBox(V(0, 0, 4))
-        heroObject.tag, hero.position = "Player", V(0, -9, 0)
-        eye:AddComponent(Velk.SimpleRpgCameraModifier)
-        orbit = eye:AddComponent(Velk.SimpleRpgCamera)
-        orbit.targetTag, orbit.originRotation, orbit.collisionAlphaLayers = "Player", Engine.Vector2(0, 180), 1
         wait(3)
         for _, setting in ipairs({"collisionFadeSpeed", "collisionAlpha"}) do
             local kept = orbit[setting]
