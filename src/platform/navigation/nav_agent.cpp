@@ -135,6 +135,7 @@ void NavAgent::MoveBody(float deltaTime) {
     const bool simulated = rigidBody && !rigidBody->IsKinematic();
     const Vector3 pull = simulated ? Vector3::zero : std::isnan(gravity.x) ? Physics::Gravity() : gravity;
     fall_ = pull == Vector3::zero ? Vector3::zero : fall_ + pull * deltaTime;
+    if (!IsFinite(fall_)) fall_ = {};
     const Vector3 motion = (Steering::ToWorld(velocity_) + fall_) * deltaTime;
 
     if (auto* capsule = body.GetComponent<CharacterCapsule>(); capsule && capsule->IsActiveAndEnabled()) {

@@ -1,6 +1,7 @@
 #include "platform/particles/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/math/random.h"
 #include "platform/runtime/time.h"
@@ -70,11 +71,14 @@ void ParticleSystem::Emit(float deltaTime) {
     if (std::exchange(burstDue_, false)) Spawn(burstCount);
     owed_ += emissionRate * deltaTime;
     Spawn(Math::FloorToInt(owed_));
-    owed_ -= std::floor(owed_);
+    // A debt that is not finite would stop the emission for good: what could not be spawned is forgiven.
+    owed_ = std::isfinite(owed_) ? owed_ - std::floor(owed_) : 0;
 
     if ((time += deltaTime) < duration) return;
     emitting_ = burstDue_ = loop;
-    time = loop ? Math::Repeat(time, duration) : duration;
+    // A time or duration that is not a number would end every later cycle at once: the next one starts from 0.
+    const float timeLeft = loop ? Math::Repeat(time, duration) : duration;
+    time = std::isnan(timeLeft) ? 0 : timeLeft;
 }
 
 void ParticleSystem::Spawn(int count) {

@@ -1,6 +1,7 @@
 #include "world/cameras/simple_rpg_camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -58,7 +59,9 @@ void SimpleRpgCamera::LateUpdate() {
     focalPoint_->SetPosition(NextFocus());
     const Quaternion wanted = WantedRotation();
     shownRotation_ = Lerp(shownRotation_.value_or(wanted), wanted, Time::DeltaTime() * rotationSmoothing);
-    shownDistance_ = Math::Lerp(shownDistance_, distance, Time::DeltaTime() * zoomSmoothing);
+    // A shown distance that is not finite would stay so for good: it takes the next finite distance at once.
+    const float easedDistance = Math::Lerp(shownDistance_, distance, Time::DeltaTime() * zoomSmoothing);
+    shownDistance_ = std::isfinite(easedDistance) ? easedDistance : distance;
     Place(*shownRotation_);
     FadeOccluders();
 }
@@ -83,7 +86,9 @@ void SimpleRpgCamera::AdoptTaggedTarget() {
 Vector3 SimpleRpgCamera::NextFocus() {
     const Vector3 turnedOffset = target->TransformDirection(targetOffset);
     if (needSmoothChangeTarget) {
-        curTargetPosition_ = Lerp(curTargetPosition_, target->Position(), Time::DeltaTime() * targetSmoothing);
+        // An eased point that is not finite would stay so for good: it takes the target's at once.
+        const Vector3 eased = Lerp(curTargetPosition_, target->Position(), Time::DeltaTime() * targetSmoothing);
+        curTargetPosition_ = IsFinite(eased) ? eased : target->Position();
         return curTargetPosition_ + turnedOffset;
     }
     const Vector3 focus = target->Position() + (relativeOffset ? turnedOffset : targetOffset);
@@ -132,7 +137,11 @@ void SimpleRpgCamera::RestoreFormerOccluders() {
 
 void SimpleRpgCamera::FadeTowards(Material& material, float alpha) const {
     const Color color = material.GetColor(shaderColorId);
-    material.SetColor(shaderColorId, Lerp(color, color.WithAlpha(alpha), Time::DeltaTime() * collisionFadeSpeed));
+    // Only the alpha fades. One that is not finite would stay so for good: it takes the wanted alpha at once, or stays
+    // as it was while that is not finite either.
+    const float faded = Math::Lerp(color.a, alpha, Time::DeltaTime() * collisionFadeSpeed);
+    const float shown = std::isfinite(faded) ? faded : std::isfinite(alpha) ? alpha : color.a;
+    material.SetColor(shaderColorId, color.WithAlpha(shown));
 }
 
 }  // namespace Velk

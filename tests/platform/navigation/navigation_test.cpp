@@ -134,5 +134,20 @@ TEST_F(NavigationTest, AnAgentWalksRoundTheWallArrivesOnceAndFollowsItsTarget) {
     }
 }
 
+TEST_F(NavigationTest, AGravityThatIsNotFiniteLeavesNoFallBehind) {
+    Lua(R"lua(
+        local hero = Engine.SceneObject.New()
+        hero.layer = 9
+        local agent = hero:AddComponent(Engine.NavAgent)
+        agent.gravity = V(0, -math.huge, 0)
+        wait(2)
+        equal(hero.transform.position, V(0, 0, 0))
+        agent.gravity = V(0 / 0, 0, 0)
+        hero.transform.position = V(-3, 2, -3.5)
+        waitSeconds(2)
+        near(hero.transform.position, V(-3, 0, -3.5), 0.01)
+    )lua");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -56,6 +56,17 @@ struct CamerasTest : Testing::UiTest<Bindings::World> {
         EXPECT_EQ(Transform::MoveCount(), moves);
     }
 
+    /// `orbit` looks at the hero, tagged "Player", from behind `wall`, which fades.
+    void AddOrbitBehindAWall() {
+        Lua(R"lua(
+            wall = greenBox(V(0, 0, 4))
+            heroObject.tag, hero.position = "Player", V(0, -9, 0)
+            eye:AddComponent(Velk.SimpleRpgCameraModifier)
+            orbit = eye:AddComponent(Velk.SimpleRpgCamera)
+            orbit.targetTag, orbit.originRotation, orbit.collisionAlphaLayers = "Player", Engine.Vector2(0, 180), 1
+        )lua");
+    }
+
     /// Instantiates a template as the global `rig`. Every asset in it is a red texture.
     void AddRig(const char* json) {
         auto& red = Create<Texture2D>(1, 1);
@@ -142,6 +153,25 @@ TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInAFollowCamera) {
             wait()
         )lua");
     }
+}
+
+TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInTheOrbitCamera) {
+    Lua(R"lua(
+        orbit = eye:AddComponent(Velk.SimpleRpgCamera)
+        orbit.target, orbit.needSmoothChangeTarget = hero, true
+        wait(2)
+        for _, setting in ipairs({"distance", "zoomSmoothing", "targetSmoothing"}) do
+            local kept = orbit[setting]
+            orbit[setting] = 0 / 0
+            wait(2)
+            orbit[setting] = kept
+        end
+        hero.position = V(0 / 0, 0, 0)
+        wait(2)
+        hero.position = V(0, 0, 0)
+    )lua");
+    Settle();
+    Lua("near(view.position, V(0, 0, -7), 0.01)");
 }
 
 TEST_F(CamerasTest, TheFrameworkFamilyFollowsATransformAndSharesAnyFieldOfView) {
@@ -236,13 +266,7 @@ TEST_F(CamerasTest, AFingerTurnsBothCamerasUnlessItStartedOnTheUi) {
 }
 
 TEST_F(CamerasTest, TheOrbitCameraSeesThroughAWallUntilItIsPassed) {
-    Lua(R"lua(
-        wall = greenBox(V(0, 0, 4))
-        heroObject.tag, hero.position = "Player", V(0, -9, 0)
-        eye:AddComponent(Velk.SimpleRpgCameraModifier)
-        orbit = eye:AddComponent(Velk.SimpleRpgCamera)
-        orbit.targetTag, orbit.originRotation, orbit.collisionAlphaLayers = "Player", Engine.Vector2(0, 180), 1
-    )lua");
+    AddOrbitBehindAWall();
     Settle();
     constexpr float kThroughBothFaces = 0.85f * 0.85f;
     EXPECT_TRUE(Picture().Shows(32, 32, {0, 1 - kThroughBothFaces, kThroughBothFaces}));
@@ -261,6 +285,22 @@ TEST_F(CamerasTest, TheOrbitCameraSeesThroughAWallUntilItIsPassed) {
         Destroy(orbit) wait(2)
         equal(Engine.SceneObject.Find("_CameraFocalPoint"), nil)
     )lua");
+}
+
+TEST_F(CamerasTest, AFadeThatIsNotFiniteNeverSticksInAnOccluder) {
+    AddOrbitBehindAWall();
+    Lua(R"lua(
+        wait(3)
+        for _, setting in ipairs({"collisionFadeSpeed", "collisionAlpha"}) do
+            local kept = orbit[setting]
+            orbit[setting] = 0 / 0
+            wait(2)
+            orbit[setting] = kept
+        end
+        wall.transform.position = V(0, 0, -2)
+    )lua");
+    Settle();
+    Lua("near(wall:GetComponent(Engine.Renderer).material.color, Color(0, 1, 0), 0.001)");
 }
 
 TEST_F(CamerasTest, ObstaclesChangeLayerWhileTheyHideTheTarget) {

@@ -283,5 +283,23 @@ TEST_F(SteeringTest, ASpringCarriesARunnerThroughATrigger) {
     )lua");
 }
 
+TEST_F(SteeringTest, ASpringWaitsOutAPointThatIsNotFiniteAndArrivesFromAPlaceThatIsNot) {
+    Lua(R"lua(
+        local box = Engine.SceneObject.New("Box")
+        local spring = box:AddComponent(Velk.Spring)
+        spring.targetPosition = V(0 / 0, 0, 0)
+        wait(2)
+        equal(box.transform.position, V(0, 0, 0))
+        spring.targetPosition = V(3, 0, 0)
+        waitSeconds(2)
+        equal({box.transform.position, box:GetComponent(Velk.Spring)}, {V(3, 0, 0)})
+
+        box.transform.position = V(0 / 0, 0, 0)
+        box:AddComponent(Velk.Spring).targetPosition = V(1, 2, 3)
+        wait(2)
+        equal({box.transform.position, box:GetComponent(Velk.Spring)}, {V(1, 2, 3)})
+    )lua");
+}
+
 }  // namespace
 }  // namespace Velk
