@@ -86,6 +86,7 @@ void Movie::FinishPreparing() {
         info_.seconds = std::max(info_.seconds, sound.Seconds());
         tracks_.emplace_back(Create<AudioClip>(sound));
     }
+    if (audioTrack_ >= std::ssize(tracks_)) audioTrack_ = 0;
     time_ = std::min(time_, info_.seconds);
     CatchUpPicture();
     SetState(playsWhenPrepared_ ? State::Playing : State::Stopped);
@@ -171,8 +172,9 @@ AudioSource* Movie::Output() const {
     return output_.Get();
 }
 
+// While the movie is being prepared its tracks are not known, so the track is kept until they are.
 void Movie::SetAudioTrack(int track) {
-    if (track < 0 || track >= std::ssize(tracks_)) return;
+    if (track < 0 || state_ == State::Closed || (IsPrepared() && track >= std::ssize(tracks_))) return;
     audioTrack_ = track;
     SyncSound();
 }

@@ -68,7 +68,8 @@ public:
     void SetOutput(AudioSource* output);
     AudioSource* Output() const;
     int AudioTrack() const { return audioTrack_; }
-    /// A track that does not exist is ignored.
+    /// A track that does not exist is ignored; one asked for while the movie is being prepared plays once it is, if
+    /// the file has it, and otherwise the first.
     void SetAudioTrack(int track);
     float Speed() const { return speed_; }
     void SetSpeed(float speed);

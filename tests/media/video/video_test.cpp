@@ -211,6 +211,23 @@ TEST_F(MediaPlayerTest, ASeekOrAStopWhileItIsPreparedSaysWhereItStarts) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ATrackChosenWhileItIsPreparedIsTheOneThatPlays) {
+    Lua(R"lua(
+        player:Open(file, true)
+        player:SetAudioTrack(1)
+        waitUntil(function() return player:IsPlaying() end)
+        equal({player:GetCurrentAudioTrack(), player:GetCurrentAudioTrackId()}, {1, "3"})
+        hears{[440] = 0, [880] = 1}
+
+        -- One that the file turns out not to have leaves the first.
+        player:Open(file, true)
+        player:SetAudioTrack(2)
+        waitUntil(function() return player:IsPlaying() end)
+        equal(player:GetCurrentAudioTrack(), 0)
+        hears{[440] = 1, [880] = 0}
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ItsSoundFollowsTrackVolumeAndBalance) {
     Lua(R"lua(
         open(file, true)
