@@ -98,6 +98,8 @@ Movie::Change Movie::Advance(float seconds) {
 
     // The sound sets the pace while it lasts, so that a stall does not part the two.
     time_ = OwnsOutput() && output_->IsPlaying() ? output_->Time() : time_ + seconds * speed_;
+    // A speaker that was switched off, or stopped, while the movie plays takes its track up again where the movie is.
+    if (OwnsOutput() && output_->IsStopped() && time_ < tracks_[audioTrack_]->Length()) SyncSound();
     ShowPicture();
     CountDisplayTime(seconds);
 

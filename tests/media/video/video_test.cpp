@@ -263,6 +263,22 @@ TEST_F(MediaPlayerTest, ADestroyedSpeakerGivesWayToTheNextSourceOfItsObject) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ASpeakerSwitchedOffOrStoppedTakesTheSoundUpAgainWhereTheMovieIs) {
+    Lua(R"lua(
+        open(file, true)
+        player:SetAudioTrack(1)
+        hears{[880] = 1}
+        local speaker = root:GetComponent(Engine.AudioSource)
+        speaker.enabled = false
+        hears{[880] = 0}
+        speaker.enabled = true
+        hears{[880] = 1}
+        near(speaker.time * 1000, player:GetCurrentTimeMs(), 30)
+        speaker:Stop()
+        hears{[880] = 1}
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
     SetGlobal("stream", folder.Write("stream.aac", EncodeAdts({Tone(440, 1), Tone(880, 1, 8000)})));
     Lua(R"lua(
