@@ -1,6 +1,8 @@
 #include "platform/codecs/media_file.h"
 
+#include <cmath>
 #include <cstring>
+#include <span>
 #include <utility>
 
 extern "C" {
@@ -29,6 +31,27 @@ MediaFile::VideoTrack DescribeVideo(const AVStream& stream, double seconds) {
             Math::TruncateToInt(stream.nb_frames > 0 ? static_cast<double>(stream.nb_frames) : seconds * rate)};
 }
 
+/// The converter turns a value far beyond full scale, or one that is not a number, into the most negative sample, so
+/// that a damaged file would crack at full volume: such values are held at full scale, and those that are not numbers
+/// are silence.
+template <class Value>
+void BoundValues(AVFrame& frame) {
+    Check(av_frame_make_writable(&frame), "prepare the sound");
+    const bool isPlanar = av_sample_fmt_is_planar(static_cast<AVSampleFormat>(frame.format));
+    const int planes = isPlanar ? frame.ch_layout.nb_channels : 1;
+    const auto count = static_cast<std::size_t>(frame.nb_samples) * (isPlanar ? 1 : frame.ch_layout.nb_channels);
+    for (std::uint8_t* plane : std::span(frame.extended_data, planes)) {
+        for (Value& value : std::span(reinterpret_cast<Value*>(plane), count))
+            value = std::isnan(value) ? 0 : Math::Clamp<Value>(value, -1, 1);
+    }
+}
+
+void BoundFloatingValues(AVFrame& frame) {
+    const AVSampleFormat format = av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame.format));
+    if (format == AV_SAMPLE_FMT_FLT) BoundValues<float>(frame);
+    if (format == AV_SAMPLE_FMT_DBL) BoundValues<double>(frame);
+}
+
 /// Appends frames of any layout to `sound`, at the rate of the first, within the bounds of its memory.
 class SoundCollector {
 public:
@@ -44,6 +67,7 @@ public:
         if (sound_.values.empty()) sound_.rate = frame.sample_rate;
         if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
             av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+        BoundFloatingValues(frame);
 
         // The converter would lower one channel by 3 dB to spread it over two, so that is done here.
         const int channels = std::min(frame.ch_layout.nb_channels, sound_.channels);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+
 #include "platform/diagnostics/error.h"
 #include "platform/render/bitmap.h"
 #include "support/mp4.h"
@@ -35,6 +38,40 @@ TEST(MediaFileTest, ATableIsNotGivenWhatItsCountClaims) {
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "cannot read the media file: Cannot allocate memory");
     }
+}
+
+/// Mono at 8 kHz, in the IEEE floating-point format of WAV files.
+template <class Value>
+std::string FloatingWav(const std::vector<Value>& values) {
+    std::string file;
+    const auto put = [&](std::uint64_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>(number >> (8 * i));
+    };
+    constexpr int kFloatingPoint = 3, kRate = 8000, kBytes = sizeof(Value);
+    const std::size_t dataSize = values.size() * kBytes;
+    file += "RIFF";
+    put(36 + dataSize, 4);
+    file += "WAVEfmt ";
+    put(16, 4);
+    put(kFloatingPoint, 2);
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate * kBytes, 4);
+    put(kBytes, 2);
+    put(8 * kBytes, 2);
+    file += "data";
+    put(dataSize, 4);
+    for (const Value value : values) put(std::bit_cast<std::conditional_t<kBytes == 4, std::uint32_t, std::uint64_t>>(value), kBytes);
+    return file;
+}
+
+TEST(MediaFileTest, FloatingValuesBeyondFullScaleAreHeldThereAndThoseThatAreNoNumberAreSilence) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity(), kNan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> values{0.5, -0.5, 2, -2, 1e10, -1e10, kInfinity, -kInfinity, kNan};
+    const std::vector<std::int16_t> expected{16384, -16384, 32767, -32768, 32767, -32768, 32767, -32768, 0};
+    const std::vector<float> floats(values.begin(), values.end());
+    for (const std::string& file : {FloatingWav(floats), FloatingWav(values)})
+        EXPECT_EQ(MediaFile(file).DecodeSound(0, 1).values, expected);
 }
 
 TEST(MediaFileTest, DamagedFilesDecodeOrRaise) {
