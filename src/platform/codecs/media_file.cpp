@@ -154,6 +154,12 @@ struct PictureReader::State {
         return (static_cast<double>(frame.best_effort_timestamp) - firstTimeStamp) * secondsPerTick;
     }
 
+    /// A picture that does not say how long it lasts lasts as long as the frame rate gives it.
+    double EndOf(const AVFrame& frame) const {
+        return TimeOf(frame) +
+               (frame.pkt_duration > 0 ? static_cast<double>(frame.pkt_duration) * secondsPerTick : secondsPerFrame);
+    }
+
     Bitmap ToBitmap(const AVFrame& frame) {
         Bitmap picture(frame.width, frame.height, PixelFormat::Rgba32);
         PrepareScaler(frame);
@@ -184,6 +190,8 @@ struct PictureReader::State {
     Frame ahead;  ///< The next picture, which is not due yet.
     double firstTimeStamp = 0;
     double secondsPerTick = 0;
+    double secondsPerFrame = 0;  ///< 0 when the file does not say.
+    double endTime = 0;          ///< Of the last picture, once it has been given.
 };
 
 PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<State>(file)) {
@@ -194,6 +202,7 @@ PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<St
     CheckTextureSize(state_->ahead->width, state_->ahead->height);
     state_->firstTimeStamp = static_cast<double>(state_->ahead->best_effort_timestamp);
     state_->secondsPerTick = av_q2d(state_->decoder.Container().streams[file.Video()->stream]->time_base);
+    if (file.Video()->frameRate > 0) state_->secondsPerFrame = 1 / file.Video()->frameRate;
 }
 
 PictureReader::~PictureReader() = default;
@@ -202,11 +211,16 @@ std::optional<Bitmap> PictureReader::AdvanceTo(double time) {
     Frame due;
     while (state_->ahead && state_->TimeOf(*state_->ahead) <= time)
         due = std::exchange(state_->ahead, state_->decoder.Next());
+    if (due && !state_->ahead) state_->endTime = state_->EndOf(*due);
     return due ? std::optional(state_->ToBitmap(*due)) : std::nullopt;
 }
 
 bool PictureReader::IsExhausted() const {
     return !state_->ahead;
+}
+
+double PictureReader::EndTime() const {
+    return state_->endTime;
 }
 
 void PictureReader::Seek(double time) {

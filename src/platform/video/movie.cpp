@@ -61,7 +61,8 @@ void Movie::Close() {
     state_ = State::Closed;
     playsWhenPrepared_ = isSeeking_ = false;
     audioTrack_ = countedPictures_ = 0;
-    time_ = displayRate_ = countedSeconds_ = 0;
+    time_ = soundSeconds_ = 0;
+    displayRate_ = countedSeconds_ = 0;
 }
 
 Movie::Change Movie::Step() {
@@ -84,6 +85,7 @@ void Movie::FinishPreparing() {
     for (const Samples& sound : std::exchange(content_->sounds, {})) {
         // A file without an index can only estimate its length, and may hold more sound than it claims.
         info_.seconds = std::max(info_.seconds, sound.Seconds());
+        soundSeconds_ = std::max(soundSeconds_, sound.Seconds());
         tracks_.emplace_back(Create<AudioClip>(sound));
     }
     if (audioTrack_ >= std::ssize(tracks_)) audioTrack_ = 0;
@@ -103,14 +105,23 @@ Movie::Change Movie::Advance(float seconds) {
     ShowPicture();
     CountDisplayTime(seconds);
 
-    if (time_ < info_.seconds || (content_->pictures && !content_->pictures->IsExhausted())) return Change::None;
+    const std::optional<double> end = PlayedOutAt();
+    if (!end || time_ < *end) return Change::None;
     if (looping) {
         Seek(0);
         return Change::None;
     }
-    if (info_.seconds > 0) time_ = info_.seconds;
+    info_.seconds = time_ = *end;
     SetState(State::Finished);
     return Change::Finished;
+}
+
+// A file may claim more than it holds, so the end is where its sound and its pictures end.
+std::optional<double> Movie::PlayedOutAt() const {
+    const std::optional<PictureReader>& pictures = content_->pictures;
+    if (!pictures) return soundSeconds_;
+    if (!pictures->IsExhausted()) return std::nullopt;
+    return std::max(soundSeconds_, pictures->EndTime());
 }
 
 void Movie::CatchUpPicture() {
