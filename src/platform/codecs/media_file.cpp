@@ -1,5 +1,7 @@
 #include "platform/codecs/media_file.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -52,6 +54,32 @@ void BoundFloatingValues(AVFrame& frame) {
     if (format == AV_SAMPLE_FMT_DBL) BoundValues<double>(frame);
 }
 
+/// What the converter mixes down: speakers that it knows, one of them in front, and each of their pairs whole or absent.
+bool CanBeMixedDown(const AVChannelLayout& layout) {
+    constexpr std::uint64_t kPairs[] = {AV_CH_FRONT_LEFT | AV_CH_FRONT_RIGHT, AV_CH_SIDE_LEFT | AV_CH_SIDE_RIGHT,
+                                        AV_CH_BACK_LEFT | AV_CH_BACK_RIGHT,
+                                        AV_CH_FRONT_LEFT_OF_CENTER | AV_CH_FRONT_RIGHT_OF_CENTER};
+    if (layout.order != AV_CHANNEL_ORDER_NATIVE || (layout.u.mask & AV_CH_LAYOUT_SURROUND) == 0) return false;
+    return std::ranges::none_of(kPairs, [&](std::uint64_t pair) { return std::popcount(layout.u.mask & pair) == 1; });
+}
+
+/// The channels of any other layout, of back speakers only say, or of none named, are taken as those of the usual
+/// layout of as many.
+void MakeMixable(AVFrame& frame) {
+    AVChannelLayout& layout = frame.ch_layout;
+    if (CanBeMixedDown(layout)) return;
+    const int count = layout.nb_channels;
+    av_channel_layout_uninit(&layout);
+    av_channel_layout_default(&layout, count);
+#if FF_API_OLD_CHANNEL_LAYOUT
+    // The converter takes the older field of the layout over the newer one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    frame.channel_layout = layout.order == AV_CHANNEL_ORDER_NATIVE ? layout.u.mask : 0;
+#pragma GCC diagnostic pop
+#endif
+}
+
 /// Appends frames of any layout to `sound`, at the rate of the first, within the bounds of its memory.
 class SoundCollector {
 public:
@@ -65,8 +93,7 @@ public:
         if (frame.sample_rate < kMinSampleRate || frame.sample_rate > kMaxSampleRate)
             throw Error("a sample rate of {} Hz cannot be played", frame.sample_rate);
         if (sound_.values.empty()) sound_.rate = frame.sample_rate;
-        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+        MakeMixable(frame);
         BoundFloatingValues(frame);
 
         // The converter would lower one channel by 3 dB to spread it over two, so that is done here.
