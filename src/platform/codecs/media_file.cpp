@@ -54,7 +54,7 @@ void BoundFloatingValues(AVFrame& frame) {
     if (format == AV_SAMPLE_FMT_DBL) BoundValues<double>(frame);
 }
 
-/// What the converter mixes down: speakers that it knows, one of them in front, and each of their pairs whole or absent.
+/// What the converter mixes down: speakers that it knows, one in front, and each pair of them whole or absent.
 bool CanBeMixedDown(const AVChannelLayout& layout) {
     constexpr std::uint64_t kPairs[] = {AV_CH_FRONT_LEFT | AV_CH_FRONT_RIGHT, AV_CH_SIDE_LEFT | AV_CH_SIDE_RIGHT,
                                         AV_CH_BACK_LEFT | AV_CH_BACK_RIGHT,

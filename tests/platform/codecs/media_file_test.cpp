@@ -1,9 +1,9 @@
 #include "platform/codecs/media_file.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/diagnostics/error.h"
 #include "platform/render/bitmap.h"
@@ -45,7 +45,8 @@ void Put(std::string& bytes, std::uint64_t number, int size) {
 }
 
 /// A WAV file at 8 kHz of `values` of `valueBytes` each, in the given format; `extension` follows its fields.
-std::string Wav(int format, int channels, int valueBytes, const std::string& values, const std::string& extension = {}) {
+std::string Wav(int format, int channels, int valueBytes, const std::string& values,
+                const std::string& extension = {}) {
     constexpr int kRate = 8000;
     std::string fields;
     Put(fields, format, 2);
@@ -68,12 +69,14 @@ template <class Value>
 std::string FloatingWav(const std::vector<Value>& values) {
     constexpr int kFloatingPoint = 3, kBytes = sizeof(Value);
     std::string bytes;
-    for (const Value value : values) Put(bytes, std::bit_cast<std::conditional_t<kBytes == 4, std::uint32_t, std::uint64_t>>(value), kBytes);
+    for (const Value value : values)
+        Put(bytes, std::bit_cast<std::conditional_t<kBytes == 4, std::uint32_t, std::uint64_t>>(value), kBytes);
     return Wav(kFloatingPoint, 1, kBytes, bytes);
 }
 
 TEST(MediaFileTest, FloatingValuesBeyondFullScaleAreHeldThereAndThoseThatAreNoNumberAreSilence) {
-    constexpr double kInfinity = std::numeric_limits<double>::infinity(), kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity(),
+                     kNan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<double> values{0.5, -0.5, 2, -2, 1e10, -1e10, kInfinity, -kInfinity, kNan};
     const std::vector<std::int16_t> expected{16384, -16384, 32767, -32768, 32767, -32768, 32767, -32768, 0};
     const std::vector<float> floats(values.begin(), values.end());
