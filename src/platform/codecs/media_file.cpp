@@ -181,10 +181,13 @@ struct PictureReader::State {
         return (static_cast<double>(frame.best_effort_timestamp) - firstTimeStamp) * secondsPerTick;
     }
 
-    /// A picture that does not say how long it lasts lasts as long as the frame rate gives it.
+    /// A picture that does not say how long it lasts lasts as long as the frame rate gives it, and one that would last
+    /// beyond the length that the file claims lasts until then.
     double EndOf(const AVFrame& frame) const {
-        return TimeOf(frame) +
-               (frame.pkt_duration > 0 ? static_cast<double>(frame.pkt_duration) * secondsPerTick : secondsPerFrame);
+        const double start = TimeOf(frame);
+        const double end = start + (frame.pkt_duration > 0 ? static_cast<double>(frame.pkt_duration) * secondsPerTick
+                                                           : secondsPerFrame);
+        return claimedSeconds > 0 && end > claimedSeconds ? std::max(start, claimedSeconds) : end;
     }
 
     Bitmap ToBitmap(const AVFrame& frame) {
@@ -218,6 +221,7 @@ struct PictureReader::State {
     double firstTimeStamp = 0;
     double secondsPerTick = 0;
     double secondsPerFrame = 0;  ///< 0 when the file does not say.
+    double claimedSeconds = 0;   ///< 0 when the file does not say.
     double endTime = 0;          ///< Of the last picture, once it has been given.
 };
 
@@ -230,6 +234,7 @@ PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<St
     state_->firstTimeStamp = static_cast<double>(state_->ahead->best_effort_timestamp);
     state_->secondsPerTick = av_q2d(state_->decoder.Container().streams[file.Video()->stream]->time_base);
     if (file.Video()->frameRate > 0) state_->secondsPerFrame = 1 / file.Video()->frameRate;
+    state_->claimedSeconds = file.Seconds();
 }
 
 PictureReader::~PictureReader() = default;
