@@ -33,9 +33,9 @@ MediaFile::VideoTrack DescribeVideo(const AVStream& stream, double seconds) {
             Math::TruncateToInt(stream.nb_frames > 0 ? static_cast<double>(stream.nb_frames) : seconds * rate)};
 }
 
-/// The converter turns a value far beyond full scale, or one that is not a number, into the most negative sample, so
-/// that a damaged file would crack at full volume: such values are held at full scale, and those that are not numbers
-/// are silence.
+/// The converter wraps a value far beyond full scale round to the other end, and makes of one that is not a number
+/// whatever the processor gives, so that a damaged file would crack at full volume: such values are held at full
+/// scale, and those that are not numbers are silence.
 template <class Value>
 void BoundValues(AVFrame& frame) {
     Check(av_frame_make_writable(&frame), "prepare the sound");
