@@ -42,6 +42,8 @@ public:
     /// True while muted; false while paused and once the clip has ended.
     bool IsPlaying() const;
     bool IsPaused() const { return mode_ == Mode::Paused; }
+    /// Not started, stopped or switched off, or played to its end and updated since.
+    bool IsStopped() const { return mode_ == Mode::Stopped; }
     /// Seconds into the clip.
     double Time() const;
 

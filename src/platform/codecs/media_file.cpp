@@ -1,6 +1,10 @@
 #include "platform/codecs/media_file.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <span>
 #include <utility>
 
 extern "C" {
@@ -29,6 +33,53 @@ MediaFile::VideoTrack DescribeVideo(const AVStream& stream, double seconds) {
             Math::TruncateToInt(stream.nb_frames > 0 ? static_cast<double>(stream.nb_frames) : seconds * rate)};
 }
 
+/// The converter wraps a value far beyond full scale round to the other end, and makes of one that is not a number
+/// whatever the processor gives, so that a damaged file would crack at full volume: such values are held at full
+/// scale, and those that are not numbers are silence.
+template <class Value>
+void BoundValues(AVFrame& frame) {
+    Check(av_frame_make_writable(&frame), "prepare the sound");
+    const bool isPlanar = av_sample_fmt_is_planar(static_cast<AVSampleFormat>(frame.format));
+    const int planes = isPlanar ? frame.ch_layout.nb_channels : 1;
+    const auto count = static_cast<std::size_t>(frame.nb_samples) * (isPlanar ? 1 : frame.ch_layout.nb_channels);
+    for (std::uint8_t* plane : std::span(frame.extended_data, planes)) {
+        for (Value& value : std::span(reinterpret_cast<Value*>(plane), count))
+            value = std::isnan(value) ? 0 : Math::Clamp<Value>(value, -1, 1);
+    }
+}
+
+void BoundFloatingValues(AVFrame& frame) {
+    const AVSampleFormat format = av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame.format));
+    if (format == AV_SAMPLE_FMT_FLT) BoundValues<float>(frame);
+    if (format == AV_SAMPLE_FMT_DBL) BoundValues<double>(frame);
+}
+
+/// What the converter mixes down: speakers that it knows, one in front, and each pair of them whole or absent.
+bool CanBeMixedDown(const AVChannelLayout& layout) {
+    constexpr std::uint64_t kPairs[] = {AV_CH_FRONT_LEFT | AV_CH_FRONT_RIGHT, AV_CH_SIDE_LEFT | AV_CH_SIDE_RIGHT,
+                                        AV_CH_BACK_LEFT | AV_CH_BACK_RIGHT,
+                                        AV_CH_FRONT_LEFT_OF_CENTER | AV_CH_FRONT_RIGHT_OF_CENTER};
+    if (layout.order != AV_CHANNEL_ORDER_NATIVE || (layout.u.mask & AV_CH_LAYOUT_SURROUND) == 0) return false;
+    return std::ranges::none_of(kPairs, [&](std::uint64_t pair) { return std::popcount(layout.u.mask & pair) == 1; });
+}
+
+/// The channels of any other layout, of back speakers only say, or of none named, are taken as those of the usual
+/// layout of as many.
+void MakeMixable(AVFrame& frame) {
+    AVChannelLayout& layout = frame.ch_layout;
+    if (CanBeMixedDown(layout)) return;
+    const int count = layout.nb_channels;
+    av_channel_layout_uninit(&layout);
+    av_channel_layout_default(&layout, count);
+#if FF_API_OLD_CHANNEL_LAYOUT
+    // The converter takes the older field of the layout over the newer one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    frame.channel_layout = layout.order == AV_CHANNEL_ORDER_NATIVE ? layout.u.mask : 0;
+#pragma GCC diagnostic pop
+#endif
+}
+
 /// Appends frames of any layout to `sound`, at the rate of the first, within the bounds of its memory.
 class SoundCollector {
 public:
@@ -42,8 +93,8 @@ public:
         if (frame.sample_rate < kMinSampleRate || frame.sample_rate > kMaxSampleRate)
             throw Error("a sample rate of {} Hz cannot be played", frame.sample_rate);
         if (sound_.values.empty()) sound_.rate = frame.sample_rate;
-        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+        MakeMixable(frame);
+        BoundFloatingValues(frame);
 
         // The converter would lower one channel by 3 dB to spread it over two, so that is done here.
         const int channels = std::min(frame.ch_layout.nb_channels, sound_.channels);
@@ -130,6 +181,15 @@ struct PictureReader::State {
         return (static_cast<double>(frame.best_effort_timestamp) - firstTimeStamp) * secondsPerTick;
     }
 
+    /// A picture that does not say how long it lasts lasts as long as the frame rate gives it, and one that would last
+    /// beyond the length that the file claims lasts until then.
+    double EndOf(const AVFrame& frame) const {
+        const double start = TimeOf(frame);
+        const double end = start + (frame.pkt_duration > 0 ? static_cast<double>(frame.pkt_duration) * secondsPerTick
+                                                           : secondsPerFrame);
+        return claimedSeconds > 0 && end > claimedSeconds ? std::max(start, claimedSeconds) : end;
+    }
+
     Bitmap ToBitmap(const AVFrame& frame) {
         Bitmap picture(frame.width, frame.height, PixelFormat::Rgba32);
         PrepareScaler(frame);
@@ -160,6 +220,9 @@ struct PictureReader::State {
     Frame ahead;  ///< The next picture, which is not due yet.
     double firstTimeStamp = 0;
     double secondsPerTick = 0;
+    double secondsPerFrame = 0;  ///< 0 when the file does not say.
+    double claimedSeconds = 0;   ///< 0 when the file does not say.
+    double endTime = 0;          ///< Of the last picture, once it has been given.
 };
 
 PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<State>(file)) {
@@ -170,6 +233,8 @@ PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<St
     CheckTextureSize(state_->ahead->width, state_->ahead->height);
     state_->firstTimeStamp = static_cast<double>(state_->ahead->best_effort_timestamp);
     state_->secondsPerTick = av_q2d(state_->decoder.Container().streams[file.Video()->stream]->time_base);
+    if (file.Video()->frameRate > 0) state_->secondsPerFrame = 1 / file.Video()->frameRate;
+    state_->claimedSeconds = file.Seconds();
 }
 
 PictureReader::~PictureReader() = default;
@@ -178,11 +243,16 @@ std::optional<Bitmap> PictureReader::AdvanceTo(double time) {
     Frame due;
     while (state_->ahead && state_->TimeOf(*state_->ahead) <= time)
         due = std::exchange(state_->ahead, state_->decoder.Next());
+    if (due && !state_->ahead) state_->endTime = state_->EndOf(*due);
     return due ? std::optional(state_->ToBitmap(*due)) : std::nullopt;
 }
 
 bool PictureReader::IsExhausted() const {
     return !state_->ahead;
+}
+
+double PictureReader::EndTime() const {
+    return state_->endTime;
 }
 
 void PictureReader::Seek(double time) {

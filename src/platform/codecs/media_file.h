@@ -61,6 +61,8 @@ public:
     /// The picture to show at `time`, as Rgba32; nothing while the last one given still holds.
     std::optional<Bitmap> AdvanceTo(double time);
     bool IsExhausted() const;
+    /// Once it is exhausted: when its last picture ends.
+    double EndTime() const;
     /// Lets the next AdvanceTo start from any time.
     void Seek(double time);
 

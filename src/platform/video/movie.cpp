@@ -61,7 +61,8 @@ void Movie::Close() {
     state_ = State::Closed;
     playsWhenPrepared_ = isSeeking_ = false;
     audioTrack_ = countedPictures_ = 0;
-    time_ = displayRate_ = countedSeconds_ = 0;
+    time_ = soundSeconds_ = 0;
+    displayRate_ = countedSeconds_ = 0;
 }
 
 Movie::Change Movie::Step() {
@@ -84,8 +85,10 @@ void Movie::FinishPreparing() {
     for (const Samples& sound : std::exchange(content_->sounds, {})) {
         // A file without an index can only estimate its length, and may hold more sound than it claims.
         info_.seconds = std::max(info_.seconds, sound.Seconds());
+        soundSeconds_ = std::max(soundSeconds_, sound.Seconds());
         tracks_.emplace_back(Create<AudioClip>(sound));
     }
+    if (audioTrack_ >= std::ssize(tracks_)) audioTrack_ = 0;
     time_ = std::min(time_, info_.seconds);
     CatchUpPicture();
     SetState(playsWhenPrepared_ ? State::Playing : State::Stopped);
@@ -97,17 +100,28 @@ Movie::Change Movie::Advance(float seconds) {
 
     // The sound sets the pace while it lasts, so that a stall does not part the two.
     time_ = OwnsOutput() && output_->IsPlaying() ? output_->Time() : time_ + seconds * speed_;
+    // A speaker that was switched off, or stopped, while the movie plays takes its track up again where the movie is.
+    if (OwnsOutput() && output_->IsStopped() && time_ < tracks_[audioTrack_]->Length()) SyncSound();
     ShowPicture();
     CountDisplayTime(seconds);
 
-    if (time_ < info_.seconds || (content_->pictures && !content_->pictures->IsExhausted())) return Change::None;
+    const std::optional<double> end = PlayedOutAt();
+    if (!end || time_ < *end) return Change::None;
     if (looping) {
         Seek(0);
         return Change::None;
     }
-    if (info_.seconds > 0) time_ = info_.seconds;
+    info_.seconds = time_ = *end;
     SetState(State::Finished);
     return Change::Finished;
+}
+
+// A file may claim more than it holds, so the end is where its sound and its pictures end.
+std::optional<double> Movie::PlayedOutAt() const {
+    const std::optional<PictureReader>& pictures = content_->pictures;
+    if (!pictures) return soundSeconds_;
+    if (!pictures->IsExhausted()) return std::nullopt;
+    return std::max(soundSeconds_, pictures->EndTime());
 }
 
 void Movie::CatchUpPicture() {
@@ -171,8 +185,9 @@ AudioSource* Movie::Output() const {
     return output_.Get();
 }
 
+// While the movie is being prepared its tracks are not known, so the track is kept until they are.
 void Movie::SetAudioTrack(int track) {
-    if (track < 0 || track >= std::ssize(tracks_)) return;
+    if (track < 0 || state_ == State::Closed || (IsPrepared() && track >= std::ssize(tracks_))) return;
     audioTrack_ = track;
     SyncSound();
 }

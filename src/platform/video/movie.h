@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ public:
     void SetOutput(AudioSource* output);
     AudioSource* Output() const;
     int AudioTrack() const { return audioTrack_; }
-    /// A track that does not exist is ignored.
+    /// A track that does not exist is ignored; one asked for while the movie is being prepared plays once it is, if
+    /// the file has it, and otherwise the first.
     void SetAudioTrack(int track);
     float Speed() const { return speed_; }
     void SetSpeed(float speed);
@@ -81,6 +83,8 @@ private:
 
     void FinishPreparing();
     Change Advance(float seconds);
+    /// The time at which the movie has played out, once that is known.
+    std::optional<double> PlayedOutAt() const;
     /// Shows the picture of the time, going there first if the time was set.
     void CatchUpPicture();
     void ShowPicture();
@@ -103,6 +107,7 @@ private:
     bool playsWhenPrepared_ = false, isSeeking_ = false;
     int audioTrack_ = 0;
     double time_ = 0;
+    double soundSeconds_ = 0;  ///< Of its longest track.
     float speed_ = 1;
     float displayRate_ = 0, countedSeconds_ = 0;
     int countedPictures_ = 0;

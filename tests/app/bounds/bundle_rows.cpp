@@ -199,6 +199,14 @@ std::vector<BoundedRow> BundleRows() {
         {"ASoundBankIndexThatDeclaresAGibibyteIsRefusedBeforeItIsInflated",
          {64, 20},
          [=] { RefusedBank(WithDeclaredSize(BankOf(hum), "bank.json", kGiB), "\"bank.json\" would take the bank"); }},
+        {"ASoundBankIndexOfNineMebibytesOfEmptyValuesIsRefusedBeforeItIsParsed",
+         {64, 20},
+         [] {
+             std::string values;
+             while (values.size() < 9 << 20) values += "{},";
+             RefusedBank(BankOf(R"({"events": {}, "values": [)" + values + "{}]}"),
+                         "\"bank.json\" is larger than 8 MiB");
+         }},
         {"ABusPathTwentyThousandLevelsDeepIsRefused",
          {64, 20},
          [] {

@@ -24,6 +24,17 @@ std::string ThreeColors() {
                       .audioTracks = {Tone(440, 1.5f), Tone(880, 1.5f)}});
 }
 
+/// The file claims to last an hour in its header.
+std::string ClaimingAnHour(std::string mp4) {
+    // After the box's type: its version and flags, two times, its time scale and its length in that scale.
+    const std::size_t header = mp4.find("mvhd") + 4;
+    std::uint32_t scale = 0;
+    for (int i = 0; i < 4; ++i) scale = scale << 8 | static_cast<std::uint8_t>(mp4[header + 12 + i]);
+    const std::uint32_t length = scale * 3600;
+    for (int i = 0; i < 4; ++i) mp4[header + 16 + i] = static_cast<char>(length >> (24 - 8 * i));
+    return mp4;
+}
+
 struct ScriptManager : Component {
     int starts = 0;
 };
@@ -211,6 +222,23 @@ TEST_F(MediaPlayerTest, ASeekOrAStopWhileItIsPreparedSaysWhereItStarts) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ATrackChosenWhileItIsPreparedIsTheOneThatPlays) {
+    Lua(R"lua(
+        player:Open(file, true)
+        player:SetAudioTrack(1)
+        waitUntil(function() return player:IsPlaying() end)
+        equal({player:GetCurrentAudioTrack(), player:GetCurrentAudioTrackId()}, {1, "3"})
+        hears{[440] = 0, [880] = 1}
+
+        -- One that the file turns out not to have leaves the first.
+        player:Open(file, true)
+        player:SetAudioTrack(2)
+        waitUntil(function() return player:IsPlaying() end)
+        equal(player:GetCurrentAudioTrack(), 0)
+        hears{[440] = 1, [880] = 0}
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ItsSoundFollowsTrackVolumeAndBalance) {
     Lua(R"lua(
         open(file, true)
@@ -246,6 +274,22 @@ TEST_F(MediaPlayerTest, ADestroyedSpeakerGivesWayToTheNextSourceOfItsObject) {
     )lua");
 }
 
+TEST_F(MediaPlayerTest, ASpeakerSwitchedOffOrStoppedTakesTheSoundUpAgainWhereTheMovieIs) {
+    Lua(R"lua(
+        open(file, true)
+        player:SetAudioTrack(1)
+        hears{[880] = 1}
+        local speaker = root:GetComponent(Engine.AudioSource)
+        speaker.enabled = false
+        hears{[880] = 0}
+        speaker.enabled = true
+        hears{[880] = 1}
+        near(speaker.time * 1000, player:GetCurrentTimeMs(), 30)
+        speaker:Stop()
+        hears{[880] = 1}
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
     SetGlobal("stream", folder.Write("stream.aac", EncodeAdts({Tone(440, 1), Tone(880, 1, 8000)})));
     Lua(R"lua(
@@ -255,6 +299,30 @@ TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
         hears{[880] = 1}
         waitSeconds(0.5)
         assert(player:IsFinished())
+    )lua");
+}
+
+TEST_F(MediaPlayerTest, AFileThatClaimsMoreThanItHoldsEndsAndLoopsWhereItsPicturesAndSoundDo) {
+    SetGlobal("claiming", folder.Write("claiming.mp4", ClaimingAnHour(folder.Read("film.mp4"))));
+    const std::string silent = EncodeMp4({.frameCount = 15, .paint = [](int, int, int) { return Color::white; }});
+    SetGlobal("silent", folder.Write("silent.mp4", ClaimingAnHour(silent)));
+    Lua(R"lua(
+        for _, path in ipairs{silent, claiming} do
+            open(path, true)
+            waitSeconds(1.45)
+            assert(player:IsPlaying())
+            waitSeconds(0.15)
+            assert(player:IsFinished())
+            near(player:GetDurationMs(), 1500, 30)
+            equal(player:GetCurrentTimeMs(), player:GetDurationMs())
+        end
+
+        player:SetLooping(true)
+        player:Play()
+        waitSeconds(1.7)
+        assert(player:IsPlaying())
+        shows(1, 0, 0)
+        hears{[440] = 1}
     )lua");
 }
 

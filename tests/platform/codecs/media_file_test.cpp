@@ -1,5 +1,8 @@
 #include "platform/codecs/media_file.h"
 
+#include <bit>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/diagnostics/error.h"
@@ -34,6 +37,68 @@ TEST(MediaFileTest, ATableIsNotGivenWhatItsCountClaims) {
         ADD_FAILURE() << "opened";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "cannot read the media file: Cannot allocate memory");
+    }
+}
+
+void Put(std::string& bytes, std::uint64_t number, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> (8 * i));
+}
+
+/// A WAV file at 8 kHz of `values` of `valueBytes` each, in the given format; `extension` follows its fields.
+std::string Wav(int format, int channels, int valueBytes, const std::string& values,
+                const std::string& extension = {}) {
+    constexpr int kRate = 8000;
+    std::string fields;
+    Put(fields, format, 2);
+    Put(fields, channels, 2);
+    Put(fields, kRate, 4);
+    Put(fields, kRate * channels * valueBytes, 4);
+    Put(fields, channels * valueBytes, 2);
+    Put(fields, 8 * valueBytes, 2);
+    fields += extension;
+    std::string file = "RIFF";
+    Put(file, 20 + fields.size() + values.size(), 4);
+    file += "WAVEfmt ";
+    Put(file, fields.size(), 4);
+    file += fields + "data";
+    Put(file, values.size(), 4);
+    return file + values;
+}
+
+template <class Value>
+std::string FloatingWav(const std::vector<Value>& values) {
+    constexpr int kFloatingPoint = 3, kBytes = sizeof(Value);
+    std::string bytes;
+    for (const Value value : values)
+        Put(bytes, std::bit_cast<std::conditional_t<kBytes == 4, std::uint32_t, std::uint64_t>>(value), kBytes);
+    return Wav(kFloatingPoint, 1, kBytes, bytes);
+}
+
+TEST(MediaFileTest, FloatingValuesBeyondFullScaleAreHeldThereAndThoseThatAreNoNumberAreSilence) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity(),
+                     kNan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> values{0.5, -0.5, 2, -2, 1e10, -1e10, kInfinity, -kInfinity, kNan};
+    const std::vector<std::int16_t> expected{16384, -16384, 32767, -32768, 32767, -32768, 32767, -32768, 0};
+    const std::vector<float> floats(values.begin(), values.end());
+    for (const std::string& file : {FloatingWav(floats), FloatingWav(values)})
+        EXPECT_EQ(MediaFile(file).DecodeSound(0, 1).values, expected);
+}
+
+TEST(MediaFileTest, TwoChannelsOfAnyNamedSpeakersPlayOnTheLeftAndTheRight) {
+    constexpr int kExtensible = 0xFFFE, kPcm = 1;
+    constexpr std::uint64_t kLayouts[] = {0x3, 0x30, 0x600, 0x11};  // Front, back or side pairs, and two lefts.
+    std::string values;
+    for (int i = 0; i < 8; ++i) Put(values, static_cast<std::uint16_t>(i % 2 == 0 ? 8000 : -8000), 2);
+    for (const std::uint64_t layout : kLayouts) {
+        std::string extension;
+        Put(extension, 22, 2);
+        Put(extension, 16, 2);
+        Put(extension, layout, 4);
+        Put(extension, kPcm, 4);
+        extension += std::string("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
+        const Samples sound = MediaFile(Wav(kExtensible, 2, 2, values, extension)).DecodeSound(0, 2);
+        EXPECT_EQ(sound.values, std::vector<std::int16_t>({8000, -8000, 8000, -8000, 8000, -8000, 8000, -8000}))
+            << std::hex << layout;
     }
 }
 

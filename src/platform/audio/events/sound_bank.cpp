@@ -23,11 +23,12 @@ public:
         : archive_(ZipReader::FromMemory(std::move(bytes))),
           budget_(std::make_shared<SampleBudget>(Local<SoundLimits>().maxBankBytes, "the bank's sounds")) {}
 
-    std::string Read(const std::string& name) {
+    std::string Read(const std::string& name, std::uint64_t maxBytes = SoundBank::kMaxBytes) {
         const ZipEntry* entry = archive_.Find(name);
         if (!entry) throw Error("there is no \"{}\" in the bank", name);
         if (entry->size > SoundBank::kMaxBytes - declared_)
             throw Error("\"{}\" would take the bank beyond {} MiB", name, SoundBank::kMaxBytes >> 20);
+        if (entry->size > maxBytes) throw Error("\"{}\" is larger than {} MiB", name, maxBytes >> 20);
         declared_ += entry->size;
         return archive_.Read(*entry);
     }
@@ -134,7 +135,7 @@ void SoundBank::Source::DropIdleSamples() {
 
 SoundBank SoundBank::Read(std::string bytes) {
     EntryReader entries(std::move(bytes));
-    const nlohmann::json index = ParseJson(entries.Read("bank.json"));
+    const nlohmann::json index = ParseJson(entries.Read("bank.json", kMaxIndexBytes));
     SoundBank bank;
     std::string subject = "bank.json";
     try {

@@ -19,6 +19,8 @@ struct SoundBank {
     static constexpr std::string_view kMasterBus = "bus:/";
     /// What the entries that a bank reads may declare, all together, before any is inflated.
     static constexpr std::uint64_t kMaxBytes = 256 * 1024 * 1024;
+    /// Its index, which is parsed whole: its values take up to 30 times its bytes.
+    static constexpr std::uint64_t kMaxIndexBytes = 8 * 1024 * 1024;
     /// Levels below the master bus.
     static constexpr std::size_t kMaxBusDepth = 16;
     static constexpr std::size_t kMaxBusPathLength = 256;

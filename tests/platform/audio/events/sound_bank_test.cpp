@@ -30,6 +30,23 @@ TEST(SoundBank, ADamagedBankIsRefusedOrPlaysWhatItHolds) {
                         200);
 }
 
+// Its values would take many times its bytes, so an index is refused beyond its bound before it is inflated.
+TEST(SoundBank, ItsIndexIsReadUpToItsBound) {
+    const std::string index = R"({"events": {"event:/a": {"sound": "tone.wav"}}})";
+    const auto bankOf = [&](std::size_t indexBytes) {
+        std::string padded = index;
+        padded.resize(indexBytes, ' ');
+        return WriteZip({{"bank.json", padded}, {"tone.wav", Testing::Tone(440, 0.05f, 8000).EncodeWav()}});
+    };
+    EXPECT_EQ(SoundBank::Read(bankOf(SoundBank::kMaxIndexBytes)).events.size(), 1);
+    try {
+        SoundBank::Read(bankOf(SoundBank::kMaxIndexBytes + 1));
+        ADD_FAILURE() << "read";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "\"bank.json\" is larger than 8 MiB");
+    }
+}
+
 TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
     SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"},
         "event:/b": {"sound": "tone.wav"}, "event:/c": {"sound": "tone.wav", "is3D": true}}})"},
