@@ -103,6 +103,27 @@ TEST(Boot, AGameBundleThatCannotBeLoadedReachesTheHotUpdateScript) {
     }
 }
 
+// The scripts may ask for the game again after a failed start: what loaded the first time is not loaded again.
+TEST(Boot, AGameStartAskedForAgainAfterAFailureLoadsNoBundleTwice) {
+    Game game;
+    game.options.strict = false;
+    game.Write("nimcorax-framework/Scripts/Lua/Util.lua", "return {}");
+    game.Write("Scripts/Lua/bootstrap/HotUpdate.lua", fmt::format(R"(local HotUpdate, tries = {{}}, 0
+        local function startGame() Engine.SceneObject.Find("Root/Managers/LuaManager"):SendMessage("StartupGame") end
+        function HotUpdate:onLoadedLuaScriptFailed(message)
+            tries = tries + 1
+            print("load failed: " .. message)
+            if tries == 1 then startGame() else Engine.Application.Quit({}) end
+        end
+        function HotUpdate:Main() startGame() end
+        return HotUpdate)",
+                                                                  Game::kLoadFailed));
+    game.PackWith(ScriptBundle("logic"), std::nullopt);
+    EXPECT_EQ(game.Play(), Game::kLoadFailed) << game.Log();
+    EXPECT_THAT(game.Log(), HasSubstr("load failed: lua logic 加载失败"));
+    EXPECT_THAT(game.Log(), Not(HasSubstr("has already been added")));
+}
+
 // The packed main manifest, in which `bundle` needs `dependency` as well.
 std::string ManifestWithDependency(Game& game, const std::string& bundle, const std::string& dependency) {
     const ZipReader package = ZipReader::FromMemory(Files::Read(game.Pack()));

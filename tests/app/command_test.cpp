@@ -90,6 +90,22 @@ TEST(Command, TheDataFolderIsNamedAfterTheWholeProjectFolderOrThePackage) {
     }
 }
 
+// A package whose name without its ending is dots names no folder of its own, and would put its data beside or above
+// the other games' folders.
+TEST(Command, AGameWhoseNameIsDotsNeedsADataFolderGiven) {
+    Game game;
+    const std::string share = game.folder / "share";
+    for (const char* package : {"...zip", "..zip"}) {
+        Nimcorax::WritePackage(game.folder / "project", game.folder / package);
+        const ProcessResult result =
+            Process({"env", "XDG_DATA_HOME=" + share, NimcoraxCommand(), "run", game.folder / package, "--headless"})
+                .Finish();
+        EXPECT_EQ(result.status, 1) << package;
+        EXPECT_THAT(result.output, HasSubstr("give one with --data")) << package;
+        EXPECT_FALSE(std::filesystem::exists(share)) << package;
+    }
+}
+
 TEST(Command, ASignalQuitsNormallyAndPreferencesReachTheNextProcess) {
     for (const int signal : {SIGINT, SIGTERM}) {
         Game game;

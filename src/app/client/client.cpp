@@ -33,9 +33,14 @@ fs::path UserDataFolder() {
 }
 
 /// A package is known without its ending, and a project folder by its whole name: "quest-1.2" is not "quest-1.3".
+/// A name of dots, as "...zip" has, would put the data beside or above the other games' folders.
 fs::path GameName(const std::string& game) {
     const fs::path path = fs::canonical(game);
-    return fs::is_directory(path) ? path.filename() : path.stem();
+    fs::path name = fs::is_directory(path) ? path.filename() : path.stem();
+    if (name.empty() || name == "." || name == "..") {
+        throw Error("{} names no folder for the game's data: give one with --data", game);
+    }
+    return name;
 }
 
 std::string MakeDataFolder(const ClientOptions& options) {

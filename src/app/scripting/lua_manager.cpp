@@ -73,7 +73,11 @@ void LuaManager::Awake() {
 Routine LuaManager::LoadScripts(std::string_view lastName, bool& loaded) {
     const auto inProgress = std::make_shared<bool>();
     scriptLoad_ = inProgress;
-    co_await LoadLuaBundleAsync(GetLuaBundleName(lastName), *loader_, loaded);
+    const std::string bundleName = GetLuaBundleName(lastName);
+    loaded = loadedBundles_.contains(bundleName);
+    if (loaded) co_return;
+    co_await LoadLuaBundleAsync(bundleName, *loader_, loaded);
+    if (loaded) loadedBundles_.insert(bundleName);
 }
 
 void LuaManager::StartupLua() {

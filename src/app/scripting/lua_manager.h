@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "platform/scene/component.h"
 #include "platform/script/script_ref.h"
@@ -51,6 +52,8 @@ public:
 private:
     void OnDestroy() override { Destroy(); }
 
+    /// A bundle whose scripts the loader has already is not loaded again: the loader would keep the scripts it has
+    /// and log each of the others as a second copy.
     Engine::Routine LoadScripts(std::string_view lastName, bool& loaded);
 
     Engine::Routine StartScripts();
@@ -72,6 +75,7 @@ private:
     Engine::RoutineId gameStart_{};
     bool hasGameStarted_ = false;
     std::weak_ptr<void> scriptLoad_;  ///< Held by the routine that loads a bundle, however that ends.
+    std::set<std::string> loadedBundles_;
 };
 
 }  // namespace Velk
