@@ -18,6 +18,20 @@ constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
 constexpr int kFirstErrorStatus = 400;
 
+/// The address written out in full as libcurl reads it, so that the scheme judged here is the one spoken: libcurl
+/// takes "https:/host" for https too. Left as it stands when libcurl cannot read it, which fails the request.
+std::string Canonical(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    constexpr unsigned kAsLibcurlReads = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), kAsLibcurlReads) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+        return url;
+    }
+    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    return text;
+}
+
 bool IsSecure(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
     return url.size() >= kScheme.size() &&
@@ -55,8 +69,9 @@ std::int64_t RangeStart(CURL* handle) {
 HttpExchange::HttpExchange(HttpRequest request, HttpReceiver receiver)
     : request_(std::move(request)),
       receiver_(std::move(receiver)),
+      url_(Canonical(Url::EscapeIllegal(request_.url))),
       handle_(curl_easy_init(), curl_easy_cleanup),
-      secure_(IsSecure(request_.url)) {
+      secure_(IsSecure(url_)) {
     if (!handle_) throw HttpError(HttpFailure::Other, "cannot start a request");
     // Without this, a large upload would first wait for a "100 Continue" that many servers never send.
     request_.headers.emplace_back("Expect:");
@@ -73,7 +88,7 @@ void HttpExchange::Configure() {
         const CURLcode result = curl_easy_setopt(Handle(), option, value);
         if (result != CURLE_OK) throw HttpError(HttpFailure::Other, curl_easy_strerror(result));
     };
-    set(CURLOPT_URL, Url::EscapeIllegal(request_.url).c_str());
+    set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
     // What https protects must not be handed to plain http on a server's word.
     set(CURLOPT_REDIR_PROTOCOLS_STR, secure_ ? kSecureProtocols : kProtocols);

@@ -7,6 +7,7 @@
 #include "platform/web/web_request.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/nginx.h"
 #include "support/paced_http_server.h"
 
 namespace Engine {
@@ -100,6 +101,23 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
         EXPECT_EQ(FailureOf(request), failure) << request.url << " " << request.maxBodyBytes;
         EXPECT_LE(std::ssize(body), std::max<std::int64_t>(request.maxBodyBytes, 1024)) << request.url;
     }
+}
+
+// libcurl speaks https for loose spellings of the scheme too, and each of them keeps to https.
+TEST_F(WebTest, EverySpellingOfHttpsFollowsOnlyRedirectsToHttps) {
+    Testing::PacedHttpServer plain;
+    plain.Serve("/away", [&](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send(fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n",
+                                    plain.Url("/plain")));
+    });
+    plain.Serve("/plain", Testing::PacedHttpServer::Whole("plain"));
+    const Testing::Nginx front = Testing::Nginx::HttpsFrontOf(plain.Url());
+    const std::string hostAndPort = front.Url().substr(std::string_view("https://").size());
+    for (const char* scheme : {"https://", "https:/", "HTTPS:/", "https:///"}) {
+        const std::string url = scheme + hostAndPort + "/away";
+        EXPECT_EQ(FailureOf({.url = url}), HttpFailure::Unreachable) << url;
+    }
+    EXPECT_EQ(plain.RequestsFor("/plain"), 0);
 }
 
 // Whoever sends a request, the response it holds has a bound: the caller's own, or else the client's.
