@@ -167,6 +167,11 @@ void HttpExchange::Finish(CURLcode result) {
     // a refused connection does.
     if (result == CURLE_UNSUPPORTED_PROTOCOL && secure_ && headBytes_ > 0)
         throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
+    // libcurl fails a head line past its own bound as though memory had run out.
+    if (result == CURLE_OUT_OF_MEMORY && !headDelivered_) {
+        throw HttpError(HttpFailure::BrokenResponse,
+                        fmt::format("a header line of the reply is longer than {} bytes", CURL_MAX_HTTP_HEADER));
+    }
     if (result != CURLE_OK && Status() < kFirstErrorStatus) {
         throw HttpError(Classify(result), errorText_[0] ? errorText_ : curl_easy_strerror(result));
     }

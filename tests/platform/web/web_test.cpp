@@ -66,6 +66,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve("/silent", Reply{.held = true});
     server.Serve("/stalls", Reply{.body = "0123456789", .holdAfter = 0});
     server.Serve("/to-file", Reply{.status = 302, .headers = {"Location: file:///etc/passwd"}});
+    server.Serve("/long-line", Reply{.body = "0123456789", .headers = {"X-Padding: " + std::string(200'000, 'p')}});
     const std::pair<HttpRequest, HttpFailure> cases[] = {
         {{.url = server.Url("/missing")}, HttpFailure::Status},
         {{.url = server.RefusingUrl()}, HttpFailure::Unreachable},
@@ -74,6 +75,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = server.Url("/stalls"), .stallTimeout = 30ms}, HttpFailure::Timeout},
         {{.url = "file:///etc/passwd"}, HttpFailure::Other},
         {{.url = server.Url("/to-file")}, HttpFailure::Other},
+        {{.url = server.Url("/long-line")}, HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url;
