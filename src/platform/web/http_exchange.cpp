@@ -4,8 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <ranges>
+#include <vector>
 
 #include "platform/runtime/local.h"
+#include "platform/text/strings.h"
 #include "platform/web/url.h"
 
 namespace Engine {
@@ -52,6 +55,20 @@ bool IsPassing(CURL* handle, int status) {
     return status < kFirstFinalStatus ||
            (status >= kFirstRedirectStatus && status < kFirstErrorStatus &&
             curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK);
+}
+
+/// Whether the head gives its body's length more than once, not always alike: libcurl would take one of them without
+/// a word, and the end of the body, and where the next reply starts, would be in doubt.
+bool DeclaresLengthsThatDiffer(CURL* handle) {
+    std::vector<std::string_view> lengths;
+    curl_header* header = nullptr;
+    for (std::size_t index = 0;
+         curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+        for (const auto element : std::views::split(std::string_view(header->value), ',')) {
+            lengths.push_back(Strings::Trim(std::string_view(element.begin(), element.end())));
+        }
+    }
+    return std::ranges::any_of(lengths, [&](std::string_view length) { return length != lengths.front(); });
 }
 
 std::int64_t RangeStart(CURL* handle) {
@@ -184,8 +201,12 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         // libcurl keeps every line, trailers too, for as long as the exchange lasts.
         exchange.headBytes_ += static_cast<std::int64_t>(count);
         exchange.CheckHeadLength();
+        if (!EndsHead({bytes, count})) return;
+        // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
+        if (DeclaresLengthsThatDiffer(exchange.Handle()))
+            throw HttpError(HttpFailure::BrokenResponse, "the reply declares more than one length");
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
-        if (EndsHead({bytes, count}) && !IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
+        if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
     });
 }
 

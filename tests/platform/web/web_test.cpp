@@ -50,14 +50,17 @@ protected:
 TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothing) {
     server.Serve("/a file", "0123456789");
     server.Serve("/moved", Reply{.body = "gone", .status = 302, .headers = {"Location: /a%20file"}});
-    server.Serve("/packed", Reply{.body = Gzip("text"), .headers = {"Content-Encoding: gzip"}});
+    const std::string packed = Gzip("text");
+    // A length given again, alike, is still one length.
+    server.Serve("/packed",
+                 Reply{.body = packed, .headers = {"Content-Encoding: gzip", fmt::format("Content-Length: {0}, {0}", packed.size())}});
 
     Perform({.url = server.Url("/a file"), .method = HttpMethod::Head});
     EXPECT_EQ(head.contentLength, 10);
     Perform({.url = server.Url("/moved"), .headers = {"Range: bytes=4-10"}});
     EXPECT_EQ(std::tuple(head.status, head.rangeStart, body), std::tuple(206, 4, "456789"));
     Perform({.url = server.Url("/packed")});
-    EXPECT_EQ(body, Gzip("text"));
+    EXPECT_EQ(body, packed);
     EXPECT_EQ(server.Requests().back().connection, 1);
 }
 
@@ -67,6 +70,11 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve("/stalls", Reply{.body = "0123456789", .holdAfter = 0});
     server.Serve("/to-file", Reply{.status = 302, .headers = {"Location: file:///etc/passwd"}});
     server.Serve("/long-line", Reply{.body = "0123456789", .headers = {"X-Padding: " + std::string(200'000, 'p')}});
+    server.Serve("/two-lengths", Reply{.body = "0123456789", .headers = {"Content-Length: 5"}});
+    server.Serve("/length-list", Reply{.body = "0123456789", .headers = {"Content-Length: 10, 5"}});
+    server.Serve("/good", "good");
+    server.Serve("/moved-two-lengths",
+                 Reply{.body = "gone", .status = 302, .headers = {"Location: /good", "Content-Length: 0"}});
     const std::pair<HttpRequest, HttpFailure> cases[] = {
         {{.url = server.Url("/missing")}, HttpFailure::Status},
         {{.url = server.RefusingUrl()}, HttpFailure::Unreachable},
@@ -76,6 +84,9 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = "file:///etc/passwd"}, HttpFailure::Other},
         {{.url = server.Url("/to-file")}, HttpFailure::Other},
         {{.url = server.Url("/long-line")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/two-lengths")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/length-list"), .method = HttpMethod::Head}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/moved-two-lengths")}, HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url;
