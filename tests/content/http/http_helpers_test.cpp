@@ -137,7 +137,8 @@ TEST_F(HttpHelpers, ADownloadOfNoLengthReplacesTheFileWholeOrNotAtAll) {
     using namespace std::chrono_literals;
     Testing::PacedHttpServer paced;
     paced.Serve("/stalls", [](Testing::PacedHttpServer::Connection& connection) {
-        if (connection.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n")) connection.Pause(1h);
+        if (connection.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"))
+            connection.Pause(1h);
     });
     server.Serve("/long", Reply{.body = content, .declaresLength = false});
     SetGlobal("stalls", paced.Url("/stalls"));

@@ -53,7 +53,8 @@ TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothi
     const std::string packed = Gzip("text");
     // A length given again, alike, is still one length.
     server.Serve("/packed",
-                 Reply{.body = packed, .headers = {"Content-Encoding: gzip", fmt::format("Content-Length: {0}, {0}", packed.size())}});
+                 Reply{.body = packed,
+                       .headers = {"Content-Encoding: gzip", fmt::format("Content-Length: {0}, {0}", packed.size())}});
 
     Perform({.url = server.Url("/a file"), .method = HttpMethod::Head});
     EXPECT_EQ(head.contentLength, 10);
@@ -120,8 +121,8 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
 TEST_F(WebTest, EverySpellingOfHttpsFollowsOnlyRedirectsToHttps) {
     Testing::PacedHttpServer plain;
     plain.Serve("/away", [&](Testing::PacedHttpServer::Connection& connection) {
-        connection.Send(fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n",
-                                    plain.Url("/plain")));
+        connection.Send(
+            fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", plain.Url("/plain")));
     });
     plain.Serve("/plain", Testing::PacedHttpServer::Whole("plain"));
     const Testing::Nginx front = Testing::Nginx::HttpsFrontOf(plain.Url());
