@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <ranges>
-#include <vector>
 
 #include "platform/runtime/local.h"
 #include "platform/text/strings.h"
@@ -57,18 +57,25 @@ bool IsPassing(CURL* handle, int status) {
             curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK);
 }
 
-/// Whether the head gives its body's length more than once, not always alike: libcurl would take one of them without
-/// a word, and the end of the body, and where the next reply starts, would be in doubt.
-bool DeclaresLengthsThatDiffer(CURL* handle) {
-    std::vector<std::string_view> lengths;
+/// Whether the head gives its body's length other than as one number: more than once and not alike, or past what a
+/// length can be. libcurl would take one of them, or none, without a word, and the end of the body, and where the
+/// connection's next reply starts, would be in doubt.
+bool DeclaresALengthInDoubt(CURL* handle) {
+    std::optional<std::int64_t> declared;
     curl_header* header = nullptr;
     for (std::size_t index = 0;
          curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
         for (const auto element : std::views::split(std::string_view(header->value), ',')) {
-            lengths.push_back(Strings::Trim(std::string_view(element.begin(), element.end())));
+            const std::string_view text = Strings::Trim(std::string_view(element.begin(), element.end()));
+            std::int64_t length = -1;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+            if (error != std::errc() || end != text.data() + text.size() || length < 0 ||
+                declared.value_or(length) != length)
+                return true;
+            declared = length;
         }
     }
-    return std::ranges::any_of(lengths, [&](std::string_view length) { return length != lengths.front(); });
+    return false;
 }
 
 std::int64_t RangeStart(CURL* handle) {
@@ -203,8 +210,8 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         exchange.CheckHeadLength();
         if (!EndsHead({bytes, count})) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
-        if (DeclaresLengthsThatDiffer(exchange.Handle()))
-            throw HttpError(HttpFailure::BrokenResponse, "the reply declares more than one length");
+        if (DeclaresALengthInDoubt(exchange.Handle()))
+            throw HttpError(HttpFailure::BrokenResponse, "the reply's length is not one number");
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
         if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
     });

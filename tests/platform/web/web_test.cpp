@@ -73,6 +73,9 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve("/long-line", Reply{.body = "0123456789", .headers = {"X-Padding: " + std::string(200'000, 'p')}});
     server.Serve("/two-lengths", Reply{.body = "0123456789", .headers = {"Content-Length: 5"}});
     server.Serve("/length-list", Reply{.body = "0123456789", .headers = {"Content-Length: 10, 5"}});
+    server.Serve(
+        "/length-past-any",
+        Reply{.body = "0123456789", .headers = {"Content-Length: 99999999999999999999"}, .declaresLength = false});
     server.Serve("/good", "good");
     server.Serve("/moved-two-lengths",
                  Reply{.body = "gone", .status = 302, .headers = {"Location: /good", "Content-Length: 0"}});
@@ -88,6 +91,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = server.Url("/two-lengths")}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/length-list"), .method = HttpMethod::Head}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/moved-two-lengths")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/length-past-any")}, HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url;
