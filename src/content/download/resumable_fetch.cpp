@@ -2,6 +2,7 @@
 
 #include "platform/files/file.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "platform/web/http_session.h"
 
 namespace Framework::Download {
@@ -18,7 +19,8 @@ HttpError TooLong(std::int64_t maxLength) {
     return {HttpFailure::BrokenResponse, fmt::format("the file is longer than {} bytes", maxLength)};
 }
 
-/// Writes a response into the file at the place where it belongs.
+/// Writes a response into the file at the place where it belongs. Without a known length no try resumes, so the reply
+/// goes beside the file and takes its place only once it has ended well.
 class FileReceiver {
 public:
     FileReceiver(const ResumableFetch& fetch, std::int64_t start) : fetch_(fetch), size_(start) {}
@@ -33,21 +35,31 @@ public:
         }
         if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
         CheckLength(declaredEnd_.value_or(size_));
-        Engine::Files::CreateFoldersAbove(fetch_.path);
-        file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
+        if (!fetch_.length) {
+            replacement_.emplace(fetch_.path);
+        } else {
+            Engine::Files::CreateFoldersAbove(fetch_.path);
+            file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
+        }
         fetch_.onProgress(size_);
     }
 
     void Write(std::string_view piece) {
         size_ += std::ssize(piece);
         CheckLength(size_);
-        file_->Write(piece);
+        if (replacement_) {
+            replacement_->Write(piece);
+        } else {
+            file_->Write(piece);
+        }
         fetch_.onProgress(size_);
     }
 
-    /// Empties the file, if this try has opened it or refused it at the head.
+    /// Empties the file, if this try has opened it or refused it at the head; or drops the file's replacement.
     void Discard() {
-        if (file_) {
+        if (replacement_ || !fetch_.length) {
+            replacement_.reset();
+        } else if (file_) {
             file_->Truncate(0);
         } else if (refusedAtHead_ && Engine::Files::IsFile(fetch_.path)) {
             Engine::File::Create(fetch_.path).Close();
@@ -58,6 +70,11 @@ public:
     }
 
     void End() {
+        if (replacement_) {
+            replacement_->Commit();
+            Engine::Files::SyncFolder(Engine::Paths::FolderOf(fetch_.path));
+            return;
+        }
         file_->Close();
         if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
     }
@@ -82,7 +99,7 @@ private:
     void CheckLength(std::int64_t end) {
         const bool wrong = fetch_.length && end > *fetch_.length;
         if (!wrong && end <= fetch_.maxLength) return;
-        refusedAtHead_ = !file_;
+        refusedAtHead_ = !file_ && !replacement_;
         Discard();
         if (wrong) throw WrongLength();
         throw TooLong(fetch_.maxLength);
@@ -92,6 +109,7 @@ private:
     std::int64_t size_;
     std::optional<std::int64_t> declaredEnd_;
     std::optional<Engine::File> file_;
+    std::optional<Engine::ReplacementFile> replacement_;
     bool refusedAtHead_ = false;
 };
 

@@ -32,8 +32,9 @@ struct ResumableFetch {
 /// Brings the file to its full length, and asks only for the bytes that it lacks. It starts over when the file is
 /// too long, when the length is unknown, and when the server ignores the range.
 ///
-/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`. The bytes that arrived stay for the next try where
-/// the length is known; otherwise, or when the file proves too long, the file is left empty.
+/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`. Where the length is known, the bytes that arrived stay
+/// for the next try, unless the file proves too long, which leaves it empty. Without a length the reply is written
+/// beside the file, which it replaces once it has ended well: a failed try leaves the file as it was.
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop);
 
 }  // namespace Framework::Download

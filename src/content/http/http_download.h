@@ -18,7 +18,7 @@ namespace Velk {
 
 /// What a script's file download may write, as an `Engine::Local`. Set it before the download starts.
 struct HttpDownloadLimits {
-    /// A longer file, declared or not, fails the download, and its file is left empty.
+    /// A longer file, declared or not, fails the download, and its file is left as it was.
     std::int64_t maxFileBytes = std::int64_t{1} << 30;
 };
 

@@ -4,8 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <ranges>
 
 #include "platform/runtime/local.h"
+#include "platform/text/strings.h"
 #include "platform/web/url.h"
 
 namespace Engine {
@@ -17,6 +20,20 @@ constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
 constexpr int kFirstErrorStatus = 400;
+
+/// The address written out in full as libcurl reads it, so that the scheme judged here is the one spoken: libcurl
+/// takes "https:/host" for https too. Left as it stands when libcurl cannot read it, which fails the request.
+std::string Canonical(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    constexpr unsigned kAsLibcurlReads = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), kAsLibcurlReads) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+        return url;
+    }
+    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    return text;
+}
 
 bool IsSecure(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
@@ -40,6 +57,27 @@ bool IsPassing(CURL* handle, int status) {
             curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK);
 }
 
+/// Whether the head gives its body's length other than as one number: more than once and not alike, or past what a
+/// length can be. libcurl would take one of them, or none, without a word, and the end of the body, and where the
+/// connection's next reply starts, would be in doubt.
+bool DeclaresALengthInDoubt(CURL* handle) {
+    std::optional<std::int64_t> declared;
+    curl_header* header = nullptr;
+    for (std::size_t index = 0;
+         curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+        for (const auto element : std::views::split(std::string_view(header->value), ',')) {
+            const std::string_view text = Strings::Trim(std::string_view(element.begin(), element.end()));
+            std::int64_t length = -1;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+            if (error != std::errc() || end != text.data() + text.size() || length < 0 ||
+                declared.value_or(length) != length)
+                return true;
+            declared = length;
+        }
+    }
+    return false;
+}
+
 std::int64_t RangeStart(CURL* handle) {
     curl_header* header = nullptr;
     if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return -1;
@@ -55,8 +93,9 @@ std::int64_t RangeStart(CURL* handle) {
 HttpExchange::HttpExchange(HttpRequest request, HttpReceiver receiver)
     : request_(std::move(request)),
       receiver_(std::move(receiver)),
+      url_(Canonical(Url::EscapeIllegal(request_.url))),
       handle_(curl_easy_init(), curl_easy_cleanup),
-      secure_(IsSecure(request_.url)) {
+      secure_(IsSecure(url_)) {
     if (!handle_) throw HttpError(HttpFailure::Other, "cannot start a request");
     // Without this, a large upload would first wait for a "100 Continue" that many servers never send.
     request_.headers.emplace_back("Expect:");
@@ -73,7 +112,7 @@ void HttpExchange::Configure() {
         const CURLcode result = curl_easy_setopt(Handle(), option, value);
         if (result != CURLE_OK) throw HttpError(HttpFailure::Other, curl_easy_strerror(result));
     };
-    set(CURLOPT_URL, Url::EscapeIllegal(request_.url).c_str());
+    set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
     // What https protects must not be handed to plain http on a server's word.
     set(CURLOPT_REDIR_PROTOCOLS_STR, secure_ ? kSecureProtocols : kProtocols);
@@ -152,6 +191,11 @@ void HttpExchange::Finish(CURLcode result) {
     // a refused connection does.
     if (result == CURLE_UNSUPPORTED_PROTOCOL && secure_ && headBytes_ > 0)
         throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
+    // libcurl fails a head line past its own bound as though memory had run out.
+    if (result == CURLE_OUT_OF_MEMORY && !headDelivered_) {
+        throw HttpError(HttpFailure::BrokenResponse,
+                        fmt::format("a header line of the reply is longer than {} bytes", CURL_MAX_HTTP_HEADER));
+    }
     if (result != CURLE_OK && Status() < kFirstErrorStatus) {
         throw HttpError(Classify(result), errorText_[0] ? errorText_ : curl_easy_strerror(result));
     }
@@ -164,8 +208,12 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         // libcurl keeps every line, trailers too, for as long as the exchange lasts.
         exchange.headBytes_ += static_cast<std::int64_t>(count);
         exchange.CheckHeadLength();
+        if (!EndsHead({bytes, count})) return;
+        // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
+        if (DeclaresALengthInDoubt(exchange.Handle()))
+            throw HttpError(HttpFailure::BrokenResponse, "the reply's length is not one number");
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
-        if (EndsHead({bytes, count}) && !IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
+        if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
     });
 }
 

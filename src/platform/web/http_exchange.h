@@ -43,6 +43,7 @@ private:
 
     HttpRequest request_;
     HttpReceiver receiver_;
+    std::string url_;  ///< As libcurl reads it.
     char errorText_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;

@@ -3,6 +3,7 @@
 #include "content/bindings.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
+#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
@@ -128,6 +129,34 @@ TEST_F(HttpHelpers, ADownloadLongerThanItsBoundFailsAndLeavesAnEmptyFile) {
 
     Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 3000;
     Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/undeclared', file, done) end), {1, 1})");
+    EXPECT_EQ(folder.Read("file"), content);
+}
+
+// Without a length no try resumes, so the file is replaced whole or kept as it was: a stall, a body past the bound.
+TEST_F(HttpHelpers, ADownloadOfNoLengthReplacesTheFileWholeOrNotAtAll) {
+    using namespace std::chrono_literals;
+    Testing::PacedHttpServer paced;
+    paced.Serve("/stalls", [](Testing::PacedHttpServer::Connection& connection) {
+        if (connection.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"))
+            connection.Pause(1h);
+    });
+    server.Serve("/long", Reply{.body = content, .declaresLength = false});
+    SetGlobal("stalls", paced.Url("/stalls"));
+    Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 2999;
+    folder.Write("file", "old");
+    Lua(R"lua(
+        for _, address in ipairs {stalls, site .. "/long"} do
+            local download = Velk.HTTPDownLoad.New(address, file, 300)
+            download:DownLoad()
+            waitUntil(function() return download.Status ~= 0 end)
+            equal(download.Status, -1)
+        end
+    )lua");
+    EXPECT_EQ(folder.Read("file"), "old");
+    EXPECT_FALSE(Engine::Files::IsFile(folder / "file" + std::string(Engine::kReplacementSuffix)));
+
+    Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 3000;
+    Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/long', file, done) end), {1, 1})");
     EXPECT_EQ(folder.Read("file"), content);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/web/web_request.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/nginx.h"
 #include "support/paced_http_server.h"
 
 namespace Engine {
@@ -49,14 +50,18 @@ protected:
 TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothing) {
     server.Serve("/a file", "0123456789");
     server.Serve("/moved", Reply{.body = "gone", .status = 302, .headers = {"Location: /a%20file"}});
-    server.Serve("/packed", Reply{.body = Gzip("text"), .headers = {"Content-Encoding: gzip"}});
+    const std::string packed = Gzip("text");
+    // A length given again, alike, is still one length.
+    server.Serve("/packed",
+                 Reply{.body = packed,
+                       .headers = {"Content-Encoding: gzip", fmt::format("Content-Length: {0}, {0}", packed.size())}});
 
     Perform({.url = server.Url("/a file"), .method = HttpMethod::Head});
     EXPECT_EQ(head.contentLength, 10);
     Perform({.url = server.Url("/moved"), .headers = {"Range: bytes=4-10"}});
     EXPECT_EQ(std::tuple(head.status, head.rangeStart, body), std::tuple(206, 4, "456789"));
     Perform({.url = server.Url("/packed")});
-    EXPECT_EQ(body, Gzip("text"));
+    EXPECT_EQ(body, packed);
     EXPECT_EQ(server.Requests().back().connection, 1);
 }
 
@@ -65,6 +70,15 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve("/silent", Reply{.held = true});
     server.Serve("/stalls", Reply{.body = "0123456789", .holdAfter = 0});
     server.Serve("/to-file", Reply{.status = 302, .headers = {"Location: file:///etc/passwd"}});
+    server.Serve("/long-line", Reply{.body = "0123456789", .headers = {"X-Padding: " + std::string(200'000, 'p')}});
+    server.Serve("/two-lengths", Reply{.body = "0123456789", .headers = {"Content-Length: 5"}});
+    server.Serve("/length-list", Reply{.body = "0123456789", .headers = {"Content-Length: 10, 5"}});
+    server.Serve(
+        "/length-past-any",
+        Reply{.body = "0123456789", .headers = {"Content-Length: 99999999999999999999"}, .declaresLength = false});
+    server.Serve("/good", "good");
+    server.Serve("/moved-two-lengths",
+                 Reply{.body = "gone", .status = 302, .headers = {"Location: /good", "Content-Length: 0"}});
     const std::pair<HttpRequest, HttpFailure> cases[] = {
         {{.url = server.Url("/missing")}, HttpFailure::Status},
         {{.url = server.RefusingUrl()}, HttpFailure::Unreachable},
@@ -73,6 +87,11 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = server.Url("/stalls"), .stallTimeout = 30ms}, HttpFailure::Timeout},
         {{.url = "file:///etc/passwd"}, HttpFailure::Other},
         {{.url = server.Url("/to-file")}, HttpFailure::Other},
+        {{.url = server.Url("/long-line")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/two-lengths")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/length-list"), .method = HttpMethod::Head}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/moved-two-lengths")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/length-past-any")}, HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url;
@@ -100,6 +119,23 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
         EXPECT_EQ(FailureOf(request), failure) << request.url << " " << request.maxBodyBytes;
         EXPECT_LE(std::ssize(body), std::max<std::int64_t>(request.maxBodyBytes, 1024)) << request.url;
     }
+}
+
+// libcurl speaks https for loose spellings of the scheme too, and each of them keeps to https.
+TEST_F(WebTest, EverySpellingOfHttpsFollowsOnlyRedirectsToHttps) {
+    Testing::PacedHttpServer plain;
+    plain.Serve("/away", [&](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send(
+            fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", plain.Url("/plain")));
+    });
+    plain.Serve("/plain", Testing::PacedHttpServer::Whole("plain"));
+    const Testing::Nginx front = Testing::Nginx::HttpsFrontOf(plain.Url());
+    const std::string hostAndPort = front.Url().substr(std::string_view("https://").size());
+    for (const char* scheme : {"https://", "https:/", "HTTPS:/", "https:///"}) {
+        const std::string url = scheme + hostAndPort + "/away";
+        EXPECT_EQ(FailureOf({.url = url}), HttpFailure::Unreachable) << url;
+    }
+    EXPECT_EQ(plain.RequestsFor("/plain"), 0);
 }
 
 // Whoever sends a request, the response it holds has a bound: the caller's own, or else the client's.
