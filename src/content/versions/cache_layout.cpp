@@ -5,6 +5,7 @@
 
 #include "content/paths/file_utils.h"
 #include "content/versions/cache_switch.h"
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "content/versions/record_names.h"
 #include "platform/files/file.h"
 #include "platform/files/files.h"
@@ -45,10 +46,10 @@ std::string CacheLayout::InstallFolder() const {
 }
 
 bool CacheLayout::IsReserved(std::string_view name) const {
-    const std::string path = Paths::Normalized(Paths::Join(root, name)) + "/";
+    const std::string path = CacheKeyOf(Paths::Join(root, name)) + "/";
     for (const std::string& reserved :
          {VersionFile(), CacheListFile(), DownloadListFile(), InstallFolder(), tempRoot, inGameTempRoot}) {
-        if (path.starts_with(Paths::Normalized(reserved) + "/")) return true;
+        if (path.starts_with(CacheKeyOf(reserved) + "/")) return true;
     }
     return false;
 }
