@@ -98,6 +98,10 @@ void VersionMgr::FallBackToPackage(const BaseVersionData& package, bool writeRec
         if (writeRecord) WriteVersion(CacheLayout::Current(), package.Text());
     } catch (const Engine::FileError& error) {
         CLogger::LogError(fmt::format("VersionMgr::LoadLocalVersionCode() - {}", error.what()));
+        // What is left is content of the version that the package took the place of: the run reads none of it, and
+        // the next start deletes it again.
+        cacheList_.Clear();
+        if (!cacheVerCode_) cacheVerCode_ = std::make_shared<BaseVersionData>();
     }
 }
 

@@ -156,6 +156,34 @@ TEST_F(HotUpdate, ThePackageOvertakesOrADamagedRecordDiscardsTheCache) {
     }
 }
 
+// The package overtakes the cache, and the disk fails to delete it at one of the steps: what is left is of the version
+// that the package overtook, so the run does not read it, and the next start deletes it.
+TEST_F(HotUpdate, ACacheThatThePackageOvertookIsNotReadWhenItsDeletionFails) {
+    Release{"0.0.1"}.PublishOn(server);
+    for (const std::string& failing : {std::string("version"), kCacheList, std::string("old")}) {
+        SCOPED_TRACE(failing);
+        const Device used("1.1.0");
+        Files::Write(used.Cache("version"), R"({"version":"1.0.3"})");
+        Files::Write(used.Cache(kCacheList), R"({"version":"1.0.3","fileNames":["old"]})");
+        Files::Write(used.Cache("old"), "");
+        {
+            UpdatingClient client(used, server);
+            Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+                return operation == "delete" && path == used.Cache(failing) ? EIO : 0;
+            });
+            client.Update();
+            EXPECT_GT(Engine::Local<Engine::FileFaults>().Injected(), 0);
+            Engine::Local<Engine::FileFaults>().SetRule({});
+            EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.1.0");
+            EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("old"));
+        }
+        UpdatingClient client(used, server);
+        client.Update();
+        EXPECT_EQ(used.StoredVersion(), "1.1.0");
+        EXPECT_FALSE(Files::IsFile(used.Cache("old")));
+    }
+}
+
 TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     struct Fault {
         const char* name;
