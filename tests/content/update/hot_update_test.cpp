@@ -593,6 +593,44 @@ TEST_F(HotUpdate, DamagedRecordsNeverClaimMoreThanTheyHold) {
     }
 }
 
+// A kill during the switch, and then a disk that fails the next start's putting back: the cache holds part of the
+// install under the old records, so the client reads none of it until it has put it back.
+TEST_F(HotUpdate, AStartThatCannotPutBackABrokenOffSwitchReadsNoneOfTheCacheUntilItCan) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+    Files::Write(device.Cache("UI/Main.data"), "oldest");
+    {
+        UpdatingClient client(device, server);
+        auto& faults = Engine::Local<Engine::FileFaults>();
+        faults.SetRule([&, isKilled = false](std::string_view operation, const std::string& path) mutable {
+            if (isKilled) return (path + "/").starts_with(device.Cache()) ? EIO : 0;
+            isKilled = operation == "rename" && path == device.Cache("UI/Main.data");
+            return 0;
+        });
+        client.Update();
+        faults.SetRule({});
+    }
+    ASSERT_EQ(Files::Read(device.Cache("UI/Main.data")), "newest");
+    {
+        UpdatingClient client(device, server);
+        auto& faults = Engine::Local<Engine::FileFaults>();
+        const std::string installFolder = device.Cache(HotUpdateDefs::kInstallFolder);
+        faults.SetRule(
+            [&](std::string_view, const std::string& path) { return path.starts_with(installFolder) ? EIO : 0; });
+        VersionMgr::Instance().LoadLocalVersionCode();
+        EXPECT_THROW(VersionMgr::Instance().LoadLocalCacheVersionData(), Engine::Error);
+        faults.SetRule({});
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
+        EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("ui/main.data"));
+        VersionMgr::Instance().LoadLocalCacheVersionData();
+        EXPECT_EQ(VersionMgr::Instance().FindLocalCacheFile("ui/main.data"), "UI/Main.data");
+        EXPECT_EQ(Files::Read(device.Cache("UI/Main.data")), "oldest");
+    }
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    ExpectInstalled(device);
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 
