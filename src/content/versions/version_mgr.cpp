@@ -273,6 +273,7 @@ void VersionMgr::DeleteAllLocal() {
     Files::Delete(layout.VersionFile());
     cacheList_.Clear();
     Files::Delete(layout.CacheListFile());
+    Files::Delete(layout.DownloadListFile());
     Files::DeleteTree(layout.root);
 }
 
