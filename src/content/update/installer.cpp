@@ -63,6 +63,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
         }
     };
     try {
+        job_.layout.CheckDownloadRoot(job_.tempRoot);
         // What an earlier pass left, if its end was not clean.
         cacheSwitch.Recover();
         const std::uint64_t needed = UnpackedSize();

@@ -21,6 +21,12 @@ namespace {
 /// The most that a file system takes for a whole path, with the NUL that ends it.
 constexpr std::size_t kMaxPathBytes = 4096;
 
+/// Whether `path` is `folder` or lies in it, as the cache compares names. The empty folder and "/" hold every path.
+bool IsWithin(std::string_view path, std::string_view folder) {
+    const std::string holder = CacheKeyOf(folder);
+    return holder.empty() || (CacheKeyOf(path) + "/").starts_with(holder + "/");
+}
+
 }  // namespace
 
 CacheLayout CacheLayout::Current() {
@@ -52,6 +58,11 @@ bool CacheLayout::IsReserved(std::string_view name) const {
         if (path.starts_with(CacheKeyOf(reserved) + "/")) return true;
     }
     return false;
+}
+
+void CacheLayout::CheckDownloadRoot(std::string_view downloads) const {
+    if (IsWithin(root, downloads))
+        throw Engine::Error("the download root \"{}\" holds the local cache \"{}\"", downloads, root);
 }
 
 // Checked for a whole manifest at once, with nothing made for each name that fits: a name is never longer once

@@ -490,6 +490,19 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
+// A script sets a download root that holds the cache, as the data folder does: the update would delete the root once it
+// had installed the downloads, with the update itself and the player's preferences in it.
+TEST_F(HotUpdate, ADownloadRootThatHoldsTheCacheIsRefused) {
+    UpdatingClient client(device, server);
+    Engine::Local<Engine::Preferences>().SetInt("level", 3);
+    Engine::Local<Engine::Preferences>().Save();
+    client.Lua(fmt::format("reactions[4] = function() Framework.FileUtils.LocalTempResRootPath = '{}' end",
+                           device.folder / "data/"));
+    EXPECT_EQ(client.Update(), 13);
+    EXPECT_EQ(Engine::Preferences(device.folder / "data/preferences").GetInt("level"), 3);
+    EXPECT_EQ(device.StoredVersion(), "1.0.0");
+}
+
 TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
     UpdatingClient client(device, server);
     client.Lua(R"lua(
