@@ -490,17 +490,23 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
-// A script sets a download root that holds the cache, as the data folder does: the update would delete the root once it
-// had installed the downloads, with the update itself and the player's preferences in it.
-TEST_F(HotUpdate, ADownloadRootThatHoldsTheCacheIsRefused) {
-    UpdatingClient client(device, server);
-    Engine::Local<Engine::Preferences>().SetInt("level", 3);
-    Engine::Local<Engine::Preferences>().Save();
-    client.Lua(fmt::format("reactions[4] = function() Framework.FileUtils.LocalTempResRootPath = '{}' end",
-                           device.folder / "data/"));
-    EXPECT_EQ(client.Update(), 13);
-    EXPECT_EQ(Engine::Preferences(device.folder / "data/preferences").GetInt("level"), 3);
-    EXPECT_EQ(device.StoredVersion(), "1.0.0");
+// A script sets a download root that holds the cache, as the data folder does: an update would delete the root once it
+// had installed the downloads, with the update itself and the player's preferences in it, and so would the clean-up
+// of a client that has the latest version.
+TEST_F(HotUpdate, ADownloadRootThatHoldsTheCacheIsNeverDeleted) {
+    for (const bool isLatest : {false, true}) {
+        SCOPED_TRACE(isLatest ? "latest" : "older");
+        const Device used;
+        if (isLatest) Files::Write(used.Cache("version"), R"({"version":"1.0.2"})");
+        UpdatingClient client(used, server);
+        Engine::Local<Engine::Preferences>().SetInt("level", 3);
+        Engine::Local<Engine::Preferences>().Save();
+        client.Lua(fmt::format("reactions[2] = function() Framework.FileUtils.LocalTempResRootPath = '{}' end",
+                               used.folder / "data/"));
+        EXPECT_EQ(client.Update(), isLatest ? 15 : 13);
+        EXPECT_EQ(Engine::Preferences(used.folder / "data/preferences").GetInt("level"), 3);
+        EXPECT_EQ(used.StoredVersion(), isLatest ? "1.0.2" : "1.0.0");
+    }
 }
 
 TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
