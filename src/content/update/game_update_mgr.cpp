@@ -87,7 +87,8 @@ void GameUpdateMgr::OnVersion(const ResponseVersionManifestData& manifest) {
 
     CLogger::Log("GameUpdateMgr::CheckUpdate() - 已经是最新版本，不需要更新.");
     // A process that was killed right after storing the new version has left its downloads behind.
-    Installer::ClearTempDir(CacheLayout::Current().tempRoot);
+    const CacheLayout layout = CacheLayout::Current();
+    Installer::ClearTempDir(layout, layout.tempRoot);
     OnUpdateComplete();
 }
 

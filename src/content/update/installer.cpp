@@ -63,6 +63,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
         }
     };
     try {
+        job_.layout.CheckDownloadRoot(job_.tempRoot);
         // What an earlier pass left, if its end was not clean.
         cacheSwitch.Recover();
         const std::uint64_t needed = UnpackedSize();
@@ -88,7 +89,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
         CLogger::LogError(fmt::format("GameUpdateMgr::UnzipOrMoveTempToAsset() - Exception: {}", error.what()));
         return StatusOfFailure(error);
     }
-    ClearTempDir(job_.tempRoot);
+    ClearTempDir(job_.layout, job_.tempRoot);
     return UnzipStatus::Success;
 }
 
@@ -181,10 +182,11 @@ void Installer::SetProgress(std::size_t index, float fraction) {
     progress_ = (static_cast<float>(index) + fraction) / static_cast<float>(job_.files.size());
 }
 
-void Installer::ClearTempDir(const std::string& tempRoot) {
+void Installer::ClearTempDir(const CacheLayout& layout, const std::string& tempRoot) {
     try {
+        layout.CheckDownloadRoot(tempRoot);
         Engine::Files::DeleteTree(tempRoot);
-    } catch (const Engine::FileError& error) {
+    } catch (const Engine::Error& error) {
         CLogger::LogError(fmt::format("Installer::ClearTempDir() - {}", error.what()));
     }
 }

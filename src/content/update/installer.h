@@ -54,8 +54,8 @@ public:
     /// Whether the pass ended as `DiskFull` before it placed anything, since the files would not fit.
     bool IsShortOfRoom() const { return isShortOfRoom_; }
 
-    /// A failure is only logged.
-    static void ClearTempDir(const std::string& tempRoot);
+    /// A failure is only logged, as is a root that holds the cache of `layout`, which is left as it is.
+    static void ClearTempDir(const CacheLayout& layout, const std::string& tempRoot);
 
 private:
     UnzipStatus Run(const std::stop_token& stop);

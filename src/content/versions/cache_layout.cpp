@@ -5,6 +5,7 @@
 
 #include "content/paths/file_utils.h"
 #include "content/versions/cache_switch.h"
+#include "content/versions/local_cache_version_data_mgr.h"
 #include "content/versions/record_names.h"
 #include "platform/files/file.h"
 #include "platform/files/files.h"
@@ -19,6 +20,12 @@ namespace {
 
 /// The most that a file system takes for a whole path, with the NUL that ends it.
 constexpr std::size_t kMaxPathBytes = 4096;
+
+/// Whether `path` is `folder` or lies in it, as the cache compares names. The empty folder and "/" hold every path.
+bool IsWithin(std::string_view path, std::string_view folder) {
+    const std::string holder = CacheKeyOf(folder);
+    return holder.empty() || (CacheKeyOf(path) + "/").starts_with(holder + "/");
+}
 
 }  // namespace
 
@@ -45,12 +52,17 @@ std::string CacheLayout::InstallFolder() const {
 }
 
 bool CacheLayout::IsReserved(std::string_view name) const {
-    const std::string path = Paths::Normalized(Paths::Join(root, name)) + "/";
+    const std::string path = CacheKeyOf(Paths::Join(root, name)) + "/";
     for (const std::string& reserved :
          {VersionFile(), CacheListFile(), DownloadListFile(), InstallFolder(), tempRoot, inGameTempRoot}) {
-        if (path.starts_with(Paths::Normalized(reserved) + "/")) return true;
+        if (path.starts_with(CacheKeyOf(reserved) + "/")) return true;
     }
     return false;
+}
+
+void CacheLayout::CheckDownloadRoot(std::string_view downloads) const {
+    if (IsWithin(root, downloads))
+        throw Engine::Error("the download root \"{}\" holds the local cache \"{}\"", downloads, root);
 }
 
 // Checked for a whole manifest at once, with nothing made for each name that fits: a name is never longer once

@@ -23,8 +23,10 @@ struct CacheLayout {
     /// Where an install is made ready, and what it replaced is kept until it has ended.
     std::string InstallFolder() const;
 
-    /// Whether content of this name would overwrite a record or a download.
+    /// Whether content of this name would overwrite a record or a download, on a disk that ignores case too.
     bool IsReserved(std::string_view name) const;
+    /// Throws if the download root holds the cache: an install deletes that root once it has placed the downloads.
+    void CheckDownloadRoot(std::string_view downloads) const;
     /// Throws unless each file, with what the file that replaces it adds to its name, fits under every root where an
     /// update writes it: a longer path is more than a file system takes, and the file could never be placed.
     void CheckPlaceable(const std::vector<Download::DownloadFileInfo>& files) const;

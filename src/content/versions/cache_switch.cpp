@@ -118,13 +118,16 @@ void CacheSwitch::Recover() const {
     Files::DeleteTree(layout_.InstallFolder());
 }
 
-void CacheSwitch::RecoverUnlessBusy() const {
+bool CacheSwitch::RecoverUnlessBusy() const {
     const std::unique_lock pass(Passes(), std::try_to_lock);
-    if (!pass.owns_lock()) return;
+    if (!pass.owns_lock()) return true;
     try {
         Recover();
+        return true;
     } catch (const Engine::FileError& error) {
         CLogger::LogError(fmt::format("CacheSwitch::Recover() - {}", error.what()));
+        // Once the journal is gone, what is left of the install folder lies apart from the cache.
+        return !Files::IsFile(JournalFile());
     }
 }
 

@@ -38,7 +38,9 @@ public:
     /// A failure is raised, and the journal stays for the next try.
     void Recover() const;
     /// The same, unless a pass is under way; a failure is only logged. For the start, before the records are read.
-    void RecoverUnlessBusy() const;
+    /// False when it failed with the journal left: part of an install may then stand in the cache, under records that
+    /// do not vouch for it.
+    bool RecoverUnlessBusy() const;
 
     /// Held by each install pass, since all share the install folder.
     static std::mutex& Passes();

@@ -62,7 +62,7 @@ auto& Require(const Pointer& pointer, std::string_view what) {
 
 bool VersionMgr::LoadLocalVersionCode() {
     // A switch that a kill broke off is undone before its records are read.
-    CacheSwitch(CacheLayout::Current()).RecoverUnlessBusy();
+    const bool isCacheWhole = CacheSwitch(CacheLayout::Current()).RecoverUnlessBusy();
     const std::string recordFile = CacheLayout::Current().VersionFile();
     const bool hadRecord = Files::IsFile(recordFile);
     const std::optional<BaseVersionData> stored = ReadStoredVersion(recordFile);
@@ -75,7 +75,10 @@ bool VersionMgr::LoadLocalVersionCode() {
     const BaseVersionData package = ReadVersion(resource->Text());
     CLogger::Log("VersionMgr::LoadLocalVersionCode() - Load package version code: " + package.Text());
 
-    if (!stored) {
+    if (!isCacheWhole) {
+        // Until what the switch moved is put back, the records do not tell what the cache holds.
+        localVerCode_ = package;
+    } else if (!stored) {
         // A passing disk error is no reason to delete the cache. At worst the update is made again.
         if (!localVerCode_) localVerCode_ = package;
     } else if (stored->IsOlderThan(package) || package.Major() < stored->Major()) {
@@ -98,12 +101,21 @@ void VersionMgr::FallBackToPackage(const BaseVersionData& package, bool writeRec
         if (writeRecord) WriteVersion(CacheLayout::Current(), package.Text());
     } catch (const Engine::FileError& error) {
         CLogger::LogError(fmt::format("VersionMgr::LoadLocalVersionCode() - {}", error.what()));
+        // What is left is content of the version that the package took the place of, which the next start deletes.
+        SetCacheAside();
     }
+}
+
+void VersionMgr::SetCacheAside() {
+    cacheList_.Clear();
+    if (!cacheVerCode_) cacheVerCode_ = std::make_shared<BaseVersionData>();
 }
 
 void VersionMgr::LoadLocalCacheVersionData() {
     if (cacheVerCode_) return;
     const CacheLayout layout = CacheLayout::Current();
+    if (!CacheSwitch(layout).RecoverUnlessBusy())
+        throw Engine::Error("the local cache holds part of an install that could not be put back yet");
     const auto version = std::make_shared<BaseVersionData>();
     LocalCacheVersionData list;
     bool usable = true;
@@ -261,6 +273,7 @@ void VersionMgr::DeleteAllLocal() {
     Files::Delete(layout.VersionFile());
     cacheList_.Clear();
     Files::Delete(layout.CacheListFile());
+    Files::Delete(layout.DownloadListFile());
     Files::DeleteTree(layout.root);
 }
 

@@ -28,7 +28,8 @@ public:
     /// Settles the local version from the stored record and the package, and deletes a cache that the package has
     /// overtaken or whose list is damaged. False when the package has no version.
     bool LoadLocalVersionCode();
-    /// Reads the cache list unless that has been done. Until then, no file counts as cached.
+    /// Reads the cache list unless that has been done. Until then, no file counts as cached. An error while part of
+    /// an install that a kill broke off cannot be put back.
     void LoadLocalCacheVersionData();
 
     /// Fetches the version manifest, takes its version as the remote one, and loads the cache list.
@@ -83,6 +84,8 @@ private:
     const BaseVersionData& Local() const;
     const BaseVersionData& Remote() const;
     void FallBackToPackage(const BaseVersionData& package, bool writeRecord);
+    /// For a cache that the run must not read: no file counts as cached, and the stored list is not loaded.
+    void SetCacheAside();
     Engine::Routine FetchVersion(std::string url, bool adopt, OnFailure onFailure, OnVersion onSuccess);
 
     std::optional<BaseVersionData> localVerCode_;

@@ -156,6 +156,34 @@ TEST_F(HotUpdate, ThePackageOvertakesOrADamagedRecordDiscardsTheCache) {
     }
 }
 
+// The package overtakes the cache, and the disk fails to delete it at one of the steps: what is left is of the version
+// that the package overtook, so the run does not read it, and the next start deletes it.
+TEST_F(HotUpdate, ACacheThatThePackageOvertookIsNotReadWhenItsDeletionFails) {
+    Release{"0.0.1"}.PublishOn(server);
+    for (const std::string& failing : {std::string("version"), kCacheList, std::string("old")}) {
+        SCOPED_TRACE(failing);
+        const Device used("1.1.0");
+        Files::Write(used.Cache("version"), R"({"version":"1.0.3"})");
+        Files::Write(used.Cache(kCacheList), R"({"version":"1.0.3","fileNames":["old"]})");
+        Files::Write(used.Cache("old"), "");
+        {
+            UpdatingClient client(used, server);
+            Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+                return operation == "delete" && path == used.Cache(failing) ? EIO : 0;
+            });
+            client.Update();
+            EXPECT_GT(Engine::Local<Engine::FileFaults>().Injected(), 0);
+            Engine::Local<Engine::FileFaults>().SetRule({});
+            EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.1.0");
+            EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("old"));
+        }
+        UpdatingClient client(used, server);
+        client.Update();
+        EXPECT_EQ(used.StoredVersion(), "1.1.0");
+        EXPECT_FALSE(Files::IsFile(used.Cache("old")));
+    }
+}
+
 TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
     struct Fault {
         const char* name;
@@ -462,6 +490,25 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
+// A script sets a download root that holds the cache, as the data folder does: an update would delete the root once it
+// had installed the downloads, with the update itself and the player's preferences in it, and so would the clean-up
+// of a client that has the latest version.
+TEST_F(HotUpdate, ADownloadRootThatHoldsTheCacheIsNeverDeleted) {
+    for (const bool isLatest : {false, true}) {
+        SCOPED_TRACE(isLatest ? "latest" : "older");
+        const Device used;
+        if (isLatest) Files::Write(used.Cache("version"), R"({"version":"1.0.2"})");
+        UpdatingClient client(used, server);
+        Engine::Local<Engine::Preferences>().SetInt("level", 3);
+        Engine::Local<Engine::Preferences>().Save();
+        client.Lua(fmt::format("reactions[2] = function() Framework.FileUtils.LocalTempResRootPath = '{}' end",
+                               used.folder / "data/"));
+        EXPECT_EQ(client.Update(), isLatest ? 15 : 13);
+        EXPECT_EQ(Engine::Preferences(used.folder / "data/preferences").GetInt("level"), 3);
+        EXPECT_EQ(used.StoredVersion(), isLatest ? "1.0.2" : "1.0.0");
+    }
+}
+
 TEST_F(HotUpdate, AVersionRequestAloneStartsNoRun) {
     UpdatingClient client(device, server);
     client.Lua(R"lua(
@@ -563,6 +610,44 @@ TEST_F(HotUpdate, DamagedRecordsNeverClaimMoreThanTheyHold) {
             }
         }
     }
+}
+
+// A kill during the switch, and then a disk that fails the next start's putting back: the cache holds part of the
+// install under the old records, so the client reads none of it until it has put it back.
+TEST_F(HotUpdate, AStartThatCannotPutBackABrokenOffSwitchReadsNoneOfTheCacheUntilItCan) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+    Files::Write(device.Cache("UI/Main.data"), "oldest");
+    {
+        UpdatingClient client(device, server);
+        auto& faults = Engine::Local<Engine::FileFaults>();
+        faults.SetRule([&, isKilled = false](std::string_view operation, const std::string& path) mutable {
+            if (isKilled) return (path + "/").starts_with(device.Cache()) ? EIO : 0;
+            isKilled = operation == "rename" && path == device.Cache("UI/Main.data");
+            return 0;
+        });
+        client.Update();
+        faults.SetRule({});
+    }
+    ASSERT_EQ(Files::Read(device.Cache("UI/Main.data")), "newest");
+    {
+        UpdatingClient client(device, server);
+        auto& faults = Engine::Local<Engine::FileFaults>();
+        const std::string installFolder = device.Cache(HotUpdateDefs::kInstallFolder);
+        faults.SetRule(
+            [&](std::string_view, const std::string& path) { return path.starts_with(installFolder) ? EIO : 0; });
+        VersionMgr::Instance().LoadLocalVersionCode();
+        EXPECT_THROW(VersionMgr::Instance().LoadLocalCacheVersionData(), Engine::Error);
+        faults.SetRule({});
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.0");
+        EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("ui/main.data"));
+        VersionMgr::Instance().LoadLocalCacheVersionData();
+        EXPECT_EQ(VersionMgr::Instance().FindLocalCacheFile("ui/main.data"), "UI/Main.data");
+        EXPECT_EQ(Files::Read(device.Cache("UI/Main.data")), "oldest");
+    }
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    ExpectInstalled(device);
 }
 
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.

@@ -3,6 +3,7 @@
 #include "content/update/in_game_update_mgr.h"
 #include "content/update/updating_client.h"
 #include "platform/files/file_faults.h"
+#include "platform/files/files.h"
 
 namespace Testing {
 namespace {
@@ -176,6 +177,28 @@ TEST_F(InGameUpdate, AGroupThatTheCacheWasDeletedUnderIsFetchedAgain) {
     ASSERT_EQ(NextEvent(), "107A");
     EXPECT_EQ(updater.GetAssetsDownloadState("A", {"a1", "b1"}), AssetsDownloadState::Latest);
     EXPECT_EQ(std::tie(device.Files()["a1"], device.Files()["b1"]), std::tuple("first", "second"));
+}
+
+// A deletion of the cache fails halfway, and again when the next manifest arrives: the list of installed groups went
+// first with the other records, so that it never vouches for files that the deletion took.
+TEST_F(InGameUpdate, ADeletionThatFailsHalfwayLeavesNoListOfWhatItTook) {
+    InGameUpdateMgr* updater = &Start();
+    ASSERT_EQ(NextEvent(), "101");
+    for (const std::string group : {"a1", "b1"}) {
+        updater->StartDownload(group, {group});
+        ASSERT_EQ(NextEvent(), "104" + group);
+        updater->DoNext();
+        ASSERT_EQ(NextEvent(), "107" + group);
+    }
+    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        return operation == "delete" && path == device.Cache("b1") ? EIO : 0;
+    });
+    EXPECT_THROW(VersionMgr::Instance().DeleteAllLocal(), Engine::FileError);
+    ASSERT_FALSE(Engine::Files::IsFile(device.Cache("a1")));
+    updater->RequestDownloadManifest(server.Url() + "/manifest/game/ingameupdate.manifest");
+    ASSERT_EQ(NextEvent(), "101");
+    EXPECT_EQ(updater->GetAssetsDownloadState("a1", {"a1"}), AssetsDownloadState::DidNotDownloaded);
+    Engine::Local<Engine::FileFaults>().SetRule({});
 }
 
 }  // namespace

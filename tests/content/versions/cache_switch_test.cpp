@@ -90,5 +90,19 @@ TEST(CacheSwitch, KillsDuringTheSwitchAndDuringItsRecoveryLeaveOneWholeCache) {
     }
 }
 
+// Where the disk ignores case, content named as a record in other letters would be written over the record itself, and
+// a folder named as a download root would be deleted with the downloads.
+TEST(CacheLayout, TheUpdatersOwnNamesAreReservedInAnyCase) {
+    const Testing::TempFolder folder;
+    const CacheLayout layout{folder / "cache/", folder / "cache/Temp", folder / "cache/InGameTemp"};
+    for (const std::string name :
+         {"version", "VERSION", "./Version", "6A298F0958E31D5580515C1D97981909", "D55A5A02E5A094DCD56E52C17542C827",
+          "C8B1A3D4E5F60718293A4B5C6D7E8F90/journal", "Temp/1.zip", "temp/1.zip", "TEMP", "ingametemp/a"}) {
+        EXPECT_TRUE(layout.IsReserved(name)) << name;
+    }
+    for (const std::string name : {"versions", "ui/version", "temporary/a", "ingame/temp"})
+        EXPECT_FALSE(layout.IsReserved(name)) << name;
+}
+
 }  // namespace
 }  // namespace Framework::HotUpdate
