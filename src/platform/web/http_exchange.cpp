@@ -5,7 +5,6 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <ranges>
 
 #include "platform/runtime/local.h"
 #include "platform/text/strings.h"
@@ -65,8 +64,8 @@ bool DeclaresALengthInDoubt(CURL* handle) {
     curl_header* header = nullptr;
     for (std::size_t index = 0;
          curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
-        for (const auto element : std::views::split(std::string_view(header->value), ',')) {
-            const std::string_view text = Strings::Trim(std::string_view(element.begin(), element.end()));
+        for (const std::string& element : Strings::Split(header->value, ',')) {
+            const std::string_view text = Strings::Trim(element);
             std::int64_t length = -1;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
             if (error != std::errc() || end != text.data() + text.size() || length < 0 ||
