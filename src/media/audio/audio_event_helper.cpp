@@ -60,6 +60,13 @@ public:
         return std::exchange(stopped_, {});
     }
 
+    /// Drops the stopped keys that `keep` refuses, in place.
+    template <class Keep>
+    void KeepStopped(Keep keep) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(stopped_, [&](const std::string& key) { return !keep(key); });
+    }
+
 private:
     std::mutex mutex_;
     std::map<std::string, Instance> playing_;
@@ -169,8 +176,13 @@ void AudioEventHelper::AddEventCallbackListener(std::string key) {
 
 void AudioEventHelper::Update() {
     EndListener& listener = Local<EndListener>();
-    if (!listener.function) return;
-    for (const std::string& key : Local<PlayingEvents>().TakeStopped()) {
+    PlayingEvents& events = Local<PlayingEvents>();
+    if (!listener.function) {
+        // The ends asked for wait for a listener. The others go now, as a delivery would drop them, so that a game that
+        // never listens does not keep the key of every event that it has played.
+        return events.KeepStopped([&](const std::string& key) { return listener.wantedKeys.contains(key); });
+    }
+    for (const std::string& key : events.TakeStopped()) {
         if (listener.wantedKeys.erase(key)) Guard([&] { listener.function(key, RESULT_STOPPED); });
     }
 }

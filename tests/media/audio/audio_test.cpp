@@ -8,6 +8,7 @@
 #include "platform/audio/events/bank_player.h"
 #include "platform/codecs/media_file.h"
 #include "platform/runtime/application.h"
+#include "support/heap.h"
 #include "support/mp4.h"
 
 namespace Testing {
@@ -427,6 +428,37 @@ TEST_F(EventTest, AnErrorOtherThanTheEventsOwnReachesTheScript) {
         fails("the audio device is lost", play, "world", "event:/wind")
     )lua");
     EXPECT_FALSE(Logged("需要播放的声音事件创建失败"));
+}
+
+// An event system whose events end as they start, with no sound.
+struct InstantEnds : Engine::BankPlayer {
+    void SetCallback(Instance instance, NoticeCallback callback, unsigned) override { callbacks[instance] = callback; }
+    void Start(Instance instance) override { callbacks.extract(instance).mapped()(kStopped, instance); }
+
+    std::map<Instance, NoticeCallback> callbacks;
+};
+
+// Without a listener the ends asked for wait for one, and the others are dropped as a delivery drops them: a game that
+// never listens keeps no key of the events that it has played.
+TEST_F(EventTest, WithoutAListenerOnlyTheEndsAskedForWait) {
+    Engine::AudioEventSystem::Install(std::make_unique<InstantEnds>());
+    Lua(R"lua(
+        events:InitAudioStudio({"world"}, nil)
+        events:PlayEvent("world", "event:/wind", Engine.Vector3.zero, nil, function(_, key)
+            wanted = key
+            events:AddEventCallbackListener(key)
+        end)
+        function playMany() for i = 1, 20000 do play("world", "event:/wind") end wait(1) collectgarbage() end
+        playMany()
+    )lua");
+    const std::size_t before = Testing::HeapBytes();
+    Lua("playMany()");
+    EXPECT_LE(Testing::HeapBytes() - before, 64 * 1024);
+    Lua(R"lua(
+        events:InitAudioStudio({}, function(key, result) table.insert(ends, {key, result}) end)
+        wait(1)
+        equal(ends, {{wanted, 1}})
+    )lua");
 }
 
 struct VoiceTest : SoundTest {
