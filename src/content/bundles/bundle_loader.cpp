@@ -26,6 +26,23 @@ bool IBundleLoader::GiveBackForScripts(const std::string& key) {
     return true;
 }
 
+bool IBundleLoader::TakeDelivery(const std::string& key) {
+    ++scriptHolds_[key];
+    const auto waiting = undelivered_.find(key);
+    if (waiting == undelivered_.end()) return false;
+    const bool isUnloaded = waiting->second.unloaded > 0;
+    waiting->second.unloaded -= isUnloaded;
+    if (--waiting->second.requests == 0) undelivered_.erase(waiting);
+    return isUnloaded;
+}
+
+void IBundleLoader::UnloadBeforeDelivery(const std::string& key, const std::string& assetBundleName) {
+    const auto waiting = undelivered_.find(key);
+    if (waiting == undelivered_.end() || waiting->second.unloaded == waiting->second.requests)
+        return RefuseUnload(assetBundleName);
+    ++waiting->second.unloaded;
+}
+
 void IBundleLoader::RefuseUnload(const std::string& assetBundleName) {
     Framework::CLogger::LogWarn(
         fmt::format("UnloadAssetBundle {}: the scripts hold no load of it that is not unloaded", assetBundleName));

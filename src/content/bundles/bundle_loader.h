@@ -49,10 +49,15 @@ protected:
     virtual const Engine::AssetBundleManifest& RequireManifest() const = 0;
     /// Runs one task; it calls FreeSlot once, and raises nothing. It ends a frame after calling the function.
     virtual Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) = 0;
-    /// Counts a load that the scripts are to give back with one unload of its bundle.
-    void HoldForScripts(const std::string& key) { ++scriptHolds_[key]; }
+    /// Counts a request until its delivery, which holds a load for the scripts.
+    void CountRequest(const std::string& key) { ++undelivered_[key].requests; }
+    /// Holds the delivered request's load for the scripts. Returns whether an unload came before the delivery, which
+    /// the caller is to give effect now.
+    bool TakeDelivery(const std::string& key);
     /// Whether the scripts held a load under the key, which they give back.
     bool GiveBackForScripts(const std::string& key);
+    /// An unload of a bundle that the scripts hold no load of waits for the delivery of a request, or is refused.
+    void UnloadBeforeDelivery(const std::string& key, const std::string& assetBundleName);
     /// An unload beyond the scripts' loads is refused: it would take the count of another holder, such as a bundle
     /// that needs this one.
     static void RefuseUnload(const std::string& assetBundleName);
@@ -66,7 +71,14 @@ private:
     const int maxTaskCount_;
     int currTaskCount_ = 0;
     std::deque<Task> taskQueue_;
+    /// The requests of a bundle not yet delivered, and how many of them were unloaded.
+    struct Undelivered {
+        int requests = 0;
+        int unloaded = 0;
+    };
+
     std::unordered_map<std::string, int> scriptHolds_;
+    std::unordered_map<std::string, Undelivered> undelivered_;
 };
 
 }  // namespace Velk

@@ -163,27 +163,14 @@ void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName)
 
 void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onComplete) {
     ResourceCache& cache = ResourceCache::Instance();
-    ++undelivered_[cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE)].requests;
+    CountRequest(cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE));
     cache.GetResource(name, std::move(onComplete));
 }
 
 // An unload that came before the delivery is given effect now; the sweep that it orders comes in the next frame.
 void NimCoraxBundleLoader::TakeDelivery(Resource& res) {
     res.Retain();
-    HoldForScripts(res.ResPath);
-    const auto waiting = undelivered_.find(res.ResPath);
-    if (waiting == undelivered_.end()) return;
-    const bool isUnloaded = waiting->second.unloaded > 0;
-    waiting->second.unloaded -= isUnloaded;
-    if (--waiting->second.requests == 0) undelivered_.erase(waiting);
-    if (isUnloaded) UnloadAssetBundle(res.ResPath);
-}
-
-void NimCoraxBundleLoader::UnloadBeforeDelivery(const std::string& key, const std::string& assetBundleName) {
-    const auto waiting = undelivered_.find(key);
-    if (waiting == undelivered_.end() || waiting->second.unloaded == waiting->second.requests)
-        return RefuseUnload(assetBundleName);
-    ++waiting->second.unloaded;
+    if (IBundleLoader::TakeDelivery(res.ResPath)) UnloadAssetBundle(res.ResPath);
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

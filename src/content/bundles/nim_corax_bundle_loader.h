@@ -35,19 +35,10 @@ private:
     /// Each request is counted until its delivery, which takes a reference for the scripts.
     void RequestBundle(const std::string& name, Engine::Callback<Framework::Resource&> onComplete);
     void TakeDelivery(Framework::Resource& res);
-    /// Has the delivery of a request give its reference back at once.
-    void UnloadBeforeDelivery(const std::string& key, const std::string& assetBundleName);
     const Engine::AssetBundleManifest& RequireManifest() const override;
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;
 
-    /// The requests of a bundle not yet delivered, by the cache's name of it, and how many of them were unloaded.
-    struct Undelivered {
-        int requests = 0;
-        int unloaded = 0;
-    };
-
     int sweepOrderedInFrame_ = -1;
-    std::unordered_map<std::string, Undelivered> undelivered_;
 };
 
 }  // namespace Velk

@@ -22,6 +22,8 @@ using Framework::FileUtils;
 using Framework::HotUpdate::VersionMgr;
 using LoadLog::Moment;
 using Operation = AssetBundleManager::Operation;
+/// Called once the script has had what it asked for.
+using Delivery = std::function<void()>;
 
 namespace {
 
@@ -53,28 +55,32 @@ Routine StartUp() {
     BundleManager::Require().ProcessCopyObbFile();
 }
 
-Routine DeliverBundle(Operation operation, std::string name, ScriptFunction func) {
+Routine DeliverBundle(Operation operation, std::string name, ScriptFunction func, Delivery delivered) {
     const Moment asked;
     co_await operation;
     Engine::AssetBundle* bundle = operation->Bundle();
     const Moment called;
-    func(bundle ? std::make_shared<AssetBundleObject>(name, bundle) : nullptr, bundle == nullptr);
+    Engine::Guard(
+        [&] { func(bundle ? std::make_shared<AssetBundleObject>(name, bundle) : nullptr, bundle == nullptr); });
+    delivered();
     LoadLog::Write(
         "[SimulationBundleLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds", name,
         LoadLog::Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine DeliverAsset(Operation operation, ScriptFunction func) {
+Routine DeliverAsset(Operation operation, ScriptFunction func, Delivery delivered) {
     co_await operation;
-    func(operation->GetAsset(), operation->GetAsset() == nullptr);
+    Engine::Guard([&] { func(operation->GetAsset(), operation->GetAsset() == nullptr); });
+    delivered();
 }
 
-Routine DeliverScene(Operation operation, std::string sceneName, ScriptFunction func) {
+Routine DeliverScene(Operation operation, std::string sceneName, ScriptFunction func, Delivery delivered) {
     const Moment asked;
     co_await operation;
     if (operation->Succeeded())
         LoadLog::Write("[SimulationBundleLoader] {} loaded successfully in {} seconds", sceneName, asked.SecondsAgo());
-    func(operation->Succeeded() ? "success" : "fail");
+    Engine::Guard([&] { func(operation->Succeeded() ? "success" : "fail"); });
+    delivered();
 }
 
 /// Logs how a download into the cache has ended, and unloads its bundle.
@@ -102,29 +108,39 @@ void SimulationBundleLoader::Start() {
 
 void SimulationBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
-    HoldForScripts(name);
-    StartLastingRoutine(DeliverBundle(AssetBundleManager::Get().LoadAssetBundleAsync(name), name, std::move(func)));
+    const Operation operation = AssetBundleManager::Get().LoadAssetBundleAsync(name);
+    CountRequest(name);
+    StartLastingRoutine(DeliverBundle(operation, name, std::move(func), DeliveryOf(name)));
 }
 
 void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
                                             const Engine::ClassInfo* type, ScriptFunction func) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
-    HoldForScripts(name);
     const Operation operation = AssetBundleManager::Get().LoadAssetAsync(name, std::move(assetName), type);
-    StartLastingRoutine(DeliverAsset(operation, std::move(func)));
+    CountRequest(name);
+    StartLastingRoutine(DeliverAsset(operation, std::move(func), DeliveryOf(name)));
 }
 
 void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
                                             ScriptFunction func) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
-    HoldForScripts(name);
     const Operation operation = AssetBundleManager::Get().LoadLevelAsync(name, sceneName, isAdditive);
-    StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func)));
+    CountRequest(name);
+    StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func), DeliveryOf(name)));
 }
 
+// The manager unloads a bundle at once, which would fail the request still waiting for it, or come before the
+// bundle has arrived and leave it loaded for good.
 void SimulationBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
     const std::string name = FileUtils::BundleFileName(assetBundleName);
-    GiveBackForScripts(name) ? AssetBundleManager::Get().UnloadAssetBundle(name) : RefuseUnload(assetBundleName);
+    GiveBackForScripts(name) ? AssetBundleManager::Get().UnloadAssetBundle(name)
+                             : UnloadBeforeDelivery(name, assetBundleName);
+}
+
+std::function<void()> SimulationBundleLoader::DeliveryOf(std::string name) {
+    return [self = Engine::Handle(this), name = std::move(name)] {
+        if (self && self->TakeDelivery(name)) self->UnloadAssetBundle(name);
+    };
 }
 
 void SimulationBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

@@ -24,6 +24,9 @@ public:
     std::string GetDownloadingURL(const std::string& assetBundleName) const override;
 
 private:
+    /// What a request's delivery does: it holds the load for the scripts, and gives effect to an unload that came
+    /// before it.
+    std::function<void()> DeliveryOf(std::string name);
     const Engine::AssetBundleManifest& RequireManifest() const override;
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;
 };

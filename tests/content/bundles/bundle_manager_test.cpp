@@ -67,6 +67,35 @@ TEST_P(BundleManagerTest, UnloadsBeyondTheScriptsLoadsAreRefused) {
         EXPECT_TRUE(Logged(fmt::format("UnloadAssetBundle {}: the scripts hold no load of it", name))) << name;
 }
 
+// An unload that comes before its request has been delivered takes effect once it has been: the scripts still get
+// what they asked for, and nothing stays loaded for them.
+TEST_P(BundleManagerTest, AnUnloadBeforeTheDeliveryGivesItsLoadBackThen) {
+    Start();
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size();
+    Lua(R"lua(
+        local handle, template
+        manager.LoadAssetBundleAsync("skin", function(h) handle = h end)
+        manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, function(t) template = t end)
+        manager.UnloadAssetBundle("skin")
+        manager.UnloadAssetBundle("hero")
+        waitUntil(function() return handle and template end)
+        wait(2)
+        equal({Engine.Object.Instantiate(template):GetComponent(Test.Holder).asset.text, handle:Contains("skin.txt")},
+              {"green", false})
+
+        local held, again = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        manager.LoadAssetAsync("skin", "skin", nil, function(asset) again = asset end)
+        for _ = 1, 3 do manager.UnloadAssetBundle("skin") end
+        waitUntil(function() return again end)
+        wait(2)
+        equal({again.text, held:Contains("skin.txt")}, {"green", false})
+    )lua");
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+    EXPECT_EQ(Framework::ResourceCache::Instance().Count(), GetParam() ? 1 : 0) << "the manifest alone";
+    EXPECT_TRUE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
+    EXPECT_FALSE(Logged("UnloadAssetBundle hero: the scripts hold no load of it"));
+}
+
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
     Start();
     Lua(R"lua(
@@ -150,28 +179,6 @@ TEST_P(BundleManagerTest, LoadsGoOnWhileTheManagerIsInactive) {
 
 INSTANTIATE_TEST_SUITE_P(, BundleManagerTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Framework" : "Simulation"; });
-
-struct FrameworkLoaderTest : Testing::ContentTest {};
-
-// An unload that comes before its request has been delivered takes effect once it has been: the scripts still get
-// what they asked for, and nothing stays loaded for them.
-TEST_F(FrameworkLoaderTest, AnUnloadBeforeTheDeliveryGivesItsReferenceBackThen) {
-    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
-    BootWithManifest();
-    Lua(R"lua(
-        local handle, template
-        manager.LoadAssetBundleAsync("skin", function(h) handle = h end)
-        manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, function(t) template = t end)
-        manager.UnloadAssetBundle("skin")
-        manager.UnloadAssetBundle("hero")
-        waitUntil(function() return handle and template end)
-        wait(2)
-        equal(Engine.Object.Instantiate(template):GetComponent(Test.Holder).asset.text, "green")
-        equal({cache:GetResourceNoLoadIfNotExists("skin"), cache:GetResourceNoLoadIfNotExists("hero"), handle:Contains("skin.txt")},
-              {nil, nil, false})
-    )lua");
-    EXPECT_FALSE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
-}
 
 struct SimulationTest : Testing::ContentTest {};
 
