@@ -170,6 +170,23 @@ TEST_F(SceneTest, LoadingAndSweepingSpareWhatIsKept) {
     EXPECT_FALSE(childOfUnused);
 }
 
+// An object that a destroy notice makes while a load replaces the scenes joins the new scene, and goes with it.
+TEST_F(SceneTest, WhatTheOldScenesNoticesMakeJoinsTheSceneThatReplacesThem) {
+    const auto contents = [](std::string name) -> SceneObject& {
+        SceneObject& holder = SceneObject::NewTemplate("");
+        Traced(std::move(name), &holder.GetTransform());
+        return holder;
+    };
+    Scene::Get().Load("one", contents("first"), LoadSceneMode::Single);
+    Tracer& first = *SceneObject::Find("first")->GetComponent<Tracer>();
+    first.trigger = "destroy", first.reaction = [] { SceneObject::New("spark"); };
+    Scene::Get().Load("two", contents("second"), LoadSceneMode::Single);
+    ASSERT_TRUE(SceneObject::Find("spark"));
+    EXPECT_EQ(SceneObject::Find("spark")->SceneName(), "two");
+    EXPECT_TRUE(Scene::Get().Unload("two"));
+    EXPECT_FALSE(SceneObject::Find("spark"));
+}
+
 Routine Mark(std::string mark, float seconds) {
     co_await Seconds{seconds};
     Trace() += mark;
@@ -213,6 +230,7 @@ TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirObjectUnlessTheyLast) {
     RunFrames(10);
     EXPECT_EQ(TakeTrace(), "");
 }
+
 
 }  // namespace
 }  // namespace Engine
