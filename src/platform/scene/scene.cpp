@@ -76,8 +76,16 @@ void Scene::DestroyAll() {
     DestroyRoots([](const std::string&) { return true; });
 }
 
+// A tree that its parent refuses goes at once: nothing else holds it, and it would linger out of the scene as a template.
 void Scene::Enter(SceneObject& templateRoot, Transform* parent, bool keepWorldPose) {
-    if (parent) return templateRoot.GetTransform().SetParent(parent, keepWorldPose);
+    if (parent) {
+        try {
+            return templateRoot.GetTransform().SetParent(parent, keepWorldPose);
+        } catch (...) {
+            DestroyImmediate(&templateRoot);
+            throw;
+        }
+    }
     Place(templateRoot, activeName_);
     templateRoot.RefreshActivity();
 }
