@@ -76,7 +76,7 @@ void Scene::DestroyAll() {
     DestroyRoots([](const std::string&) { return true; });
 }
 
-// A tree that its parent refuses goes at once: nothing else holds it, and it would linger out of the scene as a template.
+// A tree that its parent refuses goes at once: nothing else holds it, and it would linger as a template.
 void Scene::Enter(SceneObject& templateRoot, Transform* parent, bool keepWorldPose) {
     if (parent) {
         try {

@@ -250,6 +250,5 @@ TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirObjectUnlessTheyLast) {
     EXPECT_EQ(TakeTrace(), "");
 }
 
-
 }  // namespace
 }  // namespace Engine
