@@ -45,7 +45,13 @@ ScriptTable LuaComponent::Add(SceneObject& object, const ScriptTable& tableClass
     // On an active object the engine's own first two notices come before there is a table, so they are made up for.
     LuaComponent& component = object.AddComponent<LuaComponent>();
     const bool missedNotices = component.HasAwoken();
-    component.Bind(instance);
+    // A table that refuses its object leaves no component behind.
+    try {
+        component.Bind(instance);
+    } catch (...) {
+        DestroyImmediate(&component);
+        throw;
+    }
     if (missedNotices) {
         component.owesEnable_ = component.IsActiveAndEnabled();
         component.Awake();
@@ -132,10 +138,11 @@ void LuaComponent::SetTableClass() {
     Bind(RequireInstance(Construct(constructor, *tableClass), *this));
 }
 
+// The table is the component's only once it has taken both fields: one that refuses them hears nothing.
 void LuaComponent::Bind(const ScriptTable& instance) {
-    table = instance;
     instance.Set("gameObject", GetSceneObject());
     instance.Set("transform", GetTransform());
+    table = instance;
 }
 
 Value LuaComponent::Construct(const ScriptFunction& constructor, const ScriptTable& tableClass) const {

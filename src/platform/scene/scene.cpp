@@ -40,9 +40,11 @@ void Scene::Place(SceneObject& object, const std::string& sceneName) {
 
 void Scene::Load(const std::string& name, SceneObject& contents, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
+        // The new scene is active before the old roots go, as an unload names the next one first: what their destroy
+        // notices make belongs to it, not to a scene that is no longer loaded.
+        activeName_ = name;
         DestroyRoots([](const std::string& scene) { return !scene.empty(); });
         loadedNames_.clear();
-        activeName_ = name;
         Time::MarkSceneLoad();
     }
     if (!IsLoaded(name)) loadedNames_.push_back(name);
@@ -74,8 +76,16 @@ void Scene::DestroyAll() {
     DestroyRoots([](const std::string&) { return true; });
 }
 
+// A tree that its parent refuses goes at once: nothing else holds it, and it would linger as a template.
 void Scene::Enter(SceneObject& templateRoot, Transform* parent, bool keepWorldPose) {
-    if (parent) return templateRoot.GetTransform().SetParent(parent, keepWorldPose);
+    if (parent) {
+        try {
+            return templateRoot.GetTransform().SetParent(parent, keepWorldPose);
+        } catch (...) {
+            DestroyImmediate(&templateRoot);
+            throw;
+        }
+    }
     Place(templateRoot, activeName_);
     templateRoot.RefreshActivity();
 }

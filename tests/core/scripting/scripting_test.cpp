@@ -156,6 +156,20 @@ TEST_F(Scripting, ATableThatLeavesAnotherInItsPlaceEndsTheFrame) {
     )lua");
 }
 
+// An instance that refuses the fields that Add gives it, as a class that forbids undeclared fields does, is not added.
+TEST_F(Scripting, AnInstanceThatRefusesItsObjectIsNotAdded) {
+    Lua(R"lua(
+        local Strict = class("Strict", "Awake OnEnable Start OnDisable OnDestroy")
+        function Strict.New()
+            return setmetatable({}, {__index = Strict, __newindex = function(_, key) error("no field " .. key) end})
+        end
+        local count = #go:GetComponents(Engine.Component)
+        fails("no field gameObject", Component.Add, go, Strict)
+        wait()
+        equal({taken(), #go:GetComponents(Engine.Component)}, {"", count})
+    )lua");
+}
+
 TEST_F(Scripting, ComponentsAreFoundByTheirExactClass) {
     Lua(R"lua(
         local Base = class("Base", "Ping")

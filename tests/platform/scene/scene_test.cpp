@@ -1,5 +1,6 @@
 #include "platform/scene/scene.h"
 
+#include "platform/object/object_store.h"
 #include "platform/runtime/local.h"
 #include "platform/runtime/time.h"
 #include "support/client_test.h"
@@ -168,6 +169,41 @@ TEST_F(SceneTest, LoadingAndSweepingSpareWhatIsKept) {
     RunFrames();
     EXPECT_TRUE(held);
     EXPECT_FALSE(childOfUnused);
+}
+
+// An object that a destroy notice makes while a load replaces the scenes joins the new scene, and goes with it.
+TEST_F(SceneTest, WhatTheOldScenesNoticesMakeJoinsTheSceneThatReplacesThem) {
+    const auto contents = [](std::string name) -> SceneObject& {
+        SceneObject& holder = SceneObject::NewTemplate("");
+        Traced(std::move(name), &holder.GetTransform());
+        return holder;
+    };
+    Scene::Get().Load("one", contents("first"), LoadSceneMode::Single);
+    Tracer& first = *SceneObject::Find("first")->GetComponent<Tracer>();
+    first.trigger = "destroy", first.reaction = [] { SceneObject::New("spark"); };
+    Scene::Get().Load("two", contents("second"), LoadSceneMode::Single);
+    ASSERT_TRUE(SceneObject::Find("spark"));
+    EXPECT_EQ(SceneObject::Find("spark")->SceneName(), "two");
+    EXPECT_TRUE(Scene::Get().Unload("two"));
+    EXPECT_FALSE(SceneObject::Find("spark"));
+}
+
+// An object or copy that cannot take its place under the parent given is not left behind, out of the scene.
+TEST_F(SceneTest, AnObjectRefusedByItsParentIsNotKept) {
+    Lua(R"lua(
+        deepest = Engine.SceneObject.New("0").transform
+        for depth = 1, 255 do deepest = Engine.SceneObject.New(tostring(depth), deepest).transform end
+        prefab = Engine.SceneObject.New("Prefab")
+        Engine.SceneObject.New("Part", prefab.transform)
+    )lua");
+    const size_t count = Local<ObjectStore>().Count();
+    Lua(R"lua(
+        local origin, turn = Engine.Vector3(0, 0, 0), Engine.Quaternion.identity
+        fails("deeper than", Engine.SceneObject.New, "Leaf", deepest)
+        fails("deeper than", Engine.Object.Instantiate, prefab, deepest)
+        fails("deeper than", Engine.Object.Instantiate, prefab, origin, turn, deepest)
+    )lua");
+    EXPECT_EQ(Local<ObjectStore>().Count(), count);
 }
 
 Routine Mark(std::string mark, float seconds) {
