@@ -53,6 +53,8 @@ struct Component {
     int quantizationTable = 0;
     int dcTable = 0, acTable = 0;
     bool coded = false;
+    /// For each coefficient, the lowest bit that the scans so far have coded; none yet where it is absent.
+    std::array<std::optional<int>, kCoefficients> lowestBits{};
 };
 
 struct Frame {
@@ -184,7 +186,20 @@ private:
 struct Band {
     int first = 0, last = kCoefficients - 1;
     bool refines = false;
+    int high = 0, low = 0;  ///< The bit that a refinement follows on, and the lowest bit that the scan codes.
 };
+
+/// Whether a progressive scan codes bits of the band that no scan before it coded: a first pass over coefficients not
+/// yet coded, or a refinement that takes each a bit lower. The decoder walks every block of every scan, so a file of
+/// scans that repeat what earlier ones coded, each a few bytes long, would cost it minutes.
+bool CodesNewBits(Component& component, Band band) {
+    for (int k = band.first; k <= band.last; ++k) {
+        std::optional<int>& lowest = component.lowestBits[k];
+        if (band.refines ? lowest != band.high || band.low >= band.high : lowest.has_value()) return false;
+        lowest = band.low;
+    }
+    return true;
+}
 
 /// Steps over a DC difference: its size, and that many bits.
 Outcome SkipDifference(BitReader& bits, const Huffman& dc) {
@@ -341,7 +356,9 @@ private:
         const std::string_view data = file_.substr(begin, at - begin);
         const Band band{.first = At(header, header.size() - 3),
                         .last = At(header, header.size() - 2),
-                        .refines = (At(header, header.size() - 1) >> 4) != 0};
+                        .refines = (At(header, header.size() - 1) >> 4) != 0,
+                        .high = At(header, header.size() - 1) >> 4,
+                        .low = At(header, header.size() - 1) & 15};
         if (!frame_->progressive) return WalkSequential(data, scan);
         return WalkProgressive(data, scan, band);
     }
@@ -379,6 +396,12 @@ private:
     // A refinement of AC coefficients takes bits for those that earlier scans left non-zero, which this walk does not
     // keep, so it is taken as it stands.
     Outcome WalkProgressive(std::string_view data, const std::vector<Component*>& scan, Band band) {
+        if (band.first > band.last || band.last >= kCoefficients) return Outcome::Damaged;
+        // The decoder takes a scan of the DC coefficients for one of them alone, whatever its band says.
+        const Band coded{band.first, band.first == 0 ? 0 : band.last, band.refines, band.high, band.low};
+        for (Component* component : scan) {
+            if (!CodesNewBits(*component, coded)) return Outcome::Damaged;
+        }
         if (band.first == 0) {
             for (Component* component : scan) {
                 if (!band.refines && !tables_[component->dcTable]) return Outcome::Damaged;
@@ -392,8 +415,7 @@ private:
                 return Outcome::Whole;
             });
         }
-        if (scan.size() != 1 || band.last >= kCoefficients || !tables_[4 + scan.front()->acTable])
-            return Outcome::Damaged;
+        if (scan.size() != 1 || !tables_[4 + scan.front()->acTable]) return Outcome::Damaged;
         if (band.refines) return Outcome::Whole;
         const Huffman& table = *tables_[4 + scan.front()->acTable];
         int endsToGo = 0;

@@ -16,7 +16,8 @@ enum class JpegScans {
 /// even those that the file never defined, reading memory that it never wrote.
 ///
 /// Each scan is walked code by code and must end no earlier than its last block; only a progressive scan that refines
-/// AC coefficients is taken as it stands. Every table that a scan needs must have been defined before it.
+/// AC coefficients is taken as it stands. Every table that a scan needs must have been defined before it, and a
+/// progressive scan codes only bits of its coefficients that no scan before it coded.
 JpegScans CheckJpegScans(std::string_view file);
 
 }  // namespace Engine

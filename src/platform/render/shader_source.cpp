@@ -15,6 +15,9 @@ using Kind = ShaderSource::Property::Kind;
 using Rgba = std::array<float, 4>;
 
 constexpr std::string_view kBlanks = " \t\r";
+// Far more uniforms than any device holds. Each declaration is looked for among those before it, and so is each value
+// that a material sets, so that a file of a hundred thousand declarations would take minutes to read.
+constexpr std::size_t kMostProperties = 1024;
 
 std::string_view IncludeText(std::string_view name) {
     const std::string path = "include/" + std::string(name);
@@ -166,6 +169,9 @@ private:
     /// A later declaration replaces an earlier one, so that a shader can change what an include file declares.
     void Declare(ShaderSource::Property property) {
         std::erase_if(source_.properties, [&](const auto& other) { return other.name == property.name; });
+        if (source_.properties.size() == kMostProperties) {
+            throw Error("a shader declares at most {} properties", kMostProperties);
+        }
         source_.properties.push_back(std::move(property));
     }
 

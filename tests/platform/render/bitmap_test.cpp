@@ -150,5 +150,45 @@ TEST(BitmapTest, AJpegWhoseScansNeedUndefinedTablesIsRefusedAsDamaged) {
     }
 }
 
+/// A progressive scan of the grey component over coefficients `first` to `last`, refining bit `high` down to `low`, or
+/// coding down to `low` where `high` is 0, with one bit of each of the 4 blocks of a flat picture of 16 x 16.
+std::string ProgressiveScan(int first, int last, int high, int low) {
+    using namespace std::string_literals;
+    return "\xFF\xDA\x00\x08\x01\x01\x00"s + static_cast<char>(first) + static_cast<char>(last) +
+           static_cast<char>(high << 4 | low) + '\x0F';
+}
+
+/// A flat progressive JPEG whose coefficients were all coded by a first pass down to bit 1, and then `scans`.
+std::string ProgressiveWith(const std::string& scans) {
+    std::string file = Testing::FlatJpeg(true, 16, 16, "\x0F", 0, "\x0F");
+    file[file.find("\xFF\xDA") + 9] = 1;
+    file[file.rfind("\xFF\xDA") + 9] = 1;
+    return file.insert(file.size() - 2, scans);
+}
+
+// Each scan of a progressive JPEG costs the decoder a walk of every block, so that one of a few bytes coding bits that
+// earlier scans already coded would let a small file take minutes to decode.
+TEST(BitmapTest, AProgressiveJpegWhoseScansCodeABitTwiceIsRefusedAsDamaged) {
+    const std::string refinements = ProgressiveScan(0, 0, 1, 0) + ProgressiveScan(1, 63, 1, 0);
+    EXPECT_EQ(Bitmap::Decode(ProgressiveWith(refinements)).Width(), 16);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"a second first pass over the DC coefficients", ProgressiveWith(ProgressiveScan(0, 0, 0, 0))},
+        {"a second first pass over some AC coefficients", ProgressiveWith(ProgressiveScan(5, 9, 0, 0))},
+        {"a refinement repeated", ProgressiveWith(refinements + ProgressiveScan(1, 63, 1, 0))},
+        {"a refinement of a bit that no scan left", ProgressiveWith(ProgressiveScan(1, 63, 2, 1))},
+        {"a refinement that stays at its bit", ProgressiveWith(ProgressiveScan(0, 0, 1, 1))},
+        {"a thousand scans of the same band", ProgressiveWith([] {
+             std::string scans;
+             for (int i = 0; i < 1000; ++i) scans += ProgressiveScan(1, 63, 0, 0);
+             return scans;
+         }())},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

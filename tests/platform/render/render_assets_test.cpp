@@ -319,6 +319,13 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     ExpectRefused("bad.ttf", "OTTO, but nothing after", "not a TrueType or OpenType font");
     ExpectRefused("a.shader", "#pragma name A\n#pragma blend sideways", "line 2: \"sideways\" is not one of");
     ExpectRefused("b.shader", "#include \"../b.shader\"", "no include file");
+    // Each declaration is looked for among those before it, so that a file of many would take minutes to read.
+    std::string crowded = "#pragma name Crowded\n#pragma texture _P0 white\n";
+    for (int i = 1; i < 1023; ++i) crowded += fmt::format("#pragma float _P{} 0\n#pragma float _P1 1\n", i);
+    Write("crowded.shader", crowded);
+    EXPECT_NE(Load<Shader>("crowded.shader"), nullptr);
+    ExpectRefused("c.shader", crowded + "#pragma float _Last 0",
+                  "line 2047: a shader declares at most 1024 properties");
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
     ExpectRefused("c.mat", R"({"shader": "Lit", "properties": {"_MainTex": {"asset": "gone.png"}}})", "_MainTex");
