@@ -236,6 +236,18 @@ TEST_F(KcpConnection, AHandshakeWhoseFailureIsNotReportedYetRefusesANewOne) {
     Connect(good.Port());
 }
 
+// A connection on conversation 0 would take the handshake's late answers and acknowledgements for its own.
+TEST_F(KcpConnection, AGrantOfTheHandshakesConversationFailsTheHandshake) {
+    HandWrittenServer server;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, 0));
+    server.Send(WireSegment{.cmd = WireSegment::kWindow, .una = 2}.Encode());
+    Await("#events > 0");
+    EXPECT_EQ(Events(), "connect 10 false");
+    EXPECT_THAT(Log(), HasSubstr("connect failed | socketType:10 | the peer granted the handshake's conversation"));
+}
+
 TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
     Lua("net:BeginConnect('::1', 9, 10)");
     EXPECT_THAT(Log(), HasSubstr("[UdpHandle.Connect] AddressFamily.InterNetworkV6 => ::1"));
