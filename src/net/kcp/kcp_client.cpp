@@ -64,6 +64,8 @@ void KcpClient::UpdateConnector() {
         const std::string reason = state < 0 ? connector->GetReason() : "the conversation could not be opened";
         KcpLogger::LogFormat("KcpClient.UpdateConnector", KcpLogger::Level::Info, "connect failed | socketType:{} | {}",
                              socketType_, reason);
+        // A server that granted a conversation sends on it for a while, also when the handshake failed after that.
+        if (connector->GetConv() != kHandshakeConv) previousConv_ = connector->GetConv();
     }
     connectCallback(socketType_, success);
 }

@@ -38,7 +38,7 @@ private:
     bool TryCreateHandler(const KcpConnector& connector);
     void UpdateHandler();
 
-    std::int32_t previousConv_ = 0;  ///< Of the latest connection, whose late datagrams the next one drops.
+    std::int32_t previousConv_ = 0;  ///< Granted last, whose late datagrams the next attempt drops.
     std::unique_ptr<KcpConnector> kcpConnector_;
     std::shared_ptr<KcpHandler> kcpHandler_;
 };

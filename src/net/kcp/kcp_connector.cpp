@@ -43,6 +43,8 @@ void KcpConnector::OnReceived(ByteBuf message) {
         return Finish(KcpConnectState::ERROR, "the peer's answer holds no conversation id");
 
     conv_ = message.ReadInt();
+    // The connection would take the handshake's late datagrams, and its acknowledgements, for its own.
+    if (conv_ == kHandshakeConv) return Finish(KcpConnectState::ERROR, "the peer granted the handshake's conversation");
     link_.IgnoreConversation(conv_);
     link_.Send(ByteBuf(Bytes{KcpConnectCmd::KCP_CMD_REQ_ACK_ACK}));
     state_ = KcpConnectState::REQ_ACK_ACK;

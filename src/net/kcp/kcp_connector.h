@@ -26,7 +26,7 @@ public:
 
     /// A `KcpConnectState`. An outcome shows only after the connector has left the UDP handle.
     int GetState() const { return state_; }
-    /// Valid once the state is `CONNECTED`.
+    /// The conversation that the server granted, also to a handshake that failed after that; 0 before.
     std::int32_t GetConv() const { return conv_; }
     /// Why a handshake failed, as the system or the peer said: valid once the state is a failure.
     std::string GetReason() const {

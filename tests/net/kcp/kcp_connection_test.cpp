@@ -236,6 +236,18 @@ TEST_F(KcpConnection, AHandshakeWhoseFailureIsNotReportedYetRefusesANewOne) {
     Connect(good.Port());
 }
 
+// A connection on conversation 0 would take the handshake's late answers and acknowledgements for its own.
+TEST_F(KcpConnection, AGrantOfTheHandshakesConversationFailsTheHandshake) {
+    HandWrittenServer server;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, 0));
+    server.Send(WireSegment{.cmd = WireSegment::kWindow, .una = 2}.Encode());
+    Await("#events > 0");
+    EXPECT_EQ(Events(), "connect 10 false");
+    EXPECT_THAT(Log(), HasSubstr("connect failed | socketType:10 | the peer granted the handshake's conversation"));
+}
+
 TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
     Lua("net:BeginConnect('::1', 9, 10)");
     EXPECT_THAT(Log(), HasSubstr("[UdpHandle.Connect] AddressFamily.InterNetworkV6 => ::1"));
@@ -306,6 +318,28 @@ TEST_F(KcpConnection, LateDatagramsOfThePreviousConnectionEndNeitherTheHandshake
     Await("#events > 1");
     EXPECT_EQ(Events(), "connect 10 true, message 1 2");
     Lua("assert(bodies[#bodies] == 'new' and net:IsConnected(10))");
+}
+
+// A server that granted a conversation may send on it, also when the client's handshake failed after the grant, as
+// when it gave up before its 72 was acknowledged.
+TEST_F(KcpConnection, LateDatagramsOfTheConversationThatAFailedHandshakeWasGrantedEndNotTheNextOne) {
+    constexpr std::uint32_t kGranted = 0x0A0B0C0D;
+    HandWrittenServer server;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, kGranted) + Segment(0, 73));
+    Await("#events > 0");
+    ASSERT_EQ(Events(), "connect 10 false");
+
+    Framework::KcpLogger::SetLevel(Framework::KcpLogger::Level::Verbose);
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(WireSegment{.conv = kGranted, .data = ServerFrame(1, 1, "old")}.Encode());
+    ASSERT_TRUE(Eventually([&] { return Log().find("[KcpOnUdp.Stray] dropped") != std::string::npos; }));
+    server.Send(HandWrittenServer::Answer(0, kConv));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
+    Await("#events > 1");
+    EXPECT_EQ(Events(), "connect 10 false, connect 10 true");
 }
 
 // Each answer would queue another 72: a server that answers without end would fill the client's memory.
