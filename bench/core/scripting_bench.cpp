@@ -64,18 +64,14 @@ int GetByHand(lua_State* lua) {
     return 3;
 }
 
-/// The loop with a hand-written function and a userdata of three floats: the best of nine runs.
-double SecondsByHand(lua_State* lua, const char* loop, lua_CFunction function) {
-    return Bench::Seconds(
-        [&] {
-            luaL_loadstring(lua, loop);
-            lua_pushcfunction(lua, function);
-            new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
-            luaL_newmetatable(lua, "Transform");
-            lua_setmetatable(lua, -2);
-            lua_call(lua, 2, 0);
-        },
-        9);
+/// Runs the loop with a hand-written function and a userdata of three floats.
+void RunByHand(lua_State* lua, const char* loop, lua_CFunction function) {
+    luaL_loadstring(lua, loop);
+    lua_pushcfunction(lua, function);
+    new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
+    luaL_newmetatable(lua, "Transform");
+    lua_setmetatable(lua, -2);
+    lua_call(lua, 2, 0);
 }
 
 /// A hand-written __index for a userdata of one float, which it gives whatever the key.
@@ -84,33 +80,30 @@ int IndexByHand(lua_State* lua) {
     return 1;
 }
 
-/// The read loop on such a userdata: the best of nine runs.
-double SecondsReadingByHand(lua_State* lua, const char* loop) {
-    return Bench::Seconds(
-        [&] {
-            luaL_loadstring(lua, loop);
-            new (lua_newuserdata(lua, sizeof(float))) float{1};
-            luaL_newmetatable(lua, "Lamp");
-            lua_pushcfunction(lua, IndexByHand);
-            lua_setfield(lua, -2, "__index");
-            lua_setmetatable(lua, -2);
-            lua_pushliteral(lua, "intensity");
-            lua_call(lua, 2, 0);
-        },
-        9);
+/// Runs the read loop on such a userdata.
+void RunReadingByHand(lua_State* lua, const char* loop) {
+    luaL_loadstring(lua, loop);
+    new (lua_newuserdata(lua, sizeof(float))) float{1};
+    luaL_newmetatable(lua, "Lamp");
+    lua_pushcfunction(lua, IndexByHand);
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
+    lua_pushliteral(lua, "intensity");
+    lua_call(lua, 2, 0);
 }
 
 struct Measured {
-    double seconds;  ///< The best of nine runs.
-    double garbage;  ///< The bytes of Lua garbage that one warm run leaves.
+    double timesByHand;  ///< The quickest of nine runs, against the quickest of nine by hand, run in turns with them.
+    double garbage;      ///< The bytes of Lua garbage that one warm run leaves.
 };
 
-/// What the loop is given is kept in a global, so that a collection leaves the same Lua values to be handed in again.
-template <class... Args>
-Measured ThroughTheBinding(Client& client, const char* loop, const Args&... args) {
+/// The loop through the binding against `byHand`, the same loop with hand-written functions. What the loop is given
+/// is kept in a global, so that a collection leaves the same Lua values to be handed in again.
+template <class ByHand, class... Args>
+Measured ThroughTheBinding(Client& client, const char* loop, ByHand&& byHand, const Args&... args) {
     const ScriptFunction function = client.state.Load(loop, "loop");
     client.state.Globals().Set("given", Value::List{ToValue(args)...});
-    const double seconds = Bench::Seconds([&] { function(args...); }, 9);
+    const auto [seconds, secondsByHand] = Bench::SecondsInTurns([&] { function(args...); }, byHand);
     client.state.CollectGarbage();
     client.state.Run("collectgarbage('stop')", "setup");
     function(args...);  // A collection may have taken the traces, which this one makes again.
@@ -118,7 +111,7 @@ Measured ThroughTheBinding(Client& client, const char* loop, const Args&... args
     function(args...);
     const double garbage = static_cast<double>(client.state.BytesInUse()) - bytesBefore;
     client.state.Run("collectgarbage('restart')", "setup");
-    return {seconds, garbage};
+    return {seconds / secondsByHand, garbage};
 }
 
 /// A figure against its target, or as it is where it has none.
@@ -135,9 +128,10 @@ void TransformUtilFromLua(benchmark::State& bench, const char* method, const cha
     const Value function = client.state.Run(fmt::format("return Framework.TransformUtil.{}", method), "setup");
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
-        const Measured bound = ThroughTheBinding(client, loop, function, transform);
+        const auto runByHand = [&] { RunByHand(LuaOf(client), loop, byHand); };
+        const Measured bound = ThroughTheBinding(client, loop, runByHand, function, transform);
         Bench::ReportAtMost(bench, "garbage bytes", bound.garbage, 0);
-        Report(bench, "times by hand", bound.seconds / SecondsByHand(LuaOf(client), loop, byHand), limit);
+        Report(bench, "times by hand", bound.timesByHand, limit);
     }
 }
 
@@ -179,9 +173,10 @@ void NumberPropertyFromLua(benchmark::State& bench, const char* readLoop, std::o
     if (jitOff) SwitchJitOff(client);
     const Value light = client.state.Run("return Engine.SceneObject.New('Lamp'):AddComponent(Engine.Light)", "setup");
     for (auto _ : bench) {
-        const Measured read = ThroughTheBinding(client, readLoop, light, "intensity");
+        const auto runByHand = [&] { RunReadingByHand(LuaOf(client), readLoop); };
+        const Measured read = ThroughTheBinding(client, readLoop, runByHand, light, "intensity");
         Bench::ReportAtMost(bench, "garbage bytes", read.garbage, 0);
-        Report(bench, "times an __index by hand", read.seconds / SecondsReadingByHand(LuaOf(client), readLoop), limit);
+        Report(bench, "times an __index by hand", read.timesByHand, limit);
     }
 }
 
@@ -210,29 +205,34 @@ int RecordByHand(lua_State* lua) {
     return 1;
 }
 
-/// The read loop with RecordByHand: the best of nine runs, and the garbage of one more.
-Measured ReadingRecordsByHand(lua_State* lua, const char* readLoop) {
+/// Readies the metatables of RecordByHand's userdata.
+void PrepareRecordsByHand(lua_State* lua) {
     luaL_newmetatable(lua, "Vector3");
     luaL_newmetatable(lua, "Transform");
     lua_pushcfunction(lua, RecordByHand);
     lua_setfield(lua, -2, "__index");
     lua_pop(lua, 2);
-    const auto run = [&] {
-        luaL_loadstring(lua, readLoop);
-        new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
-        luaL_getmetatable(lua, "Transform");
-        lua_setmetatable(lua, -2);
-        lua_pushliteral(lua, "localPosition");
-        lua_call(lua, 2, 0);
-    };
-    const double seconds = Bench::Seconds(run, 9);
+}
+
+/// Runs the read loop with RecordByHand.
+void RunReadingRecordsByHand(lua_State* lua, const char* readLoop) {
+    luaL_loadstring(lua, readLoop);
+    new (lua_newuserdata(lua, 3 * sizeof(float))) float[3]{1, 2, 3};
+    luaL_getmetatable(lua, "Transform");
+    lua_setmetatable(lua, -2);
+    lua_pushliteral(lua, "localPosition");
+    lua_call(lua, 2, 0);
+}
+
+/// The bytes of Lua garbage that one run of RunReadingRecordsByHand leaves.
+double GarbageReadingRecordsByHand(lua_State* lua, const char* readLoop) {
     lua_gc(lua, LUA_GCCOLLECT, 0);
     lua_gc(lua, LUA_GCSTOP, 0);
     const int before = lua_gc(lua, LUA_GCCOUNT, 0) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
-    run();
+    RunReadingRecordsByHand(lua, readLoop);
     const int garbage = lua_gc(lua, LUA_GCCOUNT, 0) * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0) - before;
     lua_gc(lua, LUA_GCRESTART, 0);
-    return {seconds, static_cast<double>(garbage)};
+    return garbage;
 }
 
 // `transform.localPosition` is a Vector3: a value, which each read makes anew. It is set against a hand-written
@@ -242,10 +242,13 @@ void VectorPropertyFromLua(benchmark::State& bench, const char* readLoop, bool j
     if (jitOff) SwitchJitOff(client);
     const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
     for (auto _ : bench) {
-        const Measured read = ThroughTheBinding(client, readLoop, transform, "localPosition");
-        const Measured byHand = ReadingRecordsByHand(LuaOf(client), readLoop);
-        Bench::ReportAtMost(bench, "garbage bytes a read", read.garbage / 1e6, byHand.garbage / 1e6);
-        Bench::ReportAtMost(bench, "times an __index by hand", read.seconds / byHand.seconds, 1.5);
+        lua_State* lua = LuaOf(client);
+        PrepareRecordsByHand(lua);
+        const auto runByHand = [&] { RunReadingRecordsByHand(lua, readLoop); };
+        const Measured read = ThroughTheBinding(client, readLoop, runByHand, transform, "localPosition");
+        const double garbageByHand = GarbageReadingRecordsByHand(lua, readLoop);
+        Bench::ReportAtMost(bench, "garbage bytes a read", read.garbage / 1e6, garbageByHand / 1e6);
+        Bench::ReportAtMost(bench, "times an __index by hand", read.timesByHand, 1.5);
     }
 }
 

@@ -5,7 +5,6 @@
 --   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
---   owned       the weak table whose keys are the userdata of every native value that scripts hold
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
 --   reportError logs a script's error that nobody handled, (message, stack), as every other one is
 --   interrupters  the address of the count of the script's functions that run between two steps of another, as
@@ -68,7 +67,8 @@ local function entryFor(pointers, numbers, ...)
 end
 
 local function check(slot, name, ...)
-    if slot == slots.reference then return ("owned[%s]"):format(name) end
+    -- The binder reads a userdata as an object only where it is one of its live boxes.
+    if slot == slots.reference then return ("type(%s) == \"userdata\""):format(name) end
     return ("type(%s) == %q"):format(name, luaTypes[slot])
 end
 
@@ -319,7 +319,7 @@ local function callerSource(parameters, results, ...)
     -- What it does not take goes on exactly as it came, to the next form's function or to the C function, always by
     -- a tail call, so that an error names the line of the script that called.
     local source = concat({
-        "local ffi, siteType, entry, owned, type, select, interrupters, host, form, slow, raise = ...",
+        "local ffi, siteType, entry, type, select, interrupters, host, form, slow, raise = ...",
         "local recording = false",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
@@ -351,8 +351,8 @@ local compiled = {}
 function compiled.call(parameters, results, host, form, slow, raise, ...)
     if not jitStatus() then return nil end
     local caller = callerSource(parameters, results)
-    return compileFronts(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), native.owned, type,
-                         select, interrupters, host, form, slow, raise)
+    return compileFronts(caller.source, ffi, siteType, entryFor(caller.pointers, caller.numbers), type, select,
+                         interrupters, host, form, slow, raise)
 end
 
 -- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua

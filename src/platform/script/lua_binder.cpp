@@ -50,9 +50,9 @@ constexpr int kMembers = lua_upvalueindex(kFirstCache), kCompiledValues = lua_up
               kCompiledSetters = lua_upvalueindex(kFirstCache + 3);
 
 /// Reads or writes a property of the object at index 1, with the key, and the value to write, above it, in the way
-/// that suits the accessor's shape. Gives the number of results, or -1 having done nothing; then the usual way gives
-/// the same result or says what is wrong.
-using OwnAccess = int (*)(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+/// that suits the accessor's shape: `self` is that object unboxed, or null where it is not one of ours. Gives the
+/// number of results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
+using OwnAccess = int (*)(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Value* self);
 
 /// The ways of a property, chosen once when it is first met. A writer takes the value after the object and `kKeys`
 /// values that it passes over: the key that __newindex is given, or none.
@@ -81,6 +81,12 @@ ClassClosure& ClassClosureOf(lua_State* lua) {
     return *static_cast<ClassClosure*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
+/// The closure of the __index or __newindex that runs on the object at index 1: the object's own, which its box
+/// holds, or the upvalue's for what is not a box, such as a record or a class's table.
+ClassClosure& ClassClosureFor(lua_State* lua, const LuaHost::Box* box) {
+    return box ? *static_cast<ClassClosure*>(box->members) : ClassClosureOf(lua);
+}
+
 /// The property that the key at `index` names, when it is a string that the closure knows. A Lua without the address
 /// of a string knows none. The address alone tells the key: while a string is pinned no other Lua value lies there,
 /// and a light userdata, the one value that is an address and nothing more, is made by native code of its own
@@ -93,8 +99,9 @@ const ClassClosure::Known* KnownProperty(lua_State* lua, const ClassClosure& clo
     return nullptr;
 }
 
-/// Remembers that the string key at `index` names `property`, while there is room.
-void RememberProperty(lua_State* lua, ClassClosure& closure, int index, const PropertyInfo& property) {
+/// Remembers in the running function's closure that the string key at `index` names `property`, while there is room.
+void RememberProperty(lua_State* lua, int index, const PropertyInfo& property) {
+    ClassClosure& closure = ClassClosureOf(lua);
     const void* key = lua_topointer(lua, index);
     if (closure.knownCount == ClassClosure::kMaxKnown || !key || lua_type(lua, index) != LUA_TSTRING) return;
     lua_getfenv(lua, lua_upvalueindex(1));
@@ -123,11 +130,15 @@ void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure)
     lua_pushcclosure(lua, function, 1);
 }
 
-/// Pushes the closure that a metatable's functions share.
-void PushClassClosure(lua_State* lua, LuaHost& host, const ClassInfo& info) {
-    new (lua_newuserdata(lua, sizeof(ClassClosure))) ClassClosure{{&host, &info, nullptr}};
+/// Pushes the closure that a metatable's functions share, and gives it. The registry holds it for the state's life:
+/// the class's boxes hold its address, whatever a script does to the metatable.
+ClassClosure* PushClassClosure(lua_State* lua, LuaHost& host, const ClassInfo& info) {
+    auto* closure = new (lua_newuserdata(lua, sizeof(ClassClosure))) ClassClosure{{&host, &info, nullptr}};
     lua_newtable(lua);
     lua_setfenv(lua, -2);
+    lua_pushvalue(lua, -1);
+    luaL_ref(lua, LUA_REGISTRYINDEX);
+    return closure;
 }
 
 void PushMethodClosure(lua_State* lua, lua_CFunction function, LuaHost& host, const MethodInfo& method,
@@ -379,21 +390,16 @@ template <Slot kKind>
     return true;
 }
 
-/// Calls the form through its entry when the stack holds from `first` on an object (with `kSelf`), `kSkipped` values
-/// that it does not take, and then `kCount` numbers or flags (`kKind`): the shape that its C function was chosen for,
-/// read as it lies. Gives the number of results, or -1 having done nothing; then the usual way gives the same result
-/// or says what is wrong.
-template <bool kSelf, Slot kKind, size_t kCount, size_t kResults, bool kFlag, int kSkipped = 0, class Context>
-int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, int first, const Context& context) {
-    const Value* self = nullptr;
-    if constexpr (kSelf) {
-        self = LuaHost::Unbox(lua, first);
-        if (!self) return -1;
-    }
+/// Calls the form through its entry on `self` (with `kSelf`, else none) when the stack holds from `first` on
+/// `kCount` numbers or flags (`kKind`): the shape that its C function was chosen for, read as it lies. Gives the
+/// number of results, or -1 having done nothing; then the usual way gives the same result or says what is wrong.
+template <bool kSelf, Slot kKind, size_t kCount, size_t kResults, bool kFlag, class Context>
+int CallEntry(lua_State* lua, LuaHost& host, const Overload& form, const Value* self, int first,
+              const Context& context) {
+    if (kSelf && !self) return -1;
     double arguments[kCount + 1];
     const bool read = [&]<size_t... I>(std::index_sequence<I...>) {
-        const int firstArgument = first + (kSelf ? 1 : 0) + kSkipped;
-        return (ReadEntryArgument<kKind>(lua, firstArgument + static_cast<int>(I), arguments[I]) && ...);
+        return (ReadEntryArgument<kKind>(lua, first + static_cast<int>(I), arguments[I]) && ...);
     }
     (std::make_index_sequence<kCount>());
     if (!read || !host.Main()) return -1;
@@ -417,8 +423,9 @@ int CallShapedMethod(lua_State* lua) {
     const auto& method = *static_cast<const MethodInfo*>(closure.subject);
     if (lua_gettop(lua) != static_cast<int>(kSelf + kCount)) return CallMethod(lua);
     const auto context = [&] { return MethodName(lua, method); };
-    const int count =
-        CallEntry<kSelf, kKind, kCount, kResults, kFlag>(lua, *closure.host, method.overloads.front(), 1, context);
+    const Value* self = kSelf ? LuaHost::Unbox(lua, 1) : nullptr;
+    const int count = CallEntry<kSelf, kKind, kCount, kResults, kFlag>(lua, *closure.host, method.overloads.front(),
+                                                                       self, 1 + kSelf, context);
     return count >= 0 ? count : CallMethod(lua);
 }
 
@@ -511,10 +518,10 @@ std::string CompiledSiteDeclaration() {
                        DirectForm::kMaxResults);
 }
 
-/// Reads what script code hands over into the form's first `count` arguments; false for a reference that is no live
-/// object.
-bool ReadCompiledArguments(const DirectForm& direct, int count, const void* const* pointers, const double* numbers,
-                           Scalar* arguments) {
+/// Reads what script code hands over into the form's first `count` arguments; false for a reference that is none of
+/// the host's live boxes.
+bool ReadCompiledArguments(const LuaHost& host, const DirectForm& direct, int count, const void* const* pointers,
+                           const double* numbers, Scalar* arguments) {
     for (int i = 0; i < count; ++i) {
         switch (direct.parameters[i]) {
             case Slot::Number: arguments[i].number = *numbers++; break;
@@ -523,7 +530,7 @@ bool ReadCompiledArguments(const DirectForm& direct, int count, const void* cons
                 arguments[i].text = {static_cast<const char*>(*pointers++), static_cast<size_t>(*numbers++)};
                 break;
             case Slot::Reference:
-                arguments[i].reference = LuaHost::UnboxContents(*pointers++);
+                arguments[i].reference = host.UnboxContents(*pointers++);
                 if (!arguments[i].reference) return false;
                 break;
         }
@@ -541,7 +548,7 @@ CompiledStatus CallFromCompiledCode(CompiledSite& site, const void* const* point
     const DirectForm& direct = *site.form->direct;
     Scalar arguments[DirectForm::kMaxParameters];
     const int read = direct.entry ? static_cast<int>(TakesSelf(direct)) : direct.parameterCount;
-    if (!ReadCompiledArguments(direct, read, pointers, numbers, arguments) || !site.host->Main() ||
+    if (!ReadCompiledArguments(*site.host, direct, read, pointers, numbers, arguments) || !site.host->Main() ||
         !site.form->CallsNoScriptsOn(SelfOf(direct, arguments))) {
         return kNotDone;
     }
@@ -768,8 +775,6 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "slots");
     PushCompiledEntries(lua, std::make_index_sequence<kMaxCompiledPointers + 1>());
     lua_setfield(lua, -2, "entries");
-    host.PushOwned(lua);
-    lua_setfield(lua, -2, "owned");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
     lua_pushcfunction(lua, ReportScriptError);
@@ -862,13 +867,14 @@ const PropertyInfo& PropertyOf(lua_State* lua) {
     return *static_cast<const PropertyInfo*>(ClosureOf(lua).detail);
 }
 
-int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property);
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Value* self);
 
 /// Takes (self), and reads the property as __index would.
 int ReadProperty(lua_State* lua) {
     const Closure& closure = ClosureOf(lua);
     const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
-    if (const int count = ReadOwnProperty(lua, *closure.host, property); count >= 0) return count;
+    const Value* self = LuaHost::Unbox(lua, 1);
+    if (const int count = ReadOwnProperty(lua, *closure.host, property, self); count >= 0) return count;
     lua_settop(lua, 1);
     lua_pushnil(lua);
     return Access(lua, *closure.host, property, property.getter);
@@ -882,7 +888,8 @@ int RaiseHeldPropertyError(lua_State* lua) {
 int WriteProperty(lua_State* lua) {
     const Closure& closure = ClosureOf(lua);
     const auto& property = *static_cast<const PropertyInfo*>(closure.detail);
-    if (const int count = OwnWriter<0>(property)(lua, *closure.host, property); count >= 0) return count;
+    const Value* self = LuaHost::Unbox(lua, 1);
+    if (const int count = OwnWriter<0>(property)(lua, *closure.host, property, self); count >= 0) return count;
     lua_settop(lua, 2);
     lua_pushnil(lua);
     lua_insert(lua, 2);
@@ -1001,22 +1008,23 @@ int IndexByPosition(lua_State* lua) {
 
 /// Reads a property through its getter's entry, which gives a flag (`kFlag`) or a number.
 template <bool kFlag>
-int ReadThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+int ReadThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Value* self) {
     const auto context = [&] { return PropertyName(lua, property); };
-    return CallEntry<true, Slot::Number, 0, 1, kFlag>(lua, host, property.getter, 1, context);
+    return CallEntry<true, Slot::Number, 0, 1, kFlag>(lua, host, property.getter, self, 2, context);
 }
 
 /// Reads a property through its getter's short cut, whatever lies above the object.
-int ReadThroughShortCut(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
-    const auto readObject = [](lua_State* on, const DirectForm&, int, Scalar* arguments) {
-        return ReadSlot<Slot::Reference>(on, 1, arguments[0]);
+int ReadThroughShortCut(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Value* self) {
+    const auto readObject = [self](lua_State*, const DirectForm&, int, Scalar* arguments) {
+        arguments[0].reference = self;
+        return self != nullptr;
     };
     const auto context = [&] { return PropertyName(lua, property); };
     return CallDirectly(lua, host, property.getter, 1, context, readObject);
 }
 
 /// The way of a property that only the usual way reads or writes.
-int NoOwnAccess(lua_State*, LuaHost&, const PropertyInfo&) {
+int NoOwnAccess(lua_State*, LuaHost&, const PropertyInfo&, const Value*) {
     return -1;
 }
 
@@ -1030,24 +1038,26 @@ OwnAccess OwnReader(const PropertyInfo& property) {
     return ReadThroughShortCut;
 }
 
-int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
-    return OwnReader(property)(lua, host, property);
+int ReadOwnProperty(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Value* self) {
+    return OwnReader(property)(lua, host, property, self);
 }
 
 int Index(lua_State* lua) {
-    ClassClosure& closure = ClassClosureOf(lua);
+    const LuaHost::Box* box = LuaHost::BoxAt(lua, 1);
+    const Value* self = box ? &box->value : nullptr;
+    ClassClosure& closure = ClassClosureFor(lua, box);
     LuaHost& host = *closure.closure.host;
     // A property that the key names is read where it lies, with nothing moved on the stack, and it is known by the
     // key's address once the cache, which holds members by name alone, has given it.
     if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
-        const int count = known->read(lua, host, *known->property);
+        const int count = known->read(lua, host, *known->property, self);
         return count >= 0 ? count : Access(lua, host, *known->property, known->property->getter);
     }
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
-        RememberProperty(lua, closure, 2, *cached);
-        if (const int count = ReadOwnProperty(lua, host, *cached); count >= 0) return count;
+        RememberProperty(lua, 2, *cached);
+        if (const int count = ReadOwnProperty(lua, host, *cached, self); count >= 0) return count;
     }
     if (!lua_isnil(lua, -1) && !lua_islightuserdata(lua, -1)) return 1;
     lua_pop(lua, 1);
@@ -1059,10 +1069,10 @@ int Index(lua_State* lua) {
 
 /// Writes a property through its setter's entry, which takes a flag (`kFlag`) or a number.
 template <bool kFlag, int kKeys>
-int WriteThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property) {
+int WriteThroughEntry(lua_State* lua, LuaHost& host, const PropertyInfo& property, const Value* self) {
     const auto context = [&] { return PropertyName(lua, property); };
     constexpr Slot kKind = kFlag ? Slot::Boolean : Slot::Number;
-    return CallEntry<true, kKind, 1, 0, false, kKeys>(lua, host, property.setter, 1, context);
+    return CallEntry<true, kKind, 1, 0, false>(lua, host, property.setter, self, 2 + kKeys, context);
 }
 
 /// A setter of a number or a flag, that gives nothing, is written through its entry.
@@ -1077,17 +1087,18 @@ OwnAccess OwnWriter(const PropertyInfo& property) {
 }
 
 int NewIndex(lua_State* lua) {
-    ClassClosure& closure = ClassClosureOf(lua);
+    const LuaHost::Box* box = LuaHost::BoxAt(lua, 1);
+    ClassClosure& closure = ClassClosureFor(lua, box);
     LuaHost& host = *closure.closure.host;
     if (const ClassClosure::Known* known = KnownProperty(lua, closure, 2)) {
-        const int count = known->write(lua, host, *known->property);
+        const int count = known->write(lua, host, *known->property, box ? &box->value : nullptr);
         return count >= 0 ? count : Access(lua, host, *known->property, known->property->setter);
     }
     if (lua_type(lua, 2) == LUA_TNUMBER) return IndexByPosition(lua);
     lua_pushvalue(lua, 2);
     lua_rawget(lua, kMembers);
     if (const auto* cached = static_cast<const PropertyInfo*>(lua_touserdata(lua, -1))) {
-        RememberProperty(lua, closure, 2, *cached);
+        RememberProperty(lua, 2, *cached);
     }
     lua_pop(lua, 1);
     PushCachedMember(lua);
@@ -1104,11 +1115,12 @@ int ToText(lua_State* lua) {
     return Translated(host, lua, body, [] { return "tostring"; });
 }
 
-/// Pushes a metatable that reaches the class's members; `getmetatable` shows scripts only the class's name.
-void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
+/// Pushes a metatable that reaches the class's members, and gives the closure that its functions share;
+/// `getmetatable` shows scripts only the class's name.
+ClassClosure* PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_newtable(lua);
     const int metatable = lua_gettop(lua);
-    PushClassClosure(lua, host, info);
+    ClassClosure* closure = PushClassClosure(lua, host, info);
     for (int i = 0; i < kCaches; ++i) lua_newtable(lua);
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
@@ -1119,6 +1131,7 @@ void PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
     lua_settop(lua, metatable);
     lua_pushstring(lua, info.name.c_str());
     lua_setfield(lua, -2, "__metatable");
+    return closure;
 }
 
 /// Hands the metatable on top of the stack, with its members' caches, to the compiled calls, which put Lua functions
@@ -1159,8 +1172,8 @@ void Descend(lua_State* lua, const std::string& name) {
 
 }  // namespace
 
-void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
-    PushMemberMetatable(host, lua, info);
+void* PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
+    ClassClosure* closure = PushMemberMetatable(host, lua, info);
     for (const std::string_view event :
          {"__add", "__sub", "__mul", "__div", "__unm", "__eq", "__len", "__index", "__newindex"}) {
         const MethodInfo* method = info.FindMethod(event);
@@ -1170,6 +1183,7 @@ void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info)
         lua_setfield(lua, -2, event.data());
     }
     ServeCompiledCode(lua);
+    return closure;
 }
 
 void PrepareCompiledCalls(LuaHost& host) {

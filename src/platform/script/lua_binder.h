@@ -11,6 +11,8 @@ void PrepareCompiledCalls(LuaHost& host);
 /// Puts the class's table at its dotted name, making the namespaces on the way.
 void PublishClass(LuaHost& host, const ClassInfo& info);
 
-void PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info);
+/// Pushes the metatable of the class's objects or records, and gives the closure that its __index and __newindex
+/// share, which the class's boxes hold.
+void* PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info);
 
 }  // namespace Engine::Detail

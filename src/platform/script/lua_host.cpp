@@ -10,11 +10,6 @@ namespace Engine::Detail {
 
 namespace {
 
-int CollectBox(lua_State* lua) {
-    if (const Value* value = LuaHost::Unbox(lua, 1)) *const_cast<Value*>(value) = Value();
-    return 0;
-}
-
 /// A registry reference to a new table whose keys or values ("k" or "v") do not keep their objects alive.
 int NewWeakTable(lua_State* lua, const char* mode) {
     lua_newtable(lua);
@@ -35,6 +30,14 @@ const void* FunctionAt(lua_State* lua, int level) {
 }
 
 }  // namespace
+
+int LuaHost::CollectBox(lua_State* lua) {
+    const Box* box = BoxAt(lua, 1);
+    if (!box) return 0;
+    static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->liveBoxes_.Remove(box);
+    const_cast<Box*>(box)->value = Value();
+    return 0;
+}
 
 ScriptAnchor::~ScriptAnchor() {
     host->Release(reference);
@@ -59,7 +62,6 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
 
     // From each native object to its one Lua value, for as long as scripts hold that.
     boxes_ = NewWeakTable(main_, "v");
-    owned_ = NewWeakTable(main_, "k");
     lua_newtable(main_);
     methods_ = luaL_ref(main_, LUA_REGISTRYINDEX);
     lua_pushcfunction(main_, [](lua_State*) { return 0; });
@@ -297,8 +299,9 @@ void LuaHost::PushMap(lua_State* lua, const Value::Map& map) {
 }
 
 void LuaHost::PushBox(lua_State* lua, const Value& value) {
-    PushMetatable(lua, value);
-    new (lua_newuserdata(lua, sizeof(Box))) Box{&kBoxMark, value};
+    void* members = PushMetatable(lua, value);
+    liveBoxes_.MakeRoom();
+    liveBoxes_.Add(new (lua_newuserdata(lua, sizeof(Box))) Box{&kBoxMark, value, members});
     lua_insert(lua, -2);
     lua_setmetatable(lua, -2);
 }
@@ -313,26 +316,24 @@ void LuaHost::PushIdentified(lua_State* lua, const Value& value, const void* ide
         lua_pushlightuserdata(lua, const_cast<void*>(identity));
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
-        PushOwned(lua);
-        lua_pushvalue(lua, -2);
-        lua_pushboolean(lua, 1);
-        lua_rawset(lua, -3);
-        lua_pop(lua, 1);
     }
     lua_remove(lua, -2);
 }
 
-void LuaHost::PushMetatable(lua_State* lua, const Value& value) {
+void* LuaHost::PushMetatable(lua_State* lua, const Value& value) {
     const ClassInfo* info = value.Class();
     if (!info) throw Error("scripts cannot be given {} of an undeclared class", value.Describe());
     if (const auto known = metatables_.find(info); known != metatables_.end()) {
-        return lua_rawgeti(lua, LUA_REGISTRYINDEX, known->second);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, known->second.reference);
+        return known->second.members;
     }
-    PushInstanceMetatable(*this, lua, *info);
-    lua_pushcfunction(lua, CollectBox);
+    void* members = PushInstanceMetatable(*this, lua, *info);
+    lua_pushlightuserdata(lua, this);
+    lua_pushcclosure(lua, CollectBox, 1);
     lua_setfield(lua, -2, "__gc");
     lua_pushvalue(lua, -1);
-    metatables_[info] = luaL_ref(lua, LUA_REGISTRYINDEX);
+    metatables_[info] = {luaL_ref(lua, LUA_REGISTRYINDEX), members};
+    return members;
 }
 
 // Each table is known once its reference holds it, so that no address of a table that is gone is ever taken for it.

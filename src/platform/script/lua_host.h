@@ -12,6 +12,7 @@
 #include <lua.hpp>
 
 #include "platform/binding/value.h"
+#include "platform/script/live_boxes.h"
 
 // The inside of a ScriptState. Only this folder includes it, or Lua.
 namespace Engine::Detail {
@@ -117,21 +118,33 @@ public:
     /// As Read, for an argument of a call: a record is borrowed where it lies, so that the member called changes the
     /// script's own. It must not outlast the call.
     Value ReadArgument(lua_State* lua, int index);
-    /// The native value inside one of our userdata, without a copy; null for anything else. In line: every C function
-    /// of a member unboxes its object first.
-    static const Value* Unbox(lua_State* lua, int index) {
+    /// The userdata of an object or a Shared. The mark tells it from the userdata of other libraries, and from that of
+    /// a record, which is never of this size. `members` is what the __index and __newindex of the class's metatable
+    /// share, where they know the members that scripts have met: held here, it is found with no look at the metatable.
+    struct Box {
+        const void* mark;
+        Value value;
+        void* members;
+    };
+    static constexpr char kBoxMark = 0;
+    /// One of our userdata, where it lies; null for anything else. In line: every C function of a member unboxes its
+    /// object first.
+    static const Box* BoxAt(lua_State* lua, int index) {
         const auto* box = static_cast<const Box*>(lua_touserdata(lua, index));
-        return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == &kBoxMark ? &box->value : nullptr;
+        return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == &kBoxMark ? box : nullptr;
     }
-    /// The same, from the address of the userdata's contents, which must be one that `owned` holds (see PushOwned).
-    static const Value* UnboxContents(const void* contents) {
-        const auto* box = static_cast<const Box*>(contents);
-        return box && box->mark == &kBoxMark ? &box->value : nullptr;
+    /// The native value inside one of our userdata, without a copy; null for anything else.
+    static const Value* Unbox(lua_State* lua, int index) {
+        const Box* box = BoxAt(lua, index);
+        return box ? &box->value : nullptr;
+    }
+    /// The same, from the address of a userdata's contents, as compiled code hands it over: null for any address
+    /// that is not the contents of one of this state's live boxes.
+    const Value* UnboxContents(const void* contents) const {
+        return liveBoxes_.Contains(contents) ? &static_cast<const Box*>(contents)->value : nullptr;
     }
     /// Pushes a script's own copy of a record, held in the bytes of a new userdata (see lua_records.cpp).
     void PushRecord(lua_State* lua, const RecordType& type, const void* data);
-    /// Pushes the weak table whose keys are the userdata of every object and Shared that scripts hold.
-    void PushOwned(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, owned_); }
     /// Tells the JIT which thread runs, before a C function raises an error on `lua`. The JIT notes the thread when a
     /// call enters the interpreter and when a C function returns, but not when an error returns into the interpreter:
     /// after a C function that ran scripts on another thread, say the main one from a coroutine, raised, the next exit
@@ -198,13 +211,6 @@ private:
     /// take much of it, in calls that the bound does not count.
     static bool HasStackLeft();
 
-    /// The userdata of an object or a Shared. The mark tells it from the userdata of other libraries, and from that of
-    /// a record, which is never of this size.
-    struct Box {
-        const void* mark;
-        Value value;
-    };
-    static constexpr char kBoxMark = 0;
     static constexpr size_t RecordBoxSize(const RecordType& type) {
         return type.size == sizeof(Box) ? type.size + 1 : type.size;
     }
@@ -214,6 +220,8 @@ private:
     int RecordMetatable(lua_State* lua, const RecordType& type);
     int MakeRecordMetatable(lua_State* lua, const RecordType& type);
     static int CollectRecord(lua_State* lua);
+    /// The __gc of a box, with its host as upvalue: drops the value, and the box from the live ones.
+    static int CollectBox(lua_State* lua);
 
     /// Whether a catch handler runs, on this thread, from which this use comes.
     static bool IsHandlingAnException() {
@@ -231,7 +239,8 @@ private:
     void PushIdentified(lua_State* lua, const Value& value, const void* identity);
     void PushList(lua_State* lua, const Value::List& list);
     void PushMap(lua_State* lua, const Value::Map& map);
-    void PushMetatable(lua_State* lua, const Value& value);
+    /// Pushes the metatable of the value's class, and gives what its boxes hold as `members`.
+    void* PushMetatable(lua_State* lua, const Value& value);
     /// Whether a reference or method that is dropped now must wait for the next use: on another thread, or while the
     /// state is not to be touched.
     bool MustPutOffRelease() const;
@@ -250,10 +259,16 @@ private:
     int interrupters_ = 0;
     lua_Hook scriptHook_ = nullptr;
 
-    int errorHandler_, protected_, boxes_, owned_, methods_, doNothing_;
+    int errorHandler_, protected_, boxes_, methods_, doNothing_;
+    LiveBoxes liveBoxes_;
     std::vector<int> freeMethodSlots_;
     int methodSlotCount_ = 0;
-    std::unordered_map<const ClassInfo*, int> metatables_, classTables_;
+    struct Metatable {
+        int reference;
+        void* members;
+    };
+    std::unordered_map<const ClassInfo*, Metatable> metatables_;
+    std::unordered_map<const ClassInfo*, int> classTables_;
     std::unordered_map<const RecordType*, int> recordMetatables_;
     struct {
         const RecordType* type = nullptr;

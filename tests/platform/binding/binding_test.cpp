@@ -251,6 +251,13 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
         fails("argument 1: expected Engine.Vector3, got a foreign value", V.Dot, io.stdout, V())
         fails("argument 1: expected Engine.Vector3, got a foreign value", V.Dot, newproxy(true), V())
         fails("Test.Wide has no member 'x'", function() return wide.x end)
+        -- Under another class's metatable, an object still reads and writes its own members, and a record is refused.
+        local object = Engine.SceneObject.New("Other")
+        debug.setmetatable(object, debug.getmetatable(probe))
+        object.name = "Renamed"
+        equal({object.name, object.activeSelf}, {"Renamed", true})
+        debug.setmetatable(wide, debug.getmetatable(probe))
+        fails("Test.Probe has no member 'a'", function() return wide.a end)
     )lua");
 }
 
@@ -469,6 +476,12 @@ TEST_F(BindingTest, CompiledCallsCheckAndFailAsTheirCFunctionsDo) {
         fails("Test.Probe.Sum: expected at most 2 arguments, got 3", sumWith, 1, 3)
         fails("Test.Probe.Mark: argument 1: expected string, got the number 5", markWith, 5)
         fails("Test.Sensor.Mark: self: expected Test.Sensor, got a boolean", Test.Sensor.Mark, true, "", true)
+        -- From compiled code only the binder's live boxes pass as objects: any other userdata fails as in the C function.
+        local function markOn(last) for i = 1, 300 do Probe.Mark(i < 300 and probe or last, "", true) end end
+        for _, other in ipairs({newproxy(true), io.stdout}) do
+            fails("Test.Probe.Mark: self: expected Test.Probe, got a foreign value", markOn, other)
+        end
+        fails("Test.Probe.Mark: self: expected Test.Probe, got a Test.Wide", markOn, Probe.Wide())
         for i = 1, 300 do probe:Poke(i) end
         probe.callback = function() end
         fails("Test.Probe.Poke: it reached the scripts", probe.Poke, probe, 1)
