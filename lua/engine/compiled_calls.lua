@@ -358,8 +358,8 @@ end
 -- The classes' metatables, with their C __index and __newindex and the caches of their members. While the JIT runs, Lua
 -- functions stand in front of the C ones, which compiled code follows without leaving its trace, and which hand the
 -- interpreter on to each member's own function. While the JIT is off, or on a platform without it, the C functions
--- alone serve.
-local classes = {}
+-- alone serve. A metatable that the binder let go, having run out of memory before it was done, goes with its entry.
+local classes = setmetatable({}, {__mode = "k"})
 
 -- The getters and setters in the caches take exactly their parameters: the Lua function of a form that compiled code
 -- may call, or the C function of one that it may not, such as a getter that makes a record, which then needs no key.

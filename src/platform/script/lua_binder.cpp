@@ -130,14 +130,11 @@ void PushClosure(lua_State* lua, lua_CFunction function, const Closure& closure)
     lua_pushcclosure(lua, function, 1);
 }
 
-/// Pushes the closure that a metatable's functions share, and gives it. The registry holds it for the state's life:
-/// the class's boxes hold its address, whatever a script does to the metatable.
+/// Pushes the closure that a metatable's functions share, and gives it.
 ClassClosure* PushClassClosure(lua_State* lua, LuaHost& host, const ClassInfo& info) {
     auto* closure = new (lua_newuserdata(lua, sizeof(ClassClosure))) ClassClosure{{&host, &info, nullptr}};
     lua_newtable(lua);
     lua_setfenv(lua, -2);
-    lua_pushvalue(lua, -1);
-    luaL_ref(lua, LUA_REGISTRYINDEX);
     return closure;
 }
 
@@ -1115,16 +1112,17 @@ int ToText(lua_State* lua) {
     return Translated(host, lua, body, [] { return "tostring"; });
 }
 
-/// Pushes a metatable that reaches the class's members, and gives the closure that its functions share;
-/// `getmetatable` shows scripts only the class's name.
+/// Pushes the closure that the functions of a metatable share, and above it the metatable, which reaches the
+/// class's members; gives the closure. `getmetatable` shows scripts only the class's name.
 ClassClosure* PushMemberMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info) {
+    ClassClosure* closure = PushClassClosure(lua, host, info);
     lua_newtable(lua);
     const int metatable = lua_gettop(lua);
-    ClassClosure* closure = PushClassClosure(lua, host, info);
     for (int i = 0; i < kCaches; ++i) lua_newtable(lua);
     for (const auto& [event, function] :
          {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToText}}) {
-        for (int upvalue = 1; upvalue <= 1 + kCaches; ++upvalue) lua_pushvalue(lua, metatable + upvalue);
+        lua_pushvalue(lua, metatable - 1);
+        for (int cache = 1; cache <= kCaches; ++cache) lua_pushvalue(lua, metatable + cache);
         lua_pushcclosure(lua, function, 1 + kCaches);
         lua_setfield(lua, metatable, event);
     }
@@ -1212,6 +1210,7 @@ void PublishClass(LuaHost& host, const ClassInfo& info) {
         host.AddClassTable(info, lua, -1);
 
         PushMemberMetatable(host, lua, info);
+        lua_remove(lua, -2);
         if (const MethodInfo* constructor = info.FindMethod("New")) {
             PushMethodClosure(lua, CallConstructor, host, *constructor, info);
             lua_setfield(lua, -2, "__call");

@@ -11,8 +11,8 @@ void PrepareCompiledCalls(LuaHost& host);
 /// Puts the class's table at its dotted name, making the namespaces on the way.
 void PublishClass(LuaHost& host, const ClassInfo& info);
 
-/// Pushes the metatable of the class's objects or records, and gives the closure that its __index and __newindex
-/// share, which the class's boxes hold.
+/// Pushes the closure that the __index and __newindex of the class's objects or records share, and above it their
+/// metatable; gives the closure, whose address the class's boxes hold.
 void* PushInstanceMetatable(LuaHost& host, lua_State* lua, const ClassInfo& info);
 
 }  // namespace Engine::Detail

@@ -325,14 +325,23 @@ void* LuaHost::PushMetatable(lua_State* lua, const Value& value) {
     if (!info) throw Error("scripts cannot be given {} of an undeclared class", value.Describe());
     if (const auto known = metatables_.find(info); known != metatables_.end()) {
         lua_rawgeti(lua, LUA_REGISTRYINDEX, known->second.reference);
+        lua_rawgeti(lua, -1, kHeldMetatable);
+        lua_remove(lua, -2);
         return known->second.members;
     }
     void* members = PushInstanceMetatable(*this, lua, *info);
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, CollectBox, 1);
     lua_setfield(lua, -2, "__gc");
-    lua_pushvalue(lua, -1);
+    // One reference holds both for the state's life: the class's boxes hold the closure's address, whatever a script
+    // does to the metatable, and a lack of memory on the way leaves neither held.
+    lua_createtable(lua, 2, 0);
+    lua_pushvalue(lua, -2);
+    lua_rawseti(lua, -2, kHeldMetatable);
+    lua_pushvalue(lua, -3);
+    lua_rawseti(lua, -2, kHeldClosure);
     metatables_[info] = {luaL_ref(lua, LUA_REGISTRYINDEX), members};
+    lua_remove(lua, -2);
     return members;
 }
 

@@ -263,10 +263,13 @@ private:
     LiveBoxes liveBoxes_;
     std::vector<int> freeMethodSlots_;
     int methodSlotCount_ = 0;
+    /// A class's metatable and the closure of its __index and __newindex, at these positions of the table that
+    /// `reference` holds.
     struct Metatable {
         int reference;
         void* members;
     };
+    static constexpr int kHeldMetatable = 1, kHeldClosure = 2;
     std::unordered_map<const ClassInfo*, Metatable> metatables_;
     std::unordered_map<const ClassInfo*, int> classTables_;
     std::unordered_map<const RecordType*, int> recordMetatables_;

@@ -43,6 +43,7 @@ int LuaHost::MakeRecordMetatable(lua_State* lua, const RecordType& type) {
     const ClassInfo* info = Registry::Get().Find(*type.native);
     if (!info) throw Error("scripts cannot be given a record of an undeclared class");
     PushInstanceMetatable(*this, lua, *info);
+    lua_remove(lua, -2);
     if (!type.trivial) {
         lua_pushlightuserdata(lua, this);
         lua_pushlightuserdata(lua, const_cast<RecordType*>(&type));

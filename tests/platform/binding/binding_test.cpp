@@ -22,13 +22,15 @@ struct Stop {
     float pause = 0;
 };
 
-/// A record that needs its destructor, and one of six doubles, as large as the box of an object on a 64-bit machine.
+/// A record that needs its destructor, and one of seven doubles, as large as the box of an object on a 64-bit
+/// machine: its mark, its value and its class's members.
 struct Label {
     std::string text;
 };
 struct Wide {
-    double a, b, c, d, e, f;
+    double a, b, c, d, e, f, g;
 };
+static_assert(sizeof(void*) != 8 || sizeof(Wide) == sizeof(Value) + 2 * sizeof(void*));
 
 /// What a member that takes any value keeps.
 Value kept;
@@ -97,7 +99,7 @@ void Declare(Registry& registry) {
         .Method("Move", [](Probe& self, Vector3 to, const Label& label) { self.moved(to, label); })
         .Static("Keep", [](const Value& value) { kept = value; })
         .Static("Kept", [] { return kept; })
-        .Static("Wide", [] { return Wide{1, 2, 3, 4, 5, 6}; })
+        .Static("Wide", [] { return Wide{1, 2, 3, 4, 5, 6, 7}; })
         .Event("changed", &Probe::changed, kScriptsAndContent)
         .ReadOnly("heard", &Probe::heard)
         .Message("Hear", &Probe::Hear)
@@ -279,6 +281,41 @@ TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
         end
     )lua");
     state.reset();
+}
+
+// The metatable of a class that scripts meet for the first time takes memory at every step of its making. Where the
+// state has none left at one of them, nothing of it stays held, however often scripts try again, and the class works
+// once there is memory.
+TEST_F(BindingTest, AClassMetWithoutMemoryLeavesNothingHeld) {
+    Eval<SceneObject*>("go")->AddComponent<Sensor>();
+    Lua(R"lua(
+        function meet() return go:GetComponent(Test.Sensor), Test.Label("met") end
+        function heldKiB() collectgarbage() collectgarbage() return collectgarbage("count") end
+    )lua");
+    const auto meet = Eval<ScriptFunction>("meet");
+    const double before = Eval<double>("heldKiB()");
+    int failures = 0;
+    for (size_t budget = 0; failures < 5000; budget += 16, ++failures) {
+        state->LimitMemory(budget);
+        const bool met = [&] {
+            try {
+                meet();
+                return true;
+            } catch (const ScriptError&) {
+                return false;
+            }
+        }();
+        state->LimitMemory(std::nullopt);
+        if (met) break;
+    }
+    EXPECT_GT(failures, 100);
+    // What the two classes hold once they are met, which is far less than a leak of every try's.
+    EXPECT_LT(Eval<double>("heldKiB()") - before, 24);
+    Lua(R"lua(
+        local sensor = go:GetComponent(Test.Sensor)
+        sensor.count = 3
+        equal({sensor.count, Test.Label("read").text}, {3, "read"})
+    )lua");
 }
 
 // A record that a finaliser brings back after its own has destroyed it is no longer a record, whoever calls its
@@ -1644,4 +1681,5 @@ TEST_F(BindingTest, BadContentNamesTheField) {
 }
 
 }  // namespace
+
 }  // namespace Engine
