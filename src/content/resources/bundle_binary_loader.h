@@ -7,7 +7,8 @@
 
 namespace Framework {
 
-/// Transfers resources, a few at a time and in order of arrival. A failure shows in the resource's error text.
+/// Transfers resources, a few at a time and in order of arrival, for the loader that holds them. A failure shows in the
+/// resource's error text. Transfers stop with the component, without a call.
 class BundleBinaryLoader : public Engine::Component {
 public:
     static constexpr int MAX_CONCUR_COUNT = 5;
@@ -20,6 +21,9 @@ public:
 
     void RequestAsset(Resource& res);
     bool HasIdleLoader() const { return running_ < MAX_CONCUR_COUNT; }
+
+protected:
+    void TearDown() override;
 
 private:
     Engine::Routine Work();

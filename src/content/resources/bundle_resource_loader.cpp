@@ -20,6 +20,17 @@ void BundleResourceLoader::LoadResource(Resource& res) {
     binaryLoader_->RequestAsset(res);
 }
 
+// Bundles in the order asked for, so that each fails after those it needs.
+std::vector<Resource::Ptr> BundleResourceLoader::TakeUnreported() {
+    std::vector<Resource::Ptr> taken(bundles_.begin(), bundles_.end());
+    for (const auto& [res, stage] : stages_) {
+        if (stage == Stage::FetchingFile) taken.push_back(std::const_pointer_cast<Resource>(SharedFrom(*res)));
+    }
+    bundles_.clear();
+    stages_.clear();
+    return taken;
+}
+
 void BundleResourceLoader::OnResourceBinaryLoaded(Resource& res) {
     // Not by the resource's kind, which a script may have changed meanwhile.
     if (stages_[&res] == Stage::Fetching) {

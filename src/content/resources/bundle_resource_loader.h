@@ -20,6 +20,9 @@ public:
     void LoadResource(Resource& res) override;
     bool IsLoading(const Resource& res) const override { return stages_.contains(&res); }
 
+protected:
+    std::vector<Resource::Ptr> TakeUnreported() override;
+
 private:
     enum class Stage { FetchingFile, Fetching, Fetched, Preloading, Ready };
 

@@ -51,7 +51,7 @@ void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode,
 }
 
 bool ResourceCache::IsInitialized() const {
-    return loader_ && assetLoader_;
+    return loader_ && !loader_->IsGone() && assetLoader_;
 }
 
 void ResourceCache::RequireInit() const {
@@ -207,7 +207,24 @@ void ResourceCache::OnResourceDone(Resource& res, bool isSuccess) {
             }
         }
     }
-    if (!isSuccess) DestroyResource(res);
+    if (!isSuccess) ForgetFailedLoad(res);
+}
+
+// So that the next request tries it anew. A failed dependency was kept while the bundles that need it still loaded;
+// it goes with the last of them.
+void ResourceCache::ForgetFailedLoad(Resource& res) {
+    std::vector<Resource::Ptr> failed{SharedFrom(res)};
+    while (!failed.empty()) {
+        const Resource::Ptr next = std::move(failed.back());
+        failed.pop_back();
+        const std::vector<Resource::Ptr> dependencies = next->GetDependencies();
+        DestroyResource(*next);
+        if (!next->IsDestroy()) continue;
+        for (const Resource::Ptr& dependency : dependencies) {
+            if (dependency->IsDone && !dependency->IsSuccess() && dependency->RefCount() <= 1)
+                failed.push_back(dependency);
+        }
+    }
 }
 
 void ResourceCache::DestroyResource(Resource& res) {

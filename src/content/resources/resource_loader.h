@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -9,7 +10,8 @@ namespace Framework {
 class Resource;
 class ResourceCache;
 
-/// Fills resources for the cache. It retains a resource while it has it, and reports it in a later frame.
+/// Fills resources for the cache. It retains a resource while it has it, and reports it in a later frame. Its loads
+/// stop with it: when it is destroyed, each resource that it has not reported is reported as failed.
 class IResourceLoader : public Engine::Component {
 public:
     /// One that has been accepted and not yet reported is ignored.
@@ -21,13 +23,19 @@ public:
 
     /// The cache that made this loader, which may be gone before the loader's last report.
     void ReportTo(ResourceCache& cache);
+    /// From the start of its destruction on, the loader takes no resource.
+    bool IsGone() const { return isGone_; }
 
 protected:
     /// Marks the resource done, gives back the loader's reference and tells the cache.
     void Report(Resource& res) const;
+    /// Hands over every resource that it has accepted and not reported, and forgets them.
+    virtual std::vector<std::shared_ptr<Resource>> TakeUnreported() = 0;
+    void TearDown() override;
 
 private:
     std::weak_ptr<ResourceCache> cache_;
+    bool isGone_ = false;
 };
 
 }  // namespace Framework

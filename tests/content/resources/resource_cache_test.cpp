@@ -183,6 +183,49 @@ TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoadAnd
         EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: it was destroyed while it loaded", name))) << name;
 }
 
+// Queued, transferring, fetched and waiting for its turn, a file, and a bundle whose dependency is in flight: each is
+// heard once as failed, keeps nothing of its load, and loads anew under the next loader.
+TEST_F(ResourceCacheTest, LoadsWhoseLoaderIsDestroyedFailAndLoadAnewUnderTheNextOne) {
+    for (const char name : std::string("abcdef")) bundles.Add({name}, {{"x.txt", "x"}});
+    bundles.Add("top", {{"top.txt", "top"}}, {"b"});
+    BootWithManifest();
+    for (const auto& [name, bytes] : bundles.Files())
+        server.Serve("/Android/" + name, Reply{.body = bytes, .held = true});
+    server.Serve("/Android/note", Reply{.body = "text", .held = true});
+    SetGlobal("serverUrl", server.Url());
+    Lua(R"lua(
+        files:SetRemoteResRootPath(serverUrl)
+        host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        heard = {}
+        local function note(res) heard[#heard + 1] = res.ResPath .. (res.IsSuccess and " loaded" or " failed") end
+        for _, name in ipairs {"a", "b", "c", "d", "top", "e", "f"} do cache:GetResource(name, note) end
+        cache:GetResource("note", note, nil, Framework.ResourceType.TEXT)
+    )lua");
+    RunUntil([&] { return server.Requests().size() >= 5; });
+    server.Release("/Android/c.data");
+    Lua(R"lua(
+        waitUntil(function() return #Engine.AssetBundle.GetAllLoaded() == 1 end)
+        Engine.Object.Destroy(host)
+        wait()
+        table.sort(heard)
+        equal(heard, {"a failed", "b failed", "c failed", "d failed", "e failed", "f failed", "note failed", "top failed"})
+        equal({#Engine.AssetBundle.GetAllLoaded(), cache:GetResourceNoLoadIfNotExists("top")}, {0, nil})
+        fails("no loader", cache.GetResource, cache, "a")
+    )lua");
+    for (const auto& [name, bytes] : bundles.Files()) server.Release("/Android/" + name);
+    Lua(R"lua(
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        local top = await(function(done) cache:GetResource("top", done) end)
+        equal({top.IsSuccess, top:GetDependencies("b").IsSuccess, top.assetBundle:Contains("top.txt")}, {true, true, true})
+    )lua");
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "top"}) {
+        EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: its loader was destroyed while it loaded", name)))
+            << name;
+    }
+    EXPECT_TRUE(TakeError("DestroyResource[resPath=b],RefCount>1."));
+}
+
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     Boot({{"assets/Android/note", "\xEF\xBB\xBFhello"}});
     Lua(R"lua(
