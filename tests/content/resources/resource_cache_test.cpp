@@ -226,6 +226,38 @@ TEST_F(ResourceCacheTest, LoadsWhoseLoaderIsDestroyedFailAndLoadAnewUnderTheNext
     EXPECT_TRUE(TakeError("DestroyResource[resPath=b],RefCount>1."));
 }
 
+// Once after a failed transfer, once after a second Init whose first loader is then destroyed.
+TEST_F(ResourceCacheTest, APathAskedForAgainInItsFailureCallbackLoadsAnew) {
+    bundles.Add("a", {{"a.txt", "a"}});
+    Boot();
+    GoRemote();
+    Lua(R"lua(
+        function retry(name)
+            cache:GetResource(name, function(failed)
+                assert(not failed.IsSuccess)
+                equal(cache:GetResource(name, function(res) retried = res end), cache:GetResourceNoLoadIfNotExists(name))
+            end)
+        end
+        retry("missing")
+        waitUntil(function() return retried end)
+        equal(retried.ErrorText, "HTTP status 404")
+
+        retried = nil
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        retry("a")
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        Engine.Object.Destroy(host)
+        waitUntil(function() return retried end)
+        assert(retried.assetBundle:Contains("a.txt"))
+    )lua");
+    EXPECT_EQ(server.Requests("/Android/missing.data").size(), 4);
+    for (const char* line : {"Load bundle [a] failed: its loader was destroyed while it loaded",
+                             "Load bundle [missing] failed: HTTP status 404"}) {
+        EXPECT_TRUE(TakeError(line)) << line;
+    }
+}
+
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     Boot({{"assets/Android/note", "\xEF\xBB\xBFhello"}});
     Lua(R"lua(
