@@ -43,16 +43,20 @@ bool IsReusable(const Resource& res) {
 
 }  // namespace
 
+// Nothing changes unless the object takes the loaders: one that is being destroyed takes none.
 void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem) {
-    mode_ = loadMode;
-    assetLoader_ = hangGO.AddComponent<AssetAsyncLoader>();
+    auto& assetLoader = hangGO.AddComponent<AssetAsyncLoader>();
+    IResourceLoader* loader = nullptr;
     if (loadMode == ResourceLoadMode::Direct) {
-        loader_ = hangGO.AddComponent<DirectResourceLoader>();
+        loader = &hangGO.AddComponent<DirectResourceLoader>();
     } else {
-        auto& loader = hangGO.AddComponent<BundleResourceLoader>();
-        loader.Init(*assetLoader_, supportCoraxCachingSystem);
-        loader_ = loader;
+        auto& bundleLoader = hangGO.AddComponent<BundleResourceLoader>();
+        bundleLoader.Init(assetLoader, supportCoraxCachingSystem);
+        loader = &bundleLoader;
     }
+    mode_ = loadMode;
+    assetLoader_ = assetLoader;
+    loader_ = *loader;
     loader_->ReportTo(*this);
 }
 

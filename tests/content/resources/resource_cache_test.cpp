@@ -226,6 +226,46 @@ TEST_F(ResourceCacheTest, LoadsWhoseLoaderIsDestroyedFailAndLoadAnewUnderTheNext
     EXPECT_TRUE(TakeError("DestroyResource[resPath=b],RefCount>1."));
 }
 
+// The listener of the first bundle destroys the loaders' object; those of the others, told of their failure inside
+// that, release what they hold, sweep, and try to set the cache up on the dying object.
+TEST_F(ResourceCacheTest, ALoaderDestroyedInsideAListenerFailsTheRestOnce) {
+    for (const char* name : {"a", "b", "c"}) bundles.Add(name, {{fmt::format("{}.txt", name), name}});
+    Boot();
+    ServeBundles();
+    SetGlobal("serverUrl", server.Url());
+    Lua(R"lua(
+        local remote = Framework.ResourceLoadMode.RemoteAssetBundle
+        files:SetRemoteResRootPath(serverUrl)
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, remote, false)
+        local heard = {}
+        cache:GetResource("a", function(res)
+            heard[#heard + 1] = res.ResPath .. tostring(res.IsSuccess)
+            Engine.Object.DestroyImmediate(host)
+        end)
+        for _, name in ipairs {"b", "c"} do
+            cache:GetResource(name, function(res)
+                heard[#heard + 1] = res.ResPath .. tostring(res.IsSuccess)
+                res:Release()
+                res:Release()
+                cache:DestroyUnusedResources()
+                fails("being destroyed", cache.Init, cache, host, Framework.ResourceLoadMode.Direct, false)
+                equal(cache.resLoadMode, remote)
+            end)
+        end
+        waitUntil(function() return #heard == 3 end)
+        wait()
+        equal({heard, #Engine.AssetBundle.GetAllLoaded()}, {{"atrue", "bfalse", "cfalse"}, 0})
+
+        cache:Init(root, remote, false)
+        assert(await(function(done) cache:GetResource("b", done) end).assetBundle:Contains("b.txt"))
+    )lua");
+    for (const char* name : {"b", "c"}) {
+        EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: its loader was destroyed while it loaded", name)))
+            << name;
+    }
+}
+
 // Once after a failed transfer, once after a second Init whose first loader is then destroyed.
 TEST_F(ResourceCacheTest, APathAskedForAgainInItsFailureCallbackLoadsAnew) {
     bundles.Add("a", {{"a.txt", "a"}});
@@ -565,6 +605,25 @@ TEST_F(DirectModeTest, TheEditorReadsTheProjectOneAssetAtATime) {
         equal({withdrawn.IsDestroy, withdrawn.IsDone}, {true, false})
     )lua");
     EXPECT_TRUE(TakeError("missing] failed"));
+}
+
+// One resource is being read and one waits.
+TEST_F(DirectModeTest, ReadsWhoseLoaderIsDestroyedFailAndReadAnewUnderTheNextOne) {
+    install.Write("Assets/GameAssets/note.txt", "hello");
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.Direct, false)
+        local heard = {}
+        local function note(res) heard[#heard + 1] = res.ResPath .. tostring(res.IsSuccess) end
+        cache:GetResource("note.txt", note, nil, Framework.ResourceType.TEXT)
+        cache:GetResource("other.txt", note, nil, Framework.ResourceType.TEXT)
+        Engine.Object.DestroyImmediate(host)
+        equal(heard, {"note.txtfalse", "other.txtfalse"})
+
+        cache:Init(root, Framework.ResourceLoadMode.Direct, false)
+        local note = await(function(done) cache:GetResource("note.txt", done, nil, Framework.ResourceType.TEXT) end)
+        equal(note:GetText(), "hello")
+    )lua");
 }
 
 }  // namespace
