@@ -1,5 +1,7 @@
 #include "content/resources/bundle_resource_loader.h"
 
+#include <algorithm>
+
 #include "content/resources/asset_async_loader.h"
 #include "content/resources/bundle_binary_loader.h"
 #include "platform/scene/scene_object.h"
@@ -47,13 +49,31 @@ void BundleResourceLoader::OnPreloadAsset(Resource& res) {
     ReportReadyBundles();
 }
 
+// Those in this queue come before it, unless they need each other in a loop, which has no order to keep.
+bool BundleResourceLoader::AwaitsAnotherLoader(const Resource& res) const {
+    return std::ranges::any_of(res.GetDependencies(), [&](const Resource::Ptr& dependency) {
+        return !dependency->IsDone && !dependency->IsDestroy() && !IsLoading(*dependency);
+    });
+}
+
+Engine::Routine BundleResourceLoader::AwaitDependencies(Resource::Ptr res) {
+    while (AwaitsAnotherLoader(*res)) co_await Engine::NextFrame{};
+    stages_[res.get()] = Stage::Fetched;
+    ReportReadyBundles();
+}
+
 void BundleResourceLoader::ReportReadyBundles() {
     // A preload that ends at once comes back here; the loop that is running picks it up.
     if (std::exchange(isReporting_, true)) return;
     while (!bundles_.empty()) {
         const Resource::Ptr head = bundles_.front();
         const Stage stage = stages_[head.get()];
-        if (stage == Stage::Fetching || stage == Stage::Preloading) break;
+        if (stage == Stage::Fetching || stage == Stage::AwaitingDependencies || stage == Stage::Preloading) break;
+        if (stage == Stage::Fetched && AwaitsAnotherLoader(*head)) {
+            stages_[head.get()] = Stage::AwaitingDependencies;
+            StartLastingRoutine(AwaitDependencies(head));
+            break;
+        }
         if (stage == Stage::Fetched && head->NeedPreLoad && head->ErrorText.empty() && preloader_) {
             stages_[head.get()] = Stage::Preloading;
             preloader_->PreloadResAssetBundleAsset(*head, {this, &BundleResourceLoader::OnPreloadAsset});

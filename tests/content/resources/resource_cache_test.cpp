@@ -266,6 +266,39 @@ TEST_F(ResourceCacheTest, ALoaderDestroyedInsideAListenerFailsTheRestOnce) {
     }
 }
 
+// After a second Init, a bundle that needs one the first loader still has is reported after it, and fails with it.
+TEST_F(ResourceCacheTest, ABundleWaitsForADependencyThatAnEarlierLoaderHas) {
+    bundles.Add("x", {{"x.txt", "x"}}, {"d"}).Add("y", {{"y.txt", "y"}}, {"e"});
+    bundles.Add("d", {{"d.txt", "d"}}).Add("e", {{"e.txt", "e"}});
+    BootWithManifest();
+    GoRemote();
+    server.Serve("/Android/d.data", Reply{.body = bundles.Files().at("d.data"), .held = true});
+    server.Serve("/Android/e.data", Reply{.status = 404, .held = true});
+    Lua(R"lua(
+        order = ""
+        local function note(res) order = order .. res.ResPath end
+        cache:GetResource("d", note)
+        cache:GetResource("e", note)
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        x, y = cache:GetResource("x", note), cache:GetResource("y", note)
+    )lua");
+    RunUntil(
+        [&] { return !server.Requests("/Android/x.data").empty() && !server.Requests("/Android/y.data").empty(); });
+    Lua("wait(20)");
+    server.Release("/Android/d.data");
+    server.Release("/Android/e.data");
+    Lua(R"lua(
+        waitUntil(function() return x.IsDone and y.IsDone end)
+        local function before(first, second) return order:find(first) < order:find(second) end
+        equal({#order, before("d", "x"), before("e", "y"), x.IsSuccess, x:GetDependencies("d").IsSuccess, y.ErrorText},
+              {4, true, true, true, true, "its dependency e did not load"})
+    )lua");
+    for (const char* line : {"Load bundle [e] failed: HTTP status 404", "Load bundle [y] failed: its dependency e",
+                             "DestroyResource[resPath=e],RefCount>1."}) {
+        EXPECT_TRUE(TakeError(line)) << line;
+    }
+}
+
 // Once after a failed transfer, once after a second Init whose first loader is then destroyed.
 TEST_F(ResourceCacheTest, APathAskedForAgainInItsFailureCallbackLoadsAnew) {
     bundles.Add("a", {{"a.txt", "a"}});
