@@ -577,6 +577,26 @@ TEST_F(ResourceCacheTest, AssetRequestsRunThreeAtATimeAndAlwaysFreeTheirSlot) {
     EXPECT_TRUE(TakeError("boom"));
 }
 
+// Three are being read and two wait, besides a request for a loaded resource whose asset is to be preloaded.
+TEST_F(ResourceCacheTest, AssetRequestsWhoseLoaderIsDestroyedAreAnsweredWithNothing) {
+    for (const char name : std::string("abcde")) bundles.Add({name}, {{"x.txt", "x"}});
+    Boot();
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+        local loaded, answers, heard = {}, {}, nil
+        for name in ("abcde"):gmatch(".") do loaded[#loaded + 1] = await(function(done) cache:GetResource(name, done) end) end
+        for _, res in ipairs(loaded) do
+            cache:GetAssetAsync(res, function(asset) answers[#answers + 1] = asset or "none" end)
+        end
+        cache:GetResource("a", function(res) heard = res end, nil, 0, true)
+        Engine.Object.DestroyImmediate(host)
+        equal({answers, heard.ResPath}, {{"none", "none", "none", "none", "none"}, "a"})
+        wait()
+        equal(#answers, 5)
+    )lua");
+}
+
 TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported) {
     Boot({{"assets/Android/main_manifest.data", Testing::BundleOf({{"x.txt", "x"}})}});
     EXPECT_EQ(LoadManifest(), "the bundle main_manifest holds no manifest");
