@@ -190,8 +190,11 @@ const Resource* FirstFailedDependency(const Resource& res) {
     return nullptr;
 }
 
-// Files of other kinds have their fetch's line, which names the address and the error.
+// Files of other kinds have their fetch's line, which names the address and the error. A load that stopped with its
+// loader did not fail: that is how every load in flight ends when the client closes.
 void LogBundleFailure(const Resource& res) {
+    if (res.ErrorText == IResourceLoader::kGoneText)
+        return CLogger::LogWarn(fmt::format("Load bundle [{}] stopped: {}", res.ResPath, res.ErrorText));
     const auto& dependency = AssetBundleDependency::Instance();
     const bool isUnlisted = dependency.MainManifest() && !dependency.Lists(res.ResPath);
     CLogger::LogError(fmt::format("Load bundle [{}] failed: {}", res.ResPath,

@@ -28,7 +28,7 @@ void IResourceLoader::TearDown() {
     for (const std::shared_ptr<Resource>& res : TakeUnreported()) {
         if (res->IsDone) continue;
         res->ReleaseContent();
-        res->ErrorText = "its loader was destroyed while it loaded";
+        res->ErrorText = kGoneText;
         Engine::Guard([&] { Report(*res); });
     }
 }

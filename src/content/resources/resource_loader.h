@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -14,6 +15,9 @@ class ResourceCache;
 /// stop with it: when it is destroyed, each resource that it has not reported is reported as failed.
 class IResourceLoader : public Engine::Component {
 public:
+    /// The error text of a resource whose loader was destroyed before it could report it.
+    static constexpr std::string_view kGoneText = "its loader was destroyed while it loaded";
+
     /// One that has been accepted and not yet reported is ignored.
     virtual void LoadResource(Resource& res) = 0;
     /// Whether the resource will be reported, and can no longer be withdrawn.

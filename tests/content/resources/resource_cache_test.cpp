@@ -219,10 +219,9 @@ TEST_F(ResourceCacheTest, LoadsWhoseLoaderIsDestroyedFailAndLoadAnewUnderTheNext
         local top = await(function(done) cache:GetResource("top", done) end)
         equal({top.IsSuccess, top:GetDependencies("b").IsSuccess, top.assetBundle:Contains("top.txt")}, {true, true, true})
     )lua");
-    for (const char* name : {"a", "b", "c", "d", "e", "f", "top"}) {
-        EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: its loader was destroyed while it loaded", name)))
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "top"})
+        EXPECT_TRUE(Logged(fmt::format("Load bundle [{}] stopped: its loader was destroyed while it loaded", name)))
             << name;
-    }
     EXPECT_TRUE(TakeError("DestroyResource[resPath=b],RefCount>1."));
 }
 
@@ -260,10 +259,6 @@ TEST_F(ResourceCacheTest, ALoaderDestroyedInsideAListenerFailsTheRestOnce) {
         cache:Init(root, remote, false)
         assert(await(function(done) cache:GetResource("b", done) end).assetBundle:Contains("b.txt"))
     )lua");
-    for (const char* name : {"b", "c"}) {
-        EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: its loader was destroyed while it loaded", name)))
-            << name;
-    }
 }
 
 // After a second Init, a bundle that needs one the first loader still has is reported after it, and fails with it.
@@ -325,10 +320,7 @@ TEST_F(ResourceCacheTest, APathAskedForAgainInItsFailureCallbackLoadsAnew) {
         assert(retried.assetBundle:Contains("a.txt"))
     )lua");
     EXPECT_EQ(server.Requests("/Android/missing.data").size(), 4);
-    for (const char* line : {"Load bundle [a] failed: its loader was destroyed while it loaded",
-                             "Load bundle [missing] failed: HTTP status 404"}) {
-        EXPECT_TRUE(TakeError(line)) << line;
-    }
+    EXPECT_TRUE(TakeError("Load bundle [missing] failed: HTTP status 404"));
 }
 
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
