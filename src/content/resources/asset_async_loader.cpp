@@ -34,6 +34,7 @@ void AssetAsyncLoader::TearDown() {
     Component::TearDown();
     waiting_.clear();
     for (const Resource::AssetHandler& answer : std::exchange(unanswered_, {})) Engine::Guard([&] { answer(nullptr); });
+    Engine::DestroyImmediate(whole_.Get());
 }
 
 void AssetAsyncLoader::Enqueue(Engine::Routine request) {

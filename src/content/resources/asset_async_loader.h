@@ -14,6 +14,8 @@ class AssetAsyncLoader : public Engine::Component {
 public:
     static constexpr int MaxLoadingCount = 3;
 
+    /// A loader that preloads through this one, which is destroyed with it.
+    void GoWith(Engine::Component& whole) { whole_ = whole; }
     void PreloadResAssetBundleAsset(Resource& res, Resource::Handler callback);
     /// A resource that has not loaded successfully gives null, and so does every request that the loader still has
     /// when it is destroyed.
@@ -30,6 +32,7 @@ private:
 
     std::deque<Engine::Routine> waiting_;
     std::list<Resource::AssetHandler> unanswered_;
+    Engine::Handle<Engine::Component> whole_;
     int loadingCount_ = 0;
 };
 

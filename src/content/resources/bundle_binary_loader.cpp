@@ -66,6 +66,7 @@ Routine BundleBinaryLoader::Work() {
 void BundleBinaryLoader::TearDown() {
     Component::TearDown();
     waiting_.clear();
+    Engine::DestroyImmediate(whole_.Get());
 }
 
 Routine BundleBinaryLoader::FetchBundle(Resource::Ptr res, std::string url) {

@@ -19,6 +19,8 @@ public:
     /// Called, in a later frame than the request, when a transfer has ended.
     void SetResAssetLoadedCallback(Resource::Handler callback) { onLoaded_ = std::move(callback); }
 
+    /// The loader that this one works for, which is destroyed with it.
+    void GoWith(Engine::Component& whole) { whole_ = whole; }
     void RequestAsset(Resource& res);
     bool HasIdleLoader() const { return running_ < MAX_CONCUR_COUNT; }
 
@@ -33,6 +35,7 @@ private:
     int running_ = 0;
     bool usesCache_ = false;
     Resource::Handler onLoaded_;
+    Engine::Handle<Engine::Component> whole_;
 };
 
 }  // namespace Framework

@@ -9,8 +9,11 @@
 namespace Framework {
 
 void BundleResourceLoader::Init(AssetAsyncLoader& preloader, bool supportCoraxCachingSystem) {
+    // Without either of its parts, the loader cannot finish its loads.
     preloader_ = preloader;
+    preloader.GoWith(*this);
     binaryLoader_ = GetSceneObject().AddComponent<BundleBinaryLoader>();
+    binaryLoader_->GoWith(*this);
     binaryLoader_->EnableCoraxCachingSystem(supportCoraxCachingSystem);
     binaryLoader_->SetResAssetLoadedCallback({this, &BundleResourceLoader::OnResourceBinaryLoaded});
 }
@@ -31,6 +34,11 @@ std::vector<Resource::Ptr> BundleResourceLoader::TakeUnreported() {
     bundles_.clear();
     stages_.clear();
     return taken;
+}
+
+void BundleResourceLoader::TearDown() {
+    IResourceLoader::TearDown();
+    Engine::DestroyImmediate(binaryLoader_.Get());
 }
 
 void BundleResourceLoader::OnResourceBinaryLoaded(Resource& res) {

@@ -23,6 +23,8 @@ public:
 
 protected:
     std::vector<Resource::Ptr> TakeUnreported() override;
+    /// Its transfers go with it.
+    void TearDown() override;
 
 private:
     enum class Stage { FetchingFile, Fetching, Fetched, AwaitingDependencies, Preloading, Ready };

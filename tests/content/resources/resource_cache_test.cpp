@@ -261,6 +261,23 @@ TEST_F(ResourceCacheTest, ALoaderDestroyedInsideAListenerFailsTheRestOnce) {
     )lua");
 }
 
+// A script reaches the loaders' parts as plain components: the asset loader, the loader and the transfers.
+TEST_F(ResourceCacheTest, ALoaderGoesWithEitherOfItsParts) {
+    bundles.Add("a", {{"a.txt", "a"}});
+    Boot();
+    Lua(R"lua(
+        for part, left in pairs {[2] = 1, [4] = 2} do
+            local host = Engine.SceneObject.New("Host")
+            cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+            local parts, heard = host:GetComponents(Engine.Component), nil
+            cache:GetResource("a", function(res) heard = res end)
+            Engine.Object.DestroyImmediate(parts[part])
+            equal({heard.ErrorText, #host:GetComponents(Engine.Component)}, {"its loader was destroyed while it loaded", left})
+            fails("no loader", cache.GetResource, cache, "a")
+        end
+    )lua");
+}
+
 // After a second Init, a bundle that needs one the first loader still has is reported after it, and fails with it.
 TEST_F(ResourceCacheTest, ABundleWaitsForADependencyThatAnEarlierLoaderHas) {
     bundles.Add("x", {{"x.txt", "x"}}, {"d"}).Add("y", {{"y.txt", "y"}}, {"e"});
