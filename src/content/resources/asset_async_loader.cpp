@@ -21,7 +21,20 @@ void AssetAsyncLoader::PreloadResAssetBundleAsset(Resource& res, Resource::Handl
 void AssetAsyncLoader::GetAssetAsync(Resource& res, Resource::AssetHandler callback, Resource::AssetQuery query) {
     if (IsDirectMode()) return callback(res.GetAsset(query));
     if (res.StoredObject() || !res.IsSuccess()) return callback(res.StoredObject());
-    Enqueue(res.GetAssetAsync(std::move(query), std::move(callback)));
+    const auto unanswered = unanswered_.insert(unanswered_.end(), std::move(callback));
+    Enqueue(res.GetAssetAsync(std::move(query), [this, unanswered](Engine::Object* asset) {
+        const Resource::AssetHandler answer = std::move(*unanswered);
+        unanswered_.erase(unanswered);
+        answer(asset);
+    }));
+}
+
+// The routines stop first, so that none answers after the list is taken.
+void AssetAsyncLoader::TearDown() {
+    Component::TearDown();
+    waiting_.clear();
+    for (const Resource::AssetHandler& answer : std::exchange(unanswered_, {})) Engine::Guard([&] { answer(nullptr); });
+    Engine::DestroyImmediate(whole_.Get());
 }
 
 void AssetAsyncLoader::Enqueue(Engine::Routine request) {

@@ -41,7 +41,6 @@ std::string TakeBundle(Resource& res, Engine::BundleRequest& request) {
 }  // namespace
 
 void BundleBinaryLoader::RequestAsset(Resource& res) {
-    res.Retain();
     waiting_.push_back(SharedFrom(res));
     if (HasIdleLoader()) StartLastingRoutine(Work());
 }
@@ -58,10 +57,16 @@ Routine BundleBinaryLoader::Work() {
         } catch (const std::exception& error) {
             res->ErrorText = error.what();
         }
-        res->Release();
         Engine::Guard([&] { onLoaded_(*res); });
     }
     --running_;
+}
+
+// A routine that is reporting when its object is destroyed runs on until its next wait; it starts no other transfer.
+void BundleBinaryLoader::TearDown() {
+    Component::TearDown();
+    waiting_.clear();
+    Engine::DestroyImmediate(whole_.Get());
 }
 
 Routine BundleBinaryLoader::FetchBundle(Resource::Ptr res, std::string url) {

@@ -7,7 +7,8 @@
 
 namespace Framework {
 
-/// Transfers resources, a few at a time and in order of arrival. A failure shows in the resource's error text.
+/// Transfers resources, a few at a time and in order of arrival, for the loader that holds them. A failure shows in the
+/// resource's error text. Transfers stop with the component, without a call.
 class BundleBinaryLoader : public Engine::Component {
 public:
     static constexpr int MAX_CONCUR_COUNT = 5;
@@ -18,8 +19,13 @@ public:
     /// Called, in a later frame than the request, when a transfer has ended.
     void SetResAssetLoadedCallback(Resource::Handler callback) { onLoaded_ = std::move(callback); }
 
+    /// The loader that this one works for, which is destroyed with it.
+    void GoWith(Engine::Component& whole) { whole_ = whole; }
     void RequestAsset(Resource& res);
     bool HasIdleLoader() const { return running_ < MAX_CONCUR_COUNT; }
+
+protected:
+    void TearDown() override;
 
 private:
     Engine::Routine Work();
@@ -29,6 +35,7 @@ private:
     int running_ = 0;
     bool usesCache_ = false;
     Resource::Handler onLoaded_;
+    Engine::Handle<Engine::Component> whole_;
 };
 
 }  // namespace Framework

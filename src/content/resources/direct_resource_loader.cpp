@@ -43,6 +43,14 @@ void DirectResourceLoader::RemoveResource(Resource& res) {
     if (std::erase(waiting_, SharedFrom(res))) res.Release();
 }
 
+std::vector<Resource::Ptr> DirectResourceLoader::TakeUnreported() {
+    std::vector<Resource::Ptr> taken;
+    if (loading_) taken.push_back(std::move(loading_));
+    std::ranges::move(waiting_, std::back_inserter(taken));
+    waiting_.clear();
+    return taken;
+}
+
 Engine::Routine DirectResourceLoader::Work() {
     while (!waiting_.empty()) {
         loading_ = std::move(waiting_.front());

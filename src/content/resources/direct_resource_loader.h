@@ -17,6 +17,9 @@ public:
     void RemoveResource(Resource& res) override;
     bool HasIdleLoader() const { return !loading_; }
 
+protected:
+    std::vector<Resource::Ptr> TakeUnreported() override;
+
 private:
     Engine::Routine Work();
 

@@ -35,23 +35,33 @@ void CheckKind(const Resource& known, ResourceType asked) {
                                   known.ResPath, static_cast<int>(asked), static_cast<int>(known.ResType)));
 }
 
+// A failed load is not given to a request, nor to a bundle that needs it, even while someone still holds it: it is
+// loaded anew. So a listener that asks for the path again when it hears of the failure starts a new load.
+bool IsReusable(const Resource& res) {
+    return !res.IsDestroy() && !(res.IsDone && !res.IsSuccess());
+}
+
 }  // namespace
 
+// Nothing changes unless the object takes the loaders: one that is being destroyed takes none.
 void ResourceCache::Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem) {
-    mode_ = loadMode;
-    assetLoader_ = hangGO.AddComponent<AssetAsyncLoader>();
+    auto& assetLoader = hangGO.AddComponent<AssetAsyncLoader>();
+    IResourceLoader* loader = nullptr;
     if (loadMode == ResourceLoadMode::Direct) {
-        loader_ = hangGO.AddComponent<DirectResourceLoader>();
+        loader = &hangGO.AddComponent<DirectResourceLoader>();
     } else {
-        auto& loader = hangGO.AddComponent<BundleResourceLoader>();
-        loader.Init(*assetLoader_, supportCoraxCachingSystem);
-        loader_ = loader;
+        auto& bundleLoader = hangGO.AddComponent<BundleResourceLoader>();
+        bundleLoader.Init(assetLoader, supportCoraxCachingSystem);
+        loader = &bundleLoader;
     }
+    mode_ = loadMode;
+    assetLoader_ = assetLoader;
+    loader_ = *loader;
     loader_->ReportTo(*this);
 }
 
 bool ResourceCache::IsInitialized() const {
-    return loader_ && assetLoader_;
+    return loader_ && !loader_->IsGone() && assetLoader_;
 }
 
 void ResourceCache::RequireInit() const {
@@ -68,7 +78,7 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
                                          ResourceType resType, bool needPreloadAsset) {
     RequireInit();
     const auto found = resources_.find(KeyOf(resPath, resType));
-    const Resource::Ptr known = found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
+    const Resource::Ptr known = found == resources_.end() || !IsReusable(*found->second) ? nullptr : found->second;
     if (known && resType != ResourceType::ASSET_BUNDLE) CheckKind(*known, resType);
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
@@ -138,7 +148,8 @@ void ResourceCache::LoadWithDependencies(const Resource::Ptr& res) {
             continue;
         }
         const std::string& name = visit.names[visit.dependencies.size()];
-        const Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
+        Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
+        if (known && !IsReusable(*known)) known = nullptr;
         if (known) CheckKind(*known, ResourceType::ASSET_BUNDLE);
         const Resource::Ptr dependency = known ? known : Enter(name, ResourceType::ASSET_BUNDLE);
         visit.dependencies.push_back(dependency);
@@ -179,8 +190,11 @@ const Resource* FirstFailedDependency(const Resource& res) {
     return nullptr;
 }
 
-// Files of other kinds have their fetch's line, which names the address and the error.
+// Files of other kinds have their fetch's line, which names the address and the error. A load that stopped with its
+// loader did not fail: that is how every load in flight ends when the client closes.
 void LogBundleFailure(const Resource& res) {
+    if (res.ErrorText == IResourceLoader::kGoneText)
+        return CLogger::LogWarn(fmt::format("Load bundle [{}] stopped: {}", res.ResPath, res.ErrorText));
     const auto& dependency = AssetBundleDependency::Instance();
     const bool isUnlisted = dependency.MainManifest() && !dependency.Lists(res.ResPath);
     CLogger::LogError(fmt::format("Load bundle [{}] failed: {}", res.ResPath,
@@ -207,7 +221,24 @@ void ResourceCache::OnResourceDone(Resource& res, bool isSuccess) {
             }
         }
     }
-    if (!isSuccess) DestroyResource(res);
+    if (!isSuccess) ForgetFailedLoad(res);
+}
+
+// So that the next request tries it anew. A failed dependency was kept while the bundles that need it still loaded;
+// it goes with the last of them.
+void ResourceCache::ForgetFailedLoad(Resource& res) {
+    std::vector<Resource::Ptr> failed{SharedFrom(res)};
+    while (!failed.empty()) {
+        const Resource::Ptr next = std::move(failed.back());
+        failed.pop_back();
+        const std::vector<Resource::Ptr> dependencies = next->GetDependencies();
+        DestroyResource(*next);
+        if (!next->IsDestroy()) continue;
+        for (const Resource::Ptr& dependency : dependencies) {
+            if (dependency->IsDone && !dependency->IsSuccess() && dependency->RefCount() <= 1)
+                failed.push_back(dependency);
+        }
+    }
 }
 
 void ResourceCache::DestroyResource(Resource& res) {

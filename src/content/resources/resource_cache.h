@@ -73,6 +73,7 @@ private:
     void LoadWithDependencies(const Resource::Ptr& res);
     bool Holds(const Resource& res) const;
     void DestroyUnheldLoops();
+    void ForgetFailedLoad(Resource& res);
     template <class Predicate>
     void RemoveLastListener(const std::string& resPath, Predicate matches);
     /// Why the resource's manifest was not taken, or nothing when it was.

@@ -1,6 +1,7 @@
 #include "content/resources/resource_loader.h"
 
 #include "content/resources/resource_cache.h"
+#include "platform/diagnostics/debug.h"
 
 namespace Framework {
 
@@ -17,6 +18,19 @@ void IResourceLoader::Report(Resource& res) const {
     res.IsDone = true;
     res.Release();
     if (const auto cache = cache_.lock()) cache->OnResourceDone(res, res.IsSuccess());
+}
+
+// The routines stop first, so that no load ends during the reports. A listener may destroy another loader, ask for the
+// path again or release what it holds: each report is on its own, and none of the resources is this loader's any more.
+void IResourceLoader::TearDown() {
+    isGone_ = true;
+    Component::TearDown();
+    for (const std::shared_ptr<Resource>& res : TakeUnreported()) {
+        if (res->IsDone) continue;
+        res->ReleaseContent();
+        res->ErrorText = kGoneText;
+        Engine::Guard([&] { Report(*res); });
+    }
 }
 
 }  // namespace Framework

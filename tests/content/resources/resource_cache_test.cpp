@@ -183,6 +183,163 @@ TEST_F(ResourceCacheTest, AResourceDestroyedWhileItLoadsKeepsNothingOfItsLoadAnd
         EXPECT_TRUE(TakeError(fmt::format("Load bundle [{}] failed: it was destroyed while it loaded", name))) << name;
 }
 
+// Queued, transferring, fetched and waiting for its turn, a file, and a bundle whose dependency is in flight: each is
+// heard once as failed, keeps nothing of its load, and loads anew under the next loader.
+TEST_F(ResourceCacheTest, LoadsWhoseLoaderIsDestroyedFailAndLoadAnewUnderTheNextOne) {
+    for (const char name : std::string("abcdef")) bundles.Add({name}, {{"x.txt", "x"}});
+    bundles.Add("top", {{"top.txt", "top"}}, {"b"});
+    BootWithManifest();
+    for (const auto& [name, bytes] : bundles.Files())
+        server.Serve("/Android/" + name, Reply{.body = bytes, .held = true});
+    server.Serve("/Android/note", Reply{.body = "text", .held = true});
+    SetGlobal("serverUrl", server.Url());
+    Lua(R"lua(
+        files:SetRemoteResRootPath(serverUrl)
+        host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        heard = {}
+        local function note(res) heard[#heard + 1] = res.ResPath .. (res.IsSuccess and " loaded" or " failed") end
+        for _, name in ipairs {"a", "b", "c", "d", "top", "e", "f"} do cache:GetResource(name, note) end
+        cache:GetResource("note", note, nil, Framework.ResourceType.TEXT)
+    )lua");
+    RunUntil([&] { return server.Requests().size() >= 5; });
+    server.Release("/Android/c.data");
+    Lua(R"lua(
+        waitUntil(function() return #Engine.AssetBundle.GetAllLoaded() == 1 end)
+        Engine.Object.Destroy(host)
+        wait()
+        table.sort(heard)
+        equal(heard, {"a failed", "b failed", "c failed", "d failed", "e failed", "f failed", "note failed", "top failed"})
+        equal({#Engine.AssetBundle.GetAllLoaded(), cache:GetResourceNoLoadIfNotExists("top")}, {0, nil})
+        fails("no loader", cache.GetResource, cache, "a")
+    )lua");
+    for (const auto& [name, bytes] : bundles.Files()) server.Release("/Android/" + name);
+    Lua(R"lua(
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        local top = await(function(done) cache:GetResource("top", done) end)
+        equal({top.IsSuccess, top:GetDependencies("b").IsSuccess, top.assetBundle:Contains("top.txt")}, {true, true, true})
+    )lua");
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "top"})
+        EXPECT_TRUE(Logged(fmt::format("Load bundle [{}] stopped: its loader was destroyed while it loaded", name)))
+            << name;
+    EXPECT_TRUE(TakeError("DestroyResource[resPath=b],RefCount>1."));
+}
+
+// The listener of the first bundle destroys the loaders' object; those of the others, told of their failure inside
+// that, release what they hold, sweep, and try to set the cache up on the dying object.
+TEST_F(ResourceCacheTest, ALoaderDestroyedInsideAListenerFailsTheRestOnce) {
+    for (const char* name : {"a", "b", "c"}) bundles.Add(name, {{fmt::format("{}.txt", name), name}});
+    Boot();
+    ServeBundles();
+    SetGlobal("serverUrl", server.Url());
+    Lua(R"lua(
+        local remote = Framework.ResourceLoadMode.RemoteAssetBundle
+        files:SetRemoteResRootPath(serverUrl)
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, remote, false)
+        local heard = {}
+        cache:GetResource("a", function(res)
+            heard[#heard + 1] = res.ResPath .. tostring(res.IsSuccess)
+            Engine.Object.DestroyImmediate(host)
+        end)
+        for _, name in ipairs {"b", "c"} do
+            cache:GetResource(name, function(res)
+                heard[#heard + 1] = res.ResPath .. tostring(res.IsSuccess)
+                res:Release()
+                res:Release()
+                cache:DestroyUnusedResources()
+                fails("being destroyed", cache.Init, cache, host, Framework.ResourceLoadMode.Direct, false)
+                equal(cache.resLoadMode, remote)
+            end)
+        end
+        waitUntil(function() return #heard == 3 end)
+        wait()
+        equal({heard, #Engine.AssetBundle.GetAllLoaded()}, {{"atrue", "bfalse", "cfalse"}, 0})
+
+        cache:Init(root, remote, false)
+        assert(await(function(done) cache:GetResource("b", done) end).assetBundle:Contains("b.txt"))
+    )lua");
+}
+
+// A script reaches the loaders' parts as plain components: the asset loader, the loader and the transfers.
+TEST_F(ResourceCacheTest, ALoaderGoesWithEitherOfItsParts) {
+    bundles.Add("a", {{"a.txt", "a"}});
+    Boot();
+    Lua(R"lua(
+        for part, left in pairs {[2] = 1, [4] = 2} do
+            local host = Engine.SceneObject.New("Host")
+            cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+            local parts, heard = host:GetComponents(Engine.Component), nil
+            cache:GetResource("a", function(res) heard = res end)
+            Engine.Object.DestroyImmediate(parts[part])
+            equal({heard.ErrorText, #host:GetComponents(Engine.Component)}, {"its loader was destroyed while it loaded", left})
+            fails("no loader", cache.GetResource, cache, "a")
+        end
+    )lua");
+}
+
+// After a second Init, a bundle that needs one the first loader still has is reported after it, and fails with it.
+TEST_F(ResourceCacheTest, ABundleWaitsForADependencyThatAnEarlierLoaderHas) {
+    bundles.Add("x", {{"x.txt", "x"}}, {"d"}).Add("y", {{"y.txt", "y"}}, {"e"});
+    bundles.Add("d", {{"d.txt", "d"}}).Add("e", {{"e.txt", "e"}});
+    BootWithManifest();
+    GoRemote();
+    server.Serve("/Android/d.data", Reply{.body = bundles.Files().at("d.data"), .held = true});
+    server.Serve("/Android/e.data", Reply{.status = 404, .held = true});
+    Lua(R"lua(
+        order = ""
+        local function note(res) order = order .. res.ResPath end
+        cache:GetResource("d", note)
+        cache:GetResource("e", note)
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        x, y = cache:GetResource("x", note), cache:GetResource("y", note)
+    )lua");
+    RunUntil(
+        [&] { return !server.Requests("/Android/x.data").empty() && !server.Requests("/Android/y.data").empty(); });
+    Lua("wait(20)");
+    server.Release("/Android/d.data");
+    server.Release("/Android/e.data");
+    Lua(R"lua(
+        waitUntil(function() return x.IsDone and y.IsDone end)
+        local function before(first, second) return order:find(first) < order:find(second) end
+        equal({#order, before("d", "x"), before("e", "y"), x.IsSuccess, x:GetDependencies("d").IsSuccess, y.ErrorText},
+              {4, true, true, true, true, "its dependency e did not load"})
+    )lua");
+    for (const char* line : {"Load bundle [e] failed: HTTP status 404", "Load bundle [y] failed: its dependency e",
+                             "DestroyResource[resPath=e],RefCount>1."}) {
+        EXPECT_TRUE(TakeError(line)) << line;
+    }
+}
+
+// Once after a failed transfer, once after a second Init whose first loader is then destroyed.
+TEST_F(ResourceCacheTest, APathAskedForAgainInItsFailureCallbackLoadsAnew) {
+    bundles.Add("a", {{"a.txt", "a"}});
+    Boot();
+    GoRemote();
+    Lua(R"lua(
+        function retry(name)
+            cache:GetResource(name, function(failed)
+                assert(not failed.IsSuccess)
+                equal(cache:GetResource(name, function(res) retried = res end), cache:GetResourceNoLoadIfNotExists(name))
+            end)
+        end
+        retry("missing")
+        waitUntil(function() return retried end)
+        equal(retried.ErrorText, "HTTP status 404")
+
+        retried = nil
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        retry("a")
+        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
+        Engine.Object.Destroy(host)
+        waitUntil(function() return retried end)
+        assert(retried.assetBundle:Contains("a.txt"))
+    )lua");
+    EXPECT_EQ(server.Requests("/Android/missing.data").size(), 4);
+    EXPECT_TRUE(TakeError("Load bundle [missing] failed: HTTP status 404"));
+}
+
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
     Boot({{"assets/Android/note", "\xEF\xBB\xBFhello"}});
     Lua(R"lua(
@@ -429,6 +586,26 @@ TEST_F(ResourceCacheTest, AssetRequestsRunThreeAtATimeAndAlwaysFreeTheirSlot) {
     EXPECT_TRUE(TakeError("boom"));
 }
 
+// Three are being read and two wait, besides a request for a loaded resource whose asset is to be preloaded.
+TEST_F(ResourceCacheTest, AssetRequestsWhoseLoaderIsDestroyedAreAnsweredWithNothing) {
+    for (const char name : std::string("abcde")) bundles.Add({name}, {{"x.txt", "x"}});
+    Boot();
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+        local loaded, answers, heard = {}, {}, nil
+        for name in ("abcde"):gmatch(".") do loaded[#loaded + 1] = await(function(done) cache:GetResource(name, done) end) end
+        for _, res in ipairs(loaded) do
+            cache:GetAssetAsync(res, function(asset) answers[#answers + 1] = asset or "none" end)
+        end
+        cache:GetResource("a", function(res) heard = res end, nil, 0, true)
+        Engine.Object.DestroyImmediate(host)
+        equal({answers, heard.ResPath}, {{"none", "none", "none", "none", "none"}, "a"})
+        wait()
+        equal(#answers, 5)
+    )lua");
+}
+
 TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported) {
     Boot({{"assets/Android/main_manifest.data", Testing::BundleOf({{"x.txt", "x"}})}});
     EXPECT_EQ(LoadManifest(), "the bundle main_manifest holds no manifest");
@@ -490,6 +667,25 @@ TEST_F(DirectModeTest, TheEditorReadsTheProjectOneAssetAtATime) {
         equal({withdrawn.IsDestroy, withdrawn.IsDone}, {true, false})
     )lua");
     EXPECT_TRUE(TakeError("missing] failed"));
+}
+
+// One resource is being read and one waits.
+TEST_F(DirectModeTest, ReadsWhoseLoaderIsDestroyedFailAndReadAnewUnderTheNextOne) {
+    install.Write("Assets/GameAssets/note.txt", "hello");
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.Direct, false)
+        local heard = {}
+        local function note(res) heard[#heard + 1] = res.ResPath .. tostring(res.IsSuccess) end
+        cache:GetResource("note.txt", note, nil, Framework.ResourceType.TEXT)
+        cache:GetResource("other.txt", note, nil, Framework.ResourceType.TEXT)
+        Engine.Object.DestroyImmediate(host)
+        equal(heard, {"note.txtfalse", "other.txtfalse"})
+
+        cache:Init(root, Framework.ResourceLoadMode.Direct, false)
+        local note = await(function(done) cache:GetResource("note.txt", done, nil, Framework.ResourceType.TEXT) end)
+        equal(note:GetText(), "hello")
+    )lua");
 }
 
 }  // namespace
