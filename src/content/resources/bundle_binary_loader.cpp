@@ -41,15 +41,16 @@ std::string TakeBundle(Resource& res, Engine::BundleRequest& request) {
 }  // namespace
 
 void BundleBinaryLoader::RequestAsset(Resource& res) {
-    waiting_.push_back(SharedFrom(res));
+    waiting_.emplace_back(SharedFrom(res));
     if (HasIdleLoader()) StartLastingRoutine(Work());
 }
 
 Routine BundleBinaryLoader::Work() {
     ++running_;
     while (!waiting_.empty()) {
-        const Resource::Ptr res = std::move(waiting_.front());
+        Hold held = std::move(waiting_.front());
         waiting_.pop_front();
+        const Resource::Ptr res = held.Get();
         try {
             const std::string url = FileUtils::Instance().FullPathForFile(res->ResPath, res->ResType);
             Routine fetch = res->IsBundle() ? FetchBundle(res, url) : FetchFile(res, url);
@@ -57,6 +58,7 @@ Routine BundleBinaryLoader::Work() {
         } catch (const std::exception& error) {
             res->ErrorText = error.what();
         }
+        held.LetGo();
         Engine::Guard([&] { onLoaded_(*res); });
     }
     --running_;

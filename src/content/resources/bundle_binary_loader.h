@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 
 #include "content/resources/resource.h"
 #include "platform/scene/component.h"
@@ -28,10 +29,27 @@ protected:
     void TearDown() override;
 
 private:
+    /// The loader's count on a resource that it has, given back when the hold ends or lets go, also when a
+    /// transfer stops with the component.
+    class Hold {
+    public:
+        explicit Hold(Resource::Ptr res) : res_(std::move(res)) { res_->Retain(); }
+        Hold(Hold&&) noexcept = default;
+        Hold& operator=(Hold&&) = delete;
+        ~Hold() { LetGo(); }
+        const Resource::Ptr& Get() const { return res_; }
+        void LetGo() {
+            if (res_) std::exchange(res_, nullptr)->Release();
+        }
+
+    private:
+        Resource::Ptr res_;
+    };
+
     Engine::Routine Work();
     Engine::Routine FetchBundle(Resource::Ptr res, std::string url);
 
-    std::deque<Resource::Ptr> waiting_;
+    std::deque<Hold> waiting_;
     int running_ = 0;
     bool usesCache_ = false;
     Resource::Handler onLoaded_;

@@ -36,9 +36,10 @@ std::vector<Resource::Ptr> BundleResourceLoader::TakeUnreported() {
     return taken;
 }
 
+// The transfers go first, so that their counts are given back before the failures are reported.
 void BundleResourceLoader::TearDown() {
-    IResourceLoader::TearDown();
     Engine::DestroyImmediate(binaryLoader_.Get());
+    IResourceLoader::TearDown();
 }
 
 void BundleResourceLoader::OnResourceBinaryLoaded(Resource& res) {

@@ -35,12 +35,6 @@ void CheckKind(const Resource& known, ResourceType asked) {
                                   known.ResPath, static_cast<int>(asked), static_cast<int>(known.ResType)));
 }
 
-// A failed load is not given to a request, nor to a bundle that needs it, even while someone still holds it: it is
-// loaded anew. So a listener that asks for the path again when it hears of the failure starts a new load.
-bool IsReusable(const Resource& res) {
-    return !res.IsDestroy() && !(res.IsDone && !res.IsSuccess());
-}
-
 }  // namespace
 
 // Nothing changes unless the object takes the loaders: one that is being destroyed takes none.
@@ -78,7 +72,7 @@ Resource::Ptr ResourceCache::GetResource(const std::string& resPath, const Resou
                                          ResourceType resType, bool needPreloadAsset) {
     RequireInit();
     const auto found = resources_.find(KeyOf(resPath, resType));
-    const Resource::Ptr known = found == resources_.end() || !IsReusable(*found->second) ? nullptr : found->second;
+    const Resource::Ptr known = found == resources_.end() || found->second->IsDestroy() ? nullptr : found->second;
     if (known && resType != ResourceType::ASSET_BUNDLE) CheckKind(*known, resType);
     if (known && known->IsDone) {
         if (listener && needPreloadAsset && known->IsSuccess()) {
@@ -148,8 +142,7 @@ void ResourceCache::LoadWithDependencies(const Resource::Ptr& res) {
             continue;
         }
         const std::string& name = visit.names[visit.dependencies.size()];
-        Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
-        if (known && !IsReusable(*known)) known = nullptr;
+        const Resource::Ptr known = GetResourceNoLoadIfNotExists(name);
         if (known) CheckKind(*known, ResourceType::ASSET_BUNDLE);
         const Resource::Ptr dependency = known ? known : Enter(name, ResourceType::ASSET_BUNDLE);
         visit.dependencies.push_back(dependency);

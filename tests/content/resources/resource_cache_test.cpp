@@ -206,6 +206,9 @@ TEST_F(ResourceCacheTest, LoadsWhoseLoaderIsDestroyedFailAndLoadAnewUnderTheNext
     server.Release("/Android/c.data");
     Lua(R"lua(
         waitUntil(function() return #Engine.AssetBundle.GetAllLoaded() == 1 end)
+        -- The cache, the loader and its transfers each count on a bundle in flight, or on one queued for them.
+        local a, f = cache:GetResourceNoLoadIfNotExists("a"), cache:GetResourceNoLoadIfNotExists("f")
+        equal({a.RefCount, f.RefCount}, {3, 3})
         Engine.Object.Destroy(host)
         wait()
         table.sort(heard)
@@ -309,35 +312,6 @@ TEST_F(ResourceCacheTest, ABundleWaitsForADependencyThatAnEarlierLoaderHas) {
                              "DestroyResource[resPath=e],RefCount>1."}) {
         EXPECT_TRUE(TakeError(line)) << line;
     }
-}
-
-// Once after a failed transfer, once after a second Init whose first loader is then destroyed.
-TEST_F(ResourceCacheTest, APathAskedForAgainInItsFailureCallbackLoadsAnew) {
-    bundles.Add("a", {{"a.txt", "a"}});
-    Boot();
-    GoRemote();
-    Lua(R"lua(
-        function retry(name)
-            cache:GetResource(name, function(failed)
-                assert(not failed.IsSuccess)
-                equal(cache:GetResource(name, function(res) retried = res end), cache:GetResourceNoLoadIfNotExists(name))
-            end)
-        end
-        retry("missing")
-        waitUntil(function() return retried end)
-        equal(retried.ErrorText, "HTTP status 404")
-
-        retried = nil
-        local host = Engine.SceneObject.New("Host")
-        cache:Init(host, Framework.ResourceLoadMode.RemoteAssetBundle, false)
-        retry("a")
-        cache:Init(root, Framework.ResourceLoadMode.RemoteAssetBundle, false)
-        Engine.Object.Destroy(host)
-        waitUntil(function() return retried end)
-        assert(retried.assetBundle:Contains("a.txt"))
-    )lua");
-    EXPECT_EQ(server.Requests("/Android/missing.data").size(), 4);
-    EXPECT_TRUE(TakeError("Load bundle [missing] failed: HTTP status 404"));
 }
 
 TEST_F(ResourceCacheTest, ListenersAreCalledInOrderEachInAGuard) {
