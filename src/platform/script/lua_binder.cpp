@@ -420,7 +420,9 @@ int CallShapedMethod(lua_State* lua) {
     const auto& method = *static_cast<const MethodInfo*>(closure.subject);
     if (lua_gettop(lua) != static_cast<int>(kSelf + kCount)) return CallMethod(lua);
     const auto context = [&] { return MethodName(lua, method); };
-    const Value* self = kSelf ? LuaHost::Unbox(lua, 1) : nullptr;
+    // The object is known as compiled calls know it, from the live boxes: that takes no call into Lua for the size of
+    // the userdata. Anything else is left to CallMethod, which names what is wrong.
+    const Value* self = kSelf ? closure.host->UnboxContents(lua_touserdata(lua, 1)) : nullptr;
     const int count = CallEntry<kSelf, kKind, kCount, kResults, kFlag>(lua, *closure.host, method.overloads.front(),
                                                                        self, 1 + kSelf, context);
     return count >= 0 ? count : CallMethod(lua);

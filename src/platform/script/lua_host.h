@@ -138,8 +138,8 @@ public:
         const Box* box = BoxAt(lua, index);
         return box ? &box->value : nullptr;
     }
-    /// The same, from the address of a userdata's contents, as compiled code hands it over: null for any address
-    /// that is not the contents of one of this state's live boxes.
+    /// The same, from the address of a userdata's contents, as compiled code hands it over and lua_touserdata gives
+    /// it: null for any address that is not the contents of one of this state's live boxes.
     const Value* UnboxContents(const void* contents) const {
         return liveBoxes_.Contains(contents) ? &static_cast<const Box*>(contents)->value : nullptr;
     }

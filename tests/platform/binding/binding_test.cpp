@@ -246,7 +246,12 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
         local wide, V = Test.Probe.Wide(), Engine.Vector3
         wide.a, wide.f = 0, 1e300
         equal({wide.a, wide.f}, {0, 1e300})
-        fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
+        for _, switch in ipairs({jit.off, jit.on}) do
+            switch()
+            for other, kind in pairs({[wide] = "Test.Wide", [io.stdout] = "foreign value", [newproxy(true)] = "foreign value"}) do
+                fails("self: expected Test.Probe, got a " .. kind, Test.Probe.Raise, other, 1)
+            end
+        end
         fails("argument 1: expected Engine.Vector3, got a Test.Wide", V.Dot, wide, V())
         fails("argument 1: expected Engine.Vector3, got a Engine.Color", V.Dot, Engine.Color(1, 1, 1), V())
         fails("argument 1: expected Engine.Vector3, got a Test.Probe", V.Dot, probe, V())
