@@ -39,6 +39,37 @@ int LuaHost::CollectBox(lua_State* lua) {
     return 0;
 }
 
+int LuaHost::SetMetatableKeepingBoxes(lua_State* lua) {
+    const auto& host = *static_cast<const LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const Box* box = BoxAt(lua, 1);
+    if (box && host.liveBoxes_.Contains(box) && !host.HasOwnCollector(lua, 2))
+        return luaL_error(lua, "the metatable of a native object must keep its __gc");
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+// Read raw, as the collector reads it.
+bool LuaHost::HasOwnCollector(lua_State* lua, int metatable) const {
+    if (!lua_istable(lua, metatable)) return false;
+    lua_pushstring(lua, "__gc");
+    lua_rawget(lua, metatable);
+    const bool own =
+        lua_tocfunction(lua, -1) == CollectBox && lua_getupvalue(lua, -1, 1) && lua_touserdata(lua, -1) == this;
+    lua_settop(lua, metatable);
+    return own;
+}
+
+void LuaHost::GuardBoxMetatables() {
+    lua_getglobal(main_, "debug");
+    lua_pushlightuserdata(main_, this);
+    lua_getfield(main_, -2, "setmetatable");
+    lua_pushcclosure(main_, SetMetatableKeepingBoxes, 2);
+    lua_setfield(main_, -2, "setmetatable");
+    lua_pop(main_, 1);
+}
+
 ScriptAnchor::~ScriptAnchor() {
     host->Release(reference);
 }
@@ -47,6 +78,7 @@ LuaHost::LuaHost() : main_(luaL_newstate()) {
     if (!main_) throw Error("there is no memory for a script state");
     luaL_openlibs(main_);
     InstallNestingBounds(*this, main_);
+    GuardBoxMetatables();
 
     lua_pushlightuserdata(main_, this);
     lua_pushcclosure(main_, HandleError, 1);

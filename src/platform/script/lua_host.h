@@ -222,6 +222,12 @@ private:
     static int CollectRecord(lua_State* lua);
     /// The __gc of a box, with its host as upvalue: drops the value, and the box from the live ones.
     static int CollectBox(lua_State* lua);
+    /// debug.setmetatable, which refuses to give a live box a metatable without its __gc: freed without it, the box
+    /// would stay among the live ones, and whatever userdata came to lie where it lay would be read as a box.
+    static int SetMetatableKeepingBoxes(lua_State* lua);
+    /// Whether the value at `metatable` is a table whose __gc is this host's CollectBox. Drops what lies above it.
+    bool HasOwnCollector(lua_State* lua, int metatable) const;
+    void GuardBoxMetatables();
 
     /// Whether a catch handler runs, on this thread, from which this use comes.
     static bool IsHandlingAnException() {
