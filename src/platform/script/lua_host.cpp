@@ -34,9 +34,24 @@ const void* FunctionAt(lua_State* lua, int level) {
 int LuaHost::CollectBox(lua_State* lua) {
     const Box* box = BoxAt(lua, 1);
     if (!box) return 0;
-    static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->liveBoxes_.Remove(box);
-    const_cast<Box*>(box)->value = Value();
+    auto& host = *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    host.liveBoxes_.Remove(box);
+    host.DropFinalised(std::exchange(const_cast<Box*>(box)->value, Value()));
     return 0;
+}
+
+// Where there is no memory to keep it, the value goes at once, as it would with no call running.
+void LuaHost::DropFinalised(Value value) {
+    if (!NativeCall::caller) return;
+    try {
+        finalisedInCalls_.push_back(std::move(value));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// What a value releases may use the state again, and finalise more.
+void LuaHost::ReleaseFinalisedInCalls() {
+    while (!finalisedInCalls_.empty()) std::exchange(finalisedInCalls_, {}).clear();
 }
 
 int LuaHost::SetMetatableKeepingBoxes(lua_State* lua) {
@@ -105,6 +120,7 @@ void LuaHost::Close() {
     if (depth_ > 0) {
         closing_ = shared_from_this();
     } else if (main_) {
+        ReleaseFinalisedInCalls();
         lua_close(std::exchange(main_, nullptr));
     }
 }

@@ -76,7 +76,9 @@ public:
     }
     void Leave(int top) {
         lua_settop(main_, top);
-        if (--depth_ == 0 && closing_) std::exchange(closing_, nullptr)->Close();
+        if (--depth_ > 0) return;
+        if (!finalisedInCalls_.empty()) ReleaseFinalisedInCalls();
+        if (closing_) std::exchange(closing_, nullptr)->Close();
     }
     /// Whether the error handler is on top of the stack at the start of this use, without being pushed.
     bool IsOutermost() const { return depth_ == 1; }
@@ -222,6 +224,10 @@ private:
     static int CollectRecord(lua_State* lua);
     /// The __gc of a box, with its host as upvalue: drops the value, and the box from the live ones.
     static int CollectBox(lua_State* lua);
+    /// A box's value that is finalised while a native call runs, which may be working on it, as when a script calls the
+    /// finaliser of that call's object by hand: it is released once the outermost use of the state has ended.
+    void DropFinalised(Value value);
+    void ReleaseFinalisedInCalls();
     /// debug.setmetatable, which refuses to give a live box a metatable without its __gc: freed without it, the box
     /// would stay among the live ones, and whatever userdata came to lie where it lay would be read as a box.
     static int SetMetatableKeepingBoxes(lua_State* lua);
@@ -306,6 +312,8 @@ private:
     /// Of a script's error on its way back up through native code: its text, and the C function that raises it.
     std::string passingMessage_;
     const void* passingRaiser_ = nullptr;
+
+    std::vector<Value> finalisedInCalls_;
 
     std::mutex orphanMutex_;
     std::atomic<bool> hasOrphans_ = false;

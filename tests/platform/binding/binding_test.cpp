@@ -73,6 +73,15 @@ struct Ticket : Shared {
     int number;
 };
 
+/// Runs a script function, then changes itself.
+struct Relay : Shared {
+    void Run(const ScriptFunction& function) {
+        function();
+        text += "!";
+    }
+    std::string text = std::string(64, '.');
+};
+
 struct RoundTransform : Transform {
     float radius = 2;
 };
@@ -82,6 +91,7 @@ void Declare(Registry& registry) {
     registry.Enum<Mood>("Test.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
     registry.Class<Stop>("Test.Stop").Field("at", &Stop::at, kContent).Field("pause", &Stop::pause, kContent);
     registry.Class<Ticket>("Test.Ticket").Constructor<int>(Defaults(7)).ReadOnly("number", &Ticket::number);
+    registry.Class<Relay>("Test.Relay").Constructor<>().Method("Run", &Relay::Run).ReadOnly("text", &Relay::text);
     registry.Class<RoundTransform, Transform>("Test.RoundTransform").Field("radius", &RoundTransform::radius, kScripts);
     registry.Class<Label>("Test.Label").Constructor<std::string>().Field("text", &Label::text, kScripts);
     registry.Class<Wide>("Test.Wide").Field("a", &Wide::a, kScripts).Field("f", &Wide::f, kScripts);
@@ -348,6 +358,20 @@ TEST_F(BindingTest, AClassMetWithoutMemoryLeavesNothingHeld) {
         local sensor = go:GetComponent(Test.Sensor)
         sensor.count = 3
         equal({sensor.count, Test.Label("read").text}, {3, "read"})
+    )lua");
+}
+
+// A script that calls the finaliser of a native call's own object by hand, from inside that call, leaves the object
+// to the call until it has returned; afterwards it is gone.
+TEST_F(BindingTest, AFinaliserCalledInsideACallOnItsObjectWaitsForTheCall) {
+    Lua(R"lua(
+        local relay = Test.Relay()
+        local gc = debug.getmetatable(relay).__gc
+        relay:Run(function()
+            gc(relay)
+            fails("expected Test.Relay, got nil", relay.Run, relay, print)
+        end)
+        fails("expected Test.Relay, got nil", function() return relay.text end)
     )lua");
 }
 
