@@ -141,9 +141,12 @@ public:
         return box ? &box->value : nullptr;
     }
     /// The same, from the address of a userdata's contents, as compiled code hands it over and lua_touserdata gives
-    /// it: null for any address that is not the contents of one of this state's live boxes.
+    /// it: null for any address that is not the contents of one of this state's live boxes. The mark is checked as
+    /// well, for a box that a script freed through the debug library without its finaliser, by taking the __gc out of
+    /// its class's metatable: its address stays in the set, and another userdata may come to lie there.
     const Value* UnboxContents(const void* contents) const {
-        return liveBoxes_.Contains(contents) ? &static_cast<const Box*>(contents)->value : nullptr;
+        const auto* box = static_cast<const Box*>(contents);
+        return liveBoxes_.Contains(box) && box->mark == &kBoxMark ? &box->value : nullptr;
     }
     /// Pushes a script's own copy of a record, held in the bytes of a new userdata (see lua_records.cpp).
     void PushRecord(lua_State* lua, const RecordType& type, const void* data);

@@ -303,6 +303,21 @@ TEST_F(BindingTest, ABoxKeepsItsFinaliser) {
                 fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
             end
         end
+        -- Taken out of the class's metatable, the finaliser leaves the boxes' addresses behind them: a record made
+        -- where one lay is still no object.
+        local tickets = debug.getmetatable(Test.Ticket(0))
+        tickets.__gc = nil
+        for i = 1, 500 do Test.Ticket(i) end
+        collectgarbage()
+        collectgarbage()
+        tickets.__gc = gc
+        for i = 1, 1000 do
+            wides[i] = Test.Probe.Wide()
+            wides[i].f = 6 + 4 * 2 ^ -50
+        end
+        for _, wide in ipairs(wides) do
+            fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
+        end
     )lua");
 }
 
