@@ -1,5 +1,9 @@
 #include "content/download/resumable_fetch.h"
 
+#include <filesystem>
+#include <mutex>
+#include <set>
+
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
@@ -14,6 +18,25 @@ namespace {
 
 constexpr int kWholeContent = 200;
 constexpr int kPartialContent = 206;
+
+/// One text for every name of a file: absolute, without "." and "..", and with its links resolved as far as they
+/// exist.
+std::string ClaimKey(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return (error ? absolute.lexically_normal() : resolved).string();
+}
+
+struct Claims {
+    std::mutex mutex;
+    std::set<std::string> held;
+};
+
+Claims& TheClaims() {
+    static Claims claims;
+    return claims;
+}
 
 HttpError TooLong(std::int64_t maxLength) {
     return {HttpFailure::BrokenResponse, fmt::format("the file is longer than {} bytes", maxLength)};
@@ -114,6 +137,19 @@ private:
 };
 
 }  // namespace
+
+PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    if (!claims.held.insert(key_).second)
+        throw Engine::Error("\"{}\" is being written by another download", path);
+}
+
+PathClaim::~PathClaim() {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    claims.held.erase(key_);
+}
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {
     if (fetch.length > fetch.maxLength) throw TooLong(fetch.maxLength);
