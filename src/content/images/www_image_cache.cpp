@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/clogger.h"
+#include "platform/runtime/local.h"
 #include "platform/render/texture_2d.h"
 #include "platform/web/web_request.h"
 
@@ -72,7 +73,8 @@ void WWWImageCache::LoadNext() {
 }
 
 Engine::Routine WWWImageCache::Load(Entry res) {
-    const auto request = Engine::WebRequest::Send(res->url);
+    const auto deadline = std::chrono::duration<float>(Engine::Local<WwwImageLimits>().loadDeadline);
+    const auto request = Engine::WebRequest::Send(res->url, {.timeoutSeconds = deadline.count()});
     co_await request;
     res->ErrorText = request->ErrorText();
     try {

@@ -3,6 +3,8 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/web/http.h"
+#include "support/paced_http_server.h"
 
 namespace {
 
@@ -164,6 +166,26 @@ TEST_F(WwwImageTest, AnImageTriesAgainAfterFiveSeconds) {
     face.ClearImage();
     EXPECT_EQ(image.GetSprite(), nullptr);
     EXPECT_EQ(cache.GetResource(server.Url("/face"), nullptr)->RefCount(), 1);
+}
+
+// A server that trickles just fast enough never stalls, yet must not hold the three loads for good.
+TEST_F(WwwImageTest, ALoadThatTricklesForeverEndsAtItsDeadline) {
+    using namespace std::chrono_literals;
+    Local<WebLimits>().stallTimeout = 200ms;
+    Local<WebLimits>().minBytesPerStall = 10;
+    Local<WwwImageLimits>().loadDeadline = 500ms;
+    Testing::PacedHttpServer paced;
+    paced.Serve("/slow", Testing::PacedHttpServer::Trickle(std::string(1 << 20, 'x'), 100, 20ms));
+    std::vector<WWWImageCache::Entry> slow;
+    for (const char* query : {"?1", "?2", "?3"}) slow.push_back(cache.GetResource(paced.Url("/slow") + query, nullptr));
+    server.Serve("/fast", Png(1, 1));
+    const auto fast = cache.GetResource(server.Url("/fast"), nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    RunUntil([&] { return fast->IsDone; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(fast->IsSuccess());
+    for (const auto& entry : slow) EXPECT_TRUE(entry->IsDone && !entry->IsSuccess()) << entry->ErrorText;
+    EXPECT_TRUE(TakeError("Load www image"));
 }
 
 }  // namespace
