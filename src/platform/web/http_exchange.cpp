@@ -198,6 +198,9 @@ void HttpExchange::Finish(CURLcode result) {
     if (result != CURLE_OK && Status() < kFirstErrorStatus) {
         throw HttpError(Classify(result), errorText_[0] ? errorText_ : curl_easy_strerror(result));
     }
+    // libcurl takes a connection that closes inside the head for a reply without a body, and its lines so far, a
+    // length among them that the cut shortened, for the whole head.
+    if (!headEnded_) throw HttpError(HttpFailure::BrokenResponse, "the reply ended inside its head");
     DeliverHead();
 }
 
@@ -212,7 +215,9 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         if (DeclaresALengthInDoubt(exchange.Handle()))
             throw HttpError(HttpFailure::BrokenResponse, "the reply's length is not one number");
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
-        if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
+        if (IsPassing(exchange.Handle(), exchange.Status())) return;
+        exchange.headEnded_ = true;
+        exchange.DeliverHead();
     });
 }
 

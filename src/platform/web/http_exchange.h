@@ -56,6 +56,7 @@ private:
     std::int64_t bodyBytes_ = 0;
     curl_off_t bytesSent_ = 0;
     bool headDelivered_ = false;
+    bool headEnded_ = false;  ///< The final head's blank line has come.
     std::exception_ptr receiverError_;
 };
 

@@ -99,6 +99,19 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     }
 }
 
+// libcurl alone would take the lines so far for the whole head: a length cut short, and no body.
+TEST_F(WebTest, AReplyThatEndsInsideItsHeadIsBroken) {
+    Testing::PacedHttpServer paced;
+    paced.Serve("/cut", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 3");
+    });
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Head}) {
+        head = {};
+        EXPECT_EQ(FailureOf({.url = paced.Url("/cut"), .method = method}), HttpFailure::BrokenResponse);
+        EXPECT_EQ(head.status, 0) << "no head was delivered";
+    }
+}
+
 TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
     const std::string kilobyte(1024, 'x');
     server.Serve("/kilobyte", kilobyte);

@@ -1,0 +1,74 @@
+#include "content/download/resumable_fetch.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files/files.h"
+#include "platform/web/http_session.h"
+#include "support/paced_http_server.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Framework::Download::Fetch;
+using Framework::Download::ResumableFetch;
+
+const std::string kBody = "0123456789abcdefghijklmnopqrstuv";
+
+struct HostileReply {
+    const char* name;
+    std::string reply;
+    std::string onDisk;  ///< What the file holds before the try.
+};
+
+// Every reply, cut at every byte, fails the fetch, and leaves either a start of the file or the file as it was.
+TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
+    const HostileReply replies[] = {
+        {"declared", "HTTP/1.1 200 OK\r\nContent-Length: 32\r\n\r\n" + kBody, "stale"},
+        {"chunked",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n" + kBody.substr(0, 16) + "\r\n10\r\n" +
+             kBody.substr(16) + "\r\n0\r\nX-Trailer: t\r\n\r\n",
+         ""},
+        {"resumed",
+         "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 8-31/32\r\nContent-Length: 24\r\n\r\n" + kBody.substr(8),
+         kBody.substr(0, 8)},
+    };
+    Testing::PacedHttpServer server;
+    Engine::HttpSession session;
+    const Testing::TempFolder folder;
+    for (const HostileReply& hostile : replies) {
+        for (const bool known : {true, false}) {
+            for (std::size_t cut = 0; cut <= hostile.reply.size(); ++cut) {
+                SCOPED_TRACE(fmt::format("{} {} cut at {}", hostile.name, known ? "known" : "unknown", cut));
+                const std::string path = fmt::format("/{}/{}/{}", hostile.name, known, cut);
+                server.Serve(path, [&, cut](Testing::PacedHttpServer::Connection& connection) {
+                    connection.Send(std::string_view(hostile.reply).substr(0, cut));
+                });
+                const std::string file = folder.Write("file", known ? hostile.onDisk : "old");
+                const ResumableFetch fetch{.url = server.Url(path),
+                                           .path = file,
+                                           .length = known ? std::optional<std::int64_t>(32) : std::nullopt,
+                                           .timeout = 2s,
+                                           .onProgress = [](std::int64_t) {}};
+                bool failed = false;
+                try {
+                    Fetch(fetch, session, {});
+                } catch (const std::exception&) {
+                    failed = true;
+                }
+                const std::string onDisk = folder.Read("file");
+                if (!failed) {
+                    EXPECT_EQ(onDisk, kBody);
+                    continue;
+                }
+                if (known) {
+                    EXPECT_TRUE(kBody.starts_with(onDisk) || onDisk == hostile.onDisk) << onDisk;
+                } else {
+                    EXPECT_EQ(onDisk, "old");
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
