@@ -200,7 +200,7 @@ void HttpExchange::Finish(CURLcode result) {
     }
     // libcurl takes a connection that closes inside the head for a reply without a body, and its lines so far, a
     // length among them that the cut shortened, for the whole head.
-    if (!headEnded_) throw HttpError(HttpFailure::BrokenResponse, "the reply ended inside its head or its trailer lines");
+    if (!headEnded_) throw HttpError(HttpFailure::BrokenResponse, "the reply ended inside its head");
     DeliverHead();
 }
 
@@ -210,8 +210,10 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         // libcurl keeps every line, trailers too, for as long as the exchange lasts.
         exchange.headBytes_ += static_cast<std::int64_t>(count);
         exchange.CheckHeadLength();
-        exchange.headEnded_ = EndsHead({bytes, count});
-        if (!exchange.headEnded_) return;
+        const bool ends = EndsHead({bytes, count});
+        // Trailer lines come after the head has been delivered, and libcurl passes on no blank line after them.
+        if (!exchange.headDelivered_) exchange.headEnded_ = ends;
+        if (!ends) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle()))
             throw HttpError(HttpFailure::BrokenResponse, "the reply's length is not one number");

@@ -56,7 +56,7 @@ private:
     std::int64_t bodyBytes_ = 0;
     curl_off_t bytesSent_ = 0;
     bool headDelivered_ = false;
-    bool headEnded_ = false;  ///< The last head, or the trailer lines, have come to their blank line.
+    bool headEnded_ = false;  ///< The last head so far has come to its blank line.
     std::exception_ptr receiverError_;
 };
 

@@ -18,13 +18,14 @@ const std::string kBody = "0123456789abcdefghijklmnopqrstuv";
 struct HostileReply {
     const char* name;
     std::string reply;
-    std::string onDisk;  ///< What the file holds before the try.
+    std::string onDisk;  ///< What the file holds before a try that knows the length; without one, none resumes.
 };
 
-// Every reply, cut at every byte, fails the fetch, and leaves either a start of the file or the file as it was.
+// A reply cut at any byte of its body or before fails the fetch, and leaves either a start of the file or the file
+// as it was; whole, it succeeds.
 TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
     const HostileReply replies[] = {
-        {"declared", "HTTP/1.1 200 OK\r\nContent-Length: 32\r\n\r\n" + kBody, "stale"},
+        {"declared", "HTTP/1.1 200 OK\r\nContent-Length: 32\r\n\r\n" + kBody, ""},
         {"chunked",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n" + kBody.substr(0, 16) + "\r\n10\r\n" +
              kBody.substr(16) + "\r\n0\r\nX-Trailer: t\r\n\r\n",
@@ -38,6 +39,7 @@ TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
     const Testing::TempFolder folder;
     for (const HostileReply& hostile : replies) {
         for (const bool known : {true, false}) {
+            if (!known && !hostile.onDisk.empty()) continue;
             for (std::size_t cut = 0; cut <= hostile.reply.size(); ++cut) {
                 SCOPED_TRACE(fmt::format("{} {} cut at {}", hostile.name, known ? "known" : "unknown", cut));
                 const std::string path = fmt::format("/{}/{}/{}", hostile.name, known, cut);
@@ -57,11 +59,10 @@ TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
                     failed = true;
                 }
                 const std::string onDisk = folder.Read("file");
+                EXPECT_FALSE(failed && cut == hostile.reply.size());
                 if (!failed) {
                     EXPECT_EQ(onDisk, kBody);
-                    continue;
-                }
-                if (known) {
+                } else if (known) {
                     EXPECT_TRUE(kBody.starts_with(onDisk) || onDisk == hostile.onDisk) << onDisk;
                 } else {
                     EXPECT_EQ(onDisk, "old");
