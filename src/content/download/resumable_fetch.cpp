@@ -53,6 +53,8 @@ public:
         if (head.status == kWholeContent || (partial && head.rangeStart == 0)) {
             size_ = 0;
         } else if (!partial || head.rangeStart != size_) {
+            // A server that misplaces the range would misplace it on every try: the next one asks for the whole file.
+            if (partial) DiscardAtHead();
             throw HttpError(HttpFailure::Other,
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
@@ -117,13 +119,21 @@ public:
     }
 
 private:
+    void DiscardAtHead() {
+        refusedAtHead_ = true;
+        Discard();
+    }
+
     /// A file that would end past `end`, as its head declares or as its bytes show, is another file than the
     /// expected one, or one without end: none of it is worth resuming.
     void CheckLength(std::int64_t end) {
         const bool wrong = fetch_.length && end > *fetch_.length;
         if (!wrong && end <= fetch_.maxLength) return;
-        refusedAtHead_ = !file_ && !replacement_;
-        Discard();
+        if (file_ || replacement_) {
+            Discard();
+        } else {
+            DiscardAtHead();
+        }
         if (wrong) throw WrongLength();
         throw TooLong(fetch_.maxLength);
     }
