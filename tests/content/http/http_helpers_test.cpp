@@ -283,4 +283,25 @@ TEST_F(HttpHelpers, AScriptsDownloadIntoAFileOfTheUpdateFailsWhileTheUpdateHasIt
     EXPECT_TRUE(folder.Read("tmp/f.zip") == content);
 }
 
+// The callback may start the next download into the same file, or the same download again.
+TEST_F(HttpHelpers, ADownloadStartedAgainInsideItsCallbackRuns) {
+    server.ServeOnce("/file", Reply{.body = content});  // The length.
+    server.ServeOnce("/file", Reply{.body = content, .cutAfter = 1000});
+    server.Serve("/file", content);
+    Lua(R"lua(
+        local outcomes, again = {}
+        local first = http:DownLoadFile(site .. "/file", file, function(progress, status, error)
+            outcomes[#outcomes + 1] = status
+            again = http:DownLoadFile(site .. "/file", file, function(_, status) outcomes[#outcomes + 1] = status end)
+        end)
+        waitUntil(function() return #outcomes == 2 end)
+        equal(outcomes, {-1, 1})
+        first:DownLoad()
+        waitUntil(function() return first.Status ~= 0 end)
+        equal({first.Status, again.Status}, {1, 1})
+    )lua");
+    EXPECT_TRUE(folder.Read("file") == content);
+    EXPECT_EQ(server.Requests("/file").back().method, "HEAD") << "the file was complete";
+}
+
 }  // namespace
