@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kWholeContent = 200;
 constexpr int kPartialContent = 206;
+constexpr int kRangeNotSatisfiable = 416;
 
 /// One text for every name of a file: absolute, without "." and "..", and with its links resolved as far as they
 /// exist.
@@ -118,11 +119,13 @@ public:
             fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
     }
 
-private:
+    /// Empties the file, for a reply refused at its head: the next try asks for the whole file.
     void DiscardAtHead() {
         refusedAtHead_ = true;
         Discard();
     }
+
+private:
 
     /// A file that would end past `end`, as its head declares or as its bytes show, is another file than the
     /// expected one, or one without end: none of it is worth resuming.
@@ -181,9 +184,14 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},
                         std::move(stop));
     } catch (const std::exception& error) {
-        // Without a length the next try starts over, so the bytes would only hold the disk.
-        if (!fetch.length) file.Discard();
         const auto* httpError = dynamic_cast<const HttpError*>(&error);
+        if (!fetch.length) {
+            // Without a length the next try starts over, so the bytes would only hold the disk.
+            file.Discard();
+        } else if (httpError && httpError->Status() == kRangeNotSatisfiable) {
+            // The range lies within the file, so a server that refuses it would refuse it on every try.
+            file.DiscardAtHead();
+        }
         if (httpError && httpError->Failure() == HttpFailure::WrongLength) throw file.WrongLength();
         throw;
     }

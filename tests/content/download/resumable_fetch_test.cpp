@@ -73,26 +73,31 @@ TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
     }
 }
 
-// A server that misplaces the range would do it again and again: the bytes on disk go, and the next try asks for all.
-TEST(ResumableFetch, AReplyThatStartsElsewhereThanAskedMakesTheNextTryStartOver) {
+// A server that misplaces the range, or refuses one within the file, would do it again and again: the bytes on disk
+// go, and the next try asks for all.
+TEST(ResumableFetch, AResumeThatTheServerAnswersWronglyMakesTheNextTryStartOver) {
+    const Testing::Reply wrongReplies[] = {
+        {.body = kBody.substr(4), .status = 206, .headers = {"Content-Range: bytes 4-31/32"}, .honorsRange = false},
+        {.status = 416, .headers = {"Content-Range: bytes */32"}, .honorsRange = false},
+    };
     Testing::HttpServer server;
-    server.ServeOnce("/file", {.body = kBody.substr(4),
-                               .status = 206,
-                               .headers = {"Content-Range: bytes 4-31/32"},
-                               .honorsRange = false});
-    server.Serve("/file", kBody);
     Engine::HttpSession session;
     const Testing::TempFolder folder;
-    const ResumableFetch fetch{.url = server.Url("/file"),
-                               .path = folder.Write("file", kBody.substr(0, 8)),
-                               .length = 32,
-                               .timeout = 2s,
-                               .onProgress = [](std::int64_t) {}};
-    EXPECT_THROW(Fetch(fetch, session, {}), Engine::HttpError);
-    EXPECT_EQ(folder.Read("file"), "");
-    Fetch(fetch, session, {});
-    EXPECT_EQ(folder.Read("file"), kBody);
-    EXPECT_EQ(server.Requests().back().Header("range"), "bytes=0-");
+    for (const Testing::Reply& wrong : wrongReplies) {
+        SCOPED_TRACE(wrong.status);
+        server.ServeOnce("/file", wrong);
+        server.Serve("/file", kBody);
+        const ResumableFetch fetch{.url = server.Url("/file"),
+                                   .path = folder.Write("file", kBody.substr(0, 8)),
+                                   .length = 32,
+                                   .timeout = 2s,
+                                   .onProgress = [](std::int64_t) {}};
+        EXPECT_THROW(Fetch(fetch, session, {}), Engine::HttpError);
+        EXPECT_EQ(folder.Read("file"), "");
+        Fetch(fetch, session, {});
+        EXPECT_EQ(folder.Read("file"), kBody);
+        EXPECT_EQ(server.Requests().back().Header("range"), "bytes=0-");
+    }
 }
 
 }  // namespace
