@@ -126,7 +126,6 @@ public:
     }
 
 private:
-
     /// A file that would end past `end`, as its head declares or as its bytes show, is another file than the
     /// expected one, or one without end: none of it is worth resuming.
     void CheckLength(std::int64_t end) {
@@ -154,8 +153,7 @@ private:
 PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
     Claims& claims = TheClaims();
     const std::lock_guard lock(claims.mutex);
-    if (!claims.held.insert(key_).second)
-        throw Engine::Error("\"{}\" is being written by another download", path);
+    if (!claims.held.insert(key_).second) throw Engine::Error("\"{}\" is being written by another download", path);
 }
 
 PathClaim::~PathClaim() {

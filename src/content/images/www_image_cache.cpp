@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/logging/clogger.h"
-#include "platform/runtime/local.h"
 #include "platform/render/texture_2d.h"
+#include "platform/runtime/local.h"
 #include "platform/web/web_request.h"
 
 namespace Framework {
