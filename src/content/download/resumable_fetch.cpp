@@ -60,6 +60,8 @@ public:
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
         if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
+        // A server may answer an open range with a part of it, and name the whole length.
+        if (partial && head.rangeTotal >= 0) namedLength_ = head.rangeTotal;
         CheckLength(declaredEnd_.value_or(size_));
         if (!fetch_.length) {
             replacement_.emplace(fetch_.path);
@@ -97,6 +99,7 @@ public:
 
     void End() {
         if (replacement_) {
+            if (namedLength_ && size_ != *namedLength_) throw WrongLength();
             replacement_->Commit();
             Engine::Files::SyncFolder(Engine::Paths::FolderOf(fetch_.path));
             return;
@@ -110,10 +113,10 @@ public:
         if (refusedAtHead_) {
             return {HttpFailure::WrongLength,
                     fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, the reply declares {0}",
-                                *declaredEnd_, fetch_.length.value_or(-1))};
+                                declaredEnd_.value_or(size_), fetch_.length.value_or(-1))};
         }
         const bool endedShort = declaredEnd_ && size_ < *declaredEnd_;
-        const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(-1);
+        const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(namedLength_.value_or(-1));
         return {
             HttpFailure::WrongLength,
             fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
@@ -143,6 +146,7 @@ private:
     const ResumableFetch& fetch_;
     std::int64_t size_;
     std::optional<std::int64_t> declaredEnd_;
+    std::optional<std::int64_t> namedLength_;  ///< Of the whole file, as a partial reply names it.
     std::optional<Engine::File> file_;
     std::optional<Engine::ReplacementFile> replacement_;
     bool refusedAtHead_ = false;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/runtime/local.h"
 #include "platform/text/strings.h"
@@ -77,14 +78,22 @@ bool DeclaresALengthInDoubt(CURL* handle) {
     return false;
 }
 
-std::int64_t RangeStart(CURL* handle) {
+/// The number at the start of `text`, or -1.
+std::int64_t LeadingNumber(std::string_view text) {
+    std::int64_t number = -1;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+/// The first byte and the whole length that "Content-Range" names, as "bytes START-END/TOTAL"; -1 for each one that
+/// it does not name.
+std::pair<std::int64_t, std::int64_t> ContentRange(CURL* handle) {
     curl_header* header = nullptr;
-    if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return -1;
+    if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {-1, -1};
     std::string_view text = header->value;
     text.remove_prefix(std::min(text.find_first_of("0123456789*"), text.size()));
-    std::int64_t start = -1;
-    std::from_chars(text.data(), text.data() + text.size(), start);
-    return start;
+    const std::size_t slash = text.find('/');
+    return {LeadingNumber(text), slash == text.npos ? -1 : LeadingNumber(text.substr(slash + 1))};
 }
 
 }  // namespace
@@ -262,7 +271,8 @@ void HttpExchange::DeliverHead() {
     curl_off_t length = -1;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     CheckBodyLength(length);
-    if (receiver_.onHead) receiver_.onHead({status, length, RangeStart(Handle())});
+    const auto [rangeStart, rangeTotal] = ContentRange(Handle());
+    if (receiver_.onHead) receiver_.onHead({status, length, rangeStart, rangeTotal});
 }
 
 int HttpExchange::Status() const {

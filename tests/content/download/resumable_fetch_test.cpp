@@ -100,4 +100,31 @@ TEST(ResumableFetch, AResumeThatTheServerAnswersWronglyMakesTheNextTryStartOver)
     }
 }
 
+// A server may answer an open range with a part of the file that names the whole length: that part is never the file.
+TEST(ResumableFetch, APartThatNamesTheWholeLengthIsNeverTakenForTheFile) {
+    Testing::PacedHttpServer server;
+    server.Serve("/part", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-9/32\r\nContent-Length: 10\r\n\r\n" +
+                        kBody.substr(0, 10));
+    });
+    Engine::HttpSession session;
+    const Testing::TempFolder folder;
+    for (const std::optional<std::int64_t> length : {std::optional<std::int64_t>(32), std::optional<std::int64_t>()}) {
+        SCOPED_TRACE(length ? "known" : "unknown");
+        const ResumableFetch fetch{.url = server.Url("/part"),
+                                   .path = folder.Write("file", "old"),
+                                   .length = length,
+                                   .timeout = 2s,
+                                   .onProgress = [](std::int64_t) {}};
+        try {
+            Fetch(fetch, session, {});
+            ADD_FAILURE() << "a part was taken for the file";
+        } catch (const Engine::HttpError& error) {
+            EXPECT_EQ(error.Failure(), Engine::HttpFailure::WrongLength);
+            EXPECT_STREQ(error.what(), "Download length not fit Error:10/32, expected 32 bytes, received 10");
+        }
+        EXPECT_EQ(folder.Read("file"), length ? kBody.substr(0, 10) : "old");
+    }
+}
+
 }  // namespace
