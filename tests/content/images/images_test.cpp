@@ -188,4 +188,27 @@ TEST_F(WwwImageTest, ALoadThatTricklesForeverEndsAtItsDeadline) {
     EXPECT_TRUE(TakeError("Load www image"));
 }
 
+// A listener that asks again for a URL whose load has just failed gets a new load, not the failed entry at once, which
+// would call it again from within itself.
+TEST_F(WwwImageTest, AListenerThatAsksAgainForAFailedUrlGetsANewLoad) {
+    server.ServeOnce("/face", {.status = 503});
+    server.Serve("/face", Png(4, 2));
+    const std::string url = server.Url("/face");
+    int depth = 0, calls = 0;
+    WWWImageCache::Entry retried;
+    WWWImageCache::LoadHandler retry = [&](WWWImageResource& res) {
+        ++calls;
+        EXPECT_EQ(depth, 0) << "called from within itself";
+        const int outer = std::exchange(depth, depth + 1);
+        if (!res.IsSuccess() && calls < 10) retried = cache.GetResource(url, retry);
+        depth = outer;
+    };
+    const auto failed = cache.GetResource(url, retry);
+    RunUntil([&] { return retried && retried->IsDone; });
+    EXPECT_TRUE(retried->IsSuccess() && retried != failed);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(cache.GetResource(url, nullptr), retried) << "the new entry is the URL's";
+    EXPECT_TRUE(TakeError("Load www image"));
+}
+
 }  // namespace
