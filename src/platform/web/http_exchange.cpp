@@ -42,6 +42,19 @@ bool IsSecure(std::string_view url) {
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+/// More lines than this that give a head's length make it broken, however alike they are.
+constexpr int kMostLengthLines = 8;
+
+/// Whether the line's name starts as the length's does.
+bool NamesALength(std::string_view line) {
+    constexpr std::string_view kName = "Content-Length";
+    return line.size() >= kName.size() && Strings::EqualsIgnoringCase(line.substr(0, kName.size()), kName);
+}
+
+HttpError LengthInDoubt() {
+    return {HttpFailure::BrokenResponse, "the reply's length is not one number"};
+}
+
 /// The blank line that ends a head, or the trailer lines.
 bool EndsHead(std::string_view line) {
     return line == "\r\n" || line == "\n";
@@ -219,13 +232,18 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         // libcurl keeps every line, trailers too, for as long as the exchange lasts.
         exchange.headBytes_ += static_cast<std::int64_t>(count);
         exchange.CheckHeadLength();
-        const bool ends = EndsHead({bytes, count});
+        const std::string_view line(bytes, count);
+        const bool ends = EndsHead(line);
         // Trailer lines come after the head has been delivered, and libcurl passes on no blank line after them.
-        if (!exchange.headDelivered_) exchange.headEnded_ = ends;
+        if (!exchange.headDelivered_) {
+            exchange.headEnded_ = ends;
+            // libcurl finds each of them by walking the whole head, so their number is bounded here.
+            exchange.lengthLines_ = ends ? 0 : exchange.lengthLines_ + NamesALength(line);
+            if (exchange.lengthLines_ > kMostLengthLines) throw LengthInDoubt();
+        }
         if (!ends) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
-        if (DeclaresALengthInDoubt(exchange.Handle()))
-            throw HttpError(HttpFailure::BrokenResponse, "the reply's length is not one number");
+        if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
         if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
     });
