@@ -34,6 +34,7 @@ struct Claims {
     std::set<std::string> held;
 };
 
+/// The process's, not a client's: the files are, and a claim may outlive the client whose download took it.
 Claims& TheClaims() {
     static Claims claims;
     return claims;
