@@ -143,6 +143,8 @@ std::chrono::milliseconds DownloadThread::Try(DownloadTask& task, Engine::HttpSe
         current_ = {task.file, task.fileLength};
     }
     try {
+        // Held until the MD5 has spoken for the file that it checked.
+        const PathClaim claim(record_.StoragePath(task.file));
         // A file from an earlier run that has gone bad is no fault of this one: it is simply fetched again.
         const auto entry = record_.GetDownloadFileInfo(task.file);
         if (!entry || !entry->IsSuccess() || !CheckMD5(task, stop)) {

@@ -1,5 +1,9 @@
 #include "content/download/resumable_fetch.h"
 
+#include <filesystem>
+#include <mutex>
+#include <set>
+
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
@@ -14,6 +18,27 @@ namespace {
 
 constexpr int kWholeContent = 200;
 constexpr int kPartialContent = 206;
+constexpr int kRangeNotSatisfiable = 416;
+
+/// One text for every name of a file: absolute, without "." and "..", and with its links resolved as far as they
+/// exist.
+std::string ClaimKey(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return (error ? absolute.lexically_normal() : resolved).string();
+}
+
+struct Claims {
+    std::mutex mutex;
+    std::set<std::string> held;
+};
+
+/// The process's, not a client's: the files are, and a claim may outlive the client whose download took it.
+Claims& TheClaims() {
+    static Claims claims;
+    return claims;
+}
 
 HttpError TooLong(std::int64_t maxLength) {
     return {HttpFailure::BrokenResponse, fmt::format("the file is longer than {} bytes", maxLength)};
@@ -30,10 +55,14 @@ public:
         if (head.status == kWholeContent || (partial && head.rangeStart == 0)) {
             size_ = 0;
         } else if (!partial || head.rangeStart != size_) {
+            // A server that misplaces the range would misplace it on every try: the next one asks for the whole file.
+            if (partial) DiscardAtHead();
             throw HttpError(HttpFailure::Other,
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
         if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
+        // A server may answer an open range with a part of it, and name the whole length.
+        if (partial && head.rangeTotal >= 0) namedLength_ = head.rangeTotal;
         CheckLength(declaredEnd_.value_or(size_));
         if (!fetch_.length) {
             replacement_.emplace(fetch_.path);
@@ -71,6 +100,7 @@ public:
 
     void End() {
         if (replacement_) {
+            if (namedLength_ && size_ != *namedLength_) throw WrongLength();
             replacement_->Commit();
             Engine::Files::SyncFolder(Engine::Paths::FolderOf(fetch_.path));
             return;
@@ -84,13 +114,19 @@ public:
         if (refusedAtHead_) {
             return {HttpFailure::WrongLength,
                     fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, the reply declares {0}",
-                                *declaredEnd_, fetch_.length.value_or(-1))};
+                                declaredEnd_.value_or(size_), fetch_.length.value_or(-1))};
         }
         const bool endedShort = declaredEnd_ && size_ < *declaredEnd_;
-        const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(-1);
+        const std::int64_t expected = endedShort ? *declaredEnd_ : fetch_.length.value_or(namedLength_.value_or(-1));
         return {
             HttpFailure::WrongLength,
             fmt::format("Download length not fit Error:{0}/{1}, expected {1} bytes, received {0}", size_, expected)};
+    }
+
+    /// Empties the file, for a reply refused at its head: the next try asks for the whole file.
+    void DiscardAtHead() {
+        refusedAtHead_ = true;
+        Discard();
     }
 
 private:
@@ -99,8 +135,11 @@ private:
     void CheckLength(std::int64_t end) {
         const bool wrong = fetch_.length && end > *fetch_.length;
         if (!wrong && end <= fetch_.maxLength) return;
-        refusedAtHead_ = !file_ && !replacement_;
-        Discard();
+        if (file_ || replacement_) {
+            Discard();
+        } else {
+            DiscardAtHead();
+        }
         if (wrong) throw WrongLength();
         throw TooLong(fetch_.maxLength);
     }
@@ -108,12 +147,25 @@ private:
     const ResumableFetch& fetch_;
     std::int64_t size_;
     std::optional<std::int64_t> declaredEnd_;
+    std::optional<std::int64_t> namedLength_;  ///< Of the whole file, as a partial reply names it.
     std::optional<Engine::File> file_;
     std::optional<Engine::ReplacementFile> replacement_;
     bool refusedAtHead_ = false;
 };
 
 }  // namespace
+
+PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    if (!claims.held.insert(key_).second) throw Engine::Error("\"{}\" is being written by another download", path);
+}
+
+PathClaim::~PathClaim() {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    claims.held.erase(key_);
+}
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {
     if (fetch.length > fetch.maxLength) throw TooLong(fetch.maxLength);
@@ -135,9 +187,14 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
                          .onBody = [&](std::string_view piece) { file.Write(piece); }},
                         std::move(stop));
     } catch (const std::exception& error) {
-        // Without a length the next try starts over, so the bytes would only hold the disk.
-        if (!fetch.length) file.Discard();
         const auto* httpError = dynamic_cast<const HttpError*>(&error);
+        if (!fetch.length) {
+            // Without a length the next try starts over, so the bytes would only hold the disk.
+            file.Discard();
+        } else if (httpError && httpError->Status() == kRangeNotSatisfiable) {
+            // The range lies within the file, so a server that refuses it would refuse it on every try.
+            file.DiscardAtHead();
+        }
         if (httpError && httpError->Failure() == HttpFailure::WrongLength) throw file.WrongLength();
         throw;
     }

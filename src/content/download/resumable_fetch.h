@@ -16,6 +16,20 @@ class HttpSession;
 
 namespace Framework::Download {
 
+/// The right to write one file, which one holder at a time has in this process: two downloads into one file would
+/// each count only their own bytes, and both could end well over a file that is neither's. Any thread.
+class PathClaim {
+public:
+    /// Throws an `Engine::Error` while another holds the file, by whatever path it was named.
+    explicit PathClaim(const std::string& path);
+    PathClaim(const PathClaim&) = delete;
+    PathClaim& operator=(const PathClaim&) = delete;
+    ~PathClaim();
+
+private:
+    std::string key_;
+};
+
 struct ResumableFetch {
     std::string url;
     std::string path;
@@ -32,9 +46,12 @@ struct ResumableFetch {
 /// Brings the file to its full length, and asks only for the bytes that it lacks. It starts over when the file is
 /// too long, when the length is unknown, and when the server ignores the range.
 ///
-/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`. Where the length is known, the bytes that arrived stay
-/// for the next try, unless the file proves too long, which leaves it empty. Without a length the reply is written
-/// beside the file, which it replaces once it has ended well: a failed try leaves the file as it was.
+/// The caller holds a `PathClaim` on the file for as long as it counts on what the file holds.
+///
+/// Blocks. Throws an `Engine::HttpError` or `Engine::FileError`. Where the length is known, the bytes that arrived
+/// stay for the next try, unless the file proves too long or the reply starts elsewhere than asked, which leaves it
+/// empty. Without a length the reply is written beside the file, which it replaces once it has ended well: a failed
+/// try leaves the file as it was.
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop);
 
 }  // namespace Framework::Download

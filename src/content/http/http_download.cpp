@@ -79,6 +79,7 @@ void HTTPDownLoad::Run(const std::stop_token& stop) {
 }
 
 void HTTPDownLoad::Transfer(const std::stop_token& stop) {
+    const Framework::Download::PathClaim claim(savePath_);
     // A file that cannot be written fails the download before the server is troubled.
     Engine::File::OpenToAppend(savePath_).Close();
 

@@ -4,6 +4,7 @@
 
 #include "core/logging/clogger.h"
 #include "platform/render/texture_2d.h"
+#include "platform/runtime/local.h"
 #include "platform/web/web_request.h"
 
 namespace Framework {
@@ -15,7 +16,9 @@ void WWWImageResource::Destroy() {
 
 WWWImageCache::Entry WWWImageCache::GetResource(const std::string& url, LoadHandler onComplete) {
     if (url.empty()) CLogger::LogError("[url=], www image path is empty!");
-    const auto [slot, isNew] = entries_.try_emplace(url);
+    auto [slot, isNew] = entries_.try_emplace(url);
+    // A failed entry is still the URL's while its listeners hear of it, and one of them may ask again.
+    if (!isNew && slot->second->IsDone && !slot->second->IsSuccess()) isNew = true;
     if (isNew) slot->second = std::make_shared<WWWImageResource>(url);
     const Entry res = slot->second;
     if (res->IsDone) {
@@ -49,7 +52,8 @@ void WWWImageCache::DestroyResource(WWWImageResource& res) {
     listeners_.erase(kept);
     if (IsLoading(res)) return;
     if (std::erase(waiting_, kept)) res.Release();
-    entries_.erase(res.url);
+    if (const auto entry = entries_.find(res.url); entry != entries_.end() && entry->second == kept)
+        entries_.erase(entry);
     res.Destroy();
 }
 
@@ -72,7 +76,8 @@ void WWWImageCache::LoadNext() {
 }
 
 Engine::Routine WWWImageCache::Load(Entry res) {
-    const auto request = Engine::WebRequest::Send(res->url);
+    const auto deadline = std::chrono::duration<float>(Engine::Local<WwwImageLimits>().loadDeadline);
+    const auto request = Engine::WebRequest::Send(res->url, {.timeoutSeconds = deadline.count()});
     co_await request;
     res->ErrorText = request->ErrorText();
     try {

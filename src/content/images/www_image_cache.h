@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <unordered_map>
 
@@ -11,6 +12,12 @@ class Texture2D;
 }
 
 namespace Framework {
+
+/// The bounds of the URL image loads, as an `Engine::Local`.
+struct WwwImageLimits {
+    /// For a load as a whole: a server that trickles just fast enough not to stall must not hold a slot for good.
+    std::chrono::milliseconds loadDeadline{60'000};
+};
 
 /// The texture of one URL. The cache counts once on it, as do its load and each user who keeps it.
 class WWWImageResource : public Engine::Shared {

@@ -58,6 +58,7 @@ struct HttpResponseHead {
     int status = 0;
     std::int64_t contentLength = -1;  ///< -1 when the server gives none.
     std::int64_t rangeStart = -1;     ///< The first byte that "Content-Range" names; -1 without that header.
+    std::int64_t rangeTotal = -1;     ///< The whole length that "Content-Range" names; -1 without one.
 };
 
 /// Hears a response whose status is below 400: the head once, then the body. Throwing ends the exchange.

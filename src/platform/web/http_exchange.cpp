@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/runtime/local.h"
 #include "platform/text/strings.h"
@@ -39,6 +40,19 @@ bool IsSecure(std::string_view url) {
     return url.size() >= kScheme.size() &&
            std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// More lines than this that give a head's length make it broken, however alike they are.
+constexpr int kMostLengthLines = 8;
+
+/// Whether the line's name starts as the length's does.
+bool NamesALength(std::string_view line) {
+    constexpr std::string_view kName = "Content-Length";
+    return line.size() >= kName.size() && Strings::EqualsIgnoringCase(line.substr(0, kName.size()), kName);
+}
+
+HttpError LengthInDoubt() {
+    return {HttpFailure::BrokenResponse, "the reply's length is not one number"};
 }
 
 /// The blank line that ends a head, or the trailer lines.
@@ -77,14 +91,22 @@ bool DeclaresALengthInDoubt(CURL* handle) {
     return false;
 }
 
-std::int64_t RangeStart(CURL* handle) {
+/// The number at the start of `text`, or -1.
+std::int64_t LeadingNumber(std::string_view text) {
+    std::int64_t number = -1;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+/// The first byte and the whole length that "Content-Range" names, as "bytes START-END/TOTAL"; -1 for each one that
+/// it does not name.
+std::pair<std::int64_t, std::int64_t> ContentRange(CURL* handle) {
     curl_header* header = nullptr;
-    if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return -1;
+    if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {-1, -1};
     std::string_view text = header->value;
     text.remove_prefix(std::min(text.find_first_of("0123456789*"), text.size()));
-    std::int64_t start = -1;
-    std::from_chars(text.data(), text.data() + text.size(), start);
-    return start;
+    const std::size_t slash = text.find('/');
+    return {LeadingNumber(text), slash == text.npos ? -1 : LeadingNumber(text.substr(slash + 1))};
 }
 
 }  // namespace
@@ -198,6 +220,9 @@ void HttpExchange::Finish(CURLcode result) {
     if (result != CURLE_OK && Status() < kFirstErrorStatus) {
         throw HttpError(Classify(result), errorText_[0] ? errorText_ : curl_easy_strerror(result));
     }
+    // libcurl takes a connection that closes inside the head for a reply without a body, and its lines so far, a
+    // length among them that the cut shortened, for the whole head.
+    if (!headEnded_) throw HttpError(HttpFailure::BrokenResponse, "the reply ended inside its head");
     DeliverHead();
 }
 
@@ -207,10 +232,18 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         // libcurl keeps every line, trailers too, for as long as the exchange lasts.
         exchange.headBytes_ += static_cast<std::int64_t>(count);
         exchange.CheckHeadLength();
-        if (!EndsHead({bytes, count})) return;
+        const std::string_view line(bytes, count);
+        const bool ends = EndsHead(line);
+        // Trailer lines come after the head has been delivered, and libcurl passes on no blank line after them.
+        if (!exchange.headDelivered_) {
+            exchange.headEnded_ = ends;
+            // libcurl finds each of them by walking the whole head, so their number is bounded here.
+            exchange.lengthLines_ = ends ? 0 : exchange.lengthLines_ + NamesALength(line);
+            if (exchange.lengthLines_ > kMostLengthLines) throw LengthInDoubt();
+        }
+        if (!ends) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
-        if (DeclaresALengthInDoubt(exchange.Handle()))
-            throw HttpError(HttpFailure::BrokenResponse, "the reply's length is not one number");
+        if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
         if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
     });
@@ -256,7 +289,8 @@ void HttpExchange::DeliverHead() {
     curl_off_t length = -1;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     CheckBodyLength(length);
-    if (receiver_.onHead) receiver_.onHead({status, length, RangeStart(Handle())});
+    const auto [rangeStart, rangeTotal] = ContentRange(Handle());
+    if (receiver_.onHead) receiver_.onHead({status, length, rangeStart, rangeTotal});
 }
 
 int HttpExchange::Status() const {

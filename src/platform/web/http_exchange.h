@@ -56,6 +56,8 @@ private:
     std::int64_t bodyBytes_ = 0;
     curl_off_t bytesSent_ = 0;
     bool headDelivered_ = false;
+    int lengthLines_ = 0;     ///< In the head so far.
+    bool headEnded_ = false;  ///< The last head so far has come to its blank line.
     std::exception_ptr receiverError_;
 };
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "content/bindings.h"
+#include "content/download/breakpoint_transfer_mgr.h"
+#include "content/download/download_thread.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
+#include "platform/crypto/md5.h"
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "support/client_test.h"
@@ -221,6 +224,84 @@ TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {
     )lua");
     RunUntil([&] { return Engine::Files::SizeOf(folder / "file2") == 1500; });
     EXPECT_EQ(server.Requests("/big").size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Two downloads into one file at once, by any name of it: the second fails at once and leaves the first to end well.
+TEST_F(HttpHelpers, ASecondDownloadIntoAFileThatIsBeingWrittenFailsAtOnce) {
+    const std::string other = Testing::NoiseBytes(3000, 7);
+    SetGlobal("sameFile", folder / "./file");
+    for (const bool declared : {true, false}) {
+        SCOPED_TRACE(declared ? "declared" : "undeclared");
+        const std::string path = declared ? "/declared" : "/undeclared";
+        server.Serve(path, Reply{.body = content, .declaresLength = declared, .holdAfter = 1500});
+        server.Serve("/other", Reply{.body = other, .declaresLength = declared});
+        folder.Write("file", "");
+        SetGlobal("path", path);
+        Lua(R"lua(
+            first = Velk.HTTPDownLoad.New(site .. path, file, 5000)
+            first:DownLoad()
+        )lua");
+        ASSERT_TRUE(server.AwaitRequests(path, 2));
+        Lua(R"lua(
+            local second = Velk.HTTPDownLoad.New(site .. "/other", sameFile, 5000)
+            second:DownLoad()
+            waitUntil(function() return second.Status ~= 0 end)
+            equal({second.Status, second.Error:find("is being written by another download", 1, true) ~= nil}, {-1, true})
+        )lua");
+        server.Release(path);
+        Lua("waitUntil(function() return first.Status ~= 0 end) equal(first.Status, 1)");
+        EXPECT_TRUE(folder.Read("file") == content);
+        folder.Write("file", "");
+        Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/other', sameFile, done) end), {1, 1})");
+        EXPECT_TRUE(folder.Read("file") == other) << "the claim goes with its download";
+    }
+}
+
+// The update's worker holds its file from the first byte to the check of its MD5: a script's download into it fails.
+TEST_F(HttpHelpers, AScriptsDownloadIntoAFileOfTheUpdateFailsWhileTheUpdateHasIt) {
+    server.Serve("/root/f.zip", Reply{.body = content, .holdAfter = 1500});
+    server.Serve("/other", Testing::NoiseBytes(3000, 7));
+    Framework::Download::BreakpointTransferMgr record(folder / "tmp", "record",
+                                                      {{"f.zip", Engine::Md5::HexOf(content), 3000}});
+    Framework::Download::DownloadThread worker(record);
+    worker.Start(server.Url("/root"));
+    ASSERT_TRUE(server.AwaitRequests("/root/f.zip"));
+    SetGlobal("updated", folder / "tmp/f.zip");
+    Lua(R"lua(
+        equal(outcomeOf(function(done) http:DownLoadFile(site .. "/other", updated, done) end),
+              {0, -1, '"' .. updated .. '" is being written by another download'})
+    )lua");
+    server.Release("/root/f.zip");
+    std::vector<Framework::Download::DownloadTask> reports;
+    RunUntil([&] { return !(reports = worker.TakeReports()).empty(); });
+    worker.Stop();
+    EXPECT_EQ(reports.at(0).status, Framework::Download::DownloadStatus::Complete);
+    EXPECT_TRUE(folder.Read("tmp/f.zip") == content);
+}
+
+// The callback may start the next download into the same file, or the same download again.
+TEST_F(HttpHelpers, ADownloadStartedAgainInsideItsCallbackRuns) {
+    server.ServeOnce("/file", Reply{.body = content});  // The length.
+    server.ServeOnce("/file", Reply{.body = content, .cutAfter = 1000});
+    server.Serve("/file", content);
+    Lua(R"lua(
+        local outcomes, again = {}
+        local first = http:DownLoadFile(site .. "/file", file, function(progress, status, error)
+            outcomes[#outcomes + 1] = status
+            again = http:DownLoadFile(site .. "/file", file, function(_, status) outcomes[#outcomes + 1] = status end)
+        end)
+        waitUntil(function() return #outcomes == 2 end)
+        equal(outcomes, {-1, 1})
+        first:DownLoad()
+        waitUntil(function() return first.Status ~= 0 end)
+        equal({first.Status, again.Status}, {1, 1})
+    )lua");
+    EXPECT_TRUE(folder.Read("file") == content);
+    EXPECT_EQ(server.Requests("/file").back().method, "HEAD") << "the file was complete";
 }
 
 }  // namespace

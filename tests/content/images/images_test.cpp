@@ -3,6 +3,8 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/web/http.h"
+#include "support/paced_http_server.h"
 
 namespace {
 
@@ -164,6 +166,49 @@ TEST_F(WwwImageTest, AnImageTriesAgainAfterFiveSeconds) {
     face.ClearImage();
     EXPECT_EQ(image.GetSprite(), nullptr);
     EXPECT_EQ(cache.GetResource(server.Url("/face"), nullptr)->RefCount(), 1);
+}
+
+// A server that trickles just fast enough never stalls, yet must not hold the three loads for good.
+TEST_F(WwwImageTest, ALoadThatTricklesForeverEndsAtItsDeadline) {
+    using namespace std::chrono_literals;
+    Local<WebLimits>().stallTimeout = 200ms;
+    Local<WebLimits>().minBytesPerStall = 10;
+    Local<WwwImageLimits>().loadDeadline = 500ms;
+    Testing::PacedHttpServer paced;
+    paced.Serve("/slow", Testing::PacedHttpServer::Trickle(std::string(1 << 20, 'x'), 100, 20ms));
+    std::vector<WWWImageCache::Entry> slow;
+    for (const char* query : {"?1", "?2", "?3"}) slow.push_back(cache.GetResource(paced.Url("/slow") + query, nullptr));
+    server.Serve("/fast", Png(1, 1));
+    const auto fast = cache.GetResource(server.Url("/fast"), nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    RunUntil([&] { return fast->IsDone; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(fast->IsSuccess());
+    for (const auto& entry : slow) EXPECT_TRUE(entry->IsDone && !entry->IsSuccess()) << entry->ErrorText;
+    EXPECT_TRUE(TakeError("Load www image"));
+}
+
+// A listener that asks again for a URL whose load has just failed gets a new load, not the failed entry at once, which
+// would call it again from within itself.
+TEST_F(WwwImageTest, AListenerThatAsksAgainForAFailedUrlGetsANewLoad) {
+    server.ServeOnce("/face", {.status = 503});
+    server.Serve("/face", Png(4, 2));
+    const std::string url = server.Url("/face");
+    int depth = 0, calls = 0;
+    WWWImageCache::Entry retried;
+    WWWImageCache::LoadHandler retry = [&](WWWImageResource& res) {
+        ++calls;
+        EXPECT_EQ(depth, 0) << "called from within itself";
+        const int outer = std::exchange(depth, depth + 1);
+        if (!res.IsSuccess() && calls < 10) retried = cache.GetResource(url, retry);
+        depth = outer;
+    };
+    const auto failed = cache.GetResource(url, retry);
+    RunUntil([&] { return retried && retried->IsDone; });
+    EXPECT_TRUE(retried->IsSuccess() && retried != failed);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(cache.GetResource(url, nullptr), retried) << "the new entry is the URL's";
+    EXPECT_TRUE(TakeError("Load www image"));
 }
 
 }  // namespace

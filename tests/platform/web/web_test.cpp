@@ -76,6 +76,10 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve(
         "/length-past-any",
         Reply{.body = "0123456789", .headers = {"Content-Length: 99999999999999999999"}, .declaresLength = false});
+    // libcurl would walk the whole head for each of them.
+    server.Serve("/many-lengths", Reply{.body = "0123456789",
+                                        .headers = std::vector<std::string>(9, "Content-Length: 10"),
+                                        .declaresLength = false});
     server.Serve("/good", "good");
     server.Serve("/moved-two-lengths",
                  Reply{.body = "gone", .status = 302, .headers = {"Location: /good", "Content-Length: 0"}});
@@ -92,10 +96,24 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = server.Url("/length-list"), .method = HttpMethod::Head}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/moved-two-lengths")}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/length-past-any")}, HttpFailure::BrokenResponse},
+        {{.url = server.Url("/many-lengths")}, HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url;
         EXPECT_EQ(body, "") << request.url;
+    }
+}
+
+// libcurl alone would take the lines so far for the whole head: a length cut short, and no body.
+TEST_F(WebTest, AReplyThatEndsInsideItsHeadIsBroken) {
+    Testing::PacedHttpServer paced;
+    paced.Serve("/cut", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 3");
+    });
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Head}) {
+        head = {};
+        EXPECT_EQ(FailureOf({.url = paced.Url("/cut"), .method = method}), HttpFailure::BrokenResponse);
+        EXPECT_EQ(head.status, 0) << "no head was delivered";
     }
 }
 
