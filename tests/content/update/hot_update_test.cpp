@@ -410,7 +410,7 @@ TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
     // A kill came before the record was saved: it knows nothing of these bytes.
     device.folder.Write("data/StreamingAssets/Android/Temp/video/intro #1.mp4", video.substr(0, 600));
     UpdatingClient client(device, server);
-    Engine::Local<Framework::Download::DownloadTiming>().timeout = std::chrono::milliseconds(50);
+    // Held until the first progress has been seen, however soon the worker asks for it.
     server.Serve(kVideo, Reply{.body = video, .held = true});
     client.Lua(R"lua(
         reactions[6] = nil
@@ -422,7 +422,7 @@ TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
     EXPECT_EQ(client.Eval<int>("last(6)[2]"), archives + 1000);
     client.Lua("helper:DoNext() waitUntil(function() return last(7) end, 0.25)");
     EXPECT_GE(client.Eval<int>("calls[7][1][1]"), 600);
-    server.Serve(kVideo, video);
+    server.Release(kVideo);
     EXPECT_EQ(client.Drive(""), 15);
     EXPECT_EQ(server.Requests(kVideo).back().Header("range"), "bytes=600-1000");
 }
