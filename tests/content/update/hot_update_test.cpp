@@ -547,6 +547,45 @@ TEST_F(HotUpdate, AHandlerThatRaisesIsToldOfItAndTheUpdateGoesOn) {
     ExpectInstalled(device);
 }
 
+// A handler starts the update again, once, at each step: the run that it replaces stops where it was, whatever it had
+// in hand, and the new one installs the release.
+TEST_F(HotUpdate, AnUpdateStartedAgainFromAnyHandlerEndsInstalled) {
+    for (const int event : {2, 4, 6, 7, 8, 9, 10, 12, 13, 14, 16}) {
+        SCOPED_TRACE(event);
+        const Device fresh;
+        if (event == 8) server.ServeOnce(kVideo, Reply{.status = 404});
+        UpdatingClient client(fresh, server);
+        if (event == 13) {
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [isFull = true](std::string_view operation, const std::string& path) mutable {
+                    return operation == "write" && path.find("/UI/") != std::string::npos && std::exchange(isFull, false)
+                               ? ENOSPC
+                               : 0;
+                });
+        }
+        client.Lua(fmt::format(R"lua(
+            local reaction = reactions[{0}]
+            reactions[{0}] = function(...)
+                if restarted then
+                    if reaction then reaction(...) end
+                else
+                    restarted = true
+                    start()
+                end
+            end
+            start()
+            waitUntil(function() return #calls[15] > 0 end, 0.25)
+            wait(3)
+            equal({{restarted, #calls[15]}}, {{true, 1}})
+        )lua",
+                               event));
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.2");
+        ExpectInstalled(fresh);
+    }
+    release.PublishOn(server);
+}
+
 // The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or
 // none of it and keeps its version.
 TEST_F(HotUpdate, ADamagedArchiveIsInstalledWholeOrNotAtAll) {
