@@ -586,6 +586,29 @@ TEST_F(HotUpdate, AnUpdateStartedAgainFromAnyHandlerEndsInstalled) {
     release.PublishOn(server);
 }
 
+// The player quits while the downloads are being installed: the next start finds the old cache or the new one whole,
+// and ends with the new one.
+TEST_F(HotUpdate, QuittingDuringTheInstallLosesNothing) {
+    for (const int event : {10, 12, 16}) {
+        SCOPED_TRACE(event);
+        const Device fresh;
+        Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+        Files::Write(fresh.Cache("UI/Main.data"), "oldest");
+        auto before = fresh.Files();
+        {
+            UpdatingClient client(fresh, server);
+            client.Lua(fmt::format("start() waitUntil(function() return #calls[{}] > 0 end, 0.25)", event));
+        }
+        auto files = fresh.Files();
+        std::erase_if(files, [](const auto& file) { return file.first.starts_with("Temp/"); });
+        EXPECT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
+        UpdatingClient client(fresh, server);
+        EXPECT_EQ(client.Update(), 15);
+        ExpectInstalled(fresh);
+    }
+}
+
 // The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or
 // none of it and keeps its version.
 TEST_F(HotUpdate, ADamagedArchiveIsInstalledWholeOrNotAtAll) {
