@@ -1,8 +1,11 @@
 #include <cerrno>
 #include <future>
+#include <thread>
 
 #include "content/download/download_mgr.h"
 #include "content/update/updating_client.h"
+#include "content/versions/cache_layout.h"
+#include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
@@ -488,6 +491,46 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     save.get();
     const auto list = Framework::HotUpdate::LocalCacheVersionData::FromJson(Files::Read(device.Cache(kCacheList)));
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
+}
+
+// A script reads the version while an install switches in, which a kill then breaks off: the record of the new version
+// is in place, but the switch is not through, so the client keeps the version that it has until the install has ended.
+TEST_F(HotUpdate, AVersionRecordHalfSwitchedInIsNotReadWhileTheInstallRuns) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
+    UpdatingClient client(device, server);
+    VersionMgr::Instance().LoadLocalVersionCode();
+    const Framework::HotUpdate::CacheSwitch cacheSwitch(Framework::HotUpdate::CacheLayout::Current());
+    Files::Write(cacheSwitch.StagedRoot() + "version", VersionMgr::VersionRecordText("1.0.2"));
+    Files::Write(cacheSwitch.StagedRoot() + kCacheList, R"({"version":"1.0.2","fileNames":[]})");
+
+    // The install's pass, which holds the switch until it ends.
+    std::promise<void> passEnds;
+    std::promise<void> passHolds;
+    std::thread pass([&] {
+        const std::lock_guard hold(Framework::HotUpdate::CacheSwitch::Passes());
+        passHolds.set_value();
+        passEnds.get_future().wait();
+    });
+    passHolds.get_future().wait();
+    Engine::Local<Engine::FileFaults>().SetRule([&, isKilled = false](std::string_view operation,
+                                                                      const std::string& path) mutable {
+        isKilled = isKilled || (operation == "rename" && path == device.Cache(kCacheList));
+        return isKilled ? EIO : 0;
+    });
+    EXPECT_THROW(cacheSwitch.Switch({"version", kCacheList}), Engine::FileError);
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    ASSERT_EQ(device.StoredVersion(), "1.0.2");
+
+    EXPECT_TRUE(VersionMgr::Instance().LoadLocalVersionCode());
+    EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.1");
+    passEnds.set_value();
+    pass.join();
+    EXPECT_TRUE(VersionMgr::Instance().LoadLocalVersionCode());
+    EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.1");
+    EXPECT_EQ(device.StoredVersion(), "1.0.1");
+    EXPECT_EQ(client.Update(), 15);
+    ExpectInstalled(device);
 }
 
 // A script sets a download root that holds the cache, as the data folder does: an update would delete the root once it
