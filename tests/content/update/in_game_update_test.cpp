@@ -1,7 +1,11 @@
 #include <cerrno>
+#include <future>
+#include <thread>
 
 #include "content/update/in_game_update_mgr.h"
 #include "content/update/updating_client.h"
+#include "content/versions/cache_layout.h"
+#include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
@@ -202,6 +206,54 @@ TEST_F(InGameUpdate, ADeletionThatFailsHalfwayLeavesNoListOfWhatItTook) {
     ASSERT_EQ(NextEvent(), "101");
     EXPECT_EQ(updater->GetAssetsDownloadState("a1", {"a1"}), AssetsDownloadState::DidNotDownloaded);
     Engine::Local<Engine::FileFaults>().SetRule({});
+}
+
+// A new manifest arrives while a group is being installed, and the disk holds a list of installed groups that a switch
+// put in place and then takes back, as one that fails does: the updater does not take that list for what is installed.
+TEST_F(InGameUpdate, AListThatASwitchPutsInAndTakesBackIsNotReadDuringTheInstall) {
+    namespace HotUpdate = Framework::HotUpdate;
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "101");
+    const std::string downloadList(InGameUpdateDefs::kLocalDownloadManifestDataFile);
+    // Another pass holds the switch, so that the group's install waits for it.
+    std::promise<void> passEnds;
+    std::promise<void> passHolds;
+    std::thread pass([&] {
+        const std::lock_guard hold(HotUpdate::CacheSwitch::Passes());
+        passHolds.set_value();
+        passEnds.get_future().wait();
+    });
+    passHolds.get_future().wait();
+    updater.StartDownload("A", {"a1"});
+    ASSERT_EQ(NextEvent(), "104A");
+    updater.DoNext();
+    const std::string record = device.Cache("Temp2/" + std::string(InGameUpdateDefs::kBreakpointTransferInfoFile));
+    client->RunUntil([&] {
+        return Engine::Files::ReadIfPresent(record).value_or("").find(R"("receivedSize":5)") != std::string::npos;
+    });
+    client->RunFrames(8, UpdatingClient::kLongFrame);
+
+    const HotUpdate::CacheSwitch cacheSwitch(HotUpdate::CacheLayout::Current());
+    Engine::Files::Write(cacheSwitch.StagedRoot() + downloadList,
+                         R"({"version":"9.0.0","assets":[{"path":"b1","md5":"x","size":6}]})");
+    Engine::Local<Engine::FileFaults>().SetRule([&, isKilled = false](std::string_view operation,
+                                                                      const std::string& path) mutable {
+        isKilled = isKilled || (operation == "rename" && path == device.Cache(downloadList));
+        return isKilled && operation != "rename" ? EIO : 0;
+    });
+    EXPECT_THROW(cacheSwitch.Switch({downloadList}), Engine::FileError);
+    updater.RequestDownloadManifest(server.Url() + "/manifest/game/ingameupdate.manifest");
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    ASSERT_EQ(NextEvent(), "101");
+
+    Engine::Local<Engine::FileFaults>().FailNth(1, EIO, cacheSwitch.StagedRoot() + "a1");
+    passEnds.set_value();
+    pass.join();
+    ASSERT_EQ(NextEvent(), "1066");
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::DidNotDownloaded);
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "107A");
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::DidNotDownloaded);
 }
 
 // Every file operation of a group's install fails in turn, alone or with all later ones as a kill does: the group's
