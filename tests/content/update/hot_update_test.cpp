@@ -513,11 +513,11 @@ TEST_F(HotUpdate, AVersionRecordHalfSwitchedInIsNotReadWhileTheInstallRuns) {
         passEnds.get_future().wait();
     });
     passHolds.get_future().wait();
-    Engine::Local<Engine::FileFaults>().SetRule([&, isKilled = false](std::string_view operation,
-                                                                      const std::string& path) mutable {
-        isKilled = isKilled || (operation == "rename" && path == device.Cache(kCacheList));
-        return isKilled ? EIO : 0;
-    });
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isKilled = false](std::string_view operation, const std::string& path) mutable {
+            isKilled = isKilled || (operation == "rename" && path == device.Cache(kCacheList));
+            return isKilled ? EIO : 0;
+        });
     EXPECT_THROW(cacheSwitch.Switch({"version", kCacheList}), Engine::FileError);
     Engine::Local<Engine::FileFaults>().SetRule({});
     ASSERT_EQ(device.StoredVersion(), "1.0.2");
@@ -599,12 +599,12 @@ TEST_F(HotUpdate, AnUpdateStartedAgainFromAnyHandlerEndsInstalled) {
         if (event == 8) server.ServeOnce(kVideo, Reply{.status = 404});
         UpdatingClient client(fresh, server);
         if (event == 13) {
-            Engine::Local<Engine::FileFaults>().SetRule(
-                [isFull = true](std::string_view operation, const std::string& path) mutable {
-                    return operation == "write" && path.find("/UI/") != std::string::npos && std::exchange(isFull, false)
-                               ? ENOSPC
-                               : 0;
-                });
+            Engine::Local<Engine::FileFaults>().SetRule([isFull = true](std::string_view operation,
+                                                                        const std::string& path) mutable {
+                return operation == "write" && path.find("/UI/") != std::string::npos && std::exchange(isFull, false)
+                           ? ENOSPC
+                           : 0;
+            });
         }
         client.Lua(fmt::format(R"lua(
             local reaction = reactions[{0}]

@@ -236,11 +236,11 @@ TEST_F(InGameUpdate, AListThatASwitchPutsInAndTakesBackIsNotReadDuringTheInstall
     const HotUpdate::CacheSwitch cacheSwitch(HotUpdate::CacheLayout::Current());
     Engine::Files::Write(cacheSwitch.StagedRoot() + downloadList,
                          R"({"version":"9.0.0","assets":[{"path":"b1","md5":"x","size":6}]})");
-    Engine::Local<Engine::FileFaults>().SetRule([&, isKilled = false](std::string_view operation,
-                                                                      const std::string& path) mutable {
-        isKilled = isKilled || (operation == "rename" && path == device.Cache(downloadList));
-        return isKilled && operation != "rename" ? EIO : 0;
-    });
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isKilled = false](std::string_view operation, const std::string& path) mutable {
+            isKilled = isKilled || (operation == "rename" && path == device.Cache(downloadList));
+            return isKilled && operation != "rename" ? EIO : 0;
+        });
     EXPECT_THROW(cacheSwitch.Switch({downloadList}), Engine::FileError);
     updater.RequestDownloadManifest(server.Url() + "/manifest/game/ingameupdate.manifest");
     Engine::Local<Engine::FileFaults>().SetRule({});
@@ -291,7 +291,8 @@ TEST_F(InGameUpdate, AGroupIsInstalledWholeOrNotAtAllWhereverTheDiskFails) {
                 EXPECT_EQ(files, (std::map<std::string, std::string>{{"a1", "first"}, {"b1", "second"}})) << outcome;
                 EXPECT_TRUE(VersionMgr::Instance().IsLocalCacheFile("b1"));
             } else {
-                EXPECT_EQ(files.contains("a1") ? files.at("a1") : "missing", "older") << testing::PrintToString(files) << outcome;
+                EXPECT_EQ(files.contains("a1") ? files.at("a1") : "missing", "older")
+                    << testing::PrintToString(files) << outcome;
                 EXPECT_FALSE(files.contains("b1"));
                 EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("b1"));
                 std::string next = outcome;
