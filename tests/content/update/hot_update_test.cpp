@@ -1,11 +1,9 @@
 #include <cerrno>
 #include <future>
-#include <thread>
 
 #include "content/download/download_mgr.h"
 #include "content/update/updating_client.h"
 #include "content/versions/cache_layout.h"
-#include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
@@ -504,28 +502,13 @@ TEST_F(HotUpdate, AVersionRecordHalfSwitchedInIsNotReadWhileTheInstallRuns) {
     Files::Write(cacheSwitch.StagedRoot() + "version", VersionMgr::VersionRecordText("1.0.2"));
     Files::Write(cacheSwitch.StagedRoot() + kCacheList, R"({"version":"1.0.2","fileNames":[]})");
 
-    // The install's pass, which holds the switch until it ends.
-    std::promise<void> passEnds;
-    std::promise<void> passHolds;
-    std::thread pass([&] {
-        const std::lock_guard hold(Framework::HotUpdate::CacheSwitch::Passes());
-        passHolds.set_value();
-        passEnds.get_future().wait();
-    });
-    passHolds.get_future().wait();
-    Engine::Local<Engine::FileFaults>().SetRule(
-        [&, isKilled = false](std::string_view operation, const std::string& path) mutable {
-            isKilled = isKilled || (operation == "rename" && path == device.Cache(kCacheList));
-            return isKilled ? EIO : 0;
-        });
-    EXPECT_THROW(cacheSwitch.Switch({"version", kCacheList}), Engine::FileError);
-    Engine::Local<Engine::FileFaults>().SetRule({});
+    InstallUnderWay install;
+    SwitchKilledAfter(cacheSwitch, {"version", kCacheList}, device.Cache("version"));
     ASSERT_EQ(device.StoredVersion(), "1.0.2");
 
     EXPECT_TRUE(VersionMgr::Instance().LoadLocalVersionCode());
     EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.1");
-    passEnds.set_value();
-    pass.join();
+    install.End();
     EXPECT_TRUE(VersionMgr::Instance().LoadLocalVersionCode());
     EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.1");
     EXPECT_EQ(device.StoredVersion(), "1.0.1");
@@ -626,7 +609,6 @@ TEST_F(HotUpdate, AnUpdateStartedAgainFromAnyHandlerEndsInstalled) {
         EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.2");
         ExpectInstalled(fresh);
     }
-    release.PublishOn(server);
 }
 
 // The player quits while the downloads are being installed: the next start finds the old cache or the new one whole,
@@ -638,13 +620,15 @@ TEST_F(HotUpdate, QuittingDuringTheInstallLosesNothing) {
         Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
         Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
         Files::Write(fresh.Cache("UI/Main.data"), "oldest");
-        auto before = fresh.Files();
+        const auto before = fresh.Files();
         {
             UpdatingClient client(fresh, server);
             client.Lua(fmt::format("start() waitUntil(function() return #calls[{}] > 0 end, 0.25)", event));
         }
         auto files = fresh.Files();
-        std::erase_if(files, [](const auto& file) { return file.first.starts_with("Temp/"); });
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
+        });
         EXPECT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
         UpdatingClient client(fresh, server);
         EXPECT_EQ(client.Update(), 15);

@@ -1,11 +1,8 @@
 #include <cerrno>
-#include <future>
-#include <thread>
 
 #include "content/update/in_game_update_mgr.h"
 #include "content/update/updating_client.h"
 #include "content/versions/cache_layout.h"
-#include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
@@ -215,15 +212,8 @@ TEST_F(InGameUpdate, AListThatASwitchPutsInAndTakesBackIsNotReadDuringTheInstall
     InGameUpdateMgr& updater = Start();
     ASSERT_EQ(NextEvent(), "101");
     const std::string downloadList(InGameUpdateDefs::kLocalDownloadManifestDataFile);
-    // Another pass holds the switch, so that the group's install waits for it.
-    std::promise<void> passEnds;
-    std::promise<void> passHolds;
-    std::thread pass([&] {
-        const std::lock_guard hold(HotUpdate::CacheSwitch::Passes());
-        passHolds.set_value();
-        passEnds.get_future().wait();
-    });
-    passHolds.get_future().wait();
+    // Another install holds the switch, so that the group's install waits for it.
+    InstallUnderWay install;
     updater.StartDownload("A", {"a1"});
     ASSERT_EQ(NextEvent(), "104A");
     updater.DoNext();
@@ -236,19 +226,12 @@ TEST_F(InGameUpdate, AListThatASwitchPutsInAndTakesBackIsNotReadDuringTheInstall
     const HotUpdate::CacheSwitch cacheSwitch(HotUpdate::CacheLayout::Current());
     Engine::Files::Write(cacheSwitch.StagedRoot() + downloadList,
                          R"({"version":"9.0.0","assets":[{"path":"b1","md5":"x","size":6}]})");
-    Engine::Local<Engine::FileFaults>().SetRule(
-        [&, isKilled = false](std::string_view operation, const std::string& path) mutable {
-            isKilled = isKilled || (operation == "rename" && path == device.Cache(downloadList));
-            return isKilled && operation != "rename" ? EIO : 0;
-        });
-    EXPECT_THROW(cacheSwitch.Switch({downloadList}), Engine::FileError);
+    SwitchKilledAfter(cacheSwitch, {downloadList}, device.Cache(downloadList));
     updater.RequestDownloadManifest(server.Url() + "/manifest/game/ingameupdate.manifest");
-    Engine::Local<Engine::FileFaults>().SetRule({});
     ASSERT_EQ(NextEvent(), "101");
 
     Engine::Local<Engine::FileFaults>().FailNth(1, EIO, cacheSwitch.StagedRoot() + "a1");
-    passEnds.set_value();
-    pass.join();
+    install.End();
     ASSERT_EQ(NextEvent(), "1066");
     EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::DidNotDownloaded);
     updater.DoNext();
