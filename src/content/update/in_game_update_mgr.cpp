@@ -218,6 +218,7 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
         .tempRoot = download_->Record().TempRoot(),
         .files = group.downloadList,
         .listVersion = VersionMgr::Instance().LocalVersion(),
+        .bringsVersion = false,
         .records = {{std::string(InGameUpdateDefs::kLocalDownloadManifestDataFile), installed.ToJson()}},
         .cacheGeneration = cacheGeneration_,
         .freeBytes = Download::FreeInternalBytes(),
