@@ -94,8 +94,12 @@ bool InGameUpdateMgr::AcceptManifest(std::string_view text) {
         // Without the stored cache list, saving a group would drop the hot update's files from it.
         if (!VersionMgr::Instance().LoadLocalVersionCode()) return false;
         VersionMgr::Instance().LoadLocalCacheVersionData();
-        localManifest_ = LocalDownloadManifestData::Load(CacheLayout::Current().DownloadListFile());
-        localManifestGeneration_ = VersionMgr::Instance().CacheGeneration();
+        // While a group is being installed, its switch may have put the list in place and may yet take it back: the
+        // list in hand stays until the install has ended, which settles it.
+        if (!installer_) {
+            localManifest_ = LocalDownloadManifestData::Load(CacheLayout::Current().DownloadListFile());
+            localManifestGeneration_ = VersionMgr::Instance().CacheGeneration();
+        }
 
         remoteManifest_ = std::move(manifest);
         const auto& assets = remoteManifest_->assets;
@@ -214,6 +218,7 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
         .tempRoot = download_->Record().TempRoot(),
         .files = group.downloadList,
         .listVersion = VersionMgr::Instance().LocalVersion(),
+        .bringsVersion = false,
         .records = {{std::string(InGameUpdateDefs::kLocalDownloadManifestDataFile), installed.ToJson()}},
         .cacheGeneration = cacheGeneration_,
         .freeBytes = Download::FreeInternalBytes(),

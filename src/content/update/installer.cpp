@@ -143,7 +143,7 @@ void Installer::PutInPlace() {
     for (const auto& [name, text] : job_.records) places.push_back(name);
     places.emplace_back(HotUpdateDefs::kLocalCacheVersionDataFile);
 
-    cacheList_.Commit(change, job_.listVersion, [&](const std::string& list) {
+    cacheList_.Commit(change, job_.listVersion, job_.bringsVersion, [&](const std::string& list) {
         cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, list);
         for (const auto& [name, text] : job_.records) cache_.PlaceRecord(name, text);
         cache_.Sync();

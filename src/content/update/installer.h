@@ -34,6 +34,8 @@ public:
         std::function<void(std::vector<std::string> names)> onPlaced;
         /// The version for which the cache list is written.
         std::string listVersion;
+        /// Whether the files bring that version, rather than belong to the one that the client has.
+        bool bringsVersion = true;
         /// The other records that the pass writes, by their names in the cache root, as they are to read.
         std::vector<std::pair<std::string, std::string>> records;
         /// As the download began: a deletion of the cache since then fails the pass (see `VersionMgr`).

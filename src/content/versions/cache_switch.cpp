@@ -120,7 +120,10 @@ void CacheSwitch::Recover() const {
 
 bool CacheSwitch::RecoverUnlessBusy() const {
     const std::unique_lock pass(Passes(), std::try_to_lock);
-    if (!pass.owns_lock()) return true;
+    return !pass.owns_lock() || RecoverHeld();
+}
+
+bool CacheSwitch::RecoverHeld() const {
     try {
         Recover();
         return true;

@@ -41,6 +41,8 @@ public:
     /// False when it failed with the journal left: part of an install may then stand in the cache, under records that
     /// do not vouch for it.
     bool RecoverUnlessBusy() const;
+    /// The same for a caller that holds `Passes`.
+    bool RecoverHeld() const;
 
     /// Held by each install pass, since all share the install folder.
     static std::mutex& Passes();

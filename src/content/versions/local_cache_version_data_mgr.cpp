@@ -54,11 +54,15 @@ void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version
     CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
 }
 
-void LocalCacheVersionDataMgr::Commit(const CacheChange& change, std::string version,
+void LocalCacheVersionDataMgr::Commit(const CacheChange& change, std::string version, bool bringsVersion,
                                       const std::function<void(const std::string& text)>& install) {
     const std::lock_guard lock(saveMutex_);
+    if (!bringsVersion) {
+        const std::lock_guard listLock(mutex_);
+        version = installedVersion_.value_or(std::move(version));
+    }
     install(ToJsonAfter(change, version));
-    Apply(change, std::move(version));
+    Apply(change, bringsVersion ? std::optional(std::move(version)) : std::nullopt);
 }
 
 void LocalCacheVersionDataMgr::VersionAdopted() {
@@ -76,13 +80,13 @@ std::string LocalCacheVersionDataMgr::ToJsonAfter(const CacheChange& change, std
     return ToJson(changed, std::move(version));
 }
 
-void LocalCacheVersionDataMgr::Apply(const CacheChange& change, std::string version) {
+void LocalCacheVersionDataMgr::Apply(const CacheChange& change, std::optional<std::string> version) {
     for (const std::string& place : change.added) {
         CLogger::Log(fmt::format("VersionMgr::UpdateLocalCacheData() - UpdateLocalCacheData: {}", place));
     }
     const std::lock_guard lock(mutex_);
     ApplyTo(byLowerCaseName_, change);
-    installedVersion_ = std::move(version);
+    if (version) installedVersion_ = std::move(version);
 }
 
 void LocalCacheVersionDataMgr::ApplyTo(Entries& entries, const CacheChange& change) {

@@ -41,8 +41,10 @@ public:
     void Save(const std::string& file, std::string version);
     /// Hands `install` the text that `Save` would write once `change` is made, for content of this version, and makes
     /// the change once `install` has put that text in place. No save comes between, since it would put back the list
-    /// without the change, nor one that names an older version before this one is adopted.
-    void Commit(const CacheChange& change, std::string version,
+    /// without the change, nor one that names an older version before this one is adopted. Content that does not
+    /// bring its version, but belongs to the one that the client has, keeps the list naming an install's version
+    /// that has not been adopted yet.
+    void Commit(const CacheChange& change, std::string version, bool bringsVersion,
                 const std::function<void(const std::string& text)>& install);
     /// The client has taken up the version of the content that it runs on: saves name that one again.
     void VersionAdopted();
@@ -56,7 +58,7 @@ private:
     using Entries = std::map<std::string, Entry>;
 
     std::string ToJsonAfter(const CacheChange& change, std::string version) const;
-    void Apply(const CacheChange& change, std::string version);
+    void Apply(const CacheChange& change, std::optional<std::string> version);
     static Entry& EntryFor(Entries& entries, std::string_view name);
     static void ApplyTo(Entries& entries, const CacheChange& change);
     static std::string ToJson(const Entries& entries, std::string version);

@@ -1,5 +1,7 @@
 #include "content/versions/version_mgr.h"
 
+#include <mutex>
+
 #include "content/versions/cache_layout.h"
 #include "content/versions/cache_switch.h"
 #include "content/versions/manifest_request.h"
@@ -61,8 +63,16 @@ auto& Require(const Pointer& pointer, std::string_view what) {
 }  // namespace
 
 bool VersionMgr::LoadLocalVersionCode() {
+    // Held while the records are read, so that no install switches them meanwhile.
+    const std::unique_lock pass(CacheSwitch::Passes(), std::try_to_lock);
+    if (!pass.owns_lock() && localVerCode_) {
+        // An install is under way, whose switch may have put some of its records in place and not yet the rest: it
+        // takes up its version once it has ended.
+        CLogger::Log("VersionMgr::LoadLocalVersionCode() - Client version code: " + LocalVersion());
+        return true;
+    }
     // A switch that a kill broke off is undone before its records are read.
-    const bool isCacheWhole = CacheSwitch(CacheLayout::Current()).RecoverUnlessBusy();
+    const bool isCacheWhole = !pass.owns_lock() || CacheSwitch(CacheLayout::Current()).RecoverHeld();
     const std::string recordFile = CacheLayout::Current().VersionFile();
     const bool hadRecord = Files::IsFile(recordFile);
     const std::optional<BaseVersionData> stored = ReadStoredVersion(recordFile);

@@ -3,6 +3,7 @@
 
 #include "content/download/download_mgr.h"
 #include "content/update/updating_client.h"
+#include "content/versions/cache_layout.h"
 #include "content/versions/record_names.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
@@ -410,7 +411,7 @@ TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
     // A kill came before the record was saved: it knows nothing of these bytes.
     device.folder.Write("data/StreamingAssets/Android/Temp/video/intro #1.mp4", video.substr(0, 600));
     UpdatingClient client(device, server);
-    Engine::Local<Framework::Download::DownloadTiming>().timeout = std::chrono::milliseconds(50);
+    // Held until the first progress has been seen, however soon the worker asks for it.
     server.Serve(kVideo, Reply{.body = video, .held = true});
     client.Lua(R"lua(
         reactions[6] = nil
@@ -422,7 +423,7 @@ TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
     EXPECT_EQ(client.Eval<int>("last(6)[2]"), archives + 1000);
     client.Lua("helper:DoNext() waitUntil(function() return last(7) end, 0.25)");
     EXPECT_GE(client.Eval<int>("calls[7][1][1]"), 600);
-    server.Serve(kVideo, video);
+    server.Release(kVideo);
     EXPECT_EQ(client.Drive(""), 15);
     EXPECT_EQ(server.Requests(kVideo).back().Header("range"), "bytes=600-1000");
 }
@@ -490,6 +491,31 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
+// A script reads the version while an install switches in, which a kill then breaks off: the record of the new version
+// is in place, but the switch is not through, so the client keeps the version that it has until the install has ended.
+TEST_F(HotUpdate, AVersionRecordHalfSwitchedInIsNotReadWhileTheInstallRuns) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":[]})");
+    UpdatingClient client(device, server);
+    VersionMgr::Instance().LoadLocalVersionCode();
+    const Framework::HotUpdate::CacheSwitch cacheSwitch(Framework::HotUpdate::CacheLayout::Current());
+    Files::Write(cacheSwitch.StagedRoot() + "version", VersionMgr::VersionRecordText("1.0.2"));
+    Files::Write(cacheSwitch.StagedRoot() + kCacheList, R"({"version":"1.0.2","fileNames":[]})");
+
+    InstallUnderWay install;
+    SwitchKilledAfter(cacheSwitch, {"version", kCacheList}, device.Cache("version"));
+    ASSERT_EQ(device.StoredVersion(), "1.0.2");
+
+    EXPECT_TRUE(VersionMgr::Instance().LoadLocalVersionCode());
+    EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.1");
+    install.End();
+    EXPECT_TRUE(VersionMgr::Instance().LoadLocalVersionCode());
+    EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.1");
+    EXPECT_EQ(device.StoredVersion(), "1.0.1");
+    EXPECT_EQ(client.Update(), 15);
+    ExpectInstalled(device);
+}
+
 // A script sets a download root that holds the cache, as the data folder does: an update would delete the root once it
 // had installed the downloads, with the update itself and the player's preferences in it, and so would the clean-up
 // of a client that has the latest version.
@@ -545,6 +571,69 @@ TEST_F(HotUpdate, AHandlerThatRaisesIsToldOfItAndTheUpdateGoesOn) {
     EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.2");
     EXPECT_GT(client.TakeScriptErrors("a handler raised"), 0);
     ExpectInstalled(device);
+}
+
+// A handler starts the update again, once, at each step: the run that it replaces stops where it was, whatever it had
+// in hand, and the new one installs the release.
+TEST_F(HotUpdate, AnUpdateStartedAgainFromAnyHandlerEndsInstalled) {
+    for (const int event : {2, 4, 6, 7, 8, 9, 10, 12, 13, 14, 16}) {
+        SCOPED_TRACE(event);
+        const Device fresh;
+        if (event == 8) server.ServeOnce(kVideo, Reply{.status = 404});
+        UpdatingClient client(fresh, server);
+        if (event == 13) {
+            Engine::Local<Engine::FileFaults>().SetRule([isFull = true](std::string_view operation,
+                                                                        const std::string& path) mutable {
+                return operation == "write" && path.find("/UI/") != std::string::npos && std::exchange(isFull, false)
+                           ? ENOSPC
+                           : 0;
+            });
+        }
+        client.Lua(fmt::format(R"lua(
+            local reaction = reactions[{0}]
+            reactions[{0}] = function(...)
+                if restarted then
+                    if reaction then reaction(...) end
+                else
+                    restarted = true
+                    start()
+                end
+            end
+            start()
+            waitUntil(function() return #calls[15] > 0 end, 0.25)
+            wait(3)
+            equal({{restarted, #calls[15]}}, {{true, 1}})
+        )lua",
+                               event));
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        EXPECT_EQ(VersionMgr::Instance().LocalVersion(), "1.0.2");
+        ExpectInstalled(fresh);
+    }
+}
+
+// The player quits while the downloads are being installed: the next start finds the old cache or the new one whole,
+// and ends with the new one.
+TEST_F(HotUpdate, QuittingDuringTheInstallLosesNothing) {
+    for (const int event : {10, 12, 16}) {
+        SCOPED_TRACE(event);
+        const Device fresh;
+        Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+        Files::Write(fresh.Cache("UI/Main.data"), "oldest");
+        const auto before = fresh.Files();
+        {
+            UpdatingClient client(fresh, server);
+            client.Lua(fmt::format("start() waitUntil(function() return #calls[{}] > 0 end, 0.25)", event));
+        }
+        auto files = fresh.Files();
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
+        });
+        EXPECT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
+        UpdatingClient client(fresh, server);
+        EXPECT_EQ(client.Update(), 15);
+        ExpectInstalled(fresh);
+    }
 }
 
 // The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or

@@ -2,6 +2,8 @@
 
 #include "content/update/in_game_update_mgr.h"
 #include "content/update/updating_client.h"
+#include "content/versions/cache_layout.h"
+#include "content/versions/record_names.h"
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 using namespace Framework::InGameUpdate;
 using Framework::HotUpdate::VersionMgr;
+
+const std::string kCacheList(Framework::HotUpdate::HotUpdateDefs::kLocalCacheVersionDataFile);
 
 class InGameUpdate : public testing::Test {
 protected:
@@ -199,6 +203,97 @@ TEST_F(InGameUpdate, ADeletionThatFailsHalfwayLeavesNoListOfWhatItTook) {
     ASSERT_EQ(NextEvent(), "101");
     EXPECT_EQ(updater->GetAssetsDownloadState("a1", {"a1"}), AssetsDownloadState::DidNotDownloaded);
     Engine::Local<Engine::FileFaults>().SetRule({});
+}
+
+// A new manifest arrives while a group is being installed, and the disk holds a list of installed groups that a switch
+// put in place and then takes back, as one that fails does: the updater does not take that list for what is installed.
+TEST_F(InGameUpdate, AListThatASwitchPutsInAndTakesBackIsNotReadDuringTheInstall) {
+    namespace HotUpdate = Framework::HotUpdate;
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "101");
+    const std::string downloadList(InGameUpdateDefs::kLocalDownloadManifestDataFile);
+    // Another install holds the switch, so that the group's install waits for it.
+    InstallUnderWay install;
+    updater.StartDownload("A", {"a1"});
+    ASSERT_EQ(NextEvent(), "104A");
+    updater.DoNext();
+    const std::string record = device.Cache("Temp2/" + std::string(InGameUpdateDefs::kBreakpointTransferInfoFile));
+    client->RunUntil([&] {
+        return Engine::Files::ReadIfPresent(record).value_or("").find(R"("receivedSize":5)") != std::string::npos;
+    });
+    client->RunFrames(8, UpdatingClient::kLongFrame);
+
+    const HotUpdate::CacheSwitch cacheSwitch(HotUpdate::CacheLayout::Current());
+    Engine::Files::Write(cacheSwitch.StagedRoot() + downloadList,
+                         R"({"version":"9.0.0","assets":[{"path":"b1","md5":"x","size":6}]})");
+    SwitchKilledAfter(cacheSwitch, {downloadList}, device.Cache(downloadList));
+    updater.RequestDownloadManifest(server.Url() + "/manifest/game/ingameupdate.manifest");
+    ASSERT_EQ(NextEvent(), "101");
+
+    Engine::Local<Engine::FileFaults>().FailNth(1, EIO, cacheSwitch.StagedRoot() + "a1");
+    install.End();
+    ASSERT_EQ(NextEvent(), "1066");
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::DidNotDownloaded);
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "107A");
+    EXPECT_EQ(updater.GetAssetsDownloadState("B", {"b1"}), AssetsDownloadState::DidNotDownloaded);
+}
+
+// Every file operation of a group's install fails in turn, alone or with all later ones as a kill does: the group's
+// files and the list of installed groups change together, or neither does, and a later try installs the group.
+TEST_F(InGameUpdate, AGroupIsInstalledWholeOrNotAtAllWhereverTheDiskFails) {
+    for (const bool isKill : {false, true}) {
+        for (int n = 1, injected = 1; injected > 0 && !HasFailure(); ++n) {
+            SCOPED_TRACE(fmt::format("{} at operation {}", isKill ? "kill" : "failure", n));
+            Engine::Files::Write(device.Cache("version"), R"({"version":"1.0.0"})");
+            Engine::Files::Write(device.Cache(kCacheList), R"({"version":"1.0.0","fileNames":["a1"]})");
+            Engine::Files::Write(device.Cache("a1"), "older");
+            InGameUpdateMgr* updater = &Start();
+            ASSERT_EQ(NextEvent(), "101");
+            auto& faults = Engine::Local<Engine::FileFaults>();
+            faults.SetRule([&, count = 0](std::string_view, const std::string& path) mutable {
+                if (!(path + "/").starts_with(device.Cache()) || path.starts_with(device.Cache("Temp2"))) return 0;
+                ++count;
+                return count == n || (isKill && count > n) ? EIO : 0;
+            });
+            updater->StartDownload("A", {"a1", "b1"});
+            ASSERT_EQ(NextEvent(), "104A");
+            updater->DoNext();
+            const std::string outcome = NextEvent();
+            injected = faults.Injected();
+            faults.SetRule({});
+            if (isKill) {
+                updater = &Start();
+                ASSERT_EQ(NextEvent(), "101");
+            }
+            const bool isInstalled = updater->GetAssetsDownloadState("A", {"a1", "b1"}) == AssetsDownloadState::Latest;
+            EXPECT_EQ(isInstalled, outcome == "107A" || (isKill && injected > 0 && device.Files()["b1"] == "second"));
+            auto files = device.Files();
+            std::erase_if(files, [](const auto& file) { return file.first != "a1" && file.first != "b1"; });
+            if (isInstalled) {
+                EXPECT_EQ(files, (std::map<std::string, std::string>{{"a1", "first"}, {"b1", "second"}})) << outcome;
+                EXPECT_TRUE(VersionMgr::Instance().IsLocalCacheFile("b1"));
+            } else {
+                EXPECT_EQ(files.contains("a1") ? files.at("a1") : "missing", "older")
+                    << testing::PrintToString(files) << outcome;
+                EXPECT_FALSE(files.contains("b1"));
+                EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("b1"));
+                std::string next = outcome;
+                for (int tries = 0; tries < 4 && next != "107A"; ++tries) {
+                    if (isKill || next == "103") {
+                        updater->StartDownload("A", {"a1", "b1"});
+                    } else {
+                        updater->DoNext();
+                    }
+                    next = NextEvent();
+                }
+                EXPECT_EQ(next, "107A");
+            }
+            EXPECT_EQ(device.Files()["b1"], "second");
+            Engine::Files::DeleteTree(device.Cache());
+            client.reset();
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "content/bindings.h"
 #include "content/download/download_task.h"
 #include "content/paths/file_utils.h"
+#include "content/versions/cache_switch.h"
 #include "content/versions/version_mgr.h"
 #include "core/native/native_mgr.h"
 #include "platform/diagnostics/log_listeners.h"
@@ -61,6 +65,42 @@ struct Device {
 
     TempFolder folder;
 };
+
+/// Holds the install folder's switch, as an install under way does, until it ends.
+class InstallUnderWay {
+public:
+    InstallUnderWay() { holds_.get_future().wait(); }
+    ~InstallUnderWay() { End(); }
+
+    void End() {
+        if (!thread_.joinable()) return;
+        ends_.set_value();
+        thread_.join();
+    }
+
+private:
+    std::promise<void> holds_;
+    std::promise<void> ends_;
+    std::thread thread_{[this] {
+        const std::lock_guard hold(Framework::HotUpdate::CacheSwitch::Passes());
+        holds_.set_value();
+        ends_.get_future().wait();
+    }};
+};
+
+/// Switches in `places`, which the test has staged, and kills the switch right after it has put in `lastPutIn`: the
+/// journal stays, with the places up to that one changed and the rest as they were.
+inline void SwitchKilledAfter(const Framework::HotUpdate::CacheSwitch& cacheSwitch,
+                              const std::vector<std::string>& places, const std::string& lastPutIn) {
+    auto& faults = Engine::Local<Engine::FileFaults>();
+    faults.SetRule([&, isKilled = false](std::string_view operation, const std::string& path) mutable {
+        if (isKilled) return EIO;
+        isKilled = operation == "rename" && path == lastPutIn;
+        return 0;
+    });
+    EXPECT_THROW(cacheSwitch.Switch(places), Engine::FileError);
+    faults.SetRule({});
+}
 
 /// The errors that the client writes to its console during `action`, which alone has those of its threads. Its
 /// ordinary lines, and the test's own messages, go unseen meanwhile.

@@ -106,7 +106,8 @@ TEST(Records, AnInstalledListWhosePathsClashStillReads) {
 }
 
 // The cache list that an install puts in place names the installed version; a save before the client has taken that
-// version up, as a script may make while the install ends, names it too, and one after names the version given.
+// version up, as a script may make while the install ends, names it too, and so does an install of content of the
+// version that the client still has. A save after names the version given.
 TEST(Records, ACacheListSavedBeforeItsVersionIsTakenUpNamesTheInstalledOne) {
     const Testing::TempFolder folder;
     const std::string file = folder.Write("list", "");
@@ -114,15 +115,22 @@ TEST(Records, ACacheListSavedBeforeItsVersionIsTakenUpNamesTheInstalledOne) {
     const auto versionOnDisk = [&] {
         return HotUpdate::LocalCacheVersionData::FromJson(Engine::Files::Read(file)).version;
     };
-    list.Commit({.added = {"ui/main.data"}}, "1.0.2",
-                [&](const std::string& text) { Engine::Files::Write(file, text); });
+    const auto write = [&](const std::string& text) { Engine::Files::Write(file, text); };
+    list.Commit({.added = {"ui/main.data"}}, "1.0.2", true, write);
+    EXPECT_EQ(versionOnDisk(), "1.0.2");
+    list.Save(file, "1.0.1");
+    EXPECT_EQ(versionOnDisk(), "1.0.2");
+    // A group of the version that the client still has, installed right after, as the in-game updater does.
+    list.Commit({.added = {"ui/group.data"}}, "1.0.1", false, write);
     EXPECT_EQ(versionOnDisk(), "1.0.2");
     list.Save(file, "1.0.1");
     EXPECT_EQ(versionOnDisk(), "1.0.2");
     list.VersionAdopted();
     list.Save(file, "1.0.3");
     EXPECT_EQ(HotUpdate::LocalCacheVersionData::FromJson(Engine::Files::Read(file)).fileNames,
-              std::vector<std::string>{"ui/main.data"});
+              (std::vector<std::string>{"ui/group.data", "ui/main.data"}));
+    EXPECT_EQ(versionOnDisk(), "1.0.3");
+    list.Commit({.added = {"ui/later.data"}}, "1.0.3", false, write);
     EXPECT_EQ(versionOnDisk(), "1.0.3");
 }
 
