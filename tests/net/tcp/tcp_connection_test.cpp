@@ -316,6 +316,34 @@ TEST_F(TcpConnection, FramesOfAnySizeHoldNoMoreThanTheBound) {
     }
 }
 
+// A body longer than a read block is read into storage of its own, in as many pieces as the server likes.
+TEST_F(TcpConnection, ALongBodyCutShortByEitherSideGivesNoFrameAndLeaksNothing) {
+    const ProcessResources base = ProcessResources::Now();
+    const std::string longFrame = ServerFrame(1, 2, std::string(100 * 1024, 'x'));
+    for (const std::string ending : {"server close", "server reset", "net:DisConnect(1)"}) {
+        SCOPED_TRACE(ending);
+        Connect();
+        server.Write(ServerFrame(1, 1, "a") + longFrame.substr(0, 40 * 1024));
+        AwaitLog("<== Receiver Message,extId=1,cmd=1");
+        server.Write(longFrame.substr(40 * 1024, 30 * 1024));
+        if (ending == "server close") server.Close();
+        if (ending == "server reset") server.Reset();
+        if (ending.starts_with("net:")) {
+            Await("#events == 1");
+            Lua(ending);
+        }
+        Await("#events == 2");
+        EXPECT_EQ(Events(), "message 1 1, disconnect 1");
+    }
+    Connect();
+    server.Write(longFrame);
+    Await("#events == 1");
+    Lua("assert(bodies[#bodies] == ('x'):rep(100 * 1024))");
+    server.Close();
+    Await("#events == 2");
+    ExpectResources(base);
+}
+
 TEST_F(TcpConnection, AServerThatReadsNothingLosesTheConnectionOnceTheUnsentPassTheBound) {
     Connect();
     Lua(R"lua(
