@@ -167,6 +167,17 @@ TEST_F(KcpConnection, TheHandlerCanDisconnect) {
     EXPECT_EQ(Events(), "message 1 1");
 }
 
+TEST_F(KcpConnection, AReconnectInsideTheDisconnectCallbackOfAServersCloseCarriesOn) {
+    KcpPeer server({.echo = true});
+    Connect(server.Port());
+    Lua("function onDisconnect() assert(net:BeginConnect('127.0.0.1', port, 10)) end");
+    server.Close();
+    Await("#events == 2");
+    EXPECT_EQ(Events(), "disconnect 10, connect 10 true");
+    Lua("net:SendProtoMsg(1, 7, 'again', 10)");
+    Await("bodies[1] == 'again'");
+}
+
 TEST_F(KcpConnection, TheIdleTimeOutCountsFromTheFirstMessageAndARaisingCallbackIsCalledOnce) {
     KcpPeer server;
     Connect(server.Port());
