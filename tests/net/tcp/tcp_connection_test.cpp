@@ -341,6 +341,16 @@ TEST_F(TcpConnection, ALongBodyCutShortByEitherSideGivesNoFrameAndLeaksNothing) 
     Lua("assert(bodies[#bodies] == ('x'):rep(100 * 1024))");
     server.Close();
     Await("#events == 2");
+
+    // One that waits for room, behind a message that the scripts have not taken.
+    Connect();
+    Lua("net.MaxWaitingBytes = 1000; net.bStop = true");
+    server.Write(ServerFrame(1, 1, "a") + longFrame);
+    AwaitLog("hold more than 1000 bytes");
+    Lua("net:DisConnect(1); net.bStop = false");
+    RunFrames(2);
+    EXPECT_EQ(Events(), "disconnect 1");
+    server.Close();
     ExpectResources(base);
 }
 
