@@ -122,6 +122,12 @@ void KcpPeer::SendRaw(std::string_view datagram) {
     socket_.SendTo(clientPort_, datagram);
 }
 
+void KcpPeer::Close() {
+    const std::lock_guard lock(mutex_);
+    SendRaw(WireSegment{.conv = kConv, .cmd = WireSegment::kClose}.Encode());
+    conversations_.clear();
+}
+
 bool KcpPeer::IsAllAcknowledged() const {
     const std::lock_guard lock(mutex_);
     return conversations_.at(kConv).unacknowledged.empty();

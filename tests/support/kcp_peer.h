@@ -45,6 +45,8 @@ public:
     void Send(std::string_view message);
     /// One datagram, as it is.
     void SendRaw(std::string_view datagram);
+    /// Ends the connection with a 75, and forgets it.
+    void Close();
     bool IsAllAcknowledged() const;
 
     /// The messages received on a conversation, and the datagrams that began with a close.

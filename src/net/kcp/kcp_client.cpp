@@ -3,6 +3,8 @@
 #include "net/kcp/kcp_connector.h"
 #include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
+#include "platform/runtime/local.h"
+#include "platform/sockets/utc_clock.h"
 
 namespace Framework {
 
@@ -21,14 +23,14 @@ bool KcpClient::BeginConnect(const std::string& host, int port) {
                        KcpLogger::Level::Info);
         return false;
     }
-    kcpConnector_ = std::make_unique<KcpConnector>(socketType_, host, port, previousConv_);
+    kcpConnector_ = std::make_unique<KcpConnector>(socketType_, host, port, FinishedConversations());
     status_ = SocketStatus::Connecting;
     return true;
 }
 
 void KcpClient::DisConnect() {
     status_ = SocketStatus::DisConnect;
-    if (const auto handler = std::move(kcpHandler_)) handler->DisConnect();
+    if (const auto handler = TakeHandler()) handler->DisConnect();
 }
 
 void KcpClient::Close() {
@@ -65,7 +67,7 @@ void KcpClient::UpdateConnector() {
         KcpLogger::LogFormat("KcpClient.UpdateConnector", KcpLogger::Level::Info, "connect failed | socketType:{} | {}",
                              socketType_, reason);
         // A server that granted a conversation sends on it for a while, also when the handshake failed after that.
-        if (connector->GetConv() != kHandshakeConv) previousConv_ = connector->GetConv();
+        if (connector->GetConv() != kHandshakeConv) NoteFinished(connector->GetConv());
     }
     connectCallback(socketType_, success);
 }
@@ -74,9 +76,8 @@ bool KcpClient::TryCreateHandler(const KcpConnector& connector) {
     KcpLogger::LogFormat("KcpClient.TryCreateHandler", KcpLogger::Level::Info,
                          "host:{} | port:{} | conv:{} | socketType:{}", connector.GetHost(), connector.GetPort(),
                          connector.GetConv(), socketType_);
-    auto handler = std::make_shared<KcpHandler>(socketType_, connector.GetConv(), route_, previousConv_);
+    auto handler = std::make_shared<KcpHandler>(socketType_, connector.GetConv(), route_, FinishedConversations());
     if (!handler->Connect(connector.GetHost(), connector.GetPort())) return false;
-    previousConv_ = connector.GetConv();
     kcpHandler_ = std::move(handler);
     return true;
 }
@@ -86,9 +87,30 @@ void KcpClient::UpdateHandler() {
     const auto handler = kcpHandler_;
     handler->Update();
     if (!handler->IsFinished()) return;
-    kcpHandler_.reset();
+    TakeHandler();
     status_ = SocketStatus::DisConnect;
     disconnectCallback(socketType_);
+}
+
+std::shared_ptr<KcpHandler> KcpClient::TakeHandler() {
+    if (kcpHandler_) NoteFinished(kcpHandler_->GetConv());
+    return std::move(kcpHandler_);
+}
+
+void KcpClient::NoteFinished(std::int32_t conv) {
+    std::erase_if(finished_, [&](const FinishedConversation& finished) { return finished.conv == conv; });
+    if (finished_.size() == kMostFinished) finished_.erase(finished_.begin());
+    finished_.push_back({conv, Engine::Local<Engine::UtcClock>().Now()});
+}
+
+std::vector<std::int32_t> KcpClient::FinishedConversations() {
+    const std::int64_t now = Engine::Local<Engine::UtcClock>().Now();
+    std::erase_if(finished_,
+                  [&](const FinishedConversation& finished) { return now - finished.endedAt > kLateDatagramsMs; });
+    std::vector<std::int32_t> convs;
+    for (const FinishedConversation& finished : finished_) convs.push_back(finished.conv);
+    if (kcpHandler_) convs.push_back(kcpHandler_->GetConv());
+    return convs;
 }
 
 void KcpClient::NoDelay(int nodelay, int interval, int resend, int nc) {

@@ -37,8 +37,24 @@ private:
     void UpdateConnector();
     bool TryCreateHandler(const KcpConnector& connector);
     void UpdateHandler();
+    /// Drops the handler, whose conversation has then finished.
+    std::shared_ptr<KcpHandler> TakeHandler();
 
-    std::int32_t previousConv_ = 0;  ///< Granted last, whose late datagrams the next attempt drops.
+    /// A server may go on sending on a conversation for this long after its connection ended here.
+    static constexpr std::int64_t kLateDatagramsMs = 60'000;
+    /// The most conversations that are remembered, as a loop of reconnects could make them many.
+    static constexpr std::size_t kMostFinished = 256;
+
+    struct FinishedConversation {
+        std::int32_t conv;
+        std::int64_t endedAt;
+    };
+    void NoteFinished(std::int32_t conv);
+    /// Those whose late datagrams a new attempt drops: of the connections that ended lately, of the failed handshakes
+    /// that had been granted one, and of a connection that is still delivering its last messages.
+    std::vector<std::int32_t> FinishedConversations();
+
+    std::vector<FinishedConversation> finished_;
     std::unique_ptr<KcpConnector> kcpConnector_;
     std::shared_ptr<KcpHandler> kcpHandler_;
 };

@@ -13,12 +13,12 @@ constexpr int kTimeLimitMs = 10000;
 
 }  // namespace
 
-KcpConnector::KcpConnector(int socketType, std::string host, int port, std::int32_t previousConv)
+KcpConnector::KcpConnector(int socketType, std::string host, int port, std::vector<std::int32_t> finishedConvs)
     : host_(std::move(host)),
       port_(port),
       deadline_(Engine::Local<Engine::UtcClock>().Now() + kTimeLimitMs),
       link_(UdpManager::Instance().GetUdpClient(socketType), kHandshakeConv, *this) {
-    link_.IgnoreFinishedConversation(previousConv);
+    link_.IgnoreFinishedConversations(std::move(finishedConvs));
     if (!link_.Connect(host_, port_)) {
         state_ = KcpConnectState::ERROR;
         return;

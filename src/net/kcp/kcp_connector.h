@@ -21,8 +21,8 @@ struct KcpConnectState {
 /// until it has an outcome or is destroyed.
 class KcpConnector final : private IKcpListener {
 public:
-    /// The late datagrams of `previousConv`, the conversation of the connection before this one, are dropped.
-    KcpConnector(int socketType, std::string host, int port, std::int32_t previousConv = kHandshakeConv);
+    /// The late datagrams of `finishedConvs`, the conversations of the connections that ended lately, are dropped.
+    KcpConnector(int socketType, std::string host, int port, std::vector<std::int32_t> finishedConvs = {});
 
     /// A `KcpConnectState`. An outcome shows only after the connector has left the UDP handle.
     int GetState() const { return state_; }

@@ -6,7 +6,7 @@
 namespace Framework {
 
 KcpHandler::KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const MsgRoute> route,
-                       std::int32_t previousConv)
+                       std::vector<std::int32_t> finishedConvs)
     : conv_(conv),
       route_(std::move(route)),
       throughput_(route_->throughput),
@@ -16,7 +16,7 @@ KcpHandler::KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const 
     link_.NoDelay(1, 10, 2, 1);
     link_.WndSize(512, 512);
     link_.IgnoreConversation(kHandshakeConv);
-    link_.IgnoreFinishedConversation(previousConv);
+    link_.IgnoreFinishedConversations(std::move(finishedConvs));
 }
 
 bool KcpHandler::Connect(const std::string& host, int port) {

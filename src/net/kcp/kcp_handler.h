@@ -9,10 +9,10 @@ namespace Framework {
 /// An established KCP connection: carries one frame in each message, on a thread of its own. Called on the main thread.
 class KcpHandler final : private IKcpListener {
 public:
-    /// Keeps the route's throughput as it is now. The late datagrams of `previousConv`, the conversation of the
-    /// connection before this one, are dropped.
+    /// Keeps the route's throughput as it is now. The late datagrams of `finishedConvs`, the conversations of the
+    /// connections that ended lately, are dropped.
     KcpHandler(int socketType, std::int32_t conv, std::shared_ptr<const MsgRoute> route,
-               std::int32_t previousConv = kHandshakeConv);
+               std::vector<std::int32_t> finishedConvs = {});
 
     /// Starts the connection; false, after a logged error, if the UDP socket could not be connected.
     bool Connect(const std::string& host, int port);
@@ -20,6 +20,7 @@ public:
     void DisConnect();
 
     bool IsRunning() const { return running_; }
+    std::int32_t GetConv() const { return conv_; }
     /// A frame that would take the unsent messages past the route's `maxUnsentBytes` ends the connection instead.
     void SendMsg(ByteMsgPacket frame);
     /// Delivers waiting messages, also after the connection has ended. Keep the handler alive during the call.

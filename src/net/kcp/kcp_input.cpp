@@ -139,7 +139,9 @@ void Kcp::SampleRoundTrip(std::int64_t rtt) {
 void Kcp::TakePush(Segment push) {
     KcpLogger::Trace("KCP_LOG_IN_DATA", "input psh: sn={} ts={}", Signed(push.sn), Signed(push.ts));
     const std::int32_t ahead = Distance(push.sn, nextToReceive_);
-    if (ahead >= receiveWindow_) return;
+    // A peer has no more unacknowledged than a receive window of segments, so it can resend none that lies further
+    // behind: acknowledged, each such number would stay in the statistics for good.
+    if (ahead >= receiveWindow_ || ahead < -receiveWindow_) return;
     // A peer whose segments are longer than this side's gets no more room for them than a window of full ones: the
     // surplus goes unacknowledged and comes again. The segment that is due is always taken, so that the window moves.
     if (ahead > 0 && earlyBytes_ + std::ssize(push.data) > MostHeldBytes()) return;

@@ -159,7 +159,7 @@ bool KcpOnUdp::IsStray(const ByteBuf& datagram) const {
     const std::int32_t conv = datagram.GetInt(0);
     if (conv == kcp_.GetConv()) return false;
     if (conv == otherStage_) return !Kcp::IsClosingCommand(datagram.GetByte(kCommandOffset));
-    return conv == finished_;
+    return std::ranges::find(finished_, conv) != finished_.end();
 }
 
 bool KcpOnUdp::HandOverMessages() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <optional>
+#include <vector>
 
 #include "net/kcp/kcp.h"
 #include "net/kcp/udp_handle.h"
@@ -78,9 +80,9 @@ public:
     /// Names the conversation of the connection's other stage. Its strays are dropped, where any other foreign
     /// datagram ends the link.
     void IgnoreConversation(std::int32_t conv) { otherStage_ = conv; }
-    /// Names the conversation of the connection before this one. Its late datagrams, closes too, are dropped: a server
-    /// whose close went astray goes on sending them for a while. Before the thread starts.
-    void IgnoreFinishedConversation(std::int32_t conv) { finished_ = conv; }
+    /// Names the conversations of the connections that ended lately. Their late datagrams, closes too, are dropped: a
+    /// server whose close went astray goes on sending them for a while. Before the thread starts.
+    void IgnoreFinishedConversations(std::vector<std::int32_t> convs) { finished_ = std::move(convs); }
     void Output(ByteBuf datagram) override;
 
 private:
@@ -109,7 +111,7 @@ private:
     std::atomic<bool> needUpdate_ = false;
 
     std::optional<std::int32_t> otherStage_;
-    std::optional<std::int32_t> finished_;
+    std::vector<std::int32_t> finished_;
     std::optional<Kcp::Serial> nextUpdate_;
     std::optional<std::int64_t> lastTime_;
 };

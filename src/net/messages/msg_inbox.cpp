@@ -33,18 +33,18 @@ bool MsgInbox::Fits(std::size_t bytes) const {
     return waitingBytes_ + bytes <= route_->maxWaitingBytes;
 }
 
-bool MsgInbox::IsWithinBound() const {
-    return Fits(0);
+bool MsgInbox::Admits(std::size_t bytes) const {
+    return waitingBytes_ == 0 || Fits(bytes);
 }
 
 bool MsgInbox::HasRoomToResume() const {
     return waitingBytes_ <= route_->maxWaitingBytes / 2;
 }
 
-bool MsgInbox::HasRoom() {
+bool MsgInbox::HasRoom(std::size_t bytes) {
     if (holding_) {
-        holding_ = !HasRoomToResume();
-    } else if (!IsWithinBound()) {
+        holding_ = !HasRoomToResume() || !Admits(bytes);
+    } else if (!Admits(bytes)) {
         holding_ = true;
         CLogger::Log(
             fmt::format("{} takes no more until the scripts catch up: the messages waiting for them hold more "
@@ -55,12 +55,12 @@ bool MsgInbox::HasRoom() {
 }
 
 // The flag is raised before each look at the count, so that a delivery either sees it or has been seen.
-void MsgInbox::AwaitRoom() {
-    if (HasRoom()) return;
+void MsgInbox::AwaitRoom(std::size_t bytes) {
+    if (HasRoom(bytes)) return;
     std::unique_lock lock(mutex_);
     for (;;) {
         awaitingRoom_ = true;
-        if (discarded_ || HasRoom()) break;
+        if (discarded_ || HasRoom(bytes)) break;
         roomMade_.wait(lock);
     }
     awaitingRoom_ = false;

@@ -26,12 +26,13 @@ public:
     // The connection's thread.
     void Post(std::vector<ByteMsgPacket> frames);
     void PostEnd();
-    /// Whether more may be taken in. Once the waiting frames pass the bound it is false, and it stays false until
-    /// deliveries have made room for half the bound, so that the connection takes in long stretches. Each such hold is
-    /// logged once.
-    bool HasRoom();
-    /// Returns once `HasRoom`, waiting for deliveries if need be, or once the frames have been discarded.
-    void AwaitRoom();
+    /// Whether more may be taken in, `bytes` more too. Once the waiting frames pass the bound, or would with `bytes`,
+    /// it is false, and it stays false until deliveries have made room for half the bound, and for `bytes`, so that
+    /// the connection takes in long stretches. Each such hold is logged once. `bytes` beyond the bound have room once
+    /// nothing waits.
+    bool HasRoom(std::size_t bytes = 0);
+    /// Returns once `HasRoom(bytes)`, waiting for deliveries if need be, or once the frames have been discarded.
+    void AwaitRoom(std::size_t bytes = 0);
     /// Whether frames that count `bytes` (see WaitingSize) may join those waiting within the bound.
     bool Fits(std::size_t bytes) const;
 
@@ -46,7 +47,7 @@ public:
     void Discard();
 
 private:
-    bool IsWithinBound() const;
+    bool Admits(std::size_t bytes) const;
     bool HasRoomToResume() const;
     void MadeRoom();
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kHeaderSize = ByteMsgPacket::RECEIVE_HEADER_SIZE;
 constexpr int kMostEmptyRetries = 6;
+constexpr const char* kEndInBody = "RECEIVE_HEADER_SIZE=0";
 
 std::string RetryText(ByteView received, int retry) {
     received = received.first(std::min(received.size(), kHeaderSize));
@@ -79,10 +80,7 @@ bool ByteMsgReceiver::ReadFrame() {
         CLogger::LogWarn(fmt::format("packet size > {} ", ByteMsgPacket::MAX_RECV_SIZE));
         return false;
     }
-    if (length > 0) {
-        const ByteView body = ReadBody(static_cast<std::size_t>(length));
-        frame.SetBuffer(body, reader_.Block());
-    }
+    if (length > 0) ReadBody(frame, static_cast<std::size_t>(length));
     if (frame.IsLogged(route_->ignoreLogCmds)) LogReceived(frame);
     unpostedBytes_ += MsgInbox::WaitingSize(frame);
     frames_.push_back(std::move(frame));
@@ -103,11 +101,28 @@ ByteView ByteMsgReceiver::ReadHeader() {
     return reader_.Take(kHeaderSize);
 }
 
-ByteView ByteMsgReceiver::ReadBody(std::size_t length) {
+void ByteMsgReceiver::ReadBody(ByteMsgPacket& frame, std::size_t length) {
+    if (!reader_.HasRoomFor(length)) return ReadOwnBody(frame, length);
     while (reader_.Buffered().size() < length) {
-        if (Fill(length) == 0) throw Engine::Error("RECEIVE_HEADER_SIZE=0");
+        if (Fill(length) == 0) throw Engine::Error(kEndInBody);
     }
-    return reader_.Take(length);
+    frame.SetBuffer(reader_.Take(length), reader_.Block());
+}
+
+// Its storage is made once the waiting frames leave room for it, so that a header alone cannot take the client past
+// the bound. A body longer than the bound comes when nothing else waits.
+void ByteMsgReceiver::ReadOwnBody(ByteMsgPacket& frame, std::size_t length) {
+    AwaitRoom(length);
+    const std::shared_ptr<std::uint8_t[]> body(new std::uint8_t[length]);
+    const std::span<std::uint8_t> target(body.get(), length);
+    std::size_t received = reader_.MoveBuffered(target);
+    while (received < length) {
+        const std::size_t count = reader_.ReadPast(target.subspan(received));
+        ThrowIfClosed();
+        if (count == 0) throw Engine::Error(kEndInBody);
+        received += count;
+    }
+    frame.SetBuffer(target, body);
 }
 
 // The read may block, so what is whole already goes out first. While the scripts are behind, nothing is read, and the
@@ -115,13 +130,17 @@ ByteView ByteMsgReceiver::ReadBody(std::size_t length) {
 std::size_t ByteMsgReceiver::Fill(std::size_t wanted) {
     AwaitRoom();
     const std::size_t count = reader_.Fill(wanted);
-    if (!running_) throw Engine::Error("closed by the client");
+    ThrowIfClosed();
     return count;
 }
 
-void ByteMsgReceiver::AwaitRoom() {
+void ByteMsgReceiver::AwaitRoom(std::size_t bytes) {
     PostFrames();
-    inbox_.AwaitRoom();
+    inbox_.AwaitRoom(bytes);
+    ThrowIfClosed();
+}
+
+void ByteMsgReceiver::ThrowIfClosed() const {
     if (!running_) throw Engine::Error("closed by the client");
 }
 

@@ -26,10 +26,13 @@ private:
     void Run();
     bool ReadFrame();
     ByteView ReadHeader();
-    ByteView ReadBody(std::size_t length);
+    void ReadBody(ByteMsgPacket& frame, std::size_t length);
+    void ReadOwnBody(ByteMsgPacket& frame, std::size_t length);
     std::size_t Fill(std::size_t wanted);
-    /// Posts the frames parsed so far and waits until the inbox has room; raises once the client has closed.
-    void AwaitRoom();
+    /// Posts the frames parsed so far and waits until the inbox has room, for `bytes` more too; raises once the client
+    /// has closed.
+    void AwaitRoom(std::size_t bytes = 0);
+    void ThrowIfClosed() const;
     void PostFrames();
 
     int socketType_;

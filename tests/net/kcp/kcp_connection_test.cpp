@@ -38,8 +38,11 @@ public:
     }
 
     int Port() const { return socket_.Port(); }
+    /// Skips what an earlier connection sent, its close too.
     bool AwaitRequest() {
-        request_ = socket_.Receive(std::chrono::seconds(10));
+        do {
+            request_ = socket_.Receive(std::chrono::seconds(10));
+        } while (request_ && !request_->bytes.ends_with(Hex("0 0 0 1  46")));
         return request_.has_value();
     }
     void Send(std::string_view datagram) { socket_.SendTo(request_->fromPort, datagram); }
@@ -164,6 +167,17 @@ TEST_F(KcpConnection, TheHandlerCanDisconnect) {
     EXPECT_EQ(Events(), "message 1 1");
 }
 
+TEST_F(KcpConnection, AReconnectInsideTheDisconnectCallbackOfAServersCloseCarriesOn) {
+    KcpPeer server({.echo = true});
+    Connect(server.Port());
+    Lua("function onDisconnect() assert(net:BeginConnect('127.0.0.1', port, 10)) end");
+    server.Close();
+    Await("#events == 2");
+    EXPECT_EQ(Events(), "disconnect 10, connect 10 true");
+    Lua("net:SendProtoMsg(1, 7, 'again', 10)");
+    Await("bodies[1] == 'again'");
+}
+
 TEST_F(KcpConnection, TheIdleTimeOutCountsFromTheFirstMessageAndARaisingCallbackIsCalledOnce) {
     KcpPeer server;
     Connect(server.Port());
@@ -260,7 +274,7 @@ TEST_F(KcpConnection, AServerOfAnotherAddressFamilyCanFollow) {
 // The test plays the link's thread here, to decide which datagrams share a cycle.
 TEST_F(KcpConnection, ALinkEndsOnItsOwnCloseOrOnARefusalThatNothingFollows) {
     struct Listener : Framework::IKcpListener {
-        Listener() { link.IgnoreFinishedConversation(7); }
+        Listener() { link.IgnoreFinishedConversations({6, 7}); }
         void OnReceived(Framework::ByteBuf) override { link.IgnoreConversation(9); }
         void OnException(const std::exception& error) override { ADD_FAILURE() << error.what(); }
         void OnTimeout() override {}
@@ -340,6 +354,27 @@ TEST_F(KcpConnection, LateDatagramsOfTheConversationThatAFailedHandshakeWasGrant
     ASSERT_TRUE(server.AcknowledgeTheEnd());
     Await("#events > 1");
     EXPECT_EQ(Events(), "connect 10 false, connect 10 true");
+}
+
+// A server may go on sending on each of the conversations it granted lately, where only the last one was dropped.
+TEST_F(KcpConnection, LateDatagramsOfAnyRecentConnectionEndNoHandshake) {
+    HandWrittenServer server;
+    constexpr std::uint32_t kFirst = 0x0A000001, kLast = kFirst + 5;
+    for (std::uint32_t conv = kFirst; conv <= kLast; ++conv) {
+        SCOPED_TRACE(conv);
+        Lua("events = {}");
+        BeginConnect(server.Port());
+        ASSERT_TRUE(server.AwaitRequest());
+        for (std::uint32_t old = kFirst; old < conv; ++old) {
+            server.Send(WireSegment{.conv = old, .sn = 5, .data = ServerFrame(1, 1, "old")}.Encode());
+            server.Send(Segment(old, WireSegment::kClose));
+        }
+        server.Send(HandWrittenServer::Answer(0, conv));
+        ASSERT_TRUE(server.AcknowledgeTheEnd());
+        Await("#events > 0");
+        ASSERT_EQ(Events(), "connect 10 true");
+        Lua("net:DisConnect(10)");
+    }
 }
 
 // Each answer would queue another 72: a server that answers without end would fill the client's memory.

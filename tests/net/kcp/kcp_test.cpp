@@ -254,6 +254,29 @@ TEST(Kcp, RecordsTheAcknowledgementsOfWhatItSentOnly) {
     EXPECT_EQ(end.kcp.GetStat().substr(0, 6), "1_2_1_");
 }
 
+// Each datagram of acknowledgements is recorded under the number of its first: were numbers that no window could hold
+// acknowledged again, a peer could grow the tables with numbers of its choice, where it could resend no such segment.
+TEST(Kcp, AcknowledgesAgainOnlyTheOldSegmentsThatAPeerCouldStillBeSending) {
+    Endpoint end;
+    end.kcp.WndSize(-1, 4);
+    for (std::uint32_t sn = 0; sn < 6; ++sn) EXPECT_EQ(end.Input(Push(sn, "m")), 0);
+    EXPECT_THAT(end.Receive(), testing::SizeIs(6));
+    end.Update(0);
+    const double recorded = end.kcp.GetStatValue(Stats::StatTypeUp, Stats::MathTypeTotal);
+
+    int now = 0;
+    for (std::uint32_t sn : {0u, 1u, 0xF000'0000u, 0x8000'0007u}) {
+        EXPECT_EQ(end.Input(Push(sn, "m")), 0);
+        EXPECT_THAT(end.Update(now += 100), testing::IsEmpty()) << sn;
+    }
+    EXPECT_EQ(end.kcp.GetStatValue(Stats::StatTypeUp, Stats::MathTypeTotal), recorded);
+    EXPECT_EQ(end.Input(Push(2, "m") + Push(5, "m")), 0);
+    const auto ack = [](std::uint32_t sn) {
+        return WireSegment{.conv = 1, .cmd = WireSegment::kAck, .wnd = 4, .sn = sn, .una = 6}.Encode();
+    };
+    EXPECT_THAT(end.Update(now += 100), ElementsAre(ack(2) + ack(5)));
+}
+
 // This one finds its faults under the sanitizers, and by the error that `Receive` raises.
 TEST(Kcp, SurvivesMutatedDatagrams) {
     int accepted = 0;

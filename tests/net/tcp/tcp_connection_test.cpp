@@ -278,6 +278,82 @@ TEST_F(TcpConnection, TheEmptyFramesOfOneReadHoldNoMoreThanTheBound) {
     Await(fmt::format("#bodies == {}", burst.size() / ServerFrame(1, 1, "").size()));
 }
 
+// Frames share the blocks that the receiver reads into, and a waiting frame keeps its block: what the waiting frames
+// hold is measured, whatever their sizes, and so is the long body of a header that comes near the bound.
+TEST_F(TcpConnection, FramesOfAnySizeHoldNoMoreThanTheBound) {
+    constexpr std::size_t kBound = 512 * 1024, kBlock = 64 * 1024;
+    const struct {
+        std::vector<std::size_t> bodies;
+        std::size_t count;
+    } rows[] = {
+        {{kBlock / 2 + 1}, 64},
+        {{1, kBlock + 1}, 32},
+        {{kBlock / 3, kBlock / 2}, 64},
+        {std::vector<std::size_t>(15, kBlock / 2 + 1), 15},
+    };
+    for (std::size_t bound = kBound; const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("row {}", bound - kBound));
+        Connect();
+        // A bound of its own for each row, so that each holds with a line of its own.
+        Lua(fmt::format("net.MaxWaitingBytes = {}; net.bStop = true; bodies = {{}}", ++bound));
+        std::vector<std::size_t> sizes;
+        for (std::size_t i = 0; i < row.count; ++i) sizes.push_back(row.bodies[i % row.bodies.size()]);
+        if (row.count == row.bodies.size()) sizes.push_back(4 * 1024 * 1024);
+        std::string stream;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            stream += ServerFrame(1, 1, std::string(sizes[i], static_cast<char>('a' + i % 26)));
+        const std::size_t before = HeapBytes();
+        const auto writing = std::async(std::launch::async, [&] { server.Write(stream); });
+        AwaitLog(fmt::format("hold more than {} bytes", bound));
+        EXPECT_LE(HeapBytes() - before, bound + kBlock);
+
+        Lua("net.bStop = false");
+        Await(fmt::format("#bodies == {}", sizes.size()));
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            ASSERT_TRUE(
+                Eval<bool>(fmt::format("bodies[{}] == string.char({}):rep({})", i + 1, 'a' + i % 26, sizes[i])));
+        Lua("net:DisConnect(1)");
+    }
+}
+
+// A body longer than a read block is read into storage of its own, in as many pieces as the server likes.
+TEST_F(TcpConnection, ALongBodyCutShortByEitherSideGivesNoFrameAndLeaksNothing) {
+    const ProcessResources base = ProcessResources::Now();
+    const std::string longFrame = ServerFrame(1, 2, std::string(100 * 1024, 'x'));
+    for (const std::string ending : {"server close", "server reset", "net:DisConnect(1)"}) {
+        SCOPED_TRACE(ending);
+        Connect();
+        server.Write(ServerFrame(1, 1, "a") + longFrame.substr(0, 40 * 1024));
+        AwaitLog("<== Receiver Message,extId=1,cmd=1");
+        server.Write(longFrame.substr(40 * 1024, 30 * 1024));
+        if (ending == "server close") server.Close();
+        if (ending == "server reset") server.Reset();
+        if (ending.starts_with("net:")) {
+            Await("#events == 1");
+            Lua(ending);
+        }
+        Await("#events == 2");
+        EXPECT_EQ(Events(), "message 1 1, disconnect 1");
+    }
+    Connect();
+    server.Write(longFrame);
+    Await("#events == 1");
+    Lua("assert(bodies[#bodies] == ('x'):rep(100 * 1024))");
+    server.Close();
+    Await("#events == 2");
+
+    // One that waits for room, behind a message that the scripts have not taken.
+    Connect();
+    Lua("net.MaxWaitingBytes = 1000; net.bStop = true");
+    server.Write(ServerFrame(1, 1, "a") + longFrame);
+    AwaitLog("hold more than 1000 bytes");
+    Lua("net:DisConnect(1); net.bStop = false");
+    RunFrames(2);
+    EXPECT_EQ(Events(), "disconnect 1");
+    server.Close();
+    ExpectResources(base);
+}
+
 TEST_F(TcpConnection, AServerThatReadsNothingLosesTheConnectionOnceTheUnsentPassTheBound) {
     Connect();
     Lua(R"lua(
