@@ -14,6 +14,7 @@
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 #include "support/gltf.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 
@@ -308,6 +309,35 @@ TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
         equal({glow.mainTexture.mipCount, glow.mainTexture.wrapMode}, {3, Engine.TextureWrapMode.Clamp})
         near(glow:GetTextureOffset("_MainTex"), Engine.Vector2(0, 0.5))
     )lua");
+}
+
+TEST_F(RenderAssetsTest, TexturesOfOnePictureHoldItsPixelsOnceUntilOneChangesThem) {
+    // A picture of 3 MiB in a few kilobytes, which 20 texture files and a copy of the first name.
+    Bitmap picture(1024, 1024, PixelFormat::Rgb24);
+    picture.Fill(ToColor32(kRed));
+    Write("art/wide.png", picture.EncodePng());
+    for (int i = 0; i < 20; ++i) Write(fmt::format("art/wide{}.texture", i), R"({"image": {"asset": "art/wide.png"}})");
+    AssetCollection assets(AssetCollection::FolderSource("", folder / "assets"));
+    const auto load = [&](const std::string& name) {
+        return static_cast<Texture2D*>(assets.Load(name, &Registry::Get().Require(typeid(Texture2D))));
+    };
+    ASSERT_NE(load("art/wide.png"), nullptr);
+    const std::size_t before = Testing::HeapBytes();
+    std::vector<Texture2D*> textures;
+    for (int i = 0; i < 20; ++i) textures.push_back(load(fmt::format("art/wide{}.texture", i)));
+    ASSERT_NE(textures.back(), nullptr);
+    auto& copy = static_cast<Texture2D&>(textures[0]->Clone());
+    textures[1]->Apply();
+    EXPECT_LT(Testing::HeapBytes() - before, 1u << 20);
+
+    textures[0]->SetPixel(0, 0, kGreen);
+    copy.Pixels().Set(1, 0, ToColor32(kGreen));
+    EXPECT_EQ(textures[0]->GetPixel(0, 0), kGreen);
+    EXPECT_EQ(textures[0]->GetPixel(1, 0), kRed);
+    EXPECT_EQ(copy.GetPixel(0, 0), kRed);
+    EXPECT_EQ(copy.GetPixel(1, 0), kGreen);
+    EXPECT_EQ(textures[1]->GetPixel(0, 0), kRed);
+    EXPECT_EQ(load("art/wide.png")->GetPixel(1, 0), kRed);
 }
 
 TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
