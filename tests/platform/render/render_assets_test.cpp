@@ -278,13 +278,22 @@ TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
         model.json["meshes"][0]["primitives"][i]["material"] = i;
     }
     Write("many.glb", model.Binary());
-    const SceneObject* root = Load<SceneObject>("many.glb");
-    ASSERT_NE(root, nullptr);
-    const auto materials =
-        root->GetTransform().Find("Body")->GetSceneObject().GetComponent<Renderer>()->SharedMaterials();
-    ASSERT_EQ(materials.size(), 50);
-    ASSERT_NE(materials[0]->MainTexture(), nullptr);
-    EXPECT_EQ(materials[49]->MainTexture(), materials[0]->MainTexture());
+    // A picture beside the model is an asset of its own, loaded once however the images spell its name.
+    model.json["buffers"][0]["uri"] = "many.bin";
+    for (int i = 0; i < 50; ++i) model.json["images"][i] = {{"uri", i % 2 ? "./rows.png" : "rows.png"}};
+    Write("art/many.gltf", model.json.dump());
+    Write("art/many.bin", model.buffer);
+    for (const char* name : {"many.glb", "art/many.gltf"}) {
+        SCOPED_TRACE(name);
+        const SceneObject* root = Load<SceneObject>(name);
+        ASSERT_NE(root, nullptr);
+        const auto materials =
+            root->GetTransform().Find("Body")->GetSceneObject().GetComponent<Renderer>()->SharedMaterials();
+        ASSERT_EQ(materials.size(), 50);
+        ASSERT_NE(materials[0]->MainTexture(), nullptr);
+        EXPECT_EQ(materials[49]->MainTexture(), materials[0]->MainTexture());
+        EXPECT_EQ(materials[48]->MainTexture(), materials[0]->MainTexture());
+    }
 }
 
 TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
