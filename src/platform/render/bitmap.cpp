@@ -53,28 +53,87 @@ bool HasAllTgaPixels(std::string_view file, int width, int height) {
     return at <= file.size();
 }
 
-/// Whether each chunk of a PNG lies inside the file. The decoder reserves what a chunk declares before it reads it, so
-/// that a few bytes could make it ask for gigabytes. A file that ends inside a chunk's length is the decoder's to
-/// judge.
-bool HasWholePngChunks(std::string_view file) {
-    constexpr std::size_t kSignatureSize = 8, kHeader = 8, kFraming = 12;  // The length and type; and the checksum.
-    for (std::size_t at = kSignatureSize; at + kHeader <= file.size();) {
-        std::uint64_t length = 0;
-        for (std::size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<std::uint8_t>(file[at + i]);
-        if (length + kFraming > file.size() - at) return false;
-        if (file.substr(at + 4, 4) == "IEND") return true;
-        at += kFraming + length;
+std::uint32_t BigEndian32(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
+
+/// The image data of a PNG, its chunks joined, and whether each chunk lies inside the file. The decoder reserves what
+/// a chunk declares before it reads it, so that a few bytes could make it ask for gigabytes. A file that ends inside
+/// a chunk's length is the decoder's to judge.
+struct PngChunks {
+    explicit PngChunks(std::string_view file) {
+        constexpr std::size_t kSignatureSize = 8, kHeader = 8, kFraming = 12;  // The length and type; and the checksum.
+        for (std::size_t at = kSignatureSize; at + kHeader <= file.size();) {
+            const std::uint64_t length = BigEndian32(file.substr(at));
+            const std::string_view type = file.substr(at + 4, 4);
+            if (length + kFraming > file.size() - at) {
+                whole = false;
+                return;
+            }
+            if (type == "IEND") return;
+            if (type == "IDAT") data.append(file.substr(at + kHeader, length));
+            if (type == "CgBI") headerless = true;
+            at += kFraming + length;
+        }
     }
-    return true;
+
+    bool whole = true;
+    std::string data;
+    bool headerless = false;  ///< The data of a file made for one phone maker's devices is deflated without a header.
+};
+
+/// How many bytes a PNG's image data inflates to, by its header: each row's filter byte and packed samples, in each
+/// pass of an interlaced file; 0 for a header that the decoder refuses.
+std::uint64_t PngRowBytes(std::string_view file) {
+    constexpr std::size_t kHeaderData = 16;  // After the signature, the chunk's length and its type.
+    const std::uint64_t width = BigEndian32(file.substr(kHeaderData)), height = BigEndian32(file.substr(kHeaderData + 4));
+    const int depth = static_cast<std::uint8_t>(file[kHeaderData + 8]);
+    const int colourType = static_cast<std::uint8_t>(file[kHeaderData + 9]);
+    const bool interlaced = file[kHeaderData + 12] != 0;
+    constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+    if (colourType >= static_cast<int>(std::size(kChannels)) || kChannels[colourType] == 0) return 0;
+    const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(kChannels[colourType]) * depth;
+    const auto rows = [&](std::uint64_t across, std::uint64_t down) {
+        return across == 0 ? 0 : down * (1 + (across * bitsPerPixel + 7) / 8);
+    };
+    if (!interlaced) return rows(width, height);
+    // Each of the seven passes takes every pixel of a grid, from a first pixel in steps across and down.
+    constexpr int kFirstX[] = {0, 4, 0, 2, 0, 1, 0}, kFirstY[] = {0, 0, 4, 0, 2, 0, 1};
+    constexpr int kStepX[] = {8, 8, 4, 4, 2, 2, 1}, kStepY[] = {8, 8, 8, 4, 4, 2, 2};
+    std::uint64_t bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const auto count = [](std::uint64_t size, int first, int step) {
+            return size > static_cast<std::uint64_t>(first) ? (size - first + step - 1) / step : 0;
+        };
+        bytes += rows(count(width, kFirstX[pass], kStepX[pass]), count(height, kFirstY[pass], kStepY[pass]));
+    }
+    return bytes;
 }
 
 constexpr const char* kDamaged = "the image is damaged";
+
+/// Whether a PNG's image data inflates to its rows. The decoder inflates all of it, however much more than its rows it
+/// makes: a few hundred kilobytes of zeros claiming one pixel would cost it gigabytes. Refuses a file whose data makes
+/// more, or is not deflated data; the decoder judges a header that it refuses.
+bool HasAllPngRows(std::string_view file) {
+    const PngChunks chunks(file);
+    const std::uint64_t expected = PngRowBytes(file);
+    if (!chunks.whole || expected == 0) return chunks.whole;
+    const auto rows = std::make_unique_for_overwrite<char[]>(expected);
+    const auto inflate = chunks.headerless ? stbi_zlib_decode_noheader_buffer : stbi_zlib_decode_buffer;
+    const int made = inflate(rows.get(), static_cast<int>(expected), chunks.data.data(),
+                             static_cast<int>(std::min<std::size_t>(chunks.data.size(), INT_MAX)));
+    if (made < 0) throw Error(kDamaged);
+    return static_cast<std::uint64_t>(made) == expected;
+}
 
 /// Whether the file holds what its headers promise: the PNG decoder would reserve what a chunk claims, and the others
 /// would make up what is not there. A JPEG that the walk of its scans finds damaged is refused here, as the decoder
 /// would not refuse all of those.
 bool IsWhole(std::string_view file, int width, int height) {
-    if (file.starts_with("\x89PNG")) return HasWholePngChunks(file);
+    if (file.starts_with("\x89PNG")) return HasAllPngRows(file);
     if (file.starts_with("\xFF\xD8")) {
         const JpegScans scans = CheckJpegScans(file);
         if (scans == JpegScans::Damaged) throw Error(kDamaged);

@@ -83,6 +83,52 @@ std::string PngWithHalfItsData(const std::string& png) {
     return cut + png.substr(png.size() - 12);
 }
 
+/// The file with the size in its PNG header replaced.
+std::string WithPngSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+// The decoder inflates all of a PNG's image data, however far beyond its rows: a few kilobytes of zeros that claim
+// one pixel would cost it what they inflate to, and a few hundred kilobytes gigabytes. What the rows are depends on
+// the depth, the colour type and the interlacing, which these files, written by another coder, vary.
+TEST(BitmapTest, APngWhoseDataInflatesBeyondItsRowsIsRefused) {
+    using namespace std::string_literals;
+    const std::string interlaced =
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x05\0\0\0\x03\x08\x02\0\0\x01\xA3\x53\x62\x39\0\0\0\x2BIDAT\x78\xDA\x1D"
+        "\x8A\x41\x11\x00\x30\x0C\xC2\xA2\xA9\x9A\xD0\x84\xA6\xC8\x5A\x3B\xB8\x3C\xC8\x01\xF8\x9B\x05\x8D\x17\x06\xBB"
+        "\x62\xB4\xBB\x88\x13\x13\x9B\x7B\x3C\x27\x1A\x17\x71\x8D\xBD\x37\x7F\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    const std::string palette =  // 4 bits a pixel, and the first colour half transparent.
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x03\0\0\0\x02\x04\x03\0\0\0\x6F\x5A\x7B\x29\0\0\0\x09PLTE\xFF\0\0\0\xFF"
+        "\0\0\0\xFF\x2D\x4A\xCD\x8A\0\0\0\x01tRNS\x80\xAD\x5E\x5B\x46\0\0\0\x0EIDAT\x78\xDA\x63\x60\x54\x60\x10\x62\0\0"
+        "\0\xAF\0\x34\xB5\x27\xD7\xAB\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    const std::string greyAlpha16 =  // Interlaced, the top row transparent.
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x10\x04\0\0\x01\xFF\x28\x29\x7A\0\0\0\x11IDAT\x78\xDA\x63"
+        "\x60\0\x81\xFF\xFF\xA1\x14\x08\0\0\x2D\xE5\x07\xF9\x02\x17\x59\xCE\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    EXPECT_EQ(Bitmap::Decode(interlaced).Get(4, 2), (Color32{200, 0, 200, 255}));
+    EXPECT_EQ(Bitmap::Decode(interlaced).Get(4, 0), (Color32{200, 200, 200, 255}));
+    EXPECT_EQ(Bitmap::Decode(palette).Get(0, 1), (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(Bitmap::Decode(palette).Get(0, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(Bitmap::Decode(greyAlpha16).Get(1, 1).a, 0);
+    EXPECT_EQ(Bitmap::Decode(greyAlpha16).Get(1, 0), (Color32{255, 255, 255, 255}));
+
+    Bitmap flat(2048, 2048, PixelFormat::Alpha8);
+    const std::string zeros = flat.EncodePng();
+    const std::pair<const char*, std::string> cases[] = {
+        {"4 MiB of rows that claim one pixel", WithPngSize(zeros, 1, 1)},
+        {"a row too many", WithPngSize(zeros, 2048, 2047)},
+        {"interlaced, claiming a row fewer", WithPngSize(interlaced, 5, 2)},
+        {"its data not deflated", WithPngSize(interlaced, 5, 3).replace(interlaced.find("IDAT") + 4, 2, "\xFF\xFF")},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
+    }
+}
+
 /// A flat JPEG with two stray bytes between its quantization table and its frame.
 std::string WithStrayBytesBeforeTheFrame() {
     std::string file = Testing::FlatJpeg(false, 16, 16, std::string(1, '\0'));
