@@ -1,5 +1,9 @@
 #include "platform/render/bitmap.h"
 
+#include <malloc.h>
+
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/diagnostics/error.h"
@@ -233,6 +237,51 @@ TEST(BitmapTest, AProgressiveJpegWhoseScansCodeABitTwiceIsRefusedAsDamaged) {
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);
         EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
+    }
+}
+
+/// A line of the process's status, in bytes.
+std::size_t StatusBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
+    }
+    return 0;
+}
+
+/// The most that the resident set grew by while `work` ran.
+template <class Work>
+std::size_t PeakGrowth(Work work) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // The high-water mark goes back to the resident set of now.
+    const std::size_t before = StatusBytes("VmRSS:");
+    work();
+    return StatusBytes("VmHWM:") - before;
+}
+
+// A model charges its pictures what decoding them holds at once, by their headers, so that must cover what the
+// decoder keeps besides the pixels: the rows that a PNG inflates to, and a progressive JPEG's coefficients.
+TEST(BitmapTest, DecodingAPictureHoldsNoMoreThanItsHeadersSay) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed";
+#endif
+    // Large blocks are mapped for themselves from now on, so that what is freed leaves the resident set at once.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    constexpr int kSide = 1024;
+    constexpr std::size_t kPixels = kSide * kSide;
+    const Bitmap noise = Noise(kSide, kSide);
+    const std::pair<const char*, std::string> files[] = {
+        {"progressive jpeg", Testing::FlatJpeg(true, kSide, kSide, std::string(kPixels / 64 / 8, '\0'))},
+        {"jpeg", noise.EncodeJpeg(90)},
+        {"png", noise.EncodePng()},
+        {"tga", Tga(kSide, kSide, false)},
+    };
+    for (const auto& [format, file] : files) {
+        SCOPED_TRACE(format);
+        const std::size_t charged = Bitmap::DecodingBytes(file);
+        const std::size_t held = PeakGrowth([&] { EXPECT_EQ(Bitmap::Decode(file).Width(), kSide); });
+        EXPECT_LE(held, charged + charged / 20 + (1 << 20)) << held << " bytes held, " << charged << " charged";
+        EXPECT_GT(held, kPixels * 5);  // More than the four bytes of each pixel that a texture holds at most.
     }
 }
 
