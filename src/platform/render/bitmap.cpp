@@ -1,6 +1,7 @@
 #include "platform/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -60,15 +61,18 @@ std::uint32_t BigEndian32(std::string_view bytes) {
     return value;
 }
 
-/// What a PNG's header says, read where the decoder reads it; it has checked that the file is long enough.
+/// What a PNG's header says, read as the decoder reads it, which takes the bytes after the end of the file for zeros.
 struct PngHeader {
     explicit PngHeader(std::string_view file) {
         constexpr std::size_t kData = 16;  // After the signature and the chunk's length and type.
-        width = BigEndian32(file.substr(kData));
-        height = BigEndian32(file.substr(kData + 4));
-        depth = static_cast<std::uint8_t>(file[kData + 8]);
-        colourType = static_cast<std::uint8_t>(file[kData + 9]);
-        interlaced = file[kData + 12] != 0;
+        std::array<char, 13> data{};
+        file.substr(std::min(kData, file.size())).copy(data.data(), data.size());
+        const std::string_view fields(data.data(), data.size());
+        width = BigEndian32(fields);
+        height = BigEndian32(fields.substr(4));
+        depth = static_cast<std::uint8_t>(fields[8]);
+        colourType = static_cast<std::uint8_t>(fields[9]);
+        interlaced = fields[12] != 0;
     }
 
     /// 0 for a colour type that the decoder refuses.

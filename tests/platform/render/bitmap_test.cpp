@@ -127,6 +127,7 @@ TEST(BitmapTest, APngWhoseDataInflatesBeyondItsRowsIsRefused) {
         {"interlaced, claiming a row fewer", WithPngSize(interlaced, 5, 2)},
         {"its data not deflated", WithPngSize(interlaced, 5, 3).replace(interlaced.find("IDAT") + 4, 2, "\xFF\xFF")},
     };
+    EXPECT_THROW(Bitmap::Decode(interlaced.substr(0, 28)), Error) << "a header that ends before its interlacing";
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);
         EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
