@@ -146,9 +146,12 @@ constexpr const char* kDamaged = "the image is damaged";
 /// makes: a few hundred kilobytes of zeros claiming one pixel would cost it gigabytes. Refuses a file whose data makes
 /// more, or is not deflated data; the decoder judges a header that it refuses.
 bool HasAllPngRows(std::string_view file) {
+    // Each code of deflated data, two bits at the least, repeats at most 258 bytes.
+    constexpr std::uint64_t kMostInflation = 258 * 4;
     const PngChunks chunks(file);
     const std::uint64_t expected = PngHeader(file).RowBytes();
     if (!chunks.whole || expected == 0) return chunks.whole;
+    if (expected > (chunks.DataBytes() + 1) * kMostInflation) return false;
     std::string data;
     data.reserve(chunks.DataBytes());
     for (const std::string_view chunk : chunks.data) data += chunk;

@@ -128,6 +128,9 @@ TEST(BitmapTest, APngWhoseDataInflatesBeyondItsRowsIsRefused) {
         {"its data not deflated", WithPngSize(interlaced, 5, 3).replace(interlaced.find("IDAT") + 4, 2, "\xFF\xFF")},
     };
     EXPECT_THROW(Bitmap::Decode(interlaced.substr(0, 28)), Error) << "a header that ends before its interlacing";
+    // Data far too short for its rows is refused before room is made for them: 8192 a side would take 256 MiB.
+    EXPECT_THAT([&] { Bitmap::Decode(WithPngSize(interlaced, 8192, 8192)); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("ends before all of its 8192 x 8192 pixels")));
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);
         EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
