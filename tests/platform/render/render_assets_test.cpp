@@ -15,6 +15,7 @@
 #include "support/client_test.h"
 #include "support/gltf.h"
 #include "support/heap.h"
+#include "support/jpegs.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 
@@ -244,13 +245,20 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
     unindexed.json["nodes"][0].erase("skin");
     Model pictured = WithMoreBytes(Bitmap(2048, 2048, PixelFormat::Rgb24).EncodePng());
     pictured.json["images"][0] = {{"bufferView", 2}, {"mimeType", "image/png"}};
+    // A progressive picture of 1024 a side, in a model of 120 KB: its 4 MiB of pixels would fit, but decoding it holds
+    // its coefficients too, 6 MiB in all.
+    const std::string progressive = Testing::FlatJpeg(true, 1024, 1024, std::string(1024 * 1024 / 64 / 8, '\0'));
+    Model coefficients = WithMoreBytes(progressive + std::string(120'000, '\0'));
+    coefficients.json["bufferViews"][2]["byteLength"] = progressive.size();
+    coefficients.json["images"][0] = {{"bufferView", 2}, {"mimeType", "image/jpeg"}};
     for (const auto& [model, cost] : {std::pair(wide, "16 numbers for each byte"),
                                       {unindexed, "1,500 primitives without indices on 681 vertices"},
                                       {nodes, "1,500 nodes that each show one mesh of 1,500 primitives"},
                                       {described, "1,500 materials of two characters each"},
                                       {loose, "100,000 empty lists among a node's extras"},
                                       {channels, "1,500 channels that share one sampler"},
-                                      {pictured, "a picture of 2048 a side in a few kilobytes"}}) {
+                                      {pictured, "a picture of 2048 a side in a few kilobytes"},
+                                      {coefficients, "a progressive picture whose coefficients outgrow its pixels"}}) {
         SCOPED_TRACE(cost);
         ExpectRefused("bad.glb", model.Binary(), refused);
     }
