@@ -70,8 +70,8 @@ struct Frame {
         const std::uint64_t unitsDown = DivideUp(height, kBlockSide * maxDown);
         std::uint64_t bytes = 0;
         for (const Component& component : components) {
-            const std::uint64_t samples = unitsAcross * component.across * kBlockSide * unitsDown * component.down *
-                                          kBlockSide;
+            const std::uint64_t samples =
+                unitsAcross * component.across * kBlockSide * unitsDown * component.down * kBlockSide;
             bytes += samples * (progressive ? 3 : 1);
         }
         return bytes;

@@ -1,10 +1,9 @@
 #include "platform/render/bitmap.h"
 
-#include <malloc.h>
-
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "platform/diagnostics/error.h"
 #include "support/jpegs.h"

@@ -377,7 +377,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     // twice kept it compiling for 12 s, and a call of a macro that names its argument twice grows alike.
     const auto doubling = [](const char* first, const char* next, const char* use) {
         std::string shader = fmt::format("#pragma name Doubling\n#include \"surface.glsl\"\n#define M0 {}\n", first);
-        for (int i = 1; i <= 40; ++i) shader += fmt::format(fmt::runtime(std::string("#define M{0} ") + next + "\n"), i, i - 1);
+        for (int i = 1; i <= 40; ++i)
+            shader += fmt::format(fmt::runtime(std::string("#define M{0} ") + next + "\n"), i, i - 1);
         return shader + "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(" + use + "); }\n#endif\n";
     };
     std::string nested = "F(";
@@ -387,13 +388,15 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},
-        {"hidden.shader", "#pragma name Hidden\n#define F(x) x x\n#define G(f, x) f(x)\nG(F, G(F, G(F, G(F, G(F, G(F, "
-                          "G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, 1))))))))))))))))))))\n"},
+        {"hidden.shader",
+         "#pragma name Hidden\n#define F(x) x x\n#define G(f, x) f(x)\nG(F, G(F, G(F, G(F, G(F, G(F, "
+         "G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, 1))))))))))))))))))))\n"},
     };
     for (const auto& [name, text] : bombs) ExpectRefused(name, text, "macros make more than 262144 tokens");
-    Write("macros.shader", "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
-                           "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO)); }\n"
-                           "#endif\n");
+    Write("macros.shader",
+          "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
+          "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO)); }\n"
+          "#endif\n");
     EXPECT_NE(Load<Shader>("macros.shader"), nullptr);
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
