@@ -214,6 +214,14 @@ void SeedBundles() {
          "\1\4"s + R"({"shader": "Lit", "renderQueue": 2001, "properties": {"_Color": "#FFCC88"}})");
     Seed("asset_bundle", "model.glb", "\1\7"s + GltfModel(true));
     Seed("asset_bundle", "model.gltf", "\1\10"s + GltfModel(false));
+    Seed("gltf_model", "model.glb", GltfModel(true));
+    Seed("gltf_model", "model.gltf", GltfModel(false));
+    // The text form, its buffer after a NUL byte and its picture the one beside it.
+    nlohmann::json split = nlohmann::json::parse(GltfModel(false));
+    const std::string uri = split["buffers"][0]["uri"];
+    split["buffers"][0]["uri"] = "model.bin";
+    split["images"][0] = {{"uri", "rows.png"}};
+    Seed("gltf_model", "split.gltf", split.dump() + '\0' + Engine::Base64::Decode(uri.substr(uri.find(',') + 1)));
     Seed("object_template", "knight.prefab", kTemplate);
     Seed("object_template", "town.scene", kScene);
 }

@@ -1,9 +1,11 @@
 #include "platform/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -53,28 +55,119 @@ bool HasAllTgaPixels(std::string_view file, int width, int height) {
     return at <= file.size();
 }
 
-/// Whether each chunk of a PNG lies inside the file. The decoder reserves what a chunk declares before it reads it, so
-/// that a few bytes could make it ask for gigabytes. A file that ends inside a chunk's length is the decoder's to
-/// judge.
-bool HasWholePngChunks(std::string_view file) {
-    constexpr std::size_t kSignatureSize = 8, kHeader = 8, kFraming = 12;  // The length and type; and the checksum.
-    for (std::size_t at = kSignatureSize; at + kHeader <= file.size();) {
-        std::uint64_t length = 0;
-        for (std::size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<std::uint8_t>(file[at + i]);
-        if (length + kFraming > file.size() - at) return false;
-        if (file.substr(at + 4, 4) == "IEND") return true;
-        at += kFraming + length;
-    }
-    return true;
+std::uint32_t BigEndian32(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
 }
 
+/// What a PNG's header says, read as the decoder reads it, which takes the bytes after the end of the file for zeros.
+struct PngHeader {
+    explicit PngHeader(std::string_view file) {
+        constexpr std::size_t kData = 16;  // After the signature and the chunk's length and type.
+        std::array<char, 13> data{};
+        file.substr(std::min(kData, file.size())).copy(data.data(), data.size());
+        const std::string_view fields(data.data(), data.size());
+        width = BigEndian32(fields);
+        height = BigEndian32(fields.substr(4));
+        depth = static_cast<std::uint8_t>(fields[8]);
+        colourType = static_cast<std::uint8_t>(fields[9]);
+        interlaced = fields[12] != 0;
+    }
+
+    /// 0 for a colour type that the decoder refuses.
+    int Channels() const {
+        constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+        return colourType < static_cast<int>(std::size(kChannels)) ? kChannels[colourType] : 0;
+    }
+
+    /// How many bytes the image data inflates to: each row's filter byte and packed samples, in each pass of an
+    /// interlaced file; 0 for a colour type that the decoder refuses.
+    std::uint64_t RowBytes() const {
+        const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(Channels()) * depth;
+        const auto rows = [&](std::uint64_t across, std::uint64_t down) {
+            return across == 0 ? 0 : down * (1 + (across * bitsPerPixel + 7) / 8);
+        };
+        if (!interlaced) return rows(width, height);
+        // Each of the seven passes takes every pixel of a grid, from a first pixel in steps across and down.
+        constexpr int kFirstX[] = {0, 4, 0, 2, 0, 1, 0}, kFirstY[] = {0, 0, 4, 0, 2, 0, 1};
+        constexpr int kStepX[] = {8, 8, 4, 4, 2, 2, 1}, kStepY[] = {8, 8, 8, 4, 4, 2, 2};
+        const auto count = [](std::uint64_t size, int first, int step) {
+            return size > static_cast<std::uint64_t>(first) ? (size - first + step - 1) / step : 0;
+        };
+        std::uint64_t bytes = 0;
+        for (int pass = 0; pass < 7; ++pass) {
+            bytes += rows(count(width, kFirstX[pass], kStepX[pass]), count(height, kFirstY[pass], kStepY[pass]));
+        }
+        return bytes;
+    }
+
+    std::uint64_t width = 0, height = 0;
+    int depth = 0, colourType = 0;
+    bool interlaced = false;
+};
+
+/// The chunks of a PNG that matter before it is decoded, and whether each lies inside the file. The decoder reserves
+/// what a chunk declares before it reads it, so that a few bytes could make it ask for gigabytes. A file that ends
+/// inside a chunk's length is the decoder's to judge.
+struct PngChunks {
+    explicit PngChunks(std::string_view file) {
+        constexpr std::size_t kSignatureSize = 8, kHeader = 8, kFraming = 12;  // The length and type; and the checksum.
+        for (std::size_t at = kSignatureSize; at + kHeader <= file.size();) {
+            const std::uint64_t length = BigEndian32(file.substr(at));
+            const std::string_view type = file.substr(at + 4, 4);
+            if (length + kFraming > file.size() - at) {
+                whole = false;
+                return;
+            }
+            if (type == "IEND") return;
+            if (type == "IDAT") data.push_back(file.substr(at + kHeader, length));
+            transparentColour = transparentColour || type == "tRNS";
+            headerless = headerless || type == "CgBI";
+            at += kFraming + length;
+        }
+    }
+
+    std::uint64_t DataBytes() const {
+        std::uint64_t bytes = 0;
+        for (const std::string_view chunk : data) bytes += chunk.size();
+        return bytes;
+    }
+
+    bool whole = true;
+    std::vector<std::string_view> data;  ///< The image data, in pieces.
+    bool transparentColour = false;
+    bool headerless = false;  ///< The data of a file made for one phone maker's devices is deflated without a header.
+};
+
 constexpr const char* kDamaged = "the image is damaged";
+
+/// Whether a PNG's image data inflates to its rows. The decoder inflates all of it, however much more than its rows it
+/// makes: a few hundred kilobytes of zeros claiming one pixel would cost it gigabytes. Refuses a file whose data makes
+/// more, or is not deflated data; the decoder judges a header that it refuses.
+bool HasAllPngRows(std::string_view file) {
+    // Each code of deflated data, two bits at the least, repeats at most 258 bytes.
+    constexpr std::uint64_t kMostInflation = 258 * 4;
+    const PngChunks chunks(file);
+    const std::uint64_t expected = PngHeader(file).RowBytes();
+    if (!chunks.whole || expected == 0) return chunks.whole;
+    if (expected > (chunks.DataBytes() + 1) * kMostInflation) return false;
+    std::string data;
+    data.reserve(chunks.DataBytes());
+    for (const std::string_view chunk : chunks.data) data += chunk;
+    const auto rows = std::make_unique_for_overwrite<char[]>(expected);
+    const auto inflate = chunks.headerless ? stbi_zlib_decode_noheader_buffer : stbi_zlib_decode_buffer;
+    const int made = inflate(rows.get(), static_cast<int>(expected), data.data(),
+                             static_cast<int>(std::min<std::size_t>(data.size(), INT_MAX)));
+    if (made < 0) throw Error(kDamaged);
+    return static_cast<std::uint64_t>(made) == expected;
+}
 
 /// Whether the file holds what its headers promise: the PNG decoder would reserve what a chunk claims, and the others
 /// would make up what is not there. A JPEG that the walk of its scans finds damaged is refused here, as the decoder
 /// would not refuse all of those.
 bool IsWhole(std::string_view file, int width, int height) {
-    if (file.starts_with("\x89PNG")) return HasWholePngChunks(file);
+    if (file.starts_with("\x89PNG")) return HasAllPngRows(file);
     if (file.starts_with("\xFF\xD8")) {
         const JpegScans scans = CheckJpegScans(file);
         if (scans == JpegScans::Damaged) throw Error(kDamaged);
@@ -101,43 +194,69 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : width_(width), heigh
 
 namespace {
 
+/// Whether a picture has alpha, as the decoder settles it: a PNG by its colour type or a transparent colour, a TGA by
+/// its channels. A JPEG has none.
+bool HasAlpha(std::string_view file, int channels) {
+    if (file.starts_with("\xFF\xD8")) return false;
+    if (file.starts_with("\x89PNG")) return (PngHeader(file).colourType & 4) != 0 || PngChunks(file).transparentColour;
+    return channels % 2 == 0;
+}
+
 /// The bytes of a file as the decoder takes them, and what its header says.
 struct EncodedImage {
     explicit EncodedImage(std::string_view file)
         : data(reinterpret_cast<const stbi_uc*>(file.data())),
           size(static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX))) {
+        int channels = 0;
         if (!IsSupportedFile(file) || !stbi_info_from_memory(data, size, &width, &height, &channels)) {
             throw Error("the bytes are not a PNG, JPEG or TGA image");
         }
         CheckTextureSize(width, height);
+        format = HasAlpha(file, channels) ? PixelFormat::Rgba32 : PixelFormat::Rgb24;
     }
+
+    std::uint64_t Pixels() const { return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height); }
 
     const stbi_uc* data;
     int size;
-    int width = 0, height = 0, channels = 0;
+    int width = 0, height = 0;
+    PixelFormat format = PixelFormat::Rgba32;
 };
+
+/// The most that the decoder holds at once, its pixels among it.
+std::uint64_t DecoderBytes(std::string_view file, const EncodedImage& image) {
+    const std::uint64_t pixels = image.Pixels() * BytesPerPixel(image.format);
+    if (file.starts_with("\xFF\xD8")) return JpegSampleBytes(file) + pixels;
+    if (!file.starts_with("\x89PNG")) return image.Pixels() * 4 + pixels;  // A TGA's own pixels, and their conversion.
+
+    // The joined data and what it inflates to; those rows and the picture at the file's depth, of up to four channels,
+    // with a second copy while the passes of an interlaced file come together; that picture and its conversion.
+    const PngHeader header(file);
+    const std::uint64_t rows = header.RowBytes(), data = PngChunks(file).DataBytes();
+    const std::uint64_t picture = image.Pixels() * 4 * (header.depth == 16 ? 2 : 1);
+    return std::max({2 * data + rows, rows + picture * (header.interlaced ? 2 : 1), picture + pixels});
+}
 
 }  // namespace
 
-std::uint64_t Bitmap::PixelsOf(std::string_view file) {
+std::uint64_t Bitmap::DecodingBytes(std::string_view file) {
     const EncodedImage image(file);
-    return static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height);
+    // The decoder's pixels and ours, together while they are copied.
+    return std::max(DecoderBytes(file, image), 2 * image.Pixels() * BytesPerPixel(image.format));
 }
 
 Bitmap Bitmap::Decode(std::string_view file) {
-    EncodedImage image(file);
+    const EncodedImage image(file);
     if (!IsWhole(file, image.width, image.height)) {
         throw Error("the image ends before all of its {} x {} pixels", image.width, image.height);
     }
-
-    // The header does not tell of a PNG's transparent colour, so the format is settled only after decoding.
+    int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(image.data, image.size, &image.width, &image.height, &image.channels, 4),
+        stbi_load_from_memory(image.data, image.size, &width, &height, &channels, BytesPerPixel(image.format)),
         stbi_image_free);
     if (!pixels) throw Error(kDamaged);
-    Bitmap bitmap(image.width, image.height, PixelFormat::Rgba32);
-    CopyRowsReversed(pixels.get(), bitmap.bytes_, image.height);
-    if (image.channels % 2 == 1) return bitmap.WithoutAlpha();
+    Bitmap bitmap(width, height, image.format);
+    CopyRowsReversed(pixels.get(), bitmap.bytes_, height);
     return bitmap;
 }
 

@@ -19,9 +19,9 @@ public:
 
     /// Decodes a PNG, JPEG or TGA file, to Rgba32 if it has alpha and to Rgb24 if not. Throws if it is none of them.
     static Bitmap Decode(std::string_view file);
-    /// How many pixels such a file says that it holds, by its header alone; throws as Decode does for one that is
-    /// none of them, or too large for a texture.
-    static std::uint64_t PixelsOf(std::string_view file);
+    /// The most that decoding such a file holds at once, by its headers alone: the decoder's working memory, its
+    /// pixels and ours. Throws as Decode does for a file that is none of them, or too large for a texture.
+    static std::uint64_t DecodingBytes(std::string_view file);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality) const;
 

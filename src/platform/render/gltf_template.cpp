@@ -346,7 +346,7 @@ private:
         // Images that begin at the same byte are one picture, decoded once however many images name it.
         Texture2D*& image = images_[bytes.data()];
         if (image) return *image;
-        model_.SpendOn<Color32>(Bitmap::PixelsOf(bytes), fmt::format("image {}", index));
+        model_.Spend(Bitmap::DecodingBytes(bytes), fmt::format("image {}", index));
         image = &AsPart(Create<Texture2D>(Bitmap::Decode(bytes), true), NameOr(source.name, "Image", index));
         return *image;
     }

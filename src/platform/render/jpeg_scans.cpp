@@ -63,6 +63,20 @@ struct Frame {
     int maxAcross = 1, maxDown = 1;
     std::vector<Component> components;
 
+    /// What the decoder keeps of each component: its samples in whole units, and a coefficient of two bytes for each
+    /// where it must hold them over all the scans.
+    std::uint64_t SampleBytes() const {
+        const std::uint64_t unitsAcross = DivideUp(width, kBlockSide * maxAcross);
+        const std::uint64_t unitsDown = DivideUp(height, kBlockSide * maxDown);
+        std::uint64_t bytes = 0;
+        for (const Component& component : components) {
+            const std::uint64_t samples =
+                unitsAcross * component.across * kBlockSide * unitsDown * component.down * kBlockSide;
+            bytes += samples * (progressive ? 3 : 1);
+        }
+        return bytes;
+    }
+
     /// A scan of several components codes whole units of every one; a scan of one codes its own blocks.
     std::uint64_t UnitsOf(const std::vector<Component*>& scan) const {
         if (scan.size() > 1) return DivideUp(width, kBlockSide * maxAcross) * DivideUp(height, kBlockSide * maxDown);
@@ -246,6 +260,12 @@ class JpegWalk {
 public:
     explicit JpegWalk(std::string_view file) : file_(file) {}
 
+    /// The frame, read with the segments before it; null where they are damaged or there is none.
+    const Frame* ReadUpToFrame() {
+        stopAtFrame_ = true;
+        return Run() == Outcome::Whole && frame_ ? &*frame_ : nullptr;
+    }
+
     Outcome Run() {
         for (std::size_t at = 2;;) {
             while (at + 1 < file_.size() && At(file_, at) == 0xFF && At(file_, at + 1) == 0xFF) ++at;
@@ -268,7 +288,7 @@ public:
             const std::string_view segment = file_.substr(at + 2, length - 2);
             at += length;
             const Outcome read = marker == kStartOfScan ? ReadScan(segment, at) : ReadSegment(marker, segment);
-            if (read != Outcome::Whole) return read;
+            if (read != Outcome::Whole || (stopAtFrame_ && frame_)) return read;
         }
     }
 
@@ -456,12 +476,19 @@ private:
     std::array<std::optional<Huffman>, 8> tables_;  ///< The DC tables, then the AC tables.
     std::array<bool, 4> quantizationTables_{};      ///< The slots that a segment has filled.
     std::uint64_t restartInterval_ = 0;
+    bool stopAtFrame_ = false;
 };
 
 }  // namespace
 
 JpegScans CheckJpegScans(std::string_view file) {
     return JpegWalk(file).Run();
+}
+
+std::uint64_t JpegSampleBytes(std::string_view file) {
+    JpegWalk walk(file);
+    const Frame* frame = walk.ReadUpToFrame();
+    return frame ? frame->SampleBytes() : 0;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
@@ -19,5 +20,10 @@ enum class JpegScans {
 /// AC coefficients is taken as it stands. Every table that a scan needs must have been defined before it, and a
 /// progressive scan codes only bits of its coefficients that no scan before it coded.
 JpegScans CheckJpegScans(std::string_view file);
+
+/// What the decoder holds for a JPEG's samples while it decodes them, by its frame header: a byte for each sample of
+/// each component, padded to whole units of the frame, and two more for its coefficient where the file is progressive.
+/// 0 where the segments before the frame are damaged or there is no frame.
+std::uint64_t JpegSampleBytes(std::string_view file);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/render/property_block.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/runtime/local.h"
 
@@ -31,19 +32,12 @@ std::string PropertyId::Name() const {
 }
 
 void PropertyBlock::Set(PropertyId id, PropertyValue value) {
-    if (id == PropertyId()) return;
-    if (const PropertyValue* existing = Find(id)) {
-        *const_cast<PropertyValue*>(existing) = std::move(value);
-    } else {
-        values_.emplace_back(id, std::move(value));
-    }
+    if (id != PropertyId()) values_.insert_or_assign(id.Number(), std::move(value));
 }
 
 const PropertyValue* PropertyBlock::Find(PropertyId id) const {
-    for (const auto& [key, value] : values_) {
-        if (key == id) return &value;
-    }
-    return nullptr;
+    const auto found = values_.find(id.Number());
+    return found == values_.end() ? nullptr : &found->second;
 }
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
-#include <vector>
 
 #include "platform/math/matrix.h"
 #include "platform/render/texture.h"
@@ -30,7 +30,7 @@ private:
 /// A float is the x of a vector, a colour its x, y, z and w.
 using PropertyValue = std::variant<Vector4, Matrix4x4, Handle<Texture>>;
 
-/// Values of shader properties.
+/// Values of shader properties, found by id at once however many names a script has set.
 class PropertyBlock {
 public:
     /// Does nothing for id 0.
@@ -38,7 +38,7 @@ public:
     const PropertyValue* Find(PropertyId id) const;
 
 private:
-    std::vector<std::pair<PropertyId, PropertyValue>> values_;
+    std::unordered_map<int, PropertyValue> values_;  ///< By the number of the id.
 };
 
 }  // namespace Engine

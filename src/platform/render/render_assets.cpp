@@ -49,7 +49,7 @@ private:
 
 Object& ReadTextureSettings(AssetInput& file) {
     const Fields fields(file, {"image", "mips", "wrapMode", "filterMode"});
-    auto& texture = Create<Texture2D>(fields.Required<Texture2D&>("image").Pixels(), fields.Optional("mips", false));
+    auto& texture = Create<Texture2D>(fields.Required<Texture2D&>("image"), fields.Optional("mips", false));
     texture.wrapMode = fields.Optional("wrapMode", texture.wrapMode);
     texture.filterMode = fields.Optional("filterMode", texture.filterMode);
     return texture;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/diagnostics/error.h"
+#include "platform/render/shader_macros.h"
 #include "platform/runtime/embedded_files.h"
 
 namespace Engine {
@@ -79,6 +80,7 @@ public:
     ShaderSource Parse(std::string_view text) {
         ReadFile(text);
         if (source_.name.empty()) throw Error("\"#pragma name\" is missing");
+        CheckMacroExpansion(source_.body);
         return std::move(source_);
     }
 

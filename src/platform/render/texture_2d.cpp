@@ -32,6 +32,12 @@ Texture2D::Texture2D(Bitmap pixels, bool hasMips) : hasMips_(hasMips) {
     Replace(std::move(pixels));
 }
 
+Texture2D::Texture2D(const Texture2D& source, bool hasMips)
+    : width_(source.width_), height_(source.height_), format_(source.format_), hasMips_(hasMips) {
+    source.Pixels();
+    levels_.push_back(source.levels_.front());
+}
+
 Texture2D::~Texture2D() = default;
 
 Texture2D& Texture2D::White() {
@@ -50,19 +56,26 @@ int Texture2D::MipCount() const {
 
 const Bitmap& Texture2D::Pixels() const {
     if (!readable_) throw Error("the texture \"{}\" is not readable", Name());
-    return levels_.front();
+    return *levels_.front();
 }
 
-Bitmap& Texture2D::Pixels(int mip) {
+const Bitmap& Texture2D::Level(int mip) {
     std::as_const(*this).Pixels();
     if (mip < 0 || mip >= MipCount()) throw Error("the texture \"{}\" has no mip level {}", Name(), mip);
     if (mip > 0) ComputeMips();
-    return levels_[mip];
+    return *levels_[mip];
+}
+
+Bitmap& Texture2D::Pixels(int mip) {
+    Level(mip);
+    std::shared_ptr<Bitmap>& level = levels_[mip];
+    if (level.use_count() > 1) level = std::make_shared<Bitmap>(*level);
+    return *level;
 }
 
 void Texture2D::ComputeMips() {
     levels_.reserve(MipCount());
-    while (std::ssize(levels_) < MipCount()) levels_.push_back(levels_.back().Halved());
+    while (std::ssize(levels_) < MipCount()) levels_.push_back(std::make_shared<Bitmap>(levels_.back()->Halved()));
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -85,7 +98,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 }
 
 std::vector<Color> Texture2D::GetPixels(int mip) {
-    const Bitmap& level = Pixels(mip);
+    const Bitmap& level = Level(mip);
     std::vector<Color> colors;
     for (int y = 0; y < level.Height(); ++y) {
         for (int x = 0; x < level.Width(); ++x) colors.push_back(ToColor(level.Get(x, y)));
@@ -116,7 +129,7 @@ void Texture2D::ReadPixels(const PixelRect& area, int x, int y) {
 }
 
 void Texture2D::Apply(bool updateMips, bool makeUnreadable) {
-    Pixels();
+    std::as_const(*this).Pixels();
     if (updateMips) levels_.erase(levels_.begin() + 1, levels_.end());
     uploadDue_ = true;
     readable_ = !makeUnreadable;
@@ -127,12 +140,12 @@ void Texture2D::Replace(Bitmap pixels) {
     height_ = pixels.Height();
     format_ = pixels.Format();
     levels_.clear();
-    levels_.push_back(std::move(pixels));
+    levels_.push_back(std::make_shared<Bitmap>(std::move(pixels)));
     readable_ = uploadDue_ = true;
 }
 
 Object& Texture2D::Clone() {
-    Texture2D& copy = Create<Texture2D>(Pixels(), hasMips_);
+    Texture2D& copy = Create<Texture2D>(*this, hasMips_);
     copy.SetName(Name());
     copy.levels_ = levels_;
     copy.wrapMode = wrapMode;
@@ -148,8 +161,8 @@ Gpu::Texture& Texture2D::OnGpu() {
 
 void Texture2D::Upload() {
     if (!gpu_) gpu_ = std::make_unique<Gpu::Texture>();
-    for (int mip = 0; const Bitmap& level : levels_) {
-        gpu_->Upload(mip++, level.Width(), level.Height(), format_, level.Bytes().data());
+    for (int mip = 0; const std::shared_ptr<Bitmap>& level : levels_) {
+        gpu_->Upload(mip++, level->Width(), level->Height(), format_, level->Bytes().data());
     }
     if (std::ssize(levels_) < MipCount()) gpu_->GenerateMips();
     if (!readable_) levels_.clear();

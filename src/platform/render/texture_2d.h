@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
 
@@ -13,6 +15,8 @@ public:
     /// All bytes zero. Raises for a size that no texture can have.
     Texture2D(int width, int height, PixelFormat format = PixelFormat::Rgba32, bool hasMips = false);
     explicit Texture2D(Bitmap pixels, bool hasMips = false);
+    /// A texture of the pixels of `source`, which both hold once until either changes them. Raises as Pixels does.
+    Texture2D(const Texture2D& source, bool hasMips);
     ~Texture2D() override;
 
     /// One white pixel, shared by everyone.
@@ -24,8 +28,8 @@ public:
     int MipCount() const;
     bool IsReadable() const { return readable_; }
 
-    /// The pixels of a mip level; call Apply after changing them. This and every other access to pixels raises once
-    /// the texture is unreadable.
+    /// The pixels of a mip level, to change; call Apply after changing them. Pixels that other textures share are
+    /// copied first. This and every other access to pixels raises once the texture is unreadable.
     Bitmap& Pixels(int mip = 0);
     const Bitmap& Pixels() const;
 
@@ -55,6 +59,8 @@ public:
     Gpu::Texture& OnGpu() override;
 
 private:
+    /// A mip level to read, computed if it is not yet.
+    const Bitmap& Level(int mip);
     void ComputeMips();
     void Upload();
 
@@ -64,7 +70,9 @@ private:
     bool hasMips_;
     bool readable_ = true;
     bool uploadDue_ = true;
-    std::vector<Bitmap> levels_;  ///< The first alone while the others are to be computed from it.
+    /// The first alone while the others are to be computed from it. Copies of the texture, and textures made of its
+    /// pixels, share levels until one of them writes.
+    std::vector<std::shared_ptr<Bitmap>> levels_;
     std::unique_ptr<Gpu::Texture> gpu_;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/render/bitmap.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "platform/diagnostics/error.h"
 #include "support/jpegs.h"
@@ -81,6 +84,56 @@ std::string PngWithHalfItsData(const std::string& png) {
     std::string cut = png.substr(0, length + 8 + size) + "CRC_";
     cut[length + 2] = static_cast<char>(size >> 8), cut[length + 3] = static_cast<char>(size);
     return cut + png.substr(png.size() - 12);
+}
+
+/// The file with the size in its PNG header replaced.
+std::string WithPngSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+// The decoder inflates all of a PNG's image data, however far beyond its rows: a few kilobytes of zeros that claim
+// one pixel would cost it what they inflate to, and a few hundred kilobytes gigabytes. What the rows are depends on
+// the depth, the colour type and the interlacing, which these files, written by another coder, vary.
+TEST(BitmapTest, APngWhoseDataInflatesBeyondItsRowsIsRefused) {
+    using namespace std::string_literals;
+    const std::string interlaced =
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x05\0\0\0\x03\x08\x02\0\0\x01\xA3\x53\x62\x39\0\0\0\x2BIDAT\x78\xDA\x1D"
+        "\x8A\x41\x11\x00\x30\x0C\xC2\xA2\xA9\x9A\xD0\x84\xA6\xC8\x5A\x3B\xB8\x3C\xC8\x01\xF8\x9B\x05\x8D\x17\x06\xBB"
+        "\x62\xB4\xBB\x88\x13\x13\x9B\x7B\x3C\x27\x1A\x17\x71\x8D\xBD\x37\x7F\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    const std::string palette =  // 4 bits a pixel, and the first colour half transparent.
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x03\0\0\0\x02\x04\x03\0\0\0\x6F\x5A\x7B\x29\0\0\0\x09PLTE\xFF\0\0\0\xFF"
+        "\0\0\0\xFF\x2D\x4A\xCD\x8A\0\0\0\x01tRNS\x80\xAD\x5E\x5B\x46\0\0\0\x0EIDAT\x78\xDA\x63\x60\x54\x60\x10\x62\0\0"
+        "\0\xAF\0\x34\xB5\x27\xD7\xAB\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    const std::string greyAlpha16 =  // Interlaced, the top row transparent.
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x10\x04\0\0\x01\xFF\x28\x29\x7A\0\0\0\x11IDAT\x78\xDA\x63"
+        "\x60\0\x81\xFF\xFF\xA1\x14\x08\0\0\x2D\xE5\x07\xF9\x02\x17\x59\xCE\0\0\0\0IEND\xAE\x42\x60\x82"s;
+    EXPECT_EQ(Bitmap::Decode(interlaced).Get(4, 2), (Color32{200, 0, 200, 255}));
+    EXPECT_EQ(Bitmap::Decode(interlaced).Get(4, 0), (Color32{200, 200, 200, 255}));
+    EXPECT_EQ(Bitmap::Decode(palette).Get(0, 1), (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(Bitmap::Decode(palette).Get(0, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(Bitmap::Decode(greyAlpha16).Get(1, 1).a, 0);
+    EXPECT_EQ(Bitmap::Decode(greyAlpha16).Get(1, 0), (Color32{255, 255, 255, 255}));
+
+    Bitmap flat(2048, 2048, PixelFormat::Alpha8);
+    const std::string zeros = flat.EncodePng();
+    const std::pair<const char*, std::string> cases[] = {
+        {"4 MiB of rows that claim one pixel", WithPngSize(zeros, 1, 1)},
+        {"a row too many", WithPngSize(zeros, 2048, 2047)},
+        {"interlaced, claiming a row fewer", WithPngSize(interlaced, 5, 2)},
+        {"its data not deflated", WithPngSize(interlaced, 5, 3).replace(interlaced.find("IDAT") + 4, 2, "\xFF\xFF")},
+    };
+    EXPECT_THROW(Bitmap::Decode(interlaced.substr(0, 28)), Error) << "a header that ends before its interlacing";
+    // Data far too short for its rows is refused before room is made for them: 8192 a side would take 256 MiB.
+    EXPECT_THAT([&] { Bitmap::Decode(WithPngSize(interlaced, 8192, 8192)); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("ends before all of its 8192 x 8192 pixels")));
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
+    }
 }
 
 /// A flat JPEG with two stray bytes between its quantization table and its frame.
@@ -187,6 +240,51 @@ TEST(BitmapTest, AProgressiveJpegWhoseScansCodeABitTwiceIsRefusedAsDamaged) {
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);
         EXPECT_THAT([&] { Bitmap::Decode(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")));
+    }
+}
+
+/// A line of the process's status, in bytes.
+std::size_t StatusBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
+    }
+    return 0;
+}
+
+/// The most that the resident set grew by while `work` ran.
+template <class Work>
+std::size_t PeakGrowth(Work work) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // The high-water mark goes back to the resident set of now.
+    const std::size_t before = StatusBytes("VmRSS:");
+    work();
+    return StatusBytes("VmHWM:") - before;
+}
+
+// A model charges its pictures what decoding them holds at once, by their headers, so that must cover what the
+// decoder keeps besides the pixels: the rows that a PNG inflates to, and a progressive JPEG's coefficients.
+TEST(BitmapTest, DecodingAPictureHoldsNoMoreThanItsHeadersSay) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed";
+#endif
+    // Large blocks are mapped for themselves from now on, so that what is freed leaves the resident set at once.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    constexpr int kSide = 1024;
+    constexpr std::size_t kPixels = kSide * kSide;
+    const Bitmap noise = Noise(kSide, kSide);
+    const std::pair<const char*, std::string> files[] = {
+        {"progressive jpeg", Testing::FlatJpeg(true, kSide, kSide, std::string(kPixels / 64 / 8, '\0'))},
+        {"jpeg", noise.EncodeJpeg(90)},
+        {"png", noise.EncodePng()},
+        {"tga", Tga(kSide, kSide, false)},
+    };
+    for (const auto& [format, file] : files) {
+        SCOPED_TRACE(format);
+        const std::size_t charged = Bitmap::DecodingBytes(file);
+        const std::size_t held = PeakGrowth([&] { EXPECT_EQ(Bitmap::Decode(file).Width(), kSide); });
+        EXPECT_LE(held, charged + charged / 20 + (1 << 20)) << held << " bytes held, " << charged << " charged";
+        EXPECT_GT(held, kPixels * 5);  // More than the four bytes of each pixel that a texture holds at most.
     }
 }
 

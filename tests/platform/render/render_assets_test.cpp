@@ -14,6 +14,8 @@
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 #include "support/gltf.h"
+#include "support/heap.h"
+#include "support/jpegs.h"
 #include "support/mutations.h"
 #include "support/picture.h"
 
@@ -243,13 +245,20 @@ TEST_F(RenderAssetsTest, AModelCostsInProportionToItsSize) {
     unindexed.json["nodes"][0].erase("skin");
     Model pictured = WithMoreBytes(Bitmap(2048, 2048, PixelFormat::Rgb24).EncodePng());
     pictured.json["images"][0] = {{"bufferView", 2}, {"mimeType", "image/png"}};
+    // A progressive picture of 1024 a side, in a model of 120 KB: its 4 MiB of pixels would fit, but decoding it holds
+    // its coefficients too, 6 MiB in all.
+    const std::string progressive = Testing::FlatJpeg(true, 1024, 1024, std::string(1024 * 1024 / 64 / 8, '\0'));
+    Model coefficients = WithMoreBytes(progressive + std::string(120'000, '\0'));
+    coefficients.json["bufferViews"][2]["byteLength"] = progressive.size();
+    coefficients.json["images"][0] = {{"bufferView", 2}, {"mimeType", "image/jpeg"}};
     for (const auto& [model, cost] : {std::pair(wide, "16 numbers for each byte"),
                                       {unindexed, "1,500 primitives without indices on 681 vertices"},
                                       {nodes, "1,500 nodes that each show one mesh of 1,500 primitives"},
                                       {described, "1,500 materials of two characters each"},
                                       {loose, "100,000 empty lists among a node's extras"},
                                       {channels, "1,500 channels that share one sampler"},
-                                      {pictured, "a picture of 2048 a side in a few kilobytes"}}) {
+                                      {pictured, "a picture of 2048 a side in a few kilobytes"},
+                                      {coefficients, "a progressive picture whose coefficients outgrow its pixels"}}) {
         SCOPED_TRACE(cost);
         ExpectRefused("bad.glb", model.Binary(), refused);
     }
@@ -277,13 +286,22 @@ TEST_F(RenderAssetsTest, APictureThatManyImagesNameIsDecodedOnce) {
         model.json["meshes"][0]["primitives"][i]["material"] = i;
     }
     Write("many.glb", model.Binary());
-    const SceneObject* root = Load<SceneObject>("many.glb");
-    ASSERT_NE(root, nullptr);
-    const auto materials =
-        root->GetTransform().Find("Body")->GetSceneObject().GetComponent<Renderer>()->SharedMaterials();
-    ASSERT_EQ(materials.size(), 50);
-    ASSERT_NE(materials[0]->MainTexture(), nullptr);
-    EXPECT_EQ(materials[49]->MainTexture(), materials[0]->MainTexture());
+    // A picture beside the model is an asset of its own, loaded once however the images spell its name.
+    model.json["buffers"][0]["uri"] = "many.bin";
+    for (int i = 0; i < 50; ++i) model.json["images"][i] = {{"uri", i % 2 ? "./rows.png" : "rows.png"}};
+    Write("art/many.gltf", model.json.dump());
+    Write("art/many.bin", model.buffer);
+    for (const char* name : {"many.glb", "art/many.gltf"}) {
+        SCOPED_TRACE(name);
+        const SceneObject* root = Load<SceneObject>(name);
+        ASSERT_NE(root, nullptr);
+        const auto materials =
+            root->GetTransform().Find("Body")->GetSceneObject().GetComponent<Renderer>()->SharedMaterials();
+        ASSERT_EQ(materials.size(), 50);
+        ASSERT_NE(materials[0]->MainTexture(), nullptr);
+        EXPECT_EQ(materials[49]->MainTexture(), materials[0]->MainTexture());
+        EXPECT_EQ(materials[48]->MainTexture(), materials[0]->MainTexture());
+    }
 }
 
 TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
@@ -310,6 +328,35 @@ TEST_F(RenderAssetsTest, SpritesShadersAndMaterialsComeFromFiles) {
     )lua");
 }
 
+TEST_F(RenderAssetsTest, TexturesOfOnePictureHoldItsPixelsOnceUntilOneChangesThem) {
+    // A picture of 3 MiB in a few kilobytes, which 20 texture files and a copy of the first name.
+    Bitmap picture(1024, 1024, PixelFormat::Rgb24);
+    picture.Fill(ToColor32(kRed));
+    Write("art/wide.png", picture.EncodePng());
+    for (int i = 0; i < 20; ++i) Write(fmt::format("art/wide{}.texture", i), R"({"image": {"asset": "art/wide.png"}})");
+    AssetCollection assets(AssetCollection::FolderSource("", folder / "assets"));
+    const auto load = [&](const std::string& name) {
+        return static_cast<Texture2D*>(assets.Load(name, &Registry::Get().Require(typeid(Texture2D))));
+    };
+    ASSERT_NE(load("art/wide.png"), nullptr);
+    const std::size_t before = Testing::HeapBytes();
+    std::vector<Texture2D*> textures;
+    for (int i = 0; i < 20; ++i) textures.push_back(load(fmt::format("art/wide{}.texture", i)));
+    ASSERT_NE(textures.back(), nullptr);
+    auto& copy = static_cast<Texture2D&>(textures[0]->Clone());
+    textures[1]->Apply();
+    EXPECT_LT(Testing::HeapBytes() - before, 1u << 20);
+
+    textures[0]->SetPixel(0, 0, kGreen);
+    copy.Pixels().Set(1, 0, ToColor32(kGreen));
+    EXPECT_EQ(textures[0]->GetPixel(0, 0), kGreen);
+    EXPECT_EQ(textures[0]->GetPixel(1, 0), kRed);
+    EXPECT_EQ(copy.GetPixel(0, 0), kRed);
+    EXPECT_EQ(copy.GetPixel(1, 0), kGreen);
+    EXPECT_EQ(textures[1]->GetPixel(0, 0), kRed);
+    EXPECT_EQ(load("art/wide.png")->GetPixel(1, 0), kRed);
+}
+
 TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     std::string huge = TwoRowPng();
     huge[17] = 1;
@@ -326,6 +373,31 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     EXPECT_NE(Load<Shader>("crowded.shader"), nullptr);
     ExpectRefused("c.shader", crowded + "#pragma float _Last 0",
                   "line 2047: a shader declares at most 1024 properties");
+    // The driver expands macros without a bound, on the thread that draws: 22 macros that each name the one before
+    // twice kept it compiling for 12 s, and a call of a macro that names its argument twice grows alike.
+    const auto doubling = [](const char* first, const char* next, const char* use) {
+        std::string shader = fmt::format("#pragma name Doubling\n#include \"surface.glsl\"\n#define M0 {}\n", first);
+        for (int i = 1; i <= 40; ++i)
+            shader += fmt::format(fmt::runtime(std::string("#define M{0} ") + next + "\n"), i, i - 1);
+        return shader + "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(" + use + "); }\n#endif\n";
+    };
+    std::string nested = "F(";
+    for (int i = 0; i < 30; ++i) nested = "F(" + nested;
+    nested += "1.0" + std::string(31, ')');
+    const std::pair<const char*, std::string> bombs[] = {
+        {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
+        {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
+        {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},
+        {"hidden.shader",
+         "#pragma name Hidden\n#define F(x) x x\n#define G(f, x) f(x)\nG(F, G(F, G(F, G(F, G(F, G(F, "
+         "G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, 1))))))))))))))))))))\n"},
+    };
+    for (const auto& [name, text] : bombs) ExpectRefused(name, text, "macros make more than 262144 tokens");
+    Write("macros.shader",
+          "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
+          "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO)); }\n"
+          "#endif\n");
+    EXPECT_NE(Load<Shader>("macros.shader"), nullptr);
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
     ExpectRefused("c.mat", R"({"shader": "Lit", "properties": {"_MainTex": {"asset": "gone.png"}}})", "_MainTex");

@@ -1,0 +1,199 @@
+#include "platform/render/shader_macros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/diagnostics/error.h"
+
+namespace Engine {
+
+namespace {
+
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The code without its comments, each of which becomes a blank, and with its continued lines joined.
+std::string WithoutComments(std::string_view code) {
+    std::string plain;
+    for (std::size_t at = 0; at < code.size();) {
+        if (code.substr(at, 2) == "//") {
+            at = std::min(code.find('\n', at), code.size());
+        } else if (code.substr(at, 2) == "/*") {
+            const std::size_t end = code.find("*/", at + 2);
+            for (std::size_t i = at; i < std::min(end, code.size()); ++i) plain += code[i] == '\n' ? "\n" : "";
+            plain += ' ';
+            at = end == code.npos ? code.size() : end + 2;
+        } else if (code.substr(at, 2) == "\\\n") {
+            at += 2;
+        } else {
+            plain += code[at++];
+        }
+    }
+    return plain;
+}
+
+/// Names, numbers and single characters of punctuation, without blanks.
+std::vector<std::string_view> Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    for (std::size_t at = 0; at < text.size();) {
+        const char first = text[at];
+        std::size_t end = at + 1;
+        if (std::isspace(static_cast<unsigned char>(first))) {
+            ++at;
+            continue;
+        }
+        const bool isNumber = std::isdigit(static_cast<unsigned char>(first));
+        if (IsNamePart(first)) {
+            while (end < text.size() && (IsNamePart(text[end]) || (isNumber && text[end] == '.'))) ++end;
+        }
+        tokens.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return tokens;
+}
+
+struct Macro {
+    bool takesArguments = false;
+    std::vector<std::string_view> parameters;
+    std::vector<std::string_view> body;
+};
+
+/// A token waiting to be read, with the macros that made it, which it does not call again.
+struct Pending {
+    std::string_view text;
+    std::shared_ptr<const std::set<std::string_view>> makers;
+};
+
+/// Counts what the preprocessor makes, as it does: a macro's body takes its place and is read again with what follows,
+/// the arguments of a call in the places of its parameters.
+class Expansion {
+public:
+    void Define(std::string_view definition) {
+        const std::vector<std::string_view> tokens = Tokens(definition);
+        if (tokens.empty()) return;
+        Macro macro;
+        std::size_t bodyStart = 1;
+        // A macro takes arguments where its name is followed at once by a parenthesis.
+        if (definition.substr(definition.find(tokens[0]) + tokens[0].size()).starts_with('(')) {
+            macro.takesArguments = true;
+            for (bodyStart = 2; bodyStart < tokens.size() && tokens[bodyStart - 1] != ")"; ++bodyStart) {
+                if (tokens[bodyStart] != "," && tokens[bodyStart] != ")") macro.parameters.push_back(tokens[bodyStart]);
+            }
+        }
+        macro.body.assign(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(bodyStart, tokens.size())),
+                          tokens.end());
+        macros_[tokens[0]] = std::move(macro);
+    }
+
+    void Undefine(std::string_view name) { macros_.erase(name); }
+
+    void Expand(const std::vector<std::string_view>& code) {
+        const auto none = std::make_shared<const std::set<std::string_view>>();
+        for (auto token = code.rbegin(); token != code.rend(); ++token) stack_.push_back({*token, none});
+        while (!stack_.empty()) {
+            const Pending token = Take();
+            const auto macro = macros_.find(token.text);
+            if (macro == macros_.end() || token.makers->contains(token.text)) {
+                Count(made_);
+                continue;
+            }
+            if (macro->second.takesArguments && (stack_.empty() || stack_.back().text != "(")) {
+                Count(made_);
+                continue;
+            }
+            auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
+            makers->insert(token.text);
+            Replace(macro->second, std::move(makers));
+        }
+    }
+
+private:
+    [[noreturn]] static void Refuse() {
+        throw Error("its macros make more than {} tokens, or take more steps to make them", kMostMacroTokens);
+    }
+
+    static void Count(std::size_t& count) {
+        if (++count > kMostMacroTokens) Refuse();
+    }
+
+    Pending Take() {
+        Count(steps_);
+        Pending token = std::move(stack_.back());
+        stack_.pop_back();
+        return token;
+    }
+
+    /// The arguments of a call, whose name has been taken: each a list, split by commas outside parentheses.
+    std::vector<std::vector<Pending>> TakeArguments() {
+        std::vector<std::vector<Pending>> arguments(1);
+        Take();
+        for (int depth = 1; !stack_.empty();) {
+            Pending token = Take();
+            depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+            if (depth == 0) break;
+            if (depth == 1 && token.text == ",") {
+                arguments.emplace_back();
+            } else {
+                arguments.back().push_back(std::move(token));
+            }
+        }
+        return arguments;
+    }
+
+    /// Puts the macro's body in its place, to be read next.
+    void Replace(const Macro& macro, std::shared_ptr<const std::set<std::string_view>> makers) {
+        const std::vector<std::vector<Pending>> arguments =
+            macro.takesArguments ? TakeArguments() : std::vector<std::vector<Pending>>();
+        std::vector<Pending> replacement;
+        for (const std::string_view token : macro.body) {
+            const auto parameter = std::ranges::find(macro.parameters, token);
+            const auto index = static_cast<std::size_t>(parameter - macro.parameters.begin());
+            if (parameter == macro.parameters.end()) {
+                replacement.push_back({token, makers});
+            } else if (index < arguments.size()) {
+                replacement.insert(replacement.end(), arguments[index].begin(), arguments[index].end());
+            }
+            if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
+        }
+        stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
+    }
+
+    std::map<std::string_view, Macro, std::less<>> macros_;
+    std::vector<Pending> stack_;  ///< What is to be read, the next last.
+    std::size_t made_ = 0;
+    std::size_t steps_ = 0;
+};
+
+}  // namespace
+
+void CheckMacroExpansion(std::string_view code) {
+    const std::string plain = WithoutComments(code);
+    Expansion expansion;
+    std::vector<std::string_view> waiting;  ///< The code since the last definition.
+    for (std::string_view rest = plain; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        const std::vector<std::string_view> tokens = Tokens(line);
+        if (tokens.empty() || tokens[0] != "#") {
+            waiting.insert(waiting.end(), tokens.begin(), tokens.end());
+            continue;
+        }
+        if (tokens.size() < 3 || (tokens[1] != "define" && tokens[1] != "undef")) continue;
+        expansion.Expand(waiting);
+        waiting.clear();
+        if (tokens[1] == "undef") {
+            expansion.Undefine(tokens[2]);
+        } else {
+            expansion.Define(line.substr(line.find(tokens[1]) + tokens[1].size()));
+        }
+    }
+    expansion.Expand(waiting);
+}
+
+}  // namespace Engine

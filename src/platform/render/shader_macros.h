@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace Engine {
+
+/// The most tokens that a shader's macros may make, and the most steps that making them may take: far more than a
+/// shader needs.
+constexpr std::size_t kMostMacroTokens = 1 << 18;
+
+/// Raises when the preprocessor would make more than kMostMacroTokens of GLSL's macros. The driver's compiler expands
+/// them without a bound of its own, on the thread that draws: a kilobyte of macros that each name the one before twice
+/// keeps it busy for minutes and takes gigabytes. Every branch of a conditional counts, and a macro is expanded with
+/// the definitions made before the code that uses it.
+void CheckMacroExpansion(std::string_view code);
+
+}  // namespace Engine
