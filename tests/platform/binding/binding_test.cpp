@@ -3,6 +3,10 @@
 #include <random>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -303,14 +307,24 @@ TEST_F(BindingTest, ABoxKeepsItsFinaliser) {
                 fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
             end
         end
-        -- Taken out of the class's metatable, the finaliser leaves the boxes' addresses behind them: a record made
-        -- where one lay is still no object.
+    )lua");
+}
+
+// Taken out of the class's metatable, the finaliser leaves the boxes' addresses behind them, and what they held leaks,
+// as the script asked: a record made where one lay is still no object.
+TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+    const __lsan::ScopedDisabler leaksAsAsked;
+#endif
+    Lua(R"lua(
         local tickets = debug.getmetatable(Test.Ticket(0))
+        local gc = tickets.__gc
         tickets.__gc = nil
         for i = 1, 500 do Test.Ticket(i) end
         collectgarbage()
         collectgarbage()
         tickets.__gc = gc
+        local wides = {}
         for i = 1, 1000 do
             wides[i] = Test.Probe.Wide()
             wides[i].f = 6 + 4 * 2 ^ -50
