@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "app/bindings.h"
 #include "platform/binding/registry.h"
@@ -12,11 +13,11 @@
 #include "support/client_test.h"
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
-// ends of its range, huge strings and lists, lists of those, callbacks that raise or destroy everything, destroyed
-// objects and objects of other classes. One instance of each class takes every call, so that what one call leaves
-// the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the platform layer alone
-// (tests/platform/bindings_test.cpp), it takes about 40 seconds, and some minutes under the address sanitizer, so it
-// is left out of the suite:
+// ends of its range, huge strings and lists, lists of those, callbacks that raise, destroy everything, make their
+// call again inside it or yield across it, destroyed objects and objects of other classes. One instance of each class
+// takes every call, so that what one call leaves the next one meets, and frames run on what they leave. Unlike the
+// suite's quicker walk of the platform layer alone (tests/platform/bindings_test.cpp), it takes about 50 seconds, and
+// some minutes under the address sanitizer, so it is left out of the suite:
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
@@ -24,13 +25,15 @@
 // form a loop keep each other alive.
 //
 // WALK_HOT=1 repeats each call of the members that compiled script code calls through the FFI in a loop that the JIT
-// compiles; WALK_ONLY=Text walks the classes whose names contain Text; WALK_TRACE=file writes each call before it is
-// made, with its outcome, so that the last line names the call that crashed or hung.
+// compiles; WALK_JIT=off walks with the JIT off; WALK_ONLY=Text walks the classes whose names contain Text;
+// WALK_TRACE=file writes each call before it is made, with its outcome, so that the last line names the call that
+// crashed or hung.
 namespace Engine {
 namespace {
 
 struct HostileWalk : Testing::ClientTest {
     HostileWalk() : ClientTest(Bindings::App) {
+        if (const char* jit = std::getenv("WALK_JIT"); jit && std::string_view(jit) == "off") Lua("jit.off()");
         Lua(R"lua(
             destroyed = Engine.SceneObject.New()
             Engine.Object.DestroyImmediate(destroyed)
@@ -48,14 +51,34 @@ struct HostileWalk : Testing::ClientTest {
                 collectgarbage()
             end
 
-            -- Native code hands a destroyed object to Lua as nil, so it travels as a word.
+            -- A callback that makes the call it is called from again, inside itself, then destroys what it is given.
+            local current, depth = nil, 0
+            function reenter(...)
+                if depth < 2 and current then
+                    depth = depth + 1
+                    pcall(current.f, unpack(current.arguments, 1, current.count))
+                    depth = depth - 1
+                end
+                destroyAll(...)
+            end
+
+            -- A callback that yields the coroutine that made the call.
+            function yieldAcross() coroutine.yield() end
+
+            -- Native code hands a destroyed object to Lua as nil, so it travels as a word. Each call runs in a
+            -- coroutine of its own, which a callback that yields leaves suspended.
             function call(f, ...)
                 local arguments, count = {...}, select("#", ...)
                 for i = 1, count do
                     if arguments[i] == "destroyed" then arguments[i] = destroyed end
                 end
-                local ok, message = pcall(f, unpack(arguments, 1, count))
-                return ok and "no error" or tostring(message)
+                current = {f = f, arguments = arguments, count = count}
+                local resumed, ok, message = coroutine.resume(coroutine.create(function()
+                    return pcall(f, unpack(arguments, 1, count))
+                end))
+                current = nil
+                if not resumed then return tostring(ok) end
+                return (ok ~= false) and "no error" or tostring(message)
             end
 
             local loops = {}
@@ -162,6 +185,8 @@ struct HostileWalk : Testing::ClientTest {
                                        "{x = 1}",
                                        "function() error('raised by a callback') end",
                                        "destroyAll",
+                                       "reenter",
+                                       "yieldAcross",
                                        "Engine.Component",
                                        "Engine.Object",
                                        "Engine.SceneObject",
@@ -219,7 +244,8 @@ struct HostileWalk : Testing::ClientTest {
         const bool handedOut = member.starts_with("Engine.View.") || member.starts_with("Engine.NativeEvent.");
         EXPECT_TRUE(message == "no error" || handedOut ||
                     message.find("." + name.substr(0, name.find('='))) != message.npos ||
-                    message.find("raised by a callback") != message.npos)
+                    message.find("raised by a callback") != message.npos ||
+                    message.find("attempt to yield across") != message.npos)
             << member << " gave: " << message;
     }
 
