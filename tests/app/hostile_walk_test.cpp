@@ -13,11 +13,11 @@
 #include "support/client_test.h"
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
-// ends of its range, huge strings and lists, lists of those, callbacks that raise, destroy everything, make their
-// call again inside it or yield across it, destroyed objects and objects of other classes. One instance of each class
-// takes every call, so that what one call leaves the next one meets, and frames run on what they leave. Unlike the
-// suite's quicker walk of the platform layer alone (tests/platform/bindings_test.cpp), it takes about 50 seconds, and
-// some minutes under the address sanitizer, so it is left out of the suite:
+// ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, callbacks that
+// raise, destroy everything, make their call again inside it or yield across it, destroyed objects and objects of other
+// classes. One instance of each class takes every call, so that what one call leaves the next one meets, and frames run
+// on what they leave. Unlike the suite's quicker walk of the platform layer alone (tests/platform/bindings_test.cpp),
+// it takes about 50 seconds, and some minutes under the address sanitizer, so it is left out of the suite:
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
@@ -191,6 +191,18 @@ struct HostileWalk : Testing::ClientTest {
                                        "Engine.Object",
                                        "Engine.SceneObject",
                                        "Engine.Vector3",
+                                       "Engine.Vector2(0/0, 1/0)",
+                                       "Engine.Vector2(1e9, -1e9)",
+                                       "Engine.Vector3(0/0, 1/0, -1/0)",
+                                       "Engine.Vector3(1e9, -1e9, 1e9)",
+                                       "Engine.Vector4(0/0, 1/0, -1/0, 1e9)",
+                                       "Engine.Quaternion(0/0, 0, 0, 0)",
+                                       "Engine.Quaternion(0, 0, 0, 0)",
+                                       "Engine.Rect(0/0, 0, 1/0, -1)",
+                                       "Engine.Rect(-1e9, -1e9, 1e9, 1e9)",
+                                       "Engine.Rect(0, 0, 1e5, 1e5)",
+                                       "Engine.Bounds(Engine.Vector3(0/0, 0, 0), Engine.Vector3(1e9, 1/0, -1))",
+                                       "Engine.Color(0/0, 1/0, -1, 1e9)",
                                        "Engine.Debug",
                                        "true",
                                        "false"}) {
