@@ -7,17 +7,20 @@
 #include <set>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "app/bindings.h"
 #include "platform/binding/registry.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
-// ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, callbacks that
-// raise, destroy everything, make their call again inside it or yield across it, destroyed objects and objects of other
-// classes. One instance of each class takes every call, so that what one call leaves the next one meets, and frames run
-// on what they leave. Unlike the suite's quicker walk of the platform layer alone (tests/platform/bindings_test.cpp),
-// it takes about 50 seconds, and some minutes under the address sanitizer, so it is left out of the suite:
+// ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, tables that hold
+// themselves or that raise on a read, callbacks that raise, destroy everything, make their call again inside it or
+// yield across it, destroyed objects and objects of other classes. One instance of each class takes every call, so that
+// what one call leaves the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the
+// platform layer alone (tests/platform/bindings_test.cpp), it takes about two minutes, and some more under the address
+// sanitizer, so it is left out of the suite:
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
@@ -26,8 +29,8 @@
 //
 // WALK_HOT=1 repeats each call of the members that compiled script code calls through the FFI in a loop that the JIT
 // compiles; WALK_JIT=off walks with the JIT off; WALK_ONLY=Text walks the classes whose names contain Text;
-// WALK_TRACE=file writes each call before it is made, with its outcome, so that the last line names the call that
-// crashed or hung.
+// WALK_TRACE=file writes each call before it is made, with its outcome and what it took in time and memory, so that the
+// last line names the call that crashed or hung.
 namespace Engine {
 namespace {
 
@@ -61,6 +64,14 @@ struct HostileWalk : Testing::ClientTest {
                 end
                 destroyAll(...)
             end
+
+            function raise() error("raised by a callback") end
+
+            -- A table that holds itself, and one nested deeper than any stack.
+            cyclic = {}
+            cyclic[1], cyclic.x = cyclic, cyclic
+            deep = {}
+            for _ = 1, 100000 do deep = {deep, x = deep} end
 
             -- A callback that yields the coroutine that made the call.
             function yieldAcross() coroutine.yield() end
@@ -183,6 +194,10 @@ struct HostileWalk : Testing::ClientTest {
                                        "'\\0\\255/../../..%s%n'",
                                        "{}",
                                        "{x = 1}",
+                                       "cyclic",
+                                       "deep",
+                                       "setmetatable({}, {__index = destroyAll, __newindex = destroyAll})",
+                                       "setmetatable({}, {__index = raise, __newindex = raise, __len = raise})",
                                        "function() error('raised by a callback') end",
                                        "destroyAll",
                                        "reenter",
@@ -235,6 +250,16 @@ struct HostileWalk : Testing::ClientTest {
         return values;
     }
 
+    /// What the process holds in memory, where the system tells it.
+    static long ResidentMegabytes() {
+        long pages = 0, resident = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+    }
+
     void Trace(const std::string& line) {
         if (!trace) return;
         std::fprintf(trace, "%s\n", line.c_str());
@@ -249,9 +274,12 @@ struct HostileWalk : Testing::ClientTest {
         Value::List sent{ToValue(function)};
         sent.insert(sent.end(), arguments.begin(), arguments.end());
         const auto began = std::chrono::steady_clock::now();
+        const long before = ResidentMegabytes();
         const std::string message = call.CallForAllResults(sent).at(0).ToText();
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - began;
-        Trace("  -> " + message.substr(0, 200) + (taken.count() > 0.1 ? " in " + std::to_string(taken.count()) : ""));
+        const long grown = ResidentMegabytes() - before;
+        Trace("  -> " + message.substr(0, 200) + (taken.count() > 0.1 ? " in " + std::to_string(taken.count()) : "") +
+              (grown > 50 ? ", " + std::to_string(grown) + " MB more" : ""));
         const std::string name = member.substr(member.rfind('.', member.size() - 2) + 1);
         const bool handedOut = member.starts_with("Engine.View.") || member.starts_with("Engine.NativeEvent.");
         EXPECT_TRUE(message == "no error" || handedOut ||
