@@ -54,7 +54,8 @@ struct HostileWalk : Testing::ClientTest {
                 collectgarbage()
             end
 
-            -- A callback that makes the call it is called from again, inside itself, then destroys what it is given.
+            -- A callback that makes the last call again, inside the call or in a frame after it, then destroys what it
+            -- is given.
             local current, depth = nil, 0
             function reenter(...)
                 if depth < 2 and current then
@@ -73,6 +74,16 @@ struct HostileWalk : Testing::ClientTest {
             deep = {}
             for _ = 1, 100000 do deep = {deep, x = deep} end
 
+            -- A member that copies an object under itself doubles it at each call: past some thousands of objects
+            -- the copies go before the next call, so that the walk keeps to bounded memory.
+            function trimCopies(object)
+                pcall(function()
+                    if #object:GetComponentsInChildren(Engine.Transform, true) > 2000 then
+                        Framework.SceneObjectUtil.ClearChildren(object.gameObject)
+                    end
+                end)
+            end
+
             -- A callback that yields the coroutine that made the call.
             function yieldAcross() coroutine.yield() end
 
@@ -82,12 +93,12 @@ struct HostileWalk : Testing::ClientTest {
                 local arguments, count = {...}, select("#", ...)
                 for i = 1, count do
                     if arguments[i] == "destroyed" then arguments[i] = destroyed end
+                    if type(arguments[i]) == "userdata" then trimCopies(arguments[i]) end
                 end
                 current = {f = f, arguments = arguments, count = count}
                 local resumed, ok, message = coroutine.resume(coroutine.create(function()
                     return pcall(f, unpack(arguments, 1, count))
                 end))
-                current = nil
                 if not resumed then return tostring(ok) end
                 return (ok ~= false) and "no error" or tostring(message)
             end
