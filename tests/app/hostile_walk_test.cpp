@@ -13,6 +13,7 @@
 #include "platform/binding/registry.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/ui_test.h"
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
 // ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, tables that hold
@@ -390,6 +391,51 @@ TEST_F(HostileWalk, DISABLED_EveryMemberTakesHostileValuesThatFitIt) {
         }
     }
     for (const std::string& error : ErrorsSince(0)) Trace("logged: " + error.substr(0, 300));
+    TakeError("");
+}
+
+// Every component that scripts can add takes touches on an element of its own and on a child of that element: taps,
+// drags, two fingers, touches past the screen, and touches that go on while the component, the child and the element
+// are turned off or destroyed under them.
+struct TouchWalk : Testing::UiTest<Bindings::App> {};
+
+TEST_F(TouchWalk, EveryComponentTakesTouchesWhileItsObjectsGo) {
+    Lua(R"lua(
+        local function quietly(f, ...) pcall(f, ...) end
+
+        function touch(class)
+            local panel = element(Engine.Image, 0, 0, 300, 300)
+            local inner = element(Engine.Image, 50, 50, 100, 100, panel.transform)
+            local ok, added = pcall(panel.gameObject.AddComponent, panel.gameObject, class)
+            quietly(inner.gameObject.AddComponent, inner.gameObject, class)
+            wait()
+            tap(100, 100)
+            drag(100, 100, 250, 20, 4)
+            press(100, 100); press(120, 120, 1); moveTo(10, 290); moveTo(290, 10, 1); wait(2)
+            release(10, 290); release(200, 200, 1)
+            drag(100, 100, 100, 100, 1)
+            tap(1e9, -1e9)
+            press(100, 100)
+            quietly(function() panel.gameObject:SetActive(false) end)
+            moveTo(120, 120)
+            quietly(function() panel.gameObject:SetActive(true) end)
+            release(120, 120)
+            press(100, 100)
+            if ok then quietly(Engine.Object.DestroyImmediate, added) end
+            moveTo(130, 130)
+            quietly(function() Engine.Object.DestroyImmediate(inner.gameObject) end)
+            moveTo(150, 150)
+            release(150, 150)
+            press(100, 100)
+            quietly(function() Engine.Object.DestroyImmediate(panel.gameObject) end)
+            moveTo(150, 150)
+            release(150, 150)
+            wait()
+        end
+    )lua");
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (info.component && (info.access & kScripts)) Lua("touch(" + info.name + ")");
+    }
     TakeError("");
 }
 
