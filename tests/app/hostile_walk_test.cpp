@@ -5,18 +5,23 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "app/bindings.h"
 #include "platform/binding/registry.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/ui_test.h"
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
-// ends of its range, huge strings and lists, lists of those, callbacks that raise or destroy everything, destroyed
-// objects and objects of other classes. One instance of each class takes every call, so that what one call leaves
-// the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the platform layer alone
-// (tests/platform/bindings_test.cpp), it takes about 40 seconds, and some minutes under the address sanitizer, so it
-// is left out of the suite:
+// ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, tables that hold
+// themselves or that raise on a read, callbacks that raise, destroy everything, make their call again inside it or
+// yield across it, destroyed objects and objects of other classes. One instance of each class takes every call, so that
+// what one call leaves the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the
+// platform layer alone (tests/platform/bindings_test.cpp), it takes about two minutes, and some more under the address
+// sanitizer, so it is left out of the suite:
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
@@ -24,13 +29,15 @@
 // form a loop keep each other alive.
 //
 // WALK_HOT=1 repeats each call of the members that compiled script code calls through the FFI in a loop that the JIT
-// compiles; WALK_ONLY=Text walks the classes whose names contain Text; WALK_TRACE=file writes each call before it is
-// made, with its outcome, so that the last line names the call that crashed or hung.
+// compiles; WALK_JIT=off walks with the JIT off; WALK_ONLY=Text walks the classes whose names contain Text;
+// WALK_TRACE=file writes each call before it is made, with its outcome and what it took in time and memory, so that the
+// last line names the call that crashed or hung.
 namespace Engine {
 namespace {
 
 struct HostileWalk : Testing::ClientTest {
     HostileWalk() : ClientTest(Bindings::App) {
+        if (const char* jit = std::getenv("WALK_JIT"); jit && std::string_view(jit) == "off") Lua("jit.off()");
         Lua(R"lua(
             destroyed = Engine.SceneObject.New()
             Engine.Object.DestroyImmediate(destroyed)
@@ -48,14 +55,53 @@ struct HostileWalk : Testing::ClientTest {
                 collectgarbage()
             end
 
-            -- Native code hands a destroyed object to Lua as nil, so it travels as a word.
+            -- A callback that makes the last call again, inside the call or in a frame after it, then destroys what it
+            -- is given.
+            local current, depth = nil, 0
+            function reenter(...)
+                if depth < 2 and current then
+                    depth = depth + 1
+                    pcall(current.f, unpack(current.arguments, 1, current.count))
+                    depth = depth - 1
+                end
+                destroyAll(...)
+            end
+
+            function raise() error("raised by a callback") end
+
+            -- A table that holds itself, and one nested deeper than any stack.
+            cyclic = {}
+            cyclic[1], cyclic.x = cyclic, cyclic
+            deep = {}
+            for _ = 1, 100000 do deep = {deep, x = deep} end
+
+            -- A member that copies an object under itself doubles it at each call: past some thousands of objects
+            -- the copies go before the next call, so that the walk keeps to bounded memory.
+            function trimCopies(object)
+                pcall(function()
+                    if #object:GetComponentsInChildren(Engine.Transform, true) > 2000 then
+                        Framework.SceneObjectUtil.ClearChildren(object.gameObject)
+                    end
+                end)
+            end
+
+            -- A callback that yields the coroutine that made the call.
+            function yieldAcross() coroutine.yield() end
+
+            -- Native code hands a destroyed object to Lua as nil, so it travels as a word. Each call runs in a
+            -- coroutine of its own, which a callback that yields leaves suspended.
             function call(f, ...)
                 local arguments, count = {...}, select("#", ...)
                 for i = 1, count do
                     if arguments[i] == "destroyed" then arguments[i] = destroyed end
+                    if type(arguments[i]) == "userdata" then trimCopies(arguments[i]) end
                 end
-                local ok, message = pcall(f, unpack(arguments, 1, count))
-                return ok and "no error" or tostring(message)
+                current = {f = f, arguments = arguments, count = count}
+                local resumed, ok, message = coroutine.resume(coroutine.create(function()
+                    return pcall(f, unpack(arguments, 1, count))
+                end))
+                if not resumed then return tostring(ok) end
+                return (ok ~= false) and "no error" or tostring(message)
             end
 
             local loops = {}
@@ -160,12 +206,30 @@ struct HostileWalk : Testing::ClientTest {
                                        "'\\0\\255/../../..%s%n'",
                                        "{}",
                                        "{x = 1}",
+                                       "cyclic",
+                                       "deep",
+                                       "setmetatable({}, {__index = destroyAll, __newindex = destroyAll})",
+                                       "setmetatable({}, {__index = raise, __newindex = raise, __len = raise})",
                                        "function() error('raised by a callback') end",
                                        "destroyAll",
+                                       "reenter",
+                                       "yieldAcross",
                                        "Engine.Component",
                                        "Engine.Object",
                                        "Engine.SceneObject",
                                        "Engine.Vector3",
+                                       "Engine.Vector2(0/0, 1/0)",
+                                       "Engine.Vector2(1e9, -1e9)",
+                                       "Engine.Vector3(0/0, 1/0, -1/0)",
+                                       "Engine.Vector3(1e9, -1e9, 1e9)",
+                                       "Engine.Vector4(0/0, 1/0, -1/0, 1e9)",
+                                       "Engine.Quaternion(0/0, 0, 0, 0)",
+                                       "Engine.Quaternion(0, 0, 0, 0)",
+                                       "Engine.Rect(0/0, 0, 1/0, -1)",
+                                       "Engine.Rect(-1e9, -1e9, 1e9, 1e9)",
+                                       "Engine.Rect(0, 0, 1e5, 1e5)",
+                                       "Engine.Bounds(Engine.Vector3(0/0, 0, 0), Engine.Vector3(1e9, 1/0, -1))",
+                                       "Engine.Color(0/0, 1/0, -1, 1e9)",
                                        "Engine.Debug",
                                        "true",
                                        "false"}) {
@@ -198,6 +262,16 @@ struct HostileWalk : Testing::ClientTest {
         return values;
     }
 
+    /// What the process holds in memory, where the system tells it.
+    static long ResidentMegabytes() {
+        long pages = 0, resident = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+    }
+
     void Trace(const std::string& line) {
         if (!trace) return;
         std::fprintf(trace, "%s\n", line.c_str());
@@ -212,14 +286,18 @@ struct HostileWalk : Testing::ClientTest {
         Value::List sent{ToValue(function)};
         sent.insert(sent.end(), arguments.begin(), arguments.end());
         const auto began = std::chrono::steady_clock::now();
+        const long before = ResidentMegabytes();
         const std::string message = call.CallForAllResults(sent).at(0).ToText();
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - began;
-        Trace("  -> " + message.substr(0, 200) + (taken.count() > 0.1 ? " in " + std::to_string(taken.count()) : ""));
+        const long grown = ResidentMegabytes() - before;
+        Trace("  -> " + message.substr(0, 200) + (taken.count() > 0.1 ? " in " + std::to_string(taken.count()) : "") +
+              (grown > 50 ? ", " + std::to_string(grown) + " MB more" : ""));
         const std::string name = member.substr(member.rfind('.', member.size() - 2) + 1);
         const bool handedOut = member.starts_with("Engine.View.") || member.starts_with("Engine.NativeEvent.");
         EXPECT_TRUE(message == "no error" || handedOut ||
                     message.find("." + name.substr(0, name.find('='))) != message.npos ||
-                    message.find("raised by a callback") != message.npos)
+                    message.find("raised by a callback") != message.npos ||
+                    message.find("attempt to yield across") != message.npos)
             << member << " gave: " << message;
     }
 
@@ -313,6 +391,51 @@ TEST_F(HostileWalk, DISABLED_EveryMemberTakesHostileValuesThatFitIt) {
         }
     }
     for (const std::string& error : ErrorsSince(0)) Trace("logged: " + error.substr(0, 300));
+    TakeError("");
+}
+
+// Every component that scripts can add takes touches on an element of its own and on a child of that element: taps,
+// drags, two fingers, touches past the screen, and touches that go on while the component, the child and the element
+// are turned off or destroyed under them.
+struct TouchWalk : Testing::UiTest<Bindings::App> {};
+
+TEST_F(TouchWalk, EveryComponentTakesTouchesWhileItsObjectsGo) {
+    Lua(R"lua(
+        local function quietly(f, ...) pcall(f, ...) end
+
+        function touch(class)
+            local panel = element(Engine.Image, 0, 0, 300, 300)
+            local inner = element(Engine.Image, 50, 50, 100, 100, panel.transform)
+            local ok, added = pcall(panel.gameObject.AddComponent, panel.gameObject, class)
+            quietly(inner.gameObject.AddComponent, inner.gameObject, class)
+            wait()
+            tap(100, 100)
+            drag(100, 100, 250, 20, 4)
+            press(100, 100); press(120, 120, 1); moveTo(10, 290); moveTo(290, 10, 1); wait(2)
+            release(10, 290); release(200, 200, 1)
+            drag(100, 100, 100, 100, 1)
+            tap(1e9, -1e9)
+            press(100, 100)
+            quietly(function() panel.gameObject:SetActive(false) end)
+            moveTo(120, 120)
+            quietly(function() panel.gameObject:SetActive(true) end)
+            release(120, 120)
+            press(100, 100)
+            if ok then quietly(Engine.Object.DestroyImmediate, added) end
+            moveTo(130, 130)
+            quietly(function() Engine.Object.DestroyImmediate(inner.gameObject) end)
+            moveTo(150, 150)
+            release(150, 150)
+            press(100, 100)
+            quietly(function() Engine.Object.DestroyImmediate(panel.gameObject) end)
+            moveTo(150, 150)
+            release(150, 150)
+            wait()
+        end
+    )lua");
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (info.component && (info.access & kScripts)) Lua("touch(" + info.name + ")");
+    }
     TakeError("");
 }
 
