@@ -51,6 +51,33 @@ TEST_P(BundleManagerTest, ATemplateComesWithItsDependencyAndUnloadingLeavesNothi
 }
 
 // An unload beyond the scripts' loads would take the count that the bundle which needs it holds.
+// A script that asks for bundles, assets and missing bundles every frame, and lets go of none of them, holds one
+// load of each bundle: after the first frames, neither the loaded bundles nor the objects grow.
+TEST_P(BundleManagerTest, LoadsAskedForEveryFrameAndNeverUnloadedHoldMemoryBounded) {
+    Start();
+    Lua(R"lua(
+        frame = 0
+        function askFor(frames)
+            for _ = 1, frames do
+                frame = frame + 1
+                manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, function() end)
+                manager.LoadAssetBundleAsync("skin", function(handle) handle:LoadAllAssetsAsync(nil, function() end) end)
+                manager.LoadAssetBundleAsync("missing" .. frame % 3, function() end)
+                if frame % 10 == 0 then manager.UnloadUnusedAssets() end
+                wait()
+            end
+        end
+    )lua");
+    std::vector<std::pair<size_t, size_t>> counts;
+    for (int round = 0; round < 3; ++round) {
+        Lua("askFor(20)");
+        counts.emplace_back(AssetBundle::AllLoaded().size(), Local<ObjectStore>().Count());
+    }
+    EXPECT_EQ(counts[2], counts[1]);
+    while (TakeError("missing")) {
+    }
+}
+
 TEST_P(BundleManagerTest, UnloadsBeyondTheScriptsLoadsAreRefused) {
     Start();
     Lua(R"lua(

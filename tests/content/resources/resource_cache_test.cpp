@@ -663,3 +663,36 @@ TEST_F(DirectModeTest, ReadsWhoseLoaderIsDestroyedFailAndReadAnewUnderTheNextOne
 }
 
 }  // namespace
+
+// A script that releases a dependency once too often lets the sweep destroy it under the bundles that need it: what
+// they load afterwards misses its assets, and nothing else goes wrong.
+TEST_F(ResourceCacheTest, ADependencyReleasedTooOftenIsDestroyedUnderItsUsersWithoutHarm) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    bundles.Add("late", {{"late.prefab", HolderOf("skin.txt")}}, {"skin"});
+    BootWithManifest();
+    Lua(R"lua(
+        local hero = await(function(done) cache:GetResource("hero", done) end)
+        hero:Retain()
+        local skin = hero:GetDependencies("skin")
+        local lateDone
+        local late = cache:GetResource("late", function(res) lateDone = res end)
+        for _ = 1, 5 do skin:Release() end
+        cache:DestroyUnusedResources()
+        equal({skin.IsDestroy, hero.IsDestroy, skin.RefCount}, {true, false, 0})
+        local asset = await(function(done) cache:GetAssetAsync(hero, done) end)
+        equal({asset, hero:GetMainAsset()}, {})
+        waitUntil(function() return lateDone end)
+        equal(lateDone == late, true)
+        cache:DestroyUnusedResources()
+        local again = await(function(done) cache:GetResource("hero", done) end)
+        local skinAgain = await(function(done) cache:GetResource("skin", done) end)
+        equal({skinAgain.IsSuccess, skinAgain ~= skin}, {true, true})
+        for _ = 1, 3 do hero:Release() end
+        cache:DestroyUnusedResources()
+        cache:DestroyUnusedResources()
+        Engine.Resources.UnloadUnusedAssets()
+        wait(2)
+        collectgarbage()
+    )lua");
+    EXPECT_TRUE(TakeError("hero.prefab: components[0].asset: there is no asset 'skin.txt'"));
+}
