@@ -11,12 +11,16 @@ namespace {
 
 using namespace Engine;
 
-/// What the scripts can rely on with either loader. The parameter is the framework flag.
-struct BundleManagerTest : Testing::ContentTest, testing::WithParamInterface<bool> {
-    BundleManagerTest() {
+/// A hero that needs its skin, a town and a broken bundle.
+struct GameBundlesTest : Testing::ContentTest {
+    GameBundlesTest() {
         bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
         bundles.Add("town", {{"town.scene", R"({"children": [{"name": "Well"}]})"}}).Add("broken", {{"x.txt", "x"}});
     }
+};
+
+/// What the scripts can rely on with either loader. The parameter is the framework flag.
+struct BundleManagerTest : GameBundlesTest, testing::WithParamInterface<bool> {
 
     void Start() {
         const Testing::FileMap damage{{"assets/Android/broken.data", "junk"}};
@@ -121,6 +125,37 @@ TEST_P(BundleManagerTest, AnUnloadBeforeTheDeliveryGivesItsLoadBackThen) {
     EXPECT_EQ(Framework::ResourceCache::Instance().Count(), GetParam() ? 1 : 0) << "the manifest alone";
     EXPECT_TRUE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
     EXPECT_FALSE(Logged("UnloadAssetBundle hero: the scripts hold no load of it"));
+}
+
+// Under another spelling, a bundle is the same one; a callback may unload it and ask for it again; loads still in
+// flight when the loader goes with the client are heard as failed, and what is asked for after it raises.
+TEST_F(GameBundlesTest, CallbacksUnloadAndAskAgainUnderOtherSpellingsAndLoadsInFlightFailWhenTheLoaderGoes) {
+    BootWithManifest();
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size();
+    Lua(R"lua(
+        local texts = {}
+        manager.LoadAssetBundleAsync("Skin", function(handle)
+            manager.UnloadAssetBundle("skin")
+            manager.LoadAssetAsync("SKIN.data", "skin", nil, function(asset)
+                texts[#texts + 1] = asset.text
+                manager.UnloadAssetBundle("Skin.data")
+            end)
+            texts[#texts + 1] = handle:LoadAsset("skin").text
+        end)
+        waitUntil(function() return #texts == 2 end)
+        wait(2)
+        equal(texts, {"green", "green"})
+
+        local heard = {}
+        manager.LoadAssetAsync("hero", "hero", nil, function(...) heard.asset = {...} end)
+        manager.LoadSceneAsync("town", "Town", false, function(outcome) heard.scene = outcome end)
+        manager.LoadAssetBundleAsync("skin", function(handle) heard.bundle = handle:Contains("skin") end)
+        Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
+        equal(heard, {asset = {nil, true}, scene = "fail", bundle = false})
+        fails("BundleManager", manager.LoadAssetBundleAsync, "skin", function() end)
+    )lua");
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+    EXPECT_TRUE(TakeError("DestroyResource[resPath=skin],RefCount>1.")) << "the hero, which failed with it, holds it";
 }
 
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
