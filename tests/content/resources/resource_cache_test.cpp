@@ -409,6 +409,20 @@ TEST_F(ResourceCacheTest, BundlesThatNeedEachOtherGoTogetherOnceNothingElseHolds
     )lua");
 }
 
+// A manifest may name a bundle's own name in another case among its dependencies, or one dependency twice.
+TEST_F(ResourceCacheTest, ABundleThatNeedsItselfOrOneDependencyTwiceLoadsAndGoes) {
+    bundles.Add("self", {{"self.txt", "self"}}, {"SELF", "twice", "twice"}).Add("twice", {{"twice.txt", "twice"}});
+    BootWithManifest();
+    Lua(R"lua(
+        local self = await(function(done) cache:GetResource("self", done) end)
+        local twice = self:GetDependencies("twice")
+        equal({self.IsSuccess, self:GetDependencies("self") == self, #self:GetDependencies(), twice.RefCount}, {true, true, 3, 3})
+        equal(await(function(done) cache:GetAssetAsync(self, done) end).text, "self")
+        cache:DestroyUnusedResources()
+        equal({self.IsDestroy, twice.IsDestroy, cache:GetResourceNoLoadIfNotExists("self")}, {true, true})
+    )lua");
+}
+
 // A resource that is freed without having been destroyed no longer counts on those that it depended on.
 TEST(Resource, OneFreedGivesBackWhatItCountedOnItsDependencies) {
     const auto dependency = std::make_shared<Resource>();
