@@ -594,6 +594,49 @@ TEST_F(ResourceCacheTest, AssetRequestsWhoseLoaderIsDestroyedAreAnsweredWithNoth
     )lua");
 }
 
+// Listeners and answers that let go of what they were given, sweep the cache, or destroy the loaders' object, each
+// from inside the call.
+TEST_F(ResourceCacheTest, ListenersAndAnswersMaySweepOverReleaseAndDestroyTheLoaders) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    for (const char name : std::string("abc")) bundles.Add({name}, {{"x.txt", "x"}}, {"skin"});
+    BootWithManifest();
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+        local heard = {}
+        cache:GetResource("skin", function(skin)
+            for _ = 1, 4 do skin:Release() end
+            cache:DestroyUnusedResources()
+            heard.skin = skin.IsDestroy
+        end)
+        cache:GetResource("hero", function(hero)
+            heard.hero = hero.IsSuccess
+            cache:DestroyUnusedResources()
+        end, nil, 0, true)
+        waitUntil(function() return heard.hero ~= nil end)
+        equal(heard, {skin = true, hero = true})
+
+        local answers, loaded = {}, {}
+        for name in ("abc"):gmatch(".") do
+            loaded[#loaded + 1] = await(function(done) cache:GetResource(name, done) end)
+            loaded[#loaded]:Retain()
+        end
+        for _, res in ipairs(loaded) do
+            cache:GetAssetAsync(res, function(asset)
+                answers[#answers + 1] = asset and asset.text or "none"
+                if #answers == 1 then
+                    res:Release()
+                    cache:DestroyUnusedResources()
+                    Engine.Object.DestroyImmediate(host)
+                end
+            end)
+        end
+        wait(3)
+        equal(answers, {"x", "none", "none"})
+        fails("Init", cache.GetResource, cache, "a", function() end)
+    )lua");
+}
+
 TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported) {
     Boot({{"assets/Android/main_manifest.data", Testing::BundleOf({{"x.txt", "x"}})}});
     EXPECT_EQ(LoadManifest(), "the bundle main_manifest holds no manifest");
