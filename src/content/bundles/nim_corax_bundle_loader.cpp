@@ -133,21 +133,28 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
                                           const Engine::ClassInfo* type, ScriptFunction func) {
     const Order order{std::move(assetBundleName), std::move(assetName), std::move(func)};
     LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start0", order.bundleName, order.name);
-    RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
-        LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-        self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
-    }, [func = order.func] { func(nullptr, true); });
+    RequestBundle(
+        order.bundleName,
+        [self = Engine::Handle(this), order, type](Resource& res) {
+            LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
+            self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
+        },
+        [func = order.func] { func(nullptr, true); });
 }
 
 void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
                                           ScriptFunction func) {
     const Order order{std::move(assetBundleName), std::move(sceneName), std::move(func)};
     LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start0", order.bundleName, order.name);
-    RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
-        LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
-        self->StartLastingRoutine(DeliverScene(
-            order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single, UsableBundle(res)));
-    }, [func = order.func] { func("fail"); });
+    RequestBundle(
+        order.bundleName,
+        [self = Engine::Handle(this), order, isAdditive](Resource& res) {
+            LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
+            self->StartLastingRoutine(
+                DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single,
+                             UsableBundle(res)));
+        },
+        [func = order.func] { func("fail"); });
 }
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {

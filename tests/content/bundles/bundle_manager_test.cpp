@@ -21,7 +21,6 @@ struct GameBundlesTest : Testing::ContentTest {
 
 /// What the scripts can rely on with either loader. The parameter is the framework flag.
 struct BundleManagerTest : GameBundlesTest, testing::WithParamInterface<bool> {
-
     void Start() {
         const Testing::FileMap damage{{"assets/Android/broken.data", "junk"}};
         GetParam() ? BootWithManifest(damage) : Boot(damage, false);

@@ -183,7 +183,8 @@ TEST_F(AssetsTest, DamagedBundlesAndManifestsLoadOrRaise) {
 
 // The index of an archive is at its end, and a manifest's text closes at its end: whatever is cut is refused.
 TEST_F(AssetsTest, BundlesAndManifestsCutAtEveryPointAreRefused) {
-    const std::string bundle = BundleOf({{"hero.prefab", R"({"components": [{"type": "Test.Holder"}]})"}, {"a.txt", "a"}});
+    const std::string bundle =
+        BundleOf({{"hero.prefab", R"({"components": [{"type": "Test.Holder"}]})"}, {"a.txt", "a"}});
     for (size_t size = 0; size < bundle.size(); ++size) {
         ASSERT_EQ(AssetBundle::LoadFromMemory(bundle.substr(0, size), "cut.data"), nullptr) << size;
         ASSERT_TRUE(TakeError("cut.data")) << size;
