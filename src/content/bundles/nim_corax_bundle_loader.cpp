@@ -116,39 +116,45 @@ void NimCoraxBundleLoader::Start() {
 void NimCoraxBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, ScriptFunction func) {
     LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start0", assetBundleName);
     RequestBundle(
-        assetBundleName, [self = Engine::Handle(this), name = assetBundleName, func, asked = Moment()](Resource& res) {
+        assetBundleName,
+        [name = assetBundleName, func, asked = Moment()](Resource& res) {
             LoadLog::Write("[NimCoraxAssetLoader] AssetBundle {} start1 {}", name, res.RefCount());
-            self->TakeDelivery(res);
             Engine::AssetBundle* bundle = UsableBundle(res);
             const Moment called;
             func(std::make_shared<AssetBundleObject>(name, bundle));
             LoadLog::Write(
                 "[NimCoraxAssetLoader] AssetBundle {} {} loaded successfully in {} seconds, callback in {} seconds",
                 name, Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
-        });
+        },
+        [name = assetBundleName, func] { func(std::make_shared<AssetBundleObject>(name, nullptr)); });
 }
 
 void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
                                           const Engine::ClassInfo* type, ScriptFunction func) {
     const Order order{std::move(assetBundleName), std::move(assetName), std::move(func)};
     LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start0", order.bundleName, order.name);
-    RequestBundle(order.bundleName, [self = Engine::Handle(this), order, type](Resource& res) {
-        LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-        self->TakeDelivery(res);
-        self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
-    });
+    RequestBundle(
+        order.bundleName,
+        [self = Engine::Handle(this), order, type](Resource& res) {
+            LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
+            self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
+        },
+        [func = order.func] { func(nullptr, true); });
 }
 
 void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
                                           ScriptFunction func) {
     const Order order{std::move(assetBundleName), std::move(sceneName), std::move(func)};
     LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start0", order.bundleName, order.name);
-    RequestBundle(order.bundleName, [self = Engine::Handle(this), order, isAdditive](Resource& res) {
-        LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
-        self->TakeDelivery(res);
-        self->StartLastingRoutine(DeliverScene(
-            order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single, UsableBundle(res)));
-    });
+    RequestBundle(
+        order.bundleName,
+        [self = Engine::Handle(this), order, isAdditive](Resource& res) {
+            LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
+            self->StartLastingRoutine(
+                DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single,
+                             UsableBundle(res)));
+        },
+        [func = order.func] { func("fail"); });
 }
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
@@ -161,10 +167,17 @@ void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName)
     if (std::exchange(sweepOrderedInFrame_, frame) != frame) StartLastingRoutine(SweepNextFrame());
 }
 
-void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onComplete) {
+// The loader goes with its object, which the cache's loads run on: when the client closes, the loads in flight end
+// with it, and the scripts hear that they failed.
+void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onDelivered,
+                                         std::function<void()> onGone) {
     ResourceCache& cache = ResourceCache::Instance();
     CountRequest(cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE));
-    cache.GetResource(name, std::move(onComplete));
+    cache.GetResource(name, Resource::Handler([self = Engine::Handle(this), onDelivered, onGone](Resource& res) {
+                          if (!self) return onGone();
+                          self->TakeDelivery(res);
+                          onDelivered(res);
+                      }));
 }
 
 // An unload that came before the delivery is given effect now; the sweep that it orders comes in the next frame.

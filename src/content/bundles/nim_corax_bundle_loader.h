@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/bundles/bundle_loader.h"
 #include "platform/binding/callback.h"
 
@@ -32,8 +34,10 @@ public:
     std::string GetDownloadingURL(const std::string& assetBundleName) const override;
 
 private:
-    /// Each request is counted until its delivery, which takes a reference for the scripts.
-    void RequestBundle(const std::string& name, Engine::Callback<Framework::Resource&> onComplete);
+    /// Each request is counted until its delivery, which takes a reference for the scripts. A request whose loader is
+    /// gone by then is only told so.
+    void RequestBundle(const std::string& name, Engine::Callback<Framework::Resource&> onDelivered,
+                       std::function<void()> onGone);
     void TakeDelivery(Framework::Resource& res);
     const Engine::AssetBundleManifest& RequireManifest() const override;
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;

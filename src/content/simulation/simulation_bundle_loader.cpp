@@ -55,9 +55,11 @@ Routine StartUp() {
     BundleManager::Require().ProcessCopyObbFile();
 }
 
-Routine DeliverBundle(Operation operation, std::string name, ScriptFunction func, Delivery delivered) {
+Routine DeliverBundle(Operation operation, std::string name, ScriptFunction func, Delivery answered,
+                      Delivery delivered) {
     const Moment asked;
     co_await operation;
+    answered();
     Engine::AssetBundle* bundle = operation->Bundle();
     const Moment called;
     Engine::Guard(
@@ -68,15 +70,18 @@ Routine DeliverBundle(Operation operation, std::string name, ScriptFunction func
         LoadLog::Was(bundle), asked.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine DeliverAsset(Operation operation, ScriptFunction func, Delivery delivered) {
+Routine DeliverAsset(Operation operation, ScriptFunction func, Delivery answered, Delivery delivered) {
     co_await operation;
+    answered();
     Engine::Guard([&] { func(operation->GetAsset(), operation->GetAsset() == nullptr); });
     delivered();
 }
 
-Routine DeliverScene(Operation operation, std::string sceneName, ScriptFunction func, Delivery delivered) {
+Routine DeliverScene(Operation operation, std::string sceneName, ScriptFunction func, Delivery answered,
+                     Delivery delivered) {
     const Moment asked;
     co_await operation;
+    answered();
     if (operation->Succeeded())
         LoadLog::Write("[SimulationBundleLoader] {} loaded successfully in {} seconds", sceneName, asked.SecondsAgo());
     Engine::Guard([&] { func(operation->Succeeded() ? "success" : "fail"); });
@@ -110,7 +115,8 @@ void SimulationBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, S
     const std::string name = FileUtils::BundleFileName(assetBundleName);
     const Operation operation = AssetBundleManager::Get().LoadAssetBundleAsync(name);
     CountRequest(name);
-    StartLastingRoutine(DeliverBundle(operation, name, std::move(func), DeliveryOf(name)));
+    const Answer answered = AwaitAnswer([func] { func(nullptr, true); });
+    StartLastingRoutine(DeliverBundle(operation, name, std::move(func), answered, DeliveryOf(name)));
 }
 
 void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
@@ -118,7 +124,8 @@ void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::st
     const std::string name = FileUtils::BundleFileName(assetBundleName);
     const Operation operation = AssetBundleManager::Get().LoadAssetAsync(name, std::move(assetName), type);
     CountRequest(name);
-    StartLastingRoutine(DeliverAsset(operation, std::move(func), DeliveryOf(name)));
+    const Answer answered = AwaitAnswer([func] { func(nullptr, true); });
+    StartLastingRoutine(DeliverAsset(operation, std::move(func), answered, DeliveryOf(name)));
 }
 
 void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::string sceneName, bool isAdditive,
@@ -126,7 +133,8 @@ void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::st
     const std::string name = FileUtils::BundleFileName(assetBundleName);
     const Operation operation = AssetBundleManager::Get().LoadLevelAsync(name, sceneName, isAdditive);
     CountRequest(name);
-    StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func), DeliveryOf(name)));
+    const Answer answered = AwaitAnswer([func] { func("fail"); });
+    StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func), answered, DeliveryOf(name)));
 }
 
 // The manager unloads a bundle at once, which would fail the request still waiting for it, or come before the
@@ -137,10 +145,24 @@ void SimulationBundleLoader::UnloadAssetBundle(const std::string& assetBundleNam
                              : UnloadBeforeDelivery(name, assetBundleName);
 }
 
-std::function<void()> SimulationBundleLoader::DeliveryOf(std::string name) {
+SimulationBundleLoader::Answer SimulationBundleLoader::DeliveryOf(std::string name) {
     return [self = Engine::Handle(this), name = std::move(name)] {
         if (self && self->TakeDelivery(name)) self->UnloadAssetBundle(name);
     };
+}
+
+// The entry is dropped before the script hears the outcome, which may destroy the loader.
+SimulationBundleLoader::Answer SimulationBundleLoader::AwaitAnswer(Answer failure) {
+    const auto entry = unanswered_.insert(unanswered_.end(), std::move(failure));
+    return [self = Engine::Handle(this), entry] {
+        if (self) self->unanswered_.erase(entry);
+    };
+}
+
+// The routines stop first, so that none answers after the list is taken.
+void SimulationBundleLoader::TearDown() {
+    IBundleLoader::TearDown();
+    for (const Answer& failure : std::exchange(unanswered_, {})) Engine::Guard(failure);
 }
 
 void SimulationBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

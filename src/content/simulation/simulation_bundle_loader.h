@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <list>
+
 #include "content/bundles/bundle_loader.h"
 
 namespace Velk {
@@ -23,10 +26,21 @@ public:
     void UnloadUnusedAssetsAsync(Engine::ScriptFunction func) override;
     std::string GetDownloadingURL(const std::string& assetBundleName) const override;
 
+protected:
+    /// The loads still in flight are heard as failed.
+    void TearDown() override;
+
 private:
+    using Answer = std::function<void()>;
+
     /// What a request's delivery does: it holds the load for the scripts, and gives effect to an unload that came
     /// before it.
-    std::function<void()> DeliveryOf(std::string name);
+    Answer DeliveryOf(std::string name);
+    /// Keeps the failure that the script hears should the loader go before its load ends; the result, called once the
+    /// load has ended, drops it.
+    Answer AwaitAnswer(Answer failure);
+
+    std::list<Answer> unanswered_;
     const Engine::AssetBundleManifest& RequireManifest() const override;
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;
 };

@@ -11,13 +11,16 @@ namespace {
 
 using namespace Engine;
 
-/// What the scripts can rely on with either loader. The parameter is the framework flag.
-struct BundleManagerTest : Testing::ContentTest, testing::WithParamInterface<bool> {
-    BundleManagerTest() {
+/// A hero that needs its skin, a town and a broken bundle.
+struct GameBundlesTest : Testing::ContentTest {
+    GameBundlesTest() {
         bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
         bundles.Add("town", {{"town.scene", R"({"children": [{"name": "Well"}]})"}}).Add("broken", {{"x.txt", "x"}});
     }
+};
 
+/// What the scripts can rely on with either loader. The parameter is the framework flag.
+struct BundleManagerTest : GameBundlesTest, testing::WithParamInterface<bool> {
     void Start() {
         const Testing::FileMap damage{{"assets/Android/broken.data", "junk"}};
         GetParam() ? BootWithManifest(damage) : Boot(damage, false);
@@ -51,6 +54,33 @@ TEST_P(BundleManagerTest, ATemplateComesWithItsDependencyAndUnloadingLeavesNothi
 }
 
 // An unload beyond the scripts' loads would take the count that the bundle which needs it holds.
+// A script that asks for bundles, assets and missing bundles every frame, and lets go of none of them, holds one
+// load of each bundle: after the first frames, neither the loaded bundles nor the objects grow.
+TEST_P(BundleManagerTest, LoadsAskedForEveryFrameAndNeverUnloadedHoldMemoryBounded) {
+    Start();
+    Lua(R"lua(
+        frame = 0
+        function askFor(frames)
+            for _ = 1, frames do
+                frame = frame + 1
+                manager.LoadAssetAsync("hero", "hero", Engine.SceneObject, function() end)
+                manager.LoadAssetBundleAsync("skin", function(handle) handle:LoadAllAssetsAsync(nil, function() end) end)
+                manager.LoadAssetBundleAsync("missing" .. frame % 3, function() end)
+                if frame % 10 == 0 then manager.UnloadUnusedAssets() end
+                wait()
+            end
+        end
+    )lua");
+    std::vector<std::pair<size_t, size_t>> counts;
+    for (int round = 0; round < 3; ++round) {
+        Lua("askFor(20)");
+        counts.emplace_back(AssetBundle::AllLoaded().size(), Local<ObjectStore>().Count());
+    }
+    EXPECT_EQ(counts[2], counts[1]);
+    while (TakeError("missing")) {
+    }
+}
+
 TEST_P(BundleManagerTest, UnloadsBeyondTheScriptsLoadsAreRefused) {
     Start();
     Lua(R"lua(
@@ -94,6 +124,44 @@ TEST_P(BundleManagerTest, AnUnloadBeforeTheDeliveryGivesItsLoadBackThen) {
     EXPECT_EQ(Framework::ResourceCache::Instance().Count(), GetParam() ? 1 : 0) << "the manifest alone";
     EXPECT_TRUE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
     EXPECT_FALSE(Logged("UnloadAssetBundle hero: the scripts hold no load of it"));
+}
+
+// Under another spelling, a bundle is the same one, and a callback may unload it and ask for it again.
+TEST_F(GameBundlesTest, CallbacksUnloadAndAskAgainUnderOtherSpellings) {
+    BootWithManifest();
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size();
+    Lua(R"lua(
+        local texts = {}
+        manager.LoadAssetBundleAsync("Skin", function(handle)
+            manager.UnloadAssetBundle("skin")
+            manager.LoadAssetAsync("SKIN.data", "skin", nil, function(asset)
+                texts[#texts + 1] = asset.text
+                manager.UnloadAssetBundle("Skin.data")
+            end)
+            texts[#texts + 1] = handle:LoadAsset("skin").text
+        end)
+        waitUntil(function() return #texts == 2 end)
+        wait(2)
+        equal(texts, {"green", "green"})
+    )lua");
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+}
+
+// Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
+// raises.
+TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
+    Start();
+    Lua(R"lua(
+        local heard = {}
+        manager.LoadAssetAsync("hero", "hero", nil, function(...) heard.asset = {...} end)
+        manager.LoadSceneAsync("town", "Town", false, function(outcome) heard.scene = outcome end)
+        manager.LoadAssetBundleAsync("skin", function(handle) heard.bundle = handle ~= nil and handle:Contains("skin") end)
+        Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
+        equal(heard, {asset = {nil, true}, scene = "fail", bundle = false})
+        wait(2)
+        fails("BundleManager", manager.LoadAssetBundleAsync, "skin", function() end)
+    )lua");
+    TakeError("DestroyResource[resPath=skin],RefCount>1.");  // the hero, which failed with it, holds it
 }
 
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {

@@ -409,6 +409,20 @@ TEST_F(ResourceCacheTest, BundlesThatNeedEachOtherGoTogetherOnceNothingElseHolds
     )lua");
 }
 
+// A manifest may name a bundle's own name in another case among its dependencies, or one dependency twice.
+TEST_F(ResourceCacheTest, ABundleThatNeedsItselfOrOneDependencyTwiceLoadsAndGoes) {
+    bundles.Add("self", {{"self.txt", "self"}}, {"SELF", "twice", "twice"}).Add("twice", {{"twice.txt", "twice"}});
+    BootWithManifest();
+    Lua(R"lua(
+        local self = await(function(done) cache:GetResource("self", done) end)
+        local twice = self:GetDependencies("twice")
+        equal({self.IsSuccess, self:GetDependencies("self") == self, #self:GetDependencies(), twice.RefCount}, {true, true, 3, 3})
+        equal(await(function(done) cache:GetAssetAsync(self, done) end).text, "self")
+        cache:DestroyUnusedResources()
+        equal({self.IsDestroy, twice.IsDestroy, cache:GetResourceNoLoadIfNotExists("self")}, {true, true})
+    )lua");
+}
+
 // A resource that is freed without having been destroyed no longer counts on those that it depended on.
 TEST(Resource, OneFreedGivesBackWhatItCountedOnItsDependencies) {
     const auto dependency = std::make_shared<Resource>();
@@ -580,6 +594,49 @@ TEST_F(ResourceCacheTest, AssetRequestsWhoseLoaderIsDestroyedAreAnsweredWithNoth
     )lua");
 }
 
+// Listeners and answers that let go of what they were given, sweep the cache, or destroy the loaders' object, each
+// from inside the call.
+TEST_F(ResourceCacheTest, ListenersAndAnswersMaySweepOverReleaseAndDestroyTheLoaders) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    for (const char name : std::string("abc")) bundles.Add({name}, {{"x.txt", "x"}}, {"skin"});
+    BootWithManifest();
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+        local heard = {}
+        cache:GetResource("skin", function(skin)
+            for _ = 1, 4 do skin:Release() end
+            cache:DestroyUnusedResources()
+            heard.skin = skin.IsDestroy
+        end)
+        cache:GetResource("hero", function(hero)
+            heard.hero = hero.IsSuccess
+            cache:DestroyUnusedResources()
+        end, nil, 0, true)
+        waitUntil(function() return heard.hero ~= nil end)
+        equal(heard, {skin = true, hero = true})
+
+        local answers, loaded = {}, {}
+        for name in ("abc"):gmatch(".") do
+            loaded[#loaded + 1] = await(function(done) cache:GetResource(name, done) end)
+            loaded[#loaded]:Retain()
+        end
+        for _, res in ipairs(loaded) do
+            cache:GetAssetAsync(res, function(asset)
+                answers[#answers + 1] = asset and asset.text or "none"
+                if #answers == 1 then
+                    res:Release()
+                    cache:DestroyUnusedResources()
+                    Engine.Object.DestroyImmediate(host)
+                end
+            end)
+        end
+        wait(3)
+        equal(answers, {"x", "none", "none"})
+        fails("Init", cache.GetResource, cache, "a", function() end)
+    )lua");
+}
+
 TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported) {
     Boot({{"assets/Android/main_manifest.data", Testing::BundleOf({{"x.txt", "x"}})}});
     EXPECT_EQ(LoadManifest(), "the bundle main_manifest holds no manifest");
@@ -663,3 +720,36 @@ TEST_F(DirectModeTest, ReadsWhoseLoaderIsDestroyedFailAndReadAnewUnderTheNextOne
 }
 
 }  // namespace
+
+// A script that releases a dependency once too often lets the sweep destroy it under the bundles that need it: what
+// they load afterwards misses its assets, and nothing else goes wrong.
+TEST_F(ResourceCacheTest, ADependencyReleasedTooOftenIsDestroyedUnderItsUsersWithoutHarm) {
+    bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
+    bundles.Add("late", {{"late.prefab", HolderOf("skin.txt")}}, {"skin"});
+    BootWithManifest();
+    Lua(R"lua(
+        local hero = await(function(done) cache:GetResource("hero", done) end)
+        hero:Retain()
+        local skin = hero:GetDependencies("skin")
+        local lateDone
+        local late = cache:GetResource("late", function(res) lateDone = res end)
+        for _ = 1, 5 do skin:Release() end
+        cache:DestroyUnusedResources()
+        equal({skin.IsDestroy, hero.IsDestroy, skin.RefCount}, {true, false, 0})
+        local asset = await(function(done) cache:GetAssetAsync(hero, done) end)
+        equal({asset, hero:GetMainAsset()}, {})
+        waitUntil(function() return lateDone end)
+        equal(lateDone == late, true)
+        cache:DestroyUnusedResources()
+        local again = await(function(done) cache:GetResource("hero", done) end)
+        local skinAgain = await(function(done) cache:GetResource("skin", done) end)
+        equal({skinAgain.IsSuccess, skinAgain ~= skin}, {true, true})
+        for _ = 1, 3 do hero:Release() end
+        cache:DestroyUnusedResources()
+        cache:DestroyUnusedResources()
+        Engine.Resources.UnloadUnusedAssets()
+        wait(2)
+        collectgarbage()
+    )lua");
+    EXPECT_TRUE(TakeError("hero.prefab: components[0].asset: there is no asset 'skin.txt'"));
+}

@@ -181,6 +181,21 @@ TEST_F(AssetsTest, DamagedBundlesAndManifestsLoadOrRaise) {
                         300);
 }
 
+// The index of an archive is at its end, and a manifest's text closes at its end: whatever is cut is refused.
+TEST_F(AssetsTest, BundlesAndManifestsCutAtEveryPointAreRefused) {
+    const std::string bundle =
+        BundleOf({{"hero.prefab", R"({"components": [{"type": "Test.Holder"}]})"}, {"a.txt", "a"}});
+    for (size_t size = 0; size < bundle.size(); ++size) {
+        ASSERT_EQ(AssetBundle::LoadFromMemory(bundle.substr(0, size), "cut.data"), nullptr) << size;
+        ASSERT_TRUE(TakeError("cut.data")) << size;
+    }
+    const std::string manifest =
+        R"({"bundles": {"a.data": {"hash": "0123456789abcdef0123456789abcdef", "dependencies": ["b.data"]}}})";
+    for (size_t size = 0; size < manifest.size(); ++size) {
+        EXPECT_THROW(AssetBundleManifest::ReadEntries(ParseJson(manifest.substr(0, size))), Error) << size;
+    }
+}
+
 TEST_F(AssetsTest, AllDependenciesSurviveCyclesAndLongChains) {
     constexpr int kLength = 20'000;
     AssetBundleManifest::Entries entries;
