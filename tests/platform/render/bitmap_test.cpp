@@ -282,6 +282,8 @@ TEST(BitmapTest, DecodingAPictureHoldsNoMoreThanItsHeadersSay) {
     for (const auto& [format, file] : files) {
         SCOPED_TRACE(format);
         const std::size_t charged = Bitmap::DecodingBytes(file);
+        // Once unmeasured, so that an emulator, whose memory is counted with ours, has translated the decoder's code.
+        Bitmap::Decode(file);
         const std::size_t held = PeakGrowth([&] { EXPECT_EQ(Bitmap::Decode(file).Width(), kSide); });
         EXPECT_LE(held, charged + charged / 20 + (1 << 20)) << held << " bytes held, " << charged << " charged";
         EXPECT_GT(held, kPixels * 5);  // More than the four bytes of each pixel that a texture holds at most.
