@@ -49,6 +49,14 @@ TEST(Preferences, ACutFileKeepsItsWholeEntries) {
     }
 }
 
+TEST(Preferences, AFieldWhoseCountLiesIsDamage) {
+    const Testing::TempFolder folder;
+    for (const char* file : {"3:int\n1:a\n1:12\n", "3:int\n1:a\n3:12\n", "3:int\n2:a\n2:12\n", "3:int\n1:a\n2:12"}) {
+        EXPECT_FALSE(Preferences(folder.Write("store", file)).HasKey("a")) << file;
+    }
+    EXPECT_EQ(Preferences(folder.Write("store", "3:int\n1:a\n2:12\n")).GetInt("a"), 12);
+}
+
 // A damaged file gives what it can, and that comes back whole from the next save. Saving syncs, so only some do.
 TEST(Preferences, ADamagedFileGivesWhatItCanAndSavesItWhole) {
     const Testing::TempFolder folder;
