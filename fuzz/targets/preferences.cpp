@@ -12,6 +12,14 @@
 
 namespace {
 
+/// The file of this process's store, deleted at exit. Each save syncs: in memory, where that costs nothing, if the
+/// system has such a volume.
+struct StoreFile {
+    const std::string path = std::string(Engine::Files::IsFolder("/dev/shm") ? "/dev/shm" : "/tmp") +
+                             "/nimcorax-fuzz-preferences-" + std::to_string(getpid());
+    ~StoreFile() { unlink(path.c_str()); }
+};
+
 // Saves what the store at `path` read, whole: a key that no entry uses is set and deleted, so that it saves.
 std::string Resaved(const std::string& path) {
     Engine::Preferences store(path);
@@ -26,7 +34,8 @@ std::string Resaved(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzzing::StartRuntime();
-    static const std::string path = "/tmp/nimcorax-fuzz-preferences-" + std::to_string(getpid());
+    static const StoreFile store;
+    const std::string& path = store.path;
     Engine::Files::Write(path, Fuzzing::AsString(data, size));
     const std::string saved = Resaved(path);
     if (Resaved(path) != saved) __builtin_trap();
