@@ -121,7 +121,7 @@ private:
 
     // A value has just been completed: if it is an element of a member's array, the sink takes it.
     bool Delivered() {
-        if constexpr (std::is_same_v<Json, nlohmann::json>) {
+        if constexpr (!kOrdered) {
             if (sink_ && open_.size() == 2 && open_[0]->is_object() && open_[1]->is_array()) {
                 Json& elements = *open_[1];
                 (*sink_)(member_, elements.back());
