@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/archive/gzip.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/crypto/base64.h"
 #include "platform/render/bitmap.h"
+#include "platform/storage/preferences.h"
 #include "support/bundles.h"
 #include "support/font.h"
 #include "support/gltf.h"
@@ -380,6 +382,27 @@ void SeedWire() {
 
 }  // namespace
 
+void SeedStores() {
+    Seed("json", "template.json", kTemplate);
+    Seed("json", "records.json",
+         "\xEF\xBB\xBF"
+         R"({"name": "caf\u00e9", "items": [{"id": 1, "tags": ["a"]}, [[]], null],
+        "nested": {"list": [1, 2], "list": [3]}, "big": 18446744073709551615, "small": -1.5e-3})");
+    const std::string store = (kRoot / "store").string();
+    {
+        Engine::Preferences preferences(store);
+        preferences.SetString("name", std::string("a\0b\n:", 5));
+        preferences.SetInt("level", -3);
+        preferences.SetFloat("volume", 0.25f);
+        preferences.Save();
+    }
+    std::ifstream file(store, std::ios::binary);
+    Seed("preferences", "store", std::string(std::istreambuf_iterator<char>(file), {}));
+    std::filesystem::remove(store);
+    Seed("packed_bytes", "two_members.gz", Engine::Gzip("one member, ") + Engine::Gzip("and another"));
+    Seed("packed_bytes", "text.b64", "Zm9v\r\nYmFy Zg==");
+}
+
 int main() {
     std::filesystem::remove_all(kRoot);
     SeedArchives();
@@ -387,5 +410,6 @@ int main() {
     SeedBundles();
     SeedMedia();
     SeedWire();
+    SeedStores();
     std::cout << "wrote " << kRoot.string() << "\n";
 }

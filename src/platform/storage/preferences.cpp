@@ -21,6 +21,8 @@ std::string TakeField(std::string_view& file) {
     const size_t colon = file.find(':');
     const auto size = Numbers::TryParse<uint32_t>(file.substr(0, colon));
     if (colon == file.npos || !size || *size >= file.size() - colon - 1) throw FormatError("a field is cut short");
+    // A count that lies would otherwise read a piece of the next field as this one.
+    if (file[colon + 1 + *size] != '\n') throw FormatError("a field is longer than its count");
     const std::string_view field = file.substr(colon + 1, *size);
     file.remove_prefix(colon + *size + 2);
     return std::string(field);

@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include <cerrno>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include "platform/files/file_faults.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/local.h"
+#include "support/killed_writes.h"
+#include "support/small_volume.h"
 #include "support/temp_folder.h"
 
 namespace Engine {
@@ -62,6 +65,64 @@ TEST_F(FilesTest, ReplaceLeavesTheOldOrTheNewWhicheverOperationFails) {
             EXPECT_THAT(Files::List(folder.Path()), ElementsAre("record"));
         }
     }
+}
+
+// A kill at any step leaves the old bytes or the new, whole; the next writer takes over what the killed one left.
+TEST_F(FilesTest, ReplaceAndCopyKilledAtEveryStepLeaveTheOldOrTheNew) {
+    const std::string oldBytes(100'000, 'o'), newBytes(150'000, 'n');
+    const auto writes = {
+        std::function([&] { Files::Replace(folder / "record", newBytes); }),
+        std::function([&] { Files::Copy(folder / "source", folder / "record"); }),
+    };
+    for (const auto& write : writes) {
+        folder.Write("source", newBytes);
+        bool killed = true, replaced = false;
+        for (int n = 1; killed; ++n) {
+            folder.Write("record", oldBytes);
+            killed = Testing::KilledAtOperation(n, write);
+            const std::string left = folder.Read("record");
+            EXPECT_TRUE(left == oldBytes || left == newBytes) << "killed at " << n << ": " << left.size() << " bytes";
+            // Once a kill comes late enough to leave the new bytes, every later one does.
+            EXPECT_TRUE(left == newBytes || !replaced) << "killed at " << n;
+            replaced = left == newBytes;
+            write();
+            EXPECT_EQ(folder.Read("record"), newBytes);
+            EXPECT_THAT(Files::List(folder.Path()), ElementsAre("record", "source"));
+        }
+    }
+}
+
+// On a volume that is really full, writes fail as a full disk, and what stood before stands whole, with nothing left
+// beside it.
+TEST(FullVolume, WritesFailAsDiskFullAndKeepWhatStood) {
+    const auto found = Testing::OnSmallVolume(64 * 1024, [](const std::string& root) -> std::string {
+        const std::string record = root + "/record", oldBytes(4096, 'o'), newBytes(8192, 'n');
+        const auto failsAsDiskFull = [](const std::function<void()>& write) {
+            try {
+                write();
+            } catch (const FileError& error) {
+                return IsDiskFull(error);
+            }
+            return false;
+        };
+        Files::Replace(record, oldBytes);
+        if (!failsAsDiskFull([&] {
+                for (;;) Files::Append(root + "/filler", std::string(4096, 'f'));
+            }))
+            return "filling the volume failed otherwise";
+        if (Files::FreeSpace(root) >= 4096)
+            return fmt::format("{} bytes free on a full volume", Files::FreeSpace(root));
+        if (!failsAsDiskFull([&] { Files::Replace(record, newBytes); })) return "Replace did not fail as a full disk";
+        if (!failsAsDiskFull([&] { Files::Copy(root + "/filler", root + "/copy"); }))
+            return "Copy did not fail as a full disk";
+        if (Files::Read(record) != oldBytes) return "the record was damaged";
+        if (Files::List(root) != std::vector<std::string>{"filler", "record"}) return "a replacement was left behind";
+        Files::Delete(root + "/filler");
+        Files::Replace(record, newBytes);
+        return Files::Read(record) == newBytes ? "" : "the record was not replaced once there was room";
+    });
+    if (!found) GTEST_SKIP() << "no volume can be mounted here";
+    EXPECT_EQ(*found, "");
 }
 
 TEST_F(FilesTest, DeleteTreeFollowsNoLinks) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
+#include "platform/runtime/local.h"
+#include "support/killed_writes.h"
 #include "support/mutations.h"
+#include "support/small_volume.h"
 #include "support/temp_folder.h"
 
 namespace Engine {
@@ -45,6 +49,14 @@ TEST(Preferences, ACutFileKeepsItsWholeEntries) {
     }
 }
 
+TEST(Preferences, AFieldWhoseCountLiesIsDamage) {
+    const Testing::TempFolder folder;
+    for (const char* file : {"3:int\n1:a\n1:12\n", "3:int\n1:a\n3:12\n", "3:int\n2:a\n2:12\n", "3:int\n1:a\n2:12"}) {
+        EXPECT_FALSE(Preferences(folder.Write("store", file)).HasKey("a")) << file;
+    }
+    EXPECT_EQ(Preferences(folder.Write("store", "3:int\n1:a\n2:12\n")).GetInt("a"), 12);
+}
+
 // A damaged file gives what it can, and that comes back whole from the next save. Saving syncs, so only some do.
 TEST(Preferences, ADamagedFileGivesWhatItCanAndSavesItWhole) {
     const Testing::TempFolder folder;
@@ -77,6 +89,62 @@ TEST(Preferences, AFailedSaveIsMadeGoodByTheNext) {
     Files::Delete(folder / "data");
     store.Save();
     EXPECT_EQ(Preferences(folder / "data/store").GetInt("a"), 1);
+}
+
+// A save that fails at any step, or is killed at it, leaves the stored values of before or of after, whole; a failed
+// one keeps its changes for the next.
+TEST(Preferences, ASaveFailedOrKilledAtAnyStepLeavesTheOldValuesOrTheNew) {
+    const Testing::TempFolder folder;
+    const auto stored = [&] { return Preferences(folder / "store").GetString("name"); };
+    const std::string oldName(5000, 'o'), newName(9000, 'n');
+    for (int n = 1;; ++n) {
+        Preferences store(folder / "store");
+        store.SetString("name", oldName);
+        store.Save();
+        store.SetString("name", newName);
+        const bool killed = Testing::KilledAtOperation(n, [&] { store.Save(); });
+        EXPECT_TRUE(stored() == oldName || stored() == newName) << "killed at " << n;
+
+        Local<FileFaults>().FailNth(n, ENOSPC);
+        try {
+            store.Save();
+            EXPECT_EQ(Local<FileFaults>().Injected(), 0) << "failure " << n << " was swallowed";
+        } catch (const FileError& error) {
+            EXPECT_TRUE(IsDiskFull(error));
+            EXPECT_TRUE(stored() == oldName || stored() == newName) << "failed at " << n;
+        }
+        Local<FileFaults>().SetRule({});
+        store.Save();
+        EXPECT_EQ(stored(), newName);
+        EXPECT_EQ(Files::List(folder.Path()), std::vector<std::string>{"store"});
+        if (!killed) break;
+    }
+    DestroyLocals();
+}
+
+TEST(Preferences, ASaveOnAFullVolumeKeepsTheStoredValuesAndItsChanges) {
+    const auto found = Testing::OnSmallVolume(64 * 1024, [](const std::string& root) -> std::string {
+        Preferences store(root + "/store");
+        store.SetString("name", "old");
+        store.Save();
+        try {
+            for (;;) Files::Append(root + "/filler", std::string(4096, 'f'));
+        } catch (const FileError&) {
+        }
+        store.SetString("name", std::string(8192, 'n'));
+        try {
+            store.Save();
+            return "a save fit on a full volume";
+        } catch (const FileError& error) {
+            if (!IsDiskFull(error)) return error.what();
+        }
+        if (Preferences(root + "/store").GetString("name") != "old") return "the stored value was damaged";
+        Files::Delete(root + "/filler");
+        store.Save();
+        return Preferences(root + "/store").GetString("name").size() == 8192 ? "" : "the change was lost";
+    });
+    if (!found) GTEST_SKIP() << "no volume can be mounted here";
+    EXPECT_EQ(*found, "");
 }
 
 }  // namespace
