@@ -282,10 +282,26 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
     )lua");
 }
 
+/// Makes records where freed boxes lay, their bytes written as an object's value would read, and finds that none of
+/// them is taken for an object.
+constexpr std::string_view kNoObjectWhereBoxesLay = R"lua(
+    local function noObjectWhereBoxesLay()
+        local wides = {}
+        -- The last byte of the record's value, where a box holds its value's kind, gives that of an object.
+        for i = 1, 1000 do
+            wides[i] = Test.Probe.Wide()
+            wides[i].f = 6 + 4 * 2 ^ -50
+        end
+        for _, wide in ipairs(wides) do
+            fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
+        end
+    end
+)lua";
+
 // A box freed without its finaliser would stay among the live boxes, and a record made where it lay would be read as
 // one. So no box is given a metatable without the finaliser; another class's is fine.
 TEST_F(BindingTest, ABoxKeepsItsFinaliser) {
-    Lua(R"lua(
+    Lua(std::string(kNoObjectWhereBoxesLay) + R"lua(
         local ticket, gc = Test.Ticket(1), debug.getmetatable(probe).__gc
         for _, metatable in ipairs({false, {}, {__gc = print}, setmetatable({}, {__index = {__gc = gc}})}) do
             fails("the metatable of a native object must keep its __gc", debug.setmetatable, ticket, metatable or nil)
@@ -293,19 +309,11 @@ TEST_F(BindingTest, ABoxKeepsItsFinaliser) {
         local plain = {}
         equal({debug.setmetatable(ticket, debug.getmetatable(probe)), debug.setmetatable(plain, {__gc = print})}, {true, true})
         equal({debug.getmetatable(ticket) == debug.getmetatable(probe), debug.getmetatable(plain).__gc}, {true, print})
-        local wides = {}
         for _ = 1, 2 do
             for i = 1, 500 do pcall(debug.setmetatable, Test.Ticket(i), nil) end
             collectgarbage()
             collectgarbage()
-            -- The last byte of the record's value, where a box holds its value's kind, gives that of an object.
-            for i = 1, 1000 do
-                wides[i] = Test.Probe.Wide()
-                wides[i].f = 6 + 4 * 2 ^ -50
-            end
-            for _, wide in ipairs(wides) do
-                fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
-            end
+            noObjectWhereBoxesLay()
         end
     )lua");
 }
@@ -316,7 +324,7 @@ TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
 #if defined(__SANITIZE_ADDRESS__)
     const __lsan::ScopedDisabler leaksAsAsked;
 #endif
-    Lua(R"lua(
+    Lua(std::string(kNoObjectWhereBoxesLay) + R"lua(
         local tickets = debug.getmetatable(Test.Ticket(0))
         local gc = tickets.__gc
         tickets.__gc = nil
@@ -324,14 +332,7 @@ TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
         collectgarbage()
         collectgarbage()
         tickets.__gc = gc
-        local wides = {}
-        for i = 1, 1000 do
-            wides[i] = Test.Probe.Wide()
-            wides[i].f = 6 + 4 * 2 ^ -50
-        end
-        for _, wide in ipairs(wides) do
-            fails("self: expected Test.Probe, got a Test.Wide", Test.Probe.Raise, wide, 1)
-        end
+        noObjectWhereBoxesLay()
     )lua");
 }
 
