@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -161,9 +162,29 @@ private:
             }
             if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
         }
+        Paste(replacement);
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
     }
 
+    /// Joins the tokens on either side of each `##` into one, which is read again as any other: a macro may name
+    /// another by pasting its name together.
+    void Paste(std::vector<Pending>& tokens) {
+        std::vector<Pending> pasted;
+        for (std::size_t at = 0; at < tokens.size(); ++at) {
+            const bool joins =
+                !pasted.empty() && at + 2 < tokens.size() && tokens[at].text == "#" && tokens[at + 1].text == "#";
+            if (!joins) {
+                pasted.push_back(std::move(tokens[at]));
+                continue;
+            }
+            Pending& left = pasted.back();
+            left.text = pastes_.emplace_back(std::string(left.text) + std::string(tokens[at + 2].text));
+            at += 2;
+        }
+        tokens = std::move(pasted);
+    }
+
+    std::deque<std::string> pastes_;  ///< The texts of pasted tokens, which stay where they are as more are made.
     std::map<std::string_view, Macro, std::less<>> macros_;
     std::vector<Pending> stack_;  ///< What is to be read, the next last.
     std::size_t made_ = 0;

@@ -381,12 +381,16 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
             shader += fmt::format(fmt::runtime(std::string("#define M{0} ") + next + "\n"), i, i - 1);
         return shader + "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(" + use + "); }\n#endif\n";
     };
+    // A macro that pastes the name of the one before together, which the driver then expands as any other.
+    std::string pasted = doubling("1.0", "(P(M, {1}) + P(M, {1}))", "M40");
+    pasted.insert(pasted.find('\n') + 1, "#define P(a, b) a##b\n");
     std::string nested = "F(";
     for (int i = 0; i < 30; ++i) nested = "F(" + nested;
     nested += "1.0" + std::string(31, ')');
     const std::pair<const char*, std::string> bombs[] = {
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
+        {"pasted.shader", pasted},
         {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},
         {"hidden.shader",
          "#pragma name Hidden\n#define F(x) x x\n#define G(f, x) f(x)\nG(F, G(F, G(F, G(F, G(F, G(F, "
