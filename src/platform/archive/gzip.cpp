@@ -62,6 +62,8 @@ std::string Gunzip(std::string_view compressed, std::size_t maxBytes) {
     }
     if (result == Z_BUF_ERROR) throw Error("cannot decompress: the gzip stream is cut short");
     if (result != Z_STREAM_END) throw Error("cannot decompress: {}", stream.msg ? stream.msg : zError(result));
+    // Whatever follows the last member is not gzip: taking it as the end would accept a damaged or spliced stream.
+    if (!compressed.empty()) throw Error("cannot decompress: {} bytes follow the last gzip member", compressed.size());
     return bytes;
 }
 

@@ -160,8 +160,10 @@ TEST(Gzip, AgreesWithTheGzipCommandBothWays) {
 
     EXPECT_EQ(folder.Read("ours"), text);
     EXPECT_EQ(Gunzip(theirs + Gzip("") + Gzip("more"), kUnlimited), text + "more");
-    for (const std::string& bad : {theirs.substr(0, theirs.size() - 1), std::string(), text}) {
-        EXPECT_THROW(Gunzip(bad, kUnlimited), Error);
+    // After a member, only another member may follow: not a stray byte, padding, or a start of one.
+    for (const std::string& bad : {theirs.substr(0, theirs.size() - 1), std::string(), text, theirs + "x",
+                                   theirs + std::string(8, '\0'), theirs + "\x1f", theirs + "\x1f\x8b"}) {
+        EXPECT_THROW(Gunzip(bad, kUnlimited), Error) << bad.size();
     }
 }
 
