@@ -1,12 +1,12 @@
 #include "platform/render/shader_source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "platform/diagnostics/error.h"
 #include "platform/render/shader_macros.h"
 #include "platform/runtime/embedded_files.h"
+#include "platform/text/numbers.h"
 
 namespace Engine {
 
@@ -51,11 +51,7 @@ public:
 
     template <class T>
     T Number() {
-        const std::string_view word = Next();
-        T value{};
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size()) throw Error("\"{}\" is not a number", word);
-        return value;
+        return Numbers::Parse<T>(Next());
     }
 
     template <class T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,12 @@ std::string ToText(bool value);
 /// T is float, double, uint8_t, or a 32-bit or 64-bit integer. "NaN" and "Infinity" are not numbers here.
 template <class T>
 T Parse(std::string_view text);
+
+/// `std::from_chars` for a float or a double, except that a number too near zero for the type reads as zero (with its
+/// sign), not as out of range: only one too large for it is.
+template <class T>
+std::from_chars_result FromChars(const char* first, const char* last, T& value,
+                                 std::chars_format format = std::chars_format::general);
 
 /// Like `Parse`, but gives nothing instead of raising.
 template <class T>

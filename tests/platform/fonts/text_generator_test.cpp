@@ -64,6 +64,9 @@ TEST_F(TextGeneratorTest, AQuadTagReservesItsBox) {
     EXPECT_EQ(QuadOf(Generate(markup), 1).Size(), (Vector2{60, 40}));
     EXPECT_EQ(Width(markup), Width("ab") + 60);
     EXPECT_EQ(Height(markup), 40);
+    const std::string tiny = "0." + std::string(60, '0') + "1";
+    EXPECT_EQ(QuadOf(Generate("a<quad name=x size=40 width=" + tiny + " />b"), 1).Size(), (Vector2{0, 40}))
+        << "a width too small for a float is none, not the standard";
 }
 
 // Lines that a spacing of zero lays at one place draw only so many deep; a tall box above short lines that overlap

@@ -71,6 +71,7 @@ TEST(Json, HostileTextIsAFormatErrorForEveryReader) {
         std::string("[\"a\0b\"]", 7),
         "nul",
         "[-]",
+        "[1e400]",
         tooDeep,
         // An escaped backslash ends no string: the brackets after it count.
         deepAfterAnEscape,
@@ -81,6 +82,7 @@ TEST(Json, HostileTextIsAFormatErrorForEveryReader) {
     }
     EXPECT_NO_THROW(ParseJson("[\"" + std::string(1000, '[') + "\"]"));
     EXPECT_THROW(ParseJson(deepest, kMaxJsonDepth - 1), FormatError);
+    EXPECT_EQ(ParseJson("[1e-400, -1e-400]").dump(), "[0.0,-0.0]") << "too near zero is zero, not an overflow";
 }
 
 TEST(Json, EveryCutOfARecordIsRefusedOrReadAsTheLibraryDoes) {

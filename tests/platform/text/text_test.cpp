@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -69,6 +70,16 @@ TEST(Numbers, ParsingTellsBadFormFromOverflow) {
     EXPECT_THROW(Numbers::Parse<uint8_t>("-1"), OverflowError);
     EXPECT_THROW(Numbers::Parse<uint64_t>("99999999999999999999"), OverflowError);
     EXPECT_THROW(Numbers::Parse<float>("1e39"), OverflowError);
+    // Too near zero for the type is zero, or the nearest the type holds; only too large is an overflow.
+    for (const auto* text : {"1e-400", "-1e-400", "0.001e-99999999999999999999", "1e-50"})
+        EXPECT_EQ(Numbers::Parse<float>(text), 0) << text;
+    EXPECT_EQ(Numbers::Parse<double>("1e-400"), 0);
+    EXPECT_TRUE(std::signbit(Numbers::Parse<double>("-1e-400")));
+    EXPECT_EQ(Numbers::Parse<double>("4.9e-324"), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(Numbers::Parse<float>("3.4028235e38"), std::numeric_limits<float>::max()) << "rounds down to the largest";
+    for (const auto* text : {"1e400", "-1e400", "1e99999999999999999999", "0.0001e313"})
+        EXPECT_THROW(Numbers::Parse<double>(text), OverflowError) << text;
+    EXPECT_THROW(Numbers::Parse<double>(("1" + std::string(400, '0') + "e-50").c_str()), OverflowError);
 }
 
 TEST(Pattern, FindsMatchesWithTheirGroups) {
