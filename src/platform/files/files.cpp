@@ -111,6 +111,7 @@ void Copy(const std::string& from, const std::string& to) {
     ReplacementFile target(to);
     source.ReadToEnd([&](std::string_view piece) { target.Write(piece); });
     target.Commit();
+    SyncFolder(Paths::FolderOf(to));
 }
 
 void Rename(const std::string& from, const std::string& to) {

@@ -67,6 +67,28 @@ TEST_F(FilesTest, ReplaceLeavesTheOldOrTheNewWhicheverOperationFails) {
     }
 }
 
+// Only a synced folder keeps a rename through a power cut, so no atomic write may return before its folder is synced.
+TEST_F(FilesTest, ReplaceAndCopySyncTheFolderAfterTheRename) {
+    folder.Write("source", "new");
+    const auto writes = {
+        std::function([&] { Files::Replace(folder / "record", "new"); }),
+        std::function([&] { Files::Copy(folder / "source", folder / "record"); }),
+    };
+    for (const auto& write : writes) {
+        std::vector<std::pair<std::string, std::string>> operations;
+        Local<FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+            operations.emplace_back(operation, path);
+            return 0;
+        });
+        write();
+        Local<FileFaults>().SetRule({});
+        const auto renamed = std::ranges::find(operations, "rename", &std::pair<std::string, std::string>::first);
+        ASSERT_NE(renamed, operations.end());
+        EXPECT_NE(std::find(renamed, operations.end(), std::pair<std::string, std::string>("sync", folder.Path())),
+                  operations.end());
+    }
+}
+
 // A kill at any step leaves the old bytes or the new, whole; the next writer takes over what the killed one left.
 TEST_F(FilesTest, ReplaceAndCopyKilledAtEveryStepLeaveTheOldOrTheNew) {
     const std::string oldBytes(100'000, 'o'), newBytes(150'000, 'n');
