@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/diagnostics/debug.h"
+#include "platform/files/file_error.h"
 #include "platform/files/files.h"
 #include "platform/runtime/host.h"
 #include "platform/text/numbers.h"
@@ -52,7 +53,13 @@ std::string DefaultPath() {
 Preferences::Preferences() : Preferences(DefaultPath()) {}
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
-    const std::string bytes = Files::ReadIfPresent(path_).value_or("");
+    std::string bytes;
+    // A store that cannot be read gives the defaults, as a damaged one does: the client must still start.
+    try {
+        bytes = Files::ReadIfPresent(path_).value_or("");
+    } catch (const FileError& error) {
+        Debug::LogError(fmt::format("{} cannot be read: {}", path_, error.what()));
+    }
     try {
         for (std::string_view rest = bytes; !rest.empty();) {
             const std::string type = TakeField(rest);

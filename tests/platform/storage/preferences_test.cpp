@@ -57,6 +57,26 @@ TEST(Preferences, AFieldWhoseCountLiesIsDamage) {
     EXPECT_EQ(Preferences(folder.Write("store", "3:int\n1:a\n2:12\n")).GetInt("a"), 12);
 }
 
+// A file that fails as it is opened or read gives the defaults, and the next save stores what was set since.
+TEST(Preferences, AnUnreadableFileGivesTheDefaults) {
+    const Testing::TempFolder folder;
+    auto& faults = Local<FileFaults>();
+    for (int n = 1; n <= 2; ++n) {
+        Preferences stored(folder / "store");
+        stored.SetInt("old", 1);
+        stored.Save();
+        faults.FailNth(n, EIO, folder / "store");
+        Preferences unreadable(folder / "store");
+        ASSERT_EQ(faults.Injected(), 1) << n;
+        EXPECT_FALSE(unreadable.HasKey("old")) << n;
+        unreadable.SetInt("new", 2);
+        unreadable.Save();
+        EXPECT_EQ(Preferences(folder / "store").GetInt("new"), 2) << n;
+        faults.SetRule({});
+    }
+    DestroyLocals();
+}
+
 // A damaged file gives what it can, and that comes back whole from the next save. Saving syncs, so only some do.
 TEST(Preferences, ADamagedFileGivesWhatItCanAndSavesItWhole) {
     const Testing::TempFolder folder;
