@@ -403,6 +403,14 @@ void SeedStores() {
     Seed("packed_bytes", "text.b64", "Zm9v\r\nYmFy Zg==");
 }
 
+void SeedTexts() {
+    const std::string mixed = "\xEF\xBB\xBF A\u00e9\u4e2d\u6587 \U0001F600 \u3000x\u00DF\n";
+    Seed("utf8_text", "mixed.txt", mixed);
+    Seed("utf8_text", "malformed.txt", "\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82 \xFF\x80 ok");
+    Seed("code_page_936", "mixed.txt", mixed);
+    Seed("code_page_936", "names.txt", "\u5f20\u4e09 Li4 \u20ac\u00e9\u3041\U0001F600 \xE4\xB8");
+}
+
 int main() {
     std::filesystem::remove_all(kRoot);
     SeedArchives();
@@ -411,5 +419,6 @@ int main() {
     SeedMedia();
     SeedWire();
     SeedStores();
+    SeedTexts();
     std::cout << "wrote " << kRoot.string() << "\n";
 }

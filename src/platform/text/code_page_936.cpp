@@ -18,7 +18,8 @@ std::string Convert(iconv_t converter, std::string character) {
     size_t inputLeft = character.size();
     char* output = code;
     size_t outputLeft = sizeof code;
-    if (iconv(converter, &input, &inputLeft, &output, &outputLeft) != 0) return "?";
+    // The system's converter passes over some characters, such as the tags of U+E0000 on, without a word.
+    if (iconv(converter, &input, &inputLeft, &output, &outputLeft) != 0 || output == code) return "?";
     return std::string(code, output);
 }
 

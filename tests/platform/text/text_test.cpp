@@ -25,19 +25,34 @@ TEST(Utf8, CountsAndCutsInUtf16Units) {
     EXPECT_EQ(Utf8::FromUtf16(std::u16string{0xD83D, 'a'}), "\uFFFDa");
 }
 
+// Each byte that cannot begin or continue a character is one replacement, so no good character is swallowed.
 TEST(Utf8, MalformedBytesAreReplacedWithoutSwallowingGoodOnes) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"\xE4\xB8z", "\uFFFDz"},
-        {"z\xF0\x9F\x98", "z\uFFFD"},
-        {"\xC0\xAF", "\uFFFD\uFFFD"},
-        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
-        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xE4\xB8z", "\uFFFDz"},                                              // cut, then a good byte
+        {"z\xF0\x9F\x98", "z\uFFFD"},                                          // cut at the end
+        {"\xC0\xAF", "\uFFFD\uFFFD"},                                          // overlong, two bytes
+        {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},                                // overlong, three bytes
+        {"\xF0\x80\x80\xAF", "\uFFFD\uFFFD\uFFFD\uFFFD"},                      // overlong, four bytes
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},                                // a surrogate
+        {"\xED\xA0\xBD\xED\xB8\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // a pair of them, as UTF-16 has
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},                      // past U+10FFFF
+        {"\xF8\x88\x80\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},            // five bytes
+        {"\x80\xBF" "a\xFE\xFF", "\uFFFD\uFFFDa\uFFFD\uFFFD"},                 // no lead byte, or no such lead
+        {"\xC2", "\uFFFD"},
     };
     for (const auto& [bytes, repaired] : cases) {
-        EXPECT_FALSE(Utf8::IsValid(bytes));
-        EXPECT_EQ(Utf8::Repair(bytes), repaired);
-        EXPECT_TRUE(Utf8::IsValid(repaired));
+        EXPECT_FALSE(Utf8::IsValid(bytes)) << testing::PrintToString(bytes);
+        EXPECT_EQ(Utf8::Repair(bytes), repaired) << testing::PrintToString(bytes);
+        EXPECT_EQ(Utf8::ToUtf16(bytes), Utf8::ToUtf16(repaired));
+        EXPECT_EQ(Utf8::Utf16Length(bytes), Utf8::Utf16Length(repaired));
     }
+    // The edges of each length are characters.
+    for (const std::string_view edge : {"\x7F", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80",
+                                        "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}) {
+        EXPECT_TRUE(Utf8::IsValid(edge)) << testing::PrintToString(edge);
+    }
+    // Lone, reversed and cut surrogates of UTF-16 are replaced one unit each.
+    EXPECT_EQ(Utf8::FromUtf16(std::u16string{0xDE00, 0xD83D, 'a', 0xD83D}), "\uFFFD\uFFFDa\uFFFD");
 }
 
 TEST(Strings, TrimSplitReplaceAndCase) {
@@ -93,8 +108,11 @@ TEST(Pattern, FindsMatchesWithTheirGroups) {
     EXPECT_THROW(Pattern("("), Error);
 }
 
+// One character of the code page for each character of the text, malformed bytes included.
 TEST(CodePage936, MarksWhatItCannotEncode) {
     EXPECT_EQ(ToCodePage936("a中😀\xFF"), "a\xD6\xD0??");
+    EXPECT_EQ(ToCodePage936(std::string("\0\u20AC\xC0\x80\xED\xA0\x80\xE4\xB8", 11)), std::string("\0\x80??????", 8));
+    EXPECT_EQ(ToCodePage936("\U00020000\uFFFD\U0010FFFF\U000E0020"), "????");
 }
 
 }  // namespace
