@@ -20,7 +20,7 @@ void AssetAsyncLoader::PreloadResAssetBundleAsset(Resource& res, Resource::Handl
 
 void AssetAsyncLoader::GetAssetAsync(Resource& res, Resource::AssetHandler callback, Resource::AssetQuery query) {
     if (IsDirectMode()) return callback(res.GetAsset(query));
-    if (res.StoredObject() || !res.IsSuccess()) return callback(res.StoredObject());
+    if (res.StoredObject() || !res.HasLoaded()) return callback(res.StoredObject());
     const auto unanswered = unanswered_.insert(unanswered_.end(), std::move(callback));
     Enqueue(res.GetAssetAsync(std::move(query), [this, unanswered](Engine::Object* asset) {
         const Resource::AssetHandler answer = std::move(*unanswered);

@@ -1,6 +1,7 @@
 #include "content/resources/resource.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "content/paths/file_utils.h"
 #include "content/resources/asset_bundle_dependency.h"
@@ -77,19 +78,19 @@ Engine::AssetBundle* Resource::Bundle() const {
 }
 
 std::optional<std::string> Resource::GetText() const {
-    if (!IsSuccess() || ResType != ResourceType::TEXT) return std::nullopt;
+    if (!HasLoaded() || ResType != ResourceType::TEXT) return std::nullopt;
     const auto* direct = Engine::Cast<Engine::TextAsset>(DirectObject());
     return !text_ && direct ? std::string(direct->Text()) : text_;
 }
 
 std::optional<std::string> Resource::GetBytes() const {
-    if (!IsSuccess() || ResType != ResourceType::BYTES) return std::nullopt;
+    if (!HasLoaded() || ResType != ResourceType::BYTES) return std::nullopt;
     const auto* direct = Engine::Cast<Engine::TextAsset>(DirectObject());
     return !bytes_ && direct ? direct->Bytes() : bytes_;
 }
 
 Object* Resource::GetAsset(const AssetQuery& query) {
-    if (!IsSuccess()) return nullptr;
+    if (!HasLoaded()) return nullptr;
     if (!ReadsFromBundle()) return IsBundle() ? DirectObject() : StoredObject();
     if (!bundle_ || asset_) return AssetObject();
 
@@ -102,7 +103,7 @@ Object* Resource::GetAsset(const AssetQuery& query) {
 }
 
 std::optional<std::vector<Object*>> Resource::GetAllAssets() {
-    if (IsSuccess() && ReadsFromBundle() && bundle_) return bundle_->LoadAllAssets();
+    if (HasLoaded() && ReadsFromBundle() && bundle_) return bundle_->LoadAllAssets();
     Object* main = GetMainAsset();
     return main ? std::optional(std::vector{main}) : std::nullopt;
 }
@@ -138,7 +139,7 @@ void Resource::ReleaseContent() {
 
 // The bundle may be unloaded during any of the waits.
 Routine Resource::LoadAsset(Ptr self, AssetQuery query, AssetHandler callback) {
-    if (!self->IsSuccess()) co_return;
+    if (!self->HasLoaded()) co_return;
     if (self->ReadsFromBundle()) {
         for (const Ptr& dependency : std::vector(self->dependencies_)) {
             while (!dependency->IsDone && !dependency->IsDestroy()) co_await Engine::NextFrame{};
@@ -174,6 +175,21 @@ Routine Resource::Preload(Ptr self, Handler callback) {
             fmt::format("{} instance: @{:.0f}ms", self->ResPath, (Engine::Time::PreciseRealTime() - start) * 1000));
     }
     callback(*self);
+}
+
+// A walk rather than recursion, for long chains and for bundles that need each other in a loop.
+bool Resource::HasLostDependency() const {
+    std::vector<const Resource*> next{this};
+    std::unordered_set<const Resource*> seen{this};
+    while (!next.empty()) {
+        const Resource* res = next.back();
+        next.pop_back();
+        for (const Ptr& dependency : res->dependencies_) {
+            if (dependency->IsDestroy()) return true;
+            if (seen.insert(dependency.get()).second) next.push_back(dependency.get());
+        }
+    }
+    return false;
 }
 
 bool Resource::ReadsFromBundle() const {

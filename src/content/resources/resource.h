@@ -42,7 +42,10 @@ public:
     /// Load a bundle's single asset before reporting the bundle.
     bool NeedPreLoad = false;
 
-    bool IsSuccess() const { return IsDone && ErrorText.empty(); }
+    /// Loaded, and so is every bundle that it needs, directly or through others: none has been destroyed since.
+    bool IsSuccess() const { return HasLoaded() && !HasLostDependency(); }
+    /// Loaded, whatever became of its dependencies since. Its own content is there to read.
+    bool HasLoaded() const { return IsDone && ErrorText.empty(); }
     bool IsBundle() const { return ResType == ResourceType::ASSET_BUNDLE; }
     bool IsDestroy() const { return isDestroyed_; }
     bool BytesUnloaded() const { return !IsBundle() || bytesUnloaded_; }
@@ -94,6 +97,7 @@ private:
     static Engine::Routine LoadAsset(Ptr self, AssetQuery query, AssetHandler callback);
     static Engine::Routine Preload(Ptr self, Handler callback);
 
+    bool HasLostDependency() const;
     bool ReadsFromBundle() const;
     bool IsLoadingAsset() const;
     std::vector<AssetQuery> Candidates(const AssetQuery& query) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include <fmt/chrono.h>
 
@@ -175,12 +176,15 @@ void ResourceCache::RemoveScriptListener(const std::string& resPath, const Engin
 
 namespace {
 
-// A bundle is reported after its dependencies, so each of them has its outcome by now.
-const Resource* FirstFailedDependency(const Resource& res) {
+// A bundle is reported after its dependencies, so each of them has its outcome by now; a script may have destroyed
+// one since. Gives why the bundle cannot be used, if it cannot.
+std::optional<std::string> FailedDependency(const Resource& res) {
     for (const Resource::Ptr& dependency : res.GetDependencies()) {
-        if (dependency->IsDone && !dependency->IsSuccess()) return dependency.get();
+        if (dependency->IsDestroy()) return fmt::format("its dependency {} was destroyed", dependency->ResPath);
+        if (dependency->IsDone && !dependency->IsSuccess())
+            return fmt::format("its dependency {} did not load", dependency->ResPath);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Files of other kinds have their fetch's line, which names the address and the error. A load that stopped with its
@@ -198,8 +202,8 @@ void LogBundleFailure(const Resource& res) {
 
 void ResourceCache::OnResourceDone(Resource& res, bool isSuccess) {
     const Resource::Ptr kept = SharedFrom(res);
-    if (const Resource* failed = isSuccess ? FirstFailedDependency(res) : nullptr) {
-        res.ErrorText = fmt::format("its dependency {} did not load", failed->ResPath);
+    if (auto failure = isSuccess ? FailedDependency(res) : std::nullopt) {
+        res.ErrorText = std::move(*failure);
         res.UnloadBinaryBytes();  // so that no scene is read from it either
         isSuccess = false;
     }

@@ -17,7 +17,7 @@ void IResourceLoader::Report(Resource& res) const {
     }
     res.IsDone = true;
     res.Release();
-    if (const auto cache = cache_.lock()) cache->OnResourceDone(res, res.IsSuccess());
+    if (const auto cache = cache_.lock()) cache->OnResourceDone(res, res.HasLoaded());
 }
 
 // The routines stop first, so that no load ends during the reports. A listener may destroy another loader, ask for the

@@ -147,6 +147,24 @@ TEST_F(GameBundlesTest, CallbacksUnloadAndAskAgainUnderOtherSpellings) {
     EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
 }
 
+// A bundle whose dependency a script destroys, directly or through another bundle, no longer reports success, to those
+// who hold it and to those who ask for it again; its assets are not handed out.
+TEST_F(GameBundlesTest, ABundleWhoseDependencyIsDestroyedNoLongerReportsSuccess) {
+    bundles.Add("army", {{"army.txt", "many"}}, {"hero"});
+    BootWithManifest();
+    Lua(R"lua(
+        local army = await(function(done) cache:GetResource("army", done) end)
+        local hero, skin = cache:GetResourceNoLoadIfNotExists("hero"), cache:GetResourceNoLoadIfNotExists("skin")
+        equal({army.IsSuccess, hero.IsSuccess}, {true, true})
+        skin:Destroy()
+        equal({army.IsSuccess, hero.IsSuccess, army.IsDone, hero.IsDone}, {false, false, true, true})
+        equal(await(function(done) cache:GetResource("army", done) end).IsSuccess, false)
+        equal({await(function(done) manager.LoadAssetAsync("hero", "hero", nil, done) end)}, {nil, true})
+        local handle = await(function(done) manager.LoadAssetBundleAsync("army", done) end)
+        equal(handle:Contains("army.txt"), false)
+    )lua");
+}
+
 // Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
 // raises.
 TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {

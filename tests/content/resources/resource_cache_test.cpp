@@ -614,7 +614,7 @@ TEST_F(ResourceCacheTest, ListenersAndAnswersMaySweepOverReleaseAndDestroyTheLoa
             cache:DestroyUnusedResources()
         end, nil, 0, true)
         waitUntil(function() return heard.hero ~= nil end)
-        equal(heard, {skin = true, hero = true})
+        equal(heard, {skin = true, hero = false})
 
         local answers, loaded = {}, {}
         for name in ("abc"):gmatch(".") do
@@ -635,6 +635,7 @@ TEST_F(ResourceCacheTest, ListenersAndAnswersMaySweepOverReleaseAndDestroyTheLoa
         equal(answers, {"x", "none", "none"})
         fails("Init", cache.GetResource, cache, "a", function() end)
     )lua");
+    EXPECT_TRUE(TakeError("Load bundle [hero] failed: its dependency skin was destroyed"));
 }
 
 TEST_F(ResourceCacheTest, TheManifestFallsBackOnItsFileAndEveryFailureIsReported) {
@@ -722,7 +723,7 @@ TEST_F(DirectModeTest, ReadsWhoseLoaderIsDestroyedFailAndReadAnewUnderTheNextOne
 }  // namespace
 
 // A script that releases a dependency once too often lets the sweep destroy it under the bundles that need it: what
-// they load afterwards misses its assets, and nothing else goes wrong.
+// they load afterwards misses its assets, one still loading fails, and nothing else goes wrong.
 TEST_F(ResourceCacheTest, ADependencyReleasedTooOftenIsDestroyedUnderItsUsersWithoutHarm) {
     bundles.Add("hero", {{"hero.prefab", HolderOf("skin.txt")}}, {"skin"}).Add("skin", {{"skin.txt", "green"}});
     bundles.Add("late", {{"late.prefab", HolderOf("skin.txt")}}, {"skin"});
@@ -752,4 +753,5 @@ TEST_F(ResourceCacheTest, ADependencyReleasedTooOftenIsDestroyedUnderItsUsersWit
         collectgarbage()
     )lua");
     EXPECT_TRUE(TakeError("hero.prefab: components[0].asset: there is no asset 'skin.txt'"));
+    EXPECT_TRUE(TakeError("Load bundle [late] failed: its dependency skin was destroyed"));
 }
