@@ -1,13 +1,14 @@
 // Text in code page 936 as the pinyin initials are read from it, over whatever UTF-8 a script hands over: each
 // character, malformed or unmapped ones included, becomes one character of the code page ("?" when it has none), and
 // the initials are only letters and digits.
+#include "platform/text/code_page_936.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/text/pinyin_converter.h"
 #include "platform/diagnostics/error.h"
-#include "platform/text/code_page_936.h"
 #include "platform/text/utf8.h"
 #include "support/client_runtime.h"
 

@@ -32,7 +32,8 @@ void CheckDecoding(std::string_view text) {
 void CheckUnits(std::string_view bytes) {
     std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
+        units +=
+            static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
     const std::string text = Utf8::FromUtf16(units);
     if (!Utf8::IsValid(text) || Utf8::Utf16Length(text) != units.size()) __builtin_trap();
 }

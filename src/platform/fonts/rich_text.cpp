@@ -31,7 +31,8 @@ float NumberAttribute(std::string_view tag, std::string_view key, float standard
     if (start == std::string_view::npos) return standard;
     const char* end = tag.data() + tag.size();
     float value = 0;
-    const auto [rest, failure] = Numbers::FromChars(tag.data() + start + key.size(), end, value, std::chars_format::fixed);
+    const auto [rest, failure] =
+        Numbers::FromChars(tag.data() + start + key.size(), end, value, std::chars_format::fixed);
     if (failure != std::errc() || !std::isfinite(value)) return standard;
     if (rest != end && *rest == '%') value = value / 100 * standard;
     return std::clamp(value, 0.0f, largest);

@@ -37,7 +37,7 @@ TEST(Utf8, MalformedBytesAreReplacedWithoutSwallowingGoodOnes) {
         {"\xED\xA0\xBD\xED\xB8\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // a pair of them, as UTF-16 has
         {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},                      // past U+10FFFF
         {"\xF8\x88\x80\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},            // five bytes
-        {"\x80\xBF" "a\xFE\xFF", "\uFFFD\uFFFDa\uFFFD\uFFFD"},                 // no lead byte, or no such lead
+        {"\x80\xBF\x61\xFE\xFF", "\uFFFD\uFFFDa\uFFFD\uFFFD"},                 // no lead byte, or no such lead
         {"\xC2", "\uFFFD"},
     };
     for (const auto& [bytes, repaired] : cases) {
