@@ -4412,7 +4412,7 @@ local Framework_RenderQueueModifier_ForArtist = {}
 ---@field ErrorText string?
 ---@field IsDestroy boolean # read-only
 ---@field IsDone boolean # new: false
----@field IsSuccess boolean # read-only Loaded, and so is every bundle that it needs, directly or through others: none has been destroyed since.
+---@field IsSuccess boolean # read-only Loaded, and so is every bundle that it needs, directly or through others: none has been destroyed or unloaded since.
 ---@field MAX_TRY_COUNT integer # constant 3
 ---@field NeedPreLoad boolean # new: false Load a bundle's single asset before reporting the bundle.
 ---@field RefCount integer # read-only

@@ -71,6 +71,7 @@ void Resource::SetWWWAsset(Engine::WebRequest& download) {
 
 void Resource::SetAssetBundle(Engine::AssetBundle* bundle) {
     bundle_ = bundle;
+    hadBundle_ |= bundle != nullptr;
 }
 
 Engine::AssetBundle* Resource::Bundle() const {
@@ -185,7 +186,7 @@ bool Resource::HasLostDependency() const {
         const Resource* res = next.back();
         next.pop_back();
         for (const Ptr& dependency : res->dependencies_) {
-            if (dependency->IsDestroy()) return true;
+            if (dependency->IsGone()) return true;
             if (seen.insert(dependency.get()).second) next.push_back(dependency.get());
         }
     }

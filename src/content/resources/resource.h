@@ -42,13 +42,16 @@ public:
     /// Load a bundle's single asset before reporting the bundle.
     bool NeedPreLoad = false;
 
-    /// Loaded, and so is every bundle that it needs, directly or through others: none has been destroyed since.
+    /// Loaded, and so is every bundle that it needs, directly or through others: none has been destroyed or unloaded
+    /// since.
     bool IsSuccess() const { return HasLoaded() && !HasLostDependency(); }
     /// Loaded, whatever became of its dependencies since. Its own content is there to read.
     bool HasLoaded() const { return IsDone && ErrorText.empty(); }
     bool IsBundle() const { return ResType == ResourceType::ASSET_BUNDLE; }
     bool IsDestroy() const { return isDestroyed_; }
     bool BytesUnloaded() const { return !IsBundle() || bytesUnloaded_; }
+    /// Destroyed, or its bundle unloaded: what needs it can no longer read its assets.
+    bool IsGone() const { return isDestroyed_ || (hadBundle_ && !bundle_); }
 
     int RefCount() const { return refCount_; }
     void Retain() { ++refCount_; }
@@ -107,6 +110,7 @@ private:
     int refCount_ = 0;
     bool bytesUnloaded_ = false;
     bool isDestroyed_ = false;
+    bool hadBundle_ = false;
     std::optional<std::string> text_, bytes_;
     Engine::Handle<Engine::Object> asset_, directAsset_;
     Engine::Handle<Engine::AssetBundle> bundle_;

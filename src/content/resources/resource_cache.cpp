@@ -181,6 +181,7 @@ namespace {
 std::optional<std::string> FailedDependency(const Resource& res) {
     for (const Resource::Ptr& dependency : res.GetDependencies()) {
         if (dependency->IsDestroy()) return fmt::format("its dependency {} was destroyed", dependency->ResPath);
+        if (dependency->IsGone()) return fmt::format("its dependency {} was unloaded", dependency->ResPath);
         if (dependency->IsDone && !dependency->IsSuccess())
             return fmt::format("its dependency {} did not load", dependency->ResPath);
     }

@@ -147,21 +147,32 @@ TEST_F(GameBundlesTest, CallbacksUnloadAndAskAgainUnderOtherSpellings) {
     EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
 }
 
-// A bundle whose dependency a script destroys, directly or through another bundle, no longer reports success, to those
-// who hold it and to those who ask for it again; its assets are not handed out.
+// A bundle whose dependency a script destroys or unloads, directly or through another bundle, no longer reports
+// success, to those who hold it and to those who ask for it again; its assets are not handed out.
 TEST_F(GameBundlesTest, ABundleWhoseDependencyIsDestroyedNoLongerReportsSuccess) {
     bundles.Add("army", {{"army.txt", "many"}}, {"hero"});
     BootWithManifest();
     Lua(R"lua(
-        local army = await(function(done) cache:GetResource("army", done) end)
-        local hero, skin = cache:GetResourceNoLoadIfNotExists("hero"), cache:GetResourceNoLoadIfNotExists("skin")
-        equal({army.IsSuccess, hero.IsSuccess}, {true, true})
-        skin:Destroy()
-        equal({army.IsSuccess, hero.IsSuccess, army.IsDone, hero.IsDone}, {false, false, true, true})
-        equal(await(function(done) cache:GetResource("army", done) end).IsSuccess, false)
-        equal({await(function(done) manager.LoadAssetAsync("hero", "hero", nil, done) end)}, {nil, true})
-        local handle = await(function(done) manager.LoadAssetBundleAsync("army", done) end)
-        equal(handle:Contains("army.txt"), false)
+        local ways = {
+            function(skin) skin:Destroy() end,
+            function(skin) skin:UnloadBinaryBytes() end,
+            function(skin) skin.assetBundle:Unload(false) end,
+        }
+        for way, lose in ipairs(ways) do
+            local army = await(function(done) cache:GetResource("army", done) end)
+            local hero, skin = cache:GetResourceNoLoadIfNotExists("hero"), cache:GetResourceNoLoadIfNotExists("skin")
+            equal({way, army.IsSuccess, hero.IsSuccess}, {way, true, true})
+            lose(skin)
+            equal({way, army.IsSuccess, hero.IsSuccess, army.IsDone, hero.IsDone}, {way, false, false, true, true})
+            equal({way, await(function(done) cache:GetResource("army", done) end).IsSuccess}, {way, false})
+            equal({await(function(done) manager.LoadAssetAsync("hero", "hero", nil, done) end)}, {nil, true})
+            local handle = await(function(done) manager.LoadAssetBundleAsync("army", done) end)
+            equal({way, handle:Contains("army.txt")}, {way, false})
+            manager.UnloadAssetBundle("army")
+            manager.UnloadAssetBundle("hero")
+            wait(2)
+            assert(army.IsDestroy and hero.IsDestroy, way)
+        end
     )lua");
 }
 
