@@ -360,4 +360,3 @@ TEST_F(MediaPlayerTest, ABadFileIsAnErrorThatTheScriptCanRead) {
 
 }  // namespace
 }  // namespace Testing
-
