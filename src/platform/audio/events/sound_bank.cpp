@@ -109,7 +109,8 @@ const MediaFile& SoundBank::Source::File() {
     // A copy, so that a failure is the same every time.
     MediaFile read = AsUndecodable(name, [&] { return MediaFile(bytes); });
     if (read.AudioTracks().empty()) throw AudioEventUndecodable("{}: the sound file has no sound", name);
-    bytes.clear();
+    // The file holds its own bytes, and clearing these alone would keep their room.
+    std::string().swap(bytes);
     return file.emplace(std::move(read));
 }
 

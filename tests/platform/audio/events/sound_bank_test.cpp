@@ -6,6 +6,7 @@
 #include "platform/audio/playback.h"
 #include "platform/codecs/sample_budget.h"
 #include "platform/runtime/local.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "support/sounds.h"
 
@@ -45,6 +46,17 @@ TEST(SoundBank, ItsIndexIsReadUpToItsBound) {
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "\"bank.json\" is larger than 8 MiB");
     }
+}
+
+// Once its headers have been read, a sound's file is held once, by the file that reads it.
+TEST(SoundBank, ASoundsFileIsHeldOnceItsHeadersAreRead) {
+    const std::string tone = Testing::Tone(440, 20, 48000).EncodeWav();
+    SoundBank bank = SoundBank::Read(
+        WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"}}})"}, {"tone.wav", tone}}));
+    SoundBank::Source& source = *bank.events.at("event:/a").source;
+    const auto before = static_cast<std::ptrdiff_t>(Testing::HeapBytes());
+    EXPECT_NEAR(source.Seconds(), 20, 0.01);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(Testing::HeapBytes()) - before, std::ssize(tone) / 4);
 }
 
 TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
