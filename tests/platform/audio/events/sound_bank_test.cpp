@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/archive/zip_writer.h"
+#include "platform/audio/events/audio_event_system.h"
 #include "platform/audio/playback.h"
 #include "platform/codecs/sample_budget.h"
 #include "platform/runtime/local.h"
@@ -66,6 +67,29 @@ TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
     const auto stereo = bank.events.at("event:/a").LoadSound();
     EXPECT_EQ(bank.events.at("event:/b").LoadSound(), stereo);
     EXPECT_NE(bank.events.at("event:/c").LoadSound(), stereo) << "a 3D event is heard in mono";
+}
+
+// The sound is 0.2 s at 8 kHz: 3200 bytes of samples in mono, and twice that in stereo, beyond the bound. The refusal
+// is given again without decoding, here even once the bound would let the sound pass, and a 3D event's mono decodes.
+TEST(SoundBank, ASoundThatDoesNotDecodeIsNotDecodedAgainAtEachPlay) {
+    const SoundLimits defaults = Local<SoundLimits>();
+    Local<SoundLimits>().maxSoundBytes = 3200;
+    SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"},
+        "event:/b": {"sound": "tone.wav", "is3D": true}}})"},
+                                               {"tone.wav", Testing::Tone(440, 0.2f, 8000).EncodeWav()}}));
+    const auto refusal = [&] {
+        try {
+            bank.events.at("event:/a").LoadSound();
+        } catch (const AudioEventUndecodable& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string first = refusal();
+    EXPECT_EQ(first, "tone.wav: the sound is too long to be held in memory: more than 3200 bytes of samples");
+    EXPECT_TRUE(bank.events.at("event:/b").LoadSound());
+    Local<SoundLimits>() = defaults;
+    EXPECT_EQ(refusal(), first);
 }
 
 // Each sound of the bank is 0.1 s of stereo at 8 kHz: 3200 bytes of samples.
