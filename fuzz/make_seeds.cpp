@@ -240,12 +240,17 @@ void SeedMedia() {
         return (x + frame) % 8 < 4 ? Engine::Color::white : Engine::Color::black;
     };
     Seed("media_file", "tone.wav", tone);
-    Seed("media_file", "film.mp4",
-         Testing::EncodeMp4({.width = 16,
-                             .height = 8,
-                             .frameCount = 3,
-                             .paint = stripes,
-                             .audioTracks = {Testing::Tone(440, 0.05f, 8000)}}));
+    // Every container and codec that the client reads, since the fuzzer cannot find one from another's bytes.
+    const Testing::Film film{
+        .width = 16, .height = 8, .frameCount = 3, .paint = stripes, .audioTracks = {Testing::Tone(440, 0.05f, 8000)}};
+    const std::pair<const char*, Testing::MediaFormat> formats[] = {{"film.mp4", {}},
+                                                                    {"film.webm", {"webm", "libvpx", "libopus"}},
+                                                                    {"film.ogv", {"ogg", "libtheora", "libvorbis"}},
+                                                                    {"tone.ogg", {"ogg", nullptr, "libvorbis"}},
+                                                                    {"tone.mp3", {"mp3", nullptr, "libmp3lame"}},
+                                                                    {"tone.flac", {"flac", nullptr, "flac"}}};
+    for (const auto& [name, format] : formats) Seed("media_file", name, Testing::EncodeFilm(film, format));
+    Seed("media_file", "tone.aac", Testing::EncodeAdts(film.audioTracks));
     Seed("picture", "rgba.png", Picture(Engine::PixelFormat::Rgba32).EncodePng());
     Seed("picture", "rgb.png", Picture(Engine::PixelFormat::Rgb24).EncodePng());
     Seed("picture", "rgb.jpg", Picture(Engine::PixelFormat::Rgb24).EncodeJpeg(80));

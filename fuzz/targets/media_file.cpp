@@ -1,5 +1,6 @@
 // A sound or video file as clips and movies open it: its headers, every audio track decoded as a clip's samples, and
-// its pictures as a movie shows them over two seconds, then again after a seek to the start.
+// its pictures as a movie shows them over two seconds, then again after a seek to the end that the file claims, as far
+// as a movie seeks, and to the start.
 #include "platform/codecs/media_file.h"
 
 #include <cstdint>
@@ -13,8 +14,10 @@ namespace {
 void ShowPictures(const Engine::MediaFile& file) {
     Engine::PictureReader pictures(file);
     for (double time = 0; time <= 2 && !pictures.IsExhausted(); time += 0.25) pictures.AdvanceTo(time);
-    pictures.Seek(0);
-    pictures.AdvanceTo(0);
+    for (const double time : {file.Seconds(), 0.0}) {
+        pictures.Seek(time);
+        pictures.AdvanceTo(time);
+    }
 }
 
 }  // namespace

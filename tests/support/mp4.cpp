@@ -1,8 +1,10 @@
 #include "support/mp4.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/codecs/stream_decoder.h"
+#include "platform/diagnostics/error.h"
 #include "platform/files/files.h"
 #include "support/temp_folder.h"
 
@@ -14,9 +16,11 @@ namespace {
 
 class TrackEncoder {
 public:
-    TrackEncoder(AVFormatContext& file, AVCodecID codec, const std::function<void(AVCodecContext&)>& configure)
+    TrackEncoder(AVFormatContext& file, const char* encoder, const std::function<void(AVCodecContext&)>& configure)
         : file_(file), stream_(*avformat_new_stream(&file, nullptr)) {
-        codec_.reset(avcodec_alloc_context3(avcodec_find_encoder(codec)));
+        const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
+        if (!codec) throw Engine::Error("there is no encoder {}", encoder);
+        codec_.reset(avcodec_alloc_context3(codec));
         codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER | AV_CODEC_FLAG_BITEXACT;
         configure(*codec_);
         Check(avcodec_open2(codec_.get(), nullptr, nullptr), "open the encoder");
@@ -40,22 +44,33 @@ public:
         Encode(nullptr);
     }
 
+    /// One channel, in pieces of the encoder's size, or of 1024 samples where it takes any.
     void WriteSound(const Engine::Samples& sound) {
-        for (size_t first = 0; first < sound.values.size(); first += codec_->frame_size) {
+        const std::size_t pieceSize = codec_->frame_size > 0 ? codec_->frame_size : 1024;
+        for (std::size_t first = 0; first < sound.values.size(); first += pieceSize) {
             const Frame frame(av_frame_alloc());
             frame->format = codec_->sample_fmt;
             frame->ch_layout = codec_->ch_layout;
-            frame->nb_samples = static_cast<int>(std::min<size_t>(codec_->frame_size, sound.values.size() - first));
+            frame->nb_samples = static_cast<int>(std::min(pieceSize, sound.values.size() - first));
             frame->pts = static_cast<std::int64_t>(first);
             Check(av_frame_get_buffer(frame.get(), 0), "make a piece of sound");
-            for (int i = 0; i < frame->nb_samples; ++i)
-                reinterpret_cast<float*>(frame->data[0])[i] = sound.values[first + i] / float{INT16_MAX};
+            for (int i = 0; i < frame->nb_samples; ++i) PutValue(*frame, i, sound.values[first + i]);
             Encode(frame.get());
         }
         Encode(nullptr);
     }
 
 private:
+    /// A mono value in the frame's format, planar or not.
+    static void PutValue(AVFrame& frame, int index, std::int16_t value) {
+        switch (av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame.format))) {
+            case AV_SAMPLE_FMT_S16: reinterpret_cast<std::int16_t*>(frame.data[0])[index] = value; break;
+            case AV_SAMPLE_FMT_S32: reinterpret_cast<std::int32_t*>(frame.data[0])[index] = value * (1 << 16); break;
+            case AV_SAMPLE_FMT_FLT: reinterpret_cast<float*>(frame.data[0])[index] = value / float{INT16_MAX}; break;
+            default: throw Engine::Error("the encoder takes no sample format that is written here");
+        }
+    }
+
     /// By BT.601; the last of each four pixels gives them their hue.
     static void Plot(AVFrame& frame, int x, int row, Engine::Color color) {
         const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
@@ -116,9 +131,9 @@ private:
     Owned<AVFormatContext, CloseFile> file_;
 };
 
-TrackEncoder SoundEncoder(AVFormatContext& file, const Engine::Samples& sound) {
-    return TrackEncoder(file, AV_CODEC_ID_AAC, [&](AVCodecContext& codec) {
-        codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
+TrackEncoder SoundEncoder(AVFormatContext& file, const Engine::Samples& sound, const char* encoder = "aac") {
+    return TrackEncoder(file, encoder, [&](AVCodecContext& codec) {
+        codec.sample_fmt = codec.codec->sample_fmts[0];
         codec.sample_rate = sound.rate;
         codec.time_base = {1, sound.rate};
         codec.bit_rate = 2 * sound.rate;
@@ -128,21 +143,29 @@ TrackEncoder SoundEncoder(AVFormatContext& file, const Engine::Samples& sound) {
 
 }  // namespace
 
-std::string EncodeMp4(const Film& film) {
-    OutputFile file("mp4");
-    TrackEncoder video(file.Context(), AV_CODEC_ID_MPEG4, [&](AVCodecContext& codec) {
-        codec.width = film.width;
-        codec.height = film.height;
-        codec.pix_fmt = AV_PIX_FMT_YUV420P;
-        codec.time_base = {1, film.frameRate};
-    });
+std::string EncodeFilm(const Film& film, const MediaFormat& format) {
+    OutputFile file(format.container);
+    std::optional<TrackEncoder> video;
+    if (format.video) {
+        video.emplace(file.Context(), format.video, [&](AVCodecContext& codec) {
+            codec.width = film.width;
+            codec.height = film.height;
+            codec.pix_fmt = AV_PIX_FMT_YUV420P;
+            codec.time_base = {1, film.frameRate};
+        });
+    }
     std::vector<TrackEncoder> audio;
-    for (const Engine::Samples& sound : film.audioTracks) audio.push_back(SoundEncoder(file.Context(), sound));
+    for (const Engine::Samples& sound : film.audioTracks)
+        audio.push_back(SoundEncoder(file.Context(), sound, format.sound));
 
     file.Begin();
-    video.WritePictures(film);
+    if (video) video->WritePictures(film);
     for (size_t track = 0; track < audio.size(); ++track) audio[track].WriteSound(film.audioTracks[track]);
     return file.End();
+}
+
+std::string EncodeMp4(const Film& film) {
+    return EncodeFilm(film, {});
 }
 
 std::string EncodeAdts(const std::vector<Engine::Samples>& pieces) {

@@ -20,6 +20,15 @@ struct Film {
     std::vector<Engine::Samples> audioTracks;
 };
 
+/// A container and the encoders of its tracks, as the encoding libraries name them.
+struct MediaFormat {
+    const char* container = "mp4";
+    const char* video = "mpeg4";  ///< Null for sound alone.
+    const char* sound = "aac";
+};
+
+/// The bytes of a file of that format.
+std::string EncodeFilm(const Film& film, const MediaFormat& format);
 /// The bytes of an MP4 file, with MPEG-4 video and AAC sound.
 std::string EncodeMp4(const Film& film);
 

@@ -210,8 +210,9 @@ void Movie::SyncSound() {
     state_ == State::Playing ? output_->PlayFrom(time_) : output_->Stop();
 }
 
+// A track that a script has destroyed leaves the movie silent, and owns no source that has no clip either.
 bool Movie::OwnsOutput() const {
-    return output_ && !tracks_.empty() && tracks_[audioTrack_] == output_->Clip();
+    return output_ && !tracks_.empty() && tracks_[audioTrack_] && tracks_[audioTrack_] == output_->Clip();
 }
 
 }  // namespace Engine

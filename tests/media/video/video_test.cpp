@@ -290,6 +290,25 @@ TEST_F(MediaPlayerTest, ASpeakerSwitchedOffOrStoppedTakesTheSoundUpAgainWhereThe
     )lua");
 }
 
+// A script can reach the clip of a track through the speaker, and destroy it.
+TEST_F(MediaPlayerTest, ADestroyedTrackLeavesTheMoviePlayingInSilence) {
+    Lua(R"lua(
+        open(file, true)
+        player:SetAudioTrack(1)
+        hears{[880] = 1}
+        Engine.Object.Destroy(root:GetComponent(Engine.AudioSource).clip)
+        hears{[880] = 0}
+        assert(player:IsPlaying() and player:GetCurrentTimeMs() > 150, player:GetCurrentTimeMs())
+        shows(1, 0, 0)
+        waitSeconds(0.5)
+        shows(0, 1, 0)
+        player:SetAudioTrack(0)
+        hears{[440] = 1}
+        waitSeconds(1)
+        equal({player:IsFinished(), player:GetLastError()}, {true, Engine.MediaError.None})
+    )lua");
+}
+
 TEST_F(MediaPlayerTest, ASoundLongerThanItsFileClaimsPlaysToItsEnd) {
     SetGlobal("stream", folder.Write("stream.aac", EncodeAdts({Tone(440, 1), Tone(880, 1, 8000)})));
     Lua(R"lua(

@@ -110,10 +110,18 @@ TEST(MediaFileTest, DamagedFilesDecodeOrRaise) {
         EXPECT_FALSE(file.DecodeSound(0, 2).values.empty());
         if (file.Video()) PictureReader(file).AdvanceTo(1);
     };
-    Testing::MutateEach(
-        {{"wav", tone.EncodeWav(), decode, 0.01},
-         {"mp4", Testing::EncodeMp4({.frameCount = 3, .paint = paint, .audioTracks = {tone}}), decode, 0.01}},
-        150);
+    const auto film = [&](const Testing::MediaFormat& format) {
+        return Testing::EncodeFilm({.frameCount = 3, .paint = paint, .audioTracks = {tone}}, format);
+    };
+    Testing::MutateEach({{"wav", tone.EncodeWav(), decode, 0.01},
+                         {"mp4", film({}), decode, 0.01},
+                         {"ogg", film({"ogg", nullptr, "libvorbis"}), decode, 0.01},
+                         {"ogv", film({"ogg", "libtheora", "libvorbis"}), decode, 0.01},
+                         {"mp3", film({"mp3", nullptr, "libmp3lame"}), decode, 0.01},
+                         {"flac", film({"flac", nullptr, "flac"}), decode, 0.01},
+                         {"aac", Testing::EncodeAdts({tone}), decode, 0.01},
+                         {"webm", film({"webm", "libvpx", "libopus"}), decode, 0.01}},
+                        150);
 }
 
 }  // namespace

@@ -109,17 +109,31 @@ const MediaFile& SoundBank::Source::File() {
     // A copy, so that a failure is the same every time.
     MediaFile read = AsUndecodable(name, [&] { return MediaFile(bytes); });
     if (read.AudioTracks().empty()) throw AudioEventUndecodable("{}: the sound file has no sound", name);
-    bytes.clear();
+    // The file holds its own bytes, and clearing these alone would keep their room.
+    std::string().swap(bytes);
     return file.emplace(std::move(read));
 }
 
 std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {
     std::shared_ptr<const Sound>& samples = channels == 1 ? mono : stereo;
-    if (!samples) {
-        samples =
-            AsUndecodable(name, [&] { return std::make_shared<Sound>(File().DecodeSound(0, channels, {}, budget)); });
-    }
+    if (!samples) samples = AsUndecodable(name, [&] { return std::make_shared<Sound>(DecodeSamples(channels)); });
     return samples;
+}
+
+// The same bytes give the same answer, but for the budget's, so a sound that does not decode, which may take the whole
+// bound on a sound to find out, is not decoded again at each play.
+Samples SoundBank::Source::DecodeSamples(int channels) {
+    std::optional<std::string>& failure = channels == 1 ? monoFailure : stereoFailure;
+    if (failure) throw Error("{}", *failure);
+    const MediaFile& read = File();
+    try {
+        return read.DecodeSound(0, channels, {}, budget);
+    } catch (const SampleBudgetExceeded&) {
+        throw;
+    } catch (const Error& error) {
+        failure = error.what();
+        throw;
+    }
 }
 
 double SoundBank::Source::Seconds() {

@@ -32,8 +32,9 @@ struct SoundBank {
             : name(std::move(name)), bytes(std::move(bytes)), budget(std::move(budget)) {}
         /// Raises AudioEventUndecodable, naming the file, when it holds no sound.
         const MediaFile& File();
-        /// Decoded on first use, once for each channel count. Raises when it does not decode, or when the bank's
-        /// budget has no room for it even once the samples that nothing plays are dropped.
+        /// Decoded on first use, once for each channel count. Raises when it does not decode, which a later call
+        /// repeats without decoding it again, or when the bank's budget has no room for it even once the samples that
+        /// nothing plays are dropped.
         std::shared_ptr<const Sound> Decode(int channels);
         /// That of the decoded samples once there are some; until then what the file claims, which a file without an
         /// index can only estimate.
@@ -47,6 +48,11 @@ struct SoundBank {
         std::optional<MediaFile> file;
         std::shared_ptr<SampleBudget> budget;  ///< The bank's, which all of its sources share.
         std::shared_ptr<const Sound> mono, stereo;
+        /// Why the samples of that channel count do not decode.
+        std::optional<std::string> monoFailure, stereoFailure;
+
+    private:
+        Samples DecodeSamples(int channels);
     };
 
     struct Event {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/archive/zip_writer.h"
+#include "platform/audio/events/audio_event_system.h"
 #include "platform/audio/playback.h"
 #include "platform/codecs/sample_budget.h"
 #include "platform/runtime/local.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "support/sounds.h"
 
@@ -47,6 +49,17 @@ TEST(SoundBank, ItsIndexIsReadUpToItsBound) {
     }
 }
 
+// Once its headers have been read, a sound's file is held once, by the file that reads it.
+TEST(SoundBank, ASoundsFileIsHeldOnceItsHeadersAreRead) {
+    const std::string tone = Testing::Tone(440, 20, 48000).EncodeWav();
+    SoundBank bank = SoundBank::Read(
+        WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"}}})"}, {"tone.wav", tone}}));
+    SoundBank::Source& source = *bank.events.at("event:/a").source;
+    const auto before = static_cast<std::ptrdiff_t>(Testing::HeapBytes());
+    EXPECT_NEAR(source.Seconds(), 20, 0.01);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(Testing::HeapBytes()) - before, std::ssize(tone) / 4);
+}
+
 TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
     SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"},
         "event:/b": {"sound": "tone.wav"}, "event:/c": {"sound": "tone.wav", "is3D": true}}})"},
@@ -54,6 +67,29 @@ TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
     const auto stereo = bank.events.at("event:/a").LoadSound();
     EXPECT_EQ(bank.events.at("event:/b").LoadSound(), stereo);
     EXPECT_NE(bank.events.at("event:/c").LoadSound(), stereo) << "a 3D event is heard in mono";
+}
+
+// The sound is 0.2 s at 8 kHz: 3200 bytes of samples in mono, and twice that in stereo, beyond the bound. The refusal
+// is given again without decoding, here even once the bound would let the sound pass, and a 3D event's mono decodes.
+TEST(SoundBank, ASoundThatDoesNotDecodeIsNotDecodedAgainAtEachPlay) {
+    const SoundLimits defaults = Local<SoundLimits>();
+    Local<SoundLimits>().maxSoundBytes = 3200;
+    SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"},
+        "event:/b": {"sound": "tone.wav", "is3D": true}}})"},
+                                               {"tone.wav", Testing::Tone(440, 0.2f, 8000).EncodeWav()}}));
+    const auto refusal = [&] {
+        try {
+            bank.events.at("event:/a").LoadSound();
+        } catch (const AudioEventUndecodable& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string first = refusal();
+    EXPECT_EQ(first, "tone.wav: the sound is too long to be held in memory: more than 3200 bytes of samples");
+    EXPECT_TRUE(bank.events.at("event:/b").LoadSound());
+    Local<SoundLimits>() = defaults;
+    EXPECT_EQ(refusal(), first);
 }
 
 // Each sound of the bank is 0.1 s of stereo at 8 kHz: 3200 bytes of samples.
