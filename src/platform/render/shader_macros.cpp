@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,20 @@ bool IsNamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// The code without its comments, each of which becomes a blank, and with its continued lines joined.
+/// The code with its lines ended by a newline, where a return alone or before a newline ends one too, and with its
+/// continued lines joined, as the driver reads it before it looks for comments.
+std::string Spliced(std::string_view code) {
+    std::string lines;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const bool returnEnds = code[at] == '\r';
+        if (returnEnds && code.substr(at + 1, 1) == "\n") ++at;
+        lines += returnEnds ? '\n' : code[at];
+        if (lines.ends_with("\\\n")) lines.resize(lines.size() - 2);
+    }
+    return lines;
+}
+
+/// The code without its comments, each of which becomes a blank.
 std::string WithoutComments(std::string_view code) {
     std::string plain;
     for (std::size_t at = 0; at < code.size();) {
@@ -30,8 +44,6 @@ std::string WithoutComments(std::string_view code) {
             for (std::size_t i = at; i < std::min(end, code.size()); ++i) plain += code[i] == '\n' ? "\n" : "";
             plain += ' ';
             at = end == code.npos ? code.size() : end + 2;
-        } else if (code.substr(at, 2) == "\\\n") {
-            at += 2;
         } else {
             plain += code[at++];
         }
@@ -193,8 +205,30 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// The tokens of a directive's expression that the driver expands, which are all but the names that `defined` asks
+/// about.
+void AddExpanded(std::span<const std::string_view> expression, std::vector<std::string_view>& code) {
+    for (std::size_t at = 0; at < expression.size(); ++at) {
+        if (expression[at] != "defined") {
+            code.push_back(expression[at]);
+            continue;
+        }
+        const bool inParentheses = at + 1 < expression.size() && expression[at + 1] == "(";
+        at += inParentheses ? 3 : 1;
+    }
+}
+
+/// The directives whose expression the driver expands as it does code.
+bool ExpandsMacros(std::string_view directive) {
+    return directive == "if" || directive == "elif" || directive == "line";
+}
+
+}  // namespace
+
 void CheckMacroExpansion(std::string_view code) {
-    const std::string plain = WithoutComments(code);
+    const std::string plain = WithoutComments(Spliced(code));
     Expansion expansion;
     std::vector<std::string_view> waiting;  ///< The code since the last definition.
     for (std::string_view rest = plain; !rest.empty();) {
@@ -203,6 +237,10 @@ void CheckMacroExpansion(std::string_view code) {
         const std::vector<std::string_view> tokens = Tokens(line);
         if (tokens.empty() || tokens[0] != "#") {
             waiting.insert(waiting.end(), tokens.begin(), tokens.end());
+            continue;
+        }
+        if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
+            AddExpanded(std::span(tokens).subspan(2), waiting);
             continue;
         }
         if (tokens.size() < 3 || (tokens[1] != "define" && tokens[1] != "undef")) continue;
