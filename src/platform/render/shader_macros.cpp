@@ -120,6 +120,9 @@ public:
                 Count(made_);
                 continue;
             }
+            // Copying the names of the macros that made the token is a step for each of them, so that a chain of
+            // thousands of macros, each naming the next, cannot take time in the square of their number unseen.
+            Count(steps_, token.makers->size());
             auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
             makers->insert(token.text);
             Replace(macro->second, std::move(makers));
@@ -131,8 +134,9 @@ private:
         throw Error("its macros make more than {} tokens, or take more steps to make them", kMostMacroTokens);
     }
 
-    static void Count(std::size_t& count) {
-        if (++count > kMostMacroTokens) Refuse();
+    static void Count(std::size_t& count, std::size_t amount = 1) {
+        count += amount;
+        if (count > kMostMacroTokens) Refuse();
     }
 
     Pending Take() {
@@ -190,6 +194,9 @@ private:
                 continue;
             }
             Pending& left = pasted.back();
+            // A step for each character copied, so that a name pasted onto again and again cannot take memory and
+            // time in the square of the pastes unseen.
+            Count(steps_, left.text.size() + tokens[at + 2].text.size());
             left.text = pastes_.emplace_back(std::string(left.text) + std::string(tokens[at + 2].text));
             at += 2;
         }

@@ -398,7 +398,15 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     };
     std::string spliced = chain("\n", "float f() { return M40; }");
     spliced.insert(spliced.find('\n') + 1, "/* a comment that ends *\\\n/\n");
+    // Macros whose making, rather than what they make, would take time and memory in the square of their number: a
+    // chain of thousands that each name the next, and a name pasted onto again and again.
+    std::string named = "#pragma name Named\n";
+    for (int i = 0; i < 1000; ++i) named += fmt::format("#define N{} N{}\n", i, i + 1);
+    std::string pastes = "#pragma name Pastes\n#define P(a) a";
+    for (int i = 0; i < 1000; ++i) pastes += "##a";
     const std::pair<const char*, std::string> bombs[] = {
+        {"named.shader", named + "float f() { return N0; }\n"},
+        {"pastes.shader", pastes + "\nfloat P(name)() { return 1.0; }\n"},
         {"if.shader", chain("\n", "#if M40 > 0\n#endif")},
         {"elif.shader", chain("\n", "#if 0\n#elif M40 > 0\n#endif")},
         {"line.shader", chain("\n", "#line M40")},
