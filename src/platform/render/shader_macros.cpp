@@ -20,14 +20,14 @@ bool IsNamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// The code with its lines ended by a newline, where a return alone or before a newline ends one too, and with its
-/// continued lines joined, as the driver reads it before it looks for comments.
-std::string Spliced(std::string_view code) {
+/// The code with its continued lines joined, as the driver reads it before it looks for comments. Where a return ends
+/// lines, each one, alone or before a newline, becomes a newline; elsewhere a return alone is a blank.
+std::string Spliced(std::string_view code, bool returnEndsLines) {
     std::string lines;
     for (std::size_t at = 0; at < code.size(); ++at) {
-        const bool returnEnds = code[at] == '\r';
-        if (returnEnds && code.substr(at + 1, 1) == "\n") ++at;
-        lines += returnEnds ? '\n' : code[at];
+        const bool endsLine = returnEndsLines && code[at] == '\r';
+        if (endsLine && code.substr(at + 1, 1) == "\n") ++at;
+        lines += endsLine ? '\n' : code[at];
         if (lines.ends_with("\\\n")) lines.resize(lines.size() - 2);
     }
     return lines;
@@ -210,10 +210,6 @@ private:
     std::size_t steps_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 /// The tokens of a directive's expression that the driver expands, which are all but the names that `defined` asks
 /// about.
 void AddExpanded(std::span<const std::string_view> expression, std::vector<std::string_view>& code) {
@@ -232,10 +228,8 @@ bool ExpandsMacros(std::string_view directive) {
     return directive == "if" || directive == "elif" || directive == "line";
 }
 
-}  // namespace
-
-void CheckMacroExpansion(std::string_view code) {
-    const std::string plain = WithoutComments(Spliced(code));
+/// Counts the code without comments, as its lines come.
+void CheckPlainCode(std::string_view plain) {
     Expansion expansion;
     std::vector<std::string_view> waiting;  ///< The code since the last definition.
     for (std::string_view rest = plain; !rest.empty();) {
@@ -260,6 +254,14 @@ void CheckMacroExpansion(std::string_view code) {
         }
     }
     expansion.Expand(waiting);
+}
+
+}  // namespace
+
+// Drivers differ on whether a return alone ends a line, and a file may hide a definition or an undefinition from a
+// count that reads it one way only.
+void CheckMacroExpansion(std::string_view code) {
+    for (const bool returnEndsLines : {false, true}) CheckPlainCode(WithoutComments(Spliced(code, returnEndsLines)));
 }
 
 }  // namespace Engine

@@ -396,6 +396,10 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         }
         return shader + "\n" + std::string(use) + "\n";
     };
+    // Where a return does not end a line, each macro's definition holds the undefinition of the one before.
+    std::string undefined = "#pragma name Undefined\n#define M0 1.0\n";
+    for (int i = 1; i <= 40; ++i)
+        undefined += fmt::format("#define M{} (M{} + M{})\r#undef M{}\n", i, i - 1, i - 1, i - 1);
     std::string spliced = chain("\n", "float f() { return M40; }");
     spliced.insert(spliced.find('\n') + 1, "/* a comment that ends *\\\n/\n");
     // Macros whose making, rather than what they make, would take time and memory in the square of their number: a
@@ -411,6 +415,7 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"elif.shader", chain("\n", "#if 0\n#elif M40 > 0\n#endif")},
         {"line.shader", chain("\n", "#line M40")},
         {"returns.shader", chain("\r", "float f() { return M40; }")},
+        {"undefined.shader", undefined + "float f() { return M40; }\n"},
         {"continued.shader", chain("\r\n", "float f() { return M40; }", " \\\r\n")},
         {"spliced.shader", spliced},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
