@@ -12,6 +12,7 @@
 #include "platform/archive/zip_writer.h"
 #include "platform/crypto/base64.h"
 #include "platform/render/bitmap.h"
+#include "platform/runtime/embedded_files.h"
 #include "platform/storage/preferences.h"
 #include "support/bundles.h"
 #include "support/font.h"
@@ -255,6 +256,14 @@ void SeedMedia() {
     Seed("picture", "rgb.png", Picture(Engine::PixelFormat::Rgb24).EncodePng());
     Seed("picture", "rgb.jpg", Picture(Engine::PixelFormat::Rgb24).EncodeJpeg(80));
     Seed("picture", "rgba.tga", Tga(Picture(Engine::PixelFormat::Rgba32)));
+    // The client's own shaders, and one whose macros take arguments and paste names.
+    for (const Engine::EmbeddedFile& file : Engine::BuiltInShaderFiles()) {
+        if (!file.path.starts_with("include/")) Seed("shader_source", std::string(file.path), std::string(file.text));
+    }
+    Seed("shader_source", "macros.shader",
+         "#pragma name Macros\n#pragma float _Scale 2\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
+         "#define HALF(x) ((x) / TWO)\n#define P(a, b) a##b\n#if defined(FRAGMENT) && P(TW, O) > 1.0\n"
+         "void main() { fragColor = vec4(HALF(_Scale)); }\n#endif\n");
     Seed("font", "square.ttf", Testing::SquareFont());
     // Two bytes of settings, then the text.
     Seed("rich_text", "tags.txt", std::string("\x14\x00", 2) + "A<b>bold</b> <i>it<color=#FF8800>al</color></i> x");

@@ -52,6 +52,13 @@ public:
 
     void Begin(const Engine::HttpResponseHead& head) {
         const bool partial = head.status == kPartialContent;
+        // A part of a file of another length is a part of another file, wherever it starts: added to the bytes on
+        // disk, or taken from the start, it would make a file of the expected length that is neither.
+        if (partial && fetch_.length && head.rangeTotal >= 0 && head.rangeTotal != *fetch_.length) {
+            declaredEnd_ = head.rangeTotal;
+            DiscardAtHead();
+            throw WrongLength();
+        }
         if (head.status == kWholeContent || (partial && head.rangeStart == 0)) {
             size_ = 0;
         } else if (!partial || head.rangeStart != size_) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,20 @@ bool IsNamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// The code without its comments, each of which becomes a blank, and with its continued lines joined.
+/// The code with its continued lines joined, as the driver reads it before it looks for comments. Where a return ends
+/// lines, each one, alone or before a newline, becomes a newline; elsewhere a return alone is a blank.
+std::string Spliced(std::string_view code, bool returnEndsLines) {
+    std::string lines;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const bool endsLine = returnEndsLines && code[at] == '\r';
+        if (endsLine && code.substr(at + 1, 1) == "\n") ++at;
+        lines += endsLine ? '\n' : code[at];
+        if (lines.ends_with("\\\n")) lines.resize(lines.size() - 2);
+    }
+    return lines;
+}
+
+/// The code without its comments, each of which becomes a blank.
 std::string WithoutComments(std::string_view code) {
     std::string plain;
     for (std::size_t at = 0; at < code.size();) {
@@ -30,8 +44,6 @@ std::string WithoutComments(std::string_view code) {
             for (std::size_t i = at; i < std::min(end, code.size()); ++i) plain += code[i] == '\n' ? "\n" : "";
             plain += ' ';
             at = end == code.npos ? code.size() : end + 2;
-        } else if (code.substr(at, 2) == "\\\n") {
-            at += 2;
         } else {
             plain += code[at++];
         }
@@ -108,6 +120,9 @@ public:
                 Count(made_);
                 continue;
             }
+            // Copying the names of the macros that made the token is a step for each of them, so that a chain of
+            // thousands of macros, each naming the next, cannot take time in the square of their number unseen.
+            Count(steps_, token.makers->size());
             auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
             makers->insert(token.text);
             Replace(macro->second, std::move(makers));
@@ -119,8 +134,9 @@ private:
         throw Error("its macros make more than {} tokens, or take more steps to make them", kMostMacroTokens);
     }
 
-    static void Count(std::size_t& count) {
-        if (++count > kMostMacroTokens) Refuse();
+    static void Count(std::size_t& count, std::size_t amount = 1) {
+        count += amount;
+        if (count > kMostMacroTokens) Refuse();
     }
 
     Pending Take() {
@@ -178,6 +194,9 @@ private:
                 continue;
             }
             Pending& left = pasted.back();
+            // A step for each character copied, so that a name pasted onto again and again cannot take memory and
+            // time in the square of the pastes unseen.
+            Count(steps_, left.text.size() + tokens[at + 2].text.size());
             left.text = pastes_.emplace_back(std::string(left.text) + std::string(tokens[at + 2].text));
             at += 2;
         }
@@ -191,10 +210,26 @@ private:
     std::size_t steps_ = 0;
 };
 
-}  // namespace
+/// The tokens of a directive's expression that the driver expands, which are all but the names that `defined` asks
+/// about.
+void AddExpanded(std::span<const std::string_view> expression, std::vector<std::string_view>& code) {
+    for (std::size_t at = 0; at < expression.size(); ++at) {
+        if (expression[at] != "defined") {
+            code.push_back(expression[at]);
+            continue;
+        }
+        const bool inParentheses = at + 1 < expression.size() && expression[at + 1] == "(";
+        at += inParentheses ? 3 : 1;
+    }
+}
 
-void CheckMacroExpansion(std::string_view code) {
-    const std::string plain = WithoutComments(code);
+/// The directives whose expression the driver expands as it does code.
+bool ExpandsMacros(std::string_view directive) {
+    return directive == "if" || directive == "elif" || directive == "line";
+}
+
+/// Counts the code without comments, as its lines come.
+void CheckPlainCode(std::string_view plain) {
     Expansion expansion;
     std::vector<std::string_view> waiting;  ///< The code since the last definition.
     for (std::string_view rest = plain; !rest.empty();) {
@@ -203,6 +238,10 @@ void CheckMacroExpansion(std::string_view code) {
         const std::vector<std::string_view> tokens = Tokens(line);
         if (tokens.empty() || tokens[0] != "#") {
             waiting.insert(waiting.end(), tokens.begin(), tokens.end());
+            continue;
+        }
+        if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
+            AddExpanded(std::span(tokens).subspan(2), waiting);
             continue;
         }
         if (tokens.size() < 3 || (tokens[1] != "define" && tokens[1] != "undef")) continue;
@@ -215,6 +254,14 @@ void CheckMacroExpansion(std::string_view code) {
         }
     }
     expansion.Expand(waiting);
+}
+
+}  // namespace
+
+// Drivers differ on whether a return alone ends a line, and a file may hide a definition or an undefinition from a
+// count that reads it one way only.
+void CheckMacroExpansion(std::string_view code) {
+    for (const bool returnEndsLines : {false, true}) CheckPlainCode(WithoutComments(Spliced(code, returnEndsLines)));
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
+constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
 /// The address written out in full as libcurl reads it, so that the scheme judged here is the one spoken: libcurl
@@ -42,6 +43,29 @@ bool IsSecure(std::string_view url) {
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+/// Whether a redirect's head, of a request to an https address, names a plain one. libcurl follows the schemes that
+/// the first address allows, so that an address that a redirect has taken to https may be left for plain http by the
+/// next. The name is resolved against the address as libcurl resolves it; one that it cannot read is libcurl's to
+/// refuse.
+bool LeavesHttps(CURL* handle) {
+    char* current = nullptr;
+    curl_header* location = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current || !IsSecure(current) ||
+        curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
+        return false;
+    }
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> target(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    constexpr unsigned kAsLibcurlFollows = CURLU_URLENCODE | CURLU_ALLOW_SPACE;
+    if (!target || curl_url_set(target.get(), CURLUPART_URL, current, 0) != CURLUE_OK ||
+        curl_url_set(target.get(), CURLUPART_URL, location->value, kAsLibcurlFollows) != CURLUE_OK ||
+        curl_url_get(target.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::unique_ptr<char, void (*)(void*)> owned(scheme, curl_free);
+    return !Strings::EqualsIgnoringCase(scheme, "https");
+}
+
 /// More lines than this that give a head's length make it broken, however alike they are.
 constexpr int kMostLengthLines = 8;
 
@@ -63,7 +87,6 @@ bool EndsHead(std::string_view line) {
 /// A head that another follows: an interim reply, or a redirect, which libcurl follows.
 bool IsPassing(CURL* handle, int status) {
     constexpr int kFirstFinalStatus = 200;
-    constexpr int kFirstRedirectStatus = 300;
     curl_header* location = nullptr;
     return status < kFirstFinalStatus ||
            (status >= kFirstRedirectStatus && status < kFirstErrorStatus &&
@@ -245,7 +268,9 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
-        if (!IsPassing(exchange.Handle(), exchange.Status())) exchange.DeliverHead();
+        if (!IsPassing(exchange.Handle(), exchange.Status())) return exchange.DeliverHead();
+        if (exchange.Status() >= kFirstRedirectStatus && LeavesHttps(exchange.Handle()))
+            throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
     });
 }
 

@@ -73,12 +73,21 @@ TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
     }
 }
 
-// A server that misplaces the range, or refuses one within the file, would do it again and again: the bytes on disk
-// go, and the next try asks for all.
+// A server that misplaces the range, refuses one within the file or answers with a part of another file would do it
+// again and again: the bytes on disk go, and the next try asks for all.
 TEST(ResumableFetch, AResumeThatTheServerAnswersWronglyMakesTheNextTryStartOver) {
     const Testing::Reply wrongReplies[] = {
         {.body = kBody.substr(4), .status = 206, .headers = {"Content-Range: bytes 4-31/32"}, .honorsRange = false},
         {.status = 416, .headers = {"Content-Range: bytes */32"}, .honorsRange = false},
+        // The rest of a longer file, or the start of one, at the place asked for: either would make 32 bytes.
+        {.body = std::string(24, 'x'),
+         .status = 206,
+         .headers = {"Content-Range: bytes 8-31/40"},
+         .honorsRange = false},
+        {.body = std::string(32, 'x'),
+         .status = 206,
+         .headers = {"Content-Range: bytes 0-31/40"},
+         .honorsRange = false},
     };
     Testing::HttpServer server;
     Engine::HttpSession session;

@@ -387,7 +387,37 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     std::string nested = "F(";
     for (int i = 0; i < 30; ++i) nested = "F(" + nested;
     nested += "1.0" + std::string(31, ')');
+    // The same chain read where the driver expands it outside code, and hidden from a reader that takes lines apart
+    // or ends comments otherwise than the driver does.
+    const auto chain = [](std::string_view lineEnd, std::string_view use, std::string_view blank = " ") {
+        std::string shader = "#pragma name Chain\n#define M0 1.0";
+        for (int i = 1; i <= 40; ++i) {
+            shader += fmt::format("{}#define M{}{}(M{} + M{})", lineEnd, i, blank, i - 1, i - 1);
+        }
+        return shader + "\n" + std::string(use) + "\n";
+    };
+    // Where a return does not end a line, each macro's definition holds the undefinition of the one before.
+    std::string undefined = "#pragma name Undefined\n#define M0 1.0\n";
+    for (int i = 1; i <= 40; ++i)
+        undefined += fmt::format("#define M{} (M{} + M{})\r#undef M{}\n", i, i - 1, i - 1, i - 1);
+    std::string spliced = chain("\n", "float f() { return M40; }");
+    spliced.insert(spliced.find('\n') + 1, "/* a comment that ends *\\\n/\n");
+    // Macros whose making, rather than what they make, would take time and memory in the square of their number: a
+    // chain of thousands that each name the next, and a name pasted onto again and again.
+    std::string named = "#pragma name Named\n";
+    for (int i = 0; i < 1000; ++i) named += fmt::format("#define N{} N{}\n", i, i + 1);
+    std::string pastes = "#pragma name Pastes\n#define P(a) a";
+    for (int i = 0; i < 1000; ++i) pastes += "##a";
     const std::pair<const char*, std::string> bombs[] = {
+        {"named.shader", named + "float f() { return N0; }\n"},
+        {"pastes.shader", pastes + "\nfloat P(name)() { return 1.0; }\n"},
+        {"if.shader", chain("\n", "#if M40 > 0\n#endif")},
+        {"elif.shader", chain("\n", "#if 0\n#elif M40 > 0\n#endif")},
+        {"line.shader", chain("\n", "#line M40")},
+        {"returns.shader", chain("\r", "float f() { return M40; }")},
+        {"undefined.shader", undefined + "float f() { return M40; }\n"},
+        {"continued.shader", chain("\r\n", "float f() { return M40; }", " \\\r\n")},
+        {"spliced.shader", spliced},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"pasted.shader", pasted},
@@ -396,7 +426,10 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
          "#pragma name Hidden\n#define F(x) x x\n#define G(f, x) f(x)\nG(F, G(F, G(F, G(F, G(F, G(F, "
          "G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, G(F, 1))))))))))))))))))))\n"},
     };
-    for (const auto& [name, text] : bombs) ExpectRefused(name, text, "macros make more than 262144 tokens");
+    for (const auto& [name, text] : bombs) {
+        SCOPED_TRACE(name);
+        ExpectRefused(name, text, "macros make more than 262144 tokens");
+    }
     Write("macros.shader",
           "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
           "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO)); }\n"

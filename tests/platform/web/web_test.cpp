@@ -154,6 +154,13 @@ TEST_F(WebTest, EverySpellingOfHttpsFollowsOnlyRedirectsToHttps) {
         EXPECT_EQ(FailureOf({.url = url}), HttpFailure::Unreachable) << url;
     }
     EXPECT_EQ(plain.RequestsFor("/plain"), 0);
+    // An address that a redirect has taken to https is left for plain http no more than the first one.
+    plain.Serve("/to-front", [&](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send(
+            fmt::format("HTTP/1.1 302 Found\r\nLocation: {}/away\r\nContent-Length: 0\r\n\r\n", front.Url()));
+    });
+    EXPECT_EQ(FailureOf({.url = plain.Url("/to-front")}), HttpFailure::Unreachable);
+    EXPECT_EQ(plain.RequestsFor("/plain"), 0);
 }
 
 // Whoever sends a request, the response it holds has a bound: the caller's own, or else the client's.
