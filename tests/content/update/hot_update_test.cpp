@@ -491,6 +491,35 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
+// A script stores the version while an install switches in another, which then fails: the store waits for the switch
+// to be undone, which would otherwise put the record that it replaced back over the script's.
+TEST_F(HotUpdate, AVersionStoredDuringASwitchThatFailsStands) {
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    Files::Write(device.Cache("version"), VersionMgr::VersionRecordText("1.0.1"));
+    const Framework::HotUpdate::CacheSwitch cacheSwitch(Framework::HotUpdate::CacheLayout::Current());
+    Files::Write(cacheSwitch.StagedRoot() + "version", VersionMgr::VersionRecordText("1.0.3"));
+    std::promise<void> isSwitching;
+    std::promise<void> isStored;
+    std::thread install([&] {
+        const std::lock_guard pass(Framework::HotUpdate::CacheSwitch::Passes());
+        const auto failingSwitch = [&](const std::string&) {
+            SwitchKilledAfter(cacheSwitch, {"version"}, device.Cache("version"));
+            isSwitching.set_value();
+            // The script's store, unless it waits for the switch.
+            isStored.get_future().wait_for(std::chrono::milliseconds(100));
+            cacheSwitch.Recover();
+            throw Engine::Error("the switch failed");
+        };
+        EXPECT_THROW(VersionMgr::Instance().CacheList().Commit({}, "1.0.3", true, failingSwitch), Engine::Error);
+    });
+    isSwitching.get_future().wait();
+    client.Lua("versions:UpdateLocalVersionData()");
+    isStored.set_value();
+    install.join();
+    EXPECT_EQ(device.StoredVersion(), "1.0.2");
+}
+
 // A script reads the version while an install switches in, which a kill then breaks off: the record of the new version
 // is in place, but the switch is not through, so the client keeps the version that it has until the install has ended.
 TEST_F(HotUpdate, AVersionRecordHalfSwitchedInIsNotReadWhileTheInstallRuns) {
