@@ -491,6 +491,35 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
+// A script downloads files of its own into the update's folder while the update runs to its end, which deletes the
+// folder: the script's files, and the folders on their way, stay until its downloads have ended well.
+TEST_F(HotUpdate, AScriptsDownloadsIntoTheUpdatesFolderOutlastTheUpdate) {
+    const std::string body = Testing::NoiseBytes(3000, 5);
+    server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+    UpdatingClient client(device, server);
+    const std::vector<std::string> names = {"Temp/other.bin", "Temp/sub/other.bin"};
+    // The first start, which deletes what the cache held before the package's version.
+    client.Lua("versions:LoadLocalVersionCode() downloads = {}");
+    for (const std::string& name : names) {
+        Files::CreateFoldersAbove(device.Cache(name));
+        client.Lua(fmt::format(R"lua(
+            table.insert(downloads, Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000))
+            downloads[#downloads]:DownLoad()
+        )lua",
+                               device.Cache(name)));
+    }
+    ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+    EXPECT_EQ(client.Update(), 15);
+    server.Release("/held");
+    client.Lua(R"lua(
+        for _, download in ipairs(downloads) do
+            waitUntil(function() return download.Status ~= 0 end)
+            equal({download.Status, download.Error}, {1, nil})
+        end
+    )lua");
+    for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(device.Cache(name)) == body) << name;
+}
+
 // A script stores the version while an install switches in another, which then fails: the store waits for the switch
 // to be undone, which would otherwise put the record that it replaced back over the script's.
 TEST_F(HotUpdate, AVersionStoredDuringASwitchThatFailsStands) {
