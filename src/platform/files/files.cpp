@@ -126,7 +126,7 @@ void Link(const std::string& from, const std::string& to) {
 bool RefusesLinks(const FileError& error) {
     // No links on this file system, none across volumes, or no more to this file.
     const int code = error.Code();
-    return code == EPERM || code == EXDEV || code == EMLINK || code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS;
+    return code == EPERM || code == EXDEV || code == EMLINK || code == EOPNOTSUPP || code == ENOSYS;
 }
 
 void Delete(const std::string& path) {

@@ -520,6 +520,30 @@ TEST_F(HotUpdate, AScriptsDownloadsIntoTheUpdatesFolderOutlastTheUpdate) {
     for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(device.Cache(name)) == body) << name;
 }
 
+// A script's store of the version or of the cache list, killed at any step, leaves the old record or the new whole.
+TEST_F(HotUpdate, AScriptsStoreOfARecordKilledAtAnyStepLeavesOneWholeRecord) {
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::string oldList = R"({"version":"1.0.1","fileNames":[]})";
+    for (const auto& [call, record, old] :
+         {std::tuple("UpdateLocalVersionData", "version", VersionMgr::VersionRecordText("1.0.1")),
+          std::tuple("SaveLocalCacheVersionData", kCacheList.c_str(), oldList)}) {
+        const std::string fresh = Files::Read(device.Cache(record));
+        bool wasKilled = true;
+        for (int n = 1; wasKilled; ++n) {
+            SCOPED_TRACE(testing::Message() << call << " killed at " << n);
+            Files::Write(device.Cache(record), old);
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [n, count = 0](std::string_view, const std::string&) mutable { return ++count >= n ? EIO : 0; });
+            client.Lua(fmt::format("pcall(versions.{}, versions)", call));
+            wasKilled = Engine::Local<Engine::FileFaults>().Injected() > 0;
+            Engine::Local<Engine::FileFaults>().SetRule({});
+            const std::string after = Files::Read(device.Cache(record));
+            EXPECT_EQ(after, wasKilled && after == old ? old : fresh);
+        }
+    }
+}
+
 // A script stores the version while an install switches in another, which then fails: the store waits for the switch
 // to be undone, which would otherwise put the record that it replaced back over the script's.
 TEST_F(HotUpdate, AVersionStoredDuringASwitchThatFailsStands) {
