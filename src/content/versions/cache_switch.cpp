@@ -147,9 +147,9 @@ std::mutex& CacheSwitch::Passes() {
 }
 
 void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
-    // So that it can be broken off and run again at any step. A file that the switch renamed over another is put
-    // back the same way; its staged name is marked first, which tells a later run that the place's file is no longer
-    // the new one. Only the mark's presence counts, since the install folder goes once the cache is back.
+    // In reverse, and so that it can be broken off and run again at any step. A file that the switch renamed over
+    // another is put back the same way; its staged name is marked first, which tells a later run that the place's file
+    // is no longer the new one. Only the mark's presence counts, since the install folder goes once the cache is back.
     for (const std::string& place : places) {
         const std::string staged = StagedRoot() + place;
         if (IsRenamedOver(place) && !Exists(staged)) Files::Write(staged, "");
