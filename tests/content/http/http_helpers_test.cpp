@@ -293,17 +293,21 @@ TEST_F(HttpHelpers, AScriptsDownloadIntoAFileOfTheUpdateFailsWhileTheUpdateHasIt
     EXPECT_TRUE(folder.Read("tmp/f.zip") == content);
 }
 
-// A script's download lies in the way of the update's file, where its folder goes or as a file in the folder that
-// the update's file is to replace: the update's try fails, and leaves the script's download to end well.
+// A script's download lies in the way of the update's file, where its folder goes, as a file in the folder that the
+// update's file is to replace, or as that file, which an earlier transfer brought for another MD5: the update's try
+// fails, and leaves the script's download to end well.
 TEST_F(HttpHelpers, TheUpdatesWorkerLeavesAScriptsDownloadInItsWayAlone) {
     server.Serve("/other", Reply{.body = content, .holdAfter = 1500});
     std::size_t requests = 0;
-    for (const auto& [updated, scripts] : {std::pair("a/b.zip", "tmp/a"), std::pair("a.zip", "tmp/a.zip/b")}) {
+    for (const auto& [updated, scripts] :
+         {std::pair("a/b.zip", "tmp/a"), std::pair("a.zip", "tmp/a.zip/b"), std::pair("a.zip", "tmp/a.zip")}) {
         SCOPED_TRACE(scripts);
         Engine::Files::CreateFoldersAbove(folder / scripts);
         SetGlobal("mine", folder / scripts);
         Lua("download = Velk.HTTPDownLoad.New(site .. '/other', mine, 5000) download:DownLoad()");
         ASSERT_TRUE(server.AwaitRequests("/other", requests += 2));
+        Framework::Download::BreakpointTransferMgr(folder / "tmp", "record", {{updated, "earlier", 3000}})
+            .SaveTransferProgress();
         Framework::Download::BreakpointTransferMgr record(folder / "tmp", "record", {{updated, "", 3000}});
         Framework::Download::DownloadThread worker(record);
         worker.Start(server.Url("/root"));
