@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -237,6 +239,7 @@ TEST_F(HttpHelpers, ASecondDownloadIntoAFileThatIsBeingWrittenFailsAtOnce) {
     const std::string other = Testing::NoiseBytes(3000, 7);
     folder.Write("file", "");
     ASSERT_EQ(link((folder / "file").c_str(), (folder / "link").c_str()), 0);
+    std::map<std::string, std::size_t> requests;
     for (const std::string& sameFile : {folder / "./file", folder / "link"}) {
         SetGlobal("sameFile", sameFile);
         for (const bool declared : {true, false}) {
@@ -250,7 +253,7 @@ TEST_F(HttpHelpers, ASecondDownloadIntoAFileThatIsBeingWrittenFailsAtOnce) {
                 first = Velk.HTTPDownLoad.New(site .. path, file, 5000)
                 first:DownLoad()
             )lua");
-            ASSERT_TRUE(server.AwaitRequests(path, 2));
+            ASSERT_TRUE(server.AwaitRequests(path, requests[path] += 2));
             Lua(R"lua(
                 local second = Velk.HTTPDownLoad.New(site .. "/other", sameFile, 5000)
                 second:DownLoad()
