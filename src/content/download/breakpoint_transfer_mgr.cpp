@@ -4,6 +4,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "content/download/resumable_fetch.h"
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
@@ -39,7 +40,10 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
         DownloadFileTransferInfo entry{file};
         const auto earlier = saved.find(file.path);
         if (earlier != saved.end() && earlier->second->md5 != file.md5) {
-            LogFileError([&] { Engine::Files::Delete(StoragePath(file.path)); });
+            // Unless another download is writing it: the worker meets that one when it comes to the file.
+            const std::string path = StoragePath(file.path);
+            if (Engine::Files::IsFile(path) && !PathClaim::IsHeld(path))
+                LogFileError([&] { Engine::Files::Delete(path); });
         } else {
             // The record is saved now and then, so the file may hold more; and the worker goes by the file.
             entry.receivedSize = ReceivedOnDisk(file);

@@ -1,8 +1,12 @@
 #include "content/download/resumable_fetch.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
+
+#include <sys/stat.h>
 
 #include "platform/files/file.h"
 #include "platform/files/files.h"
@@ -29,9 +33,55 @@ std::string ClaimKey(const std::string& path) {
     return (error ? absolute.lexically_normal() : resolved).string();
 }
 
+/// A file as the disk knows it, whatever its names.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+
+    bool operator==(const Identity&) const = default;
+};
+
+/// None where no file is.
+std::optional<Identity> IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) < 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+bool IsUnder(const std::string& key, const std::string& folderKey) {
+    return key.size() > folderKey.size() && key.starts_with(folderKey) &&
+           (folderKey.ends_with('/') || key[folderKey.size()] == '/');
+}
+
 struct Claims {
     std::mutex mutex;
     std::set<std::string> held;
+
+    /// By its key, or as the file that another key names now: a hard link, or a name that the disk folds to the
+    /// same file, is one file. A file that is not made yet has only its key.
+    bool Holds(const std::string& key) const {
+        if (held.contains(key)) return true;
+        const auto identity = IdentityOf(key);
+        return identity &&
+               std::ranges::any_of(held, [&](const std::string& other) { return IdentityOf(other) == identity; });
+    }
+
+    bool HoldsAnyUnder(const std::string& folderKey) const {
+        return std::ranges::any_of(held, [&](const std::string& key) { return IsUnder(key, folderKey); });
+    }
+
+    /// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
+    /// place for one is left in it. Links are deleted, never followed.
+    void DeleteUnheld(const std::string& path) const {
+        const std::string key = ClaimKey(path);
+        std::error_code error;
+        if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+            if (!Holds(key)) Engine::Files::Delete(path);
+            return;
+        }
+        for (const std::string& name : Engine::Files::List(path)) DeleteUnheld(Engine::Paths::Join(path, name));
+        if (!HoldsAnyUnder(key)) Engine::Files::DeleteTree(path);
+    }
 };
 
 /// The process's, not a client's: the files are, and a claim may outlive the client whose download took it.
@@ -165,13 +215,39 @@ private:
 PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
     Claims& claims = TheClaims();
     const std::lock_guard lock(claims.mutex);
-    if (!claims.held.insert(key_).second) throw Engine::Error("\"{}\" is being written by another download", path);
+    if (claims.Holds(key_)) throw BeingWritten(path);
+    claims.held.insert(key_);
 }
 
 PathClaim::~PathClaim() {
     Claims& claims = TheClaims();
     const std::lock_guard lock(claims.mutex);
     claims.held.erase(key_);
+}
+
+Engine::Error PathClaim::BeingWritten(const std::string& path) {
+    return Engine::Error("\"{}\" is being written by another download", path);
+}
+
+bool PathClaim::IsHeld(const std::string& path) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    return claims.Holds(ClaimKey(path));
+}
+
+bool PathClaim::IsAnyHeldUnder(const std::string& folder) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    return claims.HoldsAnyUnder(ClaimKey(folder));
+}
+
+void DeleteUnclaimed(const std::string& folder) {
+    Claims& claims = TheClaims();
+    // Held throughout, so that no download claims a file, or a place in a folder, that is about to go.
+    const std::lock_guard lock(claims.mutex);
+    // With a trailing slash, the system would follow a link.
+    const std::size_t end = folder.find_last_not_of('/');
+    claims.DeleteUnheld(end == std::string::npos ? folder : folder.substr(0, end + 1));
 }
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {

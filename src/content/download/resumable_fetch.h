@@ -8,6 +8,7 @@
 #include <stop_token>
 #include <string>
 
+#include "platform/diagnostics/error.h"
 #include "platform/web/http.h"
 
 namespace Engine {
@@ -18,6 +19,9 @@ namespace Framework::Download {
 
 /// The right to write one file, which one holder at a time has in this process: two downloads into one file would
 /// each count only their own bytes, and both could end well over a file that is neither's. Any thread.
+///
+/// A file is known by its path, and while it exists also as the file that the disk holds, so that its other names
+/// (hard links, or another case where the disk ignores case) are the same claim.
 class PathClaim {
 public:
     /// Throws an `Engine::Error` while another holds the file, by whatever path it was named.
@@ -26,9 +30,20 @@ public:
     PathClaim& operator=(const PathClaim&) = delete;
     ~PathClaim();
 
+    /// What a download meets where another holds its file, or a file in its way.
+    static Engine::Error BeingWritten(const std::string& path);
+    /// Whether a download holds the file at `path`.
+    static bool IsHeld(const std::string& path);
+    /// Whether a download holds a file below `folder`, made yet or not.
+    static bool IsAnyHeldUnder(const std::string& folder);
+
 private:
     std::string key_;
 };
+
+/// Deletes `folder` with what it holds, but for the files that downloads hold and the folders on their way: a clean-up
+/// of one download's folder leaves another's download in it alone.
+void DeleteUnclaimed(const std::string& folder);
 
 struct ResumableFetch {
     std::string url;

@@ -1,6 +1,7 @@
 #include "content/update/installer.h"
 
 #include "content/download/download_mgr.h"
+#include "content/download/resumable_fetch.h"
 #include "content/paths/file_utils.h"
 #include "content/versions/cache_switch.h"
 #include "content/versions/record_names.h"
@@ -185,7 +186,8 @@ void Installer::SetProgress(std::size_t index, float fraction) {
 void Installer::ClearTempDir(const CacheLayout& layout, const std::string& tempRoot) {
     try {
         layout.CheckDownloadRoot(tempRoot);
-        Engine::Files::DeleteTree(tempRoot);
+        // A script may be downloading a file of its own into the folder.
+        Download::DeleteUnclaimed(tempRoot);
     } catch (const Engine::Error& error) {
         CLogger::LogError(fmt::format("Installer::ClearTempDir() - {}", error.what()));
     }

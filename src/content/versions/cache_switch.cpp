@@ -84,9 +84,15 @@ std::vector<std::string> CacheSwitch::PlacesOf(const std::vector<std::string>& s
 void CacheSwitch::Switch(const std::vector<std::string>& places) const {
     Files::Replace(JournalFile(), JournalOf(places));
     try {
+        // Every file that a file replaces is kept aside first, so that the new one can be renamed over it: a reader
+        // finds the one or the other at every moment.
+        for (const std::string& place : places) {
+            if (IsFileOverFile(place)) KeepAside(Paths::Join(layout_.root, place), ReplacedRoot() + place);
+        }
+        SyncAround(places, {ReplacedRoot()});
         for (const std::string& place : places) {
             const std::string live = Paths::Join(layout_.root, place);
-            if (Exists(live)) Move(live, ReplacedRoot() + place);
+            if (!IsFileOverFile(place) && Exists(live)) Move(live, ReplacedRoot() + place);
             Files::Rename(StagedRoot() + place, live);
         }
         SyncAround(places);
@@ -141,12 +147,19 @@ std::mutex& CacheSwitch::Passes() {
 }
 
 void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
-    // In reverse, and so that it can be broken off and run again at any step.
+    // In reverse, and so that it can be broken off and run again at any step. A file that the switch renamed over
+    // another is put back the same way; its staged name is marked first, which tells a later run that the place's file
+    // is no longer the new one. Only the mark's presence counts, since the install folder goes once the cache is back.
+    for (const std::string& place : places) {
+        const std::string staged = StagedRoot() + place;
+        if (IsRenamedOver(place) && !Exists(staged)) Files::Write(staged, "");
+    }
+    SyncAround(places, {StagedRoot()});
     for (auto place = places.rbegin(); place != places.rend(); ++place) {
         const std::string live = Paths::Join(layout_.root, *place);
         const std::string staged = StagedRoot() + *place;
         const std::string replaced = ReplacedRoot() + *place;
-        if (!Exists(staged) && Exists(live)) Move(live, staged);
+        if (!IsRenamedOver(*place) && !Exists(staged) && Exists(live)) Move(live, staged);
         if (Exists(replaced)) Files::Rename(replaced, live);
     }
     SyncAround(places);
@@ -154,12 +167,37 @@ void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
     Files::SyncFolder(layout_.InstallFolder());
 }
 
+bool CacheSwitch::IsFileOverFile(const std::string& place) const {
+    return Files::IsFile(StagedRoot() + place) && Files::IsFile(Paths::Join(layout_.root, place));
+}
+
+bool CacheSwitch::IsRenamedOver(const std::string& place) const {
+    return Files::IsFile(ReplacedRoot() + place) && Files::IsFile(Paths::Join(layout_.root, place));
+}
+
+void CacheSwitch::KeepAside(const std::string& live, const std::string& replaced) const {
+    Files::CreateFoldersAbove(replaced);
+    try {
+        Files::Link(live, replaced);
+    } catch (const Engine::FileError& error) {
+        if (!Files::RefusesLinks(error)) throw;
+        // A copy comes into its place whole, or a kill would leave part of it to be put back as the old file.
+        const std::string copy = layout_.InstallFolder() + "copy";
+        Files::Copy(live, copy);
+        Files::Rename(copy, replaced);
+    }
+}
+
 void CacheSwitch::SyncAround(const std::vector<std::string>& places) const {
+    SyncAround(places, {layout_.root, StagedRoot(), ReplacedRoot()});
+}
+
+void CacheSwitch::SyncAround(const std::vector<std::string>& places, const std::vector<std::string>& roots) const {
     // A rename outlasts a power cut once both of its folders are synced.
     std::set<std::string> folders;
     for (const std::string& place : places) folders.insert(Paths::FolderOf(place));
     for (const std::string& folder : folders) {
-        for (const std::string& root : {layout_.root, StagedRoot(), ReplacedRoot()}) {
+        for (const std::string& root : roots) {
             const std::string path = Paths::Join(root, folder);
             if (Files::IsFolder(path)) Files::SyncFolder(path);
         }

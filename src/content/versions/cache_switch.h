@@ -14,7 +14,8 @@ namespace Framework::HotUpdate {
 ///
 /// The install folder holds the new content under "staged/", what it replaces under "replaced/", and, while the
 /// switch is under way, a journal of the places that it changes. The journal's deletion is the moment of the change:
-/// until then `Recover` puts every place back as it was.
+/// until then `Recover` puts every place back as it was. A file that replaces a file is renamed over it, so a reader
+/// of the cache never finds that place empty.
 class CacheSwitch {
 public:
     explicit CacheSwitch(CacheLayout layout);
@@ -50,7 +51,14 @@ public:
 private:
     std::string JournalFile() const;
     void RollBack(const std::vector<std::string>& places) const;
+    /// Whether the staged file is to replace a file in the cache.
+    bool IsFileOverFile(const std::string& place) const;
+    /// Whether the cache's file stands in for one that the switch has kept aside.
+    bool IsRenamedOver(const std::string& place) const;
+    /// Gives the file a second name at `replaced`, or where the file system refuses that, a copy.
+    void KeepAside(const std::string& live, const std::string& replaced) const;
     void SyncAround(const std::vector<std::string>& places) const;
+    void SyncAround(const std::vector<std::string>& places, const std::vector<std::string>& roots) const;
 
     CacheLayout layout_;
 };

@@ -44,14 +44,20 @@ std::string LocalCacheVersionDataMgr::PlaceFor(std::string_view name) {
 }
 
 void LocalCacheVersionDataMgr::Save(const std::string& file, std::string version) {
-    const std::lock_guard lock(saveMutex_);
-    std::string text;
-    {
-        const std::lock_guard listLock(mutex_);
-        text = ToJson(byLowerCaseName_, installedVersion_.value_or(std::move(version)));
-    }
-    Engine::Files::Replace(file, text);
+    WriteOutsideCommits([&] {
+        std::string text;
+        {
+            const std::lock_guard listLock(mutex_);
+            text = ToJson(byLowerCaseName_, installedVersion_.value_or(std::move(version)));
+        }
+        Engine::Files::Replace(file, text);
+    });
     CLogger::Log("VersionMgr::SaveLocalCacheVersionData() - SaveLocalCacheVersionData:" + file);
+}
+
+void LocalCacheVersionDataMgr::WriteOutsideCommits(const std::function<void()>& write) {
+    const std::lock_guard lock(saveMutex_);
+    write();
 }
 
 void LocalCacheVersionDataMgr::Commit(const CacheChange& change, std::string version, bool bringsVersion,

@@ -39,6 +39,9 @@ public:
     /// Replaces `file` with the list as it is now, for content of this version: of the content that an install has
     /// put in place, until its version is adopted.
     void Save(const std::string& file, std::string version);
+    /// Runs `write`, which writes a record, while no commit is under way. Otherwise the switch of the commit would
+    /// put its own record over it, or, when it failed, the one that it had replaced: the write would be lost.
+    void WriteOutsideCommits(const std::function<void()>& write);
     /// Hands `install` the text that `Save` would write once `change` is made, for content of this version, and makes
     /// the change once `install` has put that text in place. No save comes between, since it would put back the list
     /// without the change, nor one that names an older version before this one is adopted. Content that does not

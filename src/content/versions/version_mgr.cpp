@@ -267,7 +267,7 @@ void VersionMgr::UpdateLocalCacheData(std::string_view file) {
 void VersionMgr::UpdateLocalVersionData() {
     Require(cacheVerCode_, "cache list");
     const std::string version = BaseVersionData(Remote().Text()).Text();
-    WriteVersion(CacheLayout::Current(), version);
+    cacheList_.WriteOutsideCommits([&] { WriteVersion(CacheLayout::Current(), version); });
     AdoptVersion(version);
 }
 

@@ -12,7 +12,7 @@ class FileFaults {
 public:
     /// Gives the errno value with which to fail the operation, or 0 to let it run. Called on the operation's thread,
     /// one call at a time; a rule may itself work on files, and is then called again from within. The operations are
-    /// "open", "read", "create", "write", "truncate", "sync", "close", "rename", "delete" and "create folder".
+    /// "open", "read", "create", "write", "truncate", "sync", "close", "rename", "link", "delete" and "create folder".
     using Rule = std::function<int(std::string_view operation, const std::string& path)>;
 
     /// An empty rule ends the failures.

@@ -119,6 +119,17 @@ void Rename(const std::string& from, const std::string& to) {
     SystemCall("rename", to, [&] { return std::rename(from.c_str(), to.c_str()); });
 }
 
+void Link(const std::string& from, const std::string& to) {
+    if (Detail::HoldsNul(from)) throw FileError("link", from.c_str(), EINVAL);
+    SystemCall("link", to, [&] { return link(from.c_str(), to.c_str()); });
+}
+
+bool RefusesLinks(const FileError& error) {
+    // No links on this file system, none across volumes, or no more to this file.
+    const int code = error.Code();
+    return code == EPERM || code == EXDEV || code == EMLINK || code == EOPNOTSUPP || code == ENOSYS;
+}
+
 void Delete(const std::string& path) {
     SystemCall("delete", path,
                [&] { return unlink(path.c_str()) < 0 && errno != ENOENT && errno != ENOTDIR ? -1 : 0; });

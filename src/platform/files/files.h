@@ -39,6 +39,10 @@ void Replace(const std::string& path, std::string_view bytes);
 void Copy(const std::string& from, const std::string& to);
 /// Takes the place of any file at `to`.
 void Rename(const std::string& from, const std::string& to);
+/// Gives the file at `from` the further name `to`, where nothing is. Some file systems refuse (see `RefusesLinks`).
+void Link(const std::string& from, const std::string& to);
+/// Whether `error` is a refusal of `Link` by the file system, rather than a failure of the disk.
+bool RefusesLinks(const FileError& error);
 
 /// Deletes a file or a link, if there is one.
 void Delete(const std::string& path);

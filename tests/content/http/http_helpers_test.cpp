@@ -1,4 +1,7 @@
+#include <map>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "content/bindings.h"
 #include "content/download/breakpoint_transfer_mgr.h"
@@ -230,34 +233,44 @@ TEST_F(HttpHelpers, OneDownloadAtATimeAndClosingOrQuittingEndsIt) {
 
 namespace {
 
-// Two downloads into one file at once, by any name of it: the second fails at once and leaves the first to end well.
+// Two downloads into one file at once, by any name of it, a hard link too: the second fails at once and leaves the
+// first to end well.
 TEST_F(HttpHelpers, ASecondDownloadIntoAFileThatIsBeingWrittenFailsAtOnce) {
     const std::string other = Testing::NoiseBytes(3000, 7);
-    SetGlobal("sameFile", folder / "./file");
-    for (const bool declared : {true, false}) {
-        SCOPED_TRACE(declared ? "declared" : "undeclared");
-        const std::string path = declared ? "/declared" : "/undeclared";
-        server.Serve(path, Reply{.body = content, .declaresLength = declared, .holdAfter = 1500});
-        server.Serve("/other", Reply{.body = other, .declaresLength = declared});
-        folder.Write("file", "");
-        SetGlobal("path", path);
-        Lua(R"lua(
-            first = Velk.HTTPDownLoad.New(site .. path, file, 5000)
-            first:DownLoad()
-        )lua");
-        ASSERT_TRUE(server.AwaitRequests(path, 2));
-        Lua(R"lua(
-            local second = Velk.HTTPDownLoad.New(site .. "/other", sameFile, 5000)
-            second:DownLoad()
-            waitUntil(function() return second.Status ~= 0 end)
-            equal({second.Status, second.Error:find("is being written by another download", 1, true) ~= nil}, {-1, true})
-        )lua");
-        server.Release(path);
-        Lua("waitUntil(function() return first.Status ~= 0 end) equal(first.Status, 1)");
-        EXPECT_TRUE(folder.Read("file") == content);
-        folder.Write("file", "");
-        Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/other', sameFile, done) end), {1, 1})");
-        EXPECT_TRUE(folder.Read("file") == other) << "the claim goes with its download";
+    folder.Write("file", "");
+    ASSERT_EQ(link((folder / "file").c_str(), (folder / "link").c_str()), 0);
+    std::map<std::string, std::size_t> requests;
+    for (const std::string& sameFile : {folder / "./file", folder / "link"}) {
+        SetGlobal("sameFile", sameFile);
+        for (const bool declared : {true, false}) {
+            SCOPED_TRACE(testing::Message() << sameFile << (declared ? " declared" : " undeclared"));
+            const std::string path = declared ? "/declared" : "/undeclared";
+            server.Serve(path, Reply{.body = content, .declaresLength = declared, .holdAfter = 1500});
+            server.Serve("/other", Reply{.body = other, .declaresLength = declared});
+            folder.Write("file", "");
+            SetGlobal("path", path);
+            Lua(R"lua(
+                first = Velk.HTTPDownLoad.New(site .. path, file, 5000)
+                first:DownLoad()
+            )lua");
+            ASSERT_TRUE(server.AwaitRequests(path, requests[path] += 2));
+            Lua(R"lua(
+                local second = Velk.HTTPDownLoad.New(site .. "/other", sameFile, 5000)
+                second:DownLoad()
+                waitUntil(function() return second.Status ~= 0 end)
+                equal({second.Status, second.Error:find("is being written by another download", 1, true) ~= nil},
+                      {-1, true})
+            )lua");
+            server.Release(path);
+            Lua("waitUntil(function() return first.Status ~= 0 end) equal(first.Status, 1)");
+            EXPECT_TRUE(folder.Read("file") == content);
+            folder.Write("file", "");
+            Lua("equal(outcomeOf(function(done) http:DownLoadFile(site .. '/other', sameFile, done) end), {1, 1})");
+            EXPECT_TRUE(Engine::Files::Read(sameFile) == other) << "the claim goes with its download";
+            // A reply without a length takes the name's place, which then is a file of its own.
+            Engine::Files::Delete(folder / "link");
+            ASSERT_EQ(link((folder / "file").c_str(), (folder / "link").c_str()), 0);
+        }
     }
 }
 
@@ -281,6 +294,37 @@ TEST_F(HttpHelpers, AScriptsDownloadIntoAFileOfTheUpdateFailsWhileTheUpdateHasIt
     worker.Stop();
     EXPECT_EQ(reports.at(0).status, Framework::Download::DownloadStatus::Complete);
     EXPECT_TRUE(folder.Read("tmp/f.zip") == content);
+}
+
+// A script's download lies in the way of the update's file, where its folder goes, as a file in the folder that the
+// update's file is to replace, or as that file, which an earlier transfer brought for another MD5: the update's try
+// fails, and leaves the script's download to end well.
+TEST_F(HttpHelpers, TheUpdatesWorkerLeavesAScriptsDownloadInItsWayAlone) {
+    server.Serve("/other", Reply{.body = content, .holdAfter = 1500});
+    std::size_t requests = 0;
+    for (const auto& [updated, scripts] :
+         {std::pair("a/b.zip", "tmp/a"), std::pair("a.zip", "tmp/a.zip/b"), std::pair("a.zip", "tmp/a.zip")}) {
+        SCOPED_TRACE(scripts);
+        Engine::Files::CreateFoldersAbove(folder / scripts);
+        SetGlobal("mine", folder / scripts);
+        Lua("download = Velk.HTTPDownLoad.New(site .. '/other', mine, 5000) download:DownLoad()");
+        ASSERT_TRUE(server.AwaitRequests("/other", requests += 2));
+        Framework::Download::BreakpointTransferMgr(folder / "tmp", "record", {{updated, "earlier", 3000}})
+            .SaveTransferProgress();
+        Framework::Download::BreakpointTransferMgr record(folder / "tmp", "record", {{updated, "", 3000}});
+        Framework::Download::DownloadThread worker(record);
+        worker.Start(server.Url("/root"));
+        std::vector<Framework::Download::DownloadTask> reports;
+        RunUntil([&] { return !(reports = worker.TakeReports()).empty(); });
+        worker.Stop();
+        EXPECT_EQ(reports.at(0).status, Framework::Download::DownloadStatus::Fail);
+        server.Release("/other");
+        Lua("waitUntil(function() return download.Status ~= 0 end) equal({download.Status, download.Error}, {1, nil})");
+        EXPECT_TRUE(folder.Read(scripts) == content);
+        Engine::Files::DeleteTree(folder / "tmp");
+        server.Serve("/other", Reply{.body = content, .holdAfter = 1500});
+    }
+    EXPECT_TRUE(server.Requests("/root/a/b.zip").empty() && server.Requests("/root/a.zip").empty());
 }
 
 // The callback may start the next download into the same file, or the same download again.

@@ -492,6 +492,88 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     EXPECT_THAT(list.fileNames, testing::ElementsAre("empty.txt", "ui/main.data", "video/intro #1.mp4"));
 }
 
+// A script downloads files of its own into the update's folder while the update runs to its end, which deletes the
+// folder: the script's files, and the folders on their way, stay until its downloads have ended well.
+TEST_F(HotUpdate, AScriptsDownloadsIntoTheUpdatesFolderOutlastTheUpdate) {
+    const std::string body = Testing::NoiseBytes(3000, 5);
+    server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+    UpdatingClient client(device, server);
+    const std::vector<std::string> names = {"Temp/other.bin", "Temp/sub/other.bin"};
+    // The first start, which deletes what the cache held before the package's version.
+    client.Lua("versions:LoadLocalVersionCode() downloads = {}");
+    for (const std::string& name : names) {
+        Files::CreateFoldersAbove(device.Cache(name));
+        client.Lua(fmt::format(R"lua(
+            table.insert(downloads, Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000))
+            downloads[#downloads]:DownLoad()
+        )lua",
+                               device.Cache(name)));
+    }
+    ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+    EXPECT_EQ(client.Update(), 15);
+    server.Release("/held");
+    client.Lua(R"lua(
+        for _, download in ipairs(downloads) do
+            waitUntil(function() return download.Status ~= 0 end)
+            equal({download.Status, download.Error}, {1, nil})
+        end
+    )lua");
+    for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(device.Cache(name)) == body) << name;
+}
+
+// A script's store of the version or of the cache list, killed at any step, leaves the old record or the new whole.
+TEST_F(HotUpdate, AScriptsStoreOfARecordKilledAtAnyStepLeavesOneWholeRecord) {
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::string oldList = R"({"version":"1.0.1","fileNames":[]})";
+    for (const auto& [call, record, old] :
+         {std::tuple("UpdateLocalVersionData", "version", VersionMgr::VersionRecordText("1.0.1")),
+          std::tuple("SaveLocalCacheVersionData", kCacheList.c_str(), oldList)}) {
+        const std::string fresh = Files::Read(device.Cache(record));
+        bool wasKilled = true;
+        for (int n = 1; wasKilled; ++n) {
+            SCOPED_TRACE(testing::Message() << call << " killed at " << n);
+            Files::Write(device.Cache(record), old);
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [n, count = 0](std::string_view, const std::string&) mutable { return ++count >= n ? EIO : 0; });
+            client.Lua(fmt::format("pcall(versions.{}, versions)", call));
+            wasKilled = Engine::Local<Engine::FileFaults>().Injected() > 0;
+            Engine::Local<Engine::FileFaults>().SetRule({});
+            const std::string after = Files::Read(device.Cache(record));
+            EXPECT_EQ(after, wasKilled && after == old ? old : fresh);
+        }
+    }
+}
+
+// A script stores the version while an install switches in another, which then fails: the store waits for the switch
+// to be undone, which would otherwise put the record that it replaced back over the script's.
+TEST_F(HotUpdate, AVersionStoredDuringASwitchThatFailsStands) {
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    Files::Write(device.Cache("version"), VersionMgr::VersionRecordText("1.0.1"));
+    const Framework::HotUpdate::CacheSwitch cacheSwitch(Framework::HotUpdate::CacheLayout::Current());
+    Files::Write(cacheSwitch.StagedRoot() + "version", VersionMgr::VersionRecordText("1.0.3"));
+    std::promise<void> isSwitching;
+    std::promise<void> isStored;
+    std::thread install([&] {
+        const std::lock_guard pass(Framework::HotUpdate::CacheSwitch::Passes());
+        const auto failingSwitch = [&](const std::string&) {
+            SwitchKilledAfter(cacheSwitch, {"version"}, device.Cache("version"));
+            isSwitching.set_value();
+            // The script's store, unless it waits for the switch.
+            isStored.get_future().wait_for(std::chrono::milliseconds(100));
+            cacheSwitch.Recover();
+            throw Engine::Error("the switch failed");
+        };
+        EXPECT_THROW(VersionMgr::Instance().CacheList().Commit({}, "1.0.3", true, failingSwitch), Engine::Error);
+    });
+    isSwitching.get_future().wait();
+    client.Lua("versions:UpdateLocalVersionData()");
+    isStored.set_value();
+    install.join();
+    EXPECT_EQ(device.StoredVersion(), "1.0.2");
+}
+
 // A script reads the version while an install switches in, which a kill then breaks off: the record of the new version
 // is in place, but the switch is not through, so the client keeps the version that it has until the install has ended.
 TEST_F(HotUpdate, AVersionRecordHalfSwitchedInIsNotReadWhileTheInstallRuns) {

@@ -1,5 +1,7 @@
 #include "content/versions/cache_switch.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -38,19 +40,33 @@ public:
         return files;
     }
 
-    /// From the nth file operation in the cache on, every one fails, as if the process had been killed there.
-    /// Returns whether any failed.
-    static bool KilledAt(int n, const std::function<void()>& steps) {
-        auto& faults = Engine::Local<Engine::FileFaults>();
-        faults.SetRule([n, count = 0](std::string_view, const std::string&) mutable { return ++count >= n ? EIO : 0; });
+    /// From the nth file operation in the cache on, every one fails, as if the process had been killed there. Before
+    /// each operation, a reader finds every file that a file replaces, old or new. Returns whether any failed.
+    bool KilledAt(int n, const std::function<void()>& steps) const {
+        bool killed = false;
+        Engine::Local<Engine::FileFaults>().SetRule(
+            [&, count = 0](std::string_view operation, const std::string&) mutable {
+                ExpectFilesReplacedInOneStep();
+                if (refusesLinks && operation == "link") return EPERM;
+                killed = killed || ++count >= n;
+                return killed ? EIO : 0;
+            });
         try {
             steps();
         } catch (const std::exception&) {
             // The process ends here.
         }
-        const bool killed = faults.Injected() > 0;
-        faults.SetRule({});
+        Engine::Local<Engine::FileFaults>().SetRule({});
         return killed;
+    }
+
+    void ExpectFilesReplacedInOneStep() const {
+        for (const std::string place : {"a.data", "version"}) {
+            // Read past the file operations, whose rule this runs in.
+            std::ifstream file(layout.root + place, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+            EXPECT_TRUE(bytes == kOld.at(place) || bytes == kNew.at(place)) << place << ": \"" << bytes << '"';
+        }
     }
 
     static inline const Tree kOld{{"a.data", "old a"},
@@ -64,28 +80,38 @@ public:
     Testing::TempFolder folder;
     const CacheLayout layout{folder / "cache/", folder / "cache/Temp", folder / "cache/InGameTemp"};
     const CacheSwitch cacheSwitch{layout};
+    bool refusesLinks = false;
 };
 
 // A kill at any step of the switch, and then another at any step of the recovery that the next start makes, still
-// ends in the old cache whole or the new one whole once a start gets through.
+// ends in the old cache whole or the new one whole once a start gets through; and a file that replaces a file is
+// never missing meanwhile, also where the file system has no links.
 TEST(CacheSwitch, KillsDuringTheSwitchAndDuringItsRecoveryLeaveOneWholeCache) {
     const std::lock_guard pass(CacheSwitch::Passes());
-    for (int n = 1;; ++n) {
-        bool recoveryWasKilled = true;
-        for (int m = 1; recoveryWasKilled; ++m) {
-            SCOPED_TRACE(testing::Message() << "switch killed at " << n << ", recovery at " << m);
-            const Switching cache;
-            const auto places = cache.Places();
-            if (!Switching::KilledAt(n, [&] { cache.cacheSwitch.Switch(places); })) {
-                EXPECT_EQ(cache.Cache(), Switching::kNew);
-                return;
+    for (const bool refusesLinks : {false, true}) {
+        bool switchWasKilled = true;
+        for (int n = 1; switchWasKilled; ++n) {
+            bool recoveryWasKilled = true;
+            for (int m = 1; switchWasKilled && recoveryWasKilled; ++m) {
+                SCOPED_TRACE(testing::Message() << (refusesLinks ? "no links, " : "") << "switch killed at " << n
+                                                << ", recovery at " << m);
+                Switching cache;
+                cache.refusesLinks = refusesLinks;
+                const auto places = cache.Places();
+                switchWasKilled = cache.KilledAt(n, [&] { cache.cacheSwitch.Switch(places); });
+                if (switchWasKilled) {
+                    // The recovery takes the same steps with links or without.
+                    recoveryWasKilled = !refusesLinks && cache.KilledAt(m, [&] { cache.cacheSwitch.Recover(); });
+                    cache.cacheSwitch.Recover();
+                }
+                const Tree after = cache.Cache();
+                EXPECT_TRUE(after == Switching::kOld || after == Switching::kNew) << testing::PrintToString(after);
+                if (!switchWasKilled) {
+                    EXPECT_EQ(after, Switching::kNew);
+                }
+                EXPECT_FALSE(Files::IsFolder(cache.layout.InstallFolder()));
+                if (HasFailure()) return;
             }
-            recoveryWasKilled = Switching::KilledAt(m, [&] { cache.cacheSwitch.Recover(); });
-            cache.cacheSwitch.Recover();
-            const Tree after = cache.Cache();
-            EXPECT_TRUE(after == Switching::kOld || after == Switching::kNew) << testing::PrintToString(after);
-            EXPECT_FALSE(Files::IsFolder(cache.layout.InstallFolder()));
-            if (HasFailure()) return;
         }
     }
 }
