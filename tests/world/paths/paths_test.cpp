@@ -1,4 +1,5 @@
 #include "support/client_test.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "world/bindings.h"
 #include "world/paths/plain_finder.h"
@@ -82,6 +83,25 @@ TEST_F(PathsTest, AMapFileGroupsItsCellsByColumn) {
         map:SetWalkable(40000, 0)
         fails("does not fit", map.Encode, map)
     )lua");
+}
+
+// Cells that lie apart each cost a map a block of bits rather than one of bytes: a file of 64,000 of them, 256 KiB,
+// spread over the whole of the 16-bit plane, held 65 MiB.
+TEST_F(PathsTest, ScatteredCellsCostAMapABlockOfBitsEach) {
+    constexpr int kCells = 64'000, kPerRow = 256;
+    std::string file(12, '\0');
+    std::memcpy(file.data() + 8, &kCells, 4);
+    for (int i = 0; i < kCells; ++i) {
+        const std::array<int16_t, 2> cell{static_cast<int16_t>(i % kPerRow * 256 - 32768),
+                                          static_cast<int16_t>(i / kPerRow * 256 - 32768)};
+        file.append(reinterpret_cast<const char*>(cell.data()), 4);
+    }
+    const size_t before = Testing::HeapBytes();
+    MapData map;
+    map.Decode(file);
+    EXPECT_LT(Testing::HeapBytes() - before, 64 * file.size());
+    EXPECT_TRUE(map.IsWalkable(-32768 + 256, -32768) && !map.IsWalkable(-32768 + 1, -32768));
+    EXPECT_EQ(map.Encode().size(), file.size());
 }
 
 // A damaged map file gives the cells that it holds, or raises keeping those it read, and routes keep to them.
