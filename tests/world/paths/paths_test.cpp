@@ -104,6 +104,23 @@ TEST_F(PathsTest, ScatteredCellsCostAMapABlockOfBitsEach) {
     EXPECT_EQ(map.Encode().size(), file.size());
 }
 
+// A search that floods a corridor of 65,536 cells towards a goal it cannot reach holds 32 bytes and a place in an index
+// for each, where it held 64 MiB, a block of nodes for every 32 cells.
+TEST_F(PathsTest, ASearchHoldsLittleForEachCellThatItReaches) {
+    constexpr int kCells = 1 << 16;
+    const auto corridor = std::make_shared<MapData>();
+    for (int x = 0; x < kCells; ++x) corridor->SetWalkable(x, 0);
+    corridor->SetWalkable(-5, -5);
+    AStarPathFinder finder;
+    finder.SetMapData(corridor);
+    const size_t before = Testing::HeapBytes();
+    EXPECT_TRUE(Testing::RouteOf(finder, {0, 0}, {-5, -5}).empty());
+    EXPECT_LT(Testing::HeapBytes() - before, size_t{256} * kCells);
+    // The places that the flood left in the index mislead no later search.
+    for (const int goal : {9, 2, 70})
+        EXPECT_EQ(Testing::RouteOf(finder, {40, 0}, {goal, 0}), (std::vector{Cell{goal, 0}}));
+}
+
 // A damaged map file gives the cells that it holds, or raises keeping those it read, and routes keep to them.
 TEST_F(PathsTest, ADamagedMapFileGivesCellsThatRoutesKeepTo) {
     MapData sound;
