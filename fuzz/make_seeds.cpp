@@ -44,6 +44,15 @@ const char* const kTemplate = R"({"name": "Knight", "tag": "Player", "layer": "D
 const char* const kScene = R"({"children": [{"name": "Well", "children": [{"name": "Rope", "active": false}]},
   {"name": "Light", "components": [{"type": "Engine.Light", "color": "#FFFFFFAA", "intensity": 2}]}]})";
 
+// Components of the widgets and of the world that templates set up.
+const char* const kWidgets = R"({"name": "Board", "components": [{"type": "Engine.RectTransform"},
+  {"type": "Engine.Text", "text": "a b <b>c</b>"}, {"type": "Velk.NonBreakingSpaceText"},
+  {"type": "Velk.LocalizationText", "extraFlag": 1, "isTranslate": true}],
+  "children": [{"name": "Grids", "components": [{"type": "DungeonGridName", "baseNum": 7}],
+                "children": [{"name": "Tile", "components": [{"type": "Velk.TilingController", "isShow": true}]}]},
+               {"name": "Fog", "components": [{"type": "Engine.Camera"}, {"type": "Velk.FOWEffect", "m_XSize": 60,
+                "m_ZSize": 40, "m_TexWidth": 120, "m_TexHeight": 80}]}]})";
+
 Engine::Bitmap Picture(Engine::PixelFormat format) {
     Engine::Bitmap bitmap(5, 3, format);
     for (int y = 0; y < 3; ++y)
@@ -227,6 +236,7 @@ void SeedBundles() {
     Seed("gltf_model", "split.gltf", split.dump() + '\0' + Engine::Base64::Decode(uri.substr(uri.find(',') + 1)));
     Seed("object_template", "knight.prefab", kTemplate);
     Seed("object_template", "town.scene", kScene);
+    Seed("object_template", "widgets.prefab", kWidgets);
 }
 
 void SeedMedia() {

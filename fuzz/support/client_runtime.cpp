@@ -20,13 +20,13 @@ std::unique_ptr<Engine::Runtime>& TheRuntime() {
 
 }  // namespace
 
-void StartRuntime() {
+void StartRuntime(void (*declare)(Engine::Registry&)) {
     if (TheRuntime()) return;
     Engine::HostSettings settings;
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "nimcorax-fuzz-data";
     std::filesystem::create_directories(data);
     settings.persistentDataPath = data.string();
-    TheRuntime() = std::make_unique<Engine::Runtime>(std::move(settings), Bindings::Platform);
+    TheRuntime() = std::make_unique<Engine::Runtime>(std::move(settings), declare ? declare : Bindings::Platform);
     Engine::Local<Engine::LogListeners>().printToConsole = false;
 }
 

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <string>
 
+namespace Engine {
+class Registry;
+}
+
 namespace Fuzzing {
 
-/// Brings up the client's runtime once, headless and with every class of the platform layer declared, for the readers
-/// that build objects. Logged errors are expected on bad input, so nothing is printed.
-void StartRuntime();
+/// Brings up the client's runtime once, headless and with the classes that `declare` declares, those of the platform
+/// layer unless it is given, for the readers that build objects. Logged errors are expected on bad input, so nothing
+/// is printed.
+void StartRuntime(void (*declare)(Engine::Registry&) = nullptr);
 
 /// Destroys what the last input left behind: the objects and assets that nothing refers to any more.
 void SweepObjects();

@@ -205,7 +205,7 @@ void BindTree(Registry& registry) {
             timed)
         .Method("ExpandOnly", &TreeLoop::ExpandOnly)
         .Method("SelectCell", &TreeLoop::SelectCell)
-        .Method("ExpandOnly", [](TreeLoop& self, const std::vector<int>& roots) { self.ExpandOnly(false, roots); })
+        .Method("ExpandOnly", [](TreeLoop& self, std::vector<int> roots) { self.ExpandOnly(false, std::move(roots)); })
         .Method("GetRenderCellRect", [](TreeLoop& self, int index) { return self.GetRenderCellRect(index); })
         .Method("GetRenderCellRect",
                 [](TreeLoop& self, int root, int node) { return self.GetRenderCellRect(root, node); })

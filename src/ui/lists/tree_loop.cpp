@@ -155,10 +155,12 @@ void TreeLoop::Open(int root, float ratio, bool hasTransition, float time, Callb
     tweens_[root]->SetTarget(*this).OnComplete(onComplete);
 }
 
-void TreeLoop::ExpandOnly(bool bReverse, const std::vector<int>& roots) {
+// Sorted, the list is searched rather than counted through for each root.
+void TreeLoop::ExpandOnly(bool bReverse, std::vector<int> roots) {
     RequireInit();
+    std::ranges::sort(roots);
     for (int i = 0; i < std::ssize(roots_); ++i)
-        roots_[i]->ChildMaskRatio = std::ranges::count(roots, i) == 0 ? 0 : bReverse ? -1 : 1;
+        roots_[i]->ChildMaskRatio = !std::ranges::binary_search(roots, i) ? 0 : bReverse ? -1 : 1;
     UpdateCells(true, false);
 }
 

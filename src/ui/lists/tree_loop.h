@@ -54,7 +54,7 @@ public:
     /// Moves the root at that position to a ratio. `onComplete` is called only at the end of an animation that no
     /// later one has replaced. Raises when there is no such root.
     void Open(int root, float ratio, bool hasTransition, float time, Engine::Callback<> onComplete);
-    void ExpandOnly(bool bReverse, const std::vector<int>& roots);
+    void ExpandOnly(bool bReverse, std::vector<int> roots);
 
     /// Node -1 is the root itself. Neither does anything for a record that is not in view.
     void SelectCell(int root, int node, bool isSelected);

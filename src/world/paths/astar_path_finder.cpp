@@ -138,9 +138,20 @@ bool AStarPathFinder::Find(int startX, int startY, int endX, int endY, AStarPath
     return true;
 }
 
+AStarPathFinder::AStarPathNode* AStarPathFinder::NodeAt(Cell cell) {
+    const uint32_t place = index_[cell];
+    return place < nodes_.size() && nodes_[place].cell == cell ? &nodes_[place] : nullptr;
+}
+
+const AStarPathFinder::AStarPathNode& AStarPathFinder::AddNode(const AStarPathNode& node) {
+    index_[node.cell] = static_cast<uint32_t>(nodes_.size());
+    return nodes_.emplace_back(node);
+}
+
 const AStarPathFinder::AStarPathNode* AStarPathFinder::RealFind(Cell start, Cell goal) {
     open_.clear();
-    const AStarPathNode* node = &(nodes_[start] = {start, 0, 0, nullptr, ++search_});
+    nodes_.clear();
+    const AStarPathNode* node = &AddNode({start, 0, 0, nullptr});
     while (node->cell != goal) {
         Expand(*node, goal);
         if (open_.empty()) {
@@ -170,11 +181,12 @@ void AStarPathFinder::Expand(const AStarPathNode& node, Cell goal) {
         const Cell cell{static_cast<int>(x), static_cast<int>(y)};
         const float g = node.g + (std::abs(stepX) == std::abs(stepY) ? DIAGONAL_COST : HV_COST);
         const float f = g + 2 * Distance(cell, goal);
-        AStarPathNode& next = nodes_[cell];
-        const bool unseen = next.search != search_;
         // A node that is improved keeps its place in the heap, or stays closed.
-        if (unseen || f < next.f) next = {cell, g, f, &node, search_};
-        if (unseen) open_.push(&next);
+        if (AStarPathNode* seen = NodeAt(cell)) {
+            if (f < seen->f) *seen = {cell, g, f, &node};
+        } else {
+            open_.push(&AddNode({cell, g, f, &node}));
+        }
     }
 }
 

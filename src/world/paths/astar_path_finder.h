@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "world/paths/astar_path_result.h"
@@ -33,7 +34,6 @@ private:
         Cell cell;
         float g, f;
         const AStarPathNode* parent;
-        uint64_t search;  ///< The node is open or closed if this is the current search, and else unseen.
     };
 
     struct CompareCost {
@@ -48,14 +48,19 @@ private:
     bool IsDirectWalkable(Cell from, Cell to) const;
     std::optional<Cell> NearestWalkableInLine(Cell goal, Cell start) const;
 
+    AStarPathNode* NodeAt(Cell cell);
+    const AStarPathNode& AddNode(const AStarPathNode& node);
     const AStarPathNode* RealFind(Cell start, Cell goal);
     void Expand(const AStarPathNode& node, Cell goal);
     void OptimizePath(Cell start, AStarPathResult::Points& points) const;
 
     std::shared_ptr<IAStarMapData> mapData_;
-    CellTable<AStarPathNode> nodes_;
+    /// The nodes of the current search, open or closed, which keep their places as it adds more; a cell's entry in the
+    /// index is its node's place, or stale from an earlier search. The nodes lie apart from the blocks of the index,
+    /// whose entries are 4 bytes, so that a search along a corridor one cell wide takes some 160 bytes for each cell.
+    std::deque<AStarPathNode> nodes_;
+    CellTable<uint32_t> index_;
     UHeap<const AStarPathNode*, CompareCost> open_;
-    uint64_t search_ = 0;
 };
 
 }  // namespace Framework

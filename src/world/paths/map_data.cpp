@@ -16,7 +16,7 @@ constexpr int kHeaderSize = 12, kCellSize = 4;
 
 void MapData::SetWalkable(int gridX, int gridY) {
     const Cell cell{gridX, gridY};
-    if (std::exchange(walkable_[cell], true)) return;
+    if (!walkable_.Insert(cell)) return;
     if (cells_.empty()) extent_ = {cell, cell};
     extent_.min = {std::min(extent_.min.x, gridX), std::min(extent_.min.y, gridY)};
     extent_.max = {std::max(extent_.max.x, gridX), std::max(extent_.max.y, gridY)};

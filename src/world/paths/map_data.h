@@ -31,7 +31,7 @@ public:
 /// that many pairs of int16 x and y.
 class MapData final : public IAStarMapData {
 public:
-    bool IsWalkable(int gridX, int gridY) const override { return walkable_.ValueAt({gridX, gridY}); }
+    bool IsWalkable(int gridX, int gridY) const override { return walkable_.Contains({gridX, gridY}); }
     void SetWalkable(int gridX, int gridY) override;
     CellBox Extent() const override { return extent_; }
     std::span<const Cell> Cells() const override { return cells_; }
@@ -52,7 +52,7 @@ public:
 private:
     void OnLoaded(const Resource& resource, int load);
 
-    CellTable<bool> walkable_;
+    CellSet walkable_;
     std::vector<Cell> cells_;  ///< In the order added.
     CellBox extent_;
     Engine::ScriptHandler loadedHandler_;

@@ -174,6 +174,49 @@ TEST_F(ListsTest, ATreeCutsTheLineThatIsHalfOpen) {
     Lua("tree:Shrink(0, true); wait(); Engine.Object.Destroy(view); waitSeconds(1)");
 }
 
+// Four times the roots take about four times as long to open by a list of them, not sixteen: each root was sought
+// through the whole list. Processor time, the best of three tries: sorted, the list measured 4 times; searched
+// through, 15.
+TEST_F(ListsTest, ATreeOpensTheListedRootsInTimeThatGrowsWithThem) {
+    Lua(R"lua(
+        local tree = Framework.TreeLoop.Get(view)
+        tree:Init(1, function() end, nil, function() end)
+        local function useRoots(count)
+            local roots = {}
+            for i = 1, count do
+                roots[i] = {rootType = 0, rootIndex = i, rootLength = 40, childNodeType = 1, childNodeLength = 30,
+                            childNodeCountEachLine = 1, childNodeCount = 1, isExpanded = false}
+            end
+            tree:UpdateTreeInfoList(roots)
+        end
+        local function ratios()
+            local all = {}
+            for i, root in ipairs(tree.InfoList) do all[i] = root.ChildMaskRatio end
+            return all
+        end
+        useRoots(5)
+        tree:ExpandOnly(true, {3, -1, 1, 3, 99})
+        equal(ratios(), {0, -1, 0, -1, 0})
+        tree:ExpandOnly{4}
+        equal(ratios(), {0, 0, 0, 0, 1})
+
+        local function secondsToOpen(count)
+            useRoots(count)
+            local listed = {}
+            for i = count - 1, 0, -2 do listed[#listed + 1] = i end
+            local best = math.huge
+            for _ = 1, 3 do
+                local start = os.clock()
+                tree:ExpandOnly(listed)
+                best = math.min(best, os.clock() - start)
+            end
+            return best
+        end
+        local once, fourTimes = secondsToOpen(10000), secondsToOpen(40000)
+        assert(fourTimes < 12 * once, once .. " s for 10,000 roots, " .. fourTimes .. " s for four times as many")
+    )lua");
+}
+
 TEST_F(ListsTest, TransitionsFocusDockAndLock) {
     auto& list = Add<ScrollRectLoop>();
     list.Init(ScrollDir::Vertical, {200, 100}, {}, {}, {});

@@ -1,4 +1,5 @@
 #include "support/client_test.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "world/bindings.h"
 #include "world/paths/plain_finder.h"
@@ -82,6 +83,42 @@ TEST_F(PathsTest, AMapFileGroupsItsCellsByColumn) {
         map:SetWalkable(40000, 0)
         fails("does not fit", map.Encode, map)
     )lua");
+}
+
+// Cells that lie apart each cost a map a block of bits rather than one of bytes: a file of 64,000 of them, 256 KiB,
+// spread over the whole of the 16-bit plane, held 65 MiB.
+TEST_F(PathsTest, ScatteredCellsCostAMapABlockOfBitsEach) {
+    constexpr int kCells = 64'000, kPerRow = 256;
+    std::string file(12, '\0');
+    std::memcpy(file.data() + 8, &kCells, 4);
+    for (int i = 0; i < kCells; ++i) {
+        const std::array<int16_t, 2> cell{static_cast<int16_t>(i % kPerRow * 256 - 32768),
+                                          static_cast<int16_t>(i / kPerRow * 256 - 32768)};
+        file.append(reinterpret_cast<const char*>(cell.data()), 4);
+    }
+    const size_t before = Testing::HeapBytes();
+    MapData map;
+    map.Decode(file);
+    EXPECT_LT(Testing::HeapBytes() - before, 64 * file.size());
+    EXPECT_TRUE(map.IsWalkable(-32768 + 256, -32768) && !map.IsWalkable(-32768 + 1, -32768));
+    EXPECT_EQ(map.Encode().size(), file.size());
+}
+
+// A search that floods a corridor of 65,536 cells towards a goal it cannot reach holds 32 bytes and a place in an index
+// for each, where it held 64 MiB, a block of nodes for every 32 cells.
+TEST_F(PathsTest, ASearchHoldsLittleForEachCellThatItReaches) {
+    constexpr int kCells = 1 << 16;
+    const auto corridor = std::make_shared<MapData>();
+    for (int x = 0; x < kCells; ++x) corridor->SetWalkable(x, 0);
+    corridor->SetWalkable(-5, -5);
+    AStarPathFinder finder;
+    finder.SetMapData(corridor);
+    const size_t before = Testing::HeapBytes();
+    EXPECT_TRUE(Testing::RouteOf(finder, {0, 0}, {-5, -5}).empty());
+    EXPECT_LT(Testing::HeapBytes() - before, size_t{256} * kCells);
+    // The places that the flood left in the index mislead no later search.
+    for (const int goal : {9, 2, 70})
+        EXPECT_EQ(Testing::RouteOf(finder, {40, 0}, {goal, 0}), (std::vector{Cell{goal, 0}}));
 }
 
 // A damaged map file gives the cells that it holds, or raises keeping those it read, and routes keep to them.
