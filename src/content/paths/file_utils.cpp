@@ -61,8 +61,7 @@ bool LiesIn(const std::string& path, const std::string& folder) {
 void CopyTree(const std::string& srcDir, const std::string& destDir, std::vector<std::string>& copying) {
     const std::string source = ResolvedPath(srcDir);
     const bool isLoop = std::ranges::any_of(copying, [&](const std::string& folder) { return LiesIn(folder, source); });
-    if (isLoop || LiesIn(ResolvedPath(destDir), source))
-        throw Engine::Error("cannot copy \"{}\" into itself", srcDir);
+    if (isLoop || LiesIn(ResolvedPath(destDir), source)) throw Engine::Error("cannot copy \"{}\" into itself", srcDir);
     const std::vector<std::string> names = Files::List(srcDir);
     Files::CreateFolders(destDir);
     copying.push_back(source);
