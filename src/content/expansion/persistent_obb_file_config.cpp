@@ -1,7 +1,9 @@
 #include "content/expansion/persistent_obb_file_config.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "content/paths/content_path.h"
 #include "content/paths/file_utils.h"
 #include "core/logging/clogger.h"
 #include "platform/assets/resources.h"
@@ -24,10 +26,24 @@ bool PersistentObbFileConfig::LoadConfig() {
             "PersistentObbFileConfig::LoadConfig() - 缺少文件：Resources/persistent-obb-list.manifest!!!");
         return false;
     }
-    for (const std::string& line : Engine::Strings::Split(list->Text(), '\n')) {
-        if (const std::string_view path = Engine::Strings::Trim(line); !path.empty()) files_.emplace_back(path);
-    }
+    std::ranges::move(ReadList(list->Text()), std::back_inserter(files_));
     return true;
+}
+
+// A name that leaves the cache would be checked for and read from wherever it leads, so it is refused as a whole:
+// neither copied nor sent to the cache.
+std::vector<std::string> PersistentObbFileConfig::ReadList(std::string_view text) {
+    std::vector<std::string> paths;
+    for (const std::string& line : Engine::Strings::Split(text, '\n')) {
+        const std::string_view path = Engine::Strings::Trim(line);
+        if (path.empty()) continue;
+        if (IsContentPath(path)) {
+            paths.emplace_back(path);
+        } else {
+            CLogger::LogError(fmt::format("persistent-obb-list: the path \"{}\" is not allowed", path));
+        }
+    }
+    return paths;
 }
 
 bool PersistentObbFileConfig::IsPersistentObbFile(std::string_view path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singletons/singleton.h"
@@ -14,6 +15,8 @@ public:
     bool IsObbPackage() const;
     /// Adds the lines of the built-in list; false when the application needs the list and has none.
     bool LoadConfig();
+    /// The trimmed, non-empty lines of a list, without those that are no content path, which are logged.
+    static std::vector<std::string> ReadList(std::string_view text);
 
     /// Case counts.
     bool IsPersistentObbFile(std::string_view path) const;

@@ -1,6 +1,7 @@
 #include "content/paths/file_utils.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "content/expansion/persistent_obb_file_config.h"
@@ -42,6 +43,39 @@ std::string InstalledUrl(const std::string& name, ResourceType type) {
         return (isBare ? "" : roots.OUTER_FILE_SYMBOL) + roots.LocalResRootPath + *local;
     const bool isLoose = IsStreamed(type) || name.ends_with(".mp4") || name.ends_with(".bank");
     return (isBare ? "" : roots.FILE_SYMBOL) + (isLoose ? roots.StreamingAssetsPath : roots.PackageResRootPath) + name;
+}
+
+/// The path with every link resolved, as far as it exists.
+std::string ResolvedPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? Paths::Normalized(path) : Paths::Normalized(resolved.string());
+}
+
+bool LiesIn(const std::string& path, const std::string& folder) {
+    return (path + "/").starts_with(folder + "/");
+}
+
+// Links are followed, so folders are compared as they resolve: a link inside the source may lead back to a folder
+// being copied, and the destination may lie in the source through one.
+void CopyTree(const std::string& srcDir, const std::string& destDir, std::vector<std::string>& copying) {
+    const std::string source = ResolvedPath(srcDir);
+    const bool isLoop = std::ranges::any_of(copying, [&](const std::string& folder) { return LiesIn(folder, source); });
+    if (isLoop || LiesIn(ResolvedPath(destDir), source)) throw Engine::Error("cannot copy \"{}\" into itself", srcDir);
+    const std::vector<std::string> names = Files::List(srcDir);
+    Files::CreateFolders(destDir);
+    copying.push_back(source);
+    for (const std::string& name : names) {
+        const std::string from = Paths::Join(srcDir, name), to = Paths::Join(destDir, name);
+        if (Files::IsFolder(from)) {
+            CopyTree(from, to, copying);
+        } else if (Files::IsFile(to)) {
+            throw Engine::Error("the file \"{}\" already exists", to);
+        } else {
+            Files::Copy(from, to);
+        }
+    }
+    copying.pop_back();
 }
 
 std::string RemoteUrl(const std::string& name) {
@@ -131,21 +165,8 @@ void FileUtils::WriteFile(std::string_view bytes, const std::string& fullPath, b
 
 void FileUtils::CopyDirectory(const std::string& srcDir, const std::string& destDir) const {
     if (!Files::IsFolder(srcDir)) throw Engine::Error("there is no folder \"{}\"", srcDir);
-    if ((Paths::Normalized(destDir) + "/").starts_with(Paths::Normalized(srcDir) + "/")) {
-        throw Engine::Error("cannot copy \"{}\" into itself", srcDir);
-    }
-    const std::vector<std::string> names = Files::List(srcDir);
-    Files::CreateFolders(destDir);
-    for (const std::string& name : names) {
-        const std::string from = Paths::Join(srcDir, name), to = Paths::Join(destDir, name);
-        if (Files::IsFolder(from)) {
-            CopyDirectory(from, to);
-        } else if (Files::IsFile(to)) {
-            throw Engine::Error("the file \"{}\" already exists", to);
-        } else {
-            Files::Copy(from, to);
-        }
-    }
+    std::vector<std::string> copying;
+    CopyTree(srcDir, destDir, copying);
 }
 
 void FileUtils::DeleteDirectory(const std::string& dir) const {

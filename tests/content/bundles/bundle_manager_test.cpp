@@ -357,4 +357,19 @@ TEST_F(ExpansionFileTest, ListedFilesAreCopiedOnceAndAFailedOneStaysInThePackage
     )lua");
 }
 
+// A listed name that leaves the cache would otherwise be read from wherever it leads once a file is there.
+TEST_F(ExpansionFileTest, AListedNameOutsideTheCacheIsRefusedAndReadFromThePackage) {
+    folder.Write("data/StreamingAssets/outside.bank", "not the cache's");
+    Boot({{"resources/persistent-obb-list.manifest", "../outside.bank\n/abs.bank\nC:/drive.bank\ninside.bank"},
+          {"assets/inside.bank", "packed"}},
+         false);
+
+    EXPECT_EQ(Framework::PersistentObbFileConfig::Instance().GetAllFiles(), std::vector<std::string>{"inside.bank"});
+    EXPECT_EQ(folder.Read("data/StreamingAssets/Android/inside.bank"), "packed");
+    for (const char* refused : {"\"../outside.bank\"", "\"/abs.bank\"", "\"C:/drive.bank\""})
+        EXPECT_TRUE(TakeError(std::string("persistent-obb-list: the path ") + refused + " is not allowed"));
+    Lua(R"lua(equal(files:FullPathForFile("../outside.bank", 6),
+                    "jar:file://" .. Framework.FileUtils.StreamingAssetsPath .. "../outside.bank"))lua");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/resources/resource_cache.h"
 
+#include <filesystem>
+
 #include "content/resources/content_test.h"
 #include "content/resources/resource_load_mode_parser.h"
 #include "content/versions/version_mgr.h"
@@ -87,6 +89,21 @@ TEST_F(ResourceCacheTest, ScriptsWriteCopyAndDeleteFiles) {
         fails("no folder", files.WriteFile, files, "x", "bare", false)
         files:DeleteDirectory(data .. "/from")
         equal({files:GetFileLength(data .. "/from/deep/f"), files:GetFileLength(data .. "/to/deep/f")}, {0, 4})
+    )lua");
+}
+
+// Links are followed, so a link that leads back into what is being copied, or that is the way to the destination,
+// would copy the folder into itself.
+TEST_F(ResourceCacheTest, ACopyRefusesTheFolderIntoItselfThroughALink) {
+    folder.Write("data/from/f", "f");
+    std::filesystem::create_symlink(".", folder / "data/from/self");
+    std::filesystem::create_symlink("from", folder / "data/link");
+    Lua(R"lua(
+        local data = Engine.Application.persistentDataPath
+        fails("into itself", files.CopyDirectory, files, data .. "/from", data .. "/to")
+        fails("into itself", files.CopyDirectory, files, data .. "/link/", data .. "/from/deep")
+        fails("into itself", files.CopyDirectory, files, data .. "/from", data .. "/link/deep")
+        equal(files:GetFileLength(data .. "/from/deep/f"), 0)
     )lua");
 }
 
