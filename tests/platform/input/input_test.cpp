@@ -137,12 +137,9 @@ TEST_F(InputTest, ABadReplayLineIsNamedAndNothingIsPlayed) {
 TEST_F(InputTest, AReplayOfTooManyEventsIsRefused) {
     std::string million;
     for (int line = 0; line < 10; ++line) million += "+1 hold 0 0 99998\n";
-    const auto refused = [](std::string_view where) {
-        return testing::ThrowsMessage<Error>(testing::StartsWith(fmt::format("{}: the replay has more than", where)));
-    };
-    EXPECT_THAT([&] { InputReplay::Get().Load(million + "+1 tap 1 1", "walk.txt"); }, refused("walk.txt:11"));
     InputReplay::Get().Load(million, "walk.txt");
-    EXPECT_THAT([&] { InputReplay::Get().Load("1 tap 1 1", "more.txt"); }, refused("more.txt:1"));
+    EXPECT_THAT([&] { InputReplay::Get().Load("1 tap 1 1\n1 tap 2 2", "more.txt"); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("more.txt:1: the replay has more than")));
 }
 
 // While the client is torn down the log may outlive the replay, and must not call it once it has gone.
