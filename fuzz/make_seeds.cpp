@@ -409,6 +409,8 @@ void SeedTexts() {
     Seed("utf8_text", "malformed.txt", "\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82 \xFF\x80 ok");
     Seed("code_page_936", "mixed.txt", mixed);
     Seed("code_page_936", "names.txt", "\u5f20\u4e09 Li4 \u20ac\u00e9\u3041\U0001F600 \xE4\xB8");
+    Seed("settings_text", "constants.txt", "gameConfigUrlType=4;name=caf\u00e9;;empty=;=novalue;a=b=c;");
+    Seed("settings_text", "load_mode.txt", "resLoadMode=1;isLuaBundle=0");
     Seed("input_replay", "walk.input",
          "# Log in, walk up the screen, and come back.\n30   tap 640 200\n+5   text Ada \u4f60\u597d\n+1   key Return\n"
          "+1   wait signed in\n+60  drag 200 150 200 400 20\n+10  pause\n+1   resume\n+30  quit\n");

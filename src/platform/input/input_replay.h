@@ -29,7 +29,7 @@ public:
     InputReplay() = default;
     InputReplay(const InputReplay&) = delete;
     InputReplay& operator=(const InputReplay&) = delete;
-    /// Stops listening to the log, which may outlive the replay while the client is torn down.
+    /// Stops listening to the log, which outlives a replay made apart from the client's own, as for a fuzz run.
     ~InputReplay();
 
     /// Adds the events of a replay file. A bad line raises an error with `fileName` and its number, and adds nothing.

@@ -142,7 +142,7 @@ TEST_F(InputTest, AReplayOfTooManyEventsIsRefused) {
                 testing::ThrowsMessage<Error>(testing::StartsWith("more.txt:1: the replay has more than")));
 }
 
-// While the client is torn down the log may outlive the replay, and must not call it once it has gone.
+// A replay of its own, apart from the client's, is not called by the log once it has gone.
 TEST_F(InputTest, AReplayThatIsGoneHearsTheLogNoMore) {
     auto replay = std::make_unique<InputReplay>();
     replay->Load("1 wait the door opens", "r");
