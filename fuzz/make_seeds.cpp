@@ -433,6 +433,15 @@ void SeedTexts() {
     Seed("utf8_text", "malformed.txt", "\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82 \xFF\x80 ok");
     Seed("code_page_936", "mixed.txt", mixed);
     Seed("code_page_936", "names.txt", "\u5f20\u4e09 Li4 \u20ac\u00e9\u3041\U0001F600 \xE4\xB8");
+    Seed("settings_text", "constants.txt", "gameConfigUrlType=4;name=caf\u00e9;;empty=;=novalue;a=b=c;");
+    Seed("settings_text", "load_mode.txt", "resLoadMode=1;isLuaBundle=0");
+    Seed("input_replay", "walk.input",
+         "# Log in, walk up the screen, and come back.\n30   tap 640 200\n+5   text Ada \u4f60\u597d\n+1   key Return\n"
+         "+1   wait signed in\n+60  drag 200 150 200 400 20\n+10  pause\n+1   resume\n+30  quit\n");
+    Seed("input_replay", "devices.input",
+         "1 hold 5 5 2 3\r\n1 down 1 2 9\n2 move 3 4 9 # moved\n3 up 3 4 9\n3 cancel 0 0\n2 keydown F1\n3 keyup F1\n"
+         "1 mouse 10 20\n1 mousedown 1\n2 mouseup 1\n1 scroll -2.5\n1 acceleration 0 -1 0\n1 gyroscope 1 2 3\n"
+         "2 focus\n2 blur\n2 lowmemory\n3 java {\"a\":1}\n4 wait devices\n");
 }
 
 int main() {

@@ -17,14 +17,17 @@ namespace {
 
 constexpr int kLastFrame = 1'000'000'000;
 constexpr int kLongestGesture = 100'000;
+/// A gesture is an event for each of its frames, so a short file could otherwise ask for gigabytes of them.
+constexpr size_t kMostEvents = 1'000'000;
 /// A wait that holds the replay longer is likely to wait for a line that never comes: a warning names it.
 constexpr double kLongWaitSeconds = 30;
 
 /// Reads one line, word by word, and schedules its events.
 class LineReader {
 public:
-    LineReader(std::string_view line, InputReplay::Schedule& schedule, InputReplay::Waits& waits)
-        : rest_(line), schedule_(schedule), waits_(waits) {}
+    /// Adds no more than `mostEvents` to `schedule`.
+    LineReader(std::string_view line, InputReplay::Schedule& schedule, InputReplay::Waits& waits, size_t mostEvents)
+        : rest_(line), schedule_(schedule), waits_(waits), mostEvents_(mostEvents) {}
 
     /// Returns the frame of the line's last event, from which a "+N" on the next line counts.
     int Read(int previousFrame) {
@@ -112,6 +115,7 @@ private:
     }
 
     bool Add(std::function<void()> event) {
+        if (schedule_.size() >= mostEvents_) throw Error("the replay has more than {} events", kMostEvents);
         schedule_.emplace(frame_, std::move(event));
         return true;
     }
@@ -154,6 +158,7 @@ private:
     std::string_view rest_;
     InputReplay::Schedule& schedule_;
     InputReplay::Waits& waits_;
+    size_t mostEvents_;
     int frame_ = 0;
 };
 
@@ -161,6 +166,11 @@ private:
 
 InputReplay& InputReplay::Get() {
     return Local<InputReplay>();
+}
+
+InputReplay::~InputReplay() {
+    LogListeners* listeners = FindLocal<LogListeners>();
+    if (isListening_ && listeners) listeners->messageLogged.Remove({this, &InputReplay::OnLog});
 }
 
 void InputReplay::Load(std::string_view text, std::string_view fileName) {
@@ -172,7 +182,7 @@ void InputReplay::Load(std::string_view text, std::string_view fileName) {
         const std::string_view line = Strings::Trim(rawLine);
         if (line.empty() || line.starts_with('#')) continue;
         try {
-            frame = LineReader(line, loaded, waits).Read(frame);
+            frame = LineReader(line, loaded, waits, kMostEvents - std::min(schedule_.size(), kMostEvents)).Read(frame);
         } catch (const Error& error) {
             throw Error("{}:{}: {}", fileName, lineNumber, error.what());
         }

@@ -26,6 +26,12 @@ public:
 
     static InputReplay& Get();
 
+    InputReplay() = default;
+    InputReplay(const InputReplay&) = delete;
+    InputReplay& operator=(const InputReplay&) = delete;
+    /// Stops listening to the log, which outlives a replay made apart from the client's own, as for a fuzz run.
+    ~InputReplay();
+
     /// Adds the events of a replay file. A bad line raises an error with `fileName` and its number, and adds nothing.
     void Load(std::string_view text, std::string_view fileName);
 

@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/input/input_replay.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/scene_object.h"
@@ -129,6 +131,23 @@ TEST_F(InputTest, ABadReplayLineIsNamedAndNothingIsPlayed) {
         }
     }
     EXPECT_EQ(Trace(1), "| ");
+}
+
+// Each frame of a gesture is an event: ten short lines come to a million of them, and a few more lines to gigabytes.
+TEST_F(InputTest, AReplayOfTooManyEventsIsRefused) {
+    std::string million;
+    for (int line = 0; line < 10; ++line) million += "+1 hold 0 0 99998\n";
+    InputReplay::Get().Load(million, "walk.txt");
+    EXPECT_THAT([&] { InputReplay::Get().Load("1 tap 1 1\n1 tap 2 2", "more.txt"); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("more.txt:1: the replay has more than")));
+}
+
+// A replay of its own, apart from the client's, is not called by the log once it has gone.
+TEST_F(InputTest, AReplayThatIsGoneHearsTheLogNoMore) {
+    auto replay = std::make_unique<InputReplay>();
+    replay->Load("1 wait the door opens", "r");
+    replay.reset();
+    Debug::Log("the door opens");
 }
 
 }  // namespace
