@@ -42,13 +42,13 @@ Engine::SceneObject& ReadTemplateFile(const std::string& path) {
 }
 
 /// Loads the template from its file, makes a copy in the scene and destroys both; then loads it as a scene, whose
-/// roots its children are, and unloads that. In seconds.
+/// roots its children are, and unloads that. In seconds of processor time.
 double SecondsForAWideTree(int children) {
     const TempFolder folder;
     const std::string path = WriteWideTemplate(folder, children);
     Engine::Runtime client({}, Bindings::App);
     Engine::Scene& scene = Engine::Scene::Get();
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
 
     Engine::SceneObject& original = ReadTemplateFile(path);
     Engine::SceneObject& copy = Engine::Instantiate(original);
@@ -63,7 +63,7 @@ double SecondsForAWideTree(int children) {
     EXPECT_TRUE(scene.Unload("Wide"));
     client.RunFrame(0);
     EXPECT_TRUE(scene.Roots().empty());
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 /// Large enough to tell linear from quadratic time, and small enough for the sanitizers.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -13,36 +12,30 @@ namespace Testing {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-/// Large enough to tell linear from quadratic time, and small enough for the sanitizers.
-int ManyKeys() {
-    return BuildAllowance().timeFactor > 1 ? 5'000 : 25'000;
-}
-
-/// The best of five parses of a settings text of `keys` pairs, in seconds.
+/// The best of three parses of a settings text of `keys` pairs, in seconds of processor time.
 double SecondsToParseSettings(int keys) {
     const Engine::Runtime client({}, Bindings::App);
     std::string text;
     for (int key = 0; key < keys; ++key) text += fmt::format("key{0}={0};", key);
     Framework::GameConstParser parser;
     double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
+    for (int round = 0; round < 3; ++round) {
+        const double start = ThreadSeconds();
         parser.Parse(text);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, ThreadSeconds() - start);
     }
     EXPECT_EQ(parser.ToString(), text);
     return best;
 }
 
-// Four times the keys take about four times as long, not sixteen. The bound leaves room for a machine that runs other
-// tests beside this one: a linear parse measured up to 8.3 times, a quadratic one 21.7.
+// A parse of 100,000 keys takes about 0.07 s in a linear time, and about 5 s where each key is sought among all before
+// it. A bound on the time, rather than on its growth with the count: as the text outgrows the caches, a linear parse
+// of four times the keys measured up to 11.6 times as long, close to a quadratic one's 16.
 void SettingsTextOfVeryManyKeys() {
-    const int keys = ManyKeys();
-    const double once = SecondsToParseSettings(keys);
-    const double fourTimes = SecondsToParseSettings(4 * keys);
-    EXPECT_LT(fourTimes, 12 * once) << once << " s for " << keys << " keys, " << fourTimes << " s for four times that";
+    const Allowance allowance = BuildAllowance();
+    const int keys = allowance.timeFactor > 1 ? 20'000 : 100'000;
+    const double seconds = SecondsToParseSettings(keys);
+    EXPECT_LT(seconds, 0.5 * allowance.timeFactor) << seconds << " s of processor time for " << keys << " keys";
 }
 
 }  // namespace
