@@ -98,9 +98,7 @@ void InputField::Update() {
     if (!editing_) return;
     if (!AcceptsInput()) return EndEditing();
 
-    for (const char32_t character : Utf8::ToCodePoints(Input::Get().TypedText())) {
-        if (editing_) Type(character);
-    }
+    TypeAll(Utf8::ToCodePoints(Input::Get().TypedText()));
     if (editing_) FollowKeys();
     if (caretBar_) {
         const float phase = Math::Repeat(Time::UnscaledTime() - caretMovedAt_, kBlinkSeconds);
@@ -108,15 +106,22 @@ void InputField::Update() {
     }
 }
 
-void InputField::Type(char32_t character) {
-    const bool hasRoom = characterLimit_ <= 0 || characters_.size() < static_cast<std::size_t>(characterLimit_);
-    if (character == U'\n') {
-        EndEditing();
-    } else if (character == U'\b' && caret_ > 0) {
-        Store(std::u32string(characters_).erase(caret_ - 1, 1), caret_ - 1);
-    } else if (character >= U' ' && hasRoom) {
-        Store(std::u32string(characters_).insert(caret_, 1, character), caret_ + 1);
+// What is typed in a frame, a pasted text among it, is one change that is laid out and heard once, since each of
+// those walks the whole text. A line break ends the editing after the change.
+void InputField::TypeAll(std::u32string_view typed) {
+    std::u32string characters = characters_;
+    std::size_t caret = caret_;
+    const auto lineBreak = std::ranges::find(typed, U'\n');
+    for (const char32_t character : std::u32string_view(typed.begin(), lineBreak)) {
+        const bool hasRoom = characterLimit_ <= 0 || characters.size() < static_cast<std::size_t>(characterLimit_);
+        if (character == U'\b' && caret > 0) {
+            characters.erase(--caret, 1);
+        } else if (character >= U' ' && hasRoom) {
+            characters.insert(caret++, 1, character);
+        }
     }
+    Store(std::move(characters), caret);
+    if (lineBreak != typed.end()) EndEditing();
 }
 
 void InputField::FollowKeys() {
