@@ -107,19 +107,23 @@ void InputField::Update() {
 }
 
 // What is typed in a frame, a pasted text among it, is one change that is laid out and heard once, since each of
-// those walks the whole text. A line break ends the editing after the change.
+// those walks the whole text; the characters go onto the part before the caret, so that a paste in the middle of a
+// long text moves its rest once. A line break ends the editing after the change.
 void InputField::TypeAll(std::u32string_view typed) {
-    std::u32string characters = characters_;
-    std::size_t caret = caret_;
+    if (typed.empty()) return;
+    std::u32string characters = characters_.substr(0, caret_);
+    const std::u32string_view rest = std::u32string_view(characters_).substr(caret_);
     const auto lineBreak = std::ranges::find(typed, U'\n');
     for (const char32_t character : std::u32string_view(typed.begin(), lineBreak)) {
-        const bool hasRoom = characterLimit_ <= 0 || characters.size() < static_cast<std::size_t>(characterLimit_);
-        if (character == U'\b' && caret > 0) {
-            characters.erase(--caret, 1);
-        } else if (character >= U' ' && hasRoom) {
-            characters.insert(caret++, 1, character);
+        const std::size_t length = characters.size() + rest.size();
+        if (character == U'\b' && !characters.empty()) {
+            characters.pop_back();
+        } else if (character >= U' ' && (characterLimit_ <= 0 || length < static_cast<std::size_t>(characterLimit_))) {
+            characters.push_back(character);
         }
     }
+    const std::size_t caret = characters.size();
+    characters.append(rest);
     Store(std::move(characters), caret);
     if (lineBreak != typed.end()) EndEditing();
 }
