@@ -279,6 +279,11 @@ void SeedMedia() {
     Seed("rich_text", "tags.txt", std::string("\x14\x00", 2) + "A<b>bold</b> <i>it<color=#FF8800>al</color></i> x");
     Seed("rich_text", "quad.txt", std::string("\x30\x14", 2) + "<quad size=20 width=1.5 />\xE5\x90\x8E<b><i>open");
     Seed("rich_text", "wrapped.txt", std::string("\x08\x04", 2) + "one two three\nfour <color=red>five</color>");
+    // The box's width and height, then the chat line.
+    Seed("chat_text", "links.txt",
+         std::string("\x30\x20", 2) + "<a href=one>a link</a> <e type=3 params=p color=#00FF00>ev<b>ent</b></e>");
+    Seed("chat_text", "emoji.txt", std::string("\x20\x10", 2) + "<quad name=a#b size=20 width=1 des=x />\xE5\x90\x8E");
+    Seed("chat_text", "pages.txt", std::string("\x04\x08", 2) + "<color=#FF000080>one <i>two</i> three</color>\nfour");
 }
 
 void SeedWire() {

@@ -1038,7 +1038,7 @@ function Engine.Input.GetTouch(index) end
 ---@field characterLimit integer # new: 0 In code points; 0 or less is no limit.
 ---@field isEditing boolean # read-only
 ---@field onEndEdit Engine.NativeEvent|fun(text: string) # event `onEndEdit(text: string)`, with the text, when editing ends.
----@field onValueChanged Engine.NativeEvent|fun(text: string) # event `onValueChanged(text: string)`, with the whole new text.
+---@field onValueChanged Engine.NativeEvent|fun(text: string) # event `onValueChanged(text: string)`, with the whole new text, once for all that is typed in a frame.
 ---@field placeholder Engine.Graphic? # live Enabled while the text is empty.
 ---@field text string
 ---@field textComponent Engine.Text? # live Shows the text, without markup, from where the caret can be seen.

@@ -174,6 +174,13 @@ TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsRange) {
         slider.direction = Engine.SliderDirection.RightToLeft
         tap(280, 110)
         expectHeard({"25", "50", "100", "10"})
+
+        -- A range of finite numbers may be wider than the largest of them.
+        slider.direction, slider.wholeNumbers = Engine.SliderDirection.LeftToRight, false
+        slider.minValue, slider.maxValue = -3e38, 3e38
+        slider.normalizedValue = 0.25
+        near(Engine.Vector3(slider.value / 1e38, slider.normalizedValue, slider.handleRect.position.x),
+             Engine.Vector3(-1.5, 0.25, 150))
     )lua");
 }
 
@@ -197,7 +204,7 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersUpToItsLimit) {
     type("\bb\nx");
     Tap(CenterOf(field));
     Lua(R"lua(
-        expectHeard({"a", "a中", "a", "a😀", "a😀c", "ac", "abc", "end abc"})
+        expectHeard({"a😀c", "abc", "end abc"})
         field.text = "abcd"
         field.characterLimit = 0
         field.text = "<b>far too long for the box"
@@ -205,6 +212,22 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersUpToItsLimit) {
         tap(500, 300)
         assert(field.textComponent.text:find("^<b>"))
         expectHeard({field.text, "end " .. field.text})
+    )lua");
+}
+
+// Each change lays out and hands out the whole text, so a paste that came a character at a time took seconds.
+TEST_F(ControlsTest, AnInputFieldHearsAPasteAsOneChange) {
+    SetGlobal("field", Testing::AddInputField(canvas, {100, 100, 60, 30}));
+    Lua(R"lua(
+        field.text = ("x"):rep(20000)
+        field.onValueChanged:Add(note(""))
+        field:BeginEditing()
+    )lua");
+    Input::Get().PushText(std::string(20000, 'y'));
+    RunFrames();
+    Lua(R"lua(
+        equal({#heard, heard[1] == field.text, #field.text}, {1, true, 40000})
+        assert(field.textComponent.text:find("^y+$"))
     )lua");
 }
 

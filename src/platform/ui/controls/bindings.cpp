@@ -53,7 +53,7 @@ void BindInputField(Registry& registry) {
         .ReadOnly("isEditing", &InputField::IsEditing)
         .Method("BeginEditing", &InputField::BeginEditing)
         .Method("EndEditing", &InputField::EndEditing)
-        /// `onValueChanged(text: string)`, with the whole new text.
+        /// `onValueChanged(text: string)`, with the whole new text, once for all that is typed in a frame.
         .Event("onValueChanged", &InputField::onValueChanged, kScriptsAndContent)
         /// `onEndEdit(text: string)`, with the text, when editing ends.
         .Event("onEndEdit", &InputField::onEndEdit, kScriptsAndContent);

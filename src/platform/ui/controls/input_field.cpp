@@ -98,9 +98,7 @@ void InputField::Update() {
     if (!editing_) return;
     if (!AcceptsInput()) return EndEditing();
 
-    for (const char32_t character : Utf8::ToCodePoints(Input::Get().TypedText())) {
-        if (editing_) Type(character);
-    }
+    TypeAll(Utf8::ToCodePoints(Input::Get().TypedText()));
     if (editing_) FollowKeys();
     if (caretBar_) {
         const float phase = Math::Repeat(Time::UnscaledTime() - caretMovedAt_, kBlinkSeconds);
@@ -108,15 +106,26 @@ void InputField::Update() {
     }
 }
 
-void InputField::Type(char32_t character) {
-    const bool hasRoom = characterLimit_ <= 0 || characters_.size() < static_cast<std::size_t>(characterLimit_);
-    if (character == U'\n') {
-        EndEditing();
-    } else if (character == U'\b' && caret_ > 0) {
-        Store(std::u32string(characters_).erase(caret_ - 1, 1), caret_ - 1);
-    } else if (character >= U' ' && hasRoom) {
-        Store(std::u32string(characters_).insert(caret_, 1, character), caret_ + 1);
+// What is typed in a frame, a pasted text among it, is one change that is laid out and heard once, since each of
+// those walks the whole text; the characters go onto the part before the caret, so that a paste in the middle of a
+// long text moves its rest once. A line break ends the editing after the change.
+void InputField::TypeAll(std::u32string_view typed) {
+    if (typed.empty()) return;
+    std::u32string characters = characters_.substr(0, caret_);
+    const std::u32string_view rest = std::u32string_view(characters_).substr(caret_);
+    const auto lineBreak = std::ranges::find(typed, U'\n');
+    for (const char32_t character : std::u32string_view(typed.begin(), lineBreak)) {
+        const std::size_t length = characters.size() + rest.size();
+        if (character == U'\b' && !characters.empty()) {
+            characters.pop_back();
+        } else if (character >= U' ' && (characterLimit_ <= 0 || length < static_cast<std::size_t>(characterLimit_))) {
+            characters.push_back(character);
+        }
     }
+    const std::size_t caret = characters.size();
+    characters.append(rest);
+    Store(std::move(characters), caret);
+    if (lineBreak != typed.end()) EndEditing();
 }
 
 void InputField::FollowKeys() {

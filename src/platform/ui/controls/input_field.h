@@ -38,7 +38,7 @@ public:
     CallbackList<const std::string&> onEndEdit;
 
 private:
-    void Type(char32_t character);
+    void TypeAll(std::u32string_view typed);
     void FollowKeys();
     void Store(std::u32string characters, std::size_t caret);
     void MoveCaret(std::size_t caret);

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/slider.h"
 
+#include <cmath>
+
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rects/screen_space.h"
 
@@ -10,6 +12,16 @@ void Slider::SetValue(float value) {
     const bool changed = Assign(value_, Math::Clamp(wholeNumbers_ ? Math::Round(value) : value, minValue_, maxValue_));
     ShowValue();
     if (changed) onValueChanged(value_);
+}
+
+// In double precision, as the width of a range of finite floats may be none.
+float Slider::NormalizedValue() const {
+    const double width = double{maxValue_} - minValue_;
+    return width == 0 ? 0 : Math::Clamp01(static_cast<float>((double{value_} - minValue_) / width));
+}
+
+void Slider::SetNormalizedValue(float share) {
+    SetValue(static_cast<float>(std::lerp(double{minValue_}, double{maxValue_}, double{Math::Clamp01(share)})));
 }
 
 void Slider::OnPointerDown(PointerEvent& event) {

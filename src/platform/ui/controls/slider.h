@@ -15,8 +15,8 @@ public:
     /// Clamped to the range. Not a number is ignored.
     void SetValue(float value);
     /// From 0 at the minimum to 1 at the maximum.
-    float NormalizedValue() const { return Math::InverseLerp(minValue_, maxValue_, value_); }
-    void SetNormalizedValue(float share) { SetValue(Math::Lerp(minValue_, maxValue_, share)); }
+    float NormalizedValue() const;
+    void SetNormalizedValue(float share);
 
     float MinValue() const { return minValue_; }
     void SetMinValue(float value) { SetLimit(minValue_, value); }
