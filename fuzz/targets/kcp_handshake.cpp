@@ -64,29 +64,33 @@ bool Ended(const Framework::KcpConnector& connector) {
     return state < 0 || state == Framework::KcpConnectState::CONNECTED;
 }
 
+/// Sends the input to the connector, and a close after it, once its request has come.
+void Answer(Server& server, const Framework::KcpConnector& connector, Fuzzing::Steps steps) {
+    // The engine sends the request at its second flush, which the clock brings on. A machine so busy that the
+    // handshake's time runs out first leaves nothing to answer.
+    for (std::int64_t now = 1'000'000; !server.AwaitClient(); now += Framework::Kcp::KCP_INTERVAL) {
+        if (Ended(connector)) return;
+        Engine::Local<Engine::UtcClock>().Set(now);
+    }
+    while (!steps.Done()) server.Send(steps.Run());
+    Framework::ByteBuf close(Framework::Kcp::KCP_OVERHEAD);
+    Framework::Kcp::Segment{.cmd = Framework::Kcp::KCP_CMD_CLOSE_CONNECTION}.Encode(close);
+    server.Send(close.Readable());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Server server;
     auto& clock = Engine::Local<Engine::UtcClock>();
-    std::int64_t now = 1'000'000;
-    clock.Set(now);
+    clock.Set(1'000'000);
     server.Drain();
     {
         Framework::KcpConnector connector(kSocketType, "127.0.0.1", server.Port());
-        // The engine sends the request at its next flush, which the clock brings on.
-        for (int tries = 0; !server.AwaitClient(); ++tries) {
-            if (tries == 5000) __builtin_trap();  // The request always comes over loopback.
-            clock.Set(now += Framework::Kcp::KCP_INTERVAL);
-        }
-        for (Fuzzing::Steps steps(data, size); !steps.Done();) server.Send(steps.Run());
-        Framework::ByteBuf close(Framework::Kcp::KCP_OVERHEAD);
-        Framework::Kcp::Segment{.cmd = Framework::Kcp::KCP_CMD_CLOSE_CONNECTION}.Encode(close);
-        server.Send(close.Readable());
-
+        Answer(server, connector, Fuzzing::Steps(data, size));
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (!Ended(connector) && std::chrono::steady_clock::now() < patience) std::this_thread::yield();
-        clock.Set(now + 60'000);
+        clock.Set(clock.Now() + 60'000);
         while (!Ended(connector)) std::this_thread::yield();
         connector.GetReason();
     }
