@@ -314,6 +314,20 @@ void SeedWire() {
     Seed("kcp_link", "handshake.bin",
          "\0"s + send + cycle + Arrives(grant) + Arrives(KcpDatagram({{.conv = conv, .data = "early"}})) + cycle +
              later + cycle);
+    // The server grants a conversation and acknowledges the request and the client's answer, which completes the
+    // handshake if the answer has left by then; or it answers too briefly, or grants the handshake's own conversation.
+    const auto handshake = [](const std::vector<std::string>& datagrams) {
+        std::string input;
+        for (const std::string& datagram : datagrams)
+            input += BigEndian(static_cast<std::uint32_t>(datagram.size()), 2) + datagram;
+        return input;
+    };
+    const std::string requestAcknowledged = KcpDatagram({{.cmd = WireSegment::kAck, .sn = 0, .una = 1}});
+    Seed("kcp_handshake", "granted.bin",
+         handshake({requestAcknowledged + grant, KcpDatagram({{.cmd = WireSegment::kAck, .sn = 1, .una = 2}})}));
+    Seed("kcp_handshake", "short.bin", handshake({KcpDatagram({{.data = "\x47\x01\x02"}})}));
+    Seed("kcp_handshake", "own.bin",
+         handshake({requestAcknowledged, KcpDatagram({{.data = '\x47' + BigEndian(0, 4)}})}));
     std::vector<WireSegment> burst;
     for (std::uint32_t sn = 0; sn < 30; ++sn)
         burst.push_back({.conv = conv, .frg = 29 - sn, .sn = sn, .data = std::string(2000, char('a' + sn % 26))});
