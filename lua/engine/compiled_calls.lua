@@ -43,7 +43,7 @@ if not ok or not jit then return nil end
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
 local pairs, ipairs, next, unpack, huge, pcall, xpcall, error = pairs, ipairs, next, unpack, math.huge, pcall, xpcall,
     error
-local tostring, traceback = tostring, debug.traceback
+local tostring, traceback, format, sub = tostring, debug.traceback, string.format, string.sub
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
 local interrupting, guardHook, isGuarded, atNextStep = native.interrupting, native.guardHook, native.isGuarded,
     native.atNextStep
@@ -68,18 +68,18 @@ end
 
 local function check(slot, name, ...)
     -- The binder reads a userdata as an object only where it is one of its live boxes.
-    if slot == slots.reference then return ("type(%s) == \"userdata\""):format(name) end
-    return ("type(%s) == %q"):format(name, luaTypes[slot])
+    if slot == slots.reference then return format("type(%s) == \"userdata\"", name) end
+    return format("type(%s) == %q", name, luaTypes[slot])
 end
 
 local function number(slot, name, ...)
     if slot == slots.number then return name end
-    if slot == slots.boolean then return ("%s and 1 or 0"):format(name) end
+    if slot == slots.boolean then return format("%s and 1 or 0", name) end
     if slot == slots.text then return "#" .. name end
 end
 
 local function result(slot, index, ...)
-    local value = index == 0 and "first" or ("out[%d]"):format(index)
+    local value = index == 0 and "first" or format("out[%d]", index)
     if slot == slots.boolean then return value .. " ~= 0" end
     return value
 end
@@ -164,7 +164,7 @@ end
 local function reportUnhandled(problem, level, ...)
     local _, message = pcall(tostring, problem)
     native.reportError(type(message) == "string" and message or "an error without a text",
-                       traceback("", level or 2):sub(2))
+                       sub(traceback("", level or 2), 2))
 end
 local exitCalls = {}
 local function callExitHandlers(...)
@@ -292,16 +292,16 @@ local function callerSource(parameters, results, ...)
     if callers[key] then return callers[key] end
     local names, checks, handed, numbers, outs = {}, {}, {"site"}, {}, {}
     for i = 1, #parameters do
-        local slot, name = parameters:sub(i, i), "a" .. i
+        local slot, name = sub(parameters, i, i), "a" .. i
         names[i], checks[i], numbers[#numbers + 1] = name, check(slot, name), number(slot, name)
         if slot == slots.reference or slot == slots.text then handed[#handed + 1] = name end
     end
     local pointers = #handed - 1
     for i = 1, #numbers do handed[#handed + 1] = numbers[i] end
-    for i = 1, #results do outs[i] = result(results:sub(i, i), i - 1) end
+    for i = 1, #results do outs[i] = result(sub(results, i, i), i - 1) end
     local given = concat(names, ", ")
     local picked = {}
-    for i = 1, #parameters do picked[i] = ("(select(%d, ...))"):format(i) end
+    for i = 1, #parameters do picked[i] = format("(select(%d, ...))", i) end
     -- The call through the FFI, inside a trace, of the arguments named in `given`; `raised` names them for `raise`.
     local function throughTheFfi(raised, ...)
         return concat({
@@ -311,8 +311,8 @@ local function callerSource(parameters, results, ...)
             -- A call that the binder refused leaves the site to the call that it interrupted, which reads it later.
             "if interrupters[0] == 0 then",
             "local status = site.status",
-            ("if status == %d then return %s end"):format(status.done, concat(outs, ", ")),
-            ("if status == %d then return raise(%s) end"):format(status.raised, raised),
+            format("if status == %d then return %s end", status.done, concat(outs, ", ")),
+            format("if status == %d then return raise(%s) end", status.raised, raised),
             "end",
             "end"}, "\n")
     end
@@ -329,12 +329,12 @@ local function callerSource(parameters, results, ...)
         "end",
         "return function(...)",
         "if recording then",
-        ('if select("#", ...) == %d then return call(...) end'):format(#parameters),
+        format('if select("#", ...) == %d then return call(...) end', #parameters),
         "return slow(...)",
         "end",
         "while true do",
-        ('if select("#", ...) == %d then'):format(#parameters),
-        #parameters > 0 and ("local %s = %s"):format(given, concat(picked, ", ")) or "",
+        format('if select("#", ...) == %d then', #parameters),
+        #parameters > 0 and format("local %s = %s", given, concat(picked, ", ")) or "",
         throughTheFfi("..."),
         "end",
         "return slow(...)",

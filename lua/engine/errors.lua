@@ -1,6 +1,9 @@
 -- Script errors that end one listener or one routine, and are logged as any other uncaught error.
 local native = Engine.Binding
 
+-- Kept from the start, so that a script that changes or drops the globals still has its errors told.
+local pcall, tostring, type, xpcall, traceback, sub = pcall, tostring, type, xpcall, debug.traceback, string.sub
+
 local errors = {}
 
 function errors.Report(problem, stack)
@@ -9,7 +12,7 @@ function errors.Report(problem, stack)
 end
 
 local function withStack(problem)
-    return {problem = problem, stack = debug.traceback("", 2):sub(2)}
+    return {problem = problem, stack = sub(traceback("", 2), 2)}
 end
 
 --- Calls action(...) and logs its error, if any.

@@ -2,6 +2,9 @@
 -- stack, and the others still run.
 local errors = require "engine.errors"
 
+-- Kept from the start, so that a script that changes or drops the globals leaves every event working.
+local error, ipairs, rawequal, setmetatable, type, format = error, ipairs, rawequal, setmetatable, type, string.format
+
 local Event = {}
 Event.__index = Event
 
@@ -16,9 +19,9 @@ end
 
 local function checkArguments(method, event, handler)
     if type(event) ~= "table" or not event.listeners then
-        error(("Event.%s: expected an event; call it with a colon"):format(method), 3)
+        error(format("Event.%s: expected an event; call it with a colon", method), 3)
     elseif type(handler) ~= "function" then
-        error(("%s.%s: expected a function, got %s"):format(event.name, method, type(handler)), 3)
+        error(format("%s.%s: expected a function, got %s", event.name, method, type(handler)), 3)
     end
 end
 

@@ -2,13 +2,19 @@
 local errors = require "engine.errors"
 local native = Engine.Binding
 
+-- Kept from the start, so that a script that changes or drops the globals leaves every routine working.
+local error, select, setmetatable, type, unpack, format = error, select, setmetatable, type, unpack, string.format
+local create, resumeCoroutine, running, status, yield =
+    coroutine.create, coroutine.resume, coroutine.running, coroutine.status, coroutine.yield
+local traceback = debug.traceback
+
 local Routine = {}
 
 -- What a routine yields to say what it waits for. Anything else, or nothing, is the next frame.
 local END_OF_FRAME, SECONDS, REAL_SECONDS = {}, {}, {}
 
 -- True for a routine that runs or waits, false for one that has been stopped.
-local running = setmetatable({}, {__mode = "k"})
+local isRunning = setmetatable({}, {__mode = "k"})
 local resume
 
 local function schedule(step, wait, seconds)
@@ -25,79 +31,79 @@ end
 
 local function afterStep(routine, succeeded, ...)
     if not succeeded then
-        running[routine] = nil
-        errors.Report(..., debug.traceback(routine))
-    elseif coroutine.status(routine) == "dead" then
-        running[routine] = nil
-    elseif running[routine] then
+        isRunning[routine] = nil
+        errors.Report(..., traceback(routine))
+    elseif status(routine) == "dead" then
+        isRunning[routine] = nil
+    elseif isRunning[routine] then
         schedule(function() resume(routine) end, ...)
     end
 end
 
 function resume(routine, ...)
-    if running[routine] then afterStep(routine, coroutine.resume(routine, ...)) end
+    if isRunning[routine] then afterStep(routine, resumeCoroutine(routine, ...)) end
 end
 
 local function requireRoutine(method)
-    if running[coroutine.running() or false] == nil then
-        error(("Engine.Routine.%s: can only be used inside a routine"):format(method), 3)
+    if isRunning[running() or false] == nil then
+        error(format("Engine.Routine.%s: can only be used inside a routine", method), 3)
     end
 end
 
 local function requireType(method, value, expected)
     if type(value) ~= expected then
-        error(("Engine.Routine.%s: expected a %s, got %s"):format(method, expected, type(value)), 3)
+        error(format("Engine.Routine.%s: expected a %s, got %s", method, expected, type(value)), 3)
     end
 end
 
 --- Runs body(...) up to its first wait, and returns the routine.
 function Routine.Start(body, ...)
     requireType("Start", body, "function")
-    local routine = coroutine.create(body)
-    running[routine] = true
+    local routine = create(body)
+    isRunning[routine] = true
     resume(routine, ...)
     return routine
 end
 
 --- The routine goes no further than its current or next wait.
 function Routine.Stop(routine)
-    if running[routine] then running[routine] = false end
+    if isRunning[routine] then isRunning[routine] = false end
 end
 
 function Routine.IsRunning(routine)
-    return running[routine] == true
+    return isRunning[routine] == true
 end
 
 function Routine.WaitFrames(count)
     requireRoutine("WaitFrames")
     requireType("WaitFrames", count or 1, "number")
-    for _ = 1, count or 1 do coroutine.yield() end
+    for _ = 1, count or 1 do yield() end
 end
 
 --- Until the frame has been drawn.
 function Routine.WaitEndOfFrame()
     requireRoutine("WaitEndOfFrame")
-    coroutine.yield(END_OF_FRAME)
+    yield(END_OF_FRAME)
 end
 
 --- In game time, which follows the time scale.
 function Routine.WaitSeconds(seconds)
     requireRoutine("WaitSeconds")
     requireType("WaitSeconds", seconds, "number")
-    coroutine.yield(SECONDS, seconds)
+    yield(SECONDS, seconds)
 end
 
 function Routine.WaitRealSeconds(seconds)
     requireRoutine("WaitRealSeconds")
     requireType("WaitRealSeconds", seconds, "number")
-    coroutine.yield(REAL_SECONDS, seconds)
+    yield(REAL_SECONDS, seconds)
 end
 
 --- Asks once a frame, and does not wait if the condition holds already.
 function Routine.WaitUntil(condition)
     requireRoutine("WaitUntil")
     requireType("WaitUntil", condition, "function")
-    while not condition() do coroutine.yield() end
+    while not condition() do yield() end
 end
 
 --- Calls start(done), waits until `done` has been called, and returns what it was called with.
@@ -106,7 +112,7 @@ function Routine.Await(start)
     requireType("Await", start, "function")
     local results
     start(function(...) results = results or {count = select("#", ...), ...} end)
-    while not results do coroutine.yield() end
+    while not results do yield() end
     return unpack(results, 1, results.count)
 end
 

@@ -2,6 +2,10 @@
 -- namespace.
 local native = Engine.Binding
 
+-- Kept from the start, so that a script that changes or drops the globals still loads and prints.
+local error, pcall, select, tostring, type = error, pcall, select, tostring, type
+local concat, format, gsub = table.concat, string.format, string.gsub
+
 -- Scripts that come from bundles come only from there: a file on the host's Lua or C module paths is code that no
 -- manifest has checked.
 local function unlessFromBundles(searcher)
@@ -13,7 +17,7 @@ end
 for index = 2, #package.loaders do package.loaders[index] = unlessFromBundles(package.loaders[index]) end
 
 table.insert(package.loaders, 2, function(module)
-    local path = module:gsub("%.", "/")
+    local path = gsub(module, "%.", "/")
     return native.LoadScript(path) or native.PlacesTried(path)
 end)
 
@@ -21,7 +25,7 @@ local function printer(write)
     return function(...)
         local texts = {...}
         for i = 1, select("#", ...) do texts[i] = tostring(texts[i]) end
-        write(table.concat(texts, "\t"))
+        write(concat(texts, "\t"))
     end
 end
 
@@ -30,7 +34,7 @@ warn = printer(native.Warn)
 
 local standardLoadfile = loadfile
 
-function loadfile(fileName)
+local function loadScriptFile(fileName)
     if type(fileName) == "string" then
         local loaded, chunk = pcall(native.LoadScript, fileName)
         if not loaded then return nil, chunk end
@@ -38,11 +42,13 @@ function loadfile(fileName)
     end
     if not native.FromBundles() then return standardLoadfile(fileName) end
     local places = type(fileName) == "string" and native.PlacesTried(fileName) or ""
-    return nil, ("script '%s' not found:%s"):format(tostring(fileName), places)
+    return nil, format("script '%s' not found:%s", tostring(fileName), places)
 end
 
+loadfile = loadScriptFile
+
 function dofile(fileName)
-    local chunk, problem = loadfile(fileName)
+    local chunk, problem = loadScriptFile(fileName)
     if not chunk then error(problem, 2) end
     return chunk()
 end

@@ -934,13 +934,17 @@ TEST_F(BindingTest, AMistakeInTheProfilersCallbackIsLoggedAndStopsIt) {
             while os.clock() - start < 0.02 do end
         end
         jit.off(spin)
-        -- Also the profiler of a script that loads its modules anew, as one does that clears `package.loaded`.
+        -- Also the profiler of a script that loads its modules anew, as one does that clears `package.loaded`, and
+        -- that has changed the string table's functions.
+        local strings, sub = string, string.sub
         for round = 1, 2 do
             samples = 0
             local profiler = require("jit.profile")
+            if round == 2 then strings.sub = error end
             profiler.start("i1", sampled)
             spin()
             profiler.stop()
+            strings.sub = sub
             equal({round, samples}, {round, 1})
             package.loaded["jit.profile"] = nil
         end

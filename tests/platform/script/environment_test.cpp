@@ -90,6 +90,31 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
+// A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
+// printing go on as before.
+TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
+    Run(R"(
+        local Routine, event = Engine.Routine, Engine.Event.New()
+        local names = {"coroutine", "debug", "error", "ipairs", "next", "pairs", "pcall", "rawequal", "select",
+            "setmetatable", "string", "table", "tostring", "type", "unpack", "xpcall"}
+        kept = {}
+        for _, name in ipairs(names) do kept[name] = _G[name] end
+        for _, name in ipairs(names) do _G[name] = nil end
+        event:Add(function(text) kept.error(text, 0) end)
+        event:Add(print, "heard")
+        event("failed")
+        Routine.Start(function()
+            Routine.WaitFrames(1)
+            print(Routine.Await(function(done) done("awaited", 2) end))
+            kept.error("stopped", 0)
+        end)
+        print(loadfile("absent") == nil))");
+    RunFrames(2);
+    Run("for name, value in next or kept.next, kept do _G[name] = value end");
+    EXPECT_THAT(Messages(), ElementsAre("failed", "heard\tfailed", "true", "awaited\t2", "stopped"));
+    EXPECT_TRUE(TakeError("failed") && TakeError("stopped"));
+}
+
 // Each road nests resumes, or calls that hold much of the C stack, until the bound refuses one, raised or logged; the
 // nesting is then undone, and the scripts go on.
 TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
