@@ -155,9 +155,10 @@ std::vector<BoundedRow> InstallRows() {
              row.ExpectRefused(row.PatchOf(Engine::WriteZip(entries)));
          }},
         {"InstallOfDeepTreesOfLongNames",
-         {32, 30},
+         {32, 60},
          [] {
-             // Each tree has as many bytes in the names of its folders as its depth squared. None has to be held.
+             // Each tree has as many bytes in the names of its folders as its depth squared. None has to be held. The
+             // system's walks of such paths take some 15 s alone, and twice that on a loaded machine.
              InstallRow row;
              std::string levels;
              for (int level = 0; level < 1'800; ++level) levels += "d/";
