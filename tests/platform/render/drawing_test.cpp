@@ -263,6 +263,21 @@ TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTargets) {
     EXPECT_EQ(copy.GetPixel(0, 0), Color::black);
 }
 
+// Compared as it was, a depth that is not a number put the cameras enabled after it out of order.
+TEST_F(DrawingTest, ACameraWhoseDepthIsNoNumberDrawsFirstAndTheOthersKeepTheirOrder) {
+    Lua(R"(
+        local function AddCamera(depth, colour)
+            local camera = Engine.SceneObject.New("Camera"):AddComponent(Engine.Camera)
+            camera.depth, camera.backgroundColor = depth, colour
+        end
+        AddCamera(2, Engine.Color(1, 0, 0, 1))
+        AddCamera(0 / 0, Engine.Color(0, 1, 0, 1))
+        AddCamera(1, Engine.Color(0, 0, 1, 1))
+        wait(1)
+        near(Engine.Screen.Capture():GetPixel(1, 1), Engine.Color(1, 0, 0, 1))
+    )");
+}
+
 TEST_F(DrawingTest, AMirrorRendersInsideTheCameraThatSeesIt) {
     Add(Primitive::Quad, {-3, 0, 5}, kRed);
     Camera& mirror = AddCamera();
