@@ -1,8 +1,6 @@
 #include "platform/render/screen.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/diagnostics/debug.h"
 #include "platform/render/camera.h"
@@ -24,9 +22,7 @@ template <class T>
 class DrawOrder {
 public:
     void Clear() { entries_.clear(); }
-    /// A key that is not a number goes first: kept as it is, it would break the order of all the others.
     void Add(float key, T& item) {
-        if (std::isnan(key)) key = -std::numeric_limits<float>::infinity();
         entries_.insert(std::ranges::upper_bound(entries_, key, {}, &std::pair<float, T*>::first), {key, &item});
     }
     auto begin() const { return entries_.begin(); }
@@ -45,7 +41,7 @@ struct ScreenState {
 void DrawCameras() {
     DrawOrder<Camera>& cameras = Local<ScreenState>().cameras;
     cameras.Clear();
-    for (Camera* camera : Local<RenderLists>().cameras) cameras.Add(camera->depth, *camera);
+    for (Camera* camera : Local<RenderLists>().cameras) cameras.Add(camera->DrawingDepth(), *camera);
     for (const auto& entry : cameras) {
         if (entry.second->IsActiveAndEnabled()) Guard([&] { entry.second->Render(); });
     }
