@@ -47,6 +47,8 @@ std::vector<Handle<Transform>> MatchBones(Transform& root, std::span<const std::
 }
 
 void SkinParts::Add(const Mesh& mesh, int subMesh, Material* material, std::span<const std::string> boneNames) {
+    // Now, before the atlas or anything else of the merge is made.
+    static_cast<void>(mesh.Data());
     parts_.push_back({&mesh, subMesh, material});
     // Merging numbers the bones by bind pose, so a list of another length would shift those of the next part.
     const std::size_t end = boneNames_.size() + mesh.BindPoses().size();

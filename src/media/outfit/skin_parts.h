@@ -31,6 +31,7 @@ std::vector<Engine::Handle<Engine::Transform>> MatchBones(Engine::Transform& roo
 /// Sub-meshes on their way into one skinned mesh. The sources are only read; use it within one frame.
 class SkinParts {
 public:
+    /// Raises for a mesh that is not readable.
     void Add(const Engine::Mesh& mesh, int subMesh, Engine::Material* material, std::span<const std::string> boneNames);
     /// Adds every sub-mesh of a renderer that has a mesh.
     void Add(const Engine::SkinnedMeshRenderer& renderer);

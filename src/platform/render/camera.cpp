@@ -1,5 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/render/camera_pass.h"
 #include "platform/render/engine_uniforms.h"
 #include "platform/render/render_lists.h"
@@ -64,6 +67,10 @@ int Camera::PixelHeight() const {
 
 float Camera::Aspect() const {
     return aspectOverride.value_or(static_cast<float>(PixelWidth()) / PixelHeight());
+}
+
+float Camera::DrawingDepth() const {
+    return std::isnan(depth) ? -std::numeric_limits<float>::infinity() : depth;
 }
 
 Matrix4x4 Camera::WorldToCamera() const {

@@ -82,6 +82,9 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     float Aspect() const;
+    /// The depth by which cameras draw in order. One that is not a number draws first, as compared as it is, it would
+    /// break the order of all the others.
+    float DrawingDepth() const;
 
     /// In view space the camera looks along -z.
     Matrix4x4 WorldToCamera() const;

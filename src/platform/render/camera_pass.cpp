@@ -180,7 +180,7 @@ void CameraPass::Draw(const Item& item, Painter& painter) {
     painter.useDepth = !item.inFront;
     painter.replacementShader = item.renderer ? replacement_.Get() : nullptr;
     if (item.renderer) {
-        Lighting::Get().Illuminate(*item.renderer, painter.uniforms);
+        Lighting::Get().Illuminate(*item.renderer, painter.Target(), painter.uniforms);
         Guard([&] { item.renderer->Draw(painter, item.slot, item.material); });
     } else {
         Guard([&] { item.source->DrawBatches(painter); });

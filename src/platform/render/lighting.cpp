@@ -68,9 +68,10 @@ void Lighting::DescribeTo(EngineUniforms& uniforms) const {
     uniforms.fog = {fog ? static_cast<float>(fogMode) : 0, fogStart, fogEnd, fogDensity};
 }
 
-void Lighting::Illuminate(const Renderer& renderer, EngineUniforms& uniforms) const {
+void Lighting::Illuminate(const Renderer& renderer, const Texture& target, EngineUniforms& uniforms) const {
     const int index = renderer.lightmapIndex;
     Texture* lightmap = index >= 0 && index < std::ssize(lightmaps) ? lightmaps[index].Get() : nullptr;
+    if (lightmap == &target) lightmap = nullptr;
     uniforms.lightmap = lightmap ? &lightmap->OnGpu() : nullptr;
     uniforms.hasLightmap = lightmap != nullptr;
     uniforms.lightmapTiling = renderer.lightmapScaleOffset;

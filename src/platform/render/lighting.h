@@ -36,8 +36,9 @@ struct Lighting {
 
     /// Fills in the ambient light and the fog.
     void DescribeTo(EngineUniforms& uniforms) const;
-    /// Fills in the lights and the lightmap of one renderer.
-    void Illuminate(const Renderer& renderer, EngineUniforms& uniforms) const;
+    /// Fills in the lights and the lightmap of one renderer as it is drawn into `target`. A lightmap that is the target
+    /// counts as none, as a texture cannot be read where it is being drawn.
+    void Illuminate(const Renderer& renderer, const Texture& target, EngineUniforms& uniforms) const;
 
     Color ambientLight{0.3f, 0.3f, 0.3f, 1};
     bool fog = false;

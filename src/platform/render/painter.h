@@ -25,6 +25,8 @@ public:
     /// A sub-mesh beyond the last is drawn as the last. A null material shows in the colour of errors.
     void Draw(Mesh& mesh, int subMesh, const Material* material, const Matrix4x4& localToWorld);
 
+    RenderTexture& Target() const { return target_; }
+
     EngineUniforms uniforms;
     Shader* replacementShader = nullptr;
     bool useDepth = true;

@@ -41,7 +41,7 @@ struct ScreenState {
 void DrawCameras() {
     DrawOrder<Camera>& cameras = Local<ScreenState>().cameras;
     cameras.Clear();
-    for (Camera* camera : Local<RenderLists>().cameras) cameras.Add(camera->depth, *camera);
+    for (Camera* camera : Local<RenderLists>().cameras) cameras.Add(camera->DrawingDepth(), *camera);
     for (const auto& entry : cameras) {
         if (entry.second->IsActiveAndEnabled()) Guard([&] { entry.second->Render(); });
     }

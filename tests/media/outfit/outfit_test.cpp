@@ -3,6 +3,7 @@
 #include "media/outfit/outfit_cache.h"
 #include "media/outfit/skeleton_combiner.h"
 #include "media/outfit/skinned_mesh_combiner.h"
+#include "platform/object/object_store.h"
 #include "platform/physics/character_capsule.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -245,6 +246,14 @@ TEST_F(OutfitTest, SingleLackingAndFaultyParts) {
     )lua");
     EXPECT_TRUE(ShowsAt(-2, 2, kRed));
     EXPECT_TRUE(ShowsAt(0, -2, Color::white));
+}
+
+// A part whose mesh could not be read was found out only after the atlas was made, which stayed behind.
+TEST_F(OutfitTest, AFailedCombineLeavesNoAtlasBehind) {
+    Lua("hero, lacking = character(), part(red, {}, secondBoneQuad); secondBoneQuad:MakeUnreadable()");
+    const std::size_t objects = Local<ObjectStore>().Count();
+    Lua(R"lua(fails("not readable", Combiner.CombineObject, hero, {hat, lacking}, {"a"}, 16))lua");
+    EXPECT_EQ(Local<ObjectStore>().Count(), objects);
 }
 
 TEST_F(OutfitTest, AHolderIsDoneAfterThreeLoadsAndRemembersAFailure) {

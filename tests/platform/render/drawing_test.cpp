@@ -193,6 +193,23 @@ TEST_F(DrawingTest, FogAndLightmaps) {
     EXPECT_TRUE(ShowsAt({0, 0, 10}, kRed));
 }
 
+// Read where it was drawn, the lightmap gave the colour that the camera cleared its target to.
+TEST_F(DrawingTest, ALightmapThatIsTheTargetBeingDrawnIntoCountsAsNone) {
+    Add(Primitive::Quad, {0, 0, 5}, Color::white, "Lit").GetSceneObject().SetName("Quad");
+    Lua(R"(
+        local target = Engine.RenderTexture(8, 8, 16)
+        local camera = Engine.SceneObject.Find("Camera"):GetComponent(Engine.Camera)
+        camera.targetTexture, camera.backgroundColor = target, Engine.Color(0, 1, 0, 1)
+        Engine.SceneObject.Find("Quad"):GetComponent(Engine.MeshRenderer).lightmapIndex = 0
+        Engine.Lighting.ambientLight, Engine.Lighting.lightmaps = Engine.Color(1, 0, 0, 1), {target}
+        camera:Render()
+        Engine.Graphics.activeTarget = target
+        local copy = Engine.Texture2D(8, 8)
+        copy:ReadPixels(Engine.Rect(0, 0, 8, 8))
+        near(copy:GetPixel(4, 4), Engine.Color(1, 0, 0, 1))
+    )");
+}
+
 TEST_F(DrawingTest, CombinedSkinsFollowTheirOwnBonesInOneDraw) {
     const auto part = [](Color color) {
         MeshData data = PrimitiveMesh(Primitive::Quad).Data();
@@ -261,6 +278,21 @@ TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTargets) {
     copy.ReadPixels({16, 8, 100, 100}, 1, 1);
     EXPECT_EQ(copy.GetPixel(1, 1), kGreen);
     EXPECT_EQ(copy.GetPixel(0, 0), Color::black);
+}
+
+// Compared as it was, a depth that is not a number put the cameras enabled after it out of order.
+TEST_F(DrawingTest, ACameraWhoseDepthIsNoNumberDrawsFirstAndTheOthersKeepTheirOrder) {
+    Lua(R"(
+        local function AddCamera(depth, colour)
+            local camera = Engine.SceneObject.New("Camera"):AddComponent(Engine.Camera)
+            camera.depth, camera.backgroundColor = depth, colour
+        end
+        AddCamera(2, Engine.Color(1, 0, 0, 1))
+        AddCamera(0 / 0, Engine.Color(0, 1, 0, 1))
+        AddCamera(1, Engine.Color(0, 0, 1, 1))
+        wait(1)
+        near(Engine.Screen.Capture():GetPixel(1, 1), Engine.Color(1, 0, 0, 1))
+    )");
 }
 
 TEST_F(DrawingTest, AMirrorRendersInsideTheCameraThatSeesIt) {

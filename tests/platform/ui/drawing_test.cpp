@@ -202,6 +202,23 @@ TEST_F(UiDrawingTest, CanvasesAreDrawnAndHitInTheSameOrder) {
     EXPECT_LT(Distance(local, {10, 20}), 0.05f);
 }
 
+TEST_F(UiDrawingTest, ACameraWhoseDepthIsNoNumberDrawsAndIsHitBeneathTheOthers) {
+    canvas.SetEnabled(false);
+    const auto addCanvas = [&](float depth, ClearMode clearMode, Color color) -> Image& {
+        auto& camera = SceneObject::New("Camera").AddComponent<Camera>();
+        camera.depth = depth;
+        camera.clearMode = clearMode;
+        Canvas& seen = Testing::MakeCanvas();
+        seen.SetRenderMode(RenderMode::Camera);
+        seen.SetWorldCamera(&camera);
+        return AddImage(seen, {100, 100, 100, 100}, color);
+    };
+    addCanvas(std::numeric_limits<float>::quiet_NaN(), ClearMode::SolidColor, kRed);
+    Image& green = addCanvas(1, ClearMode::Depth, kGreen);
+    EXPECT_TRUE(Draw().Shows(150, 150, kGreen));
+    EXPECT_EQ(GraphicRaycaster::FrontMostHit({150, 150}).value().graphic, &green);
+}
+
 TEST_F(UiDrawingTest, ManyElementsShareDrawCallsAndOnlyChangesAreRebuilt) {
     Sprite& frame = Frame();
     Text* label = nullptr;

@@ -44,7 +44,7 @@ bool IsInsideMasks(const Graphic& graphic, const Canvas& sortingCanvas, Vector2 
 auto DrawRank(const Graphic& graphic) {
     const Canvas& canvas = SortingCanvasOf(*graphic.GetCanvas());
     const BatchPlacement placement = canvas.Placement();
-    const float cameraDepth = placement.camera ? placement.camera->depth : 0;
+    const float cameraDepth = placement.camera ? placement.camera->DrawingDepth() : 0;
     const float distance =
         placement.camera ? Distance(placement.camera->GetTransform().Position(), placement.position) : 0;
     const auto& canvases = UiPass::Get().Canvases();
