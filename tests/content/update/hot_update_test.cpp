@@ -479,7 +479,13 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
     std::future<void> save;
     Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
         if (operation == "delete" && path.ends_with("/journal") && !save.valid()) {
-            save = std::async(std::launch::async, [] { VersionMgr::Instance().SaveLocalCacheVersionData(); });
+            // The list's own save, with the version that the client has: the version's record is the main thread's,
+            // which takes up the new one as the install ends.
+            auto& list = VersionMgr::Instance().CacheList();
+            save = std::async(std::launch::async,
+                              [&list, file = Framework::HotUpdate::CacheLayout::Current().CacheListFile()] {
+                                  list.Save(file, "1.0.1");
+                              });
             // The file operations of the save wait for this rule to return.
             save.wait_for(std::chrono::milliseconds(100));
         }
