@@ -44,6 +44,7 @@ Resource::~Resource() {
 }
 
 void Resource::SetDependencies(std::vector<Ptr> dependencies) {
+    NoteLoss();
     std::erase(dependencies, nullptr);
     for (const Ptr& dependency : dependencies) dependency->Retain();
     dependencies_ = std::move(dependencies);
@@ -70,6 +71,7 @@ void Resource::SetWWWAsset(Engine::WebRequest& download) {
 }
 
 void Resource::SetAssetBundle(Engine::AssetBundle* bundle) {
+    if (bundle_ && bundle_.Get() != bundle) NoteLoss();
     bundle_ = bundle;
     hadBundle_ |= bundle != nullptr;
 }
@@ -125,6 +127,7 @@ void Resource::UnloadBinaryBytes() {
 
 void Resource::Destroy() {
     if (std::exchange(isDestroyed_, true)) return;
+    NoteLoss();
     for (const Ptr& dependency : std::exchange(dependencies_, {})) dependency->Release();
     ReleaseContent();
 }
@@ -178,8 +181,22 @@ Routine Resource::Preload(Ptr self, Handler callback) {
     callback(*self);
 }
 
-// A walk rather than recursion, for long chains and for bundles that need each other in a loop.
+Resource::Losses Resource::LossesSoFar() {
+    return {resourceLosses_, Engine::AssetBundle::UnloadedCount()};
+}
+
+// What was not whole at the last losses is reached by nothing that is, so its change need not be told to the others.
+void Resource::NoteLoss() {
+    if (wholeAt_ == LossesSoFar()) ++resourceLosses_;
+    wholeAt_.reset();
+}
+
+// A walk rather than recursion, for long chains and for bundles that need each other in a loop. Whatever a whole
+// resource needs is whole too, so a walk that finds no loss marks all that it saw, and the next stops at them: checks
+// of every bundle of a long chain take a time that grows with the chain, not with its square.
 bool Resource::HasLostDependency() const {
+    const Losses now = LossesSoFar();
+    if (wholeAt_ == now) return false;
     std::vector<const Resource*> next{this};
     std::unordered_set<const Resource*> seen{this};
     while (!next.empty()) {
@@ -187,9 +204,10 @@ bool Resource::HasLostDependency() const {
         next.pop_back();
         for (const Ptr& dependency : res->dependencies_) {
             if (dependency->IsGone()) return true;
-            if (seen.insert(dependency.get()).second) next.push_back(dependency.get());
+            if (dependency->wholeAt_ != now && seen.insert(dependency.get()).second) next.push_back(dependency.get());
         }
     }
+    for (const Resource* whole : seen) whole->wholeAt_ = now;
     return false;
 }
 

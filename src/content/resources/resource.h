@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "content/resources/resource_type.h"
@@ -100,6 +101,15 @@ private:
     static Engine::Routine LoadAsset(Ptr self, AssetQuery query, AssetHandler callback);
     static Engine::Routine Preload(Ptr self, Handler callback);
 
+    /// What may since have taken a dependency from a resource that was whole: the destruction of one that it reaches, a
+    /// change of such a one's dependencies or bundle, or any bundle unloaded.
+    struct Losses {
+        std::uint64_t ofResources = 0, bundlesUnloaded = 0;
+        bool operator==(const Losses&) const = default;
+    };
+    static Losses LossesSoFar();
+    /// Before a change that may take a dependency from whatever reaches this resource.
+    void NoteLoss();
     bool HasLostDependency() const;
     bool ReadsFromBundle() const;
     bool IsLoadingAsset() const;
@@ -111,6 +121,10 @@ private:
     bool bytesUnloaded_ = false;
     bool isDestroyed_ = false;
     bool hadBundle_ = false;
+    /// Where it was last found to have lost no dependency: while nothing has been lost since, it still has not. All
+    /// that a resource whole at the last losses reaches is whole at them too.
+    mutable std::optional<Losses> wholeAt_;
+    static inline std::uint64_t resourceLosses_ = 0;
     std::optional<std::string> text_, bytes_;
     Engine::Handle<Engine::Object> asset_, directAsset_;
     Engine::Handle<Engine::AssetBundle> bundle_;

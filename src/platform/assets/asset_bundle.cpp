@@ -23,6 +23,7 @@ public:
     }
 
     void Remove(AssetBundle& bundle) {
+        ++removals_;
         byAge_.erase(bundle.InstanceId());
         for (const auto& file : bundle.Assets().Files()) {
             auto& owners = byAsset_[file.name];
@@ -36,6 +37,8 @@ public:
         return found == byAsset_.end() ? nullptr : &found->second.front()->Assets();
     }
 
+    uint64_t Removals() const { return removals_; }
+
     std::vector<AssetBundle*> All() const {
         std::vector<AssetBundle*> all;
         for (const auto& [id, bundle] : byAge_) all.push_back(bundle);
@@ -45,6 +48,7 @@ public:
 private:
     std::map<int, AssetBundle*> byAge_;
     std::unordered_map<std::string, std::vector<AssetBundle*>> byAsset_;
+    uint64_t removals_ = 0;
 };
 
 AssetCollection::Source Unpack(std::string bytes, const std::string& name) {
@@ -88,6 +92,11 @@ std::shared_ptr<AssetRequest> AssetBundle::LoadFromFileAsync(std::string address
 
 std::vector<AssetBundle*> AssetBundle::AllLoaded() {
     return Local<LoadedBundles>().All();
+}
+
+uint64_t AssetBundle::UnloadedCount() {
+    const auto* loaded = FindLocal<LoadedBundles>();
+    return loaded ? loaded->Removals() : 0;
 }
 
 void AssetBundle::CheckSize(const ZipReader& zip) {

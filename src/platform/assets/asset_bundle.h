@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<AssetRequest> LoadFromFileAsync(std::string address);
     /// Oldest first.
     static std::vector<AssetBundle*> AllLoaded();
+    /// Rises with every bundle unloaded or destroyed: while it stands still, no handle of a bundle has been cut.
+    static uint64_t UnloadedCount();
 
     /// Raises on bad bytes: every entry is checked here, so none can fail to read later.
     AssetBundle(std::string bytes, const std::string& name);
