@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/images/image_www.h"
 #include "content/resources/content_test.h"
 #include "platform/render/bitmap.h"
@@ -181,7 +183,9 @@ TEST_F(WwwImageTest, ALoadThatTricklesForeverEndsAtItsDeadline) {
     server.Serve("/fast", Png(1, 1));
     const auto fast = cache.GetResource(server.Url("/fast"), nullptr);
     const auto start = std::chrono::steady_clock::now();
-    RunUntil([&] { return fast->IsDone; });
+    // The fast load takes the slot of the first slow one to end; the other two end at about the same time.
+    RunUntil(
+        [&] { return fast->IsDone && std::ranges::all_of(slow, [](const auto& entry) { return entry->IsDone; }); });
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_TRUE(fast->IsSuccess());
     for (const auto& entry : slow) EXPECT_TRUE(entry->IsDone && !entry->IsSuccess()) << entry->ErrorText;
