@@ -70,6 +70,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve("/silent", Reply{.held = true});
     server.Serve("/stalls", Reply{.body = "0123456789", .holdAfter = 0});
     server.Serve("/to-file", Reply{.status = 302, .headers = {"Location: file:///etc/passwd"}});
+    server.Serve("/to-unknown", Reply{.status = 302, .headers = {"Location: unknown://host/"}});
     server.Serve("/long-line", Reply{.body = "0123456789", .headers = {"X-Padding: " + std::string(200'000, 'p')}});
     server.Serve("/two-lengths", Reply{.body = "0123456789", .headers = {"Content-Length: 5"}});
     server.Serve("/length-list", Reply{.body = "0123456789", .headers = {"Content-Length: 10, 5"}});
@@ -91,6 +92,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = server.Url("/stalls"), .stallTimeout = 30ms}, HttpFailure::Timeout},
         {{.url = "file:///etc/passwd"}, HttpFailure::Other},
         {{.url = server.Url("/to-file")}, HttpFailure::Other},
+        {{.url = server.Url("/to-unknown")}, HttpFailure::Other},
         {{.url = server.Url("/long-line")}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/two-lengths")}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/length-list"), .method = HttpMethod::Head}, HttpFailure::BrokenResponse},
@@ -114,6 +116,24 @@ TEST_F(WebTest, AReplyThatEndsInsideItsHeadIsBroken) {
         head = {};
         EXPECT_EQ(FailureOf({.url = paced.Url("/cut"), .method = method}), HttpFailure::BrokenResponse);
         EXPECT_EQ(head.status, 0) << "no head was delivered";
+    }
+}
+
+// libcurl refuses these as it refuses a redirect to a scheme that it does not follow, which the first address did
+// not choose, so that they would fail as neither.
+TEST_F(WebTest, AReplyInNoVersionOfHttpThatIsSpokenIsBroken) {
+    Testing::PacedHttpServer paced;
+    const std::pair<std::string, std::string> replies[] = {
+        {"/no-status-line", "a reply of HTTP/0.9 has no head\n"},
+        {"/other-version", "HTTP/1.2 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {"/other-protocol", "RTSP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {"/moved", "HTTP/1.1 302 Found\r\nLocation: /no-status-line\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const auto& [path, reply] : replies) {
+        paced.Serve(path, [reply](Testing::PacedHttpServer::Connection& connection) { connection.Send(reply); });
+    }
+    for (const auto& [path, reply] : replies) {
+        EXPECT_EQ(FailureOf({.url = paced.Url(path)}), HttpFailure::BrokenResponse) << path;
     }
 }
 
