@@ -105,7 +105,8 @@ public:
         // A part of a file of another length is a part of another file, wherever it starts.
         if (partial && fetch_.length && head.rangeTotal >= 0 && head.rangeTotal != *fetch_.length)
             RefuseAnotherFile(head.rangeTotal);
-        if (head.status == kWholeContent || (partial && head.rangeStart == 0)) {
+        whole_ = head.status == kWholeContent;
+        if (whole_ || (partial && head.rangeStart == 0)) {
             size_ = 0;
         } else if (!partial || head.rangeStart != size_) {
             // A server that misplaces the range would misplace it on every try: the next one asks for the whole file.
@@ -115,7 +116,7 @@ public:
         }
         if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
         // And a whole file of another length is another file.
-        if (head.status == kWholeContent && fetch_.length && declaredEnd_ && *declaredEnd_ != *fetch_.length)
+        if (whole_ && fetch_.length && declaredEnd_ && *declaredEnd_ != *fetch_.length)
             RefuseAnotherFile(*declaredEnd_);
         // A server may answer an open range with a part of it, and name the whole length.
         if (partial && head.rangeTotal >= 0) namedLength_ = head.rangeTotal;
@@ -161,6 +162,8 @@ public:
             Engine::Files::SyncFolder(Engine::Paths::FolderOf(fetch_.path));
             return;
         }
+        // A whole reply that has ended short is all of another file, which no later try may resume.
+        if (whole_ && size_ != fetch_.length) Discard();
         file_->Close();
         if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
     }
@@ -215,6 +218,7 @@ private:
     std::optional<Engine::File> file_;
     std::optional<Engine::ReplacementFile> replacement_;
     bool refusedAtHead_ = false;
+    bool whole_ = false;  ///< The reply is of the whole file, not of a part.
 };
 
 }  // namespace

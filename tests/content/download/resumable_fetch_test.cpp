@@ -88,8 +88,10 @@ TEST(ResumableFetch, AResumeThatTheServerAnswersWronglyMakesTheNextTryStartOver)
          .status = 206,
          .headers = {"Content-Range: bytes 0-31/40"},
          .honorsRange = false},
-        // A shorter file whole: its bytes, resumed with the rest of the expected one, would make 32 bytes too.
+        // A shorter file whole, its length declared or not: its bytes, resumed with the rest of the expected one,
+        // would make 32 bytes too.
         {.body = std::string(24, 'x'), .honorsRange = false},
+        {.body = std::string(24, 'x'), .honorsRange = false, .declaresLength = false},
     };
     Testing::HttpServer server;
     Engine::HttpSession session;
