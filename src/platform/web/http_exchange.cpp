@@ -310,10 +310,13 @@ void HttpExchange::CheckRedirect() const {
     char* current = nullptr;
     curl_header* location = nullptr;
     if (curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current ||
-        curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK || !*location->value) {
-        return;  // libcurl follows no empty name either.
+        curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
+        return;
     }
-    const std::string target = RedirectTarget(current, location->value);
+    // As libcurl takes it, which follows no empty name; its header records may keep the line's end in one.
+    const std::string name(Strings::Trim(location->value));
+    if (name.empty()) return;
+    const std::string target = RedirectTarget(current, name.c_str());
     if (target.empty()) throw HttpError(HttpFailure::Other, "a redirect names an address that cannot be read");
     if (IsSecure(current) && !IsSecure(target))
         throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");

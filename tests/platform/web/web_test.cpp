@@ -62,6 +62,10 @@ TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothi
     EXPECT_EQ(std::tuple(head.status, head.rangeStart, body), std::tuple(206, 4, "456789"));
     Perform({.url = server.Url("/packed")});
     EXPECT_EQ(body, packed);
+    // A redirect that names no address is the reply itself.
+    server.Serve("/nowhere", Reply{.body = "here", .status = 302, .headers = {"Location: "}});
+    Perform({.url = server.Url("/nowhere")});
+    EXPECT_EQ(std::tuple(head.status, body), std::tuple(302, "here"));
     EXPECT_EQ(server.Requests().back().connection, 1);
 }
 
