@@ -18,6 +18,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
+constexpr int kFirstFinalStatus = 200;
 constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
@@ -84,7 +85,6 @@ bool EndsHead(std::string_view line) {
 
 /// A head that another follows: an interim reply, or a redirect, which libcurl follows.
 bool IsPassing(CURL* handle, int status) {
-    constexpr int kFirstFinalStatus = 200;
     curl_header* location = nullptr;
     return status < kFirstFinalStatus ||
            (status >= kFirstRedirectStatus && status < kFirstErrorStatus &&
@@ -265,6 +265,9 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
             if (exchange.lengthLines_ > kMostLengthLines) throw LengthInDoubt();
         }
         if (!ends) return;
+        // An interim head has no body, and libcurl walks every line of the request to find one of its lengths: judged
+        // at each of a head bound's worth of interim heads, they would cost the square of their number.
+        if (exchange.Status() < kFirstFinalStatus) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.

@@ -9,6 +9,7 @@
 #include "support/http_server.h"
 #include "support/nginx.h"
 #include "support/paced_http_server.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -139,6 +140,30 @@ TEST_F(WebTest, AReplyInNoVersionOfHttpThatIsSpokenIsBroken) {
     for (const auto& [path, reply] : replies) {
         EXPECT_EQ(FailureOf({.url = paced.Url(path)}), HttpFailure::BrokenResponse) << path;
     }
+}
+
+// libcurl keeps the lines of every head of a request, and walks them all to find one: a head bound's worth of
+// interim heads, each judged so, would cost the square of their number.
+TEST_F(WebTest, InterimHeadsCostAboutWhatOneHeadOfAsManyLinesCosts) {
+    const auto repeated = [](std::string start, std::string_view piece, std::string_view end) {
+        while (start.size() < 250'000) start += piece;
+        return start.append(end);
+    };
+    Testing::PacedHttpServer paced;
+    const std::string one = repeated("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n", "a:\r\n", "\r\nok");
+    const std::string interim = repeated("", "HTTP/1.1 100 Continue\r\na:\r\nb:\r\nc:\r\nd:\r\n\r\n",
+                                         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    for (const auto& [path, reply] : {std::pair("/one", one), std::pair("/interim", interim)}) {
+        paced.Serve(path, [reply](Testing::PacedHttpServer::Connection& connection) { connection.Send(reply); });
+    }
+    const auto secondsFor = [&](const char* path) {
+        const double start = Testing::ThreadSeconds();
+        Perform({.url = paced.Url(path)});
+        EXPECT_EQ(body, "ok") << path;
+        return Testing::ThreadSeconds() - start;
+    };
+    const double oneHead = secondsFor("/one");
+    EXPECT_LT(secondsFor("/interim"), 3 * oneHead + 0.02);
 }
 
 TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
