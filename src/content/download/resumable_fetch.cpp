@@ -102,14 +102,11 @@ public:
 
     void Begin(const Engine::HttpResponseHead& head) {
         const bool partial = head.status == kPartialContent;
-        // A part of a file of another length is a part of another file, wherever it starts: added to the bytes on
-        // disk, or taken from the start, it would make a file of the expected length that is neither.
-        if (partial && fetch_.length && head.rangeTotal >= 0 && head.rangeTotal != *fetch_.length) {
-            declaredEnd_ = head.rangeTotal;
-            DiscardAtHead();
-            throw WrongLength();
-        }
-        if (head.status == kWholeContent || (partial && head.rangeStart == 0)) {
+        // A part of a file of another length is a part of another file, wherever it starts.
+        if (partial && fetch_.length && head.rangeTotal >= 0 && head.rangeTotal != *fetch_.length)
+            RefuseAnotherFile(head.rangeTotal);
+        whole_ = head.status == kWholeContent;
+        if (whole_ || (partial && head.rangeStart == 0)) {
             size_ = 0;
         } else if (!partial || head.rangeStart != size_) {
             // A server that misplaces the range would misplace it on every try: the next one asks for the whole file.
@@ -118,6 +115,9 @@ public:
                             fmt::format("the reply with status {} does not start at byte {}", head.status, size_));
         }
         if (head.contentLength >= 0) declaredEnd_ = size_ + head.contentLength;
+        // And a whole file of another length is another file.
+        if (whole_ && fetch_.length && declaredEnd_ && *declaredEnd_ != *fetch_.length)
+            RefuseAnotherFile(*declaredEnd_);
         // A server may answer an open range with a part of it, and name the whole length.
         if (partial && head.rangeTotal >= 0) namedLength_ = head.rangeTotal;
         CheckLength(declaredEnd_.value_or(size_));
@@ -162,6 +162,8 @@ public:
             Engine::Files::SyncFolder(Engine::Paths::FolderOf(fetch_.path));
             return;
         }
+        // A whole reply that has ended short is all of another file, which no later try may resume.
+        if (whole_ && size_ != fetch_.length) Discard();
         file_->Close();
         if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
     }
@@ -187,6 +189,14 @@ public:
     }
 
 private:
+    /// For a reply of another file than the expected one: added to the bytes on disk, or taken from the start and
+    /// resumed with the rest of the expected file, it would make a file of the expected length that is neither.
+    [[noreturn]] void RefuseAnotherFile(std::int64_t length) {
+        declaredEnd_ = length;
+        DiscardAtHead();
+        throw WrongLength();
+    }
+
     /// A file that would end past `end`, as its head declares or as its bytes show, is another file than the
     /// expected one, or one without end: none of it is worth resuming.
     void CheckLength(std::int64_t end) {
@@ -208,6 +218,7 @@ private:
     std::optional<Engine::File> file_;
     std::optional<Engine::ReplacementFile> replacement_;
     bool refusedAtHead_ = false;
+    bool whole_ = false;  ///< The reply is of the whole file, not of a part.
 };
 
 }  // namespace

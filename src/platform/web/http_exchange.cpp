@@ -1,7 +1,6 @@
 #include "platform/web/http_exchange.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -19,6 +18,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
+constexpr int kFirstFinalStatus = 200;
 constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
@@ -36,34 +36,33 @@ std::string Canonical(const std::string& url) {
     return text;
 }
 
-bool IsSecure(std::string_view url) {
-    constexpr std::string_view kScheme = "https://";
-    return url.size() >= kScheme.size() &&
-           std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+/// Whether the address, written out in full, is of `scheme`.
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    const std::size_t end = url.find("://");
+    return end != url.npos && Strings::EqualsIgnoringCase(url.substr(0, end), scheme);
 }
 
-/// Whether a redirect's head, of a request to an https address, names a plain one. libcurl follows the schemes that
-/// the first address allows, so that an address that a redirect has taken to https may be left for plain http by the
-/// next. The name is resolved against the address as libcurl resolves it; one that it cannot read is libcurl's to
-/// refuse.
-bool LeavesHttps(CURL* handle) {
-    char* current = nullptr;
-    curl_header* location = nullptr;
-    if (curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current || !IsSecure(current) ||
-        curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
-        return false;
-    }
+bool IsSecure(std::string_view url) {
+    return HasScheme(url, "https");
+}
+
+bool IsSpoken(std::string_view url) {
+    return HasScheme(url, "http") || IsSecure(url);
+}
+
+/// The address that a redirect's head names, resolved against the current one as libcurl resolves it, and read with
+/// any scheme; empty when it cannot be read so.
+std::string RedirectTarget(const char* current, const char* location) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> target(curl_url(), curl_url_cleanup);
-    char* scheme = nullptr;
-    constexpr unsigned kAsLibcurlFollows = CURLU_URLENCODE | CURLU_ALLOW_SPACE;
+    char* text = nullptr;
+    constexpr unsigned kAsLibcurlFollows = CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME;
     if (!target || curl_url_set(target.get(), CURLUPART_URL, current, 0) != CURLUE_OK ||
-        curl_url_set(target.get(), CURLUPART_URL, location->value, kAsLibcurlFollows) != CURLUE_OK ||
-        curl_url_get(target.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
-        return false;
+        curl_url_set(target.get(), CURLUPART_URL, location, kAsLibcurlFollows) != CURLUE_OK ||
+        curl_url_get(target.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+        return {};
     }
-    const std::unique_ptr<char, void (*)(void*)> owned(scheme, curl_free);
-    return !Strings::EqualsIgnoringCase(scheme, "https");
+    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    return text;
 }
 
 /// More lines than this that give a head's length make it broken, however alike they are.
@@ -86,7 +85,6 @@ bool EndsHead(std::string_view line) {
 
 /// A head that another follows: an interim reply, or a redirect, which libcurl follows.
 bool IsPassing(CURL* handle, int status) {
-    constexpr int kFirstFinalStatus = 200;
     curl_header* location = nullptr;
     return status < kFirstFinalStatus ||
            (status >= kFirstRedirectStatus && status < kFirstErrorStatus &&
@@ -231,10 +229,12 @@ void HttpExchange::CheckHeadLength() const {
 
 void HttpExchange::Finish(CURLcode result) {
     if (receiverError_) std::rethrow_exception(receiverError_);
-    // Once a head has come, only its redirect can name a scheme that is not followed. Away from https, that fails as
-    // a refused connection does.
-    if (result == CURLE_UNSUPPORTED_PROTOCOL && secure_ && headBytes_ > 0)
-        throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
+    // Every redirect to a scheme that is not followed has been refused at its head, so for an address that is spoken
+    // libcurl refuses only the reply's first line: HTTP/0.9, which has none, or a version that it does not speak.
+    if (result == CURLE_UNSUPPORTED_PROTOCOL && IsSpoken(url_)) {
+        throw HttpError(HttpFailure::BrokenResponse,
+                        fmt::format("the reply does not start as HTTP/1 or HTTP/2 does: {}", errorText_));
+    }
     // libcurl fails a head line past its own bound as though memory had run out.
     if (result == CURLE_OUT_OF_MEMORY && !headDelivered_) {
         throw HttpError(HttpFailure::BrokenResponse,
@@ -265,12 +265,14 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
             if (exchange.lengthLines_ > kMostLengthLines) throw LengthInDoubt();
         }
         if (!ends) return;
+        // An interim head has no body, and libcurl walks every line of the request to find one of its lengths: judged
+        // at each of a head bound's worth of interim heads, they would cost the square of their number.
+        if (exchange.Status() < kFirstFinalStatus) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
         if (!IsPassing(exchange.Handle(), exchange.Status())) return exchange.DeliverHead();
-        if (exchange.Status() >= kFirstRedirectStatus && LeavesHttps(exchange.Handle()))
-            throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
+        if (exchange.Status() >= kFirstRedirectStatus) exchange.CheckRedirect();
     });
 }
 
@@ -302,6 +304,28 @@ int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, cur
     exchange.Moved(sent - exchange.bytesSent_);
     exchange.bytesSent_ = sent;
     return 0;
+}
+
+// libcurl follows the schemes that the first address allows, so that an address that a redirect has taken to https
+// could be left for plain http by the next; and it would fail a scheme that it does not follow as it fails a reply that
+// it cannot read. So each redirect is judged here, as its head ends.
+void HttpExchange::CheckRedirect() const {
+    char* current = nullptr;
+    curl_header* location = nullptr;
+    if (curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current ||
+        curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
+        return;
+    }
+    // As libcurl takes it, which follows no empty name; its header records may keep the line's end in one.
+    const std::string name(Strings::Trim(location->value));
+    if (name.empty()) return;
+    const std::string target = RedirectTarget(current, name.c_str());
+    if (target.empty()) throw HttpError(HttpFailure::Other, "a redirect names an address that cannot be read");
+    if (IsSecure(current) && !IsSecure(target))
+        throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");
+    if (!IsSpoken(target))
+        throw HttpError(HttpFailure::Other,
+                        fmt::format("refused a redirect to {}", target.substr(0, target.find(':'))));
 }
 
 void HttpExchange::DeliverHead() {

@@ -37,6 +37,8 @@ private:
     void Moved(std::int64_t bytes);
     void CheckBodyLength(std::int64_t length) const;
     void CheckHeadLength() const;
+    /// Throws for a redirect, of a head that has ended, that is not to be followed.
+    void CheckRedirect() const;
     void DeliverHead();
     int Status() const;
     HttpFailure Classify(CURLcode result) const;

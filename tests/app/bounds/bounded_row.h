@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/thread_time.h"
+
 namespace Testing {
 
 /// What a row may take at the most while a hostile peer or file does its worst. Memory is the growth of the test
@@ -47,9 +49,5 @@ struct Allowance {
     double timeFactor = 1;
 };
 Allowance BuildAllowance();
-
-/// The processor time that this thread has taken, in seconds. Growth in time is measured so, since the load of other
-/// processes on the machine lengthens the time on the clock, and a test that tells linear from quadratic by it fails.
-double ThreadSeconds();
 
 }  // namespace Testing

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <time.h>
 
 #include "app/bounds/bounded_row.h"
 
@@ -92,12 +91,6 @@ Allowance BuildAllowance() {
     allowance.timeFactor *= 20;
 #endif
     return allowance;
-}
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace Testing

@@ -9,6 +9,7 @@
 #include "support/http_server.h"
 #include "support/nginx.h"
 #include "support/paced_http_server.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -62,6 +63,10 @@ TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothi
     EXPECT_EQ(std::tuple(head.status, head.rangeStart, body), std::tuple(206, 4, "456789"));
     Perform({.url = server.Url("/packed")});
     EXPECT_EQ(body, packed);
+    // A redirect that names no address is the reply itself.
+    server.Serve("/nowhere", Reply{.body = "here", .status = 302, .headers = {"Location: "}});
+    Perform({.url = server.Url("/nowhere")});
+    EXPECT_EQ(std::tuple(head.status, body), std::tuple(302, "here"));
     EXPECT_EQ(server.Requests().back().connection, 1);
 }
 
@@ -70,6 +75,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
     server.Serve("/silent", Reply{.held = true});
     server.Serve("/stalls", Reply{.body = "0123456789", .holdAfter = 0});
     server.Serve("/to-file", Reply{.status = 302, .headers = {"Location: file:///etc/passwd"}});
+    server.Serve("/to-unknown", Reply{.status = 302, .headers = {"Location: unknown://host/"}});
     server.Serve("/long-line", Reply{.body = "0123456789", .headers = {"X-Padding: " + std::string(200'000, 'p')}});
     server.Serve("/two-lengths", Reply{.body = "0123456789", .headers = {"Content-Length: 5"}});
     server.Serve("/length-list", Reply{.body = "0123456789", .headers = {"Content-Length: 10, 5"}});
@@ -91,6 +97,7 @@ TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
         {{.url = server.Url("/stalls"), .stallTimeout = 30ms}, HttpFailure::Timeout},
         {{.url = "file:///etc/passwd"}, HttpFailure::Other},
         {{.url = server.Url("/to-file")}, HttpFailure::Other},
+        {{.url = server.Url("/to-unknown")}, HttpFailure::Other},
         {{.url = server.Url("/long-line")}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/two-lengths")}, HttpFailure::BrokenResponse},
         {{.url = server.Url("/length-list"), .method = HttpMethod::Head}, HttpFailure::BrokenResponse},
@@ -115,6 +122,48 @@ TEST_F(WebTest, AReplyThatEndsInsideItsHeadIsBroken) {
         EXPECT_EQ(FailureOf({.url = paced.Url("/cut"), .method = method}), HttpFailure::BrokenResponse);
         EXPECT_EQ(head.status, 0) << "no head was delivered";
     }
+}
+
+// libcurl refuses these as it refuses a redirect to a scheme that it does not follow, which the first address did
+// not choose, so that they would fail as neither.
+TEST_F(WebTest, AReplyInNoVersionOfHttpThatIsSpokenIsBroken) {
+    Testing::PacedHttpServer paced;
+    const std::pair<std::string, std::string> replies[] = {
+        {"/no-status-line", "a reply of HTTP/0.9 has no head\n"},
+        {"/other-version", "HTTP/1.2 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {"/other-protocol", "RTSP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {"/moved", "HTTP/1.1 302 Found\r\nLocation: /no-status-line\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const auto& [path, reply] : replies) {
+        paced.Serve(path, [reply](Testing::PacedHttpServer::Connection& connection) { connection.Send(reply); });
+    }
+    for (const auto& [path, reply] : replies) {
+        EXPECT_EQ(FailureOf({.url = paced.Url(path)}), HttpFailure::BrokenResponse) << path;
+    }
+}
+
+// libcurl keeps the lines of every head of a request, and walks them all to find one: a head bound's worth of
+// interim heads, each judged so, would cost the square of their number.
+TEST_F(WebTest, InterimHeadsCostAboutWhatOneHeadOfAsManyLinesCosts) {
+    const auto repeated = [](std::string start, std::string_view piece, std::string_view end) {
+        while (start.size() < 250'000) start += piece;
+        return start.append(end);
+    };
+    Testing::PacedHttpServer paced;
+    const std::string one = repeated("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n", "a:\r\n", "\r\nok");
+    const std::string interim = repeated("", "HTTP/1.1 100 Continue\r\na:\r\nb:\r\nc:\r\nd:\r\n\r\n",
+                                         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    for (const auto& [path, reply] : {std::pair("/one", one), std::pair("/interim", interim)}) {
+        paced.Serve(path, [reply](Testing::PacedHttpServer::Connection& connection) { connection.Send(reply); });
+    }
+    const auto secondsFor = [&](const char* path) {
+        const double start = Testing::ThreadSeconds();
+        Perform({.url = paced.Url(path)});
+        EXPECT_EQ(body, "ok") << path;
+        return Testing::ThreadSeconds() - start;
+    };
+    const double oneHead = secondsFor("/one");
+    EXPECT_LT(secondsFor("/interim"), 3 * oneHead + 0.02);
 }
 
 TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
