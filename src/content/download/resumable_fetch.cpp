@@ -163,7 +163,7 @@ public:
             return;
         }
         // A whole reply that has ended short is all of another file, which no later try may resume.
-        if (whole_ && size_ != fetch_.length) Discard();
+        if (whole_ && fetch_.length && size_ != *fetch_.length) Discard();
         file_->Close();
         if (fetch_.length && size_ != *fetch_.length) throw WrongLength();
     }
