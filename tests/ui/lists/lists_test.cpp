@@ -1,5 +1,6 @@
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/graphics/image.h"
+#include "support/memory_mappings.h"
 #include "support/picture.h"
 #include "support/ui_builder.h"
 #include "support/ui_test.h"
@@ -15,6 +16,12 @@ namespace {
 using namespace Engine;
 using namespace Framework;
 using Testing::AddRect;
+
+/// Why the test of tens of thousands of a tree's roots skips where shrinking a mapping loses what follows it (see
+/// memory_mappings.h).
+constexpr const char* kManyRootsNeedShrinkingMappings =
+    "shrinking a memory mapping here destroys the memory after it, as qemu-user does with QEMU_RESERVED_VA, and "
+    "the registry references of tens of thousands of roots make the Lua heap shrink its large blocks";
 
 /// A view of 200 by 300 at the bottom left of the screen.
 struct ListsTest : Testing::UiTest<Bindings::Ui> {
@@ -179,9 +186,9 @@ TEST_F(ListsTest, ATreeCutsTheLineThatIsHalfOpen) {
 // through, 15.
 TEST_F(ListsTest, ATreeOpensTheListedRootsInTimeThatGrowsWithThem) {
     Lua(R"lua(
-        local tree = Framework.TreeLoop.Get(view)
+        tree = Framework.TreeLoop.Get(view)
         tree:Init(1, function() end, nil, function() end)
-        local function useRoots(count)
+        function useRoots(count)
             local roots = {}
             for i = 1, count do
                 roots[i] = {rootType = 0, rootIndex = i, rootLength = 40, childNodeType = 1, childNodeLength = 30,
@@ -199,7 +206,10 @@ TEST_F(ListsTest, ATreeOpensTheListedRootsInTimeThatGrowsWithThem) {
         equal(ratios(), {0, -1, 0, -1, 0})
         tree:ExpandOnly{4}
         equal(ratios(), {0, 0, 0, 0, 1})
+    )lua");
 
+    if (!Testing::ShrinkingAMappingSparesWhatFollows()) GTEST_SKIP() << kManyRootsNeedShrinkingMappings;
+    Lua(R"lua(
         local function secondsToOpen(count)
             useRoots(count)
             local listed = {}
