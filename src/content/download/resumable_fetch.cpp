@@ -250,6 +250,16 @@ void DeleteUnclaimed(const std::string& folder) {
     claims.DeleteUnheld(end == std::string::npos ? folder : folder.substr(0, end + 1));
 }
 
+void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    for (const std::string& path : paths) {
+        const std::string key = ClaimKey(path);
+        if (claims.Holds(key) || claims.HoldsAnyUnder(key)) throw PathClaim::BeingWritten(path);
+    }
+    action();
+}
+
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {
     if (fetch.length > fetch.maxLength) throw TooLong(fetch.maxLength);
     const std::int64_t onDisk = Engine::Files::SizeOf(fetch.path).value_or(0);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "platform/diagnostics/error.h"
 #include "platform/web/http.h"
@@ -44,6 +45,11 @@ private:
 /// Deletes `folder` with what it holds, but for the files that downloads hold and the folders on their way: a clean-up
 /// of one download's folder leaves another's download in it alone.
 void DeleteUnclaimed(const std::string& folder);
+
+/// Runs `action` while no download can take a claim, once none holds a file at or below any of `paths`; throws
+/// `PathClaim::BeingWritten` where one does. For a change of those places, which would take a download's file away
+/// under it.
+void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action);
 
 struct ResumableFetch {
     std::string url;

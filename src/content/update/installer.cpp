@@ -143,6 +143,8 @@ void Installer::PutInPlace() {
     std::vector<std::string> places = contentPlaces;
     for (const auto& [name, text] : job_.records) places.push_back(name);
     places.emplace_back(HotUpdateDefs::kLocalCacheVersionDataFile);
+    std::vector<std::string> livePlaces;
+    for (const std::string& place : places) livePlaces.push_back(Engine::Paths::Join(job_.layout.root, place));
 
     cacheList_.Commit(change, job_.listVersion, job_.bringsVersion, [&](const std::string& list) {
         cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, list);
@@ -150,7 +152,11 @@ void Installer::PutInPlace() {
         cache_.Sync();
         Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
         // The records last, so that the version on disk is the claim that all else is there.
-        versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
+        versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] {
+            // A download's file that the switch moved aside would be deleted with the install folder, while the
+            // download went on into it and ended well.
+            Download::WhileUnclaimed(livePlaces, [&] { cacheSwitch.Switch(places); });
+        });
     });
 }
 

@@ -527,6 +527,38 @@ TEST_F(HotUpdate, AScriptsDownloadsIntoTheUpdatesFolderOutlastTheUpdate) {
     for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(device.Cache(name)) == body) << name;
 }
 
+// A script downloads into a file of the cache that the install would replace: where the update's file goes, inside
+// a folder that the update's file replaces, or as a file where the update's folder goes. The install fails and leaves
+// the download to end well, where it lost the file that the download was writing and the download still succeeded;
+// once the download has ended, a retry installs.
+TEST_F(HotUpdate, AnInstallLeavesAFileThatAScriptIsDownloadingAlone) {
+    const std::string body = Testing::NoiseBytes(3000, 6);
+    for (const std::string name : {"video/intro #1.mp4", "empty.txt/inner", "video"}) {
+        SCOPED_TRACE(name);
+        const Device fresh;
+        server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+        UpdatingClient client(fresh, server);
+        client.Lua("versions:LoadLocalVersionCode()");
+        Files::CreateFoldersAbove(fresh.Cache(name));
+        client.Lua(fmt::format(R"lua(
+            download = Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000)
+            download:DownLoad()
+        )lua",
+                               fresh.Cache(name)));
+        ASSERT_TRUE(server.AwaitRequests("/held", 2));
+        EXPECT_EQ(client.Update(), 13);
+        server.Release("/held");
+        client.Lua(R"lua(
+            waitUntil(function() return download.Status ~= 0 end)
+            equal({download.Status, download.Error}, {1, nil})
+        )lua");
+        EXPECT_TRUE(Files::ReadIfPresent(fresh.Cache(name)) == body);
+        Files::DeleteTree(fresh.Cache(name.substr(0, name.find('/'))));
+        EXPECT_EQ(client.Retry(), 15);
+        ExpectInstalled(fresh);
+    }
+}
+
 // A script's store of the version or of the cache list, killed at any step, leaves the old record or the new whole.
 TEST_F(HotUpdate, AScriptsStoreOfARecordKilledAtAnyStepLeavesOneWholeRecord) {
     UpdatingClient client(device, server);
