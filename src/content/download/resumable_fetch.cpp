@@ -70,6 +70,8 @@ struct Claims {
         return std::ranges::any_of(held, [&](const std::string& key) { return IsUnder(key, folderKey); });
     }
 
+    bool HoldsAtOrUnder(const std::string& key) const { return Holds(key) || HoldsAnyUnder(key); }
+
     /// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
     /// place for one is left in it. Links are deleted, never followed.
     void DeleteUnheld(const std::string& path) const {
@@ -229,18 +231,6 @@ Engine::Error PathClaim::BeingWritten(const std::string& path) {
     return Engine::Error("\"{}\" is being written by another download", path);
 }
 
-bool PathClaim::IsHeld(const std::string& path) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    return claims.Holds(ClaimKey(path));
-}
-
-bool PathClaim::IsAnyHeldUnder(const std::string& folder) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    return claims.HoldsAnyUnder(ClaimKey(folder));
-}
-
 void DeleteUnclaimed(const std::string& folder) {
     Claims& claims = TheClaims();
     // Held throughout, so that no download claims a file, or a place in a folder, that is about to go.
@@ -250,12 +240,20 @@ void DeleteUnclaimed(const std::string& folder) {
     claims.DeleteUnheld(end == std::string::npos ? folder : folder.substr(0, end + 1));
 }
 
+bool DeleteUnlessClaimed(const std::string& path) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    const std::string key = ClaimKey(path);
+    if (Engine::Files::IsFolder(path) ? claims.HoldsAnyUnder(key) : claims.Holds(key)) return false;
+    Engine::Files::DeleteTree(path);
+    return true;
+}
+
 void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action) {
     Claims& claims = TheClaims();
     const std::lock_guard lock(claims.mutex);
     for (const std::string& path : paths) {
-        const std::string key = ClaimKey(path);
-        if (claims.Holds(key) || claims.HoldsAnyUnder(key)) throw PathClaim::BeingWritten(path);
+        if (claims.HoldsAtOrUnder(ClaimKey(path))) throw PathClaim::BeingWritten(path);
     }
     action();
 }

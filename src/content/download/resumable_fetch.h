@@ -33,10 +33,6 @@ public:
 
     /// What a download meets where another holds its file, or a file in its way.
     static Engine::Error BeingWritten(const std::string& path);
-    /// Whether a download holds the file at `path`.
-    static bool IsHeld(const std::string& path);
-    /// Whether a download holds a file below `folder`, made yet or not.
-    static bool IsAnyHeldUnder(const std::string& folder);
 
 private:
     std::string key_;
@@ -45,6 +41,10 @@ private:
 /// Deletes `folder` with what it holds, but for the files that downloads hold and the folders on their way: a clean-up
 /// of one download's folder leaves another's download in it alone.
 void DeleteUnclaimed(const std::string& folder);
+
+/// Deletes the file, or the folder with what it holds, at `path`, unless a download holds that file or one below that
+/// folder, which is left as it is: false then. No download can claim it between the check and the deletion.
+bool DeleteUnlessClaimed(const std::string& path);
 
 /// Runs `action` while no download can take a claim, once none holds a file at or below any of `paths`; throws
 /// `PathClaim::BeingWritten` where one does. For a change of those places, which would take a download's file away
