@@ -559,6 +559,32 @@ TEST_F(HotUpdate, AnInstallLeavesAFileThatAScriptIsDownloadingAlone) {
     }
 }
 
+// A download of the update changes after its check and before the install reads it, as a script's download into it
+// would make it: the install fails and keeps the old version, where it placed the changed bytes under the new one.
+TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalled) {
+    for (const std::string name : {"video/intro #1.mp4", "2.zip"}) {
+        SCOPED_TRACE(name);
+        const Device fresh;
+        UpdatingClient client(fresh, server);
+        const std::string download = fresh.Cache("Temp/" + name);
+        Engine::Local<Engine::FileFaults>().SetRule([&, isInstalling = false, changed = false](
+                                                        std::string_view operation, const std::string& path) mutable {
+            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+            if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
+                Files::Write(download, name.ends_with(".zip") ? WriteZip({{"ui/main.data", "changed"}}) : "changed");
+            return 0;
+        });
+        EXPECT_EQ(client.Update(), 13);
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+        for (const auto& [file, bytes] : fresh.Files()) {
+            if (!file.starts_with("Temp/")) {
+                EXPECT_NE(bytes, "changed") << file;
+            }
+        }
+    }
+}
+
 // A script's store of the version or of the cache list, killed at any step, leaves the old record or the new whole.
 TEST_F(HotUpdate, AScriptsStoreOfARecordKilledAtAnyStepLeavesOneWholeRecord) {
     UpdatingClient client(device, server);
