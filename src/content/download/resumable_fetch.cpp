@@ -104,10 +104,13 @@ public:
 
     void Begin(const Engine::HttpResponseHead& head) {
         const bool partial = head.status == kPartialContent;
-        // A part of a file of another length is a part of another file, wherever it starts: added to the bytes on
-        // disk, or taken from the start, it would make a file of the expected length that is neither.
-        if (partial && fetch_.length && head.rangeTotal >= 0 && head.rangeTotal != *fetch_.length) {
-            declaredEnd_ = head.rangeTotal;
+        // A part of a file of another length is a part of another file, wherever it starts, and so is a whole file
+        // of another length: added to the bytes on disk, taken from the start, or resumed by the next try, it would
+        // make a file of the expected length that is neither.
+        const std::int64_t declaredTotal =
+            partial ? head.rangeTotal : (head.status == kWholeContent ? head.contentLength : -1);
+        if (fetch_.length && declaredTotal >= 0 && declaredTotal != *fetch_.length) {
+            declaredEnd_ = declaredTotal;
             DiscardAtHead();
             throw WrongLength();
         }

@@ -73,8 +73,8 @@ TEST(ResumableFetch, AReplyCutAtAnyByteFailsAndLeavesNoWrongByte) {
     }
 }
 
-// A server that misplaces the range, refuses one within the file or answers with a part of another file would do it
-// again and again: the bytes on disk go, and the next try asks for all.
+// A server that misplaces the range, refuses one within the file or answers with a part of another file, or with
+// another file whole, would do it again and again: the bytes on disk go, and the next try asks for all.
 TEST(ResumableFetch, AResumeThatTheServerAnswersWronglyMakesTheNextTryStartOver) {
     const Testing::Reply wrongReplies[] = {
         {.body = kBody.substr(4), .status = 206, .headers = {"Content-Range: bytes 4-31/32"}, .honorsRange = false},
@@ -88,6 +88,8 @@ TEST(ResumableFetch, AResumeThatTheServerAnswersWronglyMakesTheNextTryStartOver)
          .status = 206,
          .headers = {"Content-Range: bytes 0-31/40"},
          .honorsRange = false},
+        // A whole file that is shorter, whose end the next try would resume from.
+        {.body = std::string(24, 'x'), .honorsRange = false},
     };
     Testing::HttpServer server;
     Engine::HttpSession session;

@@ -431,10 +431,11 @@ TEST_F(HotUpdate, TheFirstProgressCountsWhatIsOnDiskWhateverTheRecordSays) {
 TEST_F(HotUpdate, AWrongLengthIsToldAsTheLengthExpectedAndTheLengthReceived) {
     const std::pair<Reply, std::string> cases[] = {
         {{.body = video, .cutAfter = 999}, "expected 1000 bytes, received 999"},
-        // Whole replies: a part would name the length of the server's file, and be refused at its head.
-        {{.body = video.substr(0, 999), .honorsRange = false}, "expected 1000 bytes, received 999"},
+        // A whole reply that does not declare its length.
         {{.body = video + "x", .honorsRange = false, .declaresLength = false}, "expected 1000 bytes, received 1001"},
-        // A reply that declares more than the manifest's length is refused at its head, whatever it then sends.
+        // A whole reply that declares another length than the manifest's is refused at its head, whatever it then
+        // sends.
+        {{.body = video.substr(0, 999), .honorsRange = false}, "expected 1000 bytes, the reply declares 999"},
         {{.body = video, .headers = {"Content-Length: 1001"}, .declaresLength = false},
          "expected 1000 bytes, the reply declares 1001"},
     };
