@@ -56,6 +56,8 @@ bool IsUnder(const std::string& key, const std::string& folderKey) {
 struct Claims {
     std::mutex mutex;
     std::set<std::string> held;
+    /// The places that a change is moving: no download may claim a file at or below one meanwhile.
+    std::multiset<std::string> barred;
 
     /// By its key, or as the file that another key names now: a hard link, or a name that the disk folds to the
     /// same file, is one file. A file that is not made yet has only its key.
@@ -71,6 +73,18 @@ struct Claims {
     }
 
     bool HoldsAtOrUnder(const std::string& key) const { return Holds(key) || HoldsAnyUnder(key); }
+
+    bool Bars(const std::string& key) const {
+        const auto identity = IdentityOf(key);
+        return std::ranges::any_of(barred, [&](const std::string& place) {
+            return key == place || IsUnder(key, place) || (identity && IdentityOf(place) == identity);
+        });
+    }
+
+    void Unbar(const std::vector<std::string>& keys) {
+        const std::lock_guard lock(mutex);
+        for (const std::string& key : keys) barred.erase(barred.find(key));
+    }
 
     /// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
     /// place for one is left in it. Links are deleted, never followed.
@@ -220,7 +234,7 @@ private:
 PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
     Claims& claims = TheClaims();
     const std::lock_guard lock(claims.mutex);
-    if (claims.Holds(key_)) throw BeingWritten(path);
+    if (claims.Holds(key_) || claims.Bars(key_)) throw BeingWritten(path);
     claims.held.insert(key_);
 }
 
@@ -252,13 +266,26 @@ bool DeleteUnlessClaimed(const std::string& path) {
     return true;
 }
 
+// The places are barred rather than the claims locked, so that a download that would start meanwhile fails at once,
+// and a clean-up goes on.
 void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action) {
     Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    for (const std::string& path : paths) {
-        if (claims.HoldsAtOrUnder(ClaimKey(path))) throw PathClaim::BeingWritten(path);
+    std::vector<std::string> keys;
+    for (const std::string& path : paths) keys.push_back(ClaimKey(path));
+    {
+        const std::lock_guard lock(claims.mutex);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (claims.HoldsAtOrUnder(keys[i])) throw PathClaim::BeingWritten(paths[i]);
+        }
+        claims.barred.insert(keys.begin(), keys.end());
     }
-    action();
+    try {
+        action();
+    } catch (...) {
+        claims.Unbar(keys);
+        throw;
+    }
+    claims.Unbar(keys);
 }
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {

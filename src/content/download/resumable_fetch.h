@@ -25,7 +25,8 @@ namespace Framework::Download {
 /// (hard links, or another case where the disk ignores case) are the same claim.
 class PathClaim {
 public:
-    /// Throws an `Engine::Error` while another holds the file, by whatever path it was named.
+    /// Throws an `Engine::Error` while another holds the file, by whatever path it was named, or a change of the
+    /// place where it lies is under way.
     explicit PathClaim(const std::string& path);
     PathClaim(const PathClaim&) = delete;
     PathClaim& operator=(const PathClaim&) = delete;
@@ -46,7 +47,7 @@ void DeleteUnclaimed(const std::string& folder);
 /// folder, which is left as it is: false then. No download can claim it between the check and the deletion.
 bool DeleteUnlessClaimed(const std::string& path);
 
-/// Runs `action` while no download can take a claim, once none holds a file at or below any of `paths`; throws
+/// Runs `action` once no download holds a file at or below any of `paths`, and while none can claim one there; throws
 /// `PathClaim::BeingWritten` where one does. For a change of those places, which would take a download's file away
 /// under it.
 void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action);
