@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -80,30 +81,53 @@ struct Claims {
             return key == place || IsUnder(key, place) || (identity && IdentityOf(place) == identity);
         });
     }
-
-    void Unbar(const std::vector<std::string>& keys) {
-        const std::lock_guard lock(mutex);
-        for (const std::string& key : keys) barred.erase(barred.find(key));
-    }
-
-    /// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
-    /// place for one is left in it. Links are deleted, never followed.
-    void DeleteUnheld(const std::string& path) const {
-        const std::string key = ClaimKey(path);
-        std::error_code error;
-        if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
-            if (!Holds(key)) Engine::Files::Delete(path);
-            return;
-        }
-        for (const std::string& name : Engine::Files::List(path)) DeleteUnheld(Engine::Paths::Join(path, name));
-        if (!HoldsAnyUnder(key)) Engine::Files::DeleteTree(path);
-    }
 };
 
 /// The process's, not a client's: the files are, and a claim may outlive the client whose download took it.
 Claims& TheClaims() {
     static Claims claims;
     return claims;
+}
+
+/// Runs `query` on the claims under their lock. Nothing but look-ups of the disk run under it, so that no file
+/// operation waits for the lock, nor the lock for one.
+template <class Query>
+auto Ask(const Query& query) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    return query(claims);
+}
+
+/// Keeps downloads from claiming a file at or below the places for as long as it lives.
+class Barring {
+public:
+    /// The caller holds the claims' lock.
+    explicit Barring(std::vector<std::string> keys) : keys_(std::move(keys)) {
+        TheClaims().barred.insert(keys_.begin(), keys_.end());
+    }
+    Barring(const Barring&) = delete;
+    Barring& operator=(const Barring&) = delete;
+    ~Barring() {
+        Ask([&](Claims& claims) {
+            for (const std::string& key : keys_) claims.barred.erase(claims.barred.find(key));
+        });
+    }
+
+private:
+    std::vector<std::string> keys_;
+};
+
+/// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
+/// place for one is left in it. Links are deleted, never followed. The caller bars the place.
+void DeleteUnheld(const std::string& path) {
+    const std::string key = ClaimKey(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+        if (!Ask([&](const Claims& claims) { return claims.Holds(key); })) Engine::Files::Delete(path);
+        return;
+    }
+    for (const std::string& name : Engine::Files::List(path)) DeleteUnheld(Engine::Paths::Join(path, name));
+    if (!Ask([&](const Claims& claims) { return claims.HoldsAnyUnder(key); })) Engine::Files::DeleteTree(path);
 }
 
 HttpError TooLong(std::int64_t maxLength) {
@@ -232,16 +256,14 @@ private:
 }  // namespace
 
 PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    if (claims.Holds(key_) || claims.Bars(key_)) throw BeingWritten(path);
-    claims.held.insert(key_);
+    Ask([&](Claims& claims) {
+        if (claims.Holds(key_) || claims.Bars(key_)) throw BeingWritten(path);
+        claims.held.insert(key_);
+    });
 }
 
 PathClaim::~PathClaim() {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    claims.held.erase(key_);
+    Ask([&](Claims& claims) { claims.held.erase(key_); });
 }
 
 Engine::Error PathClaim::BeingWritten(const std::string& path) {
@@ -249,19 +271,22 @@ Engine::Error PathClaim::BeingWritten(const std::string& path) {
 }
 
 void DeleteUnclaimed(const std::string& folder) {
-    Claims& claims = TheClaims();
-    // Held throughout, so that no download claims a file, or a place in a folder, that is about to go.
-    const std::lock_guard lock(claims.mutex);
     // With a trailing slash, the system would follow a link.
     const std::size_t end = folder.find_last_not_of('/');
-    claims.DeleteUnheld(end == std::string::npos ? folder : folder.substr(0, end + 1));
+    const std::string path = end == std::string::npos ? folder : folder.substr(0, end + 1);
+    // Barred throughout, so that no download claims a file, or a place in a folder, that is about to go.
+    const auto barring = Ask([&](const Claims&) { return std::make_unique<Barring>(std::vector{ClaimKey(path)}); });
+    DeleteUnheld(path);
 }
 
 bool DeleteUnlessClaimed(const std::string& path) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
+    const bool isFolder = Engine::Files::IsFolder(path);
     const std::string key = ClaimKey(path);
-    if (Engine::Files::IsFolder(path) ? claims.HoldsAnyUnder(key) : claims.Holds(key)) return false;
+    const auto barring = Ask([&](const Claims& claims) {
+        const bool isHeld = isFolder ? claims.HoldsAnyUnder(key) : claims.Holds(key);
+        return isHeld ? nullptr : std::make_unique<Barring>(std::vector{key});
+    });
+    if (!barring) return false;
     Engine::Files::DeleteTree(path);
     return true;
 }
@@ -269,23 +294,15 @@ bool DeleteUnlessClaimed(const std::string& path) {
 // The places are barred rather than the claims locked, so that a download that would start meanwhile fails at once,
 // and a clean-up goes on.
 void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action) {
-    Claims& claims = TheClaims();
     std::vector<std::string> keys;
     for (const std::string& path : paths) keys.push_back(ClaimKey(path));
-    {
-        const std::lock_guard lock(claims.mutex);
+    const auto barring = Ask([&](const Claims& claims) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (claims.HoldsAtOrUnder(keys[i])) throw PathClaim::BeingWritten(paths[i]);
         }
-        claims.barred.insert(keys.begin(), keys.end());
-    }
-    try {
-        action();
-    } catch (...) {
-        claims.Unbar(keys);
-        throw;
-    }
-    claims.Unbar(keys);
+        return std::make_unique<Barring>(std::move(keys));
+    });
+    action();
 }
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {

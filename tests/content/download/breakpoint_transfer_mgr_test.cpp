@@ -1,6 +1,7 @@
 #include "content/download/breakpoint_transfer_mgr.h"
 
 #include <future>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -30,23 +31,29 @@ TEST(TransferRecord, ProgressMovesTheTotalByTheDifferenceAndAPathOutsideTheTrans
     EXPECT_FALSE(record.GetDownloadFileInfo("c.zip"));
 }
 
-// A download claims the file from an earlier manifest at the moment that the transfer, whose MD5 for it has changed,
-// deletes it: the download finds the file gone when its claim is granted, or the file stays for as long as it holds
-// the claim. Checked and deleted one after the other, the claim was granted in between and the file deleted under it.
+// A download would claim the file from an earlier manifest at the moment that the transfer, whose MD5 for it has
+// changed, deletes it: the claim is refused, or granted with the file gone, or the file stays for as long as the claim
+// is held. Checked and deleted one after the other, the claim was granted in between and the file deleted under it.
 TEST(TransferRecord, AFileOfAnEarlierManifestIsNeverDeletedUnderADownloadsClaim) {
     const Testing::TempFolder folder;
     folder.Write("Temp/record", R"({"allFiles":[{"path":"a.zip","md5":"old","size":3,"receivedSize":3}]})");
     folder.Write("Temp/a.zip", "aaa");
     const std::string file = folder / "Temp/a.zip";
     std::promise<void> release;
-    std::future<std::pair<bool, bool>> download;
+    /// Whether the file was there as the claim was granted, and as it was let go; none for a claim refused.
+    std::future<std::optional<std::pair<bool, bool>>> download;
     Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
         if (operation == "delete" && path == file && !download.valid()) {
             download = std::async(std::launch::async, [&, released = release.get_future()] {
-                const Framework::Download::PathClaim claim(file);
+                std::optional<Framework::Download::PathClaim> claim;
+                try {
+                    claim.emplace(file);
+                } catch (const Engine::Error&) {
+                    return std::optional<std::pair<bool, bool>>();
+                }
                 const bool foundAtClaim = Engine::Files::IsFile(file);
                 released.wait();
-                return std::pair(foundAtClaim, Engine::Files::IsFile(file));
+                return std::optional(std::pair(foundAtClaim, Engine::Files::IsFile(file)));
             });
             // A claim that is granted meanwhile is granted before the deletion.
             download.wait_for(std::chrono::milliseconds(100));
@@ -57,8 +64,10 @@ TEST(TransferRecord, AFileOfAnEarlierManifestIsNeverDeletedUnderADownloadsClaim)
     Engine::Local<Engine::FileFaults>().SetRule({});
     release.set_value();
     ASSERT_TRUE(download.valid());
-    const auto [foundAtClaim, foundAtRelease] = download.get();
-    EXPECT_TRUE(!foundAtClaim || foundAtRelease);
+    if (const auto found = download.get()) {
+        const auto [foundAtClaim, foundAtRelease] = *found;
+        EXPECT_TRUE(!foundAtClaim || foundAtRelease);
+    }
 }
 
 }  // namespace
