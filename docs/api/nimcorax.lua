@@ -5942,7 +5942,8 @@ Framework.HotUpdate.ResponseVersionManifestData = {}
 ---@field remoteVerCode Framework.HotUpdate.BaseVersionData? # live read-only Null until the server has answered.
 Framework.HotUpdate.VersionMgr = {}
 
---- Deletes the records first, then the cache with the downloads in it. Any thread.
+--- Deletes the records first, then the cache with the downloads in it, but for the files that downloads are
+--- writing. Any thread.
 function Framework.HotUpdate.VersionMgr:DeleteAllLocal() end
 
 ---@return boolean

@@ -42,8 +42,7 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
         if (earlier != saved.end() && earlier->second->md5 != file.md5) {
             // Unless another download is writing it: the worker meets that one when it comes to the file.
             const std::string path = StoragePath(file.path);
-            if (Engine::Files::IsFile(path) && !PathClaim::IsHeld(path))
-                LogFileError([&] { Engine::Files::Delete(path); });
+            if (Engine::Files::IsFile(path)) LogFileError([&] { DeleteUnlessClaimed(path); });
         } else {
             // The record is saved now and then, so the file may hold more; and the worker goes by the file.
             entry.receivedSize = ReceivedOnDisk(file);

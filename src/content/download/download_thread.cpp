@@ -58,6 +58,10 @@ void LogFailure(const std::exception& error) {
     }
 }
 
+void DeleteInTheWay(const std::string& path) {
+    if (!DeleteUnlessClaimed(path)) throw PathClaim::BeingWritten(path);
+}
+
 /// Deletes what the transfer of another manifest left under `root` in the way of this file: a file where one of its
 /// folders goes, or a folder where it goes. A manifest holds no such pair, so neither is this transfer's own. What
 /// another download is writing there stays, and fails this one.
@@ -66,15 +70,12 @@ void ClearTheWay(const std::string& root, std::string_view file) {
     for (std::size_t slash = place.find('/'); slash != std::string::npos; slash = place.find('/', slash + 1)) {
         const std::string above = Engine::Paths::Join(root, place.substr(0, slash));
         if (!Engine::Files::IsFolder(above)) {
-            if (PathClaim::IsHeld(above)) throw PathClaim::BeingWritten(above);
-            Engine::Files::Delete(above);
+            DeleteInTheWay(above);
             break;
         }
     }
     const std::string target = Engine::Paths::Join(root, place);
-    if (!Engine::Files::IsFolder(target)) return;
-    if (PathClaim::IsAnyHeldUnder(target)) throw PathClaim::BeingWritten(target);
-    Engine::Files::DeleteTree(target);
+    if (Engine::Files::IsFolder(target)) DeleteInTheWay(target);
 }
 
 void Pause(std::chrono::milliseconds duration, const std::stop_token& stop) {

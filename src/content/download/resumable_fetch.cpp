@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -56,6 +57,8 @@ bool IsUnder(const std::string& key, const std::string& folderKey) {
 struct Claims {
     std::mutex mutex;
     std::set<std::string> held;
+    /// The places that a change is moving: no download may claim a file at or below one meanwhile.
+    std::multiset<std::string> barred;
 
     /// By its key, or as the file that another key names now: a hard link, or a name that the disk folds to the
     /// same file, is one file. A file that is not made yet has only its key.
@@ -70,17 +73,13 @@ struct Claims {
         return std::ranges::any_of(held, [&](const std::string& key) { return IsUnder(key, folderKey); });
     }
 
-    /// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
-    /// place for one is left in it. Links are deleted, never followed.
-    void DeleteUnheld(const std::string& path) const {
-        const std::string key = ClaimKey(path);
-        std::error_code error;
-        if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
-            if (!Holds(key)) Engine::Files::Delete(path);
-            return;
-        }
-        for (const std::string& name : Engine::Files::List(path)) DeleteUnheld(Engine::Paths::Join(path, name));
-        if (!HoldsAnyUnder(key)) Engine::Files::DeleteTree(path);
+    bool HoldsAtOrUnder(const std::string& key) const { return Holds(key) || HoldsAnyUnder(key); }
+
+    bool Bars(const std::string& key) const {
+        const auto identity = IdentityOf(key);
+        return std::ranges::any_of(barred, [&](const std::string& place) {
+            return key == place || IsUnder(key, place) || (identity && IdentityOf(place) == identity);
+        });
     }
 };
 
@@ -88,6 +87,47 @@ struct Claims {
 Claims& TheClaims() {
     static Claims claims;
     return claims;
+}
+
+/// Runs `query` on the claims under their lock. Nothing but look-ups of the disk run under it, so that no file
+/// operation waits for the lock, nor the lock for one.
+template <class Query>
+auto Ask(const Query& query) {
+    Claims& claims = TheClaims();
+    const std::lock_guard lock(claims.mutex);
+    return query(claims);
+}
+
+/// Keeps downloads from claiming a file at or below the places for as long as it lives.
+class Barring {
+public:
+    /// The caller holds the claims' lock.
+    explicit Barring(std::vector<std::string> keys) : keys_(std::move(keys)) {
+        TheClaims().barred.insert(keys_.begin(), keys_.end());
+    }
+    Barring(const Barring&) = delete;
+    Barring& operator=(const Barring&) = delete;
+    ~Barring() {
+        Ask([&](Claims& claims) {
+            for (const std::string& key : keys_) claims.barred.erase(claims.barred.find(key));
+        });
+    }
+
+private:
+    std::vector<std::string> keys_;
+};
+
+/// Deletes `path` unless it is a held file; a folder once what it holds is deleted, unless a held file or a held
+/// place for one is left in it. Links are deleted, never followed. The caller bars the place.
+void DeleteUnheld(const std::string& path) {
+    const std::string key = ClaimKey(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+        if (!Ask([&](const Claims& claims) { return claims.Holds(key); })) Engine::Files::Delete(path);
+        return;
+    }
+    for (const std::string& name : Engine::Files::List(path)) DeleteUnheld(Engine::Paths::Join(path, name));
+    if (!Ask([&](const Claims& claims) { return claims.HoldsAnyUnder(key); })) Engine::Files::DeleteTree(path);
 }
 
 HttpError TooLong(std::int64_t maxLength) {
@@ -224,41 +264,53 @@ private:
 }  // namespace
 
 PathClaim::PathClaim(const std::string& path) : key_(ClaimKey(path)) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    if (claims.Holds(key_)) throw BeingWritten(path);
-    claims.held.insert(key_);
+    Ask([&](Claims& claims) {
+        if (claims.Holds(key_) || claims.Bars(key_)) throw BeingWritten(path);
+        claims.held.insert(key_);
+    });
 }
 
 PathClaim::~PathClaim() {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    claims.held.erase(key_);
+    Ask([&](Claims& claims) { claims.held.erase(key_); });
 }
 
 Engine::Error PathClaim::BeingWritten(const std::string& path) {
     return Engine::Error("\"{}\" is being written by another download", path);
 }
 
-bool PathClaim::IsHeld(const std::string& path) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    return claims.Holds(ClaimKey(path));
-}
-
-bool PathClaim::IsAnyHeldUnder(const std::string& folder) {
-    Claims& claims = TheClaims();
-    const std::lock_guard lock(claims.mutex);
-    return claims.HoldsAnyUnder(ClaimKey(folder));
-}
-
 void DeleteUnclaimed(const std::string& folder) {
-    Claims& claims = TheClaims();
-    // Held throughout, so that no download claims a file, or a place in a folder, that is about to go.
-    const std::lock_guard lock(claims.mutex);
     // With a trailing slash, the system would follow a link.
     const std::size_t end = folder.find_last_not_of('/');
-    claims.DeleteUnheld(end == std::string::npos ? folder : folder.substr(0, end + 1));
+    const std::string path = end == std::string::npos ? folder : folder.substr(0, end + 1);
+    // Barred throughout, so that no download claims a file, or a place in a folder, that is about to go.
+    const auto barring = Ask([&](const Claims&) { return std::make_unique<Barring>(std::vector{ClaimKey(path)}); });
+    DeleteUnheld(path);
+}
+
+bool DeleteUnlessClaimed(const std::string& path) {
+    const bool isFolder = Engine::Files::IsFolder(path);
+    const std::string key = ClaimKey(path);
+    const auto barring = Ask([&](const Claims& claims) {
+        const bool isHeld = isFolder ? claims.HoldsAnyUnder(key) : claims.Holds(key);
+        return isHeld ? nullptr : std::make_unique<Barring>(std::vector{key});
+    });
+    if (!barring) return false;
+    Engine::Files::DeleteTree(path);
+    return true;
+}
+
+// The places are barred rather than the claims locked, so that a download that would start meanwhile fails at once,
+// and a clean-up goes on.
+void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action) {
+    std::vector<std::string> keys;
+    for (const std::string& path : paths) keys.push_back(ClaimKey(path));
+    const auto barring = Ask([&](const Claims& claims) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (claims.HoldsAtOrUnder(keys[i])) throw PathClaim::BeingWritten(paths[i]);
+        }
+        return std::make_unique<Barring>(std::move(keys));
+    });
+    action();
 }
 
 void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_token stop) {

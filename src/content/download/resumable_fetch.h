@@ -7,6 +7,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "platform/diagnostics/error.h"
 #include "platform/web/http.h"
@@ -24,7 +25,8 @@ namespace Framework::Download {
 /// (hard links, or another case where the disk ignores case) are the same claim.
 class PathClaim {
 public:
-    /// Throws an `Engine::Error` while another holds the file, by whatever path it was named.
+    /// Throws an `Engine::Error` while another holds the file, by whatever path it was named, or a change of the
+    /// place where it lies is under way.
     explicit PathClaim(const std::string& path);
     PathClaim(const PathClaim&) = delete;
     PathClaim& operator=(const PathClaim&) = delete;
@@ -32,10 +34,6 @@ public:
 
     /// What a download meets where another holds its file, or a file in its way.
     static Engine::Error BeingWritten(const std::string& path);
-    /// Whether a download holds the file at `path`.
-    static bool IsHeld(const std::string& path);
-    /// Whether a download holds a file below `folder`, made yet or not.
-    static bool IsAnyHeldUnder(const std::string& folder);
 
 private:
     std::string key_;
@@ -44,6 +42,15 @@ private:
 /// Deletes `folder` with what it holds, but for the files that downloads hold and the folders on their way: a clean-up
 /// of one download's folder leaves another's download in it alone.
 void DeleteUnclaimed(const std::string& folder);
+
+/// Deletes the file, or the folder with what it holds, at `path`, unless a download holds that file or one below that
+/// folder, which is left as it is: false then. No download can claim it between the check and the deletion.
+bool DeleteUnlessClaimed(const std::string& path);
+
+/// Runs `action` once no download holds a file at or below any of `paths`, and while none can claim one there; throws
+/// `PathClaim::BeingWritten` where one does. For a change of those places, which would take a download's file away
+/// under it.
+void WhileUnclaimed(const std::vector<std::string>& paths, const std::function<void()>& action);
 
 struct ResumableFetch {
     std::string url;

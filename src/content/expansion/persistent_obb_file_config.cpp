@@ -1,10 +1,10 @@
 #include "content/expansion/persistent_obb_file_config.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "content/paths/content_path.h"
 #include "content/paths/file_utils.h"
+#include "content/versions/cache_layout.h"
 #include "core/logging/clogger.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
@@ -26,7 +26,15 @@ bool PersistentObbFileConfig::LoadConfig() {
             "PersistentObbFileConfig::LoadConfig() - 缺少文件：Resources/persistent-obb-list.manifest!!!");
         return false;
     }
-    std::ranges::move(ReadList(list->Text()), std::back_inserter(files_));
+    // Copied into the cache, such a name would be written over the updater's own file, and that file read as it.
+    const HotUpdate::CacheLayout cache = HotUpdate::CacheLayout::Current();
+    for (std::string& path : ReadList(list->Text())) {
+        if (cache.IsReserved(path)) {
+            CLogger::LogError(fmt::format("persistent-obb-list: the path \"{}\" is reserved for the updater", path));
+        } else {
+            files_.push_back(std::move(path));
+        }
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/logging/clogger.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/assets/asset_bundle.h"
+#include "platform/crypto/md5.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/math/saturating.h"
@@ -97,7 +98,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
 UnzipStatus Installer::Stage(std::vector<std::vector<std::string>>& placed, const std::stop_token& stop) {
     for (std::size_t index = 0; index < job_.files.size(); ++index) {
         const std::string& name = job_.files[index].path;
-        auto [status, names] = IsArchive(name) ? Unzip(index, stop) : Copy(name, stop);
+        auto [status, names] = IsArchive(name) ? Unzip(index, stop) : Copy(index, stop);
         if (status != UnzipStatus::Success) return status;
         SetProgress(index, 1);
         placed.push_back(std::move(names));
@@ -143,6 +144,8 @@ void Installer::PutInPlace() {
     std::vector<std::string> places = contentPlaces;
     for (const auto& [name, text] : job_.records) places.push_back(name);
     places.emplace_back(HotUpdateDefs::kLocalCacheVersionDataFile);
+    std::vector<std::string> livePlaces;
+    for (const std::string& place : places) livePlaces.push_back(Engine::Paths::Join(job_.layout.root, place));
 
     cacheList_.Commit(change, job_.listVersion, job_.bringsVersion, [&](const std::string& list) {
         cache_.PlaceRecord(HotUpdateDefs::kLocalCacheVersionDataFile, list);
@@ -150,29 +153,58 @@ void Installer::PutInPlace() {
         cache_.Sync();
         Engine::Files::SyncFolder(cacheSwitch.StagedRoot());
         // The records last, so that the version on disk is the claim that all else is there.
-        versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] { cacheSwitch.Switch(places); });
+        versions_.CommitRecords(job_.layout, job_.cacheGeneration, [&] {
+            // A download's file that the switch moved aside would be deleted with the install folder, while the
+            // download went on into it and ended well.
+            Download::WhileUnclaimed(livePlaces, [&] { cacheSwitch.Switch(places); });
+        });
     });
 }
 
 ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop) {
     const std::string& name = job_.files[index].path;
     CLogger::Log("GameUpdateMgr::UnzipOrMoveTempToAsset() - Start unzip file, fullName=" + name);
+    const std::string archive = Engine::Paths::JoinUnder(job_.tempRoot, name);
+    // Held from the check to the last entry unpacked, so that no download writes the archive in between.
+    const Download::PathClaim claim(archive);
+    if (Engine::Files::IsFile(archive)) {
+        Engine::Md5 digest;
+        ReadDownload(archive, stop, [&](std::string_view piece) { digest.Add(piece); });
+        CheckMd5(index, digest);
+    }
     const auto onProgress = [&](float fraction) { SetProgress(index, fraction); };
-    auto result = ZipUtil::UnZip(Engine::Paths::JoinUnder(job_.tempRoot, name), cache_, onProgress, stop);
+    auto result = ZipUtil::UnZip(archive, cache_, onProgress, stop);
     CLogger::Log(fmt::format("GameUpdateMgr::UnzipOrMoveTempToAsset() - Unzip file {}, fullName={}",
                              result.status == UnzipStatus::Success ? "success" : "faild", name));
     return result;
 }
 
-ZipUtil::Result Installer::Copy(const std::string& name, const std::stop_token& stop) {
+ZipUtil::Result Installer::Copy(std::size_t index, const std::stop_token& stop) {
+    const std::string& name = job_.files[index].path;
     const auto read = [&](const Engine::ByteSink& sink) {
-        Engine::File::OpenToRead(Engine::Paths::JoinUnder(job_.tempRoot, name)).ReadToEnd([&](std::string_view piece) {
-            if (stop.stop_requested()) throw Engine::Error("stopped");
+        Engine::Md5 digest;
+        ReadDownload(Engine::Paths::JoinUnder(job_.tempRoot, name), stop, [&](std::string_view piece) {
+            digest.Add(piece);
             sink(piece);
         });
+        CheckMd5(index, digest);
     };
     if (!cache_.Place(name, read)) return {UnzipStatus::Success};
     return {UnzipStatus::Success, {name}};
+}
+
+void Installer::ReadDownload(const std::string& path, const std::stop_token& stop, const Engine::ByteSink& sink) {
+    Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
+        if (stop.stop_requested()) throw Engine::Error("stopped");
+        sink(piece);
+    });
+}
+
+// The download's check was made before the pass; another writer may have changed the file since.
+void Installer::CheckMd5(std::size_t index, const Engine::Md5& digest) const {
+    const Download::DownloadFileInfo& file = job_.files[index];
+    if (digest.Hex() != file.md5)
+        throw Engine::Error("the download \"{}\" is no longer the one whose MD5 was checked", file.path);
 }
 
 bool Installer::IsArchive(const std::string& name) const {

@@ -13,16 +13,21 @@
 #include "content/versions/local_cache_version_data_mgr.h"
 #include "content/versions/records.h"
 
+namespace Engine {
+class Md5;
+}  // namespace Engine
+
 namespace Framework::HotUpdate {
 
 class VersionMgr;
 
 /// One pass that moves checked downloads into the local cache, on a thread of its own.
 ///
-/// Every file is unpacked and checked in the install folder, away from the cache, and the script bundles among them
-/// are opened. Only then do they take their places, with the records, in one switch that a failure or a kill at any
-/// moment undoes whole (see `CacheSwitch`). The downloads are deleted last, so a pass that fails has claimed nothing,
-/// and another can do it all again.
+/// Every file is read against its MD5 again, since another writer may have changed it since the download's check, and
+/// unpacked and checked in the install folder, away from the cache, and the script bundles among them are opened. Only
+/// then do they take their places, with the records, in one switch that a failure or a kill at any moment undoes whole
+/// (see `CacheSwitch`). The downloads are deleted last, so a pass that fails has claimed nothing, and another can do it
+/// all again.
 class Installer {
 public:
     struct Job {
@@ -68,7 +73,10 @@ private:
     void PutInPlace();
     bool IsArchive(const std::string& name) const;
     ZipUtil::Result Unzip(std::size_t index, const std::stop_token& stop);
-    ZipUtil::Result Copy(const std::string& name, const std::stop_token& stop);
+    ZipUtil::Result Copy(std::size_t index, const std::stop_token& stop);
+    static void ReadDownload(const std::string& path, const std::stop_token& stop, const Engine::ByteSink& sink);
+    /// Throws unless the file that was read is the one whose MD5 the download checked.
+    void CheckMd5(std::size_t index, const Engine::Md5& digest) const;
     void SetProgress(std::size_t index, float fraction);
 
     Job job_;

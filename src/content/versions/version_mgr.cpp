@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "content/download/resumable_fetch.h"
 #include "content/versions/cache_layout.h"
 #include "content/versions/cache_switch.h"
 #include "content/versions/manifest_request.h"
@@ -284,7 +285,8 @@ void VersionMgr::DeleteAllLocal() {
     cacheList_.Clear();
     Files::Delete(layout.CacheListFile());
     Files::Delete(layout.DownloadListFile());
-    Files::DeleteTree(layout.root);
+    // A script's download into the cache goes on, and would end well into a file that is gone.
+    Download::DeleteUnclaimed(layout.root);
 }
 
 void VersionMgr::CommitRecords(const CacheLayout& layout, uint64_t generation, const std::function<void()>& write) {

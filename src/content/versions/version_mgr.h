@@ -65,7 +65,8 @@ public:
     /// Stores the remote version as the local one.
     void UpdateLocalVersionData();
     void SaveLocalCacheVersionData();
-    /// Deletes the records first, then the cache with the downloads in it. Any thread.
+    /// Deletes the records first, then the cache with the downloads in it, but for the files that downloads are
+    /// writing. Any thread.
     void DeleteAllLocal();
 
     /// Counts the deletions of the local cache. An update run notes it when it starts, and commits only if it is still

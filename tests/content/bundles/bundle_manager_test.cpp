@@ -372,4 +372,25 @@ TEST_F(ExpansionFileTest, AListedNameOutsideTheCacheIsRefusedAndReadFromThePacka
                     "jar:file://" .. Framework.FileUtils.StreamingAssetsPath .. "../outside.bank"))lua");
 }
 
+// A listed name that the updater keeps for its own records or downloads would be copied over them where the disk
+// ignores case, and a record read as the listed file.
+TEST_F(ExpansionFileTest, AListedNameOfTheUpdatersOwnIsRefusedAndReadFromThePackage) {
+    const std::string cacheRoot = "data/StreamingAssets/Android/";
+    const std::string record = R"({"version":"1.0.3"})";
+    folder.Write(cacheRoot + "version", record);
+    Boot({{"resources/persistent-obb-list.manifest", "version\nVERSION\nTemp/a.bank\ninside.bank"},
+          {"assets/Android/VERSION", "packed"},
+          {"assets/inside.bank", "packed"}},
+         false);
+
+    EXPECT_EQ(Framework::PersistentObbFileConfig::Instance().GetAllFiles(), std::vector<std::string>{"inside.bank"});
+    EXPECT_EQ(Files::ListTree(folder / cacheRoot), (std::vector<std::string>{"inside.bank", "version"}));
+    EXPECT_EQ(folder.Read(cacheRoot + "version"), record);
+    for (const char* refused : {"\"version\"", "\"VERSION\"", "\"Temp/a.bank\""})
+        EXPECT_TRUE(
+            TakeError(std::string("persistent-obb-list: the path ") + refused + " is reserved for the updater"));
+    Lua(R"lua(equal(files:FullPathForFile("version", 6),
+                    "jar:file://" .. Framework.FileUtils.StreamingAssetsPath .. "version"))lua");
+}
+
 }  // namespace

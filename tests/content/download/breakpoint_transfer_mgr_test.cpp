@@ -1,7 +1,14 @@
 #include "content/download/breakpoint_transfer_mgr.h"
 
+#include <future>
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "content/download/resumable_fetch.h"
+#include "platform/files/file_faults.h"
+#include "platform/files/files.h"
+#include "platform/runtime/local.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,6 +29,45 @@ TEST(TransferRecord, ProgressMovesTheTotalByTheDifferenceAndAPathOutsideTheTrans
     record.UpdateFileTransferProgress("c.zip", 400);
     EXPECT_EQ(record.TotalReceivedBytes(), 800);
     EXPECT_FALSE(record.GetDownloadFileInfo("c.zip"));
+}
+
+// A download would claim the file from an earlier manifest at the moment that the transfer, whose MD5 for it has
+// changed, deletes it: the claim is refused, or granted with the file gone, or the file stays for as long as the claim
+// is held. Checked and deleted one after the other, the claim was granted in between and the file deleted under it.
+TEST(TransferRecord, AFileOfAnEarlierManifestIsNeverDeletedUnderADownloadsClaim) {
+    const Testing::TempFolder folder;
+    folder.Write("Temp/record", R"({"allFiles":[{"path":"a.zip","md5":"old","size":3,"receivedSize":3}]})");
+    folder.Write("Temp/a.zip", "aaa");
+    const std::string file = folder / "Temp/a.zip";
+    std::promise<void> release;
+    /// Whether the file was there as the claim was granted, and as it was let go; none for a claim refused.
+    std::future<std::optional<std::pair<bool, bool>>> download;
+    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        if (operation == "delete" && path == file && !download.valid()) {
+            download = std::async(std::launch::async, [&, released = release.get_future()] {
+                std::optional<Framework::Download::PathClaim> claim;
+                try {
+                    claim.emplace(file);
+                } catch (const Engine::Error&) {
+                    return std::optional<std::pair<bool, bool>>();
+                }
+                const bool foundAtClaim = Engine::Files::IsFile(file);
+                released.wait();
+                return std::optional(std::pair(foundAtClaim, Engine::Files::IsFile(file)));
+            });
+            // A claim that is granted meanwhile is granted before the deletion.
+            download.wait_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    });
+    const BreakpointTransferMgr record(folder / "Temp/", "record", {{"a.zip", "new", 3}});
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    release.set_value();
+    ASSERT_TRUE(download.valid());
+    if (const auto found = download.get()) {
+        const auto [foundAtClaim, foundAtRelease] = *found;
+        EXPECT_TRUE(!foundAtClaim || foundAtRelease);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <future>
 
 #include "content/download/download_mgr.h"
+#include "content/download/resumable_fetch.h"
 #include "content/update/updating_client.h"
 #include "content/versions/cache_layout.h"
 #include "content/versions/record_names.h"
@@ -526,6 +527,121 @@ TEST_F(HotUpdate, AScriptsDownloadsIntoTheUpdatesFolderOutlastTheUpdate) {
         end
     )lua");
     for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(device.Cache(name)) == body) << name;
+}
+
+// A script downloads into a file of the cache that the install would replace: where the update's file goes, inside
+// a folder that the update's file replaces, or as a file where the update's folder goes. The install fails and leaves
+// the download to end well, where it lost the file that the download was writing and the download still succeeded;
+// once the download has ended, a retry installs.
+TEST_F(HotUpdate, AnInstallLeavesAFileThatAScriptIsDownloadingAlone) {
+    const std::string body = Testing::NoiseBytes(3000, 6);
+    for (const std::string name : {"video/intro #1.mp4", "empty.txt/inner", "video"}) {
+        SCOPED_TRACE(name);
+        const Device fresh;
+        server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+        UpdatingClient client(fresh, server);
+        client.Lua("versions:LoadLocalVersionCode()");
+        Files::CreateFoldersAbove(fresh.Cache(name));
+        client.Lua(fmt::format(R"lua(
+            download = Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000)
+            download:DownLoad()
+        )lua",
+                               fresh.Cache(name)));
+        ASSERT_TRUE(server.AwaitRequests("/held", 2));
+        EXPECT_EQ(client.Update(), 13);
+        server.Release("/held");
+        client.Lua(R"lua(
+            waitUntil(function() return download.Status ~= 0 end)
+            equal({download.Status, download.Error}, {1, nil})
+        )lua");
+        EXPECT_TRUE(Files::ReadIfPresent(fresh.Cache(name)) == body);
+        Files::DeleteTree(fresh.Cache(name.substr(0, name.find('/'))));
+        EXPECT_EQ(client.Retry(), 15);
+        ExpectInstalled(fresh);
+    }
+}
+
+// A download that would start into a place of the cache while the switch moves it fails at once.
+TEST_F(HotUpdate, ADownloadIntoAPlaceThatTheSwitchIsMovingFails) {
+    UpdatingClient client(device, server);
+    std::vector<std::string> refused;
+    Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        if (operation == "rename" && path.ends_with("/empty.txt") && refused.empty()) {
+            for (const std::string name : {"empty.txt", "video/intro #1.mp4", "other.txt"}) {
+                try {
+                    const Framework::Download::PathClaim claim(device.Cache(name));
+                } catch (const Engine::Error&) {
+                    refused.push_back(name);
+                }
+            }
+        }
+        return 0;
+    });
+    EXPECT_EQ(client.Update(), 15);
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    EXPECT_THAT(refused, testing::ElementsAre("empty.txt", "video/intro #1.mp4"));
+}
+
+// A download of the update changes after its check and before the install reads it, as a script's download into it
+// would make it: the install fails and keeps the old version, where it placed the changed bytes under the new one.
+TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalled) {
+    for (const std::string name : {"video/intro #1.mp4", "2.zip"}) {
+        SCOPED_TRACE(name);
+        const Device fresh;
+        UpdatingClient client(fresh, server);
+        const std::string download = fresh.Cache("Temp/" + name);
+        Engine::Local<Engine::FileFaults>().SetRule([&, isInstalling = false, changed = false](
+                                                        std::string_view operation, const std::string& path) mutable {
+            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+            if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
+                Files::Write(download, name.ends_with(".zip") ? WriteZip({{"ui/main.data", "changed"}}) : "changed");
+            return 0;
+        });
+        EXPECT_EQ(client.Update(), 13);
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+        for (const auto& [file, bytes] : fresh.Files()) {
+            if (!file.starts_with("Temp/")) {
+                EXPECT_NE(bytes, "changed") << file;
+            }
+        }
+    }
+}
+
+// The cache is deleted, as a script asks or as the package overtakes it, while a script downloads into it: the
+// download's file, and the folders on its way, stay and the download ends well, where it wrote on into a file that was
+// gone and still succeeded. The rest goes.
+TEST_F(HotUpdate, ADeletionOfTheCacheLeavesAScriptsDownloadsAlone) {
+    const std::string body = Testing::NoiseBytes(3000, 7);
+    for (const std::string deletion : {"versions:DeleteAllLocal()", "versions:LoadLocalVersionCode()"}) {
+        SCOPED_TRACE(deletion);
+        const Device fresh;
+        Files::Write(fresh.Cache("version"), R"({"version":"0.9.0"})");
+        Files::Write(fresh.Cache("old.txt"), "old");
+        server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+        UpdatingClient client(fresh, server);
+        const std::vector<std::string> names = {"mine.bin", "Temp/sub/mine.bin"};
+        client.Lua("downloads = {}");
+        for (const std::string& name : names) {
+            Files::CreateFoldersAbove(fresh.Cache(name));
+            client.Lua(fmt::format(R"lua(
+                table.insert(downloads, Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000))
+                downloads[#downloads]:DownLoad()
+            )lua",
+                                   fresh.Cache(name)));
+        }
+        ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+        client.Lua(deletion);
+        server.Release("/held");
+        client.Lua(R"lua(
+            for _, download in ipairs(downloads) do
+                waitUntil(function() return download.Status ~= 0 end)
+                equal({download.Status, download.Error}, {1, nil})
+            end
+        )lua");
+        for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(fresh.Cache(name)) == body) << name;
+        EXPECT_FALSE(Files::IsFile(fresh.Cache("old.txt")));
+    }
 }
 
 // A script's store of the version or of the cache list, killed at any step, leaves the old record or the new whole.
