@@ -19,6 +19,10 @@ namespace Engine {
 namespace {
 
 constexpr std::uint64_t kPieceSize = 64 * 1024;
+/// An archive has one end record, and one more for each archive kept whole in its comment or in the last of its bytes.
+/// The library reads the directory of each that it finds, all its entries, and so does the check of their spans: a
+/// tail of thousands of records, each naming a directory of thousands of entries, would keep both busy for minutes.
+constexpr std::size_t kMostEndRecords = 8;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
@@ -50,16 +54,34 @@ void AddDirectoryOffsets(const RangeReader& read, std::string_view tail, std::ui
     offsets.push_back(Little(record, 48, 8));
 }
 
+/// The archive's last bytes, in which the library looks for end records, and where they start.
+struct Tail {
+    std::string bytes;
+    std::uint64_t start = 0;
+};
+
+Tail ReadTail(const RangeReader& read, std::uint64_t archiveSize) {
+    constexpr std::uint64_t kEndRecord = 22;
+    constexpr std::uint64_t kLongestComment = 0xFFFF;
+    const std::uint64_t start = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
+    return {read(start, static_cast<std::size_t>(archiveSize - start)), start};
+}
+
+/// Where each end record's signature stands in the tail.
+std::vector<std::size_t> EndRecords(std::string_view tail) {
+    std::vector<std::size_t> ends;
+    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1))
+        ends.push_back(end);
+    return ends;
+}
+
 /// Where the central directory's records begin, as each end record in the archive's tail gives it, each place once. A
 /// comment may hold more end records than the one that the library reads, so every one is given.
 std::vector<std::uint64_t> DirectoryOffsets(const RangeReader& read, std::uint64_t archiveSize) {
-    constexpr std::uint64_t kEndRecord = 22;
-    constexpr std::uint64_t kLongestComment = 0xFFFF;
-    const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
-    const std::string tail = read(tailStart, static_cast<std::size_t>(archiveSize - tailStart));
+    const Tail tail = ReadTail(read, archiveSize);
     std::vector<std::uint64_t> offsets;
-    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1))
-        AddDirectoryOffsets(read, tail, tailStart, end, offsets);
+    for (const std::size_t end : EndRecords(tail.bytes))
+        AddDirectoryOffsets(read, tail.bytes, tail.start, end, offsets);
     std::ranges::sort(offsets);
     offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
     return offsets;
@@ -81,6 +103,13 @@ struct ZipReader::Archive {
 
     [[noreturn]] void Fail(const ZipEntry& entry, std::string_view cause) const {
         throw Error("cannot read \"{}\" in \"{}\": {}", entry.name, name, cause);
+    }
+
+    /// Refuses a tail of more end records than an archive holds, before the library reads their directories.
+    void CheckEndRecords(const RangeReader& read, std::uint64_t archiveSize) const {
+        const std::size_t count = EndRecords(ReadTail(read, archiveSize).bytes).size();
+        if (count > kMostEndRecords)
+            Fail(fmt::format("its last bytes hold {} end records, not at most {}", count, kMostEndRecords));
     }
 
     void Open(zip_source_t* source, ZipError& error) {
@@ -184,19 +213,20 @@ ZipReader ZipReader::FromFile(const std::string& path) {
 
     auto archive = std::make_unique<Archive>();
     archive->name = path;
+    std::ifstream file(path, std::ios::binary);
+    const RangeReader read = [&](std::uint64_t offset, std::size_t count) {
+        std::string bytes(count, '\0');
+        file.clear();
+        file.seekg(static_cast<std::streamoff>(offset));
+        file.read(bytes.data(), static_cast<std::streamsize>(count));
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        return bytes;
+    };
+    const auto archiveSize = static_cast<std::uint64_t>(*size);
+    archive->CheckEndRecords(read, archiveSize);
     ZipError error;
     archive->Open(zip_source_file_create(path.c_str(), 0, -1, &error), error);
-    std::ifstream file(path, std::ios::binary);
-    archive->CheckSpans(
-        [&](std::uint64_t offset, std::size_t count) {
-            std::string bytes(count, '\0');
-            file.clear();
-            file.seekg(static_cast<std::streamoff>(offset));
-            file.read(bytes.data(), static_cast<std::streamsize>(count));
-            bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-            return bytes;
-        },
-        static_cast<std::uint64_t>(*size));
+    archive->CheckSpans(read, archiveSize);
     return ZipReader(std::move(archive));
 }
 
@@ -206,15 +236,14 @@ ZipReader ZipReader::FromMemory(std::string bytes, std::string name) {
     archive->bytes = std::move(bytes);
     // The library would take no bytes for an archive without entries.
     if (archive->bytes.empty()) archive->Fail("it is empty");
+    const std::string_view held = archive->bytes;
+    const RangeReader read = [&](std::uint64_t offset, std::size_t count) {
+        return offset < held.size() ? std::string(held.substr(static_cast<std::size_t>(offset), count)) : std::string();
+    };
+    archive->CheckEndRecords(read, held.size());
     ZipError error;
     archive->Open(zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error), error);
-    const std::string_view held = archive->bytes;
-    archive->CheckSpans(
-        [&](std::uint64_t offset, std::size_t count) {
-            return offset < held.size() ? std::string(held.substr(static_cast<std::size_t>(offset), count))
-                                        : std::string();
-        },
-        held.size());
+    archive->CheckSpans(read, held.size());
     return ZipReader(std::move(archive));
 }
 

@@ -143,6 +143,29 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
     EXPECT_EQ(reader.Read(reader.Entries().at(1)), std::string(100, 'b'));
 }
 
+// The library reads the directory of every end record in the last 64 KiB, and so does the check of spans: under the
+// sanitizers, 400 records there that each named a later entry of a directory of 4,000 took 38 s to open, and 2,900 that
+// each declared 65,535 entries over 4 MB took 18 s.
+TEST(Zip, ATailOfMoreEndRecordsThanArchivesHoldIsRefused) {
+    const std::string good = WriteZip({{"a", "text"}, {"b", "more"}});
+    const std::size_t end = good.rfind("PK\x05\x06");
+    const std::string record = good.substr(end);
+    const auto inTheComment = [&](std::size_t copies) {
+        std::string bytes = good;
+        const std::size_t comment = record.size() * copies;
+        bytes[end + 20] = static_cast<char>(comment & 0xFF);
+        bytes[end + 21] = static_cast<char>(comment >> 8);
+        for (std::size_t i = 0; i < copies; ++i) bytes += record;
+        return bytes;
+    };
+    const Testing::TempFolder folder;
+    EXPECT_EQ(ZipReader::FromMemory(inTheComment(7)).Entries().size(), 2u);
+    EXPECT_EQ(ZipReader::FromFile(folder.Write("seven.zip", inTheComment(7))).Entries().size(), 2u);
+    const auto refused = testing::ThrowsMessage<Error>(testing::HasSubstr("9 end records, not at most 8"));
+    EXPECT_THAT([&] { ZipReader::FromMemory(inTheComment(8)); }, refused);
+    EXPECT_THAT([&] { ZipReader::FromFile(folder.Write("eight.zip", inTheComment(8))); }, refused);
+}
+
 TEST(Zip, AnArchivePastTheShortRecordsCountOfEntriesOpens) {
     std::vector<ZipInput> entries;
     for (int i = 0; i < 70'000; ++i) entries.push_back({std::to_string(i), "", false});
