@@ -19,6 +19,8 @@ namespace Engine {
 namespace {
 
 constexpr std::uint64_t kPieceSize = 64 * 1024;
+/// The least that an entry takes of its archive's central directory.
+constexpr std::uint64_t kLeastDirectoryRecord = 46;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
@@ -34,35 +36,80 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, int width) {
     return value;
 }
 
-/// Where the central directory's records begin, as the end record at `end` in the tail gives it and, where a 64-bit
-/// end record's locator stands just before it, as that record gives it: the library takes the 64-bit record whenever
-/// it is there, and the short one's offset need not be full to defer to it.
-void AddDirectoryOffsets(const RangeReader& read, std::string_view tail, std::uint64_t tailStart, std::size_t end,
-                         std::vector<std::uint64_t>& offsets) {
+/// A central directory that an end record names: where its records begin, and how many entries it lists.
+struct Directory {
+    std::uint64_t offset = 0;
+    std::uint64_t entries = 0;
+
+    auto operator<=>(const Directory&) const = default;
+};
+
+/// What an end record says of its directory: the places and counts that it may stand for, and the most bytes that the
+/// directory takes, by its size or by its count of records, whichever is more.
+struct EndRecord {
+    std::vector<Directory> directories;
+    std::uint64_t bytes = 0;
+};
+
+/// The end record at `end` in the tail, which may stand for its own directory and, where a 64-bit end record's locator
+/// stands just before it, that record's. The library takes the 64-bit record whenever it is there, and the short one's
+/// offset need not be full to defer to it, so each offset is taken with each count. It passes by a record whose
+/// directory would not end before it, which stands for none.
+EndRecord ReadEndRecord(const RangeReader& read, std::string_view tail, std::uint64_t tailStart, std::size_t end) {
     constexpr std::size_t kEndRecord = 22;
-    if (end + kEndRecord > tail.size()) return;
+    if (end + kEndRecord > tail.size()) return {};
+    std::vector<std::uint64_t> offsets;
+    std::vector<std::uint64_t> counts{Little(tail, end + 10, 2)};
+    std::vector<std::uint64_t> sizes{Little(tail, end + 12, 4)};
     if (const std::uint64_t offset = Little(tail, end + 16, 4); offset != 0xFFFFFFFF) offsets.push_back(offset);
     const std::uint64_t locator = tailStart + end - std::min<std::uint64_t>(tailStart + end, 20);
     const std::string located = read(locator, 20);
-    if (located.size() < 20 || !located.starts_with("PK\x06\x07")) return;
-    const std::string record = read(Little(located, 8, 8), 56);
-    if (record.size() < 56 || !record.starts_with("PK\x06\x06")) return;
-    offsets.push_back(Little(record, 48, 8));
+    const std::string record =
+        located.size() == 20 && located.starts_with("PK\x06\x07") ? read(Little(located, 8, 8), 56) : std::string();
+    if (record.size() == 56 && record.starts_with("PK\x06\x06")) {
+        offsets.push_back(Little(record, 48, 8));
+        counts.push_back(Little(record, 32, 8));
+        sizes.push_back(Little(record, 40, 8));
+    }
+    const std::uint64_t position = tailStart + end;
+    std::erase_if(sizes, [&](std::uint64_t size) { return size > position; });
+    std::erase_if(offsets, [&](std::uint64_t offset) {
+        return std::ranges::none_of(sizes, [&](std::uint64_t size) { return offset <= position - size; });
+    });
+    if (offsets.empty()) return {};
+    EndRecord endRecord;
+    for (const std::uint64_t offset : offsets) {
+        for (const std::uint64_t count : counts) endRecord.directories.push_back({offset, count});
+    }
+    constexpr std::uint64_t kFarBeyondAnyCount = std::uint64_t{1} << 48;
+    const std::uint64_t mostRecords = std::min(std::ranges::max(counts), kFarBeyondAnyCount);
+    endRecord.bytes = std::max(std::ranges::max(sizes), mostRecords * kLeastDirectoryRecord);
+    return endRecord;
 }
 
-/// Where the central directory's records begin, as each end record in the archive's tail gives it, each place once. A
-/// comment may hold more end records than the one that the library reads, so every one is given.
-std::vector<std::uint64_t> DirectoryOffsets(const RangeReader& read, std::uint64_t archiveSize) {
+/// The directories that the end records in the archive's last 64 KiB name, each once, and the bytes that they take
+/// in all, by their sizes or their counts of records, as far as one past the archive's end.
+struct Listing {
+    std::vector<Directory> directories;
+    std::uint64_t bytes = 0;
+};
+
+/// A comment may hold more end records than the one that the library reads, so every one is given.
+Listing ListDirectories(const RangeReader& read, std::uint64_t archiveSize) {
     constexpr std::uint64_t kEndRecord = 22;
     constexpr std::uint64_t kLongestComment = 0xFFFF;
     const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
     const std::string tail = read(tailStart, static_cast<std::size_t>(archiveSize - tailStart));
-    std::vector<std::uint64_t> offsets;
-    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1))
-        AddDirectoryOffsets(read, tail, tailStart, end, offsets);
-    std::ranges::sort(offsets);
-    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-    return offsets;
+    Listing listing;
+    for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1)) {
+        const EndRecord record = ReadEndRecord(read, tail, tailStart, end);
+        listing.bytes = std::min(listing.bytes + std::min(record.bytes, archiveSize + 1), archiveSize + 1);
+        listing.directories.insert(listing.directories.end(), record.directories.begin(), record.directories.end());
+    }
+    std::ranges::sort(listing.directories);
+    listing.directories.erase(std::unique(listing.directories.begin(), listing.directories.end()),
+                              listing.directories.end());
+    return listing;
 }
 
 }  // namespace
@@ -81,6 +128,18 @@ struct ZipReader::Archive {
 
     [[noreturn]] void Fail(const ZipEntry& entry, std::string_view cause) const {
         throw Error("cannot read \"{}\" in \"{}\": {}", entry.name, name, cause);
+    }
+
+    /// The directories that the end records name. Refuses end records whose directories would take more than the
+    /// archive, before the library reads them: it reads the directory of each, and so does the check of the entries'
+    /// spans, so that a tail of thousands of records, each naming a directory of thousands, kept both busy for minutes.
+    /// Each of the archives that an archive holds whole has a directory of its own, apart from the others.
+    Listing ListedDirectories(const RangeReader& read, std::uint64_t archiveSize) const {
+        Listing listing = ListDirectories(read, archiveSize);
+        if (listing.bytes > archiveSize) {
+            Fail(fmt::format("its end records name directories of more than its {} bytes", archiveSize));
+        }
+        return listing;
     }
 
     void Open(zip_source_t* source, ZipError& error) {
@@ -111,10 +170,10 @@ struct ZipReader::Archive {
     /// Refuses entries whose bytes overlap, local headers included, or run into the central directory: every entry must
     /// own its part of the archive, and a packed size that it cannot hold would pass for a modest one. Every directory
     /// that the end records name and that lists these entries is checked, since the library may have read any of them.
-    void CheckSpans(const RangeReader& read, std::uint64_t archiveSize) const {
+    void CheckSpans(const RangeReader& read, const Listing& listing) const {
         bool found = false;
-        for (const std::uint64_t offset : DirectoryOffsets(read, archiveSize)) {
-            auto spans = DirectorySpans(read, offset);
+        for (const auto& [offset, count] : listing.directories) {
+            auto spans = count == entries.size() ? DirectorySpans(read, offset) : std::nullopt;
             if (!spans) continue;
             found = true;
             std::ranges::sort(*spans, {}, &Span::start);
@@ -184,19 +243,19 @@ ZipReader ZipReader::FromFile(const std::string& path) {
 
     auto archive = std::make_unique<Archive>();
     archive->name = path;
+    std::ifstream file(path, std::ios::binary);
+    const RangeReader read = [&](std::uint64_t offset, std::size_t count) {
+        std::string bytes(count, '\0');
+        file.clear();
+        file.seekg(static_cast<std::streamoff>(offset));
+        file.read(bytes.data(), static_cast<std::streamsize>(count));
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        return bytes;
+    };
+    const Listing listing = archive->ListedDirectories(read, static_cast<std::uint64_t>(*size));
     ZipError error;
     archive->Open(zip_source_file_create(path.c_str(), 0, -1, &error), error);
-    std::ifstream file(path, std::ios::binary);
-    archive->CheckSpans(
-        [&](std::uint64_t offset, std::size_t count) {
-            std::string bytes(count, '\0');
-            file.clear();
-            file.seekg(static_cast<std::streamoff>(offset));
-            file.read(bytes.data(), static_cast<std::streamsize>(count));
-            bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-            return bytes;
-        },
-        static_cast<std::uint64_t>(*size));
+    archive->CheckSpans(read, listing);
     return ZipReader(std::move(archive));
 }
 
@@ -206,15 +265,14 @@ ZipReader ZipReader::FromMemory(std::string bytes, std::string name) {
     archive->bytes = std::move(bytes);
     // The library would take no bytes for an archive without entries.
     if (archive->bytes.empty()) archive->Fail("it is empty");
+    const std::string_view held = archive->bytes;
+    const RangeReader read = [&](std::uint64_t offset, std::size_t count) {
+        return offset < held.size() ? std::string(held.substr(static_cast<std::size_t>(offset), count)) : std::string();
+    };
+    const Listing listing = archive->ListedDirectories(read, held.size());
     ZipError error;
     archive->Open(zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error), error);
-    const std::string_view held = archive->bytes;
-    archive->CheckSpans(
-        [&](std::uint64_t offset, std::size_t count) {
-            return offset < held.size() ? std::string(held.substr(static_cast<std::size_t>(offset), count))
-                                        : std::string();
-        },
-        held.size());
+    archive->CheckSpans(read, listing);
     return ZipReader(std::move(archive));
 }
 

@@ -19,7 +19,8 @@ struct ZipEntry {
 
 /// A zip archive of stored and deflated entries. Any damage is an Error that names the archive; so is an entry packed
 /// any other way, an archive in which two entries' bytes overlap, since a few packed bytes could then stand for any
-/// number of entries, and one with a name that holds a NUL, which the library would cut short. Threads may share a
+/// number of entries, one with a name that holds a NUL, which the library would cut short, and one whose end records
+/// name directories that take more than the archive, each of which the library would read. Threads may share a
 /// reader; their reads take turns.
 class ZipReader {
 public:

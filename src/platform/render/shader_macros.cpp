@@ -20,15 +20,23 @@ bool IsNamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// The code with its continued lines joined, as the driver reads it before it looks for comments. Where a return ends
-/// lines, each one, alone or before a newline, becomes a newline; elsewhere a return alone is a blank.
+/// The code with its continued lines joined, as the driver reads it before it looks for comments: a backslash before a
+/// newline goes with it, once, so that a backslash that a join brings before the next newline stays. Where a return
+/// ends lines, each one, alone or before a newline, becomes a newline; elsewhere a return alone is a blank.
 std::string Spliced(std::string_view code, bool returnEndsLines) {
     std::string lines;
+    bool afterBackslash = false;
     for (std::size_t at = 0; at < code.size(); ++at) {
         const bool endsLine = returnEndsLines && code[at] == '\r';
         if (endsLine && code.substr(at + 1, 1) == "\n") ++at;
-        lines += endsLine ? '\n' : code[at];
-        if (lines.ends_with("\\\n")) lines.resize(lines.size() - 2);
+        const char next = endsLine ? '\n' : code[at];
+        if (next == '\n' && afterBackslash) {
+            lines.pop_back();
+            afterBackslash = false;
+            continue;
+        }
+        afterBackslash = next == '\\';
+        lines += next;
     }
     return lines;
 }
@@ -71,11 +79,28 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     return tokens;
 }
 
+constexpr std::size_t kNoParameter = std::string_view::npos;
+
 struct Macro {
     bool takesArguments = false;
-    std::vector<std::string_view> parameters;
     std::vector<std::string_view> body;
+    /// For each token of the body, the place of the parameter that it names, or kNoParameter: found once as the macro
+    /// is defined, since looking for each token among thousands of parameters at each call takes time in their square.
+    std::vector<std::size_t> parameterOf;
 };
+
+/// The places of a call's arguments in the body of its macro.
+std::vector<std::size_t> ParametersOf(std::span<const std::string_view> body,
+                                      std::span<const std::string_view> parameters) {
+    std::map<std::string_view, std::size_t> places;
+    for (std::size_t place = 0; place < parameters.size(); ++place) places.emplace(parameters[place], place);
+    std::vector<std::size_t> parameterOf;
+    for (const std::string_view token : body) {
+        const auto place = places.find(token);
+        parameterOf.push_back(place == places.end() ? kNoParameter : place->second);
+    }
+    return parameterOf;
+}
 
 /// A token waiting to be read, with the macros that made it, which it does not call again.
 struct Pending {
@@ -83,28 +108,45 @@ struct Pending {
     std::shared_ptr<const std::set<std::string_view>> makers;
 };
 
+/// A call's tokens as they came, its parentheses among them, and its arguments.
+struct Call {
+    std::vector<Pending> tokens;
+    std::vector<std::vector<Pending>> arguments;
+};
+
 /// Counts what the preprocessor makes, as it does: a macro's body takes its place and is read again with what follows,
 /// the arguments of a call in the places of its parameters.
+///
+/// Which branch of a conditional the driver takes is not known here, so a definition made in one is taken as made, and
+/// as made beside the definitions of its name that came before, and an undefinition in one as never made: a macro
+/// defined otherwise or undefined in a branch that the driver skips cannot hide the definition that it keeps. A name
+/// of several definitions makes what each of them would make, one after the other.
 class Expansion {
 public:
-    void Define(std::string_view definition) {
+    void Define(std::string_view definition, bool inConditional) {
         const std::vector<std::string_view> tokens = Tokens(definition);
         if (tokens.empty()) return;
         Macro macro;
         std::size_t bodyStart = 1;
+        std::vector<std::string_view> parameters;
         // A macro takes arguments where its name is followed at once by a parenthesis.
         if (definition.substr(definition.find(tokens[0]) + tokens[0].size()).starts_with('(')) {
             macro.takesArguments = true;
             for (bodyStart = 2; bodyStart < tokens.size() && tokens[bodyStart - 1] != ")"; ++bodyStart) {
-                if (tokens[bodyStart] != "," && tokens[bodyStart] != ")") macro.parameters.push_back(tokens[bodyStart]);
+                if (tokens[bodyStart] != "," && tokens[bodyStart] != ")") parameters.push_back(tokens[bodyStart]);
             }
         }
         macro.body.assign(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(bodyStart, tokens.size())),
                           tokens.end());
-        macros_[tokens[0]] = std::move(macro);
+        macro.parameterOf = ParametersOf(macro.body, parameters);
+        std::vector<Macro>& definitions = macros_[tokens[0]];
+        if (!inConditional) definitions.clear();
+        definitions.push_back(std::move(macro));
     }
 
-    void Undefine(std::string_view name) { macros_.erase(name); }
+    void Undefine(std::string_view name, bool inConditional) {
+        if (!inConditional) macros_.erase(name);
+    }
 
     void Expand(const std::vector<std::string_view>& code) {
         const auto none = std::make_shared<const std::set<std::string_view>>();
@@ -116,7 +158,7 @@ public:
                 Count(made_);
                 continue;
             }
-            if (macro->second.takesArguments && (stack_.empty() || stack_.back().text != "(")) {
+            if (!AnyApplies(macro->second)) {
                 Count(made_);
                 continue;
             }
@@ -146,40 +188,66 @@ private:
         return token;
     }
 
-    /// The arguments of a call, whose name has been taken: each a list, split by commas outside parentheses.
-    std::vector<std::vector<Pending>> TakeArguments() {
-        std::vector<std::vector<Pending>> arguments(1);
-        Take();
+    bool CallFollows() const { return !stack_.empty() && stack_.back().text == "("; }
+
+    /// Whether one of a name's definitions makes something here: one that takes arguments does only before a call.
+    bool AnyApplies(const std::vector<Macro>& definitions) const {
+        return std::ranges::any_of(definitions, [&](const Macro& macro) { return !macro.takesArguments; }) ||
+               CallFollows();
+    }
+
+    /// The call whose name has been taken: its arguments split by commas outside parentheses.
+    Call TakeCall() {
+        Call call{{Take()}, {{}}};
         for (int depth = 1; !stack_.empty();) {
             Pending token = Take();
+            call.tokens.push_back(token);
             depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
             if (depth == 0) break;
             if (depth == 1 && token.text == ",") {
-                arguments.emplace_back();
+                call.arguments.emplace_back();
             } else {
-                arguments.back().push_back(std::move(token));
+                call.arguments.back().push_back(std::move(token));
             }
         }
-        return arguments;
+        return call;
     }
 
-    /// Puts the macro's body in its place, to be read next.
-    void Replace(const Macro& macro, std::shared_ptr<const std::set<std::string_view>> makers) {
-        const std::vector<std::vector<Pending>> arguments =
-            macro.takesArguments ? TakeArguments() : std::vector<std::vector<Pending>>();
+    /// Puts what the definitions of a name make in its place, to be read next. Where a call follows, a definition that
+    /// takes no arguments leaves the call after what it makes.
+    void Replace(const std::vector<Macro>& definitions,
+                 const std::shared_ptr<const std::set<std::string_view>>& makers) {
+        const bool called =
+            CallFollows() && std::ranges::any_of(definitions, [](const Macro& macro) { return macro.takesArguments; });
+        const Call call = called ? TakeCall() : Call();
         std::vector<Pending> replacement;
-        for (const std::string_view token : macro.body) {
-            const auto parameter = std::ranges::find(macro.parameters, token);
-            const auto index = static_cast<std::size_t>(parameter - macro.parameters.begin());
-            if (parameter == macro.parameters.end()) {
-                replacement.push_back({token, makers});
-            } else if (index < arguments.size()) {
-                replacement.insert(replacement.end(), arguments[index].begin(), arguments[index].end());
-            }
+        for (const Macro& macro : definitions) {
+            Count(steps_);
+            if (macro.takesArguments && !called) continue;
+            std::vector<Pending> made = Substituted(macro, call.arguments, makers, replacement.size());
+            Paste(made);
+            if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
+            replacement.insert(replacement.end(), made.begin(), made.end());
             if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
         }
-        Paste(replacement);
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
+    }
+
+    /// The macro's body with the call's arguments in the places of its parameters. `before` tokens are made already.
+    std::vector<Pending> Substituted(const Macro& macro, const std::vector<std::vector<Pending>>& arguments,
+                                     const std::shared_ptr<const std::set<std::string_view>>& makers,
+                                     std::size_t before) const {
+        std::vector<Pending> made;
+        for (std::size_t at = 0; at < macro.body.size(); ++at) {
+            const std::size_t parameter = macro.parameterOf[at];
+            if (parameter == kNoParameter) {
+                made.push_back({macro.body[at], makers});
+            } else if (parameter < arguments.size()) {
+                made.insert(made.end(), arguments[parameter].begin(), arguments[parameter].end());
+            }
+            if (before + made.size() + stack_.size() > kMostMacroTokens) Refuse();
+        }
+        return made;
     }
 
     /// Joins the tokens on either side of each `##` into one, which is read again as any other: a macro may name
@@ -204,7 +272,7 @@ private:
     }
 
     std::deque<std::string> pastes_;  ///< The texts of pasted tokens, which stay where they are as more are made.
-    std::map<std::string_view, Macro, std::less<>> macros_;
+    std::map<std::string_view, std::vector<Macro>, std::less<>> macros_;
     std::vector<Pending> stack_;  ///< What is to be read, the next last.
     std::size_t made_ = 0;
     std::size_t steps_ = 0;
@@ -228,10 +296,17 @@ bool ExpandsMacros(std::string_view directive) {
     return directive == "if" || directive == "elif" || directive == "line";
 }
 
+/// How a directive changes the number of conditionals that the lines after it are in.
+int ConditionalsOpened(std::string_view directive) {
+    if (directive == "if" || directive == "ifdef" || directive == "ifndef") return 1;
+    return directive == "endif" ? -1 : 0;
+}
+
 /// Counts the code without comments, as its lines come.
 void CheckPlainCode(std::string_view plain) {
     Expansion expansion;
     std::vector<std::string_view> waiting;  ///< The code since the last definition.
+    int conditionals = 0;                   ///< How many conditionals the line is in.
     for (std::string_view rest = plain; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
@@ -240,6 +315,7 @@ void CheckPlainCode(std::string_view plain) {
             waiting.insert(waiting.end(), tokens.begin(), tokens.end());
             continue;
         }
+        if (tokens.size() > 1) conditionals = std::max(0, conditionals + ConditionalsOpened(tokens[1]));
         if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
             AddExpanded(std::span(tokens).subspan(2), waiting);
             continue;
@@ -248,9 +324,9 @@ void CheckPlainCode(std::string_view plain) {
         expansion.Expand(waiting);
         waiting.clear();
         if (tokens[1] == "undef") {
-            expansion.Undefine(tokens[2]);
+            expansion.Undefine(tokens[2], conditionals > 0);
         } else {
-            expansion.Define(line.substr(line.find(tokens[1]) + tokens[1].size()));
+            expansion.Define(line.substr(line.find(tokens[1]) + tokens[1].size()), conditionals > 0);
         }
     }
     expansion.Expand(waiting);

@@ -11,8 +11,9 @@ constexpr std::size_t kMostMacroTokens = 1 << 18;
 
 /// Raises when the preprocessor would make more than kMostMacroTokens of GLSL's macros. The driver's compiler expands
 /// them without a bound of its own, on the thread that draws: a kilobyte of macros that each name the one before twice
-/// keeps it busy for minutes and takes gigabytes. Every branch of a conditional counts, and a macro is expanded with
-/// the definitions made before the code that uses it, in code and in `#if`, `#elif` and `#line`.
+/// keeps it busy for minutes and takes gigabytes. Every branch of a conditional counts, with every definition that a
+/// branch makes and none that one undoes, and a macro is expanded with the definitions made before the code that uses
+/// it, in code and in `#if`, `#elif` and `#line`.
 void CheckMacroExpansion(std::string_view code);
 
 }  // namespace Engine

@@ -53,6 +53,7 @@ void Component::TearDown() {
     if (hasRoutines_) Local<RoutineRunner>().StopAll(*this, RoutineRunner::Kind::Lasting);
     // The transform stays listed, for those who still hold the object in this frame.
     if (this != &GetTransform()) std::erase(sceneObject_->components_, this);
+    SceneObject::NoteComponentsChanged();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

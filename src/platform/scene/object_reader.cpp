@@ -1,7 +1,9 @@
 #include "platform/scene/object_reader.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -81,15 +83,9 @@ Value ReadScalar(const Json& json, const TypeInfo& type) {
     return color ? ToValue(*color) : ToValue(TextOf(json));
 }
 
-/// The object itself if it fits, else its first component that does.
-Value Narrow(Object& object, const TypeInfo& type, const ClassInfo* wanted) {
-    std::vector<Object*> candidates{&object};
-    if (auto* owner = Cast<SceneObject>(&object))
-        candidates.insert(candidates.end(), owner->Components().begin(), owner->Components().end());
-    for (Object* candidate : candidates) {
-        if (type.Fits(ToValue(*candidate)) && (!wanted || wanted->IsInstance(*candidate))) return ToValue(*candidate);
-    }
-    throw Error("'{}' is not, and does not have, {}", object.Name(), wanted ? "a " + wanted->name : type.Describe());
+/// Whether a reference of the type, to an instance of `wanted` where the content names a class, may hold the object.
+bool Fits(Object& object, const TypeInfo& type, const ClassInfo* wanted) {
+    return type.Fits(ToValue(object)) && (!wanted || wanted->IsInstance(object));
 }
 
 /// Each path of names below a root, leading to the transform that Transform::Find gives for it: of all that the path
@@ -255,6 +251,34 @@ private:
         }
     }
 
+    /// The object itself if it fits, else its first component that does.
+    Value Narrow(Object& object, const TypeInfo& type, const ClassInfo* wanted) {
+        if (Fits(object, type, wanted)) return ToValue(object);
+        auto* owner = Cast<SceneObject>(&object);
+        Component* found = owner ? FirstFitting(*owner, type, wanted) : nullptr;
+        if (!found) {
+            throw Error("'{}' is not, and does not have, {}", object.Name(),
+                        wanted ? "a " + wanted->name : type.Describe());
+        }
+        return ToValue(*found);
+    }
+
+    /// Remembered until any object's components change: a look through all of them for each of many references to an
+    /// object of many components would take time that grows with their product.
+    Component* FirstFitting(const SceneObject& owner, const TypeInfo& type, const ClassInfo* wanted) {
+        if (componentsVersion_ != SceneObject::ComponentsVersion()) {
+            firstFitting_.clear();
+            componentsVersion_ = SceneObject::ComponentsVersion();
+        }
+        const auto [entry, isNew] = firstFitting_.try_emplace({&owner, &type, wanted}, nullptr);
+        if (isNew) {
+            const auto& components = owner.Components();
+            const auto found = std::ranges::find_if(components, [&](Component* c) { return Fits(*c, type, wanted); });
+            entry->second = found == components.end() ? nullptr : *found;
+        }
+        return entry->second;
+    }
+
     Value ReadReference(const Json& json, const TypeInfo& type) {
         const bool isAsset = json.contains("asset");
         Expect(isAsset || json.contains("object"), R"({"asset": path} or {"object": path})", json);
@@ -309,6 +333,8 @@ private:
     const AssetResolver& assets_;
     std::optional<PathIndex> paths_;
     uint64_t pathsVersion_ = 0;
+    std::map<std::tuple<const SceneObject*, const TypeInfo*, const ClassInfo*>, Component*> firstFitting_;
+    uint64_t componentsVersion_ = 0;
     SceneObject* root_ = nullptr;
     std::vector<PendingComponent> components_;
 };

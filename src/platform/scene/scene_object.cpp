@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "platform/binding/class_info.h"
+#include "platform/runtime/local.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
 
 namespace Engine {
 
 namespace {
+
+struct ComponentChanges {
+    uint64_t count = 0;
+};
 
 /// The active object at `path`, whose first name is `object`'s own.
 SceneObject* MatchPath(SceneObject& object, std::string_view path) {
@@ -140,7 +145,16 @@ void SceneObject::KeepAcrossScenes() {
     Root().sceneName_.clear();
 }
 
+uint64_t SceneObject::ComponentsVersion() {
+    return Local<ComponentChanges>().count;
+}
+
+void SceneObject::NoteComponentsChanged() {
+    ++Local<ComponentChanges>().count;
+}
+
 Component& SceneObject::Attach(const ComponentType& type) {
+    NoteComponentsChanged();
     std::unique_ptr<Component> made = type.create();
     Component& component = *made;
     component.sceneObject_ = this;

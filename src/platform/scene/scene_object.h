@@ -61,6 +61,9 @@ public:
 
     /// The transform comes first. Copy it before doing anything that sends notices.
     const std::vector<Component*>& Components() const { return components_; }
+    /// Rises whenever any object takes a component, its transform among them, or loses one: what an object's first
+    /// component of a kind is can have changed only when it has risen.
+    static uint64_t ComponentsVersion();
 
     template <class T>
     T* GetComponent() const {
@@ -148,6 +151,7 @@ private:
 
     void TearDown() override;
     Component& Attach(const ComponentType& type);
+    static void NoteComponentsChanged();
     static void Refresh(const std::vector<Component*>& components);
     void RefreshActivity();
     void UpdateActivity(std::vector<Component*>& affected);

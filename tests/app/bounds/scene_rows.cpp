@@ -164,6 +164,23 @@ void ObjectWithTwoTransforms() {
     EXPECT_TRUE(load(once));
 }
 
+// Toggles on one object, each of whose checkmarks is the image after them all: each reference is looked for among the
+// components once, not once for each of them. 20,000 took 48 s where each looked through all.
+void ReferencesToAnObjectOfVeryManyComponents() {
+    Engine::Runtime client({}, Bindings::App);
+    const int toggles = BuildAllowance().timeFactor > 1 ? 4'000 : 20'000;
+    std::string json = R"({"components": [)";
+    for (int i = 0; i < toggles; ++i) json += R"({"type": "Engine.Toggle", "checkmark": {"object": ""}},)";
+    json += R"({"type": "Engine.Image"}]})";
+    const nlohmann::json document = nlohmann::json::parse(json);
+    const double start = ThreadSeconds();
+    Engine::SceneObject& root = Engine::ReadTemplate(document, nullptr);
+    const double seconds = ThreadSeconds() - start;
+    EXPECT_EQ(std::ssize(root.Components()), toggles + 2);
+    Engine::DestroyImmediate(&root);
+    EXPECT_LT(seconds, 1.0 * BuildAllowance().timeFactor) << seconds << " s of processor time";
+}
+
 // SIGTERM while the real command holds copies of a wide template: it quits normally and promptly, since the copies go
 // in linear time.
 void SigtermWhileAWideTreeIsLoaded() {
@@ -226,6 +243,9 @@ std::vector<BoundedRow> SceneRows() {
         {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
         {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
+        {"ReferencesToAnObjectOfVeryManyComponents",
+         {.memoryMiB = 256, .seconds = 10},
+         ReferencesToAnObjectOfVeryManyComponents},
         {"ModelsThatStandForFarMore", {.memoryMiB = 64, .seconds = 5}, ModelsThatStandForFarMore},
         {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
     };

@@ -6,6 +6,7 @@
 #include "app/bindings.h"
 #include "app/bounds/bounded_row.h"
 #include "core/settings/game_const_parser.h"
+#include "platform/render/shader_source.h"
 #include "platform/runtime/runtime.h"
 
 namespace Testing {
@@ -38,11 +39,27 @@ void SettingsTextOfVeryManyKeys() {
     EXPECT_LT(seconds, 0.5 * allowance.timeFactor) << seconds << " s of processor time for " << keys << " keys";
 }
 
+// A call of a macro of 65,536 parameters, all one name, whose body names another as often: about 0.03 s where each
+// token of the body knows its parameter from the definition, and 34 s where it is looked for among them all.
+void ShaderMacroOfVeryManyParameters() {
+    const Allowance allowance = BuildAllowance();
+    std::string text = "#pragma name Parameters\n#define F(p";
+    for (int parameter = 1; parameter < 65'536; ++parameter) text += ",p";
+    text += ")";
+    for (int token = 0; token < 65'536; ++token) text += " b";
+    text += "\nF(1)\n";
+    const double start = ThreadSeconds();
+    EXPECT_EQ(Engine::ShaderSource::Parse(text).name, "Parameters");
+    const double seconds = ThreadSeconds() - start;
+    EXPECT_LT(seconds, 0.5 * allowance.timeFactor) << seconds << " s of processor time";
+}
+
 }  // namespace
 
 std::vector<BoundedRow> TextRows() {
     return {
         {"SettingsTextOfVeryManyKeys", {.memoryMiB = 64, .seconds = 5}, SettingsTextOfVeryManyKeys},
+        {"ShaderMacroOfVeryManyParameters", {.memoryMiB = 64, .seconds = 5}, ShaderMacroOfVeryManyParameters},
     };
 }
 

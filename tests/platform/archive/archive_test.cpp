@@ -143,6 +143,33 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
     EXPECT_EQ(reader.Read(reader.Entries().at(1)), std::string(100, 'b'));
 }
 
+// The library reads the directory of every end record in the last 64 KiB, and so does the check of spans: under the
+// sanitizers, 400 records there that each named a later entry of a directory of 4,000 took 38 s to open, and 2,900 that
+// each declared 65,535 entries over 4 MB took 18 s. Archives kept whole as the last entries bring end records of their
+// own, which list no more than they hold.
+TEST(Zip, EndRecordsWhoseDirectoriesTakeMoreThanTheArchiveAreRefused) {
+    const std::string inner = WriteZip({{"a", "text"}});
+    std::vector<ZipInput> archives;
+    for (int i = 0; i < 12; ++i) archives.push_back({fmt::format("inner{}.zip", i), inner, false});
+    const ZipReader outer = ZipReader::FromMemory(WriteZip(archives));
+    EXPECT_EQ(outer.Read(outer.Entries().back()), inner);
+
+    std::vector<ZipInput> empty;
+    for (int i = 0; i < 100; ++i) empty.push_back({std::to_string(i), "", false});
+    const std::string good = WriteZip(empty);
+    const std::size_t end = good.rfind("PK\x05\x06");
+    const std::string record = good.substr(end);
+    std::string copies = good;
+    copies[end + 20] = static_cast<char>(3 * record.size());
+    copies += record + record + record;
+    const Testing::TempFolder folder;
+    EXPECT_EQ(ZipReader::FromFile(folder.Write("good.zip", good)).Entries().size(), 100u);
+    const auto refused = testing::ThrowsMessage<Error>(
+        testing::HasSubstr(fmt::format("its end records name directories of more than its {} bytes", copies.size())));
+    EXPECT_THAT([&] { ZipReader::FromMemory(copies); }, refused);
+    EXPECT_THAT([&] { ZipReader::FromFile(folder.Write("copies.zip", copies)); }, refused);
+}
+
 TEST(Zip, AnArchivePastTheShortRecordsCountOfEntriesOpens) {
     std::vector<ZipInput> entries;
     for (int i = 0; i < 70'000; ++i) entries.push_back({std::to_string(i), "", false});

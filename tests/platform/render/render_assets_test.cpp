@@ -418,6 +418,11 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"undefined.shader", undefined + "float f() { return M40; }\n"},
         {"continued.shader", chain("\r\n", "float f() { return M40; }", " \\\r\n")},
         {"spliced.shader", spliced},
+        // A backslash that a join brings before a newline joins nothing more, so the definitions follow the comments.
+        {"backslashes.shader", chain(" // \\\\\n\n", "float f() { return M40; }")},
+        // The driver may skip the branch that undefines the chain or defines its name otherwise.
+        {"skipped.shader", chain("\n", "#if 0\n#undef M40\n#define M40 1.0\n#endif\nfloat f() { return M40; }")},
+        {"otherwise.shader", chain("\n", "#ifdef NEVER\n#define M40(x) x\n#endif\nfloat f() { return M40; }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"pasted.shader", pasted},
@@ -432,8 +437,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     }
     Write("macros.shader",
           "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
-          "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO)); }\n"
-          "#endif\n");
+          "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\n#define ONE 1.0\n#else\n#define ONE(x) x\n#endif\n"
+          "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO) * ONE); }\n#endif\n");
     EXPECT_NE(Load<Shader>("macros.shader"), nullptr);
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
