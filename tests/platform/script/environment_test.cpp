@@ -65,6 +65,40 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
     EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
 }
 
+// A game may subscribe thousands of units to an event: eight times as many listeners take about eight times the
+// steps to add, raise and remove, where each change copied the whole list and 20,000 took 19 seconds.
+TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumber) {
+    Run(R"(
+        jit.off()
+        local function stepsFor(count)
+            local event, steps, calls = Engine.Event.New(), 0, 0
+            local function listener() calls = calls + 1 end
+            debug.sethook(function() steps = steps + 1 end, "", 100)
+            for i = 1, count do event:Add(listener, i) end
+            event()
+            for i = count, 1, -1 do event:Remove(listener, i) end
+            event()
+            debug.sethook()
+            assert(calls == count, calls)
+            return steps
+        end
+        ratio = stepsFor(16000) / stepsFor(2000)
+
+        -- A raise that removes the rest, twice over the same pair, and adds a thousand, calls none of them.
+        local event, heard = Engine.Event.New(), {}
+        local function note(name) heard[#heard + 1] = name end
+        event:Add(function()
+            for _, name in ipairs {"a", "a", "b", "c"} do event:Remove(note, name) end
+            for _ = 1, 1000 do event:Add(note, "new") end
+        end)
+        for _, name in ipairs {"a", "b", "a", "c", "a"} do event:Add(note, name) end
+        event()
+        assert(#heard == 1 and heard[1] == "a", table.concat(heard, " "))
+        event()
+        assert(#heard == 1001, #heard))");
+    EXPECT_LT(FromValue<double>(Run("return ratio")), 12);
+}
+
 TEST_F(Environment, TheLooperRaisesTheFrameEventsInOrder) {
     Run("for _, name in ipairs {'LateUpdate', 'Update', 'FixedUpdate'} do Engine[name .. 'Event']:Add(print, name) "
         "end");
