@@ -129,8 +129,10 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
 TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
     Run(R"(
         local Routine, event = Engine.Routine, Engine.Event.New()
-        local names = {"coroutine", "debug", "error", "ipairs", "next", "pairs", "pcall", "rawequal", "select",
-            "setmetatable", "string", "table", "tostring", "type", "unpack", "xpcall"}
+        local names = {"collectgarbage", "coroutine", "debug", "error", "ipairs", "next", "pairs", "pcall", "rawequal",
+            "select", "setmetatable", "string", "table", "tostring", "type", "unpack", "xpcall"}
+        collected = setmetatable({}, {__mode = "k"})
+        collected[{}] = true
         kept = {}
         for _, name in ipairs(names) do kept[name] = _G[name] end
         for _, name in ipairs(names) do _G[name] = nil end
@@ -144,7 +146,8 @@ TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
         end)
         print(loadfile("absent") == nil))");
     RunFrames(2);
-    Run("for name, value in next or kept.next, kept do _G[name] = value end");
+    scripts.State().CollectGarbage();
+    Run("for name, value in next or kept.next, kept do _G[name] = value end assert(next(collected) == nil)");
     EXPECT_THAT(Messages(), ElementsAre("failed", "heard\tfailed", "true", "awaited\t2", "stopped"));
     EXPECT_TRUE(TakeError("failed") && TakeError("stopped"));
 }
