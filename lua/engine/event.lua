@@ -3,7 +3,8 @@
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, ipairs, next, setmetatable, type, format = error, ipairs, next, setmetatable, type, string.format
+local error, ipairs, next, pcall, setmetatable, type, format =
+    error, ipairs, next, pcall, setmetatable, type, string.format
 
 local Event = {}
 Event.__index = Event
@@ -32,8 +33,20 @@ local function enter(index, listener)
     index[listener.handler] = byReceiver
     local queue = byReceiver[key] or {first = 1, last = 0}
     byReceiver[key] = queue
+    -- The count grows last, so that a lack of memory leaves no empty place in the queue.
+    queue[queue.last + 1] = listener
     queue.last = queue.last + 1
-    queue[queue.last] = listener
+end
+
+-- An Add that ran out of memory after indexing its listener left one that was never placed in the list: it is passed
+-- over.
+local function firstPlaced(queue)
+    while queue.first <= queue.last do
+        local listener = queue[queue.first]
+        queue[queue.first] = nil
+        queue.first = queue.first + 1
+        if listener.placed then return listener end
+    end
 end
 
 local function leave(index, handler, receiver)
@@ -41,9 +54,7 @@ local function leave(index, handler, receiver)
     local byReceiver = key ~= nil and index[handler]
     local queue = byReceiver and byReceiver[key]
     if not queue then return nil end
-    local listener = queue[queue.first]
-    queue[queue.first] = nil
-    queue.first = queue.first + 1
+    local listener = firstPlaced(queue)
     if queue.first > queue.last then
         byReceiver[key] = nil
         if next(byReceiver) == nil then index[handler] = nil end
@@ -57,6 +68,7 @@ local function indexOf(event)
     local index, holes = {}, 0
     for _, listener in ipairs(event.listeners) do
         if listener.handler then
+            listener.placed = true
             enter(index, listener)
         else
             holes = holes + 1
@@ -94,10 +106,11 @@ end
 --- The receiver, when given, is passed first. A listener added during a raise is first called by the next one.
 function Event:Add(handler, receiver)
     checkArguments("Add", self, handler)
-    local listener = {handler = handler, receiver = receiver}
+    local listener = {handler = handler, receiver = receiver, placed = false}
     enter(indexOf(self), listener)
     local listeners = walks[self.listeners] and replaceWithLive(self) or self.listeners
     listeners[#listeners + 1] = listener
+    listener.placed = true
 end
 
 --- Removes the first listener with this function and receiver. It is not called again, even by a raise in progress.
@@ -107,7 +120,8 @@ function Event:Remove(handler, receiver)
     if not listener then return end
     listener.handler = nil
     self.holes = self.holes + 1
-    if 2 * self.holes > #self.listeners then replaceWithLive(self) end
+    -- The listener is removed already: a lack of memory for the copy only leaves the holes for the next removal.
+    if 2 * self.holes > #self.listeners then pcall(replaceWithLive, self) end
 end
 
 function Event:__call(...)

@@ -99,6 +99,49 @@ TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumb
     EXPECT_LT(FromValue<double>(Run("return ratio")), 12);
 }
 
+// An Add that runs out of memory at any step adds nothing that a later Remove of the same listener would take for it;
+// a Remove needs no memory.
+TEST_F(Environment, AnAddWithoutMemoryLeavesTheEventAsItWasAndARemoveNeedsNone) {
+    Run(R"(
+        function listener() heard = heard + 1 end
+        function attempt() event:Add(listener, "late") end
+        function removeThree() for i = 1, 3 do event:Remove(listener, i) end end
+        function check()
+            heard = 0
+            event()
+            local added = heard - 4
+            event:Add(listener, "late")
+            event:Remove(listener, "late")
+            heard = 0
+            event()
+            assert(heard - 4 == added, "a failed Add was removed in place of a whole one")
+            return added == 1
+        end)");
+    const auto attempt = FromValue<ScriptFunction>(Run("return attempt"));
+    bool added = false;
+    for (size_t budget = 0; !added && budget < 4096; budget += 8) {
+        // The list's part for four listeners is full, so that a fifth makes it grow.
+        Run("event = Engine.Event.New() for i = 1, 4 do event:Add(listener, i) end");
+        scripts.State().LimitMemory(budget);
+        try {
+            attempt();
+        } catch (const ScriptError&) {
+        }
+        scripts.State().LimitMemory(std::nullopt);
+        added = FromValue<bool>(Run("return check()"));
+    }
+    EXPECT_TRUE(added);
+
+    // What the collector frees would make room.
+    const auto removeThree =
+        FromValue<ScriptFunction>(Run("collectgarbage() collectgarbage('stop') return removeThree"));
+    scripts.State().LimitMemory(0);
+    EXPECT_NO_THROW(removeThree());
+    scripts.State().LimitMemory(std::nullopt);
+    Run("collectgarbage('restart')");
+    EXPECT_EQ(FromValue<double>(Run("heard = 0 event() return heard")), 2);
+}
+
 TEST_F(Environment, TheLooperRaisesTheFrameEventsInOrder) {
     Run("for _, name in ipairs {'LateUpdate', 'Update', 'FixedUpdate'} do Engine[name .. 'Event']:Add(print, name) "
         "end");
