@@ -102,7 +102,9 @@ TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumb
 // An Add that runs out of memory at any step adds nothing that a later Remove of the same listener would take for it;
 // a Remove needs no memory.
 TEST_F(Environment, AnAddWithoutMemoryLeavesTheEventAsItWasAndARemoveNeedsNone) {
+    // The calls run hot: LuaJIT ends the process where compiled code finds no memory.
     Run(R"(
+        jit.off()
         function listener() heard = heard + 1 end
         function attempt() event:Add(listener, "late") end
         function removeThree() for i = 1, 3 do event:Remove(listener, i) end end
