@@ -169,6 +169,24 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
+// A stopped routine goes with what it holds, though the wait that it was in is long; one that waits goes on, held by
+// nothing of the script's.
+TEST_F(Environment, AStoppedRoutineLetsGoOfWhatItHolds) {
+    Run(R"(
+        local Routine = Engine.Routine
+        heldByTheStopped = setmetatable({}, {__mode = "k"})
+        local big = {}
+        heldByTheStopped[big] = true
+        local stopped = Routine.Start(function(held) Routine.WaitRealSeconds(3600) print(held) end, big)
+        Routine.Start(function() Routine.WaitSeconds(0.05) print("waited") end)
+        Routine.Stop(stopped)
+        stopped, big = nil, nil
+        collectgarbage())");
+    EXPECT_TRUE(FromValue<bool>(Run("return next(heldByTheStopped) == nil")));
+    RunFrames(5);
+    EXPECT_THAT(Messages(), ElementsAre("waited"));
+}
+
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
 // printing go on as before.
 TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
