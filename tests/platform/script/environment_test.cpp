@@ -187,6 +187,24 @@ TEST_F(Environment, AStoppedRoutineLetsGoOfWhatItHolds) {
     EXPECT_THAT(Messages(), ElementsAre("waited"));
 }
 
+// LuaJIT raises a finaliser's error wherever the collector runs it: compiled code that allocates, leaving its trace
+// for a collection that finalises, ended the process.
+TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
+    Run(R"(
+        local ffi = require "ffi"
+        ffi.cdef "typedef struct { int x; } finalised_t;"
+        local metatable = {__gc = function() error("a type's finaliser failed") end}
+        local finalised = ffi.metatype("finalised_t", metatable)
+        for _ = 1, 10 do
+            ffi.gc(ffi.new("int[1]"), function() error("a finaliser failed") end)
+            finalised()
+            local garbage
+            for i = 1, 100000 do garbage = {i} end
+        end
+        assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil)))");
+    EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed"));
+}
+
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
 // printing go on as before.
 TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
