@@ -3,17 +3,90 @@
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, ipairs, rawequal, setmetatable, type, format = error, ipairs, rawequal, setmetatable, type, string.format
+local error, ipairs, next, pcall, setmetatable, type, format =
+    error, ipairs, next, pcall, setmetatable, type, string.format
 
 local Event = {}
 Event.__index = Event
 
--- The list is replaced, never changed, so a raise in progress keeps walking the one that it began with.
-local function copyWithout(listeners, omitted)
-    local copy = {}
-    for _, listener in ipairs(listeners) do
-        if listener ~= omitted then copy[#copy + 1] = listener end
+-- A raise walks the list that it began with, which is never changed from then on: a change while it runs is made to
+-- a copy, which takes the list's place. Other changes are made to the list itself, so that adding and removing many
+-- listeners takes a time that grows with their number, as it did not while every change copied the list. A removed
+-- listener leaves a hole, and the holes go with a copy once they are half the list.
+-- The count of the raises that walk each list; one that a listener's error or yield left stays counted, which only
+-- costs a copy.
+local walks = setmetatable({}, {__mode = "k"})
+
+-- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
+-- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out.
+local NO_RECEIVER = {}
+
+local function keyOf(receiver)
+    if receiver == nil then return NO_RECEIVER end
+    if receiver == receiver then return receiver end
+end
+
+local function enter(index, listener)
+    local key = keyOf(listener.receiver)
+    if key == nil then return end
+    local byReceiver = index[listener.handler] or {}
+    index[listener.handler] = byReceiver
+    local queue = byReceiver[key] or {first = 1, last = 0}
+    byReceiver[key] = queue
+    -- The count grows last, so that a lack of memory leaves no empty place in the queue.
+    queue[queue.last + 1] = listener
+    queue.last = queue.last + 1
+end
+
+-- An Add that ran out of memory after indexing its listener left one that was never placed in the list: it is passed
+-- over.
+local function firstPlaced(queue)
+    while queue.first <= queue.last do
+        local listener = queue[queue.first]
+        queue[queue.first] = nil
+        queue.first = queue.first + 1
+        if listener.placed then return listener end
     end
+end
+
+local function leave(index, handler, receiver)
+    local key = keyOf(receiver)
+    local byReceiver = key ~= nil and index[handler]
+    local queue = byReceiver and byReceiver[key]
+    if not queue then return nil end
+    local listener = firstPlaced(queue)
+    if queue.first > queue.last then
+        byReceiver[key] = nil
+        if next(byReceiver) == nil then index[handler] = nil end
+    end
+    return listener
+end
+
+-- A list that a script has set in the event's place is indexed anew.
+local function indexOf(event)
+    if event.indexed == event.listeners then return event.index end
+    local index, holes = {}, 0
+    for _, listener in ipairs(event.listeners) do
+        if listener.handler then
+            listener.placed = true
+            enter(index, listener)
+        else
+            holes = holes + 1
+        end
+    end
+    event.index, event.indexed, event.holes = index, event.listeners, holes
+    return index
+end
+
+local function replaceWithLive(event)
+    local copy, count = {}, 0
+    for _, listener in ipairs(event.listeners) do
+        if listener.handler then
+            count = count + 1
+            copy[count] = listener
+        end
+    end
+    event.listeners, event.indexed, event.holes = copy, copy, 0
     return copy
 end
 
@@ -33,25 +106,28 @@ end
 --- The receiver, when given, is passed first. A listener added during a raise is first called by the next one.
 function Event:Add(handler, receiver)
     checkArguments("Add", self, handler)
-    local listeners = copyWithout(self.listeners)
-    listeners[#listeners + 1] = {handler = handler, receiver = receiver}
-    self.listeners = listeners
+    local listener = {handler = handler, receiver = receiver, placed = false}
+    enter(indexOf(self), listener)
+    local listeners = walks[self.listeners] and replaceWithLive(self) or self.listeners
+    listeners[#listeners + 1] = listener
+    listener.placed = true
 end
 
 --- Removes the first listener with this function and receiver. It is not called again, even by a raise in progress.
 function Event:Remove(handler, receiver)
     checkArguments("Remove", self, handler)
-    for _, listener in ipairs(self.listeners) do
-        if listener.handler == handler and rawequal(listener.receiver, receiver) then
-            listener.handler = nil
-            self.listeners = copyWithout(self.listeners, listener)
-            return
-        end
-    end
+    local listener = leave(indexOf(self), handler, receiver)
+    if not listener then return end
+    listener.handler = nil
+    self.holes = self.holes + 1
+    -- The listener is removed already: a lack of memory for the copy only leaves the holes for the next removal.
+    if 2 * self.holes > #self.listeners then pcall(replaceWithLive, self) end
 end
 
 function Event:__call(...)
-    for _, listener in ipairs(self.listeners) do
+    local listeners = self.listeners
+    walks[listeners] = (walks[listeners] or 0) + 1
+    for _, listener in ipairs(listeners) do
         local handler, receiver = listener.handler, listener.receiver
         if handler and receiver ~= nil then
             errors.Guard(handler, receiver, ...)
@@ -59,6 +135,8 @@ function Event:__call(...)
             errors.Guard(handler, ...)
         end
     end
+    local left = walks[listeners] - 1
+    walks[listeners] = left > 0 and left or nil
 end
 
 return Event

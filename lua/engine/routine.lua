@@ -15,7 +15,25 @@ local END_OF_FRAME, SECONDS, REAL_SECONDS = {}, {}, {}
 
 -- True for a routine that runs or waits, false for one that has been stopped.
 local isRunning = setmetatable({}, {__mode = "k"})
+-- Those that run or wait, which nothing else need hold. What a wait calls holds its routine weakly, so that one that
+-- is stopped goes, with all that it holds, once the script lets go of it, though its wait, which may be long, goes on.
+local held = {}
+local steps = setmetatable({}, {__mode = "k"})
+local WEAK_VALUES = {__mode = "v"}
 local resume
+
+local function stepOf(routine)
+    local weak = setmetatable({routine}, WEAK_VALUES)
+    return function()
+        local waiting = weak[1]
+        if waiting then resume(waiting) end
+    end
+end
+
+local function let(routine)
+    isRunning[routine] = nil
+    held[routine] = nil
+end
 
 local function schedule(step, wait, seconds)
     if wait == SECONDS then
@@ -31,12 +49,12 @@ end
 
 local function afterStep(routine, succeeded, ...)
     if not succeeded then
-        isRunning[routine] = nil
+        let(routine)
         errors.Report(..., traceback(routine))
     elseif status(routine) == "dead" then
-        isRunning[routine] = nil
+        let(routine)
     elseif isRunning[routine] then
-        schedule(function() resume(routine) end, ...)
+        schedule(steps[routine], ...)
     end
 end
 
@@ -60,6 +78,8 @@ end
 function Routine.Start(body, ...)
     requireType("Start", body, "function")
     local routine = create(body)
+    steps[routine] = stepOf(routine)
+    held[routine] = true
     isRunning[routine] = true
     resume(routine, ...)
     return routine
@@ -67,7 +87,10 @@ end
 
 --- The routine goes no further than its current or next wait.
 function Routine.Stop(routine)
-    if isRunning[routine] then isRunning[routine] = false end
+    if isRunning[routine] then
+        isRunning[routine] = false
+        held[routine] = nil
+    end
 end
 
 function Routine.IsRunning(routine)

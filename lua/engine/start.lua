@@ -53,6 +53,7 @@ function dofile(fileName)
     return chunk()
 end
 
+require "engine.finalisers"
 local Event = require "engine.event"
 
 Engine.Event = Event

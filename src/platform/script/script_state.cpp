@@ -42,7 +42,8 @@ std::string ScriptState::CallerStack() {
     return stack;
 }
 
-ScriptState::ScriptState() : host_(std::make_shared<LuaHost>()) {
+ScriptState::ScriptState()
+    : host_(std::make_shared<LuaHost>()), collect_(Globals().Get<ScriptFunction>("collectgarbage")) {
     Local<OpenStates>().states.push_back(this);
 }
 
@@ -93,7 +94,7 @@ Value ScriptState::Find(std::string_view path) {
 
 void ScriptState::CollectGarbage() {
     // From Lua, where a finaliser's error is caught.
-    Run("collectgarbage()", "collect");
+    collect_();
 }
 
 void ScriptState::LimitMemory(std::optional<size_t> bytes) {

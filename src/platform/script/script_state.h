@@ -56,6 +56,8 @@ public:
 
 private:
     std::shared_ptr<Detail::LuaHost> host_;
+    /// The standard collectgarbage, which a game may drop or replace as a global.
+    ScriptFunction collect_;
 };
 
 }  // namespace Engine

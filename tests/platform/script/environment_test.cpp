@@ -65,6 +65,85 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
     EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
 }
 
+// A game may subscribe thousands of units to an event: eight times as many listeners take about eight times the
+// steps to add, raise and remove, where each change copied the whole list and 20,000 took 19 seconds.
+TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumber) {
+    Run(R"(
+        jit.off()
+        local function stepsFor(count)
+            local event, steps, calls = Engine.Event.New(), 0, 0
+            local function listener() calls = calls + 1 end
+            debug.sethook(function() steps = steps + 1 end, "", 100)
+            for i = 1, count do event:Add(listener, i) end
+            event()
+            for i = count, 1, -1 do event:Remove(listener, i) end
+            event()
+            debug.sethook()
+            assert(calls == count, calls)
+            return steps
+        end
+        ratio = stepsFor(16000) / stepsFor(2000)
+
+        -- A raise that removes the rest, twice over the same pair, and adds a thousand, calls none of them.
+        local event, heard = Engine.Event.New(), {}
+        local function note(name) heard[#heard + 1] = name end
+        event:Add(function()
+            for _, name in ipairs {"a", "a", "b", "c"} do event:Remove(note, name) end
+            for _ = 1, 1000 do event:Add(note, "new") end
+        end)
+        for _, name in ipairs {"a", "b", "a", "c", "a"} do event:Add(note, name) end
+        event()
+        assert(#heard == 1 and heard[1] == "a", table.concat(heard, " "))
+        event()
+        assert(#heard == 1001, #heard))");
+    EXPECT_LT(FromValue<double>(Run("return ratio")), 12);
+}
+
+// An Add that runs out of memory at any step adds nothing that a later Remove of the same listener would take for it;
+// a Remove needs no memory.
+TEST_F(Environment, AnAddWithoutMemoryLeavesTheEventAsItWasAndARemoveNeedsNone) {
+    // The calls run hot: LuaJIT ends the process where compiled code finds no memory.
+    Run(R"(
+        jit.off()
+        function listener() heard = heard + 1 end
+        function attempt() event:Add(listener, "late") end
+        function removeThree() for i = 1, 3 do event:Remove(listener, i) end end
+        function check()
+            heard = 0
+            event()
+            local added = heard - 4
+            event:Add(listener, "late")
+            event:Remove(listener, "late")
+            heard = 0
+            event()
+            assert(heard - 4 == added, "a failed Add was removed in place of a whole one")
+            return added == 1
+        end)");
+    const auto attempt = FromValue<ScriptFunction>(Run("return attempt"));
+    bool added = false;
+    for (size_t budget = 0; !added && budget < 4096; budget += 8) {
+        // The list's part for four listeners is full, so that a fifth makes it grow.
+        Run("event = Engine.Event.New() for i = 1, 4 do event:Add(listener, i) end");
+        scripts.State().LimitMemory(budget);
+        try {
+            attempt();
+        } catch (const ScriptError&) {
+        }
+        scripts.State().LimitMemory(std::nullopt);
+        added = FromValue<bool>(Run("return check()"));
+    }
+    EXPECT_TRUE(added);
+
+    // What the collector frees would make room.
+    const auto removeThree =
+        FromValue<ScriptFunction>(Run("collectgarbage() collectgarbage('stop') return removeThree"));
+    scripts.State().LimitMemory(0);
+    EXPECT_NO_THROW(removeThree());
+    scripts.State().LimitMemory(std::nullopt);
+    Run("collectgarbage('restart')");
+    EXPECT_EQ(FromValue<double>(Run("heard = 0 event() return heard")), 2);
+}
+
 TEST_F(Environment, TheLooperRaisesTheFrameEventsInOrder) {
     Run("for _, name in ipairs {'LateUpdate', 'Update', 'FixedUpdate'} do Engine[name .. 'Event']:Add(print, name) "
         "end");
@@ -90,13 +169,51 @@ TEST_F(Environment, RoutinesWaitStopAndFailAlone) {
     EXPECT_TRUE(TakeError("failed"));
 }
 
+// A stopped routine goes with what it holds, though the wait that it was in is long; one that waits goes on, held by
+// nothing of the script's.
+TEST_F(Environment, AStoppedRoutineLetsGoOfWhatItHolds) {
+    Run(R"(
+        local Routine = Engine.Routine
+        heldByTheStopped = setmetatable({}, {__mode = "k"})
+        local big = {}
+        heldByTheStopped[big] = true
+        local stopped = Routine.Start(function(held) Routine.WaitRealSeconds(3600) print(held) end, big)
+        Routine.Start(function() Routine.WaitSeconds(0.05) print("waited") end)
+        Routine.Stop(stopped)
+        stopped, big = nil, nil
+        collectgarbage())");
+    EXPECT_TRUE(FromValue<bool>(Run("return next(heldByTheStopped) == nil")));
+    RunFrames(5);
+    EXPECT_THAT(Messages(), ElementsAre("waited"));
+}
+
+// LuaJIT raises a finaliser's error wherever the collector runs it: compiled code that allocates, leaving its trace
+// for a collection that finalises, ended the process.
+TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
+    Run(R"(
+        local ffi = require "ffi"
+        ffi.cdef "typedef struct { int x; } finalised_t;"
+        local metatable = {__gc = function() error("a type's finaliser failed") end}
+        local finalised = ffi.metatype("finalised_t", metatable)
+        for _ = 1, 10 do
+            ffi.gc(ffi.new("int[1]"), function() error("a finaliser failed") end)
+            finalised()
+            local garbage
+            for i = 1, 100000 do garbage = {i} end
+        end
+        assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil)))");
+    EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed"));
+}
+
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
 // printing go on as before.
 TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
     Run(R"(
         local Routine, event = Engine.Routine, Engine.Event.New()
-        local names = {"coroutine", "debug", "error", "ipairs", "next", "pairs", "pcall", "rawequal", "select",
-            "setmetatable", "string", "table", "tostring", "type", "unpack", "xpcall"}
+        local names = {"collectgarbage", "coroutine", "debug", "error", "ipairs", "next", "pairs", "pcall", "rawequal",
+            "select", "setmetatable", "string", "table", "tostring", "type", "unpack", "xpcall"}
+        collected = setmetatable({}, {__mode = "k"})
+        collected[{}] = true
         kept = {}
         for _, name in ipairs(names) do kept[name] = _G[name] end
         for _, name in ipairs(names) do _G[name] = nil end
@@ -110,7 +227,8 @@ TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
         end)
         print(loadfile("absent") == nil))");
     RunFrames(2);
-    Run("for name, value in next or kept.next, kept do _G[name] = value end");
+    scripts.State().CollectGarbage();
+    Run("for name, value in next or kept.next, kept do _G[name] = value end assert(next(collected) == nil)");
     EXPECT_THAT(Messages(), ElementsAre("failed", "heard\tfailed", "true", "awaited\t2", "stopped"));
     EXPECT_TRUE(TakeError("failed") && TakeError("stopped"));
 }
