@@ -46,6 +46,36 @@ protected:
     /// The release is installed and nothing else is left.
     void ExpectInstalled(const Device& on) const { EXPECT_EQ(on.Files(), Installed()); }
 
+    /// Scripts' downloads of `body` into each of the cache's names, which the server holds after their first
+    /// kilobyte, all under way.
+    void StartHeldDownloads(UpdatingClient& client, const Device& on, const std::vector<std::string>& names,
+                            const std::string& body) {
+        server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+        client.Lua("heldDownloads = {}");
+        for (const std::string& name : names) {
+            Files::CreateFoldersAbove(on.Cache(name));
+            client.Lua(fmt::format(R"lua(
+                table.insert(heldDownloads, Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000))
+                heldDownloads[#heldDownloads]:DownLoad()
+            )lua",
+                                   on.Cache(name)));
+        }
+        ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+    }
+
+    /// Lets the held downloads go on: each ends well, with all of `body` in its file.
+    void ExpectHeldDownloadsEndWell(UpdatingClient& client, const Device& on, const std::vector<std::string>& names,
+                                    const std::string& body) {
+        server.Release("/held");
+        client.Lua(R"lua(
+            for _, download in ipairs(heldDownloads) do
+                waitUntil(function() return download.Status ~= 0 end)
+                equal({download.Status, download.Error}, {1, nil})
+            end
+        )lua");
+        for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(on.Cache(name)) == body) << name;
+    }
+
     const std::string video = std::string(500, 'a') + std::string(500, 'b');
     Release release{
         "1.0.2",
@@ -504,29 +534,13 @@ TEST_F(HotUpdate, ASaveOfTheCacheListDuringTheSwitchKeepsTheUpdatesFiles) {
 // folder: the script's files, and the folders on their way, stay until its downloads have ended well.
 TEST_F(HotUpdate, AScriptsDownloadsIntoTheUpdatesFolderOutlastTheUpdate) {
     const std::string body = Testing::NoiseBytes(3000, 5);
-    server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
     UpdatingClient client(device, server);
     const std::vector<std::string> names = {"Temp/other.bin", "Temp/sub/other.bin"};
     // The first start, which deletes what the cache held before the package's version.
-    client.Lua("versions:LoadLocalVersionCode() downloads = {}");
-    for (const std::string& name : names) {
-        Files::CreateFoldersAbove(device.Cache(name));
-        client.Lua(fmt::format(R"lua(
-            table.insert(downloads, Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000))
-            downloads[#downloads]:DownLoad()
-        )lua",
-                               device.Cache(name)));
-    }
-    ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+    client.Lua("versions:LoadLocalVersionCode()");
+    StartHeldDownloads(client, device, names, body);
     EXPECT_EQ(client.Update(), 15);
-    server.Release("/held");
-    client.Lua(R"lua(
-        for _, download in ipairs(downloads) do
-            waitUntil(function() return download.Status ~= 0 end)
-            equal({download.Status, download.Error}, {1, nil})
-        end
-    )lua");
-    for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(device.Cache(name)) == body) << name;
+    ExpectHeldDownloadsEndWell(client, device, names, body);
 }
 
 // A script downloads into a file of the cache that the install would replace: where the update's file goes, inside
@@ -538,23 +552,11 @@ TEST_F(HotUpdate, AnInstallLeavesAFileThatAScriptIsDownloadingAlone) {
     for (const std::string name : {"video/intro #1.mp4", "empty.txt/inner", "video"}) {
         SCOPED_TRACE(name);
         const Device fresh;
-        server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
         UpdatingClient client(fresh, server);
         client.Lua("versions:LoadLocalVersionCode()");
-        Files::CreateFoldersAbove(fresh.Cache(name));
-        client.Lua(fmt::format(R"lua(
-            download = Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000)
-            download:DownLoad()
-        )lua",
-                               fresh.Cache(name)));
-        ASSERT_TRUE(server.AwaitRequests("/held", 2));
+        StartHeldDownloads(client, fresh, {name}, body);
         EXPECT_EQ(client.Update(), 13);
-        server.Release("/held");
-        client.Lua(R"lua(
-            waitUntil(function() return download.Status ~= 0 end)
-            equal({download.Status, download.Error}, {1, nil})
-        )lua");
-        EXPECT_TRUE(Files::ReadIfPresent(fresh.Cache(name)) == body);
+        ExpectHeldDownloadsEndWell(client, fresh, {name}, body);
         Files::DeleteTree(fresh.Cache(name.substr(0, name.find('/'))));
         EXPECT_EQ(client.Retry(), 15);
         ExpectInstalled(fresh);
@@ -618,28 +620,11 @@ TEST_F(HotUpdate, ADeletionOfTheCacheLeavesAScriptsDownloadsAlone) {
         const Device fresh;
         Files::Write(fresh.Cache("version"), R"({"version":"0.9.0"})");
         Files::Write(fresh.Cache("old.txt"), "old");
-        server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
         UpdatingClient client(fresh, server);
         const std::vector<std::string> names = {"mine.bin", "Temp/sub/mine.bin"};
-        client.Lua("downloads = {}");
-        for (const std::string& name : names) {
-            Files::CreateFoldersAbove(fresh.Cache(name));
-            client.Lua(fmt::format(R"lua(
-                table.insert(downloads, Velk.HTTPDownLoad.New(site .. "/held", "{}", 5000))
-                downloads[#downloads]:DownLoad()
-            )lua",
-                                   fresh.Cache(name)));
-        }
-        ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+        StartHeldDownloads(client, fresh, names, body);
         client.Lua(deletion);
-        server.Release("/held");
-        client.Lua(R"lua(
-            for _, download in ipairs(downloads) do
-                waitUntil(function() return download.Status ~= 0 end)
-                equal({download.Status, download.Error}, {1, nil})
-            end
-        )lua");
-        for (const std::string& name : names) EXPECT_TRUE(Files::ReadIfPresent(fresh.Cache(name)) == body) << name;
+        ExpectHeldDownloadsEndWell(client, fresh, names, body);
         EXPECT_FALSE(Files::IsFile(fresh.Cache("old.txt")));
     }
 }
