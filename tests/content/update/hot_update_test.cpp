@@ -51,6 +51,8 @@ protected:
     void StartHeldDownloads(UpdatingClient& client, const Device& on, const std::vector<std::string>& names,
                             const std::string& body) {
         server.Serve("/held", Reply{.body = body, .holdAfter = 1000});
+        // The server's log keeps the requests of earlier downloads.
+        const std::size_t before = server.Requests("/held").size();
         client.Lua("heldDownloads = {}");
         for (const std::string& name : names) {
             Files::CreateFoldersAbove(on.Cache(name));
@@ -60,7 +62,7 @@ protected:
             )lua",
                                    on.Cache(name)));
         }
-        ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+        ASSERT_TRUE(server.AwaitRequests("/held", before + 2 * names.size()));
     }
 
     /// Lets the held downloads go on: each ends well, with all of `body` in its file.
