@@ -151,6 +151,7 @@ const AStarPathFinder::AStarPathNode& AStarPathFinder::AddNode(const AStarPathNo
 const AStarPathFinder::AStarPathNode* AStarPathFinder::RealFind(Cell start, Cell goal) {
     open_.clear();
     nodes_.clear();
+    if (index_.BlockCount() > Map().Cells().size() + 1) index_.Clear();
     const AStarPathNode* node = &AddNode({start, 0, 0, nullptr});
     while (node->cell != goal) {
         Expand(*node, goal);

@@ -57,9 +57,11 @@ private:
     std::shared_ptr<IAStarMapData> mapData_;
     /// The nodes of the current search, open or closed, which keep their places as it adds more; a cell's entry in the
     /// index is its node's place, or stale from an earlier search. The nodes lie apart from the blocks of the index,
-    /// whose entries are 4 bytes, so that a search along a corridor one cell wide takes some 160 bytes for each cell.
+    /// whose entries are 4 bytes in blocks of 8 by 8, so that a search takes some 300 bytes for a cell that it reaches
+    /// far from all others and less for those along a corridor. A search starts afresh once the index holds more
+    /// blocks than the map has cells, as earlier maps and starts off the map leave it.
     std::deque<AStarPathNode> nodes_;
-    CellTable<uint32_t> index_;
+    CellTable<uint32_t, 3> index_;
     UHeap<const AStarPathNode*, CompareCost> open_;
 };
 

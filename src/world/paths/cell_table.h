@@ -40,6 +40,8 @@ public:
         lastBlock_ = nullptr;
     }
 
+    size_t BlockCount() const { return blocks_.size(); }
+
 private:
     bool Locate(Cell cell) const {
         const uint64_t key =
@@ -56,8 +58,8 @@ private:
     mutable Block* lastBlock_ = nullptr;
 };
 
-/// A T for every cell of an unbounded grid, kept in blocks of 32 by 32.
-template <class T>
+/// A T for every cell of an unbounded grid, kept in blocks of 2^kBits by 2^kBits.
+template <class T, int kBits>
 class CellTable {
 public:
     T& operator[](Cell cell) { return blocks_.BlockOf(cell)[Blocks::OffsetOf(cell)]; }
@@ -69,9 +71,9 @@ public:
     }
 
     void Clear() { blocks_.Clear(); }
+    size_t BlockCount() const { return blocks_.BlockCount(); }
 
 private:
-    static constexpr int kBits = 5;
     using Blocks = CellBlocks<std::array<T, 1 << 2 * kBits>, kBits>;
 
     Blocks blocks_;

@@ -121,6 +121,34 @@ TEST_F(PathsTest, ASearchHoldsLittleForEachCellThatItReaches) {
         EXPECT_EQ(Testing::RouteOf(finder, {40, 0}, {goal, 0}), (std::vector{Cell{goal, 0}}));
 }
 
+// Steps as long as the gaps between scattered cells let a search reach each of them: its index held a block of 4 KiB
+// for each, 16 times what the map holds, and kept those of every earlier search and map for good.
+TEST_F(PathsTest, ASearchOverScatteredCellsHoldsLittleForEachAndForgetsEarlierSearches) {
+    constexpr int kGap = 256, kSide = 100;
+    const auto scattered = std::make_shared<MapData>();
+    for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kSide; ++y) scattered->SetWalkable(x * kGap, y * kGap);
+    scattered->SetWalkable(1, 1);
+    AStarPathFinder finder;
+    finder.SetMapData(scattered);
+    finder.dx = {-kGap, 0, kGap, kGap, kGap, 0, -kGap, -kGap};
+    finder.dy = {-kGap, -kGap, -kGap, 0, kGap, kGap, kGap, 0};
+    const size_t before = Testing::HeapBytes();
+    EXPECT_TRUE(Testing::RouteOf(finder, {0, 0}, {1, 1}).empty());
+    EXPECT_LT(Testing::HeapBytes() - before, size_t{512} * kSide * kSide);
+    EXPECT_EQ(Testing::RouteOf(finder, {0, 0}, {2 * kGap, 0}), (std::vector{Cell{kGap, 0}, Cell{2 * kGap, 0}}));
+
+    // Maps set in turn, each searched from a start off it, leave no more behind.
+    const size_t settled = Testing::HeapBytes();
+    for (int i = 0; i < 20'000; ++i) {
+        const auto map = std::make_shared<MapData>();
+        map->SetWalkable(i * kGap, 0);
+        finder.SetMapData(map);
+        EXPECT_EQ(Testing::RouteOf(finder, {i * kGap, kGap}, {i * kGap, 0}), (std::vector{Cell{i * kGap, 0}}));
+    }
+    EXPECT_LT(Testing::HeapBytes(), settled + (size_t{1} << 20));
+}
+
 // A damaged map file gives the cells that it holds, or raises keeping those it read, and routes keep to them.
 TEST_F(PathsTest, ADamagedMapFileGivesCellsThatRoutesKeepTo) {
     MapData sound;
