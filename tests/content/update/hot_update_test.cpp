@@ -623,6 +623,7 @@ TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetc
 // gone and still succeeded. The rest goes.
 TEST_F(HotUpdate, ADeletionOfTheCacheLeavesAScriptsDownloadsAlone) {
     const std::string body = Testing::NoiseBytes(3000, 7);
+    std::size_t requests = 0;
     for (const std::string deletion : {"versions:DeleteAllLocal()", "versions:LoadLocalVersionCode()"}) {
         SCOPED_TRACE(deletion);
         const Device fresh;
@@ -640,7 +641,8 @@ TEST_F(HotUpdate, ADeletionOfTheCacheLeavesAScriptsDownloadsAlone) {
             )lua",
                                    fresh.Cache(name)));
         }
-        ASSERT_TRUE(server.AwaitRequests("/held", 2 * names.size()));
+        // The server counts the requests of every round.
+        ASSERT_TRUE(server.AwaitRequests("/held", requests += 2 * names.size()));
         client.Lua(deletion);
         server.Release("/held");
         client.Lua(R"lua(
