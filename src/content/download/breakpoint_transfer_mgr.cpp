@@ -27,7 +27,8 @@ void LogFileError(Action action) {
 }  // namespace
 
 BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
-                                             const std::vector<DownloadFileInfo>& files)
+                                             const std::vector<DownloadFileInfo>& files,
+                                             const std::vector<std::string>& foreign)
     : tempRoot_(std::move(tempRoot)),
       recordPath_(Engine::Paths::Join(tempRoot_, recordName)),
       fileCount_(files.size()) {
@@ -36,17 +37,16 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
     for (const DownloadFileTransferInfo& entry : savedRecord.allFiles) saved.emplace(entry.path, &entry);
 
     record_.allFiles.reserve(files.size());
+    foreign_.reserve(files.size());
     for (const DownloadFileInfo& file : files) {
         DownloadFileTransferInfo entry{file};
         const auto earlier = saved.find(file.path);
-        if (earlier != saved.end() && earlier->second->md5 != file.md5) {
-            // Unless another download is writing it: the worker meets that one when it comes to the file.
-            const std::string path = StoragePath(file.path);
-            if (Engine::Files::IsFile(path)) LogFileError([&] { DeleteUnlessClaimed(path); });
-        } else {
-            // The record is saved now and then, so the file may hold more; and the worker goes by the file.
-            entry.receivedSize = ReceivedOnDisk(file);
-        }
+        const bool isOthers = (earlier != saved.end() && earlier->second->md5 != file.md5) ||
+                              std::ranges::find(foreign, file.path) != foreign.end();
+        // Unless another download is writing it: the worker meets that one when it comes to the file.
+        foreign_.push_back(isOthers && !DeleteUnlessHeld(StoragePath(file.path)));
+        // The record is saved now and then, so the file may hold more; and the worker goes by the file.
+        if (!isOthers) entry.receivedSize = ReceivedOnDisk(file);
         totalBytesToReceive_ += entry.size;
         totalReceivedBytes_ += entry.receivedSize;
         record_.allFiles.push_back(std::move(entry));
@@ -61,6 +61,12 @@ std::int64_t BreakpointTransferMgr::ReceivedOnDisk(const DownloadFileInfo& file)
     LogFileError([&] { length = Engine::Files::SizeOf(StoragePath(file.path)); });
     // A longer file is fetched again from the first byte.
     return length && *length <= file.size ? *length : 0;
+}
+
+bool BreakpointTransferMgr::DeleteUnlessHeld(const std::string& path) const {
+    bool isGone = !Engine::Files::IsFile(path);
+    if (!isGone) LogFileError([&] { isGone = DeleteUnlessClaimed(path); });
+    return isGone;
 }
 
 BreakpointTransferInfo BreakpointTransferMgr::ReadTransferProgress() const {
@@ -99,6 +105,17 @@ void BreakpointTransferMgr::UpdateFileTransferProgress(const std::string& path, 
     entry.receivedSize = received;
 }
 
+bool BreakpointTransferMgr::IsForeign(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    const auto index = IndexOf(path);
+    return index && foreign_[*index];
+}
+
+void BreakpointTransferMgr::MarkOwn(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    if (const auto index = IndexOf(path)) foreign_[*index] = false;
+}
+
 std::optional<std::size_t> BreakpointTransferMgr::IndexOf(std::string_view path) const {
     const auto found = std::ranges::lower_bound(
         byPath_, path, {}, [&](std::uint32_t index) -> std::string_view { return record_.allFiles[index].path; });
@@ -112,7 +129,12 @@ void BreakpointTransferMgr::SaveTransferProgress() {
         CLogger::Log("BreakpointTransferMgr::SaveTransferProgress() - Save Transfer Progress file path: " +
                      recordPath_);
     });
-    LogFileError([&] { Engine::Files::Replace(recordPath_, record_.ToJson()); });
+    // Saved without an MD5, a foreign file is deleted, or foreign again, when the next run reads the record.
+    BreakpointTransferInfo saved = record_;
+    for (std::size_t index = 0; index < foreign_.size(); ++index) {
+        if (foreign_[index]) saved.allFiles[index].md5.clear();
+    }
+    LogFileError([&] { Engine::Files::Replace(recordPath_, saved.ToJson()); });
     lastSave_ = Clock::now();
 }
 

@@ -19,9 +19,10 @@ namespace Framework::Download {
 class BreakpointTransferMgr {
 public:
     /// Merges the manifest's files with the saved record, deletes what was received for another MD5, and counts what
-    /// is on disk for the rest.
-    BreakpointTransferMgr(std::string tempRoot, std::string_view recordName,
-                          const std::vector<DownloadFileInfo>& files);
+    /// is on disk for the rest. The `foreign` paths are known to hold other bytes than their MD5's, as what was
+    /// received for another MD5 does.
+    BreakpointTransferMgr(std::string tempRoot, std::string_view recordName, const std::vector<DownloadFileInfo>& files,
+                          const std::vector<std::string>& foreign = {});
 
     const std::string& TempRoot() const { return tempRoot_; }
     /// Where the file of this manifest path is received.
@@ -35,6 +36,12 @@ public:
     /// Does nothing when the path is none of the transfer's files.
     void UpdateFileTransferProgress(const std::string& path, std::int64_t received);
 
+    /// Whether the file on disk may hold bytes that are none of this file's, whatever its length: another download
+    /// held it when it was to be deleted, or its deletion failed. Such a file is fetched from its first byte.
+    bool IsForeign(const std::string& path) const;
+    /// Once the foreign file is gone.
+    void MarkOwn(const std::string& path);
+
     std::int64_t TotalBytesToReceive() const { return totalBytesToReceive_; }
     std::int64_t TotalReceivedBytes() const { return totalReceivedBytes_; }
 
@@ -47,6 +54,8 @@ private:
 
     BreakpointTransferInfo ReadTransferProgress() const;
     std::int64_t ReceivedOnDisk(const DownloadFileInfo& file) const;
+    /// Whether the file at the path is gone, unless another download holds it.
+    bool DeleteUnlessHeld(const std::string& path) const;
     /// The index of the path's entry, if it has one. Needs the lock.
     std::optional<std::size_t> IndexOf(std::string_view path) const;
 
@@ -59,6 +68,7 @@ private:
 
     mutable std::mutex mutex_;
     BreakpointTransferInfo record_;
+    std::vector<bool> foreign_;  ///< By the entries' indices.
     std::optional<Clock::time_point> lastSave_;
 };
 

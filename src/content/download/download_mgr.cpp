@@ -23,8 +23,8 @@ void WarnAndGoOn(std::string_view message) {
 }
 
 DownloadMgr::DownloadMgr(std::string tempRoot, std::string_view recordName, const std::vector<DownloadFileInfo>& files,
-                         Listener listener)
-    : record_(std::move(tempRoot), recordName, files),
+                         Listener listener, const std::vector<std::string>& foreign)
+    : record_(std::move(tempRoot), recordName, files, foreign),
       thread_(record_),
       listener_(std::move(listener)),
       fileCount_(static_cast<int>(files.size())) {}

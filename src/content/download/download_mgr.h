@@ -31,8 +31,9 @@ public:
         std::function<void()> onComplete;
     };
 
+    /// The `foreign` paths hold other bytes than their MD5's (see `BreakpointTransferMgr`).
     DownloadMgr(std::string tempRoot, std::string_view recordName, const std::vector<DownloadFileInfo>& files,
-                Listener listener);
+                Listener listener, const std::vector<std::string>& foreign = {});
 
     const BreakpointTransferMgr& Record() const { return record_; }
     DownloadThread::CurrentFile CurrentFile() const { return thread_.Current(); }

@@ -176,6 +176,11 @@ void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::Ht
                                             const std::stop_token& stop) {
     const std::string path = record_.StoragePath(task.file);
     ClearTheWay(record_.TempRoot(), task.file);
+    // No bytes of a foreign file are this one's, and the claim now keeps its writer away.
+    if (record_.IsForeign(task.file)) {
+        Engine::Files::Delete(path);
+        record_.MarkOwn(task.file);
+    }
     const auto entry = record_.GetDownloadFileInfo(task.file);
     const std::int64_t saved = entry ? entry->receivedSize : 0;
     const std::int64_t start = Engine::Files::SizeOf(path).value_or(0);
@@ -206,7 +211,10 @@ void DownloadThread::DownloadFromBreakPoint(const DownloadTask& task, Engine::Ht
 bool DownloadThread::CheckMD5(const DownloadTask& task, const std::stop_token& stop) {
     const std::string path = record_.StoragePath(task.file);
     const std::string md5 = Md5OfFile(path, stop);
-    if (!md5.empty() && md5 == task.md5) return true;
+    if (!md5.empty() && md5 == task.md5) {
+        record_.MarkOwn(task.file);
+        return true;
+    }
 
     record_.UpdateFileTransferProgress(task.file, 0);
     if (md5.empty()) return false;

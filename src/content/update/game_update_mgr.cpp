@@ -115,7 +115,7 @@ void GameUpdateMgr::UpdatePackage() {
     Raise(Event::NeedPackageUpdate, manifest_->appUrl);
 }
 
-void GameUpdateMgr::UpdateResource() {
+void GameUpdateMgr::UpdateResource(const std::vector<std::string>& foreign) {
     if (manifest_->assets.empty()) {
         CLogger::Log("GameUpdateMgr::UpdateResource() - No need hot update.");
         return OnUpdateComplete();
@@ -129,7 +129,7 @@ void GameUpdateMgr::UpdateResource() {
     };
     download_ =
         std::make_shared<DownloadMgr>(CacheLayout::Current().tempRoot, HotUpdateDefs::kBreakpointTransferInfoFile,
-                                      manifest_->assets, std::move(listener));
+                                      manifest_->assets, std::move(listener), foreign);
 
     if (download_->RemainingBytes() <= 0) {
         DownloadUpdateList();
@@ -210,9 +210,13 @@ Engine::Routine GameUpdateMgr::WatchUnzip(StepGuard::Step step) {
     } else if (status != UnzipStatus::Success) {
         Engine::Debug::Log("VersionMgr.Instance.remoteVerCode.Version:" + targetVersion_);
         Engine::Debug::Log("VersionMgr.Instance.localCacheVerCode.Version:" + versions.LocalCacheVerCode().Text());
-        // The deletion took the downloads too, so the retry fetches them again.
-        Raise(Event::UnzipFail, status,
-              steps_.Once([this, wasCacheDeleted] { wasCacheDeleted ? UpdateResource() : StartUnzip(); }));
+        // The deletion took the downloads too, and a changed download is a wrong one, so the retry fetches them
+        // again, the changed one from its first byte.
+        const auto changed = installer_->ChangedDownload();
+        Raise(Event::UnzipFail, status, steps_.Once([this, wasCacheDeleted, changed] {
+            if (!wasCacheDeleted && !changed) return StartUnzip();
+            UpdateResource(changed ? std::vector{*changed} : std::vector<std::string>{});
+        }));
     } else if (Raise(Event::UnzipSuccess)) {
         OnUpdateComplete();
         CLogger::Log("GameUpdateMgr::OnUnzipFinished()!");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/update/hot_update_event_type.h"
 #include "content/update/step_guard.h"
@@ -62,7 +63,8 @@ private:
     void UpdateVersion();
     void OnProjectManifest();
     void UpdatePackage();
-    void UpdateResource();
+    /// The `foreign` downloads hold other bytes than their MD5's.
+    void UpdateResource(const std::vector<std::string>& foreign = {});
     void DownloadUpdateList();
     void OnDownloadProgress();
     void OnDownloadFailed(const Download::DownloadTask& task, int index);

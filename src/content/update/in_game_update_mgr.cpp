@@ -166,7 +166,7 @@ bool InGameUpdateMgr::IsAskedFor(const std::string& groupKey) const {
     return std::ranges::find(groups_, groupKey, &DownloadGroup::groupKey) != groups_.end();
 }
 
-void InGameUpdateMgr::CheckDownload() {
+void InGameUpdateMgr::CheckDownload(const std::vector<std::string>& foreign) {
     if (download_ || groups_.empty()) return;
     DownloadMgr::Listener listener{
         .onProgress =
@@ -180,7 +180,7 @@ void InGameUpdateMgr::CheckDownload() {
     cacheGeneration_ = VersionMgr::Instance().CacheGeneration();
     download_ = std::make_shared<DownloadMgr>(CacheLayout::Current().inGameTempRoot,
                                               InGameUpdateDefs::kBreakpointTransferInfoFile,
-                                              groups_.front().downloadList, std::move(listener));
+                                              groups_.front().downloadList, std::move(listener), foreign);
 
     if (download_->RemainingBytes() <= 0) {
         StartService();
@@ -229,6 +229,7 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     // A deletion of the cache after the records were written has taken them with it.
     const bool wasCacheDeleted = VersionMgr::Instance().CacheGeneration() != cacheGeneration_;
     const UnzipStatus status = wasCacheDeleted ? UnzipStatus::Exception : installer_->Status();
+    const auto changed = installer_->ChangedDownload();
     installer_.reset();
     if (status == UnzipStatus::Success) {
         localManifest_ = std::move(installed);
@@ -238,10 +239,11 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     } else if (status == UnzipStatus::DiskFull) {
         EndGroup([] { Raise(Event::DiskSpaceInsufficient); });
     } else {
-        // The retry checks the downloads again, since one of them may be what failed.
-        const auto startOver = [this] {
+        // The retry checks the downloads again, since one of them may be what failed, and fetches a changed one
+        // from its first byte.
+        const auto startOver = [this, changed] {
             download_.reset();
-            CheckDownload();
+            CheckDownload(changed ? std::vector{*changed} : std::vector<std::string>{});
         };
         const DownloadTask task{.url = RemoteRoot(),
                                 .status = Download::DownloadStatus::Fail,

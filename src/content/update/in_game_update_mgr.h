@@ -77,7 +77,8 @@ private:
     const LocalDownloadManifestData* Installed() const;
 
     // The steps of the first group in the queue.
-    void CheckDownload();
+    /// The `foreign` downloads hold other bytes than their MD5's.
+    void CheckDownload(const std::vector<std::string>& foreign = {});
     void StartService();
     const std::string& RemoteRoot() const;
     void OnDownloadFailed(const Download::DownloadTask& task, int index);

@@ -168,9 +168,9 @@ ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop)
     // Held from the check to the last entry unpacked, so that no download writes the archive in between.
     const Download::PathClaim claim(archive);
     if (Engine::Files::IsFile(archive)) {
-        Engine::Md5 digest;
-        ReadDownload(archive, stop, [&](std::string_view piece) { digest.Add(piece); });
-        CheckMd5(index, digest);
+        ReadDownload(index, stop, [](std::string_view) {});
+    } else {
+        changedDownload_ = name;
     }
     const auto onProgress = [&](float fraction) { SetProgress(index, fraction); };
     auto result = ZipUtil::UnZip(archive, cache_, onProgress, stop);
@@ -181,30 +181,29 @@ ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop)
 
 ZipUtil::Result Installer::Copy(std::size_t index, const std::stop_token& stop) {
     const std::string& name = job_.files[index].path;
-    const auto read = [&](const Engine::ByteSink& sink) {
-        Engine::Md5 digest;
-        ReadDownload(Engine::Paths::JoinUnder(job_.tempRoot, name), stop, [&](std::string_view piece) {
-            digest.Add(piece);
-            sink(piece);
-        });
-        CheckMd5(index, digest);
-    };
-    if (!cache_.Place(name, read)) return {UnzipStatus::Success};
+    if (!cache_.Place(name, [&](const Engine::ByteSink& sink) { ReadDownload(index, stop, sink); }))
+        return {UnzipStatus::Success};
     return {UnzipStatus::Success, {name}};
 }
 
-void Installer::ReadDownload(const std::string& path, const std::stop_token& stop, const Engine::ByteSink& sink) {
-    Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
-        if (stop.stop_requested()) throw Engine::Error("stopped");
-        sink(piece);
-    });
-}
-
-// The download's check was made before the pass; another writer may have changed the file since.
-void Installer::CheckMd5(std::size_t index, const Engine::Md5& digest) const {
+// The download's check was made before the pass; another writer may have changed the file since, or deleted it.
+void Installer::ReadDownload(std::size_t index, const std::stop_token& stop, const Engine::ByteSink& sink) {
     const Download::DownloadFileInfo& file = job_.files[index];
-    if (digest.Hex() != file.md5)
-        throw Engine::Error("the download \"{}\" is no longer the one whose MD5 was checked", file.path);
+    const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
+    Engine::Md5 digest;
+    try {
+        Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
+            if (stop.stop_requested()) throw Engine::Error("stopped");
+            digest.Add(piece);
+            sink(piece);
+        });
+    } catch (const Engine::FileError&) {
+        if (!Engine::Files::IsFile(path)) changedDownload_ = file.path;
+        throw;
+    }
+    if (digest.Hex() == file.md5) return;
+    changedDownload_ = file.path;
+    throw Engine::Error("the download \"{}\" is no longer the one whose MD5 was checked", file.path);
 }
 
 bool Installer::IsArchive(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -12,10 +13,6 @@
 #include "content/update/zip_util.h"
 #include "content/versions/local_cache_version_data_mgr.h"
 #include "content/versions/records.h"
-
-namespace Engine {
-class Md5;
-}  // namespace Engine
 
 namespace Framework::HotUpdate {
 
@@ -60,6 +57,9 @@ public:
     float Progress() const { return progress_; }
     /// Whether the pass ended as `DiskFull` before it placed anything, since the files would not fit.
     bool IsShortOfRoom() const { return isShortOfRoom_; }
+    /// The download, by its manifest path, that failed the pass since it is gone or no longer has the MD5 that its
+    /// check found: only a fetch mends that. Once the pass has ended.
+    const std::optional<std::string>& ChangedDownload() const { return changedDownload_; }
 
     /// A failure is only logged, as is a root that holds the cache of `layout`, which is left as it is.
     static void ClearTempDir(const CacheLayout& layout, const std::string& tempRoot);
@@ -74,9 +74,8 @@ private:
     bool IsArchive(const std::string& name) const;
     ZipUtil::Result Unzip(std::size_t index, const std::stop_token& stop);
     ZipUtil::Result Copy(std::size_t index, const std::stop_token& stop);
-    static void ReadDownload(const std::string& path, const std::stop_token& stop, const Engine::ByteSink& sink);
-    /// Throws unless the file that was read is the one whose MD5 the download checked.
-    void CheckMd5(std::size_t index, const Engine::Md5& digest) const;
+    /// Gives the download's bytes to `sink`, and throws unless they are the ones whose MD5 the download checked.
+    void ReadDownload(std::size_t index, const std::stop_token& stop, const Engine::ByteSink& sink);
     void SetProgress(std::size_t index, float fraction);
 
     Job job_;
@@ -86,6 +85,7 @@ private:
     std::atomic<UnzipStatus> status_ = UnzipStatus::Processing;
     std::atomic<float> progress_ = 0;
     std::atomic<bool> isShortOfRoom_ = false;
+    std::optional<std::string> changedDownload_;
     std::jthread thread_;
 };
 

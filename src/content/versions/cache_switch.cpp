@@ -61,6 +61,10 @@ std::string CacheSwitch::ReplacedRoot() const {
     return layout_.InstallFolder() + "replaced/";
 }
 
+std::string CacheSwitch::MarksRoot() const {
+    return layout_.InstallFolder() + "marks/";
+}
+
 std::string CacheSwitch::JournalFile() const {
     return layout_.InstallFolder() + "journal";
 }
@@ -82,6 +86,10 @@ std::vector<std::string> CacheSwitch::PlacesOf(const std::vector<std::string>& s
 }
 
 void CacheSwitch::Switch(const std::vector<std::string>& places) const {
+    // The rollback's marks are made before anything changes, so that a rollback on a full disk takes no room.
+    for (const std::string& place : places) {
+        if (IsFileOverFile(place)) Files::Write(MarksRoot() + place, "");
+    }
     Files::Replace(JournalFile(), JournalOf(places));
     try {
         // Every file that a file replaces is kept aside first, so that the new one can be renamed over it: a reader
@@ -89,7 +97,7 @@ void CacheSwitch::Switch(const std::vector<std::string>& places) const {
         for (const std::string& place : places) {
             if (IsFileOverFile(place)) KeepAside(Paths::Join(layout_.root, place), ReplacedRoot() + place);
         }
-        SyncAround(places, {ReplacedRoot()});
+        SyncAround(places, {MarksRoot(), ReplacedRoot()});
         for (const std::string& place : places) {
             const std::string live = Paths::Join(layout_.root, place);
             if (!IsFileOverFile(place) && Exists(live)) Move(live, ReplacedRoot() + place);
@@ -151,8 +159,7 @@ void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
     // another is put back the same way; its staged name is marked first, which tells a later run that the place's file
     // is no longer the new one. Only the mark's presence counts, since the install folder goes once the cache is back.
     for (const std::string& place : places) {
-        const std::string staged = StagedRoot() + place;
-        if (IsRenamedOver(place) && !Exists(staged)) Files::Write(staged, "");
+        if (IsRenamedOver(place) && !Exists(StagedRoot() + place)) MarkStaged(place);
     }
     SyncAround(places, {StagedRoot()});
     for (auto place = places.rbegin(); place != places.rend(); ++place) {
@@ -165,6 +172,13 @@ void CacheSwitch::RollBack(const std::vector<std::string>& places) const {
     SyncAround(places);
     Files::Delete(JournalFile());
     Files::SyncFolder(layout_.InstallFolder());
+}
+
+void CacheSwitch::MarkStaged(const std::string& place) const {
+    const std::string mark = MarksRoot() + place;
+    // A journal that a switch without marks left.
+    if (!Files::IsFile(mark)) return Files::Write(StagedRoot() + place, "");
+    Files::Rename(mark, StagedRoot() + place);
 }
 
 bool CacheSwitch::IsFileOverFile(const std::string& place) const {

@@ -12,10 +12,10 @@ namespace Framework::HotUpdate {
 /// afterwards can tell: a kill or a failure at any moment leaves, once `Recover` has run, either all of what was there
 /// or all of the install.
 ///
-/// The install folder holds the new content under "staged/", what it replaces under "replaced/", and, while the
-/// switch is under way, a journal of the places that it changes. The journal's deletion is the moment of the change:
-/// until then `Recover` puts every place back as it was. A file that replaces a file is renamed over it, so a reader
-/// of the cache never finds that place empty.
+/// The install folder holds the new content under "staged/", what it replaces under "replaced/", the rollback's marks
+/// under "marks/", and, while the switch is under way, a journal of the places that it changes. The journal's deletion
+/// is the moment of the change: until then `Recover` puts every place back as it was. A file that replaces a file is
+/// renamed over it, so a reader of the cache never finds that place empty.
 class CacheSwitch {
 public:
     explicit CacheSwitch(CacheLayout layout);
@@ -49,8 +49,13 @@ public:
     static std::mutex& Passes();
 
 private:
+    /// Where the switch keeps, for each file that it renames over another, an empty file that the rollback renames to
+    /// the staged name as its mark: a rollback takes no room, and so gets through on a full disk.
+    std::string MarksRoot() const;
     std::string JournalFile() const;
     void RollBack(const std::vector<std::string>& places) const;
+    /// Tells a later run of the rollback that the place's file is no longer the new one.
+    void MarkStaged(const std::string& place) const;
     /// Whether the staged file is to replace a file in the cache.
     bool IsFileOverFile(const std::string& place) const;
     /// Whether the cache's file stands in for one that the switch has kept aside.

@@ -6,6 +6,7 @@
 #include "content/bindings.h"
 #include "content/download/breakpoint_transfer_mgr.h"
 #include "content/download/download_thread.h"
+#include "content/download/resumable_fetch.h"
 #include "content/http/http_connection.h"
 #include "content/http/http_download.h"
 #include "platform/crypto/md5.h"
@@ -325,6 +326,37 @@ TEST_F(HttpHelpers, TheUpdatesWorkerLeavesAScriptsDownloadInItsWayAlone) {
         server.Serve("/other", Reply{.body = content, .holdAfter = 1500});
     }
     EXPECT_TRUE(server.Requests("/root/a/b.zip").empty() && server.Requests("/root/a.zip").empty());
+}
+
+// A file that an earlier manifest's transfer brought for another MD5 is held by another download as this transfer
+// starts, and so stays: once it is let go, the worker fetches the file whole, also after a restart before the worker
+// came to it, where it resumed from the other's bytes and made a file of the wrong MD5.
+TEST_F(HttpHelpers, AnEarlierFileThatAnotherDownloadHeldIsFetchedWholeOnceItIsLetGo) {
+    using Framework::Download::BreakpointTransferMgr;
+    server.Serve("/root/f.zip", content);
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "restarted" : "at once");
+        Engine::Files::DeleteTree(folder / "tmp");
+        BreakpointTransferMgr(folder / "tmp", "record", {{"f.zip", "earlier", 3000}}).SaveTransferProgress();
+        folder.Write("tmp/f.zip", Testing::NoiseBytes(1000, 9));
+        std::optional<BreakpointTransferMgr> record;
+        const std::vector<Framework::Download::DownloadFileInfo> files{{"f.zip", Engine::Md5::HexOf(content), 3000}};
+        {
+            const Framework::Download::PathClaim other(folder / "tmp/f.zip");
+            record.emplace(folder / "tmp", "record", files);
+            record->SaveTransferProgress();
+        }
+        if (restarts) record.emplace(folder / "tmp", "record", files);
+        Framework::Download::DownloadThread worker(*record);
+        const std::size_t requests = server.Requests("/root/f.zip").size();
+        worker.Start(server.Url("/root"));
+        std::vector<Framework::Download::DownloadTask> reports;
+        RunUntil([&] { return !(reports = worker.TakeReports()).empty(); });
+        worker.Stop();
+        EXPECT_EQ(reports.at(0).status, Framework::Download::DownloadStatus::Complete);
+        EXPECT_TRUE(folder.Read("tmp/f.zip") == content);
+        EXPECT_EQ(server.Requests("/root/f.zip").at(requests).Header("range"), "bytes=0-3000");
+    }
 }
 
 // The callback may start the next download into the same file, or the same download again.

@@ -586,28 +586,38 @@ TEST_F(HotUpdate, ADownloadIntoAPlaceThatTheSwitchIsMovingFails) {
     EXPECT_THAT(refused, testing::ElementsAre("empty.txt", "video/intro #1.mp4"));
 }
 
-// A download of the update changes after its check and before the install reads it, as a script's download into it
-// would make it: the install fails and keeps the old version, where it placed the changed bytes under the new one.
-TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalled) {
+// A download of the update changes, or goes, after its check and before the install reads it, as a script's download
+// into it would make it: the install fails and keeps the old version, where it placed the changed bytes under the new
+// one; and the retry fetches the download again, where it installed the same bytes again and failed for good.
+TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetchesItAgain) {
     for (const std::string name : {"video/intro #1.mp4", "2.zip"}) {
-        SCOPED_TRACE(name);
-        const Device fresh;
-        UpdatingClient client(fresh, server);
-        const std::string download = fresh.Cache("Temp/" + name);
-        Engine::Local<Engine::FileFaults>().SetRule([&, isInstalling = false, changed = false](
-                                                        std::string_view operation, const std::string& path) mutable {
-            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
-            if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
-                Files::Write(download, name.ends_with(".zip") ? WriteZip({{"ui/main.data", "changed"}}) : "changed");
-            return 0;
-        });
-        EXPECT_EQ(client.Update(), 13);
-        Engine::Local<Engine::FileFaults>().SetRule({});
-        EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
-        for (const auto& [file, bytes] : fresh.Files()) {
-            if (!file.starts_with("Temp/")) {
-                EXPECT_NE(bytes, "changed") << file;
+        for (const bool isDeleted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (isDeleted ? " deleted" : " changed"));
+            const Device fresh;
+            UpdatingClient client(fresh, server);
+            const std::string download = fresh.Cache("Temp/" + name);
+            const std::string changedBytes =
+                name.ends_with(".zip") ? WriteZip({{"ui/main.data", "changed"}}) : "changed";
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [&, isInstalling = false, changed = false](std::string_view operation,
+                                                           const std::string& path) mutable {
+                    isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+                    if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
+                        isDeleted ? Files::Delete(download) : Files::Write(download, changedBytes);
+                    return 0;
+                });
+            EXPECT_EQ(client.Update(), 13);
+            Engine::Local<Engine::FileFaults>().SetRule({});
+            EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+            for (const auto& [file, bytes] : fresh.Files()) {
+                if (!file.starts_with("Temp/")) {
+                    EXPECT_NE(bytes, "changed") << file;
+                }
             }
+            const std::size_t fetches = server.Requests("/files/" + name).size();
+            EXPECT_EQ(client.Retry(), 15);
+            ExpectInstalled(fresh);
+            EXPECT_GT(server.Requests("/files/" + name).size(), fetches);
         }
     }
 }

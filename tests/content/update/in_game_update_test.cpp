@@ -183,6 +183,32 @@ TEST_F(InGameUpdate, AGroupThatTheCacheWasDeletedUnderIsFetchedAgain) {
     EXPECT_EQ(std::tie(device.Files()["a1"], device.Files()["b1"]), std::tuple("first", "second"));
 }
 
+// A download changes after its check and before the install reads it, into fewer bytes, as a script's download into it
+// would make it: the retry fetches it from its first byte, where it resumed after the changed bytes and failed on the
+// MD5 once more.
+TEST_F(InGameUpdate, ADownloadThatChangedSinceItsCheckIsFetchedWholeByTheRetry) {
+    InGameUpdateMgr& updater = Start();
+    ASSERT_EQ(NextEvent(), "101");
+    const std::string download = device.Cache("Temp2/a1");
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isInstalling = false, changed = false](std::string_view operation, const std::string& path) mutable {
+            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+            if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
+                Engine::Files::Write(download, "chg");
+            return 0;
+        });
+    updater.StartDownload("A", {"a1"});
+    ASSERT_EQ(NextEvent(), "104A");
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "1066");
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "104A");
+    updater.DoNext();
+    ASSERT_EQ(NextEvent(), "107A");
+    EXPECT_EQ(device.Files()["a1"], "first");
+}
+
 // A deletion of the cache fails halfway, and again when the next manifest arrives: the list of installed groups went
 // first with the other records, so that it never vouches for files that the deletion took.
 TEST_F(InGameUpdate, ADeletionThatFailsHalfwayLeavesNoListOfWhatItTook) {

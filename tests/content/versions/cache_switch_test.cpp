@@ -4,11 +4,14 @@
 #include <iterator>
 #include <map>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
+#include "support/small_volume.h"
 #include "support/temp_folder.h"
 
 namespace Framework::HotUpdate {
@@ -21,7 +24,9 @@ using Tree = std::map<std::string, std::string>;
 /// A cache and an install that is ready for it, with a file that becomes a folder and a folder that becomes a file.
 class Switching {
 public:
-    Switching() {
+    /// In a folder of its own, or at `root`.
+    explicit Switching(const std::string& root = {})
+        : layout{LayoutAt(root.empty() ? folder.Path() : root)}, cacheSwitch{layout} {
         for (const auto& [path, bytes] : kOld) Files::Write(layout.root + path, bytes);
         for (const auto& [path, bytes] : kNew) Files::Write(cacheSwitch.StagedRoot() + path, bytes);
     }
@@ -60,6 +65,45 @@ public:
         return killed;
     }
 
+    /// At the nth file operation in the cache, the volume at `root` fills up, and what follows meets a full disk.
+    /// Returns whether it came to that.
+    static bool FilledAt(int n, const std::string& root, const std::function<void()>& steps) {
+        bool filled = false;
+        Engine::Local<Engine::FileFaults>().SetRule([&, count = 0](std::string_view, const std::string&) mutable {
+            if (++count == n) filled = FillUp(root);
+            return 0;
+        });
+        try {
+            steps();
+        } catch (const Engine::FileError&) {
+            Engine::Local<Engine::FileFaults>().SetRule({});
+            throw;
+        }
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        return filled;
+    }
+
+    /// Takes every block and every inode that is left, past the file operations.
+    static bool FillUp(const std::string& root) {
+        const std::string block(4096, 'f');
+        const int filler = open((root + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        for (std::size_t size = block.size(); size > 0; size /= 2) {
+            while (write(filler, block.data(), size) > 0) {
+            }
+        }
+        close(filler);
+        for (int i = 0;; ++i) {
+            const int empty = open((root + "/filler" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0600);
+            if (empty < 0) break;
+            close(empty);
+        }
+        return true;
+    }
+
+    static void EmptyVolume(const std::string& root) {
+        for (const std::string& name : Files::List(root)) Files::DeleteTree(root + "/" + name);
+    }
+
     void ExpectFilesReplacedInOneStep() const {
         for (const std::string place : {"a.data", "version"}) {
             // Read past the file operations, whose rule this runs in.
@@ -77,9 +121,13 @@ public:
     static inline const Tree kNew{{"a.data", "new a"},     {"dir/b.data", "old b"},  {"dir/c.data", "new c"},
                                   {"file/inner", "inner"}, {"folder", "now a file"}, {"version", "1.0.2"}};
 
+    static CacheLayout LayoutAt(const std::string& root) {
+        return {root + "/cache/", root + "/cache/Temp", root + "/cache/InGameTemp"};
+    }
+
     Testing::TempFolder folder;
-    const CacheLayout layout{folder / "cache/", folder / "cache/Temp", folder / "cache/InGameTemp"};
-    const CacheSwitch cacheSwitch{layout};
+    const CacheLayout layout;
+    const CacheSwitch cacheSwitch;
     bool refusesLinks = false;
 };
 
@@ -114,6 +162,54 @@ TEST(CacheSwitch, KillsDuringTheSwitchAndDuringItsRecoveryLeaveOneWholeCache) {
             }
         }
     }
+}
+
+/// What is wrong once a switch, or the recovery that its failure needs, has met a full disk: the switch either stands
+/// whole or has failed and the recovery, in the same full disk, has put the old cache back whole.
+std::string WholeAfterAFullDisk(const Switching& cache, const Tree& expected) {
+    const Tree after = cache.Cache();
+    if (after != expected) return fmt::format("the cache: {}", testing::PrintToString(after));
+    if (Files::IsFolder(cache.layout.InstallFolder())) return "the install folder is left";
+    return "";
+}
+
+// The disk fills up at any step of the switch, and at any step of the recovery of a switch killed at any step: the
+// switch stands whole or fails, and the recovery that follows on the full disk puts the old cache back, where its
+// rollback needed room and failed with part of the install in the cache.
+TEST(CacheSwitch, AFullDiskAtAnyStepOfTheSwitchOrItsRecoveryLeavesOneWholeCache) {
+    const auto found = Testing::OnSmallVolume(256 * 1024, [](const std::string& root) -> std::string {
+        const std::lock_guard pass(CacheSwitch::Passes());
+        for (int n = 1, filled = true; filled; ++n) {
+            Switching cache(root);
+            Tree expected = Switching::kNew;
+            try {
+                filled = Switching::FilledAt(n, root, [&] { cache.cacheSwitch.Switch(cache.Places()); });
+            } catch (const Engine::FileError&) {
+                expected = Switching::kOld;
+                cache.cacheSwitch.Recover();
+            }
+            if (const std::string wrong = WholeAfterAFullDisk(cache, expected); !wrong.empty())
+                return fmt::format("filled at step {} of the switch: {}", n, wrong);
+            Switching::EmptyVolume(root);
+        }
+        for (int n = 1, killed = true; killed; ++n) {
+            for (int m = 1, filled = true; killed && filled; ++m) {
+                Switching cache(root);
+                killed = cache.KilledAt(n, [&] { cache.cacheSwitch.Switch(cache.Places()); });
+                // Without a journal, the switch has either not begun or ended.
+                const bool isUnderWay = Files::IsFile(cache.layout.InstallFolder() + "journal");
+                const Tree expected = isUnderWay ? Switching::kOld : cache.Cache();
+                filled = Switching::FilledAt(m, root, [&] { cache.cacheSwitch.Recover(); });
+                if (const std::string wrong = WholeAfterAFullDisk(cache, expected); !wrong.empty())
+                    return fmt::format("killed at step {} of the switch, filled at {} of the recovery: {}", n, m,
+                                       wrong);
+                Switching::EmptyVolume(root);
+            }
+        }
+        return "";
+    });
+    if (!found) GTEST_SKIP() << "no volume can be mounted here";
+    EXPECT_EQ(*found, "");
 }
 
 // Where the disk ignores case, content named as a record in other letters would be written over the record itself, and
