@@ -33,6 +33,7 @@ public:
 
 private:
     /// False when the path is the current one.
+    Engine::AudioSource& Source();
     bool SwitchTo(Path fullPath);
     Engine::Routine Load(Path fullPath);
     void StartTrack(Engine::AudioClip& clip);
