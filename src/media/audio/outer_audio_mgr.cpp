@@ -50,9 +50,9 @@ AudioSource& OuterAudioMgr::Source() {
     return *source_;
 }
 
-// A track whose source has been destroyed has ended with it.
+// A track whose source or clip a script has destroyed has ended with it.
 void OuterAudioMgr::Update() {
-    if (!clip_ || (source_ && source_->IsPlaying())) return;
+    if (!hasTrack_ || (source_ && source_->IsPlaying())) return;
     const Path path = fullName_;
     const auto onFinish = onFinish_;
     Stop();
@@ -107,6 +107,7 @@ Routine OuterAudioMgr::Load(Path fullPath) {
 void OuterAudioMgr::StartTrack(AudioClip& clip) {
     DropTrack();
     clip_ = clip;
+    hasTrack_ = true;
     AudioSource& source = Source();
     source.SetClip(&clip);
     source.SetLooping(false);
@@ -116,6 +117,7 @@ void OuterAudioMgr::StartTrack(AudioClip& clip) {
 }
 
 void OuterAudioMgr::DropTrack() {
+    hasTrack_ = false;
     Source().SetClip(nullptr);
     Destroy(std::exchange(clip_, nullptr).Get());
 }

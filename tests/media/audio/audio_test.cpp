@@ -280,6 +280,20 @@ TEST_F(MusicTest, ASourceThatAScriptDestroysIsMadeAgain) {
     )lua");
 }
 
+// The outer track's clip is the script's too, through its source.
+TEST_F(MusicTest, AnOuterTrackWhoseClipAScriptDestroysEnds) {
+    SetGlobal("file", folder.Write("speech.wav", Wav(880, 2)));
+    Lua(R"lua(
+        local ended = {}
+        outer:Play(file, function(path) table.insert(ended, {path, audio.BgVolume}) end)
+        waitUntil(function() return audio.BgVolume < 0.5 end)
+        Engine.Object.Destroy(root.transform:Find("OuterMusic"):GetComponent(Engine.AudioSource).clip)
+        wait(2)
+        equal(ended, {{file, 1}})
+        hears{[880] = 0}
+    )lua");
+}
+
 std::string Bank(const std::string& events, std::string sound) {
     return Engine::WriteZip({{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", std::move(sound)}});
 }
