@@ -32,8 +32,8 @@ public:
     void Update() override;
 
 private:
-    /// False when the path is the current one.
     Engine::AudioSource& Source();
+    /// False when the path is the current one.
     bool SwitchTo(Path fullPath);
     Engine::Routine Load(Path fullPath);
     void StartTrack(Engine::AudioClip& clip);
