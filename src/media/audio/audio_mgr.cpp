@@ -40,7 +40,17 @@ AudioClip* ClipOf(Resource& resource) {
 
 void AudioMgr::Awake() {
     SingletonComponent::Awake();
+    MusicSource();
+}
+
+// Scripts reach the music's object among this one's children, and may destroy it. A new one takes the settings; the
+// music that played there has stopped with it.
+AudioSource& AudioMgr::MusicSource() {
+    if (bgSource_) return *bgSource_;
     bgSource_ = SceneObject::New("BackgroundMusic", &GetTransform()).AddComponent<AudioSource>();
+    bgSource_->SetMuted(isBgmMute_);
+    bgSource_->SetVolume(bgVolume_);
+    return *bgSource_;
 }
 
 // A paused channel counts as idle too: it is stopped and loses its clip.
@@ -81,7 +91,7 @@ void AudioMgr::PlayBgm(Name name) {
     bgRes_.reset();
     bgmName_ = std::move(name);
     bgFailed_ = false;
-    bgSource_->SetClip(nullptr);
+    MusicSource().SetClip(nullptr);
     RequestMusic();
 }
 
@@ -99,21 +109,22 @@ void AudioMgr::OnMusicLoaded(Resource& resource) {
         bgRes_.reset();
         return;
     }
-    bgSource_->Stop();
-    bgSource_->SetClip(ClipOf(resource));
-    bgSource_->SetLooping(true);
-    bgSource_->SetVolume(bgVolume_);
-    bgSource_->Play();
+    AudioSource& source = MusicSource();
+    source.Stop();
+    source.SetClip(ClipOf(resource));
+    source.SetLooping(true);
+    source.SetVolume(bgVolume_);
+    source.Play();
 }
 
 void AudioMgr::SetBgmMute(bool mute) {
     if (std::exchange(isBgmMute_, mute) == mute) return;
-    bgSource_->SetMuted(mute);
+    MusicSource().SetMuted(mute);
     RequestMusic();
 }
 
 void AudioMgr::SetBgVolume(float volume) {
-    if (std::exchange(bgVolume_, volume) != volume) bgSource_->SetVolume(volume);
+    if (std::exchange(bgVolume_, volume) != volume) MusicSource().SetVolume(volume);
 }
 
 void AudioMgr::PlayEffect(const std::string& name, ListenerEntry listener) {

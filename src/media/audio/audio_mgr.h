@@ -80,6 +80,7 @@ private:
     static std::string PathOf(const std::string& name);
     std::shared_ptr<Resource> Request(const std::string& name, Completion completion);
     void Cancel(const Resource& resource, Completion completion);
+    Engine::AudioSource& MusicSource();
     void RequestMusic();
     void OnMusicLoaded(Resource& resource);
     void OnEffectLoaded(Resource& resource);

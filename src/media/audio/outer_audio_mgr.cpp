@@ -38,11 +38,21 @@ AudioClip* ClipFrom(WebRequest& request, const std::string& path) {
 
 void OuterAudioMgr::Awake() {
     SingletonComponent::Awake();
-    source_ = SceneObject::New("OuterMusic", &GetTransform()).AddComponent<AudioSource>();
+    Source();
 }
 
+// Scripts reach the track's object among this one's children, and may destroy it. A new one is made when it is next
+// needed, and takes the mute.
+AudioSource& OuterAudioMgr::Source() {
+    if (source_) return *source_;
+    source_ = SceneObject::New("OuterMusic", &GetTransform()).AddComponent<AudioSource>();
+    source_->SetMuted(isMute_);
+    return *source_;
+}
+
+// A track whose source or clip a script has destroyed has ended with it.
 void OuterAudioMgr::Update() {
-    if (!clip_ || source_->IsPlaying()) return;
+    if (!hasTrack_ || (source_ && source_->IsPlaying())) return;
     const Path path = fullName_;
     const auto onFinish = onFinish_;
     Stop();
@@ -73,7 +83,7 @@ void OuterAudioMgr::Stop() {
 }
 
 void OuterAudioMgr::SetMute(bool mute) {
-    if (std::exchange(isMute_, mute) != mute) source_->SetMuted(mute);
+    if (std::exchange(isMute_, mute) != mute) Source().SetMuted(mute);
 }
 
 void OuterAudioMgr::StartLoad() {
@@ -97,15 +107,18 @@ Routine OuterAudioMgr::Load(Path fullPath) {
 void OuterAudioMgr::StartTrack(AudioClip& clip) {
     DropTrack();
     clip_ = clip;
-    source_->SetClip(&clip);
-    source_->SetLooping(false);
-    source_->SetVolume(1);
-    source_->Play();
+    hasTrack_ = true;
+    AudioSource& source = Source();
+    source.SetClip(&clip);
+    source.SetLooping(false);
+    source.SetVolume(1);
+    source.Play();
     SetMusicVolume(AudioMgr::Defaults().LOW_BG_VOLUME);
 }
 
 void OuterAudioMgr::DropTrack() {
-    source_->SetClip(nullptr);
+    hasTrack_ = false;
+    Source().SetClip(nullptr);
     Destroy(std::exchange(clip_, nullptr).Get());
 }
 

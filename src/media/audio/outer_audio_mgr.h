@@ -32,6 +32,7 @@ public:
     void Update() override;
 
 private:
+    Engine::AudioSource& Source();
     /// False when the path is the current one.
     bool SwitchTo(Path fullPath);
     Engine::Routine Load(Path fullPath);
@@ -41,6 +42,7 @@ private:
     bool isMute_ = false;
     Engine::Handle<Engine::AudioSource> source_;
     Engine::Handle<Engine::AudioClip> clip_;
+    bool hasTrack_ = false;  ///< Since it started, until it is dropped, even where its clip is destroyed.
     Path fullName_;
     Engine::HandlerSlot<const Path&> onFinish_;
 };

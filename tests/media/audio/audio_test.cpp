@@ -249,6 +249,51 @@ TEST_F(MusicTest, EffectListeners) {
     EXPECT_EQ(References("note.txt") + References("hollow.wav"), 0);
 }
 
+// Scripts find the managers' sources among their children, and may destroy them.
+TEST_F(MusicTest, ASourceThatAScriptDestroysIsMadeAgain) {
+    SetGlobal("file", folder.Write("speech.wav", Wav(880, 2)));
+    Lua(R"lua(
+        audio:PlayBgm("theme.wav")
+        untilMusic()
+        local ended = {}
+        outer:Play(file, function(path) table.insert(ended, {path, audio.BgVolume}) end)
+        waitUntil(function() return audio.BgVolume < 0.5 end)
+        hears{[440] = 0.1, [880] = 1}
+        Engine.Object.Destroy(root.transform:Find("OuterMusic").gameObject)
+        Engine.Object.Destroy(music.gameObject)
+        wait(2)
+        equal(ended, {{file, 1}})
+        hears{[440] = 0, [880] = 0}
+
+        audio.IsBgmMute = true
+        audio.BgVolume = 0.5
+        audio:StopBgm()
+        audio:PlayBgm("battle.wav")
+        outer.IsMute = true
+        outer:Play(file)
+        waitUntil(function() return audio.BgVolume < 0.5 end)
+        music = root.transform:Find("BackgroundMusic"):GetComponent(Engine.AudioSource)
+        equal({music.mute, root.transform:Find("OuterMusic"):GetComponent(Engine.AudioSource).mute}, {true, true})
+        audio.IsBgmMute = false
+        untilMusic()
+        hears{[660] = 0.1}
+    )lua");
+}
+
+// The outer track's clip is the script's too, through its source.
+TEST_F(MusicTest, AnOuterTrackWhoseClipAScriptDestroysEnds) {
+    SetGlobal("file", folder.Write("speech.wav", Wav(880, 2)));
+    Lua(R"lua(
+        local ended = {}
+        outer:Play(file, function(path) table.insert(ended, {path, audio.BgVolume}) end)
+        waitUntil(function() return audio.BgVolume < 0.5 end)
+        Engine.Object.Destroy(root.transform:Find("OuterMusic"):GetComponent(Engine.AudioSource).clip)
+        wait(2)
+        equal(ended, {{file, 1}})
+        hears{[880] = 0}
+    )lua");
+}
+
 std::string Bank(const std::string& events, std::string sound) {
     return Engine::WriteZip({{"bank.json", R"({"events": {)" + events + "}}"}, {"tone.wav", std::move(sound)}});
 }

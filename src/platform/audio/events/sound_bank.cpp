@@ -104,14 +104,19 @@ auto AsUndecodable(const std::string& name, Read read) {
 
 }  // namespace
 
+// The same bytes give the same answer, so the bytes go to the file, or give way to the failure, which later calls
+// repeat at once, where each would copy and probe up to the whole bound on an entry again.
 const MediaFile& SoundBank::Source::File() {
     if (file) return *file;
-    // A copy, so that a failure is the same every time.
-    MediaFile read = AsUndecodable(name, [&] { return MediaFile(bytes); });
-    if (read.AudioTracks().empty()) throw AudioEventUndecodable("{}: the sound file has no sound", name);
-    // The file holds its own bytes, and clearing these alone would keep their room.
-    std::string().swap(bytes);
-    return file.emplace(std::move(read));
+    if (fileFailure) throw AudioEventUndecodable("{}", *fileFailure);
+    try {
+        MediaFile read = AsUndecodable(name, [&] { return MediaFile(std::exchange(bytes, {})); });
+        if (read.AudioTracks().empty()) throw AudioEventUndecodable("{}: the sound file has no sound", name);
+        return file.emplace(std::move(read));
+    } catch (const AudioEventUndecodable& error) {
+        fileFailure = error.what();
+        throw;
+    }
 }
 
 std::shared_ptr<const Sound> SoundBank::Source::Decode(int channels) {

@@ -30,7 +30,8 @@ struct SoundBank {
     struct Source {
         Source(std::string name, std::string bytes, std::shared_ptr<SampleBudget> budget)
             : name(std::move(name)), bytes(std::move(bytes)), budget(std::move(budget)) {}
-        /// Raises AudioEventUndecodable, naming the file, when it holds no sound.
+        /// Raises AudioEventUndecodable, naming the file, when it holds no sound, which a later call repeats without
+        /// reading it again.
         const MediaFile& File();
         /// Decoded on first use, once for each channel count. Raises when it does not decode, which a later call
         /// repeats without decoding it again, or when the bank's budget has no room for it even once the samples that
@@ -44,9 +45,10 @@ struct SoundBank {
         void DropIdleSamples();
 
         std::string name;   ///< Of its entry in the bank.
-        std::string bytes;  ///< Until the headers have been read.
+        std::string bytes;  ///< Until the headers have been read, or have failed to be.
         std::optional<MediaFile> file;
-        std::shared_ptr<SampleBudget> budget;  ///< The bank's, which all of its sources share.
+        std::optional<std::string> fileFailure;  ///< Why the headers do not read.
+        std::shared_ptr<SampleBudget> budget;    ///< The bank's, which all of its sources share.
         std::shared_ptr<const Sound> mono, stereo;
         /// Why the samples of that channel count do not decode.
         std::optional<std::string> monoFailure, stereoFailure;

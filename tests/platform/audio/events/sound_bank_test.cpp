@@ -92,6 +92,26 @@ TEST(SoundBank, ASoundThatDoesNotDecodeIsNotDecodedAgainAtEachPlay) {
     EXPECT_EQ(refusal(), first);
 }
 
+// A sound whose headers do not read lets go of its bytes, and its refusal is given again without reading them.
+TEST(SoundBank, ASoundWhoseHeadersDoNotReadIsNotReadAgainAtEachPlay) {
+    const std::size_t before = Testing::HeapBytes();
+    SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "junk.mp3"}}})"},
+                                               {"junk.mp3", std::string(4 << 20, '\xff')}}));
+    const auto refusal = [&] {
+        try {
+            bank.events.at("event:/a").LoadSound();
+        } catch (const AudioEventUndecodable& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string first = refusal();
+    EXPECT_TRUE(first.starts_with("junk.mp3: cannot read the media file")) << first;
+    EXPECT_LT(static_cast<std::ptrdiff_t>(Testing::HeapBytes() - before), 1 << 20);
+    EXPECT_EQ(refusal(), first);
+    EXPECT_THROW(bank.events.at("event:/a").source->Seconds(), AudioEventUndecodable);
+}
+
 // Each sound of the bank is 0.1 s of stereo at 8 kHz: 3200 bytes of samples.
 TEST(SoundBank, ItsDecodedSoundsStayWithinItsBudgetAndThoseThatNothingPlaysMakeRoom) {
     const SoundLimits defaults = Local<SoundLimits>();
