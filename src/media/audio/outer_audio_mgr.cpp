@@ -118,7 +118,7 @@ void OuterAudioMgr::StartTrack(AudioClip& clip) {
 
 void OuterAudioMgr::DropTrack() {
     hasTrack_ = false;
-    Source().SetClip(nullptr);
+    if (source_) source_->SetClip(nullptr);
     Destroy(std::exchange(clip_, nullptr).Get());
 }
 
