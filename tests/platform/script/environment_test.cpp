@@ -68,6 +68,9 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
 // A game may subscribe thousands of units to an event: eight times as many listeners take about eight times the
 // steps to add, raise and remove, where each change copied the whole list and 20,000 took 19 seconds.
 TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumber) {
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows
+                     << ", and the lists of tens of thousands of listeners make the Lua heap shrink its large blocks";
     Run(R"(
         jit.off()
         local function stepsFor(count)
@@ -237,8 +240,8 @@ TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
 // nesting is then undone, and the scripts go on.
 TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
     if (!Testing::ShrinkingAMappingSparesWhatFollows())
-        GTEST_SKIP() << "shrinking a memory mapping here destroys the memory after it, as qemu-user does with "
-                        "QEMU_RESERVED_VA, and the deep roads below make the Lua heap shrink its large blocks";
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows
+                     << ", and the deep roads below make the Lua heap shrink its large blocks";
     Run(R"(
         function nestedTo(depth)
             local function nest(level)

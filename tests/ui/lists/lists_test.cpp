@@ -17,12 +17,6 @@ using namespace Engine;
 using namespace Framework;
 using Testing::AddRect;
 
-/// Why the test of tens of thousands of a tree's roots skips where shrinking a mapping loses what follows it (see
-/// memory_mappings.h).
-constexpr const char* kManyRootsNeedShrinkingMappings =
-    "shrinking a memory mapping here destroys the memory after it, as qemu-user does with QEMU_RESERVED_VA, and "
-    "the registry references of tens of thousands of roots make the Lua heap shrink its large blocks";
-
 /// A view of 200 by 300 at the bottom left of the screen.
 struct ListsTest : Testing::UiTest<Bindings::Ui> {
     ListsTest() {
@@ -208,7 +202,10 @@ TEST_F(ListsTest, ATreeOpensTheListedRootsInTimeThatGrowsWithThem) {
         equal(ratios(), {0, 0, 0, 0, 1})
     )lua");
 
-    if (!Testing::ShrinkingAMappingSparesWhatFollows()) GTEST_SKIP() << kManyRootsNeedShrinkingMappings;
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows
+                     << ", and the registry references of tens of thousands of roots make the Lua heap shrink its "
+                        "large blocks";
     Lua(R"lua(
         local function secondsToOpen(count)
             useRoots(count)

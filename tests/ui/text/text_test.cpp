@@ -22,8 +22,7 @@ constexpr Color kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 /// Why the tests of very long texts skip where shrinking a mapping loses what follows it (see memory_mappings.h).
 constexpr const char* kLongTextsNeedShrinkingMappings =
-    "shrinking a memory mapping here destroys the memory after it, as qemu-user does with QEMU_RESERVED_VA, and "
-    "the long texts of this test make the Lua heap shrink its large blocks";
+    ", and the long texts of this test make the Lua heap shrink its large blocks";
 
 /// The UI, and `Test.Mesh.Triangles(graphic)` and `Test.Mesh.Revision(graphic)`, which rises whenever the mesh is
 /// filled.
@@ -194,7 +193,8 @@ TEST_F(TextTest, HostileChatIsSurvived) {
 // only the lines that fit, and 30,000 lines that a line spacing of zero lays at one place draw as a few dozen lines.
 // (Bold marks have an advance, so those among tags stand side by side.)
 TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
-    if (!Testing::ShrinkingAMappingSparesWhatFollows()) GTEST_SKIP() << kLongTextsNeedShrinkingMappings;
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows << kLongTextsNeedShrinkingMappings;
     Lua(R"lua(
         local texts = {chat, element(Engine.Text, 0, 0, 200, 100), element(Velk.UILinkText, 0, 0, 200, 100),
                        element(Velk.UIRichAlphaText, 0, 0, 200, 100)}
@@ -233,7 +233,8 @@ TEST_F(TextTest, AnUnchangedTextCostsNothingAFrame) {
 // frame after frame, lay nothing out again, while any change is measured anew. (The first measure of this text takes
 // as long as fifty thousand reads of a kept one would.)
 TEST_F(TextTest, AnUnchangedTextIsMeasuredOnce) {
-    if (!Testing::ShrinkingAMappingSparesWhatFollows()) GTEST_SKIP() << kLongTextsNeedShrinkingMappings;
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows << kLongTextsNeedShrinkingMappings;
     Lua(R"lua(
         local text = element(Engine.Text, 0, 0, 200, 100)
         text.text = "a" .. ("\204\129"):rep(100000) .. (" b"):rep(20000)
