@@ -49,8 +49,9 @@ void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, st
         throw Error(error.text.empty() ? fmt::format("{}: the file is refused", name) : error.text);
 }
 
-/// Counts the messages that bytes hold, nested ones and map entries too, by the type's fields, without building them:
-/// an empty message takes two bytes on the wire, and hundreds once it is built and handed to a script.
+/// Counts the messages that bytes hold, nested ones, map entries and groups that the type does not know too, by the
+/// type's fields, without building them: an empty message takes two bytes on the wire, and hundreds once it is built
+/// and handed to a script, and an unknown group is kept as a set of records of its own.
 class MessageCount {
 public:
     explicit MessageCount(std::string_view bytes)
@@ -60,7 +61,7 @@ public:
     /// which the parse refuses when it gets there.
     bool Exceeds(const pb::Descriptor& type, int limit) {
         left_ = limit;
-        Count(type, 0);
+        Count(&type, 0);
         return left_ < 0;
     }
 
@@ -69,22 +70,24 @@ private:
     /// The library's own bound, past which it refuses the bytes.
     static constexpr int kMaxDepth = 100;
 
-    /// Counts one message, up to its end or its group's end; false when counting stops.
-    bool Count(const pb::Descriptor& type, int depth) {
+    /// Counts one message, up to its end or its group's end; false when counting stops. Without a type, every field
+    /// is unknown.
+    bool Count(const pb::Descriptor* type, int depth) {
         if (--left_ < 0 || depth > kMaxDepth) return false;
         while (const std::uint32_t tag = input_.ReadTag()) {
             if (Wire::GetTagWireType(tag) == Wire::WIRETYPE_END_GROUP) return true;
-            const pb::FieldDescriptor* field = type.FindFieldByNumber(static_cast<int>(Wire::GetTagFieldNumber(tag)));
+            const int number = static_cast<int>(Wire::GetTagFieldNumber(tag));
+            const pb::FieldDescriptor* field = type ? type->FindFieldByNumber(number) : nullptr;
             const bool holdsMessage = field && field->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE;
-            if (!(holdsMessage ? CountNested(*field->message_type(), tag, depth) : Wire::SkipField(&input_, tag)))
-                return false;
+            if (!CountRecord(holdsMessage ? field->message_type() : nullptr, tag, depth)) return false;
         }
         return true;
     }
 
-    bool CountNested(const pb::Descriptor& type, std::uint32_t tag, int depth) {
+    /// A group is a message, of `type` or unknown; a record of a length is one of `type` if there is one.
+    bool CountRecord(const pb::Descriptor* type, std::uint32_t tag, int depth) {
         if (Wire::GetTagWireType(tag) == Wire::WIRETYPE_START_GROUP) return Count(type, depth + 1);
-        if (Wire::GetTagWireType(tag) != Wire::WIRETYPE_LENGTH_DELIMITED) return Wire::SkipField(&input_, tag);
+        if (!type || Wire::GetTagWireType(tag) != Wire::WIRETYPE_LENGTH_DELIMITED) return Wire::SkipField(&input_, tag);
         std::uint32_t length = 0;
         if (!input_.ReadVarint32(&length)) return false;
         const auto outer = input_.PushLimit(static_cast<int>(std::min<std::uint32_t>(length, INT32_MAX)));
