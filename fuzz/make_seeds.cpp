@@ -20,7 +20,9 @@
 #include "support/kcp_peer.h"
 #include "support/loopback_socket.h"
 #include "support/mp4.h"
+#include "support/process.h"
 #include "support/sounds.h"
+#include "support/temp_folder.h"
 #include "world/paths/map_data.h"
 
 namespace {
@@ -463,6 +465,55 @@ void SeedTexts() {
          "2 focus\n2 blur\n2 lowmemory\n3 java {\"a\":1}\n4 wait devices\n");
 }
 
+// The schemas of the scripts' protobuf tests and one of the wire's other shapes (groups, packed and closed fields,
+// maps of messages, extensions), compiled by protoc, each followed by a message that protoc encoded.
+const char* const kItemProto = R"(syntax = "proto2"; package game;
+    message Item { required int32 id = 1; optional int32 count = 2 [default = 1]; optional string note = 3; })";
+
+const char* const kHeroProto = R"(syntax = "proto3"; package game; import "item.proto";
+    enum Class { NONE = 0; MAGE = 2; }
+    message Hero {
+        string name = 1; Class class = 2; int64 low = 3; uint64 high = 4; sint64 exact = 5; repeated float path = 6;
+        repeated Item bag = 7; map<int64, string> titles = 8; Hero pet = 9; bytes blob = 10; bool alive = 11;
+        oneof goal { uint32 quest = 12; string place = 13; }
+    })";
+
+const char* const kWireProto = R"(syntax = "proto2"; package wire; import "item.proto";
+    enum Kind { A = 1; B = 2; }
+    message Packet {
+        optional group Head = 1 { optional fixed32 stamp = 2; optional sfixed64 at = 3; }
+        repeated sint32 deltas = 4 [packed = true]; repeated Kind kinds = 5 [packed = true]; repeated Kind loose = 6;
+        map<string, game.Item> items = 7; optional Packet inner = 8; repeated double weights = 9 [packed = true];
+        optional bytes blob = 10 [default = "x"]; extensions 100 to 199;
+    }
+    extend Packet { optional string note = 100; })";
+
+void SeedProtobuf() {
+    Testing::TempFolder folder;
+    folder.Write("item.proto", kItemProto);
+    folder.Write("hero.proto", kHeroProto);
+    folder.Write("wire.proto", kWireProto);
+    const auto protoc = [&](std::vector<std::string> arguments, std::string_view input = {}) {
+        arguments.insert(arguments.begin(), {"protoc", "-I", folder.Path()});
+        Testing::ProcessResult result = Testing::Process(arguments, input).Finish();
+        if (result.status != 0) throw std::runtime_error(result.output);
+        return result.output;
+    };
+    const auto seed = [&](const std::string& name, const std::string& file, const std::string& type,
+                          const std::string& text) {
+        protoc({file, "--include_imports", "-o", folder / "set"});
+        const std::string set = folder.Read("set");
+        const char length[] = {static_cast<char>(set.size() >> 8), static_cast<char>(set.size() & 0xFF)};
+        Seed("protobuf", name, std::string(length, 2) + set + protoc({file, "--encode=" + type}, text));
+    };
+    seed("hero", "hero.proto", "game.Hero",
+         R"(name: "Li" class: MAGE low: -1 high: 18446744073709551615 path: [1.5, -2] bag { id: 1 count: 5 note: "n" }
+            titles { key: 7 value: "a" } pet { alive: true pet { name: "x" } } blob: "\377" place: "far")");
+    seed("packet", "wire.proto", "wire.Packet",
+         R"(Head { stamp: 7 at: -3 } deltas: [1, -1, 300] kinds: [A, B] loose: B items { key: "k" value { id: 2 } }
+            inner { inner { deltas: 5 } } weights: [0.5] [wire.note]: "n")");
+}
+
 int main() {
     std::filesystem::remove_all(kRoot);
     SeedArchives();
@@ -472,5 +523,6 @@ int main() {
     SeedWire();
     SeedStores();
     SeedTexts();
+    SeedProtobuf();
     std::cout << "wrote " << kRoot.string() << "\n";
 }

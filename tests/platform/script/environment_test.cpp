@@ -376,6 +376,18 @@ TEST_F(Protobuf, DamagedBytesDecodeOrRaise) {
                         300);
 }
 
+// Each empty message costs two bytes on the wire and hundreds as a table: a packet of them is refused before it is
+// built, at a bound that counts nested messages, map entries, unknown groups and the message itself.
+TEST_F(Protobuf, BytesOfTooManyMessagesAreRefused) {
+    Run(R"(
+        local item = "\58\2\8\1"
+        assert(#pb.decode("game.Hero", item:rep(199999)).bag == 199999)
+        for _, bytes in ipairs({item:rep(200000), ("\66\0"):rep(200000), ("\123\124"):rep(200000)}) do
+            local ok, problem = pcall(pb.decode, "game.Hero", bytes)
+            assert(not ok and problem:find("more than 200000 messages"), problem)
+        end)");
+}
+
 TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"pb.load('\\255')", "pb.load: the bytes are not a valid"},

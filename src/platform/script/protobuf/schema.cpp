@@ -1,12 +1,15 @@
 #include "platform/script/protobuf/schema.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <utility>
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include "platform/diagnostics/error.h"
 
@@ -46,6 +49,57 @@ void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, st
         throw Error(error.text.empty() ? fmt::format("{}: the file is refused", name) : error.text);
 }
 
+/// Counts the messages that bytes hold, nested ones, map entries and groups that the type does not know too, by the
+/// type's fields, without building them: an empty message takes two bytes on the wire, and hundreds once it is built
+/// and handed to a script, and an unknown group is kept as a set of records of its own.
+class MessageCount {
+public:
+    explicit MessageCount(std::string_view bytes)
+        : input_(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size())) {}
+
+    /// Whether the bytes hold more than `limit` messages as `type`. Counting stops at the first malformed record,
+    /// which the parse refuses when it gets there.
+    bool Exceeds(const pb::Descriptor& type, int limit) {
+        left_ = limit;
+        Count(&type, 0);
+        return left_ < 0;
+    }
+
+private:
+    using Wire = pb::internal::WireFormatLite;
+    /// The library's own bound, past which it refuses the bytes.
+    static constexpr int kMaxDepth = 100;
+
+    /// Counts one message, up to its end or its group's end; false when counting stops. Without a type, every field
+    /// is unknown.
+    bool Count(const pb::Descriptor* type, int depth) {
+        if (--left_ < 0 || depth > kMaxDepth) return false;
+        while (const std::uint32_t tag = input_.ReadTag()) {
+            if (Wire::GetTagWireType(tag) == Wire::WIRETYPE_END_GROUP) return true;
+            const int number = static_cast<int>(Wire::GetTagFieldNumber(tag));
+            const pb::FieldDescriptor* field = type ? type->FindFieldByNumber(number) : nullptr;
+            const bool holdsMessage = field && field->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE;
+            if (!CountRecord(holdsMessage ? field->message_type() : nullptr, tag, depth)) return false;
+        }
+        return true;
+    }
+
+    /// A group is a message, of `type` or unknown; a record of a length is one of `type` if there is one.
+    bool CountRecord(const pb::Descriptor* type, std::uint32_t tag, int depth) {
+        if (Wire::GetTagWireType(tag) == Wire::WIRETYPE_START_GROUP) return Count(type, depth + 1);
+        if (!type || Wire::GetTagWireType(tag) != Wire::WIRETYPE_LENGTH_DELIMITED) return Wire::SkipField(&input_, tag);
+        std::uint32_t length = 0;
+        if (!input_.ReadVarint32(&length)) return false;
+        const auto outer = input_.PushLimit(static_cast<int>(std::min<std::uint32_t>(length, INT32_MAX)));
+        const bool whole = Count(type, depth + 1) && input_.BytesUntilLimit() == 0;
+        input_.PopLimit(outer);
+        return whole;
+    }
+
+    pb::io::CodedInputStream input_;
+    int left_ = 0;
+};
+
 void RequireComplete(const pb::Message& message) {
     if (message.IsInitialized()) return;
     throw Error("{} lacks required fields: {}", message.GetTypeName(), message.InitializationErrorString());
@@ -71,10 +125,11 @@ std::unique_ptr<pb::Message> Schema::NewMessage(std::string_view typeName) {
 }
 
 void Parse(std::string_view bytes, pb::Message& message) {
-    if (!std::in_range<int>(bytes.size()) ||
-        !message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+    if (!std::in_range<int>(bytes.size())) throw Error("the bytes are not a valid {}", message.GetTypeName());
+    if (MessageCount(bytes).Exceeds(*message.GetDescriptor(), kMaxMessages))
+        throw Error("the bytes hold more than {} messages", kMaxMessages);
+    if (!message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
         throw Error("the bytes are not a valid {}", message.GetTypeName());
-    }
     RequireComplete(message);
 }
 

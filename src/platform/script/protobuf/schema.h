@@ -25,7 +25,12 @@ private:
     pb::DynamicMessageFactory factory_{&pool_};
 };
 
-/// Reads `bytes` into `message`; raises when they are malformed or a required field is missing.
+/// The most messages that one message's bytes may hold, itself, those nested in it and map entries included, so that
+/// a packet of empty messages cannot make the tables that a script is given take gigabytes.
+constexpr int kMaxMessages = 200'000;
+
+/// Reads `bytes` into `message`; raises when they are malformed, hold more than kMaxMessages messages or lack a
+/// required field.
 void Parse(std::string_view bytes, pb::Message& message);
 /// Equal messages give equal bytes. Raises when a required field is missing.
 std::string Serialize(const pb::Message& message);
