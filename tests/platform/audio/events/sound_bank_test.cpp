@@ -69,6 +69,16 @@ TEST(SoundBank, EventsThatNameOneSoundShareItsSamples) {
     EXPECT_NE(bank.events.at("event:/c").LoadSound(), stereo) << "a 3D event is heard in mono";
 }
 
+/// What the event's sound is refused with, or nothing where it loads.
+std::string RefusalOf(SoundBank::Event& event) {
+    try {
+        event.LoadSound();
+    } catch (const AudioEventUndecodable& error) {
+        return error.what();
+    }
+    return {};
+}
+
 // The sound is 0.2 s at 8 kHz: 3200 bytes of samples in mono, and twice that in stereo, beyond the bound. The refusal
 // is given again without decoding, here even once the bound would let the sound pass, and a 3D event's mono decodes.
 TEST(SoundBank, ASoundThatDoesNotDecodeIsNotDecodedAgainAtEachPlay) {
@@ -77,14 +87,7 @@ TEST(SoundBank, ASoundThatDoesNotDecodeIsNotDecodedAgainAtEachPlay) {
     SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "tone.wav"},
         "event:/b": {"sound": "tone.wav", "is3D": true}}})"},
                                                {"tone.wav", Testing::Tone(440, 0.2f, 8000).EncodeWav()}}));
-    const auto refusal = [&] {
-        try {
-            bank.events.at("event:/a").LoadSound();
-        } catch (const AudioEventUndecodable& error) {
-            return std::string(error.what());
-        }
-        return std::string();
-    };
+    const auto refusal = [&] { return RefusalOf(bank.events.at("event:/a")); };
     const std::string first = refusal();
     EXPECT_EQ(first, "tone.wav: the sound is too long to be held in memory: more than 3200 bytes of samples");
     EXPECT_TRUE(bank.events.at("event:/b").LoadSound());
@@ -97,14 +100,7 @@ TEST(SoundBank, ASoundWhoseHeadersDoNotReadIsNotReadAgainAtEachPlay) {
     const std::size_t before = Testing::HeapBytes();
     SoundBank bank = SoundBank::Read(WriteZip({{"bank.json", R"({"events": {"event:/a": {"sound": "junk.mp3"}}})"},
                                                {"junk.mp3", std::string(4 << 20, '\xff')}}));
-    const auto refusal = [&] {
-        try {
-            bank.events.at("event:/a").LoadSound();
-        } catch (const AudioEventUndecodable& error) {
-            return std::string(error.what());
-        }
-        return std::string();
-    };
+    const auto refusal = [&] { return RefusalOf(bank.events.at("event:/a")); };
     const std::string first = refusal();
     EXPECT_TRUE(first.starts_with("junk.mp3: cannot read the media file")) << first;
     EXPECT_LT(static_cast<std::ptrdiff_t>(Testing::HeapBytes() - before), 1 << 20);
