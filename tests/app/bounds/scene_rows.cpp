@@ -190,7 +190,11 @@ void SigtermWhileAWideTreeIsLoaded() {
     game.Write("Resources/Wide.prefab", json + "]}");
     game.SetMain(R"(
         local wide = Engine.Resources.Load("Wide")
-        for _ = 1, 4 do Engine.Object.Instantiate(wide) end
+        -- Under an emulator, each copy takes a quarter of a minute: told one by one, they never fall silent for long.
+        for copy = 1, 4 do
+            Engine.Object.Instantiate(wide)
+            print("copied " .. copy)
+        end
         print("loaded")
         Engine.Routine.WaitUntil(function() return false end))");
     Process client(game.Command());
