@@ -379,6 +379,9 @@ TEST_F(Protobuf, DamagedBytesDecodeOrRaise) {
 // Each empty message costs two bytes on the wire and hundreds as a table: a packet of them is refused before it is
 // built, at a bound that counts nested messages, map entries, unknown groups and the message itself.
 TEST_F(Protobuf, BytesOfTooManyMessagesAreRefused) {
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows
+                     << ", and the tables of 200,000 decoded messages make the Lua heap shrink its large blocks";
     Run(R"(
         local item = "\58\2\8\1"
         assert(#pb.decode("game.Hero", item:rep(199999)).bag == 199999)
