@@ -1,5 +1,6 @@
 // Writes the fuzz targets' seed corpora: a few small, valid inputs for each, made by the client's own writers and the
-// tests' peers. Run from the repository's root, it replaces fuzz/seeds/.
+// tests' peers. Run from the repository's root, it writes them into fuzz/seeds/, over the seeds of the same names; the
+// seeds written by hand beside them, such as hostile replies and sources, stay.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -515,7 +516,6 @@ void SeedProtobuf() {
 }
 
 int main() {
-    std::filesystem::remove_all(kRoot);
     SeedArchives();
     SeedManifests();
     SeedBundles();
