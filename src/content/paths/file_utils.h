@@ -53,6 +53,7 @@ public:
     /// The name with the bundle extension, which it may have already.
     static std::string BundleFileName(std::string_view name);
 
+    /// Also finishes a script's folder copy that a kill cut off.
     void Init();
     void SetRemoteResRootPath(std::string root);
 
@@ -80,7 +81,7 @@ public:
     int64_t GetFileLength(const std::string& fullPath) const;
     /// The path must have a folder.
     void WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const;
-    /// A file that exists in the destination is an error.
+    /// A file that exists in the destination is an error. A failure leaves the destination as it was.
     void CopyDirectory(const std::string& srcDir, const std::string& destDir) const;
     /// As DeleteDir, but once the files are gone, a folder that stays is only logged.
     void DeleteDirectory(const std::string& dir) const;
