@@ -137,7 +137,7 @@ int64_t FileUtils::GetFileLength(const std::string& fullPath) const {
 
 void FileUtils::WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const {
     if (fullPath.find('/') == fullPath.npos) throw Engine::Error("the path \"{}\" has no folder", fullPath);
-    isAppend ? Files::Append(fullPath, bytes) : Files::Write(fullPath, bytes);
+    isAppend ? Files::Append(fullPath, bytes) : Files::Replace(fullPath, bytes);
 }
 
 void FileUtils::CopyDirectory(const std::string& srcDir, const std::string& destDir) const {

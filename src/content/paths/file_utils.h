@@ -79,7 +79,7 @@ public:
     void DeleteFile(const std::string& file) const;
     /// 0 when there is no such file.
     int64_t GetFileLength(const std::string& fullPath) const;
-    /// The path must have a folder.
+    /// The path must have a folder. A failure leaves the file as it was.
     void WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const;
     /// A file that exists in the destination is an error. A failure leaves the destination as it was.
     void CopyDirectory(const std::string& srcDir, const std::string& destDir) const;
