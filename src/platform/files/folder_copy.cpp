@@ -141,12 +141,16 @@ void FolderCopy::Copy(const std::string& fromPath, const std::string& toPath) co
     Files::DeleteTree(staging);
     try {
         Build(from, staging, isMerge ? staging : staging + to.substr(place.size()), entries);
-        isMerge ? Files::Replace(journal_, staging + "\n" + place) : Files::Rename(staging, place);
+        isMerge ? Files::Replace(journal_, place) : Files::Rename(staging, place);
     } catch (const Error&) {
         Discard(staging);
         throw;
     }
-    if (!isMerge) return Files::SyncFolder(Paths::FolderOf(place));
+    isMerge ? Merge(place) : Files::SyncFolder(Paths::FolderOf(place));
+}
+
+void FolderCopy::Merge(const std::string& place) const {
+    const std::string staging = StagingOf(place);
     std::vector<Move> moves;
     try {
         MoveIn(staging, place, moves);
@@ -163,13 +167,12 @@ void FolderCopy::Copy(const std::string& fromPath, const std::string& toPath) co
 }
 
 void FolderCopy::Finish() const {
-    const std::optional<std::string> journal = Files::ReadIfPresent(journal_);
-    if (!journal) return;
-    const std::size_t end = journal->find('\n');
-    const std::string staging = journal->substr(0, end), place = journal->substr(end + 1);
-    if (end != std::string::npos && Files::IsFolder(staging)) {
+    const std::optional<std::string> place = Files::ReadIfPresent(journal_);
+    if (!place) return;
+    const std::string staging = StagingOf(*place);
+    if (Files::IsFolder(staging)) {
         std::vector<Move> moves;
-        MoveIn(staging, place, moves);
+        MoveIn(staging, *place, moves);
         Files::DeleteTree(staging);
     }
     Files::Delete(journal_);

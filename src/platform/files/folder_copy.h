@@ -14,7 +14,7 @@ namespace Engine {
 /// after a kill, and a failure renames back what had moved in.
 class FolderCopy {
 public:
-    /// `journal`: the file that names a copy while it moves in.
+    /// `journal`: the file that names, while a copy moves in, the folder that it moves into.
     explicit FolderCopy(std::string journal) : journal_(std::move(journal)) {}
 
     /// Refuses, before it writes anything, a destination that lies in the source or that holds any of the source's
@@ -25,6 +25,9 @@ public:
     void Finish() const;
 
 private:
+    /// Moves the copy built for `place` into it, under the journal, or back out of it where that fails.
+    void Merge(const std::string& place) const;
+
     std::string journal_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
+#include "support/killed_writes.h"
 
 namespace {
 
@@ -117,6 +118,24 @@ TEST_F(ResourceCacheTest, AScriptsWriteThatFailsLeavesTheFileAsItWas) {
                     << (isAppend ? "appending" : "replacing") << ", failure " << n;
             }
         }
+    }
+}
+
+// A script's copy into a folder that exists, killed at any step, is found by the next start's Init as it was or whole.
+TEST_F(ResourceCacheTest, TheStartFinishesAScriptsCopyThatAKillCutOff) {
+    const std::string data = Engine::Host().persistentDataPath;
+    const std::vector<std::string> whole{"a/one", "b/two", "kept"};
+    bool killed = true;
+    for (int n = 1; killed; ++n) {
+        Engine::Files::DeleteTree(data + "/to");
+        folder.Write("data/from/a/one", "1");
+        folder.Write("data/from/b/two", "2");
+        folder.Write("data/to/kept", "k");
+        killed =
+            Testing::KilledAtOperation(n, [&] { FileUtils::Instance().CopyDirectory(data + "/from", data + "/to"); });
+        FileUtils::Instance().Init();
+        EXPECT_THAT(Engine::Files::ListTree(data + "/to"), testing::AnyOf(std::vector<std::string>{"kept"}, whole))
+            << "killed at " << n;
     }
 }
 
