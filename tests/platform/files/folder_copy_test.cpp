@@ -9,6 +9,7 @@
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
 #include "support/killed_writes.h"
+#include "support/small_volume.h"
 #include "support/temp_folder.h"
 
 namespace Engine {
@@ -96,6 +97,28 @@ TEST_F(FolderCopyTest, AFailureAtAnyStepLeavesTheDestinationAsItWas) {
             }
         }
     }
+}
+
+// On a volume without room for the copy, it fails as a full disk and takes back what it built.
+TEST(FolderCopyOnAFullVolume, FailsAsDiskFullAndLeavesNothing) {
+    const auto found = Testing::OnSmallVolume(256 * 1024, [](const std::string& root) -> std::string {
+        for (const char* name : {"a", "b", "c"}) Files::Write(root + "/from/" + name, std::string(60 * 1024, 'x'));
+        Files::Write(root + "/to/kept", "k");
+        const FolderCopy copy(root + "/journal");
+        for (const std::string to : {"/to", "/new"}) {
+            try {
+                copy.Copy(root + "/from", root + to);
+                return "the copy into " + to + " fitted";
+            } catch (const FileError& error) {
+                if (!IsDiskFull(error)) return std::string("the copy failed otherwise: ") + error.what();
+            }
+        }
+        if (Files::ListTree(root + "/to") != std::vector<std::string>{"kept"}) return "the destination changed";
+        if (Files::List(root) != std::vector<std::string>{"from", "to"}) return "the copy left its part";
+        return "";
+    });
+    if (!found) GTEST_SKIP() << "this machine lets no process mount a volume";
+    EXPECT_EQ(*found, "");
 }
 
 // A kill at any step leaves, once the next start has finished what it cut off, the destination as it was or with the
