@@ -3558,7 +3558,7 @@ function Framework.FileUtils:CheckDirExists(dir) end
 ---@param file string
 function Framework.FileUtils:CheckDirExistsForFile(file) end
 
---- A file that exists in the destination is an error.
+--- A file that exists in the destination is an error. A failure leaves the destination as it was.
 ---@param srcDir string
 ---@param destDir string
 function Framework.FileUtils:CopyDirectory(srcDir, destDir) end
@@ -3598,6 +3598,7 @@ function Framework.FileUtils:GetFileExtention(file) end
 ---@return integer
 function Framework.FileUtils:GetFileLength(fullPath) end
 
+--- Also finishes a script's folder copy that a kill cut off.
 function Framework.FileUtils:Init() end
 
 ---@param resPath string
@@ -3620,7 +3621,7 @@ function Framework.FileUtils:SetRemoteResRootPath(root) end
 ---@return string
 function Framework.FileUtils:UnifyPath(path) end
 
---- The path must have a folder.
+--- The path must have a folder. A failure leaves the file as it was.
 ---@param bytes string
 ---@param fullPath string
 ---@param isAppend? boolean # default false

@@ -1,7 +1,6 @@
 #include "content/paths/file_utils.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <span>
 
 #include "content/expansion/persistent_obb_file_config.h"
@@ -12,6 +11,7 @@
 #include "platform/binding/registry.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/files/files.h"
+#include "platform/files/folder_copy.h"
 #include "platform/files/paths.h"
 #include "platform/text/strings.h"
 
@@ -45,37 +45,9 @@ std::string InstalledUrl(const std::string& name, ResourceType type) {
     return (isBare ? "" : roots.FILE_SYMBOL) + (isLoose ? roots.StreamingAssetsPath : roots.PackageResRootPath) + name;
 }
 
-/// The path with every link resolved, as far as it exists.
-std::string ResolvedPath(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? Paths::Normalized(path) : Paths::Normalized(resolved.string());
-}
-
-bool LiesIn(const std::string& path, const std::string& folder) {
-    return (path + "/").starts_with(folder + "/");
-}
-
-// Links are followed, so folders are compared as they resolve: a link inside the source may lead back to a folder
-// being copied, and the destination may lie in the source through one.
-void CopyTree(const std::string& srcDir, const std::string& destDir, std::vector<std::string>& copying) {
-    const std::string source = ResolvedPath(srcDir);
-    const bool isLoop = std::ranges::any_of(copying, [&](const std::string& folder) { return LiesIn(folder, source); });
-    if (isLoop || LiesIn(ResolvedPath(destDir), source)) throw Engine::Error("cannot copy \"{}\" into itself", srcDir);
-    const std::vector<std::string> names = Files::List(srcDir);
-    Files::CreateFolders(destDir);
-    copying.push_back(source);
-    for (const std::string& name : names) {
-        const std::string from = Paths::Join(srcDir, name), to = Paths::Join(destDir, name);
-        if (Files::IsFolder(from)) {
-            CopyTree(from, to, copying);
-        } else if (Files::IsFile(to)) {
-            throw Engine::Error("the file \"{}\" already exists", to);
-        } else {
-            Files::Copy(from, to);
-        }
-    }
-    copying.pop_back();
+/// Names a script's folder copy while it moves into a folder that exists.
+Engine::FolderCopy FolderCopyOfScripts() {
+    return Engine::FolderCopy(Engine::Host().persistentDataPath + "/.folder-copy~");
 }
 
 std::string RemoteUrl(const std::string& name) {
@@ -101,6 +73,11 @@ void FileUtils::Init() {
     roots.LocalResRootPath = host.persistentDataPath + "/StreamingAssets/" + OSDef::RunOS() + "/";
     roots.LocalTempResRootPath = roots.LocalResRootPath + "Temp/";
     roots.LocalTempResRootPath2 = roots.LocalResRootPath + "Temp2/";
+    try {
+        FolderCopyOfScripts().Finish();
+    } catch (const Engine::Error& error) {
+        Engine::Debug::LogError(fmt::format("a folder copy that was cut off stays unfinished: {}", error.what()));
+    }
 }
 
 void FileUtils::SetRemoteResRootPath(std::string root) {
@@ -160,13 +137,12 @@ int64_t FileUtils::GetFileLength(const std::string& fullPath) const {
 
 void FileUtils::WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const {
     if (fullPath.find('/') == fullPath.npos) throw Engine::Error("the path \"{}\" has no folder", fullPath);
-    isAppend ? Files::Append(fullPath, bytes) : Files::Write(fullPath, bytes);
+    isAppend ? Files::Append(fullPath, bytes) : Files::Replace(fullPath, bytes);
 }
 
 void FileUtils::CopyDirectory(const std::string& srcDir, const std::string& destDir) const {
     if (!Files::IsFolder(srcDir)) throw Engine::Error("there is no folder \"{}\"", srcDir);
-    std::vector<std::string> copying;
-    CopyTree(srcDir, destDir, copying);
+    FolderCopyOfScripts().Copy(srcDir, destDir);
 }
 
 void FileUtils::DeleteDirectory(const std::string& dir) const {

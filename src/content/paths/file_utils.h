@@ -53,6 +53,7 @@ public:
     /// The name with the bundle extension, which it may have already.
     static std::string BundleFileName(std::string_view name);
 
+    /// Also finishes a script's folder copy that a kill cut off.
     void Init();
     void SetRemoteResRootPath(std::string root);
 
@@ -78,9 +79,9 @@ public:
     void DeleteFile(const std::string& file) const;
     /// 0 when there is no such file.
     int64_t GetFileLength(const std::string& fullPath) const;
-    /// The path must have a folder.
+    /// The path must have a folder. A failure leaves the file as it was.
     void WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const;
-    /// A file that exists in the destination is an error.
+    /// A file that exists in the destination is an error. A failure leaves the destination as it was.
     void CopyDirectory(const std::string& srcDir, const std::string& destDir) const;
     /// As DeleteDir, but once the files are gone, a folder that stays is only logged.
     void DeleteDirectory(const std::string& dir) const;

@@ -211,11 +211,11 @@ Engine::Routine GameUpdateMgr::WatchUnzip(StepGuard::Step step) {
         Engine::Debug::Log("VersionMgr.Instance.remoteVerCode.Version:" + targetVersion_);
         Engine::Debug::Log("VersionMgr.Instance.localCacheVerCode.Version:" + versions.LocalCacheVerCode().Text());
         // The deletion took the downloads too, and a changed download is a wrong one, so the retry fetches them
-        // again, the changed one from its first byte.
-        const auto changed = installer_->ChangedDownload();
+        // again, the changed ones from their first bytes.
+        const std::vector<std::string> changed = installer_->ChangedDownloads();
         Raise(Event::UnzipFail, status, steps_.Once([this, wasCacheDeleted, changed] {
-            if (!wasCacheDeleted && !changed) return StartUnzip();
-            UpdateResource(changed ? std::vector{*changed} : std::vector<std::string>{});
+            if (!wasCacheDeleted && changed.empty()) return StartUnzip();
+            UpdateResource(changed);
         }));
     } else if (Raise(Event::UnzipSuccess)) {
         OnUpdateComplete();

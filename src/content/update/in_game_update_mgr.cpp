@@ -229,7 +229,7 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     // A deletion of the cache after the records were written has taken them with it.
     const bool wasCacheDeleted = VersionMgr::Instance().CacheGeneration() != cacheGeneration_;
     const UnzipStatus status = wasCacheDeleted ? UnzipStatus::Exception : installer_->Status();
-    const auto changed = installer_->ChangedDownload();
+    const std::vector<std::string> changed = installer_->ChangedDownloads();
     installer_.reset();
     if (status == UnzipStatus::Success) {
         localManifest_ = std::move(installed);
@@ -239,11 +239,11 @@ Engine::Routine InGameUpdateMgr::MoveFiles() {
     } else if (status == UnzipStatus::DiskFull) {
         EndGroup([] { Raise(Event::DiskSpaceInsufficient); });
     } else {
-        // The retry checks the downloads again, since one of them may be what failed, and fetches a changed one
-        // from its first byte.
+        // The retry checks the downloads again, since one of them may be what failed, and fetches the changed ones
+        // from their first bytes.
         const auto startOver = [this, changed] {
             download_.reset();
-            CheckDownload(changed ? std::vector{*changed} : std::vector<std::string>{});
+            CheckDownload(changed);
         };
         const DownloadTask task{.url = RemoteRoot(),
                                 .status = Download::DownloadStatus::Fail,

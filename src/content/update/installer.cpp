@@ -1,5 +1,7 @@
 #include "content/update/installer.h"
 
+#include <algorithm>
+
 #include "content/download/download_mgr.h"
 #include "content/download/resumable_fetch.h"
 #include "content/paths/file_utils.h"
@@ -58,6 +60,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
     const std::lock_guard pass(CacheSwitch::Passes());
     const CacheSwitch cacheSwitch(job_.layout);
     const auto discard = [&] {
+        if (!changedDownloads_.empty()) FindOtherChangedDownloads(stop);
         try {
             cacheSwitch.Recover();
         } catch (const Engine::FileError& error) {
@@ -170,7 +173,7 @@ ZipUtil::Result Installer::Unzip(std::size_t index, const std::stop_token& stop)
     if (Engine::Files::IsFile(archive)) {
         ReadDownload(index, stop, [](std::string_view) {});
     } else {
-        changedDownload_ = name;
+        changedDownloads_ = {name};
     }
     const auto onProgress = [&](float fraction) { SetProgress(index, fraction); };
     auto result = ZipUtil::UnZip(archive, cache_, onProgress, stop);
@@ -198,12 +201,27 @@ void Installer::ReadDownload(std::size_t index, const std::stop_token& stop, con
             sink(piece);
         });
     } catch (const Engine::FileError&) {
-        if (!Engine::Files::IsFile(path)) changedDownload_ = file.path;
+        if (!Engine::Files::IsFile(path)) changedDownloads_ = {file.path};
         throw;
     }
     if (digest.Hex() == file.md5) return;
-    changedDownload_ = file.path;
+    changedDownloads_ = {file.path};
     throw Engine::Error("the download \"{}\" is no longer the one whose MD5 was checked", file.path);
+}
+
+void Installer::FindOtherChangedDownloads(const std::stop_token& stop) {
+    for (const Download::DownloadFileInfo& file : job_.files) {
+        if (stop.stop_requested()) return;
+        if (std::ranges::count(changedDownloads_, file.path)) continue;
+        const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
+        Engine::Md5 digest;
+        try {
+            Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) { digest.Add(piece); });
+        } catch (const Engine::FileError&) {
+            // Gone, or unreadable: a fetch puts it right either way.
+        }
+        if (digest.Hex() != file.md5) changedDownloads_.push_back(file.path);
+    }
 }
 
 bool Installer::IsArchive(const std::string& name) const {

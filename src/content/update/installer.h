@@ -57,9 +57,9 @@ public:
     float Progress() const { return progress_; }
     /// Whether the pass ended as `DiskFull` before it placed anything, since the files would not fit.
     bool IsShortOfRoom() const { return isShortOfRoom_; }
-    /// The download, by its manifest path, that failed the pass since it is gone or no longer has the MD5 that its
-    /// check found: only a fetch mends that. Once the pass has ended.
-    const std::optional<std::string>& ChangedDownload() const { return changedDownload_; }
+    /// Where a download failed the pass since it is gone or no longer has the MD5 that its check found, every download,
+    /// by its manifest path, of which that holds then: only a fetch mends them. Once the pass has ended.
+    const std::vector<std::string>& ChangedDownloads() const { return changedDownloads_; }
 
     /// A failure is only logged, as is a root that holds the cache of `layout`, which is left as it is.
     static void ClearTempDir(const CacheLayout& layout, const std::string& tempRoot);
@@ -76,6 +76,8 @@ private:
     ZipUtil::Result Copy(std::size_t index, const std::stop_token& stop);
     /// Gives the download's bytes to `sink`, and throws unless they are the ones whose MD5 the download checked.
     void ReadDownload(std::size_t index, const std::stop_token& stop, const Engine::ByteSink& sink);
+    /// Adds to the changed download that failed the pass the others that have changed too.
+    void FindOtherChangedDownloads(const std::stop_token& stop);
     void SetProgress(std::size_t index, float fraction);
 
     Job job_;
@@ -85,7 +87,7 @@ private:
     std::atomic<UnzipStatus> status_ = UnzipStatus::Processing;
     std::atomic<float> progress_ = 0;
     std::atomic<bool> isShortOfRoom_ = false;
-    std::optional<std::string> changedDownload_;
+    std::vector<std::string> changedDownloads_;
     std::jthread thread_;
 };
 

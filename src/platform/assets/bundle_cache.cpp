@@ -78,8 +78,14 @@ void BundleCache::Store(std::string_view url, const Hash128& version, const std:
     // again.
     const std::string partial = Paths::Join(folder_, "partial");
     Evict("partial");
-    Files::Write(partial, stored);
-    Files::Rename(partial, Paths::Join(folder_, key));
+    try {
+        Files::Write(partial, stored);
+        Files::Rename(partial, Paths::Join(folder_, key));
+    } catch (const FileError&) {
+        // Left, the part would take room until the next store, and be counted as a copy by the next run.
+        Guard([&] { Files::Delete(partial); });
+        throw;
+    }
     Note(key);
 }
 

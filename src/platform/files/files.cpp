@@ -42,6 +42,15 @@ void WriteAndClose(File file, std::string_view bytes) {
     file.Close();
 }
 
+/// Puts a file that a write failed back as it was: of `size`, or gone when it was not there. The write's failure is
+/// what the caller hears, so a failure here only leaves the part.
+void TakeBack(const std::string& path, std::optional<std::int64_t> size) noexcept {
+    try {
+        size ? File::OpenToAppend(path).Truncate(*size) : Delete(path);
+    } catch (const FileError&) {
+    }
+}
+
 void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
     for (const std::string& name : List(folder)) {
         const std::string path = Paths::Join(folder, name);
@@ -96,7 +105,16 @@ void Write(const std::string& path, std::string_view bytes) {
 
 void Append(const std::string& path, std::string_view bytes) {
     CreateFoldersAbove(path);
-    WriteAndClose(File::OpenToAppend(path), bytes);
+    const bool existed = IsFile(path);
+    File file = File::OpenToAppend(path);
+    const std::int64_t size = file.Size();
+    try {
+        file.Write(bytes);
+        file.Close();
+    } catch (const FileError&) {
+        TakeBack(path, existed ? std::optional(size) : std::nullopt);
+        throw;
+    }
 }
 
 void Replace(const std::string& path, std::string_view bytes) {

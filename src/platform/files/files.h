@@ -32,6 +32,7 @@ std::optional<std::string> ReadIfPresent(const std::string& path);
 
 /// Writes in place: quick, but a kill can leave half a file. Stored records use `Replace`.
 void Write(const std::string& path, std::string_view bytes);
+/// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes.
 void Append(const std::string& path, std::string_view bytes);
 /// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new.
 void Replace(const std::string& path, std::string_view bytes);

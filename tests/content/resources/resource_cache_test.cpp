@@ -2,9 +2,15 @@
 
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "content/resources/content_test.h"
 #include "content/resources/resource_load_mode_parser.h"
 #include "content/versions/version_mgr.h"
+#include "platform/files/file_faults.h"
+#include "platform/files/files.h"
+#include "platform/runtime/local.h"
+#include "support/killed_writes.h"
 
 namespace {
 
@@ -90,6 +96,47 @@ TEST_F(ResourceCacheTest, ScriptsWriteCopyAndDeleteFiles) {
         files:DeleteDirectory(data .. "/from")
         equal({files:GetFileLength(data .. "/from/deep/f"), files:GetFileLength(data .. "/to/deep/f")}, {0, 4})
     )lua");
+}
+
+// A script's write that fails at any step, as on a full disk, leaves the file as it was or as written, where it left
+// the file empty or cut short.
+TEST_F(ResourceCacheTest, AScriptsWriteThatFailsLeavesTheFileAsItWas) {
+    const std::string file = Engine::Host().persistentDataPath + "/saved";
+    auto& faults = Engine::Local<Engine::FileFaults>();
+    for (const bool isAppend : {false, true}) {
+        for (int n = 1;; ++n) {
+            const std::string after = isAppend ? "oldnew" : "new";
+            Engine::Files::Replace(file, "old");
+            faults.FailNth(n, ENOSPC);
+            try {
+                FileUtils::Instance().WriteFile("new", file, isAppend);
+                faults.SetRule({});
+                EXPECT_EQ(Engine::Files::Read(file), after);
+                break;
+            } catch (const Engine::FileError&) {
+                EXPECT_THAT(Engine::Files::Read(file), testing::AnyOf("old", after))
+                    << (isAppend ? "appending" : "replacing") << ", failure " << n;
+            }
+        }
+    }
+}
+
+// A script's copy into a folder that exists, killed at any step, is found by the next start's Init as it was or whole.
+TEST_F(ResourceCacheTest, TheStartFinishesAScriptsCopyThatAKillCutOff) {
+    const std::string data = Engine::Host().persistentDataPath;
+    const std::vector<std::string> whole{"a/one", "b/two", "kept"};
+    bool killed = true;
+    for (int n = 1; killed; ++n) {
+        Engine::Files::DeleteTree(data + "/to");
+        folder.Write("data/from/a/one", "1");
+        folder.Write("data/from/b/two", "2");
+        folder.Write("data/to/kept", "k");
+        killed =
+            Testing::KilledAtOperation(n, [&] { FileUtils::Instance().CopyDirectory(data + "/from", data + "/to"); });
+        FileUtils::Instance().Init();
+        EXPECT_THAT(Engine::Files::ListTree(data + "/to"), testing::AnyOf(std::vector<std::string>{"kept"}, whole))
+            << "killed at " << n;
+    }
 }
 
 // Links are followed, so a link that leads back into what is being copied, or that is the way to the destination,

@@ -622,6 +622,31 @@ TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetc
     }
 }
 
+// Every download changes before the install reads the first: the pass fails at that one, and the one retry fetches
+// them all again, where it fetched only that one and the next pass failed at the next.
+TEST_F(HotUpdate, ARetryFetchesEveryDownloadThatChangedSinceItsCheck) {
+    const Device fresh;
+    UpdatingClient client(fresh, server);
+    const std::vector<std::string> names{"video/intro #1.mp4", "2.zip"};
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isInstalling = false, changed = false](std::string_view operation, const std::string& path) mutable {
+            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+            if (!isInstalling || operation != "open" || !path.starts_with(fresh.Cache("Temp/")) ||
+                std::exchange(changed, true))
+                return 0;
+            for (const std::string& name : names) Files::Write(fresh.Cache("Temp/" + name), "changed");
+            return 0;
+        });
+    EXPECT_EQ(client.Update(), 13);
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    std::vector<std::size_t> fetches;
+    for (const std::string& name : names) fetches.push_back(server.Requests("/files/" + name).size());
+    EXPECT_EQ(client.Retry(), 15);
+    ExpectInstalled(fresh);
+    for (std::size_t index = 0; index < names.size(); ++index)
+        EXPECT_GT(server.Requests("/files/" + names[index]).size(), fetches[index]) << names[index];
+}
+
 // The cache is deleted, as a script asks or as the package overtakes it, while a script downloads into it: the
 // download's file, and the folders on its way, stay and the download ends well, where it wrote on into a file that was
 // gone and still succeeded. The rest goes.

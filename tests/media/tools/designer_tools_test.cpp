@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "media/bindings.h"
@@ -18,6 +19,7 @@
 #include "media/tools/export/csv_file.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -126,6 +128,31 @@ TEST_F(DesignerToolsTest, ExportedEventsMatchByteForByteAndTheirTableLoads) {
         assert(loadstring(text))()
         equal(AnimationEventConfig["Hero@Attack"], {{" Hero@Attack ", 1501, 1234.5, 'Say"\\', "]] x, ]=", -3, -1e-7}})
     )lua");
+}
+
+// An export that fails at any step, as on a full disk, leaves the clip's table as it was or as written, with nothing
+// beside it, where it left the table cut short for the script table to read.
+TEST_F(DesignerToolsTest, AnExportThatFailsLeavesTheTableWhole) {
+    const auto& manager = SceneObject::New().AddComponent<AnimEventManager>();
+    const AnimationClip& clip = Clip("Idle", {{"Step", 0.5f, "left", 0.25f, 2}, {"Hit", 0.75f, "right", 0.5f, 3}});
+    manager.SaveClip(clip);
+    const std::string written = folder.Read("ExcelData/Idle/Idle.csv");
+    auto& faults = Local<FileFaults>();
+    for (int n = 1;; ++n) {
+        folder.Write("ExcelData/Idle/Idle.csv", "old");
+        faults.FailNth(n, ENOSPC);
+        try {
+            manager.SaveClip(clip);
+            ASSERT_EQ(faults.Injected(), 0) << "failure " << n << " was swallowed";
+            faults.SetRule({});
+            break;
+        } catch (const FileError&) {
+            faults.SetRule({});
+            EXPECT_THAT(folder.Read("ExcelData/Idle/Idle.csv"), testing::AnyOf("old", written)) << "failure " << n;
+            EXPECT_EQ(Files::List("ExcelData/Idle"), Texts{"Idle.csv"}) << "failure " << n;
+        }
+    }
+    EXPECT_EQ(folder.Read("ExcelData/Idle/Idle.csv"), written);
 }
 
 // A damaged table is refused, or becomes a script that loads and does nothing but fill in the table.

@@ -11,6 +11,7 @@
 #include "platform/assets/scene_loading.h"
 #include "platform/assets/text_asset.h"
 #include "platform/binding/registry.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/json/json.h"
 #include "support/bundles.h"
@@ -320,6 +321,28 @@ TEST_F(AssetsTest, EntriesWhoseNamesDifferOnlyInCaseAreRefusedFromMemoryFileAndC
     EXPECT_THAT([&] { cache.Store("twins.data", version, bytes); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(reason)));
     EXPECT_FALSE(cache.IsCached("twins.data", version));
+}
+
+// A store that fails at any step, as on a full disk, leaves no part of the copy to take room.
+TEST_F(AssetsTest, AStoreThatFailsLeavesNoPartOfTheCopy) {
+    BundleCache& cache = BundleCache::Get();
+    const std::string bytes(100'000, 'x');
+    const Hash128 version = Hash128::Of(bytes);
+    auto& faults = Local<FileFaults>();
+    for (int n = 1;; ++n) {
+        faults.FailNth(n, ENOSPC, cache.Folder());
+        try {
+            cache.Store("a", version, bytes);
+            ASSERT_EQ(faults.Injected(), 0) << "failure " << n << " was swallowed";
+            faults.SetRule({});
+            break;
+        } catch (const FileError&) {
+            faults.SetRule({});
+            EXPECT_FALSE(cache.IsCached("a", version)) << "failure " << n;
+            EXPECT_EQ(Files::List(cache.Folder()), std::vector<std::string>{}) << "failure " << n;
+        }
+    }
+    EXPECT_EQ(Files::Read(*cache.Use("a", version)), bytes);
 }
 
 TEST_F(AssetsTest, TheCacheDropsTheLongestUnusedAndTheExpired) {

@@ -67,6 +67,27 @@ TEST_F(FilesTest, ReplaceLeavesTheOldOrTheNewWhicheverOperationFails) {
     }
 }
 
+// A failed append takes back what it wrote, and the file that it created, so a retry does not double the bytes.
+TEST_F(FilesTest, AnAppendThatFailsAtAnyStepLeavesTheFileAsItWas) {
+    auto& faults = Local<FileFaults>();
+    for (const std::optional<std::string>& before : {std::optional<std::string>(), std::optional<std::string>("old")}) {
+        for (int n = 1;; ++n) {
+            Files::Delete(folder / "log");
+            if (before) folder.Write("log", *before);
+            faults.FailNth(n, ENOSPC);
+            try {
+                Files::Append(folder / "log", std::string(100'000, 'n'));
+                ASSERT_EQ(faults.Injected(), 0) << "failure " << n << " was swallowed";
+                faults.SetRule({});
+                EXPECT_EQ(folder.Read("log"), before.value_or("") + std::string(100'000, 'n'));
+                break;
+            } catch (const FileError&) {
+                EXPECT_EQ(Files::ReadIfPresent(folder / "log"), before) << "failure " << n;
+            }
+        }
+    }
+}
+
 // Only a synced folder keeps a rename through a power cut, so no atomic write may return before its folder is synced.
 TEST_F(FilesTest, ReplaceAndCopySyncTheFolderAfterTheRename) {
     folder.Write("source", "new");

@@ -376,6 +376,26 @@ TEST_F(Protobuf, DamagedBytesDecodeOrRaise) {
                         300);
 }
 
+// A set that fails at its last file leaves none of its files behind: another version of them loads afterwards.
+TEST_F(Protobuf, ASetThatIsRefusedLoadsNoneOfItsFiles) {
+    const auto compiled = [&](std::vector<std::string> files) {
+        files.insert(files.begin(), {"protoc", "-I", folder / "other", "--include_imports", "-o", folder / "set"});
+        const Testing::ProcessResult result = Testing::Process(files).Finish();
+        EXPECT_EQ(result.status, 0) << result.output;
+        return folder.Read("set");
+    };
+    // The clash with the loaded game.Item is found only once the file that it imports is built.
+    folder.Write("other/fine.proto", R"(syntax = "proto3"; package extra; message Fine {})");
+    folder.Write("other/clash.proto", R"(syntax = "proto3"; package game; import "fine.proto"; message Item {})");
+    scripts.State().Globals().Set("clashing", compiled({"clash.proto"}));
+    EXPECT_THAT([&] { Run("pb.load(clashing)"); }, ThrowsMessage<ScriptError>(HasSubstr("game.Item")));
+    EXPECT_THAT([&] { Run("pb.encode('extra.Fine', {})"); }, ThrowsMessage<ScriptError>(HasSubstr("no message type")));
+
+    folder.Write("other/fine.proto", R"(syntax = "proto3"; package extra; message Fine { int32 n = 1; })");
+    scripts.State().Globals().Set("fine", compiled({"fine.proto"}));
+    Run("assert(pb.load(fine) and pb.encode('extra.Fine', {n = 1}) == '\\8\\1')");
+}
+
 // Each empty message costs two bytes on the wire and hundreds as a table: a packet of them is refused before it is
 // built, at a bound that counts nested messages, map entries, unknown groups and the message itself.
 TEST_F(Protobuf, BytesOfTooManyMessagesAreRefused) {

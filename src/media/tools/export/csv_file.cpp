@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
 
@@ -60,7 +61,8 @@ bool CsvFileReader::ReadRow(CsvRow& row) {
     return true;
 }
 
-CsvFileWriter::CsvFileWriter(std::string path) : file_(File::Create(std::move(path))) {
+CsvFileWriter::CsvFileWriter(std::string path) : path_(std::move(path)) {
+    file_.emplace(path_);
     file_->Write("\xEF\xBB\xBF");
 }
 
@@ -76,7 +78,10 @@ void CsvFileWriter::WriteRow(CsvRow& row) {
 }
 
 void CsvFileWriter::Close() {
-    if (file_) file_->Close();
+    if (!file_) return;
+    file_->Commit();
+    file_.reset();
+    Files::SyncFolder(Paths::FolderOf(path_));
 }
 
 }  // namespace Velk

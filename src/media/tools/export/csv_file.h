@@ -31,17 +31,19 @@ private:
 
 class CsvFileWriter {
 public:
-    /// Creates or empties the file, and starts it with a byte-order mark.
+    /// Writes beside the file, which `Close` replaces, starting with a byte-order mark: a writer that fails or is
+    /// never closed leaves the file as it was.
     explicit CsvFileWriter(std::string path);
     /// Writes no byte-order mark. The stream must outlive the writer.
     explicit CsvFileWriter(std::ostream& stream) : stream_(&stream) {}
 
     void WriteRow(CsvRow& row);
-    /// Raises if the file's bytes did not arrive; the destructor closes it silently.
+    /// Raises if the file's bytes did not arrive; without it, the destructor discards them.
     void Close();
 
 private:
-    std::optional<Engine::File> file_;
+    std::optional<Engine::ReplacementFile> file_;
+    std::string path_;
     std::ostream* stream_ = nullptr;
 };
 

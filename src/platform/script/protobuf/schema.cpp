@@ -29,9 +29,11 @@ public:
 
 using PendingFiles = std::map<std::string, const pb::FileDescriptorProto*>;
 
-/// Builds the file after those that it imports. Each leaves `pending` first; `importers` are the files whose imports
-/// led here, which it must not import, since the pool refuses a cycle without saying why.
-void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, std::vector<std::string>& importers) {
+/// Builds the file after those that it imports, and notes in `built` each file that was new to the pool. Each leaves
+/// `pending` first; `importers` are the files whose imports led here, which it must not import, since the pool refuses
+/// a cycle without saying why.
+void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, std::vector<std::string>& importers,
+           std::vector<const pb::FileDescriptorProto*>& built) {
     constexpr size_t kMaxImportDepth = 200;
     const auto entry = pending.extract(name);
     if (!entry) return;
@@ -40,13 +42,25 @@ void Build(pb::DescriptorPool& pool, PendingFiles& pending, std::string name, st
     for (const std::string& import : entry.mapped()->dependency()) {
         if (import == name) throw Error("{} imports itself", name);
         if (std::ranges::count(importers, import)) throw Error("{} imports {}, which leads back to it", name, import);
-        Build(pool, pending, import, importers);
+        Build(pool, pending, import, importers, built);
     }
     importers.pop_back();
 
+    const bool isNew = !pool.FindFileByName(name);
     FirstError error;
     if (!pool.BuildFileCollectingErrors(*entry.mapped(), &error))
         throw Error(error.text.empty() ? fmt::format("{}: the file is refused", name) : error.text);
+    if (isNew) built.push_back(entry.mapped());
+}
+
+/// The files of the set that are new to the pool, built there in an order in which each follows its imports.
+std::vector<const pb::FileDescriptorProto*> BuildSet(pb::DescriptorPool& pool, const pb::FileDescriptorSet& set) {
+    PendingFiles pending;
+    for (const pb::FileDescriptorProto& file : set.file()) pending.emplace(file.name(), &file);
+    std::vector<std::string> importers;
+    std::vector<const pb::FileDescriptorProto*> built;
+    while (!pending.empty()) Build(pool, pending, pending.begin()->first, importers, built);
+    return built;
 }
 
 /// Counts the messages that bytes hold, nested ones, map entries and groups that the type does not know too, by the
@@ -111,10 +125,16 @@ void Schema::Load(std::string_view descriptorSet) {
     pb::FileDescriptorSet set;
     Parse(descriptorSet, set);
 
-    PendingFiles pending;
-    for (const pb::FileDescriptorProto& file : set.file()) pending.emplace(file.name(), &file);
-    std::vector<std::string> importers;
-    while (!pending.empty()) Build(pool_, pending, pending.begin()->first, importers);
+    // The pool cannot forget a file, so the set is first built in a pool of its own, after the files built so far:
+    // only a set that builds whole there reaches the pool, where it builds the same way.
+    pb::DescriptorPool trial;
+    for (const pb::FileDescriptorProto& file : files_) trial.BuildFile(file);
+    const std::vector<const pb::FileDescriptorProto*> added = BuildSet(trial, set);
+    files_.reserve(files_.size() + added.size());
+    for (const pb::FileDescriptorProto* file : added) {
+        if (!pool_.BuildFile(*file)) throw Error("{}: the file is refused", file->name());
+        files_.push_back(*file);
+    }
 }
 
 std::unique_ptr<pb::Message> Schema::NewMessage(std::string_view typeName) {

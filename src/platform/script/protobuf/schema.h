@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 
 namespace Engine::Protobuf {
@@ -14,13 +16,16 @@ namespace pb = google::protobuf;
 /// The message types that one script state has loaded.
 class Schema {
 public:
-    /// Adds the files of a serialized FileDescriptorSet, in any order. A file that is known already must not differ.
+    /// Adds the files of a serialized FileDescriptorSet, in any order, or none of them when any is refused. A file that
+    /// is known already must not differ.
     void Load(std::string_view descriptorSet);
 
     /// An empty message of the type with that full name; raises when there is no such type.
     std::unique_ptr<pb::Message> NewMessage(std::string_view typeName);
 
 private:
+    /// The files in the pool, each after its imports.
+    std::vector<pb::FileDescriptorProto> files_;
     pb::DescriptorPool pool_;
     pb::DynamicMessageFactory factory_{&pool_};
 };

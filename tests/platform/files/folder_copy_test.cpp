@@ -1,0 +1,144 @@
+#include "platform/files/folder_copy.h"
+
+#include <cerrno>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "platform/files/file_faults.h"
+#include "platform/files/files.h"
+#include "platform/runtime/local.h"
+#include "support/killed_writes.h"
+#include "support/small_volume.h"
+#include "support/temp_folder.h"
+
+namespace Engine {
+namespace {
+
+using Tree = std::map<std::string, std::string>;
+
+class FolderCopyTest : public testing::Test {
+protected:
+    void TearDown() override { DestroyLocals(); }
+
+    /// The files under the folder, at every depth, with their bytes.
+    Tree TreeOf(const std::string& relative) const {
+        Tree tree;
+        for (const std::string& file : Files::ListTree(folder / relative))
+            tree[file] = Files::Read(folder / (relative + "/" + file));
+        return tree;
+    }
+
+    void WriteTree(const std::string& relative, const Tree& tree) const {
+        for (const auto& [path, bytes] : tree) folder.Write(relative + "/" + path, bytes);
+    }
+
+    /// The destination as it starts, and as a copy of the source leaves it.
+    struct Case {
+        std::string name;
+        Tree before;
+    };
+
+    Testing::TempFolder folder;
+    const FolderCopy copy{folder / "journal"};
+    const Tree source{{"a/one", "1"}, {"a/deep/two", std::string(70'000, '2')}, {"b/three", "3"}, {"four", "4"}};
+    const std::vector<Case> cases{
+        {"a missing destination", {}},
+        {"a destination with other files", {{"a/kept", "k"}, {"kept", "k"}}},
+    };
+
+    Tree Merged(const Tree& before) const {
+        Tree after = before;
+        after.insert(source.begin(), source.end());
+        return after;
+    }
+
+    /// Puts the source and the destination as they start, with nothing else beside them.
+    void Reset(const Case& start) const {
+        Files::DeleteTree(folder.Path());
+        WriteTree("from", source);
+        if (!start.before.empty()) WriteTree("out/to", start.before);
+    }
+
+    void Copy() const { copy.Copy(folder / "from", folder / "out/to"); }
+};
+
+TEST_F(FolderCopyTest, AFileThatTheDestinationHoldsIsRefusedBeforeAnythingIsCopied) {
+    Reset({"", {{"b/three", "old"}}});
+    EXPECT_THAT([&] { Copy(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("already exists")));
+    EXPECT_EQ(TreeOf("out/to"), (Tree{{"b/three", "old"}}));
+    EXPECT_THAT(Files::List(folder / "out"), testing::ElementsAre("to"));
+}
+
+// A failure at any step, a full disk or an unreadable file among them, leaves the destination as it was, with nothing
+// beside it.
+TEST_F(FolderCopyTest, AFailureAtAnyStepLeavesTheDestinationAsItWas) {
+    auto& faults = Local<FileFaults>();
+    for (const Case& start : cases) {
+        for (int n = 1;; ++n) {
+            Reset(start);
+            faults.FailNth(n, n % 2 ? ENOSPC : EIO);
+            try {
+                Copy();
+                ASSERT_EQ(faults.Injected(), 0) << start.name << ": failure " << n << " was swallowed";
+                faults.SetRule({});
+                EXPECT_GT(n, 10) << start.name;
+                EXPECT_EQ(TreeOf("out/to"), Merged(start.before)) << start.name;
+                break;
+            } catch (const FileError&) {
+                faults.SetRule({});
+                copy.Finish();
+                const Tree left = TreeOf("out/to");
+                EXPECT_TRUE(left == start.before || left == Merged(start.before)) << start.name << ", failure " << n;
+                EXPECT_THAT(Files::List(folder.Path()), testing::IsSubsetOf({"from", "out"}))
+                    << start.name << ", failure " << n;
+                EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"}))
+                    << start.name << ", failure " << n;
+            }
+        }
+    }
+}
+
+// On a volume without room for the copy, it fails as a full disk and takes back what it built.
+TEST(FolderCopyOnAFullVolume, FailsAsDiskFullAndLeavesNothing) {
+    const auto found = Testing::OnSmallVolume(256 * 1024, [](const std::string& root) -> std::string {
+        for (const char* name : {"a", "b", "c"}) Files::Write(root + "/from/" + name, std::string(60 * 1024, 'x'));
+        Files::Write(root + "/to/kept", "k");
+        const FolderCopy copy(root + "/journal");
+        for (const std::string to : {"/to", "/new"}) {
+            try {
+                copy.Copy(root + "/from", root + to);
+                return "the copy into " + to + " fitted";
+            } catch (const FileError& error) {
+                if (!IsDiskFull(error)) return std::string("the copy failed otherwise: ") + error.what();
+            }
+        }
+        if (Files::ListTree(root + "/to") != std::vector<std::string>{"kept"}) return "the destination changed";
+        if (Files::List(root) != std::vector<std::string>{"from", "to"}) return "the copy left its part";
+        return "";
+    });
+    if (!found) GTEST_SKIP() << "this machine lets no process mount a volume";
+    EXPECT_EQ(*found, "");
+}
+
+// A kill at any step leaves, once the next start has finished what it cut off, the destination as it was or with the
+// whole copy; a copy after it then lands whole.
+TEST_F(FolderCopyTest, AKillAtAnyStepLeavesTheDestinationAsItWasOrWhole) {
+    for (const Case& start : cases) {
+        bool killed = true;
+        for (int n = 1; killed; ++n) {
+            Reset(start);
+            killed = Testing::KilledAtOperation(n, [&] { Copy(); });
+            copy.Finish();
+            const Tree left = TreeOf("out/to");
+            EXPECT_TRUE(left == start.before || left == Merged(start.before)) << start.name << ", killed at " << n;
+            if (left == Merged(start.before)) continue;
+            Copy();
+            EXPECT_EQ(TreeOf("out/to"), Merged(start.before)) << start.name << ", killed at " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::ElementsAre("to")) << start.name << ", killed at " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
