@@ -391,6 +391,24 @@ TEST_F(Protobuf, BytesOfTooManyMessagesAreRefused) {
         end)");
 }
 
+// Messages that extend a type are built as its own fields are, and count towards the bound alike.
+TEST_F(Protobuf, BytesOfTooManyExtendingMessagesAreRefused) {
+    folder.Write("box.proto", R"(syntax = "proto2"; package game; import "item.proto";
+        message Box { extensions 100 to 200; }
+        extend Box { repeated Item items = 100; })");
+    const Testing::ProcessResult compiled =
+        Testing::Process({"protoc", "-I", folder.Path(), "box.proto", "--include_imports", "-o", folder / "boxes"})
+            .Finish();
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    scripts.State().Globals().Set("boxes", folder.Read("boxes"));
+    Run(R"(
+        assert(pb.load(boxes))
+        local item = "\162\6\2\8\1"
+        pb.decode("game.Box", item:rep(3))
+        local ok, problem = pcall(pb.decode, "game.Box", item:rep(200000))
+        assert(not ok and problem:find("more than 200000 messages"), problem))");
+}
+
 TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"pb.load('\\255')", "pb.load: the bytes are not a valid"},
