@@ -195,17 +195,21 @@ TEST_F(Environment, AStoppedRoutineLetsGoOfWhatItHolds) {
 TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
     Run(R"(
         local ffi = require "ffi"
-        ffi.cdef "typedef struct { int x; } finalised_t;"
+        ffi.cdef "typedef struct { int x; } finalised_t; typedef struct { int x; } also_finalised_t;"
         local metatable = {__gc = function() error("a type's finaliser failed") end}
         local finalised = ffi.metatype("finalised_t", metatable)
+        -- The FFI passes over what follows the metatable.
+        local alsoFinalised = ffi.metatype("also_finalised_t", {__gc = function() error("another failed") end}, 0)
         for _ = 1, 10 do
             ffi.gc(ffi.new("int[1]"), function() error("a finaliser failed") end)
             finalised()
+            alsoFinalised()
             local garbage
             for i = 1, 100000 do garbage = {i} end
         end
         assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil)))");
-    EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed"));
+    EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed") &&
+                TakeError("another failed"));
 }
 
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
