@@ -65,6 +65,21 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
     EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
 }
 
+// A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
+// side is nil, and it may hold a point of no number unequal to itself.
+TEST_F(Environment, AListenerWhoseReceiverHasAnEqualityOfItsOwnIsCalledAndRemoved) {
+    Run(R"(
+        local ffi = require "ffi"
+        ffi.cdef "typedef struct { double x; } point_t;"
+        local point = ffi.metatype("point_t", {__eq = function(a, b) return a.x == b.x end})
+        local event, kept, removed = Engine.Event.New(), point(1), point(0 / 0)
+        event:Add(print, kept)
+        event:Add(print, removed)
+        event:Remove(print, removed)
+        event())");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cdata")));
+}
+
 // A game may subscribe thousands of units to an event: eight times as many listeners take about eight times the
 // steps to add, raise and remove, where each change copied the whole list and 20,000 took 19 seconds.
 TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumber) {
