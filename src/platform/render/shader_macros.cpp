@@ -275,13 +275,19 @@ private:
         return made;
     }
 
+    /// Whether the tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. Every
+    /// token's text lies in the code or in a paste, so marks side by side there are side by side in the code.
+    static bool IsPasteAt(std::span<const Pending> tokens, std::size_t at) {
+        const std::string_view first = tokens[at].text, second = tokens[at + 1].text;
+        return first == "#" && second == "#" && first.data() + 1 == second.data();
+    }
+
     /// Joins the tokens on either side of each `##` into one, which is read again as any other: a macro may name
     /// another by pasting its name together.
     void Paste(std::vector<Pending>& tokens) {
         std::vector<Pending> pasted;
         for (std::size_t at = 0; at < tokens.size(); ++at) {
-            const bool joins =
-                !pasted.empty() && at + 2 < tokens.size() && tokens[at].text == "#" && tokens[at + 1].text == "#";
+            const bool joins = !pasted.empty() && at + 2 < tokens.size() && IsPasteAt(tokens, at);
             if (!joins) {
                 pasted.push_back(std::move(tokens[at]));
                 continue;

@@ -428,6 +428,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
                               "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
                               "float f() { return F(\n#define AFTER\nM12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
+        // Two marks apart are two tokens, not the operator that pastes.
+        {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"pasted.shader", pasted},
         {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},
