@@ -3,8 +3,8 @@
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, ipairs, next, pcall, setmetatable, type, format =
-    error, ipairs, next, pcall, setmetatable, type, string.format
+local error, ipairs, next, pcall, rawequal, setmetatable, type, format =
+    error, ipairs, next, pcall, rawequal, setmetatable, type, string.format
 
 local Event = {}
 Event.__index = Event
@@ -18,17 +18,19 @@ Event.__index = Event
 local walks = setmetatable({}, {__mode = "k"})
 
 -- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
--- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out.
+-- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out. Receivers, and
+-- the keys that stand for them, are compared raw, with nil too: the FFI asks a type's own equality even where the other
+-- side is nil, and it may hold a point of no number unequal to itself.
 local NO_RECEIVER = {}
 
 local function keyOf(receiver)
-    if receiver == nil then return NO_RECEIVER end
-    if receiver == receiver then return receiver end
+    if rawequal(receiver, nil) then return NO_RECEIVER end
+    if rawequal(receiver, receiver) then return receiver end
 end
 
 local function enter(index, listener)
     local key = keyOf(listener.receiver)
-    if key == nil then return end
+    if rawequal(key, nil) then return end
     local byReceiver = index[listener.handler] or {}
     index[listener.handler] = byReceiver
     local queue = byReceiver[key] or {first = 1, last = 0}
@@ -51,13 +53,13 @@ end
 
 local function leave(index, handler, receiver)
     local key = keyOf(receiver)
-    local byReceiver = key ~= nil and index[handler]
+    local byReceiver = not rawequal(key, nil) and index[handler]
     local queue = byReceiver and byReceiver[key]
     if not queue then return nil end
     local listener = firstPlaced(queue)
     if queue.first > queue.last then
         byReceiver[key] = nil
-        if next(byReceiver) == nil then index[handler] = nil end
+        if rawequal(next(byReceiver), nil) then index[handler] = nil end
     end
     return listener
 end
@@ -129,7 +131,7 @@ function Event:__call(...)
     walks[listeners] = (walks[listeners] or 0) + 1
     for _, listener in ipairs(listeners) do
         local handler, receiver = listener.handler, listener.receiver
-        if handler and receiver ~= nil then
+        if handler and not rawequal(receiver, nil) then
             errors.Guard(handler, receiver, ...)
         elseif handler then
             errors.Guard(handler, ...)

@@ -23,10 +23,11 @@ ffi.gc = function(...)
 end
 
 -- The FFI reads a type's metatable as it is when the type is declared, and it must not change afterwards: its copy
--- holds the guarded finaliser, and the script's own table stays as it was.
+-- holds the guarded finaliser, and the script's own table stays as it was. The FFI passes over any argument after
+-- the metatable, and so does this.
 ffi.metatype = function(...)
     local ctype, metatable = ...
-    if select("#", ...) ~= 2 or type(metatable) ~= "table" or rawget(metatable, "__gc") == nil then
+    if select("#", ...) < 2 or type(metatable) ~= "table" or rawget(metatable, "__gc") == nil then
         return metatype(...)
     end
     local copy = {}

@@ -94,11 +94,14 @@ struct Listing {
     std::uint64_t bytes = 0;
 };
 
-/// A comment may hold more end records than the one that the library reads, so every one is given.
+/// A comment may hold more end records than the one that the library reads, so every one is given. The library finds
+/// an end record somewhat further back than the longest comment reaches, so the tail that is searched reaches the
+/// length of a 64-bit end record's locator further.
 Listing ListDirectories(const RangeReader& read, std::uint64_t archiveSize) {
     constexpr std::uint64_t kEndRecord = 22;
     constexpr std::uint64_t kLongestComment = 0xFFFF;
-    const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment);
+    constexpr std::uint64_t kLocator = 20;
+    const std::uint64_t tailStart = archiveSize - std::min(archiveSize, kEndRecord + kLongestComment + kLocator);
     const std::string tail = read(tailStart, static_cast<std::size_t>(archiveSize - tailStart));
     Listing listing;
     for (auto end = tail.find("PK\x05\x06"); end != std::string::npos; end = tail.find("PK\x05\x06", end + 1)) {

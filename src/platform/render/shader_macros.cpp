@@ -112,6 +112,7 @@ struct Pending {
 struct Call {
     std::vector<Pending> tokens;
     std::vector<std::vector<Pending>> arguments;
+    bool closed = false;  ///< False where the code ran out before its closing parenthesis.
 };
 
 /// Counts what the preprocessor makes, as it does: a macro's body takes its place and is read again with what follows,
@@ -121,6 +122,10 @@ struct Call {
 /// as made beside the definitions of its name that came before, and an undefinition in one as never made: a macro
 /// defined otherwise or undefined in a branch that the driver skips cannot hide the definition that it keeps. A name
 /// of several definitions makes what each of them would make, one after the other.
+///
+/// A call whose arguments go on past a definition or an undefinition is read with the code after it, as the driver
+/// reads it: its arguments are expanded by the definitions made in them, and the directives made in them count as
+/// those in a conditional do, since drivers differ on whether they take them or pass over them.
 class Expansion {
 public:
     void Define(std::string_view definition, bool inConditional) {
@@ -148,9 +153,14 @@ public:
         if (!inConditional) macros_.erase(name);
     }
 
-    void Expand(const std::vector<std::string_view>& code) {
+    /// Expands the code after what a call left open before it. Where `more` code follows, a call that the code leaves
+    /// open waits for it.
+    void Expand(const std::vector<std::string_view>& code, bool more) {
         const auto none = std::make_shared<const std::set<std::string_view>>();
-        for (auto token = code.rbegin(); token != code.rend(); ++token) stack_.push_back({*token, none});
+        std::vector<Pending> pending;
+        for (auto token = code.rbegin(); token != code.rend(); ++token) pending.push_back({*token, none});
+        pending.insert(pending.end(), stack_.begin(), stack_.end());
+        stack_ = std::move(pending);
         while (!stack_.empty()) {
             const Pending token = Take();
             const auto macro = macros_.find(token.text);
@@ -167,9 +177,15 @@ public:
             Count(steps_, token.makers->size());
             auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
             makers->insert(token.text);
-            Replace(macro->second, std::move(makers));
+            if (!Replace(macro->second, std::move(makers), more)) {
+                stack_.push_back(token);
+                return;
+            }
         }
     }
+
+    /// Whether a call waits for the code after a directive.
+    bool CallIsOpen() const { return !stack_.empty(); }
 
 private:
     [[noreturn]] static void Refuse() {
@@ -203,7 +219,10 @@ private:
             Pending token = Take();
             call.tokens.push_back(token);
             depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
-            if (depth == 0) break;
+            if (depth == 0) {
+                call.closed = true;
+                break;
+            }
             if (depth == 1 && token.text == ",") {
                 call.arguments.emplace_back();
             } else {
@@ -214,12 +233,17 @@ private:
     }
 
     /// Puts what the definitions of a name make in its place, to be read next. Where a call follows, a definition that
-    /// takes no arguments leaves the call after what it makes.
-    void Replace(const std::vector<Macro>& definitions,
-                 const std::shared_ptr<const std::set<std::string_view>>& makers) {
+    /// takes no arguments leaves the call after what it makes. False, with the call put back, where the call is open
+    /// and `more` code follows.
+    bool Replace(const std::vector<Macro>& definitions, const std::shared_ptr<const std::set<std::string_view>>& makers,
+                 bool more) {
         const bool called =
             CallFollows() && std::ranges::any_of(definitions, [](const Macro& macro) { return macro.takesArguments; });
         const Call call = called ? TakeCall() : Call();
+        if (called && !call.closed && more) {
+            stack_.insert(stack_.end(), call.tokens.rbegin(), call.tokens.rend());
+            return false;
+        }
         std::vector<Pending> replacement;
         for (const Macro& macro : definitions) {
             Count(steps_);
@@ -231,6 +255,7 @@ private:
             if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
         }
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
+        return true;
     }
 
     /// The macro's body with the call's arguments in the places of its parameters. `before` tokens are made already.
@@ -250,13 +275,19 @@ private:
         return made;
     }
 
+    /// Whether the tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. Every
+    /// token's text lies in the code or in a paste, so marks side by side there are side by side in the code.
+    static bool IsPasteAt(std::span<const Pending> tokens, std::size_t at) {
+        const std::string_view first = tokens[at].text, second = tokens[at + 1].text;
+        return first == "#" && second == "#" && first.data() + 1 == second.data();
+    }
+
     /// Joins the tokens on either side of each `##` into one, which is read again as any other: a macro may name
     /// another by pasting its name together.
     void Paste(std::vector<Pending>& tokens) {
         std::vector<Pending> pasted;
         for (std::size_t at = 0; at < tokens.size(); ++at) {
-            const bool joins =
-                !pasted.empty() && at + 2 < tokens.size() && tokens[at].text == "#" && tokens[at + 1].text == "#";
+            const bool joins = !pasted.empty() && at + 2 < tokens.size() && IsPasteAt(tokens, at);
             if (!joins) {
                 pasted.push_back(std::move(tokens[at]));
                 continue;
@@ -321,15 +352,16 @@ void CheckPlainCode(std::string_view plain) {
             continue;
         }
         if (tokens.size() < 3 || (tokens[1] != "define" && tokens[1] != "undef")) continue;
-        expansion.Expand(waiting);
+        expansion.Expand(waiting, true);
         waiting.clear();
+        const bool mayBeSkipped = conditionals > 0 || expansion.CallIsOpen();
         if (tokens[1] == "undef") {
-            expansion.Undefine(tokens[2], conditionals > 0);
+            expansion.Undefine(tokens[2], mayBeSkipped);
         } else {
-            expansion.Define(line.substr(line.find(tokens[1]) + tokens[1].size()), conditionals > 0);
+            expansion.Define(line.substr(line.find(tokens[1]) + tokens[1].size()), mayBeSkipped);
         }
     }
-    expansion.Expand(waiting);
+    expansion.Expand(waiting, false);
 }
 
 }  // namespace

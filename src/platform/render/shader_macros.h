@@ -13,7 +13,8 @@ constexpr std::size_t kMostMacroTokens = 1 << 18;
 /// them without a bound of its own, on the thread that draws: a kilobyte of macros that each name the one before twice
 /// keeps it busy for minutes and takes gigabytes. Every branch of a conditional counts, with every definition that a
 /// branch makes and none that one undoes, and a macro is expanded with the definitions made before the code that uses
-/// it, in code and in `#if`, `#elif` and `#line`.
+/// it, in code and in `#if`, `#elif` and `#line`. A call whose arguments go on past a definition or an undefinition
+/// takes them all, and those directives count as ones in a conditional do.
 void CheckMacroExpansion(std::string_view code);
 
 }  // namespace Engine

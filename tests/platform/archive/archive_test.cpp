@@ -125,11 +125,43 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
         const std::string locator = put(put(std::string("PK\x06\x07") + std::string(16, '\0'), 8, bytes.size()), 16, 1);
         return bytes + record + locator + put(good.substr(end), 16, end);
     };
+    // The library finds an end record a little further back than the longest comment reaches, and prefers the
+    // directory that it names, whose entries' headers agree with it, to one behind whose records lie other headers.
+    const auto beforeTheLongestComment = [&] {
+        const auto little = [&](std::uint64_t value, int width) {
+            return put(std::string(width, '\0'), 0, value, width);
+        };
+        const auto header = [&](const std::string& name, const std::string& data) {
+            return "PK\x03\x04" + little(20, 2) + std::string(12, '\0') + little(data.size(), 4) +
+                   little(data.size(), 4) + little(name.size(), 2) + little(0, 2) + name + data;
+        };
+        const auto record = [&](const std::string& name, const std::string& data, std::size_t offset) {
+            return "PK\x01\x02" + little(20, 2) + little(20, 2) + std::string(12, '\0') + little(data.size(), 4) +
+                   little(data.size(), 4) + little(name.size(), 2) + std::string(12, '\0') + little(offset, 4) + name;
+        };
+        const auto endRecord = [&](std::size_t size, std::size_t offset) {
+            return "PK\x05\x06" + std::string(4, '\0') + little(2, 2) + little(2, 2) + little(size, 4) +
+                   little(offset, 4) + little(0, 2);
+        };
+        const std::string nested = header("b", std::string(50, 'y')), other(50, 'z');
+        std::string bytes = header("a", nested);
+        const std::size_t otherA = bytes.size();
+        bytes += header("q", nested) + std::string(10, '\0');
+        const std::size_t otherB = bytes.size();
+        bytes += header("r", other);
+        const std::string overlapping = record("a", nested, 0) + record("b", std::string(50, 'y'), 31);
+        bytes += overlapping + endRecord(overlapping.size(), bytes.size());
+        const std::size_t farEnd = bytes.size() - 22;
+        const std::string apart = record("a", nested, otherA) + record("b", other, otherB);
+        bytes.resize(farEnd + 65558 - apart.size() - 22, '\0');
+        return bytes + apart + endRecord(apart.size(), bytes.size());
+    };
     const std::pair<const char*, std::string> cases[] = {
         {"one header for both", patched(second + 42, 0)},
         {"a record that claims its neighbour's header", patched(first + 20, 100 + 1)},
         {"behind a sound directory in the comment", behindASoundDirectory(patched(second + 42, 0))},
         {"behind a short end record", behindAShortEndRecord(patched(second + 42, 0))},
+        {"before the longest comment", beforeTheLongestComment()},
     };
     for (const auto& [what, bytes] : cases) {
         try {

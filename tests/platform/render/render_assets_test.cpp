@@ -423,7 +423,13 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         // The driver may skip the branch that undefines the chain or defines its name otherwise.
         {"skipped.shader", chain("\n", "#if 0\n#undef M40\n#define M40 1.0\n#endif\nfloat f() { return M40; }")},
         {"otherwise.shader", chain("\n", "#ifdef NEVER\n#define M40(x) x\n#endif\nfloat f() { return M40; }")},
+        // A call's arguments go on past a definition: their copies are as many as the macro's body makes.
+        {"open.shader", chain("\n",
+                              "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
+                              "float f() { return F(\n#define AFTER\nM12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
+        // Two marks apart are two tokens, not the operator that pastes.
+        {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"pasted.shader", pasted},
         {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},
@@ -438,7 +444,7 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     Write("macros.shader",
           "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
           "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\n#define ONE 1.0\n#else\n#define ONE(x) x\n#endif\n"
-          "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(TWO) * ONE); }\n#endif\n");
+          "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(\n#define THREE 3.0\nTWO) * ONE); }\n#endif\n");
     EXPECT_NE(Load<Shader>("macros.shader"), nullptr);
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");

@@ -65,6 +65,21 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
     EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
 }
 
+// A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
+// side is nil, and it may hold a point of no number unequal to itself.
+TEST_F(Environment, AListenerWhoseReceiverHasAnEqualityOfItsOwnIsCalledAndRemoved) {
+    Run(R"(
+        local ffi = require "ffi"
+        ffi.cdef "typedef struct { double x; } point_t;"
+        local point = ffi.metatype("point_t", {__eq = function(a, b) return a.x == b.x end})
+        local event, kept, removed = Engine.Event.New(), point(1), point(0 / 0)
+        event:Add(print, kept)
+        event:Add(print, removed)
+        event:Remove(print, removed)
+        event())");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("cdata")));
+}
+
 // A game may subscribe thousands of units to an event: eight times as many listeners take about eight times the
 // steps to add, raise and remove, where each change copied the whole list and 20,000 took 19 seconds.
 TEST_F(Environment, ManyListenersAreAddedAndRemovedInATimeThatGrowsWithTheirNumber) {
@@ -195,17 +210,21 @@ TEST_F(Environment, AStoppedRoutineLetsGoOfWhatItHolds) {
 TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
     Run(R"(
         local ffi = require "ffi"
-        ffi.cdef "typedef struct { int x; } finalised_t;"
+        ffi.cdef "typedef struct { int x; } finalised_t; typedef struct { int x; } also_finalised_t;"
         local metatable = {__gc = function() error("a type's finaliser failed") end}
         local finalised = ffi.metatype("finalised_t", metatable)
+        -- The FFI passes over what follows the metatable.
+        local alsoFinalised = ffi.metatype("also_finalised_t", {__gc = function() error("another failed") end}, 0)
         for _ = 1, 10 do
             ffi.gc(ffi.new("int[1]"), function() error("a finaliser failed") end)
             finalised()
+            alsoFinalised()
             local garbage
             for i = 1, 100000 do garbage = {i} end
         end
         assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil)))");
-    EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed"));
+    EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed") &&
+                TakeError("another failed"));
 }
 
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
@@ -409,6 +428,24 @@ TEST_F(Protobuf, BytesOfTooManyMessagesAreRefused) {
             local ok, problem = pcall(pb.decode, "game.Hero", bytes)
             assert(not ok and problem:find("more than 200000 messages"), problem)
         end)");
+}
+
+// Messages that extend a type are built as its own fields are, and count towards the bound alike.
+TEST_F(Protobuf, BytesOfTooManyExtendingMessagesAreRefused) {
+    folder.Write("box.proto", R"(syntax = "proto2"; package game; import "item.proto";
+        message Box { extensions 100 to 200; }
+        extend Box { repeated Item items = 100; })");
+    const Testing::ProcessResult compiled =
+        Testing::Process({"protoc", "-I", folder.Path(), "box.proto", "--include_imports", "-o", folder / "boxes"})
+            .Finish();
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    scripts.State().Globals().Set("boxes", folder.Read("boxes"));
+    Run(R"(
+        assert(pb.load(boxes))
+        local item = "\162\6\2\8\1"
+        pb.decode("game.Box", item:rep(3))
+        local ok, problem = pcall(pb.decode, "game.Box", item:rep(200000))
+        assert(not ok and problem:find("more than 200000 messages"), problem))");
 }
 
 TEST_F(Protobuf, BadInputIsAnErrorThatNamesItsPlace) {

@@ -63,9 +63,9 @@ std::vector<const pb::FileDescriptorProto*> BuildSet(pb::DescriptorPool& pool, c
     return built;
 }
 
-/// Counts the messages that bytes hold, nested ones, map entries and groups that the type does not know too, by the
-/// type's fields, without building them: an empty message takes two bytes on the wire, and hundreds once it is built
-/// and handed to a script, and an unknown group is kept as a set of records of its own.
+/// Counts the messages that bytes hold, nested ones, map entries, extensions and groups that the type does not know
+/// too, by the type's fields, without building them: an empty message takes two bytes on the wire, and hundreds once it
+/// is built and handed to a script, and an unknown group is kept as a set of records of its own.
 class MessageCount {
 public:
     explicit MessageCount(std::string_view bytes)
@@ -91,11 +91,18 @@ private:
         while (const std::uint32_t tag = input_.ReadTag()) {
             if (Wire::GetTagWireType(tag) == Wire::WIRETYPE_END_GROUP) return true;
             const int number = static_cast<int>(Wire::GetTagFieldNumber(tag));
-            const pb::FieldDescriptor* field = type ? type->FindFieldByNumber(number) : nullptr;
+            const pb::FieldDescriptor* field = type ? FieldOf(*type, number) : nullptr;
             const bool holdsMessage = field && field->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE;
             if (!CountRecord(holdsMessage ? field->message_type() : nullptr, tag, depth)) return false;
         }
         return true;
+    }
+
+    /// One of the type's own fields or, as the library finds it where the type leaves the number to others, one that
+    /// extends it: those are built as messages too.
+    static const pb::FieldDescriptor* FieldOf(const pb::Descriptor& type, int number) {
+        if (const pb::FieldDescriptor* field = type.FindFieldByNumber(number)) return field;
+        return type.IsExtensionNumber(number) ? type.file()->pool()->FindExtensionByNumber(&type, number) : nullptr;
     }
 
     /// A group is a message, of `type` or unknown; a record of a length is one of `type` if there is one.
