@@ -51,7 +51,8 @@ public:
     /// A loader's report: calls the listeners, each guarded, and destroys a resource that failed.
     void OnResourceDone(Resource& res, bool isSuccess);
 
-    /// Refused, with an error line, while others count on the resource. One that is loading only loses its listeners.
+    /// Refused, with an error line, while others count on the resource. One that is loading only loses the scripts'
+    /// listeners, and so does one that native listeners wait for, which goes on loading for them.
     void DestroyResource(Resource& res);
     /// The sweep: destroys what only the cache counts on, and then what only those counted on.
     void DestroyUnusedResources();
@@ -74,6 +75,7 @@ private:
     bool Holds(const Resource& res) const;
     void DestroyUnheldLoops();
     void ForgetFailedLoad(Resource& res);
+    void DropScriptListeners(const Resource::Ptr& res);
     template <class Predicate>
     void RemoveLastListener(const std::string& resPath, Predicate matches);
     /// Why the resource's manifest was not taken, or nothing when it was.

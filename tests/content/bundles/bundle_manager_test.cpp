@@ -176,6 +176,32 @@ TEST_F(GameBundlesTest, ABundleWhoseDependencyIsDestroyedNoLongerReportsSuccess)
     )lua");
 }
 
+// The cache goes on loading a resource that a script destroys meanwhile, with nobody to tell but the loads of the
+// bundle manager, which still hand the scripts what they asked for, and hold it until they unload it.
+TEST_F(GameBundlesTest, LoadsWhoseResourceAScriptDestroysWhileItLoadsAreStillHeard) {
+    BootWithManifest();
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size();
+    Lua(R"lua(
+        local heard = {}
+        manager.LoadAssetBundleAsync("hero", function(handle) heard.hero = handle:Contains("hero") end)
+        manager.LoadAssetAsync("skin", "skin", nil, function(asset) heard.skin = asset.text end)
+        local hero = cache:GetResourceNoLoadIfNotExists("hero")
+        cache:DestroyResource("hero")
+        cache:DestroyResource("skin")
+        cache:GetResource("hero", function() heard.dropped = true end)
+        cache:DestroyResource("hero")
+        waitUntil(function() return hero.IsDone end)
+        wait(2)
+        equal(heard, {hero = true, skin = "green"})
+        local template = await(function(done) manager.LoadAssetAsync("hero", "hero", nil, done) end)
+        equal(Engine.Object.Instantiate(template):GetComponent(Test.Holder).asset.text, "green")
+        for _, name in ipairs {"hero", "hero", "skin"} do manager.UnloadAssetBundle(name) end
+        wait(2)
+    )lua");
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+    EXPECT_EQ(Framework::ResourceCache::Instance().Count(), 1) << "the manifest alone";
+}
+
 // Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
 // raises.
 TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
