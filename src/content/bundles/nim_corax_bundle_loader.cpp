@@ -172,6 +172,7 @@ void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName)
 void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onDelivered,
                                          std::function<void()> onGone) {
     ResourceCache& cache = ResourceCache::Instance();
+    cache.RequireInit();  // before the count: a request that the cache refuses is none
     CountRequest(cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE));
     cache.GetResource(name, Resource::Handler([self = Engine::Handle(this), onDelivered, onGone](Resource& res) {
                           if (!self) return onGone();

@@ -28,6 +28,8 @@ public:
     /// The loaders run on `hangGO`, which must outlive their work. Until this is called, requests raise.
     void Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem);
     bool IsInitialized() const;
+    /// Raises unless the cache is initialized.
+    void RequireInit() const;
     ResourceLoadMode ResLoadMode() const { return mode_; }
 
     /// The listener is called once, when loading has ended, well or not. For a resource that is done, that is inside
@@ -69,7 +71,6 @@ public:
     void DumpWithPattern(std::string_view pattern) const;
 
 private:
-    void RequireInit() const;
     Resource::Ptr Enter(const std::string& resPath, ResourceType resType);
     void LoadWithDependencies(const Resource::Ptr& res);
     bool Holds(const Resource& res) const;

@@ -202,6 +202,25 @@ TEST_F(GameBundlesTest, LoadsWhoseResourceAScriptDestroysWhileItLoadsAreStillHea
     EXPECT_EQ(Framework::ResourceCache::Instance().Count(), 1) << "the manifest alone";
 }
 
+// A request refused because the cache has lost its loader is no request of the scripts: it lets no unload pass
+// that would take the hold of a later load.
+TEST_F(GameBundlesTest, ARequestRefusedForWantOfTheCachesLoaderCountsForNothing) {
+    BootWithManifest();
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+        Engine.Object.DestroyImmediate(host)
+        fails("no loader", manager.LoadAssetBundleAsync, "skin", function() end)
+        cache:Init(root, Framework.ResourceLoadMode.AssetBundle, false)
+        await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        for _ = 1, 2 do manager.UnloadAssetBundle("skin") end
+        local handle = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        wait(2)
+        assert(handle:Contains("skin.txt"))
+    )lua");
+    EXPECT_TRUE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
+}
+
 // Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
 // raises.
 TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
