@@ -158,7 +158,10 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
 }
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
-    const Resource::Ptr res = ResourceCache::Instance().GetResourceNoLoadIfNotExists(assetBundleName);
+    // By the bundle's key: a file may be kept under the name as it is spelt.
+    ResourceCache& cache = ResourceCache::Instance();
+    const Resource::Ptr res =
+        cache.GetResourceNoLoadIfNotExists(cache.KeyOf(assetBundleName, Framework::ResourceType::ASSET_BUNDLE));
     if (!res) return;
     if (!GiveBackForScripts(res->ResPath)) return UnloadBeforeDelivery(res->ResPath, assetBundleName);
     res->Release();

@@ -221,6 +221,20 @@ TEST_F(GameBundlesTest, ARequestRefusedForWantOfTheCachesLoaderCountsForNothing)
     EXPECT_TRUE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
 }
 
+// A file is kept under its path as it is spelt, a bundle under its name in lower case: an unload of the bundle is
+// given back to the bundle, also when a file is kept under the very spelling of the unload.
+TEST_F(GameBundlesTest, AnUnloadReachesTheBundleAndNotAFileOfTheSameName) {
+    BootWithManifest({{"assets/Android/Skin", "a text"}});
+    Lua(R"lua(
+        local text = await(function(done) cache:GetResource("Skin", done, nil, Framework.ResourceType.TEXT) end)
+        text:Retain()
+        local handle = await(function(done) manager.LoadAssetBundleAsync("Skin", done) end)
+        manager.UnloadAssetBundle("Skin")
+        wait(2)
+        equal({handle:Contains("skin.txt"), text:GetText()}, {false, "a text"})
+    )lua");
+}
+
 // Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
 // raises.
 TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
