@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <list>
 #include <unordered_map>
 
 #include "platform/assets/hash128.h"
@@ -40,7 +42,8 @@ public:
 protected:
     struct Task {
         std::string assetBundleName;
-        Engine::ScriptFunction func;
+        /// Answers the script, once.
+        std::function<void(bool)> func;
     };
 
     /// How many downloads into the cache may run at once.
@@ -62,15 +65,22 @@ protected:
     /// that needs this one.
     static void RefuseUnload(const std::string& assetBundleName);
     void FreeSlot() { --currTaskCount_; }
+    /// The downloads still running or queued are heard as failed.
+    void TearDown() override;
     int CurrTaskCount() const { return currTaskCount_; }
     size_t QueuedTaskCount() const { return taskQueue_.size(); }
 
 private:
+    /// Keeps the function, which the script hears should the loader go before the download ends; the result answers
+    /// it and drops it.
+    std::function<void(bool)> AnswerOnce(Engine::ScriptFunction func);
+    void Schedule(Task task);
     Engine::Routine RunTask(Engine::Routine download);
 
     const int maxTaskCount_;
     int currTaskCount_ = 0;
     std::deque<Task> taskQueue_;
+    std::list<Engine::ScriptFunction> unanswered_;
     /// The requests of a bundle not yet delivered, and how many of them were unloaded.
     struct Undelivered {
         int requests = 0;

@@ -235,17 +235,22 @@ TEST_F(GameBundlesTest, AnUnloadReachesTheBundleAndNotAFileOfTheSameName) {
     )lua");
 }
 
-// Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
-// raises.
+// Loads and downloads still in flight or queued when the loader goes with the client are heard as failed, and what
+// is asked for after it raises.
 TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
     Start();
     Lua(R"lua(
-        local heard = {}
+        local heard = {downloads = {}}
         manager.LoadAssetAsync("hero", "hero", nil, function(...) heard.asset = {...} end)
         manager.LoadSceneAsync("town", "Town", false, function(outcome) heard.scene = outcome end)
         manager.LoadAssetBundleAsync("skin", function(handle) heard.bundle = handle ~= nil and handle:Contains("skin") end)
+        for _ = 1, 12 do
+            manager.DownloadAssetBundleAsync("skin", function(cached) table.insert(heard.downloads, cached) end)
+        end
         Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
-        equal(heard, {asset = {nil, true}, scene = "fail", bundle = false})
+        local failed = {}
+        for i = 1, 12 do failed[i] = false end
+        equal(heard, {asset = {nil, true}, scene = "fail", bundle = false, downloads = failed})
         wait(2)
         fails("BundleManager", manager.LoadAssetBundleAsync, "skin", function() end)
     )lua");
