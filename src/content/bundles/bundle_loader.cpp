@@ -5,7 +5,6 @@
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/resources.h"
 #include "platform/binding/convert.h"
-#include "platform/diagnostics/debug.h"
 
 namespace Velk {
 
@@ -56,12 +55,10 @@ void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName
 }
 
 std::function<void(bool)> IBundleLoader::AnswerOnce(Engine::ScriptFunction func) {
-    const auto entry = unanswered_.insert(unanswered_.end(), std::move(func));
-    return [self = Engine::Handle(this), entry](bool cached) {
-        if (!self) return;
-        const Engine::ScriptFunction answer = std::move(*entry);
-        self->unanswered_.erase(entry);
-        answer(cached);
+    const PendingAnswers::Answer answered = downloads_.Await([func] { func(false); });
+    return [answered, func](bool cached) {
+        answered();
+        func(cached);
     };
 }
 
@@ -85,7 +82,7 @@ Engine::Routine IBundleLoader::RunTask(Engine::Routine download) {
 void IBundleLoader::TearDown() {
     Component::TearDown();
     taskQueue_.clear();
-    for (const Engine::ScriptFunction& answer : std::exchange(unanswered_, {})) Engine::Guard([&] { answer(false); });
+    downloads_.FailAll();
 }
 
 }  // namespace Velk

@@ -2,9 +2,9 @@
 
 #include <deque>
 #include <functional>
-#include <list>
 #include <unordered_map>
 
+#include "content/bundles/pending_answers.h"
 #include "platform/assets/hash128.h"
 #include "platform/scene/component.h"
 #include "platform/script/script_ref.h"
@@ -71,8 +71,7 @@ protected:
     size_t QueuedTaskCount() const { return taskQueue_.size(); }
 
 private:
-    /// Keeps the function, which the script hears should the loader go before the download ends; the result answers
-    /// it and drops it.
+    /// What answers the script once; should the loader go before the download ends, it hears false.
     std::function<void(bool)> AnswerOnce(Engine::ScriptFunction func);
     void Schedule(Task task);
     Engine::Routine RunTask(Engine::Routine download);
@@ -80,7 +79,8 @@ private:
     const int maxTaskCount_;
     int currTaskCount_ = 0;
     std::deque<Task> taskQueue_;
-    std::list<Engine::ScriptFunction> unanswered_;
+    /// What the scripts hear of the downloads in flight or queued should the loader go.
+    PendingAnswers downloads_;
     /// The requests of a bundle not yet delivered, and how many of them were unloaded.
     struct Undelivered {
         int requests = 0;

@@ -257,6 +257,23 @@ TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
     TakeError("DestroyResource[resPath=skin],RefCount>1.");  // the hero, which failed with it, holds it
 }
 
+// So are the bundle manager's own routines: the assets come as nothing, the unloads as over.
+TEST_P(BundleManagerTest, TheManagersOwnRoutinesStillUnderWayAnswerWhenItGoes) {
+    Start();
+    Lua(R"lua(
+        local handle = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        local heard = {}
+        handle:LoadAssetAsync("skin", nil, function(asset) heard.asset = asset or "none" end)
+        handle:LoadAllAssetsAsync(nil, function(assets) heard.all = assets or "none" end)
+        manager.UnloadUnusedAssetsAsync(function() heard.unused = true end)
+        manager.UnloadSceneAsync("Town", function() heard.scene = true end)
+        Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
+        equal(heard, {asset = "none", all = "none", unused = true, scene = true})
+        wait(2)
+    )lua");
+    TakeError("The scene \"Town\" is not loaded");
+}
+
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {
     Start();
     Lua(R"lua(
