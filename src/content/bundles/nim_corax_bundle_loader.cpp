@@ -41,14 +41,17 @@ Engine::AssetBundle* UsableBundle(const Resource& res) {
     return res.IsSuccess() ? res.Bundle() : nullptr;
 }
 
-Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, const Engine::ClassInfo* type) {
+Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, const Engine::ClassInfo* type,
+                     PendingAnswers::Answer answered) {
     if (!bundle) {
+        answered();
         order.func(nullptr, true);
         co_return;
     }
     const Moment bundleLoaded;
     const auto request = bundle->LoadAssetAsync(order.name, type);
     co_await request;
+    answered();
     Engine::Object* asset = request->Asset();
     if (!asset)
         CLogger::LogError(
@@ -61,10 +64,12 @@ Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, co
         order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine DeliverScene(Order order, Engine::LoadSceneMode mode, Engine::Handle<Engine::AssetBundle> bundle) {
+Routine DeliverScene(Order order, Engine::LoadSceneMode mode, Engine::Handle<Engine::AssetBundle> bundle,
+                     PendingAnswers::Answer answered) {
     const Moment bundleLoaded;
     const auto request = Engine::LoadBundleSceneAsync(std::move(bundle), order.name, mode);
     co_await request;
+    answered();
     if (request->Succeeded()) {
         LoadLog::Write("[NimCoraxAssetLoader] {} loaded successfully in {}({}/{}) seconds", order.name,
                        order.asked.SecondsAgo(), order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsAgo());
@@ -137,7 +142,8 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
         order.bundleName,
         [self = Engine::Handle(this), order, type](Resource& res) {
             LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-            self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
+            const auto answered = self->answers_.Await([func = order.func] { func(nullptr, true); });
+            self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type, answered));
         },
         [func = order.func] { func(nullptr, true); });
 }
@@ -150,9 +156,10 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
         order.bundleName,
         [self = Engine::Handle(this), order, isAdditive](Resource& res) {
             LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
+            const auto answered = self->answers_.Await([func = order.func] { func("fail"); });
             self->StartLastingRoutine(
                 DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single,
-                             UsableBundle(res)));
+                             UsableBundle(res), answered));
         },
         [func = order.func] { func("fail"); });
 }
@@ -188,6 +195,12 @@ void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Hand
 void NimCoraxBundleLoader::TakeDelivery(Resource& res) {
     res.Retain();
     if (IBundleLoader::TakeDelivery(res.ResPath)) UnloadAssetBundle(res.ResPath);
+}
+
+// The routines stop first, so that none answers after the failures are given.
+void NimCoraxBundleLoader::TearDown() {
+    IBundleLoader::TearDown();
+    answers_.FailAll();
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

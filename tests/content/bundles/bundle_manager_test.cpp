@@ -257,18 +257,22 @@ TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
     TakeError("DestroyResource[resPath=skin],RefCount>1.");  // the hero, which failed with it, holds it
 }
 
-// So are the bundle manager's own routines: the assets come as nothing, the unloads as over.
-TEST_P(BundleManagerTest, TheManagersOwnRoutinesStillUnderWayAnswerWhenItGoes) {
+// So are the loads of bundles at hand, and the bundle manager's own routines: the assets come as nothing, the
+// scenes as failed and the unloads as over.
+TEST_P(BundleManagerTest, RoutinesStillUnderWayAnswerWhenTheManagerGoes) {
     Start();
     Lua(R"lua(
         local handle = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        await(function(done) manager.LoadAssetBundleAsync("town", done) end)
         local heard = {}
         handle:LoadAssetAsync("skin", nil, function(asset) heard.asset = asset or "none" end)
         handle:LoadAllAssetsAsync(nil, function(assets) heard.all = assets or "none" end)
         manager.UnloadUnusedAssetsAsync(function() heard.unused = true end)
-        manager.UnloadSceneAsync("Town", function() heard.scene = true end)
+        manager.UnloadSceneAsync("Town", function() heard.unloaded = true end)
+        manager.LoadAssetAsync("skin", "skin", nil, function(...) heard.loaded = {...} end)
+        manager.LoadSceneAsync("town", "Town", false, function(outcome) heard.scene = outcome end)
         Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
-        equal(heard, {asset = "none", all = "none", unused = true, scene = true})
+        equal(heard, {asset = "none", all = "none", unused = true, unloaded = true, loaded = {nil, true}, scene = "fail"})
         wait(2)
     )lua");
     TakeError("The scene \"Town\" is not loaded");
