@@ -4520,7 +4520,8 @@ Framework.ResourceCache = {}
 ---@param bundle Engine.AssetBundle
 function Framework.ResourceCache:AddLuaBundle(name, bundle) end
 
---- Refused, with an error line, while others count on the resource. One that is loading only loses its listeners.
+--- Refused, with an error line, while others count on the resource. One that is loading only loses the scripts'
+--- listeners, and so does one that native listeners wait for, which goes on loading for them.
 ---@param res Framework.Resource
 ---@overload fun(self: Framework.ResourceCache, res: string)
 function Framework.ResourceCache:DestroyResource(res) end

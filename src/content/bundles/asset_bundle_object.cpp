@@ -8,8 +8,10 @@ namespace Velk {
 namespace {
 
 template <class Result>
-Engine::Routine Deliver(std::shared_ptr<Engine::AssetRequest> request, Result result, Engine::ScriptFunction func) {
+Engine::Routine Deliver(std::shared_ptr<Engine::AssetRequest> request, Result result, Engine::ScriptFunction func,
+                        PendingAnswers::Answer answered) {
     co_await request;
+    answered();
     func(std::invoke(result, *request));
 }
 
@@ -26,14 +28,21 @@ Engine::Object* AssetBundleObject::LoadAsset(std::string_view assetName, const E
 void AssetBundleObject::LoadAssetAsync(std::string assetName, const Engine::ClassInfo* type,
                                        Engine::ScriptFunction func) const {
     if (!bundle_) return func(nullptr);
-    BundleManager::Require().StartLastingRoutine(
-        Deliver(bundle_->LoadAssetAsync(std::move(assetName), type), &Engine::AssetRequest::Asset, std::move(func)));
+    BundleManager::StartAnswering(
+        [&](PendingAnswers::Answer answered) {
+            return Deliver(bundle_->LoadAssetAsync(std::move(assetName), type), &Engine::AssetRequest::Asset, func,
+                           answered);
+        },
+        [func] { func(nullptr); });
 }
 
 void AssetBundleObject::LoadAllAssetsAsync(const Engine::ClassInfo* type, Engine::ScriptFunction func) const {
     if (!bundle_) return func(nullptr);
-    BundleManager::Require().StartLastingRoutine(
-        Deliver(bundle_->LoadAllAssetsAsync(type), &Engine::AssetRequest::AllAssets, std::move(func)));
+    BundleManager::StartAnswering(
+        [&](PendingAnswers::Answer answered) {
+            return Deliver(bundle_->LoadAllAssetsAsync(type), &Engine::AssetRequest::AllAssets, func, answered);
+        },
+        [func] { func(nullptr); });
 }
 
 }  // namespace Velk

@@ -4,6 +4,7 @@
 #include "core/logging/clogger.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/resources.h"
+#include "platform/binding/convert.h"
 
 namespace Velk {
 
@@ -49,9 +50,21 @@ void IBundleLoader::RefuseUnload(const std::string& assetBundleName) {
 }
 
 void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func) {
-    const Engine::Hash128 version = GetAssetBundleHash(assetBundleName);
-    const std::string url = GetDownloadingURL(assetBundleName);
-    Task task{std::move(assetBundleName), std::move(func)};
+    RequireManifest();  // before the function is kept: a request that raises is none
+    Schedule({std::move(assetBundleName), AnswerOnce(std::move(func))});
+}
+
+std::function<void(bool)> IBundleLoader::AnswerOnce(Engine::ScriptFunction func) {
+    const PendingAnswers::Answer answered = downloads_.Await([func] { func(false); });
+    return [answered, func](bool cached) {
+        answered();
+        func(cached);
+    };
+}
+
+void IBundleLoader::Schedule(Task task) {
+    const Engine::Hash128 version = GetAssetBundleHash(task.assetBundleName);
+    const std::string url = GetDownloadingURL(task.assetBundleName);
     if (currTaskCount_ >= maxTaskCount_) return taskQueue_.push_back(std::move(task));
     ++currTaskCount_;
     StartLastingRoutine(RunTask(Download(std::move(task), url, version)));
@@ -62,7 +75,14 @@ Engine::Routine IBundleLoader::RunTask(Engine::Routine download) {
     if (taskQueue_.empty()) co_return;
     Task next = std::move(taskQueue_.front());
     taskQueue_.pop_front();
-    DownloadAndCacheAssetBundleAsync(std::move(next.assetBundleName), std::move(next.func));
+    Schedule(std::move(next));
+}
+
+// The routines stop first, so that none answers after the list is taken.
+void IBundleLoader::TearDown() {
+    Component::TearDown();
+    taskQueue_.clear();
+    downloads_.FailAll();
 }
 
 }  // namespace Velk

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <unordered_map>
 
+#include "content/bundles/pending_answers.h"
 #include "platform/assets/hash128.h"
 #include "platform/scene/component.h"
 #include "platform/script/script_ref.h"
@@ -40,7 +42,8 @@ public:
 protected:
     struct Task {
         std::string assetBundleName;
-        Engine::ScriptFunction func;
+        /// Answers the script, once.
+        std::function<void(bool)> func;
     };
 
     /// How many downloads into the cache may run at once.
@@ -62,15 +65,22 @@ protected:
     /// that needs this one.
     static void RefuseUnload(const std::string& assetBundleName);
     void FreeSlot() { --currTaskCount_; }
+    /// The downloads still running or queued are heard as failed.
+    void TearDown() override;
     int CurrTaskCount() const { return currTaskCount_; }
     size_t QueuedTaskCount() const { return taskQueue_.size(); }
 
 private:
+    /// What answers the script once; should the loader go before the download ends, it hears false.
+    std::function<void(bool)> AnswerOnce(Engine::ScriptFunction func);
+    void Schedule(Task task);
     Engine::Routine RunTask(Engine::Routine download);
 
     const int maxTaskCount_;
     int currTaskCount_ = 0;
     std::deque<Task> taskQueue_;
+    /// What the scripts hear of the downloads in flight or queued should the loader go.
+    PendingAnswers downloads_;
     /// The requests of a bundle not yet delivered, and how many of them were unloaded.
     struct Undelivered {
         int requests = 0;

@@ -32,16 +32,20 @@ int ToMebibytes(int64_t bytes) {
     return static_cast<int>(std::clamp<int64_t>(bytes / (1 << 20), INT32_MIN, INT32_MAX));
 }
 
-Routine CallAfter(std::shared_ptr<Engine::AsyncOperation> operation, Engine::ScriptFunction func) {
+using Answer = PendingAnswers::Answer;
+
+Routine CallAfter(std::shared_ptr<Engine::AsyncOperation> operation, Engine::ScriptFunction func, Answer answered) {
     co_await operation;
+    answered();
     func();
 }
 
-Routine LoadByRequest(std::string url, BundleManager::BundleHandler callback) {
+Routine LoadByRequest(std::string url, BundleManager::BundleHandler callback, Answer answered) {
     const Moment start;
     const auto request = Engine::BundleRequest::Send(url);
     co_await Engine::NextFrame{};
     co_await request;
+    answered();
     if (!request->ErrorText().empty()) {
         LoadLog::Write("[BundleManager] LoadAssetBundleAsyncCoroutine {}, error {}", url, request->ErrorText());
         callback(nullptr);
@@ -56,9 +60,10 @@ Routine LoadByRequest(std::string url, BundleManager::BundleHandler callback) {
         url, LoadLog::Was(bundle), start.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine LoadFromFile(std::string name, std::string url, BundleManager::BundleHandler callback) {
+Routine LoadFromFile(std::string name, std::string url, BundleManager::BundleHandler callback, Answer answered) {
     const bool isInPackage = Engine::Host().platform == Engine::HostPlatform::Android && url.starts_with("jar:");
     if (!isInPackage && !Engine::Files::IsFile(url)) {
+        answered();
         Engine::Debug::LogError(fmt::format(
             "LoadAssetBundleAsyncCoroutine3(LoadFromFileAsync) failed {} not exist with path {}", name, url));
         callback(nullptr);
@@ -74,6 +79,7 @@ Routine LoadFromFile(std::string name, std::string url, BundleManager::BundleHan
                         name, url));
         bundle = AssetBundle::LoadFromFile(url);
     }
+    answered();
     callback(bundle);
 }
 
@@ -106,6 +112,17 @@ IBundleLoader& BundleManager::Loader() {
 
 void BundleManager::Awake() {
     Instance() = this;
+}
+
+void BundleManager::StartAnswering(const std::function<Routine(Answer)>& routine, Answer failure) {
+    BundleManager& manager = Require();
+    manager.StartLastingRoutine(routine(manager.answers_.Await(std::move(failure))));
+}
+
+// The routines stop first, so that none answers after the failures are given.
+void BundleManager::TearDown() {
+    Component::TearDown();
+    answers_.FailAll();
 }
 
 std::vector<std::string> BundleManager::GetAssetBundleHashs() {
@@ -143,11 +160,14 @@ std::string BundleManager::GetStreamingAssetsPath() {
 }
 
 void BundleManager::UnloadSceneAsync(std::string sceneName, Engine::ScriptFunction func) {
-    Require().StartLastingRoutine(CallAfter(Engine::UnloadSceneAsync(std::move(sceneName)), std::move(func)));
+    StartAnswering(
+        [&](Answer answered) { return CallAfter(Engine::UnloadSceneAsync(std::move(sceneName)), func, answered); },
+        [func] { func(); });
 }
 
 void BundleManager::UnloadUnusedAssetsAsync(Engine::ScriptFunction func) {
-    Require().StartLastingRoutine(CallAfter(Engine::Resources::UnloadUnusedAssets(), std::move(func)));
+    StartAnswering([&](Answer answered) { return CallAfter(Engine::Resources::UnloadUnusedAssets(), func, answered); },
+                   [func] { func(); });
 }
 
 void BundleManager::GCCollect() {
@@ -155,12 +175,17 @@ void BundleManager::GCCollect() {
 }
 
 void BundleManager::LoadAssetBundleAsync2(const std::string& assetBundleName, BundleHandler callback) {
-    Require().StartLastingRoutine(LoadByRequest(Loader().GetDownloadingURL(assetBundleName), std::move(callback)));
+    StartAnswering(
+        [&](Answer answered) { return LoadByRequest(Loader().GetDownloadingURL(assetBundleName), callback, answered); },
+        [callback] { callback(nullptr); });
 }
 
 void BundleManager::LoadAssetBundleAsync3(const std::string& assetBundleName, BundleHandler callback) {
-    Require().StartLastingRoutine(
-        LoadFromFile(assetBundleName, Loader().GetDownloadingURL(assetBundleName), std::move(callback)));
+    StartAnswering(
+        [&](Answer answered) {
+            return LoadFromFile(assetBundleName, Loader().GetDownloadingURL(assetBundleName), callback, answered);
+        },
+        [callback] { callback(nullptr); });
 }
 
 void BundleManager::ProcessCopyObbFile() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/bundles/bundle_loader.h"
+#include "content/bundles/pending_answers.h"
 #include "platform/binding/callback.h"
 
 namespace Engine {
@@ -52,17 +53,26 @@ public:
     static void LoadAssetBundleAsync2(const std::string& assetBundleName, BundleHandler callback);
     static void LoadAssetBundleAsync3(const std::string& assetBundleName, BundleHandler callback);
 
+    /// Runs, on the manager, a routine that owes an answer: should the manager go first, `failure` is given instead.
+    /// The routine gets what it calls before it answers.
+    static void StartAnswering(const std::function<Engine::Routine(PendingAnswers::Answer answered)>& routine,
+                               PendingAnswers::Answer failure);
+
     /// Copies what must leave the expansion file, and then starts the scripts.
     void ProcessCopyObbFile();
     const ScriptStarter& Scripts() const { return scripts_; }
 
     void Awake() override;
 
+protected:
+    void TearDown() override;
+
 private:
     void OnCopyObbFileComplete();
 
     Engine::Handle<IBundleLoader> loader_;
     ScriptStarter scripts_;
+    PendingAnswers answers_;
 };
 
 }  // namespace Velk

@@ -41,14 +41,17 @@ Engine::AssetBundle* UsableBundle(const Resource& res) {
     return res.IsSuccess() ? res.Bundle() : nullptr;
 }
 
-Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, const Engine::ClassInfo* type) {
+Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, const Engine::ClassInfo* type,
+                     PendingAnswers::Answer answered) {
     if (!bundle) {
+        answered();
         order.func(nullptr, true);
         co_return;
     }
     const Moment bundleLoaded;
     const auto request = bundle->LoadAssetAsync(order.name, type);
     co_await request;
+    answered();
     Engine::Object* asset = request->Asset();
     if (!asset)
         CLogger::LogError(
@@ -61,10 +64,12 @@ Routine DeliverAsset(Order order, Engine::Handle<Engine::AssetBundle> bundle, co
         order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsUntil(called), called.SecondsAgo());
 }
 
-Routine DeliverScene(Order order, Engine::LoadSceneMode mode, Engine::Handle<Engine::AssetBundle> bundle) {
+Routine DeliverScene(Order order, Engine::LoadSceneMode mode, Engine::Handle<Engine::AssetBundle> bundle,
+                     PendingAnswers::Answer answered) {
     const Moment bundleLoaded;
     const auto request = Engine::LoadBundleSceneAsync(std::move(bundle), order.name, mode);
     co_await request;
+    answered();
     if (request->Succeeded()) {
         LoadLog::Write("[NimCoraxAssetLoader] {} loaded successfully in {}({}/{}) seconds", order.name,
                        order.asked.SecondsAgo(), order.asked.SecondsUntil(bundleLoaded), bundleLoaded.SecondsAgo());
@@ -137,7 +142,8 @@ void NimCoraxBundleLoader::LoadAssetAsync(std::string assetBundleName, std::stri
         order.bundleName,
         [self = Engine::Handle(this), order, type](Resource& res) {
             LoadLog::Write("[NimCoraxAssetLoader] Asset {}/{} start1", order.bundleName, order.name);
-            self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type));
+            const auto answered = self->answers_.Await([func = order.func] { func(nullptr, true); });
+            self->StartLastingRoutine(DeliverAsset(order, UsableBundle(res), type, answered));
         },
         [func = order.func] { func(nullptr, true); });
 }
@@ -150,15 +156,19 @@ void NimCoraxBundleLoader::LoadSceneAsync(std::string assetBundleName, std::stri
         order.bundleName,
         [self = Engine::Handle(this), order, isAdditive](Resource& res) {
             LoadLog::Write("[NimCoraxAssetLoader] Level {}/{} start1", order.bundleName, order.name);
+            const auto answered = self->answers_.Await([func = order.func] { func("fail"); });
             self->StartLastingRoutine(
                 DeliverScene(order, isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single,
-                             UsableBundle(res)));
+                             UsableBundle(res), answered));
         },
         [func = order.func] { func("fail"); });
 }
 
 void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName) {
-    const Resource::Ptr res = ResourceCache::Instance().GetResourceNoLoadIfNotExists(assetBundleName);
+    // By the bundle's key: a file may be kept under the name as it is spelt.
+    ResourceCache& cache = ResourceCache::Instance();
+    const Resource::Ptr res =
+        cache.GetResourceNoLoadIfNotExists(cache.KeyOf(assetBundleName, Framework::ResourceType::ASSET_BUNDLE));
     if (!res) return;
     if (!GiveBackForScripts(res->ResPath)) return UnloadBeforeDelivery(res->ResPath, assetBundleName);
     res->Release();
@@ -172,6 +182,7 @@ void NimCoraxBundleLoader::UnloadAssetBundle(const std::string& assetBundleName)
 void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Handler onDelivered,
                                          std::function<void()> onGone) {
     ResourceCache& cache = ResourceCache::Instance();
+    cache.RequireInit();  // before the count: a request that the cache refuses is none
     CountRequest(cache.KeyOf(name, Framework::ResourceType::ASSET_BUNDLE));
     cache.GetResource(name, Resource::Handler([self = Engine::Handle(this), onDelivered, onGone](Resource& res) {
                           if (!self) return onGone();
@@ -184,6 +195,12 @@ void NimCoraxBundleLoader::RequestBundle(const std::string& name, Resource::Hand
 void NimCoraxBundleLoader::TakeDelivery(Resource& res) {
     res.Retain();
     if (IBundleLoader::TakeDelivery(res.ResPath)) UnloadAssetBundle(res.ResPath);
+}
+
+// The routines stop first, so that none answers after the failures are given.
+void NimCoraxBundleLoader::TearDown() {
+    IBundleLoader::TearDown();
+    answers_.FailAll();
 }
 
 void NimCoraxBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

@@ -33,6 +33,10 @@ public:
     void UnloadUnusedAssetsAsync(Engine::ScriptFunction func) override;
     std::string GetDownloadingURL(const std::string& assetBundleName) const override;
 
+protected:
+    /// The asset and scene loads of bundles at hand are heard as failed.
+    void TearDown() override;
+
 private:
     /// Each request is counted until its delivery, which takes a reference for the scripts. A request whose loader is
     /// gone by then is only told so.
@@ -43,6 +47,8 @@ private:
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;
 
     int sweepOrderedInFrame_ = -1;
+    /// What the scripts hear of the asset and scene loads under way should the loader go.
+    PendingAnswers answers_;
 };
 
 }  // namespace Velk

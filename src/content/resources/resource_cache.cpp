@@ -247,12 +247,25 @@ void ResourceCache::DestroyResource(Resource& res) {
         return;
     }
     if (!res.IsDone) {
-        listeners_.erase(kept);
-        if (loader_ && loader_->IsLoading(res)) return;
+        DropScriptListeners(kept);
+        if (listeners_.contains(kept) || (loader_ && loader_->IsLoading(res))) return;
         if (loader_) loader_->RemoveResource(res);
     }
     if (Holds(res)) resources_.erase(res.ResPath);
     res.Destroy();
+}
+
+// A script's listener is its own request, which it takes back. The native ones are the loads of the client's parts,
+// such as the bundle manager's for the scripts, which have promised an answer: the load goes on for them.
+void ResourceCache::DropScriptListeners(const Resource::Ptr& res) {
+    const auto found = listeners_.find(res);
+    if (found == listeners_.end()) return;
+    std::vector<ResourceListener>& listeners = found->second;
+    std::erase_if(listeners, [](ResourceListener& listener) {
+        listener.script = {};
+        return !listener;
+    });
+    if (listeners.empty()) listeners_.erase(found);
 }
 
 void ResourceCache::DestroyUnusedResources() {

@@ -28,6 +28,8 @@ public:
     /// The loaders run on `hangGO`, which must outlive their work. Until this is called, requests raise.
     void Init(Engine::SceneObject& hangGO, ResourceLoadMode loadMode, bool supportCoraxCachingSystem);
     bool IsInitialized() const;
+    /// Raises unless the cache is initialized.
+    void RequireInit() const;
     ResourceLoadMode ResLoadMode() const { return mode_; }
 
     /// The listener is called once, when loading has ended, well or not. For a resource that is done, that is inside
@@ -51,7 +53,8 @@ public:
     /// A loader's report: calls the listeners, each guarded, and destroys a resource that failed.
     void OnResourceDone(Resource& res, bool isSuccess);
 
-    /// Refused, with an error line, while others count on the resource. One that is loading only loses its listeners.
+    /// Refused, with an error line, while others count on the resource. One that is loading only loses the scripts'
+    /// listeners, and so does one that native listeners wait for, which goes on loading for them.
     void DestroyResource(Resource& res);
     /// The sweep: destroys what only the cache counts on, and then what only those counted on.
     void DestroyUnusedResources();
@@ -68,12 +71,12 @@ public:
     void DumpWithPattern(std::string_view pattern) const;
 
 private:
-    void RequireInit() const;
     Resource::Ptr Enter(const std::string& resPath, ResourceType resType);
     void LoadWithDependencies(const Resource::Ptr& res);
     bool Holds(const Resource& res) const;
     void DestroyUnheldLoops();
     void ForgetFailedLoad(Resource& res);
+    void DropScriptListeners(const Resource::Ptr& res);
     template <class Predicate>
     void RemoveLastListener(const std::string& resPath, Predicate matches);
     /// Why the resource's manifest was not taken, or nothing when it was.

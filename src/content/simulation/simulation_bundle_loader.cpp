@@ -115,7 +115,7 @@ void SimulationBundleLoader::LoadAssetBundleAsync(std::string assetBundleName, S
     const std::string name = FileUtils::BundleFileName(assetBundleName);
     const Operation operation = AssetBundleManager::Get().LoadAssetBundleAsync(name);
     CountRequest(name);
-    const Answer answered = AwaitAnswer([func] { func(nullptr, true); });
+    const Answer answered = answers_.Await([func] { func(nullptr, true); });
     StartLastingRoutine(DeliverBundle(operation, name, std::move(func), answered, DeliveryOf(name)));
 }
 
@@ -124,7 +124,7 @@ void SimulationBundleLoader::LoadAssetAsync(std::string assetBundleName, std::st
     const std::string name = FileUtils::BundleFileName(assetBundleName);
     const Operation operation = AssetBundleManager::Get().LoadAssetAsync(name, std::move(assetName), type);
     CountRequest(name);
-    const Answer answered = AwaitAnswer([func] { func(nullptr, true); });
+    const Answer answered = answers_.Await([func] { func(nullptr, true); });
     StartLastingRoutine(DeliverAsset(operation, std::move(func), answered, DeliveryOf(name)));
 }
 
@@ -133,7 +133,7 @@ void SimulationBundleLoader::LoadSceneAsync(std::string assetBundleName, std::st
     const std::string name = FileUtils::BundleFileName(assetBundleName);
     const Operation operation = AssetBundleManager::Get().LoadLevelAsync(name, sceneName, isAdditive);
     CountRequest(name);
-    const Answer answered = AwaitAnswer([func] { func("fail"); });
+    const Answer answered = answers_.Await([func] { func("fail"); });
     StartLastingRoutine(DeliverScene(operation, std::move(sceneName), std::move(func), answered, DeliveryOf(name)));
 }
 
@@ -151,18 +151,10 @@ SimulationBundleLoader::Answer SimulationBundleLoader::DeliveryOf(std::string na
     };
 }
 
-// The entry is dropped before the script hears the outcome, which may destroy the loader.
-SimulationBundleLoader::Answer SimulationBundleLoader::AwaitAnswer(Answer failure) {
-    const auto entry = unanswered_.insert(unanswered_.end(), std::move(failure));
-    return [self = Engine::Handle(this), entry] {
-        if (self) self->unanswered_.erase(entry);
-    };
-}
-
 // The routines stop first, so that none answers after the list is taken.
 void SimulationBundleLoader::TearDown() {
     IBundleLoader::TearDown();
-    for (const Answer& failure : std::exchange(unanswered_, {})) Engine::Guard(failure);
+    answers_.FailAll();
 }
 
 void SimulationBundleLoader::UnloadUnusedAssetsAsync(ScriptFunction func) {

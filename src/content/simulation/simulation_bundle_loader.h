@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <list>
 
 #include "content/bundles/bundle_loader.h"
+#include "content/bundles/pending_answers.h"
 
 namespace Velk {
 
@@ -36,11 +36,9 @@ private:
     /// What a request's delivery does: it holds the load for the scripts, and gives effect to an unload that came
     /// before it.
     Answer DeliveryOf(std::string name);
-    /// Keeps the failure that the script hears should the loader go before its load ends; the result, called once the
-    /// load has ended, drops it.
-    Answer AwaitAnswer(Answer failure);
 
-    std::list<Answer> unanswered_;
+    /// What the scripts hear of the loads in flight should the loader go.
+    PendingAnswers answers_;
     const Engine::AssetBundleManifest& RequireManifest() const override;
     Engine::Routine Download(Task task, std::string url, Engine::Hash128 version) override;
 };

@@ -176,21 +176,106 @@ TEST_F(GameBundlesTest, ABundleWhoseDependencyIsDestroyedNoLongerReportsSuccess)
     )lua");
 }
 
-// Loads still in flight when the loader goes with the client are heard as failed, and what is asked for after it
-// raises.
+// The cache goes on loading a resource that a script destroys meanwhile, with nobody to tell but the loads of the
+// bundle manager, which still hand the scripts what they asked for, and hold it until they unload it.
+TEST_F(GameBundlesTest, LoadsWhoseResourceAScriptDestroysWhileItLoadsAreStillHeard) {
+    BootWithManifest();
+    const size_t bundlesBefore = AssetBundle::AllLoaded().size();
+    Lua(R"lua(
+        local heard = {}
+        manager.LoadAssetBundleAsync("hero", function(handle) heard.hero = handle:Contains("hero") end)
+        manager.LoadAssetAsync("skin", "skin", nil, function(asset) heard.skin = asset.text end)
+        local hero = cache:GetResourceNoLoadIfNotExists("hero")
+        cache:DestroyResource("hero")
+        cache:DestroyResource("skin")
+        cache:GetResource("hero", function() heard.dropped = true end)
+        cache:DestroyResource("hero")
+        waitUntil(function() return hero.IsDone end)
+        wait(2)
+        equal(heard, {hero = true, skin = "green"})
+        local template = await(function(done) manager.LoadAssetAsync("hero", "hero", nil, done) end)
+        equal(Engine.Object.Instantiate(template):GetComponent(Test.Holder).asset.text, "green")
+        for _, name in ipairs {"hero", "hero", "skin"} do manager.UnloadAssetBundle(name) end
+        wait(2)
+    )lua");
+    EXPECT_EQ(AssetBundle::AllLoaded().size(), bundlesBefore);
+    EXPECT_EQ(Framework::ResourceCache::Instance().Count(), 1) << "the manifest alone";
+}
+
+// A request refused because the cache has lost its loader is no request of the scripts: it lets no unload pass
+// that would take the hold of a later load.
+TEST_F(GameBundlesTest, ARequestRefusedForWantOfTheCachesLoaderCountsForNothing) {
+    BootWithManifest();
+    Lua(R"lua(
+        local host = Engine.SceneObject.New("Host")
+        cache:Init(host, Framework.ResourceLoadMode.AssetBundle, false)
+        Engine.Object.DestroyImmediate(host)
+        fails("no loader", manager.LoadAssetBundleAsync, "skin", function() end)
+        cache:Init(root, Framework.ResourceLoadMode.AssetBundle, false)
+        await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        for _ = 1, 2 do manager.UnloadAssetBundle("skin") end
+        local handle = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        wait(2)
+        assert(handle:Contains("skin.txt"))
+    )lua");
+    EXPECT_TRUE(Logged("UnloadAssetBundle skin: the scripts hold no load of it"));
+}
+
+// A file is kept under its path as it is spelt, a bundle under its name in lower case: an unload of the bundle is
+// given back to the bundle, also when a file is kept under the very spelling of the unload.
+TEST_F(GameBundlesTest, AnUnloadReachesTheBundleAndNotAFileOfTheSameName) {
+    BootWithManifest({{"assets/Android/Skin", "a text"}});
+    Lua(R"lua(
+        local text = await(function(done) cache:GetResource("Skin", done, nil, Framework.ResourceType.TEXT) end)
+        text:Retain()
+        local handle = await(function(done) manager.LoadAssetBundleAsync("Skin", done) end)
+        manager.UnloadAssetBundle("Skin")
+        wait(2)
+        equal({handle:Contains("skin.txt"), text:GetText()}, {false, "a text"})
+    )lua");
+}
+
+// Loads and downloads still in flight or queued when the loader goes with the client are heard as failed, and what
+// is asked for after it raises.
 TEST_P(BundleManagerTest, LoadsInFlightFailWhenTheLoaderGoes) {
     Start();
     Lua(R"lua(
-        local heard = {}
+        local heard = {downloads = {}}
         manager.LoadAssetAsync("hero", "hero", nil, function(...) heard.asset = {...} end)
         manager.LoadSceneAsync("town", "Town", false, function(outcome) heard.scene = outcome end)
         manager.LoadAssetBundleAsync("skin", function(handle) heard.bundle = handle ~= nil and handle:Contains("skin") end)
+        for _ = 1, 12 do
+            manager.DownloadAssetBundleAsync("skin", function(cached) table.insert(heard.downloads, cached) end)
+        end
         Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
-        equal(heard, {asset = {nil, true}, scene = "fail", bundle = false})
+        local failed = {}
+        for i = 1, 12 do failed[i] = false end
+        equal(heard, {asset = {nil, true}, scene = "fail", bundle = false, downloads = failed})
         wait(2)
         fails("BundleManager", manager.LoadAssetBundleAsync, "skin", function() end)
     )lua");
     TakeError("DestroyResource[resPath=skin],RefCount>1.");  // the hero, which failed with it, holds it
+}
+
+// So are the loads of bundles at hand, and the bundle manager's own routines: the assets come as nothing, the
+// scenes as failed and the unloads as over.
+TEST_P(BundleManagerTest, RoutinesStillUnderWayAnswerWhenTheManagerGoes) {
+    Start();
+    Lua(R"lua(
+        local handle = await(function(done) manager.LoadAssetBundleAsync("skin", done) end)
+        await(function(done) manager.LoadAssetBundleAsync("town", done) end)
+        local heard = {}
+        handle:LoadAssetAsync("skin", nil, function(asset) heard.asset = asset or "none" end)
+        handle:LoadAllAssetsAsync(nil, function(assets) heard.all = assets or "none" end)
+        manager.UnloadUnusedAssetsAsync(function() heard.unused = true end)
+        manager.UnloadSceneAsync("Town", function() heard.unloaded = true end)
+        manager.LoadAssetAsync("skin", "skin", nil, function(...) heard.loaded = {...} end)
+        manager.LoadSceneAsync("town", "Town", false, function(outcome) heard.scene = outcome end)
+        Engine.Object.DestroyImmediate(Engine.SceneObject.Find("Root/BundleManager"))
+        equal(heard, {asset = "none", all = "none", unused = true, unloaded = true, loaded = {nil, true}, scene = "fail"})
+        wait(2)
+    )lua");
+    TakeError("The scene \"Town\" is not loaded");
 }
 
 TEST_P(BundleManagerTest, ScenesLoadAndUnload) {

@@ -765,6 +765,20 @@ TEST_F(DirectModeTest, TheEditorReadsTheProjectOneAssetAtATime) {
     EXPECT_TRUE(TakeError("missing] failed"));
 }
 
+// A script that destroys a resource that waits to be read takes back its own listeners only: a part of the client
+// that waits for the resource still hears it, once.
+TEST_F(DirectModeTest, AWaitingReadThatAScriptDestroysIsStillHeardByTheClientsParts) {
+    install.Write("Assets/GameAssets/note.txt", "hello");
+    Lua("cache:Init(root, Framework.ResourceLoadMode.Direct, false) cache:GetResource('first')");
+    std::vector<std::string> heard;
+    ResourceCache::Instance().GetResource(
+        "note.txt", Resource::Handler([&](Resource& res) { heard.push_back(res.GetText().value_or("nothing")); }),
+        ResourceType::TEXT);
+    Lua("cache:GetResource('note.txt', error, Framework.ResourceType.TEXT) cache:DestroyResource('note.txt') wait(6)");
+    EXPECT_EQ(heard, std::vector<std::string>{"hello"});
+    EXPECT_TRUE(TakeError("first] failed"));
+}
+
 // One resource is being read and one waits.
 TEST_F(DirectModeTest, ReadsWhoseLoaderIsDestroyedFailAndReadAnewUnderTheNextOne) {
     install.Write("Assets/GameAssets/note.txt", "hello");
