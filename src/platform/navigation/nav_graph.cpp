@@ -1,5 +1,7 @@
 #include "platform/navigation/nav_graph.h"
 
+#include <unordered_map>
+
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
 
@@ -11,11 +13,31 @@ constexpr int kMaxGridSide = 1024;
 /// Keeps a probe clear of the floor that it stands on, and of walls that it merely touches.
 constexpr float kSkin = 0.02f;
 
-/// What the NavLinks on `owner` say about stepping between it and `other`, if anything.
-std::optional<bool> Ruling(const Transform& owner, const Transform& other, bool backwards) {
+// A point graph weighs every pair of its nodes, so their number is bounded; and so are the pairs in reach of each
+// other, each of which may cost a ray and a link.
+constexpr int kMaxPoints = 8192;
+constexpr int kMaxPairsInReach = 1 << 20;
+
+/// The rules of each point's NavLinks that end at another point, in their order.
+std::vector<std::vector<PointGraph::LinkRule>> LinkRulesOf(const std::vector<Transform*>& points) {
+    std::unordered_map<const Transform*, int> indexOf;
+    for (int index = 0; index < std::ssize(points); ++index) indexOf.emplace(points[index], index);
+    std::vector<std::vector<PointGraph::LinkRule>> rules(points.size());
+    for (size_t index = 0; index < points.size(); ++index) {
+        for (const NavLink* link : points[index]->GetSceneObject().GetComponents<NavLink>()) {
+            const auto end = indexOf.find(link->end.Get());
+            if (link->IsEnabled() && end != indexOf.end())
+                rules[index].push_back({end->second, link->oneWay, link->cut});
+        }
+    }
+    return rules;
+}
+
+/// What a point's link rules say about stepping between it and point `other`, if anything.
+std::optional<bool> Ruling(const std::vector<PointGraph::LinkRule>& rules, int other, bool backwards) {
     std::optional<bool> linked;
-    for (const NavLink* link : owner.GetSceneObject().GetComponents<NavLink>()) {
-        if (link->IsEnabled() && link->end == &other && !(backwards && link->oneWay)) linked = !link->cut;
+    for (const PointGraph::LinkRule& rule : rules) {
+        if (rule.end == other && !(backwards && rule.oneWay)) linked = !rule.cut;
     }
     return linked;
 }
@@ -73,28 +95,39 @@ void GridGraph::Relink(NavMap& map) const {
 NavMap PointGraph::Scan() const {
     std::vector<Transform*> points = root ? root->Children() : std::vector<Transform*>();
     std::erase_if(points, [](const Transform* point) { return !point->GetSceneObject().IsActiveSelf(); });
+    if (std::ssize(points) > kMaxPoints) throw Error("a point graph has at most {} nodes", kMaxPoints);
 
     NavMap map;
-    map.firstLink = {0};
-    for (Transform* from : points) {
-        map.nodes.push_back({from->Position()});
-        map.objects.emplace_back(from->GetSceneObject());
-        for (int index = 0; index < std::ssize(points); ++index) {
-            const Transform& to = *points[index];
-            if (&to == from) continue;
-            std::optional<bool> ruling = Ruling(*from, to, false);
-            if (!ruling) ruling = Ruling(to, *from, true);
-            if (ruling ? *ruling : AreNear(from->Position(), to.Position())) map.links.push_back(index);
-        }
-        map.firstLink.push_back(static_cast<int>(map.links.size()));
+    for (const Transform* point : points) {
+        map.nodes.push_back({point->Position()});
+        map.objects.emplace_back(point->GetSceneObject());
     }
+    Link(map, LinkRulesOf(points));
     return map;
 }
 
-bool PointGraph::AreNear(Vector3 from, Vector3 to) const {
-    const float distance = Distance(from, to);
-    if (!(distance <= maxDistance)) return false;
-    return obstacleMask.bits == 0 || !Physics::Raycast({from, Normalized(to - from)}, distance, {obstacleMask, false});
+void PointGraph::Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules) const {
+    map.firstLink = {0};
+    int pairsInReach = 0;
+    for (int from = 0; from < std::ssize(map.nodes); ++from) {
+        for (int to = 0; to < std::ssize(map.nodes); ++to) {
+            if (to == from) continue;
+            std::optional<bool> ruling = Ruling(rules[from], to, false);
+            if (!ruling) ruling = Ruling(rules[to], from, true);
+            const Vector3 start = map.nodes[from].position, end = map.nodes[to].position;
+            if (ruling ? !*ruling : !(Distance(start, end) <= maxDistance)) continue;
+            if (++pairsInReach > kMaxPairsInReach) {
+                throw Error("a point graph has at most {} pairs of nodes in reach of each other", kMaxPairsInReach);
+            }
+            if (ruling || IsClear(start, end)) map.links.push_back(to);
+        }
+        map.firstLink.push_back(static_cast<int>(map.links.size()));
+    }
+}
+
+bool PointGraph::IsClear(Vector3 from, Vector3 to) const {
+    return obstacleMask.bits == 0 ||
+           !Physics::Raycast({from, Normalized(to - from)}, Distance(from, to), {obstacleMask, false});
 }
 
 }  // namespace Engine

@@ -45,6 +45,12 @@ private:
 /// A node for each active child of `root`, in their order; each is linked to the near ones, in that order too.
 class PointGraph final : public NavGraph {
 public:
+    /// An enabled NavLink on a node's object, with the index of the node at its end.
+    struct LinkRule {
+        int end;
+        bool oneWay, cut;
+    };
+
     NavMap Scan() const override;
 
     Handle<Transform> root;
@@ -52,7 +58,10 @@ public:
     LayerMask obstacleMask;  ///< Nodes with one of these between them are not linked.
 
 private:
-    bool AreNear(Vector3 from, Vector3 to) const;
+    /// Links each node to those in reach, or that a rule joins to it, in their order.
+    void Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules) const;
+    /// Whether no obstacle lies between two nodes.
+    bool IsClear(Vector3 from, Vector3 to) const;
 };
 
 /// On a point node's object: adds, or cuts, the link from it to another node.

@@ -115,6 +115,45 @@ TEST_F(NavigationTest, PathsFollowTheGraphAndTheSeekersRules) {
     )lua");
 }
 
+/// A board of `count` points a unit apart, in rows of 100, whose graph links those within `reach`.
+SceneObject& Board(int count, float reach) {
+    nlohmann::json points = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        points.push_back({{"components", {{{"type", "Engine.Transform"}, {"localPosition", {i % 100, 0, i / 100}}}}}});
+    }
+    const nlohmann::json graph = {
+        {"type", "Engine.PointGraph"}, {"root", {{"object", "Points"}}}, {"maxDistance", reach}};
+    const nlohmann::json board = {{"components", {{{"type", "Engine.NavSystem"}, {"graphs", {graph}}}}},
+                                  {"children", {{{"name", "Points"}, {"children", points}}}}};
+    return Instantiate(ReadTemplate(board, {}));
+}
+
+// A point graph weighs every pair of its nodes, so one with too many nodes, or with too many pairs in reach of each
+// other, is refused before its work or its links grow out of bounds.
+TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
+    struct Case {
+        int count;
+        float reach;
+        const char* refusal;
+    };
+    for (const Case c :
+         {Case{8193, 0, "at most 8192 nodes"}, {1100, 1e9f, "at most 1048576 pairs"}, {1100, 1.5f, ""}}) {
+        SCOPED_TRACE(c.refusal);
+        SceneObject& board = Board(c.count, c.reach);
+        SetGlobal("refusal", std::string(c.refusal));
+        Lua(R"lua(
+            local board = Engine.NavSystem.active
+            if refusal ~= "" then return fails(refusal, board.Scan, board) end
+            board:Scan()
+            local done
+            seeker:StartPath(V(0, 0, 0), V(99, 0, 10), function(path) done = path end)
+            wait()
+            equal(#done.nodes, 100)
+        )lua");
+        DestroyImmediate(&board);
+    }
+}
+
 TEST_F(NavigationTest, AnAgentWalksRoundTheWallArrivesOnceAndFollowsItsTarget) {
     for (const char* body : {"", "hero:AddComponent(Engine.CharacterCapsule).center = V(0, 1, 0)"}) {
         Lua(std::string(
