@@ -81,6 +81,12 @@ TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothi
     paced.Serve("/here", Testing::PacedHttpServer::Whole("here"));
     Perform({.url = paced.Url("/trailed")});
     EXPECT_EQ(body, "here");
+    paced.Serve("/trailed-nowhere", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send(
+            "HTTP/1.1 302 Found\r\nLocation: \r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-Trailer: t\r\n\r\n");
+    });
+    Perform({.url = paced.Url("/trailed-nowhere")});
+    EXPECT_EQ(std::tuple(head.status, body), std::tuple(302, ""));
 }
 
 TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
