@@ -42,16 +42,30 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-/// None where no file is.
-std::optional<Identity> IdentityOf(const std::string& path) {
+/// None where no file, or no folder, is.
+std::optional<Identity> IdentityOf(const std::string& path, bool isFolder = false) {
     struct stat status {};
-    if (stat(path.c_str(), &status) < 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (stat(path.c_str(), &status) < 0 || (isFolder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)))
+        return std::nullopt;
     return Identity{status.st_dev, status.st_ino};
 }
 
 bool IsUnder(const std::string& key, const std::string& folderKey) {
     return key.size() > folderKey.size() && key.starts_with(folderKey) &&
            (folderKey.ends_with('/') || key[folderKey.size()] == '/');
+}
+
+/// Whether `key` lies below the folder, by the folder's key or as a folder above it that is the same on disk: a name
+/// that the disk folds to the folder's, or another mount of it, which no key tells apart.
+bool LiesIn(const std::string& key, const std::string& folderKey) {
+    if (IsUnder(key, folderKey)) return true;
+    const auto folder = IdentityOf(folderKey, true);
+    if (!folder) return false;
+    for (std::filesystem::path above = std::filesystem::path(key).parent_path(); above.has_relative_path();
+         above = above.parent_path()) {
+        if (IdentityOf(above, true) == folder) return true;
+    }
+    return false;
 }
 
 struct Claims {
@@ -70,7 +84,7 @@ struct Claims {
     }
 
     bool HoldsAnyUnder(const std::string& folderKey) const {
-        return std::ranges::any_of(held, [&](const std::string& key) { return IsUnder(key, folderKey); });
+        return std::ranges::any_of(held, [&](const std::string& key) { return LiesIn(key, folderKey); });
     }
 
     bool HoldsAtOrUnder(const std::string& key) const { return Holds(key) || HoldsAnyUnder(key); }
@@ -78,7 +92,7 @@ struct Claims {
     bool Bars(const std::string& key) const {
         const auto identity = IdentityOf(key);
         return std::ranges::any_of(barred, [&](const std::string& place) {
-            return key == place || IsUnder(key, place) || (identity && IdentityOf(place) == identity);
+            return key == place || LiesIn(key, place) || (identity && IdentityOf(place) == identity);
         });
     }
 };

@@ -22,7 +22,8 @@ namespace Framework::Download {
 /// each count only their own bytes, and both could end well over a file that is neither's. Any thread.
 ///
 /// A file is known by its path, and while it exists also as the file that the disk holds, so that its other names
-/// (hard links, or another case where the disk ignores case) are the same claim.
+/// (hard links, or another case where the disk ignores case) are the same claim; and a folder that a change deletes or
+/// bars is known so by each of its names too.
 class PathClaim {
 public:
     /// Throws an `Engine::Error` while another holds the file, by whatever path it was named, or a change of the

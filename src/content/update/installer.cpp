@@ -71,7 +71,7 @@ UnzipStatus Installer::Run(const std::stop_token& stop) {
         job_.layout.CheckDownloadRoot(job_.tempRoot);
         // What an earlier pass left, if its end was not clean.
         cacheSwitch.Recover();
-        const std::uint64_t needed = UnpackedSize();
+        const std::uint64_t needed = UnpackedSize(stop);
         if (!HasRoom(needed)) {
             isShortOfRoom_ = true;
             return UnzipStatus::DiskFull;
@@ -111,20 +111,31 @@ UnzipStatus Installer::Stage(std::vector<std::vector<std::string>>& placed, cons
 }
 
 // Empty folders take room too, and small files a block each, so that many of them cannot fill the disk past the check.
-std::uint64_t Installer::UnpackedSize() const {
+std::uint64_t Installer::UnpackedSize(const std::stop_token& stop) {
     std::uint64_t total = 0;
     std::vector<std::string> places;
-    for (const Download::DownloadFileInfo& file : job_.files) {
-        const std::string source = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
-        if (!IsArchive(file.path)) places.push_back(PlaceOf(file.path, false));
-        const std::uint64_t size =
-            IsArchive(file.path) ? ZipUtil::UnpackedSize(source, places) : RoomOf(SizeOfFile(source));
+    for (std::size_t index = 0; index < job_.files.size(); ++index) {
+        const std::string& name = job_.files[index].path;
+        if (!IsArchive(name)) places.push_back(PlaceOf(name, false));
+        const std::uint64_t size = IsArchive(name) ? UnpackedSizeOfArchive(index, places, stop)
+                                                   : RoomOf(SizeOfFile(Engine::Paths::JoinUnder(job_.tempRoot, name)));
         total = Engine::SaturatingAdd(total, size);
     }
     total = Engine::SaturatingAdd(total, FolderCount(std::move(places)) * kFolderBytes);
     const std::uint64_t bound = Engine::Local<UnpackLimits>().maxUpdateBytes;
     if (total > bound) throw Engine::Error("the update unpacks to more than {} bytes", bound);
     return total;
+}
+
+// An archive that no longer reads may be a download that changed since its check, or went, which only a fetch mends.
+std::uint64_t Installer::UnpackedSizeOfArchive(std::size_t index, std::vector<std::string>& places,
+                                               const std::stop_token& stop) {
+    try {
+        return ZipUtil::UnpackedSize(Engine::Paths::JoinUnder(job_.tempRoot, job_.files[index].path), places);
+    } catch (const Engine::Error&) {
+        ReadDownload(index, stop, [](std::string_view) {});
+        throw;
+    }
 }
 
 bool Installer::HasRoom(std::uint64_t needed) const {

@@ -68,7 +68,9 @@ private:
     UnzipStatus Run(const std::stop_token& stop);
     UnzipStatus Stage(std::vector<std::vector<std::string>>& placed, const std::stop_token& stop);
     bool HasRoom(std::uint64_t needed) const;
-    std::uint64_t UnpackedSize() const;
+    std::uint64_t UnpackedSize(const std::stop_token& stop);
+    std::uint64_t UnpackedSizeOfArchive(std::size_t index, std::vector<std::string>& places,
+                                        const std::stop_token& stop);
     void CheckScriptBundles() const;
     void PutInPlace();
     bool IsArchive(const std::string& name) const;

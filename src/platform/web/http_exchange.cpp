@@ -83,12 +83,22 @@ bool EndsHead(std::string_view line) {
     return line == "\r\n" || line == "\n";
 }
 
-/// A head that another follows: an interim reply, or a redirect, which libcurl follows.
-bool IsPassing(CURL* handle, int status) {
+/// More lines than this that name a redirect's address, when the first of them name none, make the head broken.
+constexpr std::size_t kMostEmptyLocations = 8;
+
+/// The address that a redirect's head names as libcurl follows it: the first "Location" that is not empty, as libcurl
+/// passes over empty ones, whose records may keep the line's end. Empty where none names one. Each look-up walks every
+/// line of the request, so a head of more empty ones than a few is broken rather than walked for each.
+std::string LocationOf(CURL* handle) {
     curl_header* location = nullptr;
-    return status < kFirstFinalStatus ||
-           (status >= kFirstRedirectStatus && status < kFirstErrorStatus &&
-            curl_easy_header(handle, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK);
+    for (std::size_t index = 0; curl_easy_header(handle, "Location", index, CURLH_HEADER, -1, &location) == CURLHE_OK;
+         ++index) {
+        const std::string_view name = Strings::Trim(location->value);
+        if (!name.empty()) return std::string(name);
+        if (index + 1 == kMostEmptyLocations && location->amount > kMostEmptyLocations)
+            throw HttpError(HttpFailure::BrokenResponse, "the redirect's address is in doubt");
+    }
+    return {};
 }
 
 /// Whether the head gives its body's length other than as one number: more than once and not alike, or past what a
@@ -267,12 +277,16 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         if (!ends) return;
         // An interim head has no body, and libcurl walks every line of the request to find one of its lengths: judged
         // at each of a head bound's worth of interim heads, they would cost the square of their number.
-        if (exchange.Status() < kFirstFinalStatus) return;
+        const int status = exchange.Status();
+        if (status < kFirstFinalStatus) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
+        const bool isRedirect = status >= kFirstRedirectStatus && status < kFirstErrorStatus;
+        // A redirect that names no address is the reply itself, as libcurl takes it.
+        const std::string location = isRedirect ? LocationOf(exchange.Handle()) : "";
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
-        if (!IsPassing(exchange.Handle(), exchange.Status())) return exchange.DeliverHead();
-        if (exchange.Status() >= kFirstRedirectStatus) exchange.CheckRedirect();
+        if (location.empty()) return exchange.DeliverHead();
+        exchange.CheckRedirect(location);
     });
 }
 
@@ -309,17 +323,10 @@ int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, cur
 // libcurl follows the schemes that the first address allows, so that an address that a redirect has taken to https
 // could be left for plain http by the next; and it would fail a scheme that it does not follow as it fails a reply that
 // it cannot read. So each redirect is judged here, as its head ends.
-void HttpExchange::CheckRedirect() const {
+void HttpExchange::CheckRedirect(const std::string& location) const {
     char* current = nullptr;
-    curl_header* location = nullptr;
-    if (curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current ||
-        curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
-        return;
-    }
-    // As libcurl takes it, which follows no empty name; its header records may keep the line's end in one.
-    const std::string name(Strings::Trim(location->value));
-    if (name.empty()) return;
-    const std::string target = RedirectTarget(current, name.c_str());
+    if (curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current) return;
+    const std::string target = RedirectTarget(current, location.c_str());
     if (target.empty()) throw HttpError(HttpFailure::Other, "a redirect names an address that cannot be read");
     if (IsSecure(current) && !IsSecure(target))
         throw HttpError(HttpFailure::Unreachable, "refused a redirect away from https");

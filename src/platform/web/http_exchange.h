@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -37,8 +38,8 @@ private:
     void Moved(std::int64_t bytes);
     void CheckBodyLength(std::int64_t length) const;
     void CheckHeadLength() const;
-    /// Throws for a redirect, of a head that has ended, that is not to be followed.
-    void CheckRedirect() const;
+    /// Throws for a redirect to `location`, of a head that has ended, that is not to be followed.
+    void CheckRedirect(const std::string& location) const;
     void DeliverHead();
     int Status() const;
     HttpFailure Classify(CURLcode result) const;

@@ -1,11 +1,15 @@
 #include "content/download/resumable_fetch.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
+#include "platform/runtime/local.h"
 #include "platform/web/http_session.h"
 #include "support/http_server.h"
 #include "support/paced_http_server.h"
+#include "support/small_volume.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -141,3 +145,45 @@ TEST(ResumableFetch, APartThatNamesTheWholeLengthIsNeverTakenForTheFile) {
 }
 
 }  // namespace
+
+// A download's file is the same file by another name of its folder: a link's, which its claim resolves, or one that no
+// path tells, such as another case where the disk ignores case, or a second mount of the folder, which stands in for
+// it here. A deletion, a clean-up and an install leave it alone by either name, and a deletion bars the folder by
+// either.
+TEST(PathClaim, AFileThatADownloadHoldsStaysByAnyNameOfItsFolder) {
+    const auto found = Testing::OnSmallVolume(1 << 20, [](const std::string& root) -> std::string {
+        using namespace Framework::Download;
+        const std::string cache = root + "/cache", folder = cache + "/sub", alias = root + "/alias";
+        Engine::Files::Write(folder + "/held", "bytes");
+        Engine::Files::Write(folder + "/other", "bytes");
+        Engine::Files::CreateFolders(alias);
+        if (mount(cache.c_str(), alias.c_str(), nullptr, MS_BIND, nullptr) < 0) return "cannot mount the cache again";
+        const PathClaim claim(alias + "/sub/held");
+        if (DeleteUnlessClaimed(folder)) return "the folder was deleted";
+        try {
+            WhileUnclaimed({folder}, [] {});
+            return "the install went on";
+        } catch (const Engine::Error&) {
+        }
+        // Nor does a download claim a file in the folder by the other name while the deletion goes on.
+        bool claimed = false;
+        Engine::Local<Engine::FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+            if (operation == "delete" && path.ends_with("/other")) {
+                try {
+                    const PathClaim meanwhile(alias + "/sub/new");
+                    claimed = true;
+                } catch (const Engine::Error&) {
+                }
+            }
+            return 0;
+        });
+        DeleteUnclaimed(cache);
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        if (claimed) return "a file in the folder was claimed during its deletion";
+        if (!Engine::Files::IsFile(folder + "/held")) return "the held file was deleted";
+        if (Engine::Files::IsFile(folder + "/other")) return "the other file stayed";
+        return "";
+    });
+    if (!found) GTEST_SKIP() << "this machine lets no process mount a volume";
+    EXPECT_EQ(*found, "");
+}

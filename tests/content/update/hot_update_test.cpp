@@ -588,37 +588,48 @@ TEST_F(HotUpdate, ADownloadIntoAPlaceThatTheSwitchIsMovingFails) {
 
 // A download of the update changes, or goes, after its check and before the install reads it, as a script's download
 // into it would make it: the install fails and keeps the old version, where it placed the changed bytes under the new
-// one; and the retry fetches the download again, where it installed the same bytes again and failed for good.
+// one; and the retry fetches the download again, where it installed the same bytes again and failed for good. So too
+// where the change comes before the install measures the archives, which an archive that no longer reads fails.
 TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetchesItAgain) {
-    for (const std::string name : {"video/intro #1.mp4", "2.zip"}) {
-        for (const bool isDeleted : {false, true}) {
-            SCOPED_TRACE(testing::Message() << name << (isDeleted ? " deleted" : " changed"));
-            const Device fresh;
-            UpdatingClient client(fresh, server);
-            const std::string download = fresh.Cache("Temp/" + name);
-            const std::string changedBytes =
-                name.ends_with(".zip") ? WriteZip({{"ui/main.data", "changed"}}) : "changed";
-            Engine::Local<Engine::FileFaults>().SetRule(
-                [&, isInstalling = false, changed = false](std::string_view operation,
-                                                           const std::string& path) mutable {
-                    isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
-                    if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
-                        isDeleted ? Files::Delete(download) : Files::Write(download, changedBytes);
-                    return 0;
-                });
-            EXPECT_EQ(client.Update(), 13);
-            Engine::Local<Engine::FileFaults>().SetRule({});
-            EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
-            for (const auto& [file, bytes] : fresh.Files()) {
-                if (!file.starts_with("Temp/")) {
-                    EXPECT_NE(bytes, "changed") << file;
-                }
+    struct Change {
+        std::string name;
+        std::optional<std::string> bytes;  ///< None for a deletion.
+        bool isEarly = false;              ///< As the pass starts, rather than as it stages the files.
+    };
+    const std::string changedZip = WriteZip({{"ui/main.data", "changed"}});
+    const Change changes[] = {
+        {"video/intro #1.mp4", "changed"}, {"video/intro #1.mp4", std::nullopt}, {"2.zip", changedZip},
+        {"2.zip", std::nullopt},           {"2.zip", "changed", true},           {"2.zip", std::nullopt, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(testing::Message() << change.name << (change.bytes ? " changed" : " deleted")
+                                        << (change.isEarly ? " early" : ""));
+        const Device fresh;
+        UpdatingClient client(fresh, server);
+        const std::string download = fresh.Cache("Temp/" + change.name);
+        // The pass starts on a thread of its own, where it clears the install folder.
+        const std::string_view start = change.isEarly ? HotUpdateDefs::kInstallFolder : "/staged/";
+        const std::thread::id mainThread = std::this_thread::get_id();
+        Engine::Local<Engine::FileFaults>().SetRule(
+            [&, isInstalling = false, changed = false](std::string_view operation, const std::string& path) mutable {
+                isInstalling =
+                    isInstalling || (path.find(start) != std::string::npos && std::this_thread::get_id() != mainThread);
+                if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
+                    change.bytes ? Files::Write(download, *change.bytes) : Files::Delete(download);
+                return 0;
+            });
+        EXPECT_EQ(client.Update(), 13);
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+        for (const auto& [file, bytes] : fresh.Files()) {
+            if (!file.starts_with("Temp/")) {
+                EXPECT_NE(bytes, "changed") << file;
             }
-            const std::size_t fetches = server.Requests("/files/" + name).size();
-            EXPECT_EQ(client.Retry(), 15);
-            ExpectInstalled(fresh);
-            EXPECT_GT(server.Requests("/files/" + name).size(), fetches);
         }
+        const std::size_t fetches = server.Requests("/files/" + change.name).size();
+        EXPECT_EQ(client.Retry(), 15);
+        ExpectInstalled(fresh);
+        EXPECT_GT(server.Requests("/files/" + change.name).size(), fetches);
     }
 }
 

@@ -68,6 +68,25 @@ TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothi
     Perform({.url = server.Url("/nowhere")});
     EXPECT_EQ(std::tuple(head.status, body), std::tuple(302, "here"));
     EXPECT_EQ(server.Requests().back().connection, 1);
+    // The lines that end a redirect's body are none of the next head's.
+    Testing::PacedHttpServer paced;
+    paced.Serve("/trailed", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send(
+            "HTTP/1.1 302 Found\r\nLocation: /moved\r\nTransfer-Encoding: chunked\r\n\r\n"
+            "0\r\nLocation: unknown://host/\r\n\r\n");
+    });
+    paced.Serve("/moved", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send("HTTP/1.1 302 Found\r\nLocation: /here\r\nContent-Length: 0\r\n\r\n");
+    });
+    paced.Serve("/here", Testing::PacedHttpServer::Whole("here"));
+    Perform({.url = paced.Url("/trailed")});
+    EXPECT_EQ(body, "here");
+    paced.Serve("/trailed-nowhere", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send(
+            "HTTP/1.1 302 Found\r\nLocation: \r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-Trailer: t\r\n\r\n");
+    });
+    Perform({.url = paced.Url("/trailed-nowhere")});
+    EXPECT_EQ(std::tuple(head.status, body), std::tuple(302, ""));
 }
 
 TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
@@ -143,7 +162,7 @@ TEST_F(WebTest, AReplyInNoVersionOfHttpThatIsSpokenIsBroken) {
 }
 
 // libcurl keeps the lines of every head of a request, and walks them all to find one: a head bound's worth of
-// interim heads, each judged so, would cost the square of their number.
+// interim heads, or of a redirect's addresses, each judged so, would cost the square of their number.
 TEST_F(WebTest, InterimHeadsCostAboutWhatOneHeadOfAsManyLinesCosts) {
     const auto repeated = [](std::string start, std::string_view piece, std::string_view end) {
         while (start.size() < 250'000) start += piece;
@@ -153,7 +172,11 @@ TEST_F(WebTest, InterimHeadsCostAboutWhatOneHeadOfAsManyLinesCosts) {
     const std::string one = repeated("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n", "a:\r\n", "\r\nok");
     const std::string interim = repeated("", "HTTP/1.1 100 Continue\r\na:\r\nb:\r\nc:\r\nd:\r\n\r\n",
                                          "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
-    for (const auto& [path, reply] : {std::pair("/one", one), std::pair("/interim", interim)}) {
+    // And a redirect's lines that name no address, before the one that libcurl follows.
+    const std::string emptyLocations =
+        repeated("HTTP/1.1 302 Found\r\nContent-Length: 2\r\n", "Location:\r\n", "\r\nok");
+    for (const auto& [path, reply] :
+         {std::pair("/one", one), std::pair("/interim", interim), std::pair("/empty-locations", emptyLocations)}) {
         paced.Serve(path, [reply](Testing::PacedHttpServer::Connection& connection) { connection.Send(reply); });
     }
     const auto secondsFor = [&](const char* path) {
@@ -164,6 +187,10 @@ TEST_F(WebTest, InterimHeadsCostAboutWhatOneHeadOfAsManyLinesCosts) {
     };
     const double oneHead = secondsFor("/one");
     EXPECT_LT(secondsFor("/interim"), 3 * oneHead + 0.02);
+    // More than a few are a broken reply, rather than each walked.
+    const double start = Testing::ThreadSeconds();
+    EXPECT_EQ(FailureOf({.url = paced.Url("/empty-locations")}), HttpFailure::BrokenResponse);
+    EXPECT_LT(Testing::ThreadSeconds() - start, 3 * oneHead + 0.02);
 }
 
 TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
@@ -209,6 +236,23 @@ TEST_F(WebTest, EverySpellingOfHttpsFollowsOnlyRedirectsToHttps) {
             fmt::format("HTTP/1.1 302 Found\r\nLocation: {}/away\r\nContent-Length: 0\r\n\r\n", front.Url()));
     });
     EXPECT_EQ(FailureOf({.url = plain.Url("/to-front")}), HttpFailure::Unreachable);
+    // libcurl passes over a name that names no address, and follows the first that does.
+    const std::string away = plain.Url("/plain");
+    const std::pair<std::string, std::string> locations[] = {
+        {"/past-empty", fmt::format("Location: \r\nLocation: {}", away)},
+        {"/past-empties", fmt::format("Location:\r\nlocation: \t \r\nLocation: {}\r\nLocation: /plain", away)},
+    };
+    for (const auto& [path, lines] : locations) {
+        plain.Serve(path, [lines](Testing::PacedHttpServer::Connection& connection) {
+            connection.Send(fmt::format("HTTP/1.1 302 Found\r\n{}\r\nContent-Length: 0\r\n\r\n", lines));
+        });
+        plain.Serve("/to-front" + path, [&front, path](Testing::PacedHttpServer::Connection& connection) {
+            connection.Send(
+                fmt::format("HTTP/1.1 302 Found\r\nLocation: {}{}\r\nContent-Length: 0\r\n\r\n", front.Url(), path));
+        });
+        EXPECT_EQ(FailureOf({.url = front.Url() + path}), HttpFailure::Unreachable) << path;
+        EXPECT_EQ(FailureOf({.url = plain.Url("/to-front" + path)}), HttpFailure::Unreachable) << path;
+    }
     EXPECT_EQ(plain.RequestsFor("/plain"), 0);
 }
 
