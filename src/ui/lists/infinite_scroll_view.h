@@ -18,7 +18,7 @@ public:
     void SetHasInit(bool hasInit) { hasInit_ = hasInit; }
 
     int TotalCellNum() const { return totalCellNum_; }
-    /// Raises, changing nothing, for a grid longer than Framework::kLongestContent.
+    /// Raises, changing nothing, for a grid longer than 2^24 units.
     void SetTotalCellNum(int count);
     /// Null out of range.
     Engine::SceneObject* GetCell(int i) const;
