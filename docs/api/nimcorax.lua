@@ -6609,6 +6609,8 @@ function Velk.CharacterMotor:MoveByCurve(frame) end
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end
 
+--- Raises, changing nothing, for a destination that is not finite.
+---
 --- Calls `onComplete()` once the destination is reached.
 ---@param destination Engine.Vector3
 ---@param expectedTime number

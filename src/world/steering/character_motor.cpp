@@ -32,6 +32,7 @@ void CharacterMotor::MoveTo(Vector3 destination, int slip) {
 
 void CharacterMotor::MoveToLinearly(Vector3 destination, float expectedTime, Engine::Callback<> onComplete) {
     constexpr float kShortestTime = 0.01f;
+    if (!IsFinite(destination)) throw Engine::Error("'{}' cannot move to a place that is not finite", Name());
     expectedTime_ = std::max(kShortestTime, expectedTime);
     destination_ = destination;
     moveType_ = MoveType::Linear;
