@@ -5289,7 +5289,8 @@ function Framework.TreeLoop.Get(object) end
 ---@overload fun(self: Framework.TreeLoop, root: integer, node: integer): Engine.RectTransform?
 function Framework.TreeLoop:GetRenderCellRect(index) end
 
---- A second call is refused with an error line.
+--- A second call is refused with an error line. Both raise, changing nothing, for roots that would be longer
+--- than 2^24 units with all of them open.
 ---
 --- Calls `fill(cell: Engine.RectTransform, type: integer, root: integer, node: integer)` when a cell takes
 --- its place, `node` -1 for a root itself, and `select(cell: Engine.RectTransform, isSelected: boolean)`;
@@ -6594,7 +6595,7 @@ function Velk.CharacterCapsuleExtensions.SetCenter(capsule, x, y, z) end
 ---@field UseCurve boolean # new: false Whether a MotionBehaviour follows the curves rather than the root motion.
 Velk.CharacterMotor = {}
 
---- Flies until it lands.
+--- Flies until it lands. Raises, changing nothing, for a velocity that is not finite.
 ---@param velocity Engine.Vector3
 function Velk.CharacterMotor:Jump(velocity) end
 
@@ -6610,6 +6611,8 @@ function Velk.CharacterMotor:MoveByCurve(frame) end
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end
 
+--- Raises, changing nothing, for a destination that is not finite.
+---
 --- Calls `onComplete()` once the destination is reached.
 ---@param destination Engine.Vector3
 ---@param expectedTime number
@@ -6962,7 +6965,7 @@ function Velk.InfiniteIrregularScrollView:UpdateCell(index) end
 ---@param removeOldCell boolean
 function Velk.InfiniteIrregularScrollView:UpdateCells(forceUpdate, removeOldCell) end
 
---- Raises, keeping the old lines, if a record is missing.
+--- Raises, keeping the old lines, if a record is missing or the lines are longer than 2^24 units.
 ---@param lines (Velk.IrregularInfo?)[]
 ---@param forceUpdate boolean
 ---@param removeOldCell boolean
@@ -8455,7 +8458,8 @@ function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
 ---@param pause boolean
 function Velk.Cutscene.CameraAnimationManager:PauseAnimation(pause) end
 
---- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it.
+--- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. Raises,
+--- changing nothing, for a time that is no number or a rate or amplitude that is not finite.
 ---
 --- Calls `eve()` once the shake has ended.
 ---@param remainTime number

@@ -48,16 +48,18 @@ void InfiniteScrollView::Place(RectTransform& cell, int64_t line, int column) co
     cell.SetAnchoredPosition({center.x, -center.y});
 }
 
-int InfiniteScrollView::TotalLines() const {
+int InfiniteScrollView::LinesFor(int count) const {
     if (perLineCellNum_ < 1) throw Error("the list '{}' has not been initialised", Name());
-    return Math::TruncateToInt(std::ceil(double(totalCellNum_) / perLineCellNum_));
+    return Math::TruncateToInt(std::ceil(double(count) / perLineCellNum_));
 }
 
 void InfiniteScrollView::SetTotalCellNum(int count) {
     RequireInit();
-    totalCellNum_ = count;
     const float spacing = step_[Axis()] - cellSize_[Axis()];
-    SetContentLength(std::max(static_cast<float>(TotalLines()) * step_[Axis()] - spacing, ViewLength(Axis())));
+    const float length = std::max(static_cast<float>(LinesFor(count)) * step_[Axis()] - spacing, ViewLength(Axis()));
+    Framework::RequireExactLength(length);
+    totalCellNum_ = count;
+    SetContentLength(length);
     Refresh(true);
 }
 

@@ -18,6 +18,7 @@ public:
     void SetHasInit(bool hasInit) { hasInit_ = hasInit; }
 
     int TotalCellNum() const { return totalCellNum_; }
+    /// Raises, changing nothing, for a grid longer than 2^24 units.
     void SetTotalCellNum(int count);
     /// Null out of range.
     Engine::SceneObject* GetCell(int i) const;
@@ -32,7 +33,8 @@ private:
     };
 
     void FollowScroll() override { Refresh(false); }
-    int TotalLines() const;
+    int LinesFor(int count) const;
+    int TotalLines() const { return LinesFor(totalCellNum_); }
     void Refresh(bool force);
     std::vector<Report> Rearrange(int firstLine);
     void Place(Engine::RectTransform& cell, int64_t line, int column) const;

@@ -8,14 +8,19 @@ using namespace Engine;
 
 namespace {
 
-void RequireComplete(const IrregularList::Lines& lines) {
-    if (std::ranges::count(lines, nullptr) > 0) throw Error("a line record is missing");
+void RequireUsable(const IrregularList::Lines& lines) {
+    int64_t length = 0;
+    for (const auto& line : lines) {
+        if (!line) throw Error("a line record is missing");
+        length += std::max(0, line->lineWidth);
+    }
+    RequireExactLength(static_cast<double>(length));
 }
 
 }  // namespace
 
 void IrregularList::Init(ScrollDir direction, Lines lines) {
-    RequireComplete(lines);
+    RequireUsable(lines);
     if (!Attach(direction, "IrregularLoop")) return;
     lines_ = std::move(lines);
     starts_.clear();
@@ -23,7 +28,7 @@ void IrregularList::Init(ScrollDir direction, Lines lines) {
 
 void IrregularList::UpdateIrregularInfo(Lines lines, bool forceUpdate, bool removeOldCell) {
     RequireInit();
-    RequireComplete(lines);
+    RequireUsable(lines);
     lines_ = std::move(lines);
     UpdateCells(forceUpdate, removeOldCell);
 }

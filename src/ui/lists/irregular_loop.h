@@ -21,7 +21,7 @@ public:
 
     /// Makes no layout: a forced update follows. A second call is refused with an error line.
     void Init(ScrollDir direction, Lines lines);
-    /// Raises, keeping the old lines, if a record is missing.
+    /// Raises, keeping the old lines, if a record is missing or the lines are longer than 2^24 units.
     void UpdateIrregularInfo(Lines lines, bool forceUpdate, bool removeOldCell);
     const Lines& InfoList() const { return lines_; }
     /// Where a line starts, as last laid out.

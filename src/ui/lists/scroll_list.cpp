@@ -16,6 +16,12 @@ float Flipped(int axis, float share) {
 
 }  // namespace
 
+void RequireExactLength(double length) {
+    if (!(length <= kLongestContent))
+        throw Error("a list {} units long is longer than the {} units that it can place exactly", length,
+                    kLongestContent);
+}
+
 ScrollCell::ScrollCell(Transform& parent) : rect(RectTransform::Of(SceneObject::New("cell", &parent))) {
     rect->GetSceneObject().SetLayer(kUiLayer);
 }

@@ -10,6 +10,12 @@ enum class ScrollDir { Horizontal = 0, Vertical = 1 };
 /// A view that asks for more is a mistake, and would swamp the scene.
 constexpr int kMostCellsInView = 20'000;
 
+/// Up to this length a float tells every whole unit of a content apart; along a longer one the places of the cells
+/// would round onto one another, stacking some cells and losing others.
+constexpr double kLongestContent = 16'777'216;
+/// Raises for a content that is longer, or no number.
+void RequireExactLength(double length);
+
 /// One scene object under a list's content, reused for one item after another.
 struct ScrollCell final : Engine::Shared {
     explicit ScrollCell(Engine::Transform& parent);

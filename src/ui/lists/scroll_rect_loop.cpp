@@ -45,10 +45,13 @@ void ScrollRectLoop::SetTotalCellNum(int count) {
     RequireInit();
     const float perLine = std::ceil(ContentLength(CrossAxis()) / step_[CrossAxis()]);
     if (!(perLine >= 1)) throw Error("the content of the list '{}' has no width", Name());
+    const float lines = std::ceil(static_cast<float>(count) / perLine);
+    const float length = step_[Axis()] * lines - cellSpacing_[Axis()];
+    RequireExactLength(length);
     totalCellNum_ = count;
     rankCellNum_[CrossAxis()] = perLine;
-    rankCellNum_[Axis()] = std::ceil(static_cast<float>(count) / perLine);
-    Content().SetSize(Axis(), step_[Axis()] * rankCellNum_[Axis()] - cellSpacing_[Axis()]);
+    rankCellNum_[Axis()] = lines;
+    Content().SetSize(Axis(), length);
     UpdateCells(true);
 }
 

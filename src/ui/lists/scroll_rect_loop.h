@@ -22,7 +22,8 @@ public:
     void FixLineWidth(ScrollDir direction, Engine::Vector2 cellSize, Engine::Vector2 cellSpacing, int fixNumEachLine);
 
     int TotalCellNum() const { return totalCellNum_; }
-    /// Lays the grid out and refreshes every cell in view.
+    /// Lays the grid out and refreshes every cell in view. Raises, changing nothing, for a grid longer than 2^24
+    /// units.
     void SetTotalCellNum(int count);
 
     void UpdateCells(bool forceUpdate);

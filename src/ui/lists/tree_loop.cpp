@@ -13,14 +13,18 @@ using namespace Engine;
 
 namespace {
 
+// Measured with every root open, the longest that the tree can be.
 void RequireUsable(const TreeLoop::Roots& roots) {
     constexpr int64_t kMostNodes = 10'000'000;
     int64_t nodes = 0;
+    double length = 0;
     for (const auto& root : roots) {
         if (!root) throw Error("a root record is missing");
         if ((nodes += int64_t{root->childNodeCount} + 1) > kMostNodes)
             throw Error("a tree has at most {} nodes", kMostNodes);
+        length += root->length + static_cast<double>(root->childNodeLength) * root->ChildLines();
     }
+    RequireExactLength(length);
 }
 
 void SetMasked(SceneObject& cell, bool masked) {

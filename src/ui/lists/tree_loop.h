@@ -44,7 +44,8 @@ public:
         Engine::ScriptHandler select;                                      ///< (cell, isSelected)
     };
 
-    /// A second call is refused with an error line.
+    /// A second call is refused with an error line. Both raise, changing nothing, for roots that would be longer
+    /// than 2^24 units with all of them open.
     void Init(ScrollDir direction, Roots roots, Handlers handlers);
     void UpdateTreeInfoList(Roots roots);
     const Roots& InfoList() const { return roots_; }

@@ -17,9 +17,12 @@ protected:
     DragRotation(float minPitchAngle, float maxPitchAngle)
         : MinPitchAngle(minPitchAngle), MaxPitchAngle(maxPitchAngle) {}
 
-    /// Adds the frame's movement to the angles: the yaw wraps, the pitch is clamped. False for a touch that is no
-    /// drag over the scene.
+    /// Adds the frame's movement to the angles: the yaw wraps, the pitch is clamped, and an angle that would not be
+    /// finite stays as it was. False for a touch that is no drag over the scene.
     bool Turn(const TouchEventParam& touch, float& yaw, float& pitch) const;
+
+private:
+    static void KeepFinite(float& angle, float turned);
 };
 
 }  // namespace Velk

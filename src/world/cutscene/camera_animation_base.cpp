@@ -43,9 +43,12 @@ float CameraAnimationBase::Percent() {
     return 1;
 }
 
+// A move whose camera has gone, or that never had one, places nothing but keeps its time, so its step ends when due.
 void CameraAnimationBase::Update() {
     if (!isPlaying_ || Playback::Get().IsAnimaionPause) return;
-    Place(Percent());
+    const float fraction = Percent();
+    if (!targetCamera) return;
+    Place(fraction);
     if (!isPlaying_ && inPreview_) ResetCamera();
 }
 

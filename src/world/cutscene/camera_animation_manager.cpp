@@ -113,7 +113,11 @@ void CameraAnimationManager::OnGUI() {
     if (endFade_) DrawFade(*endFade_, current_->animation->EndFadeAlpha());
 }
 
+// The swings add to the camera's place, so one swing that is no number would leave the camera there for good.
 void CameraAnimationManager::PlayShake(float remainTime, float rate, float amplitude, Callback<> eve) {
+    if (std::isnan(remainTime) || !std::isfinite(rate) || !std::isfinite(amplitude))
+        throw Error("a shake of {} seconds, {} swings a second and {} units cannot be played", remainTime, rate,
+                    amplitude);
     if (remainTime == 0 || amplitude == 0) return;
     shake_ = Shake{remainTime, 1 / rate, amplitude, std::move(eve), RandomSwingAngle()};
 }

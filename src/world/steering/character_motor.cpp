@@ -19,6 +19,7 @@ Vector3 CharacterMotor::Position() const {
 }
 
 void CharacterMotor::Jump(Vector3 velocity) {
+    if (!IsFinite(velocity)) throw Engine::Error("'{}' cannot jump at a velocity that is not finite", Name());
     moveVelocity_ = velocity;
     moveType_ = MoveType::Jump;
 }
@@ -31,6 +32,7 @@ void CharacterMotor::MoveTo(Vector3 destination, int slip) {
 
 void CharacterMotor::MoveToLinearly(Vector3 destination, float expectedTime, Engine::Callback<> onComplete) {
     constexpr float kShortestTime = 0.01f;
+    if (!IsFinite(destination)) throw Engine::Error("'{}' cannot move to a place that is not finite", Name());
     expectedTime_ = std::max(kShortestTime, expectedTime);
     destination_ = destination;
     moveType_ = MoveType::Linear;
@@ -77,7 +79,9 @@ void CharacterMotor::StepSpring(float deltaTime) {
 void CharacterMotor::StepJump(float deltaTime) {
     Move(moveVelocity_ * deltaTime);
     if (Capsule().IsGrounded()) return Rest();
-    moveVelocity_.y -= GravityConstant * GravityMult * deltaTime;
+    // A fall that is no number would stay in the velocity, and every later step of the jump would fail on it.
+    const float falling = moveVelocity_.y - static_cast<float>(GravityConstant) * GravityMult * deltaTime;
+    if (std::isfinite(falling)) moveVelocity_.y = falling;
 }
 
 void CharacterMotor::StepLinear(float deltaTime) {

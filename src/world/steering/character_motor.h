@@ -17,10 +17,11 @@ class CharacterMotor final : public Engine::Component {
 public:
     static constexpr int GravityConstant = 98;
 
-    /// Flies until it lands.
+    /// Flies until it lands. Raises, changing nothing, for a velocity that is not finite.
     void Jump(Engine::Vector3 velocity);
     /// Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second.
     void MoveTo(Engine::Vector3 destination, int slip);
+    /// Raises, changing nothing, for a destination that is not finite.
     void MoveToLinearly(Engine::Vector3 destination, float expectedTime, Engine::Callback<> onComplete);
     /// At once.
     void Move(Engine::Vector3 motion);

@@ -113,6 +113,53 @@ TEST_F(ListsTest, TheGameGridWrapsItsCellsInDataOrder) {
     EXPECT_TRUE(TakeError("broken fill"));
 }
 
+// Past 2^24 units a float no longer tells whole units apart: at the end of a grid of 100 million items every cell
+// in view stood at one place, and at the end of a billion none showed.
+TEST_F(ListsTest, AListLongerThanAFloatPlacesExactlyIsRefusedAndOneJustShorterPlacesEveryCell) {
+    for (const char* name : {"gameView", "treeView", "linesView"})
+        SetGlobal(name, Testing::AddScrollView(canvas, {300, 0, 200, 300}, {200, 300}).GetSceneObject());
+    Lua(R"lua(
+        local grid = Framework.ScrollRectLoop.Get(view)
+        grid:InitFix(1, 90, 40, 10, 10, 2, function() end)
+        grid.TotalCellNum = 10
+        for _, count in ipairs{1e8, 1e9, 0x7fffffff} do
+            fails("can place exactly", function() grid.TotalCellNum = count end)
+        end
+        equal({grid.TotalCellNum, grid.RankCellNum.y}, {10, 5})
+        grid.TotalCellNum = 670000
+        grid.VerticalScrollPixel = 1e12
+        wait(2)
+        local shown = 0
+        for index, cell in pairs(grid.RenderCells) do
+            equal(content.anchoredPosition.y + cell.rectTransform.localPosition.y,
+                  16749690 - math.floor(index / 2) * 50 - 20)
+            shown = shown + 1
+        end
+        equal(shown, 14)
+
+        local game = Velk.InfiniteScrollView.Get(gameView)
+        game:Init(1, 100, 100, 0, 0, 1, function() end)
+        game.TotalCellNum = 10
+        fails("can place exactly", function() game.TotalCellNum = 1e9 end)
+        equal(game.TotalCellNum, 10)
+
+        local function root(length, children)
+            return {rootType = 0, rootIndex = 0, rootLength = length, childNodeType = 1, childNodeLength = 30,
+                    childNodeCountEachLine = 1, childNodeCount = children, isExpanded = false}
+        end
+        local tree = Framework.TreeLoop.Get(treeView)
+        tree:Init(1, function() end, nil, function() end)
+        fails("can place exactly", tree.UpdateTreeInfoList, tree, {root(40, 600000)})
+        fails("can place exactly", tree.UpdateTreeInfoList, tree, {root(2e9, 0)})
+        tree:UpdateTreeInfoList{root(40, 500000)}
+
+        local lines = Velk.InfiniteIrregularScrollView.Get(linesView)
+        lines:Init(1, {Velk.IrregularInfo(0, 100, 0)}, function() end)
+        fails("can place exactly", lines.UpdateIrregularInfo, lines, {Velk.IrregularInfo(0, 2e7, 0)}, true, false)
+        equal(#lines.InfoList, 1)
+    )lua");
+}
+
 TEST_F(ListsTest, LinesOfAnyLengthReuseCellsOfTheirType) {
     Lua(R"lua(
         local list, lines, types = Velk.InfiniteIrregularScrollView.Get(view), {}, {}

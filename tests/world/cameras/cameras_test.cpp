@@ -174,6 +174,28 @@ TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInTheOrbitCamera) {
     Lua("near(view.position, V(0, 0, -7), 0.01)");
 }
 
+TEST_F(CamerasTest, ADragSpeedOrLimitThatIsNotFiniteNeverSticksInTheTurnedAngles) {
+    Lua(R"lua(
+        local follow, orbit = eye:AddComponent(Velk.CameraMmoFollow), New():AddComponent(Velk.SimpleRpgCamera)
+        follow:SetDefaultCameraTransition(V(0, 0, 0), 1, 79, 10, 40)
+        follow:SetAdjusterEnable(true)
+        orbit:EnableRotationChange()
+        wait(2)
+        for _, setting in ipairs({"YawSpeed", "PitchSpeed", "MinPitchAngle", "MaxPitchAngle"}) do
+            for _, turner in ipairs({orbit, follow.CameraAdjuster}) do
+                local kept = turner[setting]
+                turner[setting] = 0 / 0
+                press(50, 20) moveTo(20, 60) release(20, 60) wait()
+                turner[setting] = kept
+            end
+        end
+        local yaw, pitch, followYaw = orbit.originRotation.x, orbit.originRotation.y, follow.toArg.yawAngle
+        press(50, 20) moveTo(20, 60) release(20, 60) wait()
+        near(orbit.originRotation, Engine.Vector2((yaw - 3) % 360, pitch + 4), 0.001)
+        near(follow.toArg.yawAngle, (followYaw - 3) % 360, 0.001)
+    )lua");
+}
+
 TEST_F(CamerasTest, TheFrameworkFamilyFollowsATransformAndSharesAnyFieldOfView) {
     Lua(R"lua(
         local child = New("Child")

@@ -130,6 +130,24 @@ TEST_F(CutsceneTest, TheQueueOutlivesBadTablesFailingEventsAndDestroyedMoves) {
     EXPECT_TRUE(TakeError("broken"));
 }
 
+// Each frame of such a move failed until its time was up.
+TEST_F(CutsceneTest, AMoveWithoutACameraKeepsItsTimeAndPlacesNothing) {
+    Lua(R"lua(
+        local bare = New("Bare"):AddComponent(Manager)
+        bare:RoamCamera(step{duration = 1}, note("bare"), 0)
+        manager:CutCameraEuler(0.5, poses, angles, false, note("cut"), 0)
+        waitSeconds(0.25)
+        Engine.Object.Destroy(camera)
+        waitSeconds(0.6)
+        heard("")
+        waitSeconds(0.3)
+        heard("bare")
+        waitSeconds(0.5)
+        heard("cut")
+        near(view.position, V(1, 0, 0))
+    )lua");
+}
+
 TEST_F(CutsceneTest, AShakeSwingsInTheScreensPlaneAndMayStartTheNext) {
     Lua(R"lua(
         view.eulerAngles = V(0, 90, 0)
@@ -143,6 +161,14 @@ TEST_F(CutsceneTest, AShakeSwingsInTheScreensPlaneAndMayStartTheNext) {
         manager:PlayShake(0.1, 10, 1, note("stopped"))
         manager:StopAll()
         waitSeconds(0.2)
+        heard("")
+
+        view.position = V(0, 0, 0)
+        for _, shake in ipairs{{0.5, 0/0, 1}, {0.5, 1/0, 1}, {0.5, 10, 0/0}, {0.5, 10, 1e39}, {0/0, 10, 1}} do
+            fails("cannot be played", manager.PlayShake, manager, shake[1], shake[2], shake[3], note("refused"))
+        end
+        waitSeconds(0.7)
+        equal(view.position, V(0, 0, 0))
         heard("")
     )lua");
 }

@@ -269,6 +269,21 @@ TEST_F(SteeringTest, TheMotorSlidesJumpsAndFollowsCurves) {
     )lua");
 }
 
+TEST_F(SteeringTest, TheMotorOutlivesAGravityThatIsNotFiniteAndRefusesSuchAVelocityOrDestination) {
+    Lua(R"lua(
+        agent.enabled = false
+        local motor = hero:AddComponent(Velk.CharacterMotor)
+        fails("not finite", motor.Jump, motor, V(0, 0 / 0, 0))
+        fails("not finite", motor.MoveToLinearly, motor, V(0, 0, 1 / 0), 1, error)
+        motor:Jump(V(0, 9.8, 0)) wait(3)
+        motor.GravityMult = 0 / 0
+        wait()
+        motor.GravityMult = 1
+        waitSeconds(1)
+        near(body.position.y, 0, 0.05)
+    )lua");
+}
+
 TEST_F(SteeringTest, ASpringCarriesARunnerThroughATrigger) {
     Lua(R"lua(
         agent.enabled = false
