@@ -187,6 +187,17 @@ TEST_F(DesignerToolsTest, TheExportRefusesUnsafeNamesAndBadRows) {
     Lua(R"lua(fails("not a number", Velk.AnimEventManager.SaveCsvToStringList))lua");
 }
 
+// One line is one row, so a line break in a text would split its row, and the table would not read back.
+TEST_F(DesignerToolsTest, AnExportOfATextThatBreaksItsLineIsRefusedAndLeavesTheTable) {
+    const auto& manager = SceneObject::New().AddComponent<AnimEventManager>();
+    manager.SaveClip(Clip("Idle", {{"Step", 0.5f, "left", 0.25f, 2}}));
+    const std::string written = folder.Read("ExcelData/Idle/Idle.csv");
+    for (const AnimationEvent& broken : {AnimationEvent{"Step", 0.5f, "two\nlines"}, AnimationEvent{"Step\r", 0.5f}})
+        EXPECT_THROW(manager.SaveClip(Clip("Idle", {{"Hit"}, broken})), Error);
+    EXPECT_EQ(folder.Read("ExcelData/Idle/Idle.csv"), written);
+    EXPECT_EQ(Files::List("ExcelData/Idle"), Texts{"Idle.csv"});
+}
+
 TEST_F(DesignerToolsTest, JsonIsReformattedInItsOwnOrder) {
     Lua(R"lua(
         local Format = Velk.AnimEventManager.Format

@@ -42,7 +42,9 @@ std::string TakeCell(std::string_view& rest) {
     return cell;
 }
 
+// One line is one row, so a cell that breaks its line would be read back as two rows, neither of them the one written.
 std::string QuotedIfNeeded(const std::string& cell) {
+    if (cell.find_first_of("\r\n") != cell.npos) throw Error("a cell cannot hold a line break: \"{}\"", cell);
     return cell.find_first_of("\",") == cell.npos ? cell : '"' + Strings::Replace(cell, "\"", "\"\"") + '"';
 }
 

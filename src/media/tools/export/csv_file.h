@@ -37,6 +37,7 @@ public:
     /// Writes no byte-order mark. The stream must outlive the writer.
     explicit CsvFileWriter(std::ostream& stream) : stream_(&stream) {}
 
+    /// Raises, writing nothing of the row, when a cell holds a line break.
     void WriteRow(CsvRow& row);
     /// Raises if the file's bytes did not arrive; without it, the destructor discards them.
     void Close();
