@@ -12,20 +12,22 @@
 #include "app/bindings.h"
 #include "platform/binding/registry.h"
 #include "platform/scene/scene_object.h"
+#include "support/bundles.h"
 #include "support/client_test.h"
 #include "support/ui_test.h"
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
 // ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, tables that hold
-// themselves or that raise on a read, callbacks that raise, destroy everything, make their call again inside it or
-// yield across it, destroyed objects and objects of other classes. One instance of each class takes every call, so that
-// what one call leaves the next one meets, and frames run on what they leave. Unlike the suite's quicker walk of the
-// platform layer alone (tests/platform/bindings_test.cpp), it takes about two minutes, and some more under the address
-// sanitizer, so it is left out of the suite:
+// themselves or that raise on a read, callbacks that raise, destroy everything, unload every bundle and close every
+// connection, make their call again inside it, yield across it or are coroutines themselves, destroyed objects and
+// objects of other classes. One instance of each class takes every call, so that what one call leaves the next one
+// meets, and frames run on what they leave; members are reached through their class's table and through instances.
+// Unlike the suite's quicker walk of the platform layer alone (tests/platform/bindings_test.cpp), it takes some
+// minutes, and more under the address sanitizer, so it is left out of the suite:
 //
 //     build/asan/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='HostileWalk.*'
 //
-// The leak check then reports the Framework.Resource that a call made depend on itself: resources whose dependencies
+// The leak check may then report the Framework.Resource that a call made depend on itself: resources whose dependencies
 // form a loop keep each other alive.
 //
 // WALK_HOT=1 repeats each call of the members that compiled script code calls through the FFI in a loop that the JIT
@@ -56,14 +58,21 @@ struct HostileWalk : Testing::ClientTest {
             end
 
             -- A callback that makes the last call again, inside the call or in a frame after it, then destroys what it
-            -- is given.
+            -- is given. The other makes it in a coroutine of its own, which goes before the outer call returns.
             local current, depth = nil, 0
-            function reenter(...)
+            local function callAgain(...)
                 if depth < 2 and current then
                     depth = depth + 1
                     pcall(current.f, unpack(current.arguments, 1, current.count))
                     depth = depth - 1
                 end
+            end
+            function reenter(...)
+                callAgain()
+                destroyAll(...)
+            end
+            function reenterInACoroutine(...)
+                coroutine.wrap(callAgain)()
                 destroyAll(...)
             end
 
@@ -87,6 +96,34 @@ struct HostileWalk : Testing::ClientTest {
 
             -- A callback that yields the coroutine that made the call.
             function yieldAcross() coroutine.yield() end
+
+            -- A callback that unloads every bundle and closes every connection, then destroys everything. Wrapped
+            -- in a coroutine that yields, it returns at its first call, goes on at its second and raises after.
+            function unloadAll(...)
+                for _, bundle in ipairs(Engine.AssetBundle.GetAllLoaded()) do pcall(bundle.Unload, bundle, true) end
+                pcall(function()
+                    for _, name in ipairs(Velk.BundleManager.GetAllAssetBundles()) do
+                        pcall(Velk.BundleManager.UnloadAssetBundle, name)
+                    end
+                end)
+                for _, sockets in ipairs(Engine.Object.FindObjectsOfType(Framework.SocketMgr)) do
+                    pcall(sockets.DisConnect, sockets)
+                    pcall(sockets.Dispose, sockets)
+                end
+                pcall(Engine.Resources.UnloadUnusedAssets)
+                destroyAll(...)
+            end
+
+            -- A member reached through an instance rather than through its class's table; one that a call has
+            -- destroyed comes as nil, and has nothing to reach through.
+            function throughInstance(instance, name)
+                return function(...) return instance[name](...) end
+            end
+            function throughSelf(name)
+                return function(self, ...)
+                    if self ~= nil then return self[name](self, ...) end
+                end
+            end
 
             -- Native code hands a destroyed object to Lua as nil, so it travels as a word. Each call runs in a
             -- coroutine of its own, which a callback that yields leaves suspended.
@@ -120,8 +157,12 @@ struct HostileWalk : Testing::ClientTest {
         hot = std::getenv("WALK_HOT") != nullptr;
         call = Eval<ScriptFunction>(hot ? "hotCall" : "call");
         if (const char* path = std::getenv("WALK_TRACE")) trace = std::fopen(path, "w");
-        // What members write to a relative path lands in the test's folder.
+        // What members write to a relative path lands in the test's folder, and what they load by the fitting name
+        // is a bundle of a text, a template and a scene of that name.
         std::filesystem::current_path(folder.Path());
+        folder.Write("a", Testing::BundleOf({{"a", "a"},
+                                             {"a.prefab", R"({"children": [{"name": "a"}]})"},
+                                             {"a.scene", R"({"children": [{"name": "a"}]})"}}));
     }
 
     ~HostileWalk() override {
@@ -213,7 +254,10 @@ struct HostileWalk : Testing::ClientTest {
                                        "function() error('raised by a callback') end",
                                        "destroyAll",
                                        "reenter",
+                                       "reenterInACoroutine",
                                        "yieldAcross",
+                                       "unloadAll",
+                                       "coroutine.wrap(function(...) unloadAll(...); coroutine.yield() end)",
                                        "Engine.Component",
                                        "Engine.Object",
                                        "Engine.SceneObject",
@@ -342,13 +386,39 @@ struct HostileWalk : Testing::ClientTest {
             if (!(property.access & kScripts) || property.name == kIndexer) continue;
             const Value self = property.isStatic ? ToValue(info) : Fitting(*property.getter.parameters[0]);
             if (self.IsNil()) continue;
-            const std::string member = info.name + "." + property.name, key = "self['" + property.name + "']";
-            if (!hot || property.getter.callsNoScripts)
-                Send(Eval<ScriptFunction>("function(self) return " + key + " end"), member, {self});
-            if (!property.setter || (hot && !property.setter.callsNoScripts)) continue;
-            const auto assign = Eval<ScriptFunction>("function(self, value) " + key + " = value end");
-            for (const Value& hostile : Hostile(property.Type())) Send(assign, member + "=", {self, hostile});
+            WalkProperty(property, info.name + "." + property.name, self);
         }
+    }
+
+    /// The members that `owner` declares, reached through the instance of `info`, which derives from it.
+    void WalkThroughAnInstance(const ClassInfo& info, const ClassInfo& owner) {
+        for (const MethodInfo& method : owner.methods) {
+            const Value self = Kept(info);
+            if (self.IsNil()) return;
+            if (method.isStatic && &owner != &info) continue;
+            const std::string member = info.name + "." + method.name;
+            const auto function = method.isStatic
+                                      ? Eval<ScriptFunction>("throughInstance").Call<ScriptFunction>(self, method.name)
+                                      : Eval<ScriptFunction>("throughSelf").Call<ScriptFunction>(method.name);
+            for (const Overload& form : method.overloads) {
+                if (IsWalked(form)) Walk(function, member, form, method.isStatic ? nullptr : &self);
+            }
+        }
+        for (const PropertyInfo& property : owner.properties) {
+            const Value self = Kept(info);
+            if (!property.isStatic || !(property.access & kScripts) || self.IsNil()) continue;
+            WalkProperty(property, info.name + "." + property.name, self);
+        }
+    }
+
+    /// Reads the property through `self`, and writes hostile values to it where it can be written.
+    void WalkProperty(const PropertyInfo& property, const std::string& member, const Value& self) {
+        const std::string key = "self['" + property.name + "']";
+        if (!hot || property.getter.callsNoScripts)
+            Send(Eval<ScriptFunction>("function(self) return " + key + " end"), member, {self});
+        if (!property.setter || (hot && !property.setter.callsNoScripts)) return;
+        const auto assign = Eval<ScriptFunction>("function(self, value) " + key + " = value end");
+        for (const Value& hostile : Hostile(property.Type())) Send(assign, member + "=", {self, hostile});
     }
 
     const std::filesystem::path projectRoot = std::filesystem::current_path();
@@ -391,6 +461,22 @@ TEST_F(HostileWalk, DISABLED_EveryMemberTakesHostileValuesThatFitIt) {
         }
     }
     for (const std::string& error : ErrorsSince(0)) Trace("logged: " + error.substr(0, 300));
+    TakeError("");
+}
+
+// Members reached through an instance, as scripts mostly reach them, rather than through their class's table: each
+// method through the instance of every class that has it, a class's own statics through its instance, and each static
+// property through an instance.
+TEST_F(HostileWalk, DISABLED_MembersReachedThroughAnInstanceTakeHostileValues) {
+    const char* only = std::getenv("WALK_ONLY");
+    for (const ClassInfo& info : Registry::Get().Classes()) {
+        if (!(info.access & kScripts) || (only && info.name.find(only) == std::string::npos)) continue;
+        for (const ClassInfo* owner = &info; owner; owner = owner->base) {
+            if (owner->access & kScripts) WalkThroughAnInstance(info, *owner);
+        }
+        Trace("frames after " + info.name);
+        RunFrames(3);
+    }
     TakeError("");
 }
 

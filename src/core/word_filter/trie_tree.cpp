@@ -6,12 +6,12 @@ namespace Framework {
 
 void TrieTree::AddKeyword(std::u16string_view keyword) {
     if (keyword.empty()) return;
-    size_t node = 0;
+    Node node = 0;
     for (const char16_t character : keyword) {
-        node = nodes_[node].children.try_emplace(character, nodes_.size()).first->second;
-        if (node == nodes_.size()) nodes_.emplace_back();
+        node = children_.try_emplace(ChildKey(node, character), isLeaf_.size()).first->second;
+        if (node == isLeaf_.size()) isLeaf_.push_back(false);
     }
-    nodes_[node].isLeaf = true;
+    isLeaf_[node] = true;
 }
 
 const TrieMatchResult& TrieTree::Match(std::u16string_view text) {
@@ -24,18 +24,18 @@ const TrieMatchResult& TrieTree::Match(std::u16string_view text) {
     return result_;
 }
 
-const TrieTree::TrieNode* TrieTree::GetChild(const TrieNode& node, char16_t character) const {
-    const auto child = node.children.find(CharConverter::Convert(character));
-    return child == node.children.end() ? nullptr : &nodes_[child->second];
+std::optional<TrieTree::Node> TrieTree::GetChild(Node node, char16_t character) const {
+    const auto child = children_.find(ChildKey(node, CharConverter::Convert(character)));
+    return child == children_.end() ? std::nullopt : std::optional(child->second);
 }
 
 /// The length of the longest keyword on the path from `start`, or 0.
 size_t TrieTree::MatchRoot(std::u16string_view text, size_t start) const {
-    const TrieNode* root = GetChild(nodes_.front(), text[start]);
+    const std::optional root = GetChild(0, text[start]);
     if (!root) return 0;
     size_t length = 0;
-    for (std::optional step = Step{start, root}; step; step = FindNextValidStep(text, *step)) {
-        if (step->node->isLeaf) length = step->position - start + 1;
+    for (std::optional step = Step{start, *root}; step; step = FindNextValidStep(text, *step)) {
+        if (isLeaf_[step->node]) length = step->position - start + 1;
     }
     return length;
 }
@@ -44,7 +44,7 @@ size_t TrieTree::MatchRoot(std::u16string_view text, size_t start) const {
 std::optional<TrieTree::Step> TrieTree::FindNextValidStep(std::u16string_view text, Step from) const {
     const size_t last = std::min(from.position + kMaxSkipNum, text.size() - 1);
     for (size_t position = from.position + 1; position <= last; ++position) {
-        if (const TrieNode* child = GetChild(*from.node, text[position])) return Step{position, child};
+        if (const std::optional child = GetChild(from.node, text[position])) return Step{position, *child};
     }
     return std::nullopt;
 }

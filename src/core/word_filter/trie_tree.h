@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -27,22 +28,25 @@ public:
 private:
     static constexpr size_t kMaxSkipNum = 3;
 
-    struct TrieNode {
-        bool isLeaf = false;  ///< A keyword ends here.
-        std::unordered_map<char16_t, size_t> children;
-    };
+    /// A node's index; the root is 0.
+    using Node = size_t;
 
     struct Step {
         size_t position;
-        const TrieNode* node;
+        Node node;
     };
 
-    const TrieNode* GetChild(const TrieNode& node, char16_t character) const;
+    /// The child of `node` for the text's `character`, once normalised.
+    std::optional<Node> GetChild(Node node, char16_t character) const;
     size_t MatchRoot(std::u16string_view text, size_t start) const;
     std::optional<Step> FindNextValidStep(std::u16string_view text, Step from) const;
+    static uint64_t ChildKey(Node node, char16_t character) { return uint64_t{node} << 16 | character; }
 
-    // Nodes name their children by index, so even a very long keyword is freed without recursion.
-    std::vector<TrieNode> nodes_{1};
+    // One table holds the children of every node, by the node and the character, where a table in each node would
+    // take some 200 bytes for each character of a keyword. Nodes are indices, so that even a very long keyword is
+    // freed without recursion.
+    std::unordered_map<uint64_t, Node> children_;
+    std::vector<bool> isLeaf_ = {false};  ///< By node: a keyword ends there.
     TrieMatchResult result_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/crypto/base64.h"
 #include "platform/runtime/local.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 
 namespace Framework {
@@ -65,6 +66,22 @@ TEST_F(ScriptText, TheWordFilterMasksThroughFillersAndVariantForms) {
             fails("traditional=simplified", Framework.DirtyWordFilter.AddT2SChinese, line)
         end
     )lua");
+}
+
+// A word list costs some tens of bytes for each of its characters, a long keyword as much as many short ones.
+TEST_F(ScriptText, TheWordFilterHoldsItsWordsInBoundedMemory) {
+    Lua(R"lua(
+        local words = {("z"):rep(100000)}
+        for i = 1, 20000 do words[#words + 1] = tostring(i * 7919) end
+        list = table.concat(words, "\n")
+        filter = Framework.DirtyWordFilter.New()
+        collectgarbage()
+    )lua");
+    const size_t before = Testing::HeapBytes();
+    Lua("filter:AddContent(list) collectgarbage()");
+    const double perCharacter = double(Testing::HeapBytes() - before) / Eval<double>("#list");
+    EXPECT_LT(perCharacter, 64);
+    Lua(R"lua(equal({filter:Filter("a79190b")}, {true, "a*****b"}))lua");
 }
 
 // A small stream that unpacks without end fails as a damaged one does, once it has made its bound.
