@@ -121,7 +121,7 @@ std::string SocketClient::EndConnect(const Engine::TcpSocket& socket) const {
     return reason;
 }
 
-// Raises if the attempt has been torn down meanwhile, and if the connect callback does.
+// Raises if the attempt has been torn down meanwhile, and if the callback of a success does.
 void SocketClient::SettleAttempt() {
     Engine::TcpSocket& socket = RequireSocket();
     Log(" Same version,socket.Connected={}", ToText(socket.IsConnected()));
@@ -158,7 +158,9 @@ void SocketClient::InvokConnectCallBack(bool success, std::string_view reason) {
     } catch (const std::exception& error) {
         // The callers' own lines are ordinary ones, which a release build does not write.
         CLogger::LogException(error);
-        throw;
+        // A success whose callback raised is torn down and reported as failed; a failure is reported once, so that a
+        // reconnect begun in its callback goes on.
+        if (success) throw;
     }
 }
 

@@ -234,8 +234,9 @@ TEST_F(KcpConnection, AHandshakeFailsOnANameAShortIdARefusalOrSilenceAndCanBeRet
               "connect 10 false, connect 10 false, connect 10 false, connect 10 false, connect 10 false, "
               "connect 10 true");
     // Each failure is logged with its reason.
-    for (const char* reason : {"the peer's answer holds no conversation id", "refused by the peer", "timed out\r\n",
-                               "timed out; the network reported: Connection refused"})
+    for (const char* reason :
+         {"'localhost' is not a numeric address", "the peer's answer holds no conversation id", "refused by the peer",
+          "timed out\r\n", "timed out; the network reported: Connection refused"})
         EXPECT_THAT(Log(), HasSubstr(fmt::format("connect failed | socketType:10 | {}", reason)));
 }
 

@@ -188,6 +188,27 @@ TEST_F(TcpConnection, ARaisingConnectCallbackTearsDownAndReportsFalse) {
     EXPECT_TRUE(TakeError("assertion failed"));
 }
 
+// The failure is reported once, whatever its callback does: a reconnect begun inside it, before it raised, goes on.
+TEST_F(TcpConnection, ARaisingFailureCallbackIsCalledOnceAndKeepsItsReconnect) {
+    const LoopbackSocket notListening(SOCK_STREAM);
+    Lua(fmt::format(R"lua(
+        function onConnect(success)
+            if success or retried then return end
+            retried = true
+            assert(net:BeginConnect('127.0.0.1', port, 1))
+            error('raised')
+        end
+        net:BeginConnect('127.0.0.1', {}, 1)
+    )lua",
+                    notListening.Port()));
+    Await("#events > 0");
+    server.Accept();
+    Await("#events > 1");
+    RunSeconds(11);
+    EXPECT_EQ(Events(), "connect 1 false, connect 1 true");
+    EXPECT_TRUE(TakeError("raised"));
+}
+
 TEST_F(TcpConnection, ReconnectsInsideTheDisconnectCallbackSurviveAndLeakNothing) {
     Connect();
     const ProcessResources connected = ProcessResources::Now();
