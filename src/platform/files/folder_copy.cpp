@@ -75,10 +75,11 @@ std::string StagingOf(const std::string& place) {
     return Paths::Join(folder, "." + place.substr(folder.empty() ? 0 : place.find_last_of('/') + 1) + ".copy~");
 }
 
-/// Deletes what a failed copy built, which would otherwise only take room: the failure itself is what the caller hears.
-void Discard(const std::string& staging) noexcept {
+/// Deletes what a failed copy built, or its note, which would otherwise only take room or mislead: the failure itself
+/// is what the caller hears.
+void Discard(const std::string& part) noexcept {
     try {
-        Files::DeleteTree(staging);
+        Files::DeleteTree(part);
     } catch (const Error&) {
     }
 }
@@ -139,14 +140,21 @@ void FolderCopy::Copy(const std::string& fromPath, const std::string& toPath) co
     const std::string place = isMerge ? std::filesystem::canonical(to).string() : FirstMissing(to);
     const std::string staging = StagingOf(place);
     Files::DeleteTree(staging);
+    Files::Replace(BuildNote(), std::filesystem::absolute(place).string());
     try {
         Build(from, staging, isMerge ? staging : staging + to.substr(place.size()), entries);
         isMerge ? Files::Replace(journal_, place) : Files::Rename(staging, place);
     } catch (const Error&) {
         Discard(staging);
+        Discard(BuildNote());
         throw;
     }
+    Files::Delete(BuildNote());
     isMerge ? Merge(place) : Files::SyncFolder(Paths::FolderOf(place));
+}
+
+std::string FolderCopy::BuildNote() const {
+    return journal_ + ".build";
 }
 
 void FolderCopy::Merge(const std::string& place) const {
@@ -167,15 +175,21 @@ void FolderCopy::Merge(const std::string& place) const {
 }
 
 void FolderCopy::Finish() const {
-    const std::optional<std::string> place = Files::ReadIfPresent(journal_);
-    if (!place) return;
-    const std::string staging = StagingOf(*place);
-    if (Files::IsFolder(staging)) {
-        std::vector<Move> moves;
-        MoveIn(staging, *place, moves);
-        Files::DeleteTree(staging);
+    if (const std::optional<std::string> place = Files::ReadIfPresent(journal_)) {
+        const std::string staging = StagingOf(*place);
+        if (Files::IsFolder(staging)) {
+            std::vector<Move> moves;
+            MoveIn(staging, *place, moves);
+            Files::DeleteTree(staging);
+        }
+        Files::Delete(journal_);
     }
-    Files::Delete(journal_);
+    // A copy that was cut off as it was built, whose part would otherwise take room for good. One that had been built
+    // whole has moved in above, and left no part.
+    if (const std::optional<std::string> place = Files::ReadIfPresent(BuildNote())) {
+        Files::DeleteTree(StagingOf(*place));
+        Files::Delete(BuildNote());
+    }
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/files/file.h"
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
@@ -132,6 +133,13 @@ TEST_F(FolderCopyTest, AKillAtAnyStepLeavesTheDestinationAsItWasOrWhole) {
             copy.Finish();
             const Tree left = TreeOf("out/to");
             EXPECT_TRUE(left == start.before || left == Merged(start.before)) << start.name << ", killed at " << n;
+            // Nor does the part that the kill cut off take room beside it; a note cut off as it was written is taken
+            // over by the next.
+            EXPECT_THAT(
+                Files::List(folder.Path()),
+                testing::Each(testing::AnyOf("from", "out", testing::EndsWith(std::string(kReplacementSuffix)))))
+                << start.name << ", killed at " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << start.name << ", killed at " << n;
             if (left == Merged(start.before)) continue;
             Copy();
             EXPECT_EQ(TreeOf("out/to"), Merged(start.before)) << start.name << ", killed at " << n;
