@@ -26,11 +26,16 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
-/// The path with every link resolved, as far as it exists.
-std::string ResolvedPath(const std::string& path) {
+/// The path with every link and every step out of a folder resolved, as far as it exists; as it is where that fails.
+std::string WeaklyCanonical(const std::string& path) {
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? Paths::Normalized(path) : Paths::Normalized(resolved.string());
+    return error ? path : resolved.string();
+}
+
+/// As `WeaklyCanonical`, in the form that compares.
+std::string ResolvedPath(const std::string& path) {
+    return Paths::Normalized(WeaklyCanonical(path));
 }
 
 bool LiesIn(const std::string& path, const std::string& folder) {
@@ -131,7 +136,9 @@ bool MoveBack(const std::vector<Move>& moves) noexcept {
 
 void FolderCopy::Copy(const std::string& fromPath, const std::string& toPath) const {
     Finish();
-    const std::string from = WithoutTrailingSlashes(fromPath), to = WithoutTrailingSlashes(toPath);
+    // The destination as it resolves, so that the copy is built beside the folder where it lands, whatever way of
+    // naming it led there.
+    const std::string from = WithoutTrailingSlashes(fromPath), to = WeaklyCanonical(WithoutTrailingSlashes(toPath));
     std::vector<std::string> copying;
     std::vector<Entry> entries;
     Plan(from, to, "", copying, entries);

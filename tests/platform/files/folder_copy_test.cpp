@@ -100,6 +100,27 @@ TEST_F(FolderCopyTest, AFailureAtAnyStepLeavesTheDestinationAsItWas) {
     }
 }
 
+// A destination named through a folder that is missing, and out of it again, is built beside where it lands too.
+TEST_F(FolderCopyTest, AFailureIntoADestinationNamedThroughAMissingFolderLeavesItAsItWas) {
+    auto& faults = Local<FileFaults>();
+    for (int n = 1;; ++n) {
+        Reset({"", {}});
+        Files::CreateFolders(folder / "out");
+        faults.FailNth(n, EIO);
+        try {
+            copy.Copy(folder / "from", folder / "out/missing/../to");
+            faults.SetRule({});
+            EXPECT_EQ(TreeOf("out/to"), source);
+            break;
+        } catch (const FileError&) {
+            faults.SetRule({});
+            const Tree left = TreeOf("out/to");
+            EXPECT_TRUE(left.empty() || left == source) << "failure " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << "failure " << n;
+        }
+    }
+}
+
 // On a volume without room for the copy, it fails as a full disk and takes back what it built.
 TEST(FolderCopyOnAFullVolume, FailsAsDiskFullAndLeavesNothing) {
     const auto found = Testing::OnSmallVolume(256 * 1024, [](const std::string& root) -> std::string {
