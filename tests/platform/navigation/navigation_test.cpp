@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json.h"
@@ -152,6 +154,28 @@ TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
         )lua");
         DestroyImmediate(&board);
     }
+}
+
+// A node's links are weighed once each, not once for each other node: a scan costs the pairs and the links, where a
+// hundred thousand links on a board of two thousand nodes made it ten to twenty times as slow, and as many on one of
+// the most nodes that a graph may have, seconds more.
+TEST_F(NavigationTest, APointGraphWeighsEachLinkOnce) {
+    const auto secondsToScan = [&](int links) {
+        SceneObject& board = Board(2000, 0);
+        const std::vector<Transform*> points = SceneObject::Find("Points")->GetTransform().Children();
+        for (int i = 0; i < links; ++i) {
+            auto& link = points[i % 100]->GetSceneObject().AddComponent<NavLink>();
+            link.end = points[100 + i % 2];
+            link.cut = true;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        board.GetComponent<NavSystem>()->Scan();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        DestroyImmediate(&board);
+        return took.count();
+    };
+    const double bare = secondsToScan(0);
+    EXPECT_LT(secondsToScan(100'000), 4 * bare);
 }
 
 TEST_F(NavigationTest, AnAgentWalksRoundTheWallArrivesOnceAndFollowsItsTarget) {
