@@ -225,9 +225,18 @@ TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
             local garbage
             for i = 1, 100000 do garbage = {i} end
         end
-        assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil)))");
+        assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil))
+        -- A finaliser may be FFI data too, whose type's own equality is never asked.
+        ffi.cdef "typedef struct { int x; } callable_t; typedef struct { int x; } finalised_by_data_t;"
+        local failures = {"data finalising one object failed", "data finalising a type failed"}
+        local callable = ffi.metatype("callable_t", {__eq = function(a, b) return a.x == b.x end,
+            __call = function(self) error(failures[self.x]) end})
+        ffi.gc(ffi.new("int[1]"), callable(1))
+        ffi.metatype("finalised_by_data_t", {__gc = callable(2)})()
+        collectgarbage() collectgarbage())");
     EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed") &&
-                TakeError("another failed"));
+                TakeError("another failed") && TakeError("data finalising one object failed") &&
+                TakeError("data finalising a type failed"));
 }
 
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
