@@ -6,12 +6,13 @@ local hasFfi, ffi = pcall(require, "ffi")
 if not hasFfi then return end
 
 -- Kept from the start, so that a script that changes or drops the globals still has its finalisers guarded.
-local next, rawget, select, type = next, rawget, select, type
+local next, rawequal, rawget, select, type = next, rawequal, rawget, select, type
 local gc, metatype, guard = ffi.gc, ffi.metatype, errors.Guard
 
 -- nil takes a finaliser away, and anything else is called as one, so that what cannot be is an error that is told.
+-- A finaliser is compared raw: FFI data asks its type's own equality even of nil.
 local function guarded(finaliser)
-    if finaliser == nil then return nil end
+    if rawequal(finaliser, nil) then return nil end
     return function(object) guard(finaliser, object) end
 end
 
@@ -27,7 +28,7 @@ end
 -- the metatable, and so does this.
 ffi.metatype = function(...)
     local ctype, metatable = ...
-    if select("#", ...) < 2 or type(metatable) ~= "table" or rawget(metatable, "__gc") == nil then
+    if select("#", ...) < 2 or type(metatable) ~= "table" or rawequal(rawget(metatable, "__gc"), nil) then
         return metatype(...)
     end
     local copy = {}

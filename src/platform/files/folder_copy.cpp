@@ -26,11 +26,16 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
-/// The path with every link resolved, as far as it exists.
-std::string ResolvedPath(const std::string& path) {
+/// The path with every link and every step out of a folder resolved, as far as it exists; as it is where that fails.
+std::string WeaklyCanonical(const std::string& path) {
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? Paths::Normalized(path) : Paths::Normalized(resolved.string());
+    return error ? path : resolved.string();
+}
+
+/// As `WeaklyCanonical`, in the form that compares.
+std::string ResolvedPath(const std::string& path) {
+    return Paths::Normalized(WeaklyCanonical(path));
 }
 
 bool LiesIn(const std::string& path, const std::string& folder) {
@@ -75,10 +80,11 @@ std::string StagingOf(const std::string& place) {
     return Paths::Join(folder, "." + place.substr(folder.empty() ? 0 : place.find_last_of('/') + 1) + ".copy~");
 }
 
-/// Deletes what a failed copy built, which would otherwise only take room: the failure itself is what the caller hears.
-void Discard(const std::string& staging) noexcept {
+/// Deletes what a failed copy built, or its note, which would otherwise only take room or mislead: the failure itself
+/// is what the caller hears.
+void Discard(const std::string& part) noexcept {
     try {
-        Files::DeleteTree(staging);
+        Files::DeleteTree(part);
     } catch (const Error&) {
     }
 }
@@ -130,7 +136,9 @@ bool MoveBack(const std::vector<Move>& moves) noexcept {
 
 void FolderCopy::Copy(const std::string& fromPath, const std::string& toPath) const {
     Finish();
-    const std::string from = WithoutTrailingSlashes(fromPath), to = WithoutTrailingSlashes(toPath);
+    // The destination as it resolves, so that the copy is built beside the folder where it lands, whatever way of
+    // naming it led there.
+    const std::string from = WithoutTrailingSlashes(fromPath), to = WeaklyCanonical(WithoutTrailingSlashes(toPath));
     std::vector<std::string> copying;
     std::vector<Entry> entries;
     Plan(from, to, "", copying, entries);
@@ -139,14 +147,21 @@ void FolderCopy::Copy(const std::string& fromPath, const std::string& toPath) co
     const std::string place = isMerge ? std::filesystem::canonical(to).string() : FirstMissing(to);
     const std::string staging = StagingOf(place);
     Files::DeleteTree(staging);
+    Files::Replace(BuildNote(), std::filesystem::absolute(place).string());
     try {
         Build(from, staging, isMerge ? staging : staging + to.substr(place.size()), entries);
         isMerge ? Files::Replace(journal_, place) : Files::Rename(staging, place);
     } catch (const Error&) {
         Discard(staging);
+        Discard(BuildNote());
         throw;
     }
+    Files::Delete(BuildNote());
     isMerge ? Merge(place) : Files::SyncFolder(Paths::FolderOf(place));
+}
+
+std::string FolderCopy::BuildNote() const {
+    return journal_ + ".build";
 }
 
 void FolderCopy::Merge(const std::string& place) const {
@@ -167,15 +182,21 @@ void FolderCopy::Merge(const std::string& place) const {
 }
 
 void FolderCopy::Finish() const {
-    const std::optional<std::string> place = Files::ReadIfPresent(journal_);
-    if (!place) return;
-    const std::string staging = StagingOf(*place);
-    if (Files::IsFolder(staging)) {
-        std::vector<Move> moves;
-        MoveIn(staging, *place, moves);
-        Files::DeleteTree(staging);
+    if (const std::optional<std::string> place = Files::ReadIfPresent(journal_)) {
+        const std::string staging = StagingOf(*place);
+        if (Files::IsFolder(staging)) {
+            std::vector<Move> moves;
+            MoveIn(staging, *place, moves);
+            Files::DeleteTree(staging);
+        }
+        Files::Delete(journal_);
     }
-    Files::Delete(journal_);
+    // A copy that was cut off as it was built, whose part would otherwise take room for good. One that had been built
+    // whole has moved in above, and left no part.
+    if (const std::optional<std::string> place = Files::ReadIfPresent(BuildNote())) {
+        Files::DeleteTree(StagingOf(*place));
+        Files::Delete(BuildNote());
+    }
 }
 
 }  // namespace Engine

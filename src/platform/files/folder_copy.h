@@ -9,9 +9,10 @@ namespace Engine {
 /// followed. One copy at a time.
 ///
 /// The copy is built beside the destination, so that a full disk or an unreadable file stops it before anything there
-/// changes. A destination that does not exist yet then takes its place in one rename. One that exists takes in each
-/// new file or folder by a rename; while those run, the journal names the copy, so that `Finish` moves in the rest
-/// after a kill, and a failure renames back what had moved in.
+/// changes; while it is built, a note names it, so that `Finish` deletes what a kill left of it. A destination that
+/// does not exist yet then takes its place in one rename. One that exists takes in each new file or folder by a rename;
+/// while those run, the journal names the copy, so that `Finish` moves in the rest after a kill, and a failure renames
+/// back what had moved in.
 class FolderCopy {
 public:
     /// `journal`: the file that names, while a copy moves in, the folder that it moves into.
@@ -20,13 +21,16 @@ public:
     /// Refuses, before it writes anything, a destination that lies in the source or that holds any of the source's
     /// files, and a source that leads back into itself through a link.
     void Copy(const std::string& from, const std::string& to) const;
-    /// Moves in the rest of a copy that a kill interrupted as it moved in. For the start, before the destination is
-    /// read; a failure leaves the journal for the next try.
+    /// Moves in the rest of a copy that a kill interrupted as it moved in, and deletes what one that a kill interrupted
+    /// as it was built had built. For the start, before the destination is read; a failure leaves the journal for the
+    /// next try.
     void Finish() const;
 
 private:
     /// Moves the copy built for `place` into it, under the journal, or back out of it where that fails.
     void Merge(const std::string& place) const;
+    /// The file that names, while a copy is built, the folder that it is built for.
+    std::string BuildNote() const;
 
     std::string journal_;
 };

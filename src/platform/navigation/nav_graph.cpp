@@ -33,13 +33,16 @@ std::vector<std::vector<PointGraph::LinkRule>> LinkRulesOf(const std::vector<Tra
     return rules;
 }
 
-/// What a point's link rules say about stepping between it and point `other`, if anything.
-std::optional<bool> Ruling(const std::vector<PointGraph::LinkRule>& rules, int other, bool backwards) {
-    std::optional<bool> linked;
-    for (const PointGraph::LinkRule& rule : rules) {
-        if (rule.end == other && !(backwards && rule.oneWay)) linked = !rule.cut;
+/// For each point, the points whose rules that go both ways end at it, with whether each rule links them, in order.
+std::vector<std::vector<std::pair<int, bool>>> RulesTowards(
+    const std::vector<std::vector<PointGraph::LinkRule>>& rules) {
+    std::vector<std::vector<std::pair<int, bool>>> towards(rules.size());
+    for (int owner = 0; owner < std::ssize(rules); ++owner) {
+        for (const PointGraph::LinkRule& rule : rules[owner]) {
+            if (!rule.oneWay) towards[rule.end].emplace_back(owner, !rule.cut);
+        }
     }
-    return linked;
+    return towards;
 }
 
 }  // namespace
@@ -106,14 +109,19 @@ NavMap PointGraph::Scan() const {
     return map;
 }
 
+// Each node's rulings are laid out once, before its pairs are weighed, so that a node of many links costs them once
+// rather than once for each other node. Its own rules go before those of the other node, and of several, the last.
 void PointGraph::Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules) const {
+    const std::vector<std::vector<std::pair<int, bool>>> towards = RulesTowards(rules);
+    std::vector<std::optional<bool>> rulings(map.nodes.size());
     map.firstLink = {0};
     int pairsInReach = 0;
     for (int from = 0; from < std::ssize(map.nodes); ++from) {
+        for (const auto& [other, linked] : towards[from]) rulings[other] = linked;
+        for (const LinkRule& rule : rules[from]) rulings[rule.end] = !rule.cut;
         for (int to = 0; to < std::ssize(map.nodes); ++to) {
             if (to == from) continue;
-            std::optional<bool> ruling = Ruling(rules[from], to, false);
-            if (!ruling) ruling = Ruling(rules[to], from, true);
+            const std::optional<bool> ruling = rulings[to];
             const Vector3 start = map.nodes[from].position, end = map.nodes[to].position;
             if (ruling ? !*ruling : !(Distance(start, end) <= maxDistance)) continue;
             if (++pairsInReach > kMaxPairsInReach) {
@@ -121,6 +129,8 @@ void PointGraph::Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rul
             }
             if (ruling || IsClear(start, end)) map.links.push_back(to);
         }
+        for (const auto& [other, linked] : towards[from]) rulings[other].reset();
+        for (const LinkRule& rule : rules[from]) rulings[rule.end].reset();
         map.firstLink.push_back(static_cast<int>(map.links.size()));
     }
 }

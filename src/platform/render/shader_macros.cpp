@@ -106,6 +106,8 @@ std::vector<std::size_t> ParametersOf(std::span<const std::string_view> body,
 struct Pending {
     std::string_view text;
     std::shared_ptr<const std::set<std::string_view>> makers;
+    /// Whether it starts a `##` of the body of the macro that it was just made by: only there is `##` an operator.
+    bool pastes = false;
 };
 
 /// A call's tokens as they came, its parentheses among them, and its arguments.
@@ -266,7 +268,7 @@ private:
         for (std::size_t at = 0; at < macro.body.size(); ++at) {
             const std::size_t parameter = macro.parameterOf[at];
             if (parameter == kNoParameter) {
-                made.push_back({macro.body[at], makers});
+                made.push_back({macro.body[at], makers, IsPasteAt(macro.body, at)});
             } else if (parameter < arguments.size()) {
                 made.insert(made.end(), arguments[parameter].begin(), arguments[parameter].end());
             }
@@ -275,21 +277,23 @@ private:
         return made;
     }
 
-    /// Whether the tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. Every
-    /// token's text lies in the code or in a paste, so marks side by side there are side by side in the code.
-    static bool IsPasteAt(std::span<const Pending> tokens, std::size_t at) {
-        const std::string_view first = tokens[at].text, second = tokens[at + 1].text;
-        return first == "#" && second == "#" && first.data() + 1 == second.data();
+    /// Whether the body's tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. A
+    /// body lies in the code, so marks side by side there are side by side in the code.
+    static bool IsPasteAt(std::span<const std::string_view> body, std::size_t at) {
+        return at + 1 < body.size() && body[at] == "#" && body[at + 1] == "#" &&
+               body[at].data() + 1 == body[at + 1].data();
     }
 
-    /// Joins the tokens on either side of each `##` into one, which is read again as any other: a macro may name
-    /// another by pasting its name together.
+    /// Joins the tokens on either side of each `##` of the macro's body into one, which is read again as any other: a
+    /// macro may name another by pasting its name together. Marks that an argument brings are two tokens, as the
+    /// driver takes them.
     void Paste(std::vector<Pending>& tokens) {
         std::vector<Pending> pasted;
         for (std::size_t at = 0; at < tokens.size(); ++at) {
-            const bool joins = !pasted.empty() && at + 2 < tokens.size() && IsPasteAt(tokens, at);
+            const bool joins = !pasted.empty() && at + 2 < tokens.size() && tokens[at].pastes;
             if (!joins) {
                 pasted.push_back(std::move(tokens[at]));
+                pasted.back().pastes = false;
                 continue;
             }
             Pending& left = pasted.back();

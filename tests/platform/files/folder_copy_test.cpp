@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/files/file.h"
 #include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
@@ -99,6 +100,27 @@ TEST_F(FolderCopyTest, AFailureAtAnyStepLeavesTheDestinationAsItWas) {
     }
 }
 
+// A destination named through a folder that is missing, and out of it again, is built beside where it lands too.
+TEST_F(FolderCopyTest, AFailureIntoADestinationNamedThroughAMissingFolderLeavesItAsItWas) {
+    auto& faults = Local<FileFaults>();
+    for (int n = 1;; ++n) {
+        Reset({"", {}});
+        Files::CreateFolders(folder / "out");
+        faults.FailNth(n, EIO);
+        try {
+            copy.Copy(folder / "from", folder / "out/missing/../to");
+            faults.SetRule({});
+            EXPECT_EQ(TreeOf("out/to"), source);
+            break;
+        } catch (const FileError&) {
+            faults.SetRule({});
+            const Tree left = TreeOf("out/to");
+            EXPECT_TRUE(left.empty() || left == source) << "failure " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << "failure " << n;
+        }
+    }
+}
+
 // On a volume without room for the copy, it fails as a full disk and takes back what it built.
 TEST(FolderCopyOnAFullVolume, FailsAsDiskFullAndLeavesNothing) {
     const auto found = Testing::OnSmallVolume(256 * 1024, [](const std::string& root) -> std::string {
@@ -132,6 +154,13 @@ TEST_F(FolderCopyTest, AKillAtAnyStepLeavesTheDestinationAsItWasOrWhole) {
             copy.Finish();
             const Tree left = TreeOf("out/to");
             EXPECT_TRUE(left == start.before || left == Merged(start.before)) << start.name << ", killed at " << n;
+            // Nor does the part that the kill cut off take room beside it; a note cut off as it was written is taken
+            // over by the next.
+            EXPECT_THAT(
+                Files::List(folder.Path()),
+                testing::Each(testing::AnyOf("from", "out", testing::EndsWith(std::string(kReplacementSuffix)))))
+                << start.name << ", killed at " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << start.name << ", killed at " << n;
             if (left == Merged(start.before)) continue;
             Copy();
             EXPECT_EQ(TreeOf("out/to"), Merged(start.before)) << start.name << ", killed at " << n;

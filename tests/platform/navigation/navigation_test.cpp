@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json.h"
@@ -152,6 +154,52 @@ TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
         )lua");
         DestroyImmediate(&board);
     }
+}
+
+// A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one
+// parts nodes in reach.
+TEST_F(NavigationTest, LinksJoinOrPartNodesByTheirRules) {
+    SceneObject& board = Board(6, 1.5f);  // in a row, each in reach of the next
+    const std::vector<Transform*> points = SceneObject::Find("Points")->GetTransform().Children();
+    const auto link = [&](int from, int to, bool oneWay, bool cut) {
+        auto& added = points[from]->GetSceneObject().AddComponent<NavLink>();
+        added.end = points[to];
+        added.oneWay = oneWay;
+        added.cut = cut;
+    };
+    link(0, 3, false, false);
+    link(1, 5, true, false);
+    link(2, 3, false, true);
+    link(3, 4, false, true);
+    link(4, 3, false, false);
+    link(4, 5, true, true);
+    const NavMap map = board.GetComponent<NavSystem>()->graphs.at(0)->Scan();
+    std::vector<std::vector<int>> links;
+    for (int node = 0; node < 6; ++node) links.emplace_back(map.LinksOf(node).begin(), map.LinksOf(node).end());
+    EXPECT_EQ(links, (std::vector<std::vector<int>>{{1, 3}, {0, 2, 5}, {1}, {0}, {3}, {4}}));
+    DestroyImmediate(&board);
+}
+
+// A node's links are weighed once each, not once for each other node: a scan costs the pairs and the links, where a
+// hundred thousand links on a board of two thousand nodes made it ten to twenty times as slow, and as many on one of
+// the most nodes that a graph may have, seconds more.
+TEST_F(NavigationTest, APointGraphWeighsEachLinkOnce) {
+    const auto secondsToScan = [&](int links) {
+        SceneObject& board = Board(2000, 0);
+        const std::vector<Transform*> points = SceneObject::Find("Points")->GetTransform().Children();
+        for (int i = 0; i < links; ++i) {
+            auto& link = points[i % 100]->GetSceneObject().AddComponent<NavLink>();
+            link.end = points[100 + i % 2];
+            link.cut = true;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        board.GetComponent<NavSystem>()->Scan();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        DestroyImmediate(&board);
+        return took.count();
+    };
+    const double bare = secondsToScan(0);
+    EXPECT_LT(secondsToScan(100'000), 4 * bare);
 }
 
 TEST_F(NavigationTest, AnAgentWalksRoundTheWallArrivesOnceAndFollowsItsTarget) {

@@ -430,6 +430,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
+        // Marks side by side in a call's argument are no operator of the macro's: the driver expands the names apart.
+        {"argument.shader", chain("\n", "#define ID(x) x\nfloat f() { return ID(M40##M40); }")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"pasted.shader", pasted},
         {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},

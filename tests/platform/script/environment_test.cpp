@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
+#include <google/protobuf/descriptor.pb.h>
 
 #include "platform/scene/scene_object.h"
 #include "platform/script/script_environment.h"
@@ -222,9 +225,18 @@ TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
             local garbage
             for i = 1, 100000 do garbage = {i} end
         end
-        assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil)))");
+        assert(metatable.__gc ~= nil and ffi.gc(ffi.new("int[1]"), nil))
+        -- A finaliser may be FFI data too, whose type's own equality is never asked.
+        ffi.cdef "typedef struct { int x; } callable_t; typedef struct { int x; } finalised_by_data_t;"
+        local failures = {"data finalising one object failed", "data finalising a type failed"}
+        local callable = ffi.metatype("callable_t", {__eq = function(a, b) return a.x == b.x end,
+            __call = function(self) error(failures[self.x]) end})
+        ffi.gc(ffi.new("int[1]"), callable(1))
+        ffi.metatype("finalised_by_data_t", {__gc = callable(2)})()
+        collectgarbage() collectgarbage())");
     EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed") &&
-                TakeError("another failed"));
+                TakeError("another failed") && TakeError("data finalising one object failed") &&
+                TakeError("data finalising a type failed"));
 }
 
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
@@ -413,6 +425,28 @@ TEST_F(Protobuf, ASetThatIsRefusedLoadsNoneOfItsFiles) {
     folder.Write("other/fine.proto", R"(syntax = "proto3"; package extra; message Fine { int32 n = 1; })");
     scripts.State().Globals().Set("fine", compiled({"fine.proto"}));
     Run("assert(pb.load(fine) and pb.encode('extra.Fine', {n = 1}) == '\\8\\1')");
+}
+
+// A game may load its files one set at a time: each load builds its own set, not again every file loaded before it,
+// which made thousands of loads take a quarter of a minute.
+TEST_F(Protobuf, ALoadCostsItsOwnFilesOnly) {
+    const auto loads = [&](int first, int count) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int index = first; index < first + count; ++index) {
+            google::protobuf::FileDescriptorSet set;
+            google::protobuf::FileDescriptorProto& file = *set.add_file();
+            file.set_name(fmt::format("part{}.proto", index));
+            file.set_package("parts");
+            file.add_message_type()->set_name(fmt::format("Part{}", index));
+            scripts.State().Globals().Set("set", set.SerializeAsString());
+            Run("pb.load(set)");
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto early = loads(0, 500);
+    loads(500, 2000);
+    EXPECT_LT(loads(2500, 500), 4 * early);
+    Run("assert(pb.encode('parts.Part0', {}) == '' and pb.encode('parts.Part2999', {}) == '')");
 }
 
 // Each empty message costs two bytes on the wire and hundreds as a table: a packet of them is refused before it is

@@ -126,18 +126,29 @@ void RequireComplete(const pb::Message& message) {
     throw Error("{} lacks required fields: {}", message.GetTypeName(), message.InitializationErrorString());
 }
 
+/// A pool of the files, each of which follows its imports.
+std::unique_ptr<pb::DescriptorPool> PoolOf(const std::vector<pb::FileDescriptorProto>& files) {
+    auto pool = std::make_unique<pb::DescriptorPool>();
+    for (const pb::FileDescriptorProto& file : files) pool->BuildFile(file);
+    return pool;
+}
+
 }  // namespace
 
 void Schema::Load(std::string_view descriptorSet) {
     pb::FileDescriptorSet set;
     Parse(descriptorSet, set);
 
-    // The pool cannot forget a file, so the set is first built in a pool of its own, after the files built so far:
-    // only a set that builds whole there reaches the pool, where it builds the same way.
-    pb::DescriptorPool trial;
-    for (const pb::FileDescriptorProto& file : files_) trial.BuildFile(file);
-    const std::vector<const pb::FileDescriptorProto*> added = BuildSet(trial, set);
-    files_.reserve(files_.size() + added.size());
+    // The pool cannot forget a file, so the set is first built in the trial pool, which holds the files built so far:
+    // only a set that builds whole there reaches the pool, where it builds the same way. A set refused part-way leaves
+    // the trial pool built anew, so that the loads that succeed cost only their own files.
+    std::vector<const pb::FileDescriptorProto*> added;
+    try {
+        added = BuildSet(*trial_, set);
+    } catch (...) {
+        trial_ = PoolOf(files_);
+        throw;
+    }
     for (const pb::FileDescriptorProto* file : added) {
         if (!pool_.BuildFile(*file)) throw Error("{}: the file is refused", file->name());
         files_.push_back(*file);

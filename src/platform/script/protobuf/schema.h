@@ -26,6 +26,8 @@ public:
 private:
     /// The files in the pool, each after its imports.
     std::vector<pb::FileDescriptorProto> files_;
+    /// Where a set is built first: the files of the pool, and those of a set that it has built whole.
+    std::unique_ptr<pb::DescriptorPool> trial_ = std::make_unique<pb::DescriptorPool>();
     pb::DescriptorPool pool_;
     pb::DynamicMessageFactory factory_{&pool_};
 };
