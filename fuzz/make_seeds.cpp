@@ -455,6 +455,9 @@ void SeedTexts() {
     Seed("utf8_text", "malformed.txt", "\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82 \xFF\x80 ok");
     Seed("code_page_936", "mixed.txt", mixed);
     Seed("code_page_936", "names.txt", "\u5f20\u4e09 Li4 \u20ac\u00e9\u3041\U0001F600 \xE4\xB8");
+    Seed("word_filter", "chat.txt",
+         "bad\nword\n\xE5\x9D\x8F\xE8\x9B\x8B\nbadly\n"s + '\0' +
+             "a b-a-d w o r d \xE5\x9D\x8F\xF0\x9F\x98\x80\xE8\x9B\x8B");
     Seed("settings_text", "constants.txt", "gameConfigUrlType=4;name=caf\u00e9;;empty=;=novalue;a=b=c;");
     Seed("settings_text", "load_mode.txt", "resLoadMode=1;isLuaBundle=0");
     Seed("input_replay", "walk.input",
