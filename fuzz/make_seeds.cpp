@@ -453,6 +453,9 @@ void SeedTexts() {
     const std::string mixed = "\xEF\xBB\xBF A\u00e9\u4e2d\u6587 \U0001F600 \u3000x\u00DF\n";
     Seed("utf8_text", "mixed.txt", mixed);
     Seed("utf8_text", "malformed.txt", "\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82 \xFF\x80 ok");
+    Seed("console_markup", "coloured.txt", "<color=#ff8000>hot</color> a<color=red>b<color=#00f>c</color>d 1 < 2");
+    Seed("console_markup", "controls.txt",
+         "\x1b]0;title\x07\x1b[2J\rover\t\n\xC2\x9B\x7F \x9B \xC2\xA0<color=green>\x1b[5m");
     Seed("code_page_936", "mixed.txt", mixed);
     Seed("code_page_936", "names.txt", "\u5f20\u4e09 Li4 \u20ac\u00e9\u3041\U0001F600 \xE4\xB8");
     Seed("word_filter", "chat.txt",

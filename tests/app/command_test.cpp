@@ -146,12 +146,12 @@ TEST(Command, ReplaysInputAndSavesTheLastFrame) {
 
 TEST(Command, ATerminalShowsTheLogsColoursAndAPipeGetsTheBareText) {
     Game game;
-    game.SetMain(R"(print("Hello") Framework.CLogger.ForceLog("hot", "#ff8000"))");
+    game.SetMain(R"(print("Hello") Framework.CLogger.ForceLog("hot", "#ff8000") print("\27]0;title\7\27[2Jcleared"))");
     const ProcessResult piped = game.RunCommand({"--strict"});
     ASSERT_EQ(piped.status, 0) << piped.output;
     EXPECT_THAT(piped.output, HasSubstr("\nHello\nhot\n"));
     EXPECT_THAT(piped.output, Not(HasSubstr("<color=")));
-    EXPECT_THAT(piped.output, Not(HasSubstr("\x1b[")));
+    EXPECT_THAT(piped.output, Not(HasSubstr("\x1b[38;")));
 
     // `script` runs the command on a terminal of its own, whose lines end in CR LF.
     std::string line;
@@ -160,6 +160,8 @@ TEST(Command, ATerminalShowsTheLogsColoursAndAPipeGetsTheBareText) {
     ASSERT_EQ(shown.status, 0) << shown.output;
     EXPECT_THAT(shown.output, HasSubstr("\nHello\r\n\x1b[38;2;255;128;0mhot\x1b[39m\r\n"));
     EXPECT_THAT(shown.output, Not(HasSubstr("<color=")));
+    // What a script prints is shown, and the terminal acts on none of it.
+    EXPECT_THAT(shown.output, HasSubstr("\n\\x1b]0;title\\x07\\x1b[2Jcleared\r\n"));
 }
 
 TEST(Command, FramesArePacedAtTheTargetRate) {

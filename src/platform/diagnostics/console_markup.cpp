@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/utf8.h"
+
 namespace Engine::ConsoleMarkup {
 
 namespace {
@@ -18,7 +20,29 @@ std::optional<std::pair<Color, size_t>> OpeningTag(std::string_view text) {
     return std::pair{*color, end + 1};
 }
 
+bool IsC1Control(std::string_view text, size_t at) {
+    return text[at] == '\xc2' && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+}
+
 }  // namespace
+
+std::string ShownToTerminal(std::string_view text) {
+    const std::string valid = Utf8::Repair(text);
+    std::string shown;
+    shown.reserve(valid.size());
+    for (size_t at = 0; at < valid.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(valid[at]);
+        if (IsC1Control(valid, at)) {
+            shown += fmt::format("\\u{:04x}", static_cast<unsigned char>(valid[++at]));
+        } else if ((byte < ' ' && byte != '\n' && byte != '\t') || byte == 0x7f) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += valid[at];
+        }
+    }
+    return shown;
+}
 
 std::vector<Run> Parse(std::string_view line) {
     std::vector<Run> runs;
@@ -54,12 +78,13 @@ std::string Bare(std::string_view line) {
 std::string ForTerminal(std::string_view line) {
     std::string shown;
     for (const Run& run : Parse(line)) {
+        const std::string text = ShownToTerminal(run.text);
         if (!run.color || *run.color == Color::white.WithAlpha(run.color->a)) {
-            shown += run.text;
+            shown += text;
             continue;
         }
         const Color32 c = ToColor32(*run.color);
-        shown += fmt::format("\x1b[38;2;{};{};{}m{}\x1b[39m", c.r, c.g, c.b, run.text);
+        shown += fmt::format("\x1b[38;2;{};{};{}m{}\x1b[39m", c.r, c.g, c.b, text);
     }
     return shown;
 }

@@ -25,7 +25,13 @@ std::vector<Run> Parse(std::string_view line);
 std::string Bare(std::string_view line);
 
 /// The text with its colours as a terminal's escape codes for 24-bit colour. White, which the logger gives the
-/// scripts' own prints, is the terminal's own text colour, as a light terminal would not show white text.
+/// scripts' own prints, is the terminal's own text colour, as a light terminal would not show white text. The text
+/// itself is as ShownToTerminal shows it.
 std::string ForTerminal(std::string_view line);
+
+/// The text as a terminal shows it and acts on none of it: a control code, which a script's text could carry to clear
+/// the terminal, set its title or write over a line, is shown as "\x1b" or "\u009b", and invalid UTF-8 as U+FFFD.
+/// Line breaks and tabs stay.
+std::string ShownToTerminal(std::string_view text);
 
 }  // namespace Engine::ConsoleMarkup

@@ -20,10 +20,11 @@ thread_local bool delivering = false;
 void Print(LogKind kind, std::string_view message, std::string_view stack) {
     constexpr const char* kLabels[] = {"error: ", "assert: ", "warning: ", "", "exception: "};
     std::FILE* stream = kind == LogKind::Log ? stdout : stderr;
-    const std::string shown =
-        isatty(fileno(stream)) ? ConsoleMarkup::ForTerminal(message) : ConsoleMarkup::Bare(message);
+    const bool isTerminal = isatty(fileno(stream));
+    const std::string shown = isTerminal ? ConsoleMarkup::ForTerminal(message) : ConsoleMarkup::Bare(message);
+    const std::string shownStack = isTerminal ? ConsoleMarkup::ShownToTerminal(stack) : std::string(stack);
     const std::string line =
-        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], shown, stack, stack.empty() ? "" : "\n");
+        fmt::format("{}{}\n{}{}", kLabels[static_cast<int>(kind)], shown, shownStack, stack.empty() ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }

@@ -105,7 +105,8 @@ void Write(const std::string& path, std::string_view bytes) {
 
 void Append(const std::string& path, std::string_view bytes) {
     CreateFoldersAbove(path);
-    const bool existed = IsFile(path);
+    // Whatever the path named before, a device or a link among them, is kept: only a file of the append's own goes.
+    const bool existed = Examine(path, lstat).has_value();
     File file = File::OpenToAppend(path);
     const std::int64_t size = file.Size();
     try {

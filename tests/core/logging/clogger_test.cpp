@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include <sys/resource.h>
@@ -285,6 +286,41 @@ TEST_F(Logger, ALineThatFailsPartWayLeavesNoneOfItsBytes) {
 
     recorder->Log("after");
     EXPECT_THAT(recorder->GetContent(), MatchesRegex("\\[INFO：[^]]+\\]whole\r\n\\[INFO：[^]]+\\]after\r\n"));
+}
+
+// Workers and the main thread log at once, and one reads the file meanwhile: every line arrives whole, none twice.
+TEST_F(DebugLogger, LinesFromManyThreadsAtOnceStayWhole) {
+    constexpr int kThreads = 6, kLines = 500, kLinesToAWarning = 50;
+    {
+        std::vector<std::jthread> workers;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            workers.emplace_back([thread] {
+                for (int line = 0; line < kLines; ++line) {
+                    CLogger::ForceLog(fmt::format("t{} l{} {}", thread, line, std::string(line % 97, 'x')));
+                    if (line % kLinesToAWarning == 0) CLogger::LogWarn("a warning");
+                }
+            });
+        }
+        for (int read = 0; read < 20; ++read) {
+            const std::string content = CLogger::GeneralRecorder()->GetContent();
+            EXPECT_TRUE(content.empty() || content.ends_with("\r\n"));
+        }
+    }
+    std::set<std::string> lines;
+    int warnings = 0;
+    for (const std::string& line : Strings::Split(GeneralFile(), '\n')) {
+        const size_t end = line.find(']');
+        if (line.empty() || end == line.npos) continue;
+        const std::string message = line.substr(end + 1);
+        if (message == "a warning\r") {
+            ++warnings;
+        } else if (message.starts_with("t")) {
+            EXPECT_THAT(message, MatchesRegex("t[0-9]+ l[0-9]+ x*\r"));
+            EXPECT_TRUE(lines.insert(message).second) << message;
+        }
+    }
+    EXPECT_EQ(lines.size(), size_t{kThreads * kLines});
+    EXPECT_EQ(warnings, kThreads * kLines / kLinesToAWarning);
 }
 
 }  // namespace

@@ -28,6 +28,28 @@ TEST(ConsoleMarkup, TagsBecomeColoursOrVanish) {
     }
 }
 
+// A terminal acts on control codes: a script's text could clear it, set its title or write over the line before.
+TEST(ConsoleMarkup, ATerminalIsShownControlCodesAndActsOnNone) {
+    const struct {
+        std::string_view text, shown;
+    } cases[] = {
+        {"tab\tand\nbreak", "tab\tand\nbreak"},
+        {"\x1b[2Jcleared", "\\x1b[2Jcleared"},
+        {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+        {"over\rwritten\x7f", "over\\x0dwritten\\x7f"},
+        {std::string_view("nul\0", 4), "nul\\x00"},
+        {"c1 \xc2\x9b"
+         "2J, \xc2\xa0 stays",
+         "c1 \\u009b2J, \xc2\xa0 stays"},
+        {"lone \x9b", "lone \xef\xbf\xbd"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(ConsoleMarkup::ForTerminal(text), shown) << text;
+        EXPECT_EQ(ConsoleMarkup::Bare(text), text) << "a pipe or a file gets the bytes as they are";
+    }
+    EXPECT_EQ(ConsoleMarkup::ForTerminal("<color=red>\x1b[5m</color>"), "\x1b[38;2;255;0;0m\\x1b[5m\x1b[39m");
+}
+
 TEST(ConsoleMarkup, RunsKeepTheirColours) {
     const auto runs = ConsoleMarkup::Parse("a<color=#ff0000>b</color>c");
     ASSERT_EQ(runs.size(), 3u);

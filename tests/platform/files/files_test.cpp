@@ -1,9 +1,12 @@
 #include "platform/files/files.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/files/file_faults.h"
@@ -65,6 +68,19 @@ TEST_F(FilesTest, ReplaceLeavesTheOldOrTheNewWhicheverOperationFails) {
             EXPECT_THAT(Files::List(folder.Path()), ElementsAre("record"));
         }
     }
+}
+
+// An append that fails on what was there before it, a device that is full or a link to one, deletes none of it.
+TEST_F(FilesTest, AFailedAppendDeletesNothingThatWasThere) {
+    const std::string device = folder / "full";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "a device needs root";
+    std::filesystem::create_symlink(device, folder / "link");
+    for (const char* name : {"full", "link"}) {
+        EXPECT_THROW(Files::Append(folder / name, "bytes"), FileError) << name;
+        struct stat status {};
+        EXPECT_EQ(lstat((folder / name).c_str(), &status), 0) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
 }
 
 // A failed append takes back what it wrote, and the file that it created, so a retry does not double the bytes.
