@@ -849,7 +849,8 @@ Engine.FogMode = {
 ---@field target Engine.Transform? # live
 Engine.FollowConstraint = {}
 
---- A font asset, whose texture fills with glyphs as texts use them.
+--- A font asset, whose texture fills with glyphs as texts use them. A text whose glyphs could never all fit in it, such
+--- as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts.
 ---@class Engine.Font : Engine.Object
 ---@field default Engine.Font? # live read-only The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.
 ---@field nominalSize integer # read-only The size that the font is meant for. Texts draw it at any size.

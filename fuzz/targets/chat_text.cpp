@@ -1,10 +1,12 @@
 // A chat line as other players write it, shown by the texts that scripts show chat in: cut into pages that fit a box
-// (`SplitIntoPages`), and set on an emoji text, a link text and a fading text on a canvas, which lay out their links,
-// underlines and emoji and are drawn. The first bytes choose the box and the font size.
+// (`SplitIntoPages`), and set on an emoji text, with the sprites of emoji named "a" and "b", a link text and a fading
+// text on a canvas, which lay out their links, underlines and emoji and are drawn. The first bytes choose the box and
+// the font size.
 #include <cstdint>
 
 #include "platform/fonts/font.h"
 #include "platform/object/object.h"
+#include "platform/render/texture_2d.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas/canvas.h"
@@ -16,11 +18,31 @@
 
 namespace {
 
-template <class Shown>
-void Show(Engine::SceneObject& canvas, const std::string& text, Engine::Vector2 size, int fontSize) {
-    Engine::SceneObject& object = Engine::SceneObject::New("Chat", &canvas.GetTransform());
+Engine::SceneObject& NewElement(const char* name, Engine::SceneObject& parent) {
+    Engine::SceneObject& object = Engine::SceneObject::New(name, &parent.GetTransform());
     object.SetLayer(Engine::kUiLayer);
+    return object;
+}
+
+EmojiSpriteAsset& NewEmojiAtlas() {
+    auto& texture = Engine::Create<Engine::Texture2D>(2, 1);
+    auto& atlas = Engine::Create<EmojiSpriteAsset>();
+    for (const auto& [name, left] : {std::pair{"a", 0.0f}, {"b", 1.0f}}) {
+        auto entry = std::make_shared<EmojiSpriteInfo>();
+        entry->name = name;
+        entry->sprite = &Engine::Create<Engine::Sprite>(texture, Engine::Rect{left, 0, 1, 1});
+        atlas.listSpriteInfor.push_back(std::move(entry));
+    }
+    return atlas;
+}
+
+/// An emoji text finds the child that draws its emoji when it is enabled, so the child comes first.
+template <class Shown>
+void Show(Engine::SceneObject& canvas, const std::string& text, Engine::Vector2 size, int fontSize,
+          EmojiSpriteAsset* emoji = nullptr) {
+    Engine::SceneObject& object = NewElement("Chat", canvas);
     Engine::RectTransform::Of(object).SetSizeDelta(size);
+    if (emoji) NewElement("Emoji", object).AddComponent<UIGraphicTextSprites>().m_spriteAsset = emoji;
     auto& shown = object.AddComponent<Shown>();
     shown.SetFont(Engine::Font::Default());
     shown.SetFontSize(fontSize);
@@ -41,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::SceneObject& canvas = Engine::SceneObject::New("Canvas");
     canvas.SetLayer(Engine::kUiLayer);
     canvas.AddComponent<Engine::Canvas>();
-    Show<UIGraphicText>(canvas, text, box, fontSize);
+    EmojiSpriteAsset& emoji = NewEmojiAtlas();
+    Show<UIGraphicText>(canvas, text, box, fontSize, &emoji);
     Show<Velk::UILinkText>(canvas, text, box, fontSize);
     Show<Velk::UIRichAlphaText>(canvas, text, box, fontSize);
     Fuzzing::SweepObjects();

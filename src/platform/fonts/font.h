@@ -10,7 +10,8 @@ class FontFace;
 class GlyphAtlas;
 class Texture2D;
 
-/// A font asset, whose texture fills with glyphs as texts use them.
+/// A font asset, whose texture fills with glyphs as texts use them. A text whose glyphs could never all fit in it, such
+/// as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts.
 class Font : public Object {
 public:
     /// The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.

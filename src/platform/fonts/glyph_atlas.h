@@ -30,6 +30,7 @@ public:
     void Clear();
 
     int Side() const { return side_; }
+    int LargestSide() const { return largestSide_; }
     /// The bottom row first.
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
     /// Rises whenever texture coordinates worked out earlier stop being valid.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <unordered_set>
 
 #include "platform/fonts/font.h"
 #include "platform/fonts/glyph_atlas.h"
@@ -58,6 +59,7 @@ public:
     }
 
     GeneratedText Write() {
+        inked_ = !OutgrowsTheAtlas();
         if (!RequestGlyphs() && settings_.font->MakeRoom()) RequestGlyphs();
         text_.vertices.reserve(4 * glyphs_.size() + 4);
         text_.pens.reserve(glyphs_.size() + 1);
@@ -79,7 +81,7 @@ private:
                  std::span(layout_.Characters()).subspan(line.begin, line.end - line.begin)) {
                 stacked = styled.width != 0 ? 0 : stacked + !IsBlank(styled);
                 std::optional<Glyph> glyph = Glyph{};
-                if (styled.kind == Kind::Plain && !IsBlank(styled) && stacked <= kMostStacked && !buried) {
+                if (inked_ && styled.kind == Kind::Plain && !IsBlank(styled) && stacked <= kMostStacked && !buried) {
                     glyph = settings_.font->Atlas().Request(styled.character, pixelSize_, styled.style);
                 }
                 complete = complete && glyph;
@@ -87,6 +89,23 @@ private:
             }
         }
         return complete;
+    }
+
+    /// Whether the glyphs of the text, each in the square of its size, would fill more than the largest atlas, as
+    /// thousands of distinct characters drawn large do. Such a text could never be drawn whole, and draws none of
+    /// them: it would fill the atlas whenever it was emptied for it, and leave every other text of its font without
+    /// room for its own glyphs.
+    bool OutgrowsTheAtlas() const {
+        const double side = settings_.font->Atlas().LargestSide();
+        const auto most = static_cast<std::size_t>(side * side / ((pixelSize_ + 2.0) * (pixelSize_ + 2.0)));
+        std::unordered_set<std::uint32_t> distinct;
+        for (const StyledCharacter& styled : layout_.Characters()) {
+            if (styled.kind != Kind::Plain || IsBlank(styled)) continue;
+            distinct.insert(static_cast<std::uint32_t>(styled.character) << 2 |
+                            static_cast<std::uint32_t>(styled.style));
+            if (distinct.size() > most) return true;
+        }
+        return false;
     }
 
     /// Whether so many lines lie over this one that it would only add ink to one place: each of the lines just before
@@ -169,6 +188,7 @@ private:
     Vector2 anchor_;
     int pixelSize_;
     float magnification_;  // Above 1 for text larger than the atlas holds.
+    bool inked_ = true;
     std::vector<Glyph> glyphs_;
     Span lineInk_;
     Span blockInk_;

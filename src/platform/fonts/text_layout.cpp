@@ -21,9 +21,13 @@ bool IsBreakingSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u200B';
 }
 
+/// Controls, and the characters that are never drawn but only steer others: marks of direction, joiners, the soft
+/// hyphen (lines are never hyphenated), variation selectors and the tags that follow some emoji.
 bool TakesNoRoom(char32_t c) {
-    return (c < U' ' && c != U'\t') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    return (c < U' ' && c != U'\t') || (c >= 0x7F && c < 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C ||
+           (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
 /// Chinese and the other scripts that are written without spaces, with their punctuation; emoji; boxes.

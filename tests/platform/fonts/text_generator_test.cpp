@@ -86,6 +86,22 @@ TEST_F(TextGeneratorTest, OnlyLinesUnderManyOthersLoseTheirInk) {
     EXPECT_LT(drawn(0, "m"), 40);
 }
 
+// Marks of direction, joiners, the soft hyphen, variation selectors and emoji tags are never seen, so a name or a
+// chat line full of them neither takes room nor shows the box of a missing glyph.
+TEST_F(TextGeneratorTest, CharactersThatAreNeverSeenTakeNoRoomAndNoInk) {
+    for (const char* unseen :
+         {"\u00AD", "\u034F", "\u061C", "\u180E", "\u200D", "\u202A", "\u202E", "\u2060", "\u2066", "\u2069", "\uFEFF",
+          "\U000E0001", "\U000E0067", "\U000E007F", "\U000E0100", "\U000E01EF"}) {
+        const GeneratedText text = Generate(std::string("m") + unseen + "m");
+        EXPECT_EQ(Width(std::string("m") + unseen + "m"), Width("mm")) << unseen;
+        ASSERT_EQ(text.vertices.size(), 4 * 3 + 4u) << unseen;
+        EXPECT_EQ(QuadOf(text, 1).Size(), Vector2{}) << unseen;
+    }
+    for (const char* seen : {"\u202F", "\u2070", "\U000E0080"}) {
+        EXPECT_GT(Width(std::string("m") + seen + "m"), Width("mm")) << seen;
+    }
+}
+
 TEST_F(TextGeneratorTest, WrapsAtSpacesAndBetweenChineseCharacters) {
     settings.extents.x = Width("mmm mm");
     const std::pair<const char*, std::vector<int>> cases[] = {

@@ -3,6 +3,7 @@
 #include "platform/binding/registry.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/object_reader.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/graphics/graphic.h"
 #include "support/memory_mappings.h"
@@ -186,6 +187,28 @@ TEST_F(TextTest, HostileChatIsSurvived) {
             assert(#Velk.TextUtil.SplitContentToFitTextComponent(chat, hostile) > 0)
         end
     )lua");
+}
+
+// A name of thousands of distinct characters, drawn large on one line, would fill the whole glyph texture of its font,
+// and every other text of the font, refreshed when the texture was emptied for it, found no room and stayed blank for
+// good, after the name was gone too.
+TEST_F(TextTest, AnOversizedNameLeavesOtherTextsTheirGlyphs) {
+    std::string name;
+    for (char32_t character = U'一'; character < U'一' + 5000; ++character) Utf8::Append(name, character);
+    SetGlobal("name", name);
+    Lua(R"lua(
+        chat.enabled = false
+        label = element(Engine.Text, 0, 0, 300, 100)
+        label.text, label.fontSize = "Hello", 40
+        tap(5, 5)
+        hostile = element(Engine.Text, 300, 200, 300, 100)
+        hostile.text, hostile.fontSize, hostile.horizontalOverflow = name, 60, Engine.HorizontalOverflow.Overflow
+        tap(5, 5)
+    )lua");
+    const int inked = Picture().Count(Color::white, {0, 0, 300, 100}, 0.5f);
+    EXPECT_GT(inked, 500);
+    Lua("hostile.enabled = false tap(5, 5)");
+    EXPECT_EQ(Picture().Count(Color::white, {0, 0, 300, 100}, 0.5f), inked);
 }
 
 // Whatever an unchanged text holds, no frame lays it out again, and it draws a box's worth of triangles at the most,
