@@ -98,6 +98,8 @@ private:
     bool OutgrowsTheAtlas() const {
         const double side = settings_.font->Atlas().LargestSide();
         const auto most = static_cast<std::size_t>(side * side / ((pixelSize_ + 2.0) * (pixelSize_ + 2.0)));
+        // Most texts hold fewer characters than that, and need no count of the distinct ones.
+        if (layout_.Characters().size() <= most) return false;
         std::unordered_set<std::uint32_t> distinct;
         for (const StyledCharacter& styled : layout_.Characters()) {
             if (styled.kind != Kind::Plain || IsBlank(styled)) continue;
