@@ -59,10 +59,22 @@ int LuaHost::SetMetatableKeepingBoxes(lua_State* lua) {
     const Box* box = BoxAt(lua, 1);
     if (box && host.liveBoxes_.Contains(box) && !host.HasOwnCollector(lua, 2))
         return luaL_error(lua, "the metatable of a native object must keep its __gc");
+    if (host.GivesARecordsMetatableToAnother(lua))
+        return luaL_error(lua, "the metatable of a record goes to no other userdata");
     lua_pushvalue(lua, lua_upvalueindex(2));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
     return lua_gettop(lua);
+}
+
+// A record is told by its metatable and its size alone: one of its class's metatable would make another userdata of
+// that size, such as a file's, or a record that its finaliser destroyed, read and written as a record.
+bool LuaHost::GivesARecordsMetatableToAnother(lua_State* lua) const {
+    if (lua_type(lua, 1) != LUA_TUSERDATA || !recordOfMetatable_.contains(lua_topointer(lua, 2))) return false;
+    if (!lua_getmetatable(lua, 1)) return true;
+    const bool own = lua_rawequal(lua, -1, 2);
+    lua_pop(lua, 1);
+    return !own;
 }
 
 // Read raw, as the collector reads it.

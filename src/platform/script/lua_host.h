@@ -234,6 +234,9 @@ private:
     /// debug.setmetatable, which refuses to give a live box a metatable without its __gc: freed without it, the box
     /// would stay among the live ones, and whatever userdata came to lie where it lay would be read as a box.
     static int SetMetatableKeepingBoxes(lua_State* lua);
+    /// Whether debug.setmetatable is asked to give a record's metatable, at index 2, to a userdata at index 1 that is
+    /// not already that record.
+    bool GivesARecordsMetatableToAnother(lua_State* lua) const;
     /// Whether the value at `metatable` is a table whose __gc is this host's CollectBox. Drops what lies above it.
     bool HasOwnCollector(lua_State* lua, int metatable) const;
     void GuardBoxMetatables();

@@ -425,6 +425,24 @@ TEST_F(BindingTest, ARecordBroughtBackAfterItsFinaliserIsNoRecord) {
     )lua");
 }
 
+// A record's metatable goes to no userdata but that record: the bytes of another library's userdata of the record's
+// size, or of a record that its finaliser destroyed, would be read and written as the record's.
+TEST_F(BindingTest, ARecordsMetatableGoesToNoOtherUserdata) {
+    Lua(R"lua(
+        local colors, labels = debug.getmetatable(Engine.Color(1, 1, 1)), debug.getmetatable(Test.Label(""))
+        local destroyed = Test.Label(string.rep("long enough to live on the heap ", 4))
+        labels.__gc(destroyed)
+        local files = debug.getmetatable(io.stdout)
+        for _, case in ipairs({{io.stdout, colors}, {destroyed, labels}, {Engine.Quaternion.identity, colors}}) do
+            fails("the metatable of a record goes to no other userdata", debug.setmetatable, case[1], case[2])
+        end
+        equal({debug.getmetatable(io.stdout) == files, getmetatable(destroyed)}, {true, nil})
+        local color, plain = Engine.Color(1, 0, 0), {}
+        equal({debug.setmetatable(color, colors), debug.setmetatable(plain, colors)}, {true, true})
+        equal({color.r, io.stdout:write("") ~= nil}, {1, true})
+    )lua");
+}
+
 TEST_F(BindingTest, MistakesNameTheClassTheMemberAndWhatWasExpected) {
     Lua(R"lua(
         fails("Engine.SceneObject.SetActive: argument 1: expected boolean, got nil", go.SetActive, go)
