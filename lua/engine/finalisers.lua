@@ -6,13 +6,22 @@ local hasFfi, ffi = pcall(require, "ffi")
 if not hasFfi then return end
 
 -- Kept from the start, so that a script that changes or drops the globals still has its finalisers guarded.
-local next, rawequal, rawget, select, type = next, rawequal, rawget, select, type
-local gc, metatype, guard = ffi.gc, ffi.metatype, errors.Guard
+local next, pcall, rawequal, rawget, select, type = next, pcall, rawequal, rawget, select, type
+local cast, gc, metatype, guard = ffi.cast, ffi.gc, ffi.metatype, errors.Guard
 
--- nil takes a finaliser away, and anything else is called as one, so that what cannot be is an error that is told.
--- A finaliser is compared raw: FFI data asks its type's own equality even of nil.
+-- A null pointer equals nil, and calling one would end the process. Its address is compared as a plain pointer, since
+-- other FFI data asks its type's own equality even of nil; data that is no pointer is never null.
+local function isNone(finaliser)
+    if rawequal(finaliser, nil) then return true end
+    if type(finaliser) ~= "cdata" then return false end
+    local isPointer, address = pcall(cast, "const void *", finaliser)
+    return isPointer and address == nil
+end
+
+-- nil or a null pointer takes a finaliser away, and anything else is called as one, so that what cannot be is an
+-- error that is told.
 local function guarded(finaliser)
-    if rawequal(finaliser, nil) then return nil end
+    if isNone(finaliser) then return nil end
     return function(object) guard(finaliser, object) end
 end
 

@@ -8,13 +8,19 @@ using namespace Engine;
 
 namespace {
 
-void RequireUsable(const IrregularList::Lines& lines) {
-    int64_t length = 0;
-    for (const auto& line : lines) {
+/// Where each line starts, and after them where the last ends; raises for lines longer than a float places exactly.
+std::vector<float> StartsOf(const IrregularList::Lines& lines) {
+    std::vector<float> starts = {0};
+    for (int64_t end = 0; const auto& line : lines) {
         if (!line) throw Error("a line record is missing");
-        length += std::max(0, line->lineWidth);
+        RequireExactLength(static_cast<double>(end += std::max(0, line->lineWidth)));
+        starts.push_back(static_cast<float>(end));
     }
-    RequireExactLength(static_cast<double>(length));
+    return starts;
+}
+
+void RequireUsable(const IrregularList::Lines& lines) {
+    StartsOf(lines);
 }
 
 }  // namespace
@@ -33,10 +39,9 @@ void IrregularList::UpdateIrregularInfo(Lines lines, bool forceUpdate, bool remo
     UpdateCells(forceUpdate, removeOldCell);
 }
 
+// Measured again here, as a script may lengthen a line that the list holds.
 void IrregularList::CalculateAllCellsPosition() {
-    starts_ = {0};
-    for (int64_t end = 0; const auto& line : lines_)
-        starts_.push_back(static_cast<float>(end += std::max(0, line->lineWidth)));
+    starts_ = StartsOf(lines_);
     SetContentLength(starts_.back());
 }
 

@@ -211,7 +211,7 @@ TEST_F(Environment, AStoppedRoutineLetsGoOfWhatItHolds) {
 // LuaJIT raises a finaliser's error wherever the collector runs it: compiled code that allocates, leaving its trace
 // for a collection that finalises, ended the process.
 TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
-    Run(R"(
+    Run(R"lua(
         local ffi = require "ffi"
         ffi.cdef "typedef struct { int x; } finalised_t; typedef struct { int x; } also_finalised_t;"
         local metatable = {__gc = function() error("a type's finaliser failed") end}
@@ -233,7 +233,12 @@ TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
             __call = function(self) error(failures[self.x]) end})
         ffi.gc(ffi.new("int[1]"), callable(1))
         ffi.metatype("finalised_by_data_t", {__gc = callable(2)})()
-        collectgarbage() collectgarbage())");
+        -- A null pointer is no finaliser, as it equals nil, and is never called.
+        ffi.cdef "typedef struct { int x; } finalised_by_null_t;"
+        local null = ffi.cast("void (*)(void *)", nil)
+        ffi.gc(ffi.new("int[1]"), null)
+        ffi.metatype("finalised_by_null_t", {__gc = null})()
+        collectgarbage() collectgarbage())lua");
     EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed") &&
                 TakeError("another failed") && TakeError("data finalising one object failed") &&
                 TakeError("data finalising a type failed"));

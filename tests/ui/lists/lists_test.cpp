@@ -157,6 +157,9 @@ TEST_F(ListsTest, AListLongerThanAFloatPlacesExactlyIsRefusedAndOneJustShorterPl
         lines:Init(1, {Velk.IrregularInfo(0, 100, 0)}, function() end)
         fails("can place exactly", lines.UpdateIrregularInfo, lines, {Velk.IrregularInfo(0, 2e7, 0)}, true, false)
         equal(#lines.InfoList, 1)
+        -- A script keeps its records, and may lengthen one after the list took it.
+        lines.InfoList[1].lineWidth = 2e7
+        fails("can place exactly", lines.UpdateCells, lines, true, false)
     )lua");
 }
 
