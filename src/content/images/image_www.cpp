@@ -43,7 +43,8 @@ void ImageWWW::OnResourceLoaded(WWWImageResource& res) {
     // An earlier listener of the same load may have changed this image's URL.
     Engine::Image* image = GetImage();
     if (!image || res.url != url_ || shown_) return;
-    if (!res.IsSuccess()) {
+    // An earlier listener may also have destroyed the entry, and its texture with it: it is then loaded anew.
+    if (!res.IsSuccess() || res.IsDestroy()) {
         CallLater(kRetrySeconds, [this] { Request(); });
         return;
     }

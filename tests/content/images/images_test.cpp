@@ -215,4 +215,23 @@ TEST_F(WwwImageTest, AListenerThatAsksAgainForAFailedUrlGetsANewLoad) {
     EXPECT_TRUE(TakeError("Load www image"));
 }
 
+// An earlier listener of the same load may sweep the entries that nobody keeps, this one among them, before the image
+// has kept it.
+TEST_F(WwwImageTest, AnImageWhoseLoadIsSweptBeforeItIsShownLoadsItAgain) {
+    server.Serve("/face", Png(4, 2));
+    const std::string url = server.Url("/face");
+    bool swept = false;
+    cache.GetResource(url, [&](WWWImageResource&) {
+        cache.DestroyUnusedResources();
+        swept = true;
+    });
+    auto& image = SceneObject::New().AddComponent<Image>();
+    bool shown = false;
+    ImageWWW::Get(image.GetSceneObject()).SetImage(url, [&] { shown = true; });
+    RunUntil([&] { return swept; });
+    RunSeconds(ImageWWW::kRetrySeconds + 0.1f);
+    RunUntil([&] { return shown; });
+    EXPECT_EQ(image.GetSprite()->GetRect().width, 4);
+}
+
 }  // namespace
