@@ -17,14 +17,15 @@ constexpr int kFailed = 98;
 
 }  // namespace
 
-bool KilledAtOperation(int n, const std::function<void()>& write) {
+bool KilledAtOperation(int n, const std::function<void()>& write, const Engine::FileFaults::Rule& faults) {
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
     if (child == 0) {
-        Engine::Local<Engine::FileFaults>().SetRule([left = n](std::string_view, const std::string&) mutable {
-            if (--left == 0) _exit(kKilled);
-            return 0;
-        });
+        Engine::Local<Engine::FileFaults>().SetRule(
+            [left = n, faults](std::string_view operation, const std::string& path) mutable {
+                if (--left == 0) _exit(kKilled);
+                return faults ? faults(operation, path) : 0;
+            });
         try {
             write();
         } catch (...) {

@@ -170,15 +170,26 @@ void FolderCopy::Merge(const std::string& place) const {
     try {
         MoveIn(staging, place, moves);
     } catch (const Error&) {
-        // Where the renames back fail, the journal stays for `Finish` to move in the rest.
-        if (MoveBack(moves)) {
+        // Where the renames back fail, the journal stays for `Finish` to move in the rest. Where they hold, the journal
+        // becomes the note of a copy being built before the copy is deleted, so that a kill as it is deleted leaves
+        // `Finish` the rest to delete rather than part of the copy to move in.
+        if (MoveBack(moves) && Retract()) {
             Discard(staging);
-            Files::Delete(journal_);
+            Discard(BuildNote());
         }
         throw;
     }
     Files::DeleteTree(staging);
     Files::Delete(journal_);
+}
+
+bool FolderCopy::Retract() const noexcept {
+    try {
+        Files::Rename(journal_, BuildNote());
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 void FolderCopy::Finish() const {

@@ -29,6 +29,9 @@ public:
 private:
     /// Moves the copy built for `place` into it, under the journal, or back out of it where that fails.
     void Merge(const std::string& place) const;
+    /// Turns the journal of a copy that moved back out into the note of one being built, which names the same folder.
+    /// False if that failed.
+    bool Retract() const noexcept;
     /// The file that names, while a copy is built, the folder that it is built for.
     std::string BuildNote() const;
 

@@ -169,5 +169,30 @@ TEST_F(FolderCopyTest, AKillAtAnyStepLeavesTheDestinationAsItWasOrWhole) {
     }
 }
 
+// A merge whose renames fail takes back what had moved in and deletes its copy; a kill as it does leaves, once the
+// next start has run, the destination as it was or whole, and never with part of the copy.
+TEST_F(FolderCopyTest, AMergeThatFailsAndIsKilledAsItTakesBackLeavesTheDestinationAsItWasOrWhole) {
+    const Case& start = cases[1];
+    const std::string into = folder / "out/to/";
+    const auto failSecondMoveIn = [into, moves = 0](std::string_view operation, const std::string& path) mutable {
+        return operation == "rename" && path.starts_with(into) && ++moves == 2 ? EIO : 0;
+    };
+    bool killed = true;
+    for (int n = 1; killed; ++n) {
+        Reset(start);
+        const auto failingCopy = [&] {
+            try {
+                Copy();
+            } catch (const FileError&) {
+            }
+        };
+        killed = Testing::KilledAtOperation(n, failingCopy, failSecondMoveIn);
+        copy.Finish();
+        const Tree left = TreeOf("out/to");
+        EXPECT_TRUE(left == start.before || left == Merged(start.before)) << "killed at " << n;
+        EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << "killed at " << n;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
