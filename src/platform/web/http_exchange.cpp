@@ -86,6 +86,14 @@ bool EndsHead(std::string_view line) {
 /// More lines than this that name a redirect's address, when the first of them name none, make the head broken.
 constexpr std::size_t kMostEmptyLocations = 8;
 
+/// A "Location" line's value without the ASCII spaces around it, as libcurl reads it: other spaces are letters of the
+/// address to libcurl, which follows it.
+std::string_view AddressIn(std::string_view value) {
+    constexpr std::string_view kAsciiSpace = " \t\n\v\f\r";
+    value.remove_prefix(std::min(value.find_first_not_of(kAsciiSpace), value.size()));
+    return value.substr(0, value.find_last_not_of(kAsciiSpace) + 1);
+}
+
 /// The address that a redirect's head names as libcurl follows it: the first "Location" that is not empty, as libcurl
 /// passes over empty ones, whose records may keep the line's end. Empty where none names one. Each look-up walks every
 /// line of the request, so a head of more empty ones than a few is broken rather than walked for each.
@@ -93,7 +101,7 @@ std::string LocationOf(CURL* handle) {
     curl_header* location = nullptr;
     for (std::size_t index = 0; curl_easy_header(handle, "Location", index, CURLH_HEADER, -1, &location) == CURLHE_OK;
          ++index) {
-        const std::string_view name = Strings::Trim(location->value);
+        const std::string_view name = AddressIn(location->value);
         if (!name.empty()) return std::string(name);
         if (index + 1 == kMostEmptyLocations && location->amount > kMostEmptyLocations)
             throw HttpError(HttpFailure::BrokenResponse, "the redirect's address is in doubt");

@@ -87,6 +87,13 @@ TEST_F(WebTest, ASessionFollowsRedirectsWithRangesOnOneConnectionAndDecodesNothi
     });
     Perform({.url = paced.Url("/trailed-nowhere")});
     EXPECT_EQ(std::tuple(head.status, body), std::tuple(302, ""));
+    // libcurl takes as space only what ASCII does: a name of another space is an address, which it follows.
+    paced.Serve("/named-in-space", [](Testing::PacedHttpServer::Connection& connection) {
+        connection.Send("HTTP/1.1 302 Found\r\nLocation: \xc2\xa0\r\nContent-Length: 0\r\n\r\n");
+    });
+    paced.Serve("/%c2%a0", Testing::PacedHttpServer::Whole("spaced"));
+    Perform({.url = paced.Url("/named-in-space")});
+    EXPECT_EQ(std::tuple(head.status, body), std::tuple(200, "spaced"));
 }
 
 TEST_F(WebTest, FailuresAreToldApartAndErrorBodiesAreWithheld) {
