@@ -54,6 +54,9 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
     byPath_.resize(files.size());
     std::iota(byPath_.begin(), byPath_.end(), 0);
     std::ranges::sort(byPath_, {}, [&](std::uint32_t index) -> const std::string& { return files[index].path; });
+    // A foreign file that only the caller knew of is known to the record at once, so that a restart before the next
+    // save still fetches it whole.
+    if (std::ranges::find(foreign_, true) != foreign_.end()) SaveTransferProgress();
 }
 
 std::int64_t BreakpointTransferMgr::ReceivedOnDisk(const DownloadFileInfo& file) const {

@@ -359,6 +359,28 @@ TEST_F(HttpHelpers, AnEarlierFileThatAnotherDownloadHeldIsFetchedWholeOnceItIsLe
     }
 }
 
+// A download that an install found changed is held by another download as the retry's transfer starts, and so stays:
+// a restart before the transfer saved its record fetches it whole too, where it resumed from the other's bytes and
+// made a file of the wrong MD5.
+TEST_F(HttpHelpers, AChangedDownloadThatAnotherHeldIsFetchedWholeAfterARestart) {
+    using Framework::Download::BreakpointTransferMgr;
+    server.Serve("/root/f.zip", content);
+    folder.Write("tmp/f.zip", Testing::NoiseBytes(1000, 9));
+    const std::vector<Framework::Download::DownloadFileInfo> files{{"f.zip", Engine::Md5::HexOf(content), 3000}};
+    {
+        const Framework::Download::PathClaim other(folder / "tmp/f.zip");
+        const BreakpointTransferMgr killed(folder / "tmp", "record", files, {"f.zip"});
+    }
+    BreakpointTransferMgr record(folder / "tmp", "record", files);
+    Framework::Download::DownloadThread worker(record);
+    worker.Start(server.Url("/root"));
+    std::vector<Framework::Download::DownloadTask> reports;
+    RunUntil([&] { return !(reports = worker.TakeReports()).empty(); });
+    worker.Stop();
+    EXPECT_EQ(reports.at(0).status, Framework::Download::DownloadStatus::Complete);
+    EXPECT_EQ(server.Requests("/root/f.zip").at(0).Header("range"), "bytes=0-3000");
+}
+
 // The callback may start the next download into the same file, or the same download again.
 TEST_F(HttpHelpers, ADownloadStartedAgainInsideItsCallbackRuns) {
     server.ServeOnce("/file", Reply{.body = content});  // The length.
