@@ -6607,12 +6607,13 @@ function Velk.CharacterMotor:Move(motion) end
 ---@param frame number
 function Velk.CharacterMotor:MoveByCurve(frame) end
 
---- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second.
+--- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second. Raises,
+--- changing nothing, for a destination that is not finite or so far off that the way there is not.
 ---@param destination Engine.Vector3
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end
 
---- Raises, changing nothing, for a destination that is not finite.
+--- Raises, changing nothing, for a destination that is not finite, or so far off that the speed to it is not.
 ---
 --- Calls `onComplete()` once the destination is reached.
 ---@param destination Engine.Vector3

@@ -6,14 +6,15 @@ local hasFfi, ffi = pcall(require, "ffi")
 if not hasFfi then return end
 
 -- Kept from the start, so that a script that changes or drops the globals still has its finalisers guarded.
-local next, pcall, rawequal, rawget, select, type = next, pcall, rawequal, rawget, select, type
+local next, pcall, rawequal, rawget, select, tonumber, type = next, pcall, rawequal, rawget, select, tonumber, type
 local cast, gc, metatype, guard = ffi.cast, ffi.gc, ffi.metatype, errors.Guard
 
 -- A null pointer equals nil, and calling one would end the process. Its address is compared as a plain pointer, since
--- other FFI data asks its type's own equality even of nil; data that is no pointer is never null.
+-- other FFI data asks its type's own equality even of nil; data that is no pointer is never null, and a number of the
+-- FFI's, which casts to an address too, is no pointer.
 local function isNone(finaliser)
     if rawequal(finaliser, nil) then return true end
-    if type(finaliser) ~= "cdata" then return false end
+    if type(finaliser) ~= "cdata" or not rawequal(tonumber(finaliser), nil) then return false end
     local isPointer, address = pcall(cast, "const void *", finaliser)
     return isPointer and address == nil
 end

@@ -80,6 +80,8 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 }
 
 constexpr std::size_t kNoParameter = std::string_view::npos;
+/// Stands for an empty argument in a macro's body until the pastes are made; no token of the code is empty.
+constexpr std::string_view kPlacemarker;
 
 struct Macro {
     bool takesArguments = false;
@@ -269,8 +271,10 @@ private:
             const std::size_t parameter = macro.parameterOf[at];
             if (parameter == kNoParameter) {
                 made.push_back({macro.body[at], makers, IsPasteAt(macro.body, at)});
-            } else if (parameter < arguments.size()) {
+            } else if (parameter < arguments.size() && !arguments[parameter].empty()) {
                 made.insert(made.end(), arguments[parameter].begin(), arguments[parameter].end());
+            } else {
+                made.push_back({kPlacemarker, makers});
             }
             if (before + made.size() + stack_.size() > kMostMacroTokens) Refuse();
         }
@@ -286,7 +290,8 @@ private:
 
     /// Joins the tokens on either side of each `##` of the macro's body into one, which is read again as any other: a
     /// macro may name another by pasting its name together. Marks that an argument brings are two tokens, as the
-    /// driver takes them.
+    /// driver takes them. An empty argument is pasted as nothing, so that the tokens beside it stay apart, and is
+    /// dropped once the pastes are made.
     void Paste(std::vector<Pending>& tokens) {
         std::vector<Pending> pasted;
         for (std::size_t at = 0; at < tokens.size(); ++at) {
@@ -303,6 +308,7 @@ private:
             left.text = pastes_.emplace_back(std::string(left.text) + std::string(tokens[at + 2].text));
             at += 2;
         }
+        std::erase_if(pasted, [](const Pending& token) { return token.text.empty(); });
         tokens = std::move(pasted);
     }
 

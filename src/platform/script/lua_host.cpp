@@ -61,10 +61,14 @@ int LuaHost::SetMetatableKeepingBoxes(lua_State* lua) {
         return luaL_error(lua, "the metatable of a native object must keep its __gc");
     if (host.GivesARecordsMetatableToAnother(lua))
         return luaL_error(lua, "the metatable of a record goes to no other userdata");
-    lua_pushvalue(lua, lua_upvalueindex(2));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
-    return lua_gettop(lua);
+    // Set here, as the library's own does it, rather than by that function, which a script would reach among this
+    // one's upvalues and call unguarded.
+    if (lua_type(lua, 2) != LUA_TNIL && lua_type(lua, 2) != LUA_TTABLE)
+        return luaL_argerror(lua, 2, "nil or table expected");
+    lua_settop(lua, 2);
+    lua_setmetatable(lua, 1);
+    lua_pushboolean(lua, 1);
+    return 1;
 }
 
 // A record is told by its metatable and its size alone: one of its class's metatable would make another userdata of
@@ -91,8 +95,7 @@ bool LuaHost::HasOwnCollector(lua_State* lua, int metatable) const {
 void LuaHost::GuardBoxMetatables() {
     lua_getglobal(main_, "debug");
     lua_pushlightuserdata(main_, this);
-    lua_getfield(main_, -2, "setmetatable");
-    lua_pushcclosure(main_, SetMetatableKeepingBoxes, 2);
+    lua_pushcclosure(main_, SetMetatableKeepingBoxes, 1);
     lua_setfield(main_, -2, "setmetatable");
     lua_pop(main_, 1);
 }

@@ -25,6 +25,7 @@ void CharacterMotor::Jump(Vector3 velocity) {
 }
 
 void CharacterMotor::MoveTo(Vector3 destination, int slip) {
+    RequireReachable(destination, 1);
     destination_ = destination;
     Slip = static_cast<float>(slip);
     moveType_ = MoveType::Spring;
@@ -32,12 +33,23 @@ void CharacterMotor::MoveTo(Vector3 destination, int slip) {
 
 void CharacterMotor::MoveToLinearly(Vector3 destination, float expectedTime, Engine::Callback<> onComplete) {
     constexpr float kShortestTime = 0.01f;
-    if (!IsFinite(destination)) throw Engine::Error("'{}' cannot move to a place that is not finite", Name());
-    expectedTime_ = std::max(kShortestTime, expectedTime);
+    const float time = std::max(kShortestTime, expectedTime);
+    moveVelocity_ = RequireReachable(destination, time);
+    expectedTime_ = time;
     destination_ = destination;
     moveType_ = MoveType::Linear;
-    moveVelocity_ = (destination - Position()) / expectedTime_;
     onComplete_ = std::move(onComplete);
+}
+
+// Each frame's step is a share of the way, and a way that is not finite would fail every step until the move ended.
+Vector3 CharacterMotor::RequireReachable(Vector3 destination, float time) const {
+    if (!IsFinite(destination)) throw Engine::Error("'{}' cannot move to a place that is not finite", Name());
+    const Vector3 way = destination - Position(), velocity = way / time;
+    if (!IsFinite(velocity)) {
+        throw Engine::Error("'{}' cannot move to ({}, {}, {}), so far off, in {} seconds", Name(), destination.x,
+                            destination.y, destination.z, time);
+    }
+    return velocity;
 }
 
 void CharacterMotor::Move(Vector3 motion) {

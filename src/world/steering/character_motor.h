@@ -19,9 +19,10 @@ public:
 
     /// Flies until it lands. Raises, changing nothing, for a velocity that is not finite.
     void Jump(Engine::Vector3 velocity);
-    /// Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second.
+    /// Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second. Raises,
+    /// changing nothing, for a destination that is not finite or so far off that the way there is not.
     void MoveTo(Engine::Vector3 destination, int slip);
-    /// Raises, changing nothing, for a destination that is not finite.
+    /// Raises, changing nothing, for a destination that is not finite, or so far off that the speed to it is not.
     void MoveToLinearly(Engine::Vector3 destination, float expectedTime, Engine::Callback<> onComplete);
     /// At once.
     void Move(Engine::Vector3 motion);
@@ -42,6 +43,8 @@ private:
 
     Engine::CharacterCapsule& Capsule() const;
     Engine::Vector3 Position() const;
+    /// The velocity that reaches the destination in `time`; raises where it, or the destination, is not finite.
+    Engine::Vector3 RequireReachable(Engine::Vector3 destination, float time) const;
     void StepSpring(float deltaTime);
     void StepJump(float deltaTime);
     void StepLinear(float deltaTime);

@@ -432,12 +432,18 @@ TEST_F(BindingTest, ARecordsMetatableGoesToNoOtherUserdata) {
         local colors, labels = debug.getmetatable(Engine.Color(1, 1, 1)), debug.getmetatable(Test.Label(""))
         local destroyed = Test.Label(string.rep("long enough to live on the heap ", 4))
         labels.__gc(destroyed)
-        local files = debug.getmetatable(io.stdout)
+        local files, plain = debug.getmetatable(io.stdout), {}
         for _, case in ipairs({{io.stdout, colors}, {destroyed, labels}, {Engine.Quaternion.identity, colors}}) do
             fails("the metatable of a record goes to no other userdata", debug.setmetatable, case[1], case[2])
         end
+        -- Nor does what the guard holds, which the debug library reaches.
+        for i = 1, 2 do
+            local _, held = debug.getupvalue(debug.setmetatable, i)
+            if type(held) == "function" then pcall(held, io.stdout, colors) end
+        end
         equal({debug.getmetatable(io.stdout) == files, getmetatable(destroyed)}, {true, nil})
-        local color, plain = Engine.Color(1, 0, 0), {}
+        fails("bad argument #2 to '?' (nil or table expected)", debug.setmetatable, plain, 1)
+        local color = Engine.Color(1, 0, 0)
         equal({debug.setmetatable(color, colors), debug.setmetatable(plain, colors)}, {true, true})
         equal({color.r, io.stdout:write("") ~= nil}, {1, true})
     )lua");

@@ -432,6 +432,9 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
         // Marks side by side in a call's argument are no operator of the macro's: the driver expands the names apart.
         {"argument.shader", chain("\n", "#define ID(x) x\nfloat f() { return ID(M40##M40); }")},
+        // An empty argument beside the operator is pasted as nothing: the names on either side of it stay apart.
+        {"emptyLeft.shader", chain("\n", "#define P(a, b) M40 a##b\nfloat f() { return P(, M40); }")},
+        {"emptyRight.shader", chain("\n", "#define P(a, b) a##b M40\nfloat f() { return P(M40, ); }")},
         {"empty.shader", doubling("", "M{1} /* twice */ M{1}", "M40 1.0")},
         {"pasted.shader", pasted},
         {"call.shader", "#pragma name Call\n#define F(x) (x + x)\nfloat f() { return " + nested + "; }\n"},

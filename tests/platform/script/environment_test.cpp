@@ -238,10 +238,12 @@ TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
         local null = ffi.cast("void (*)(void *)", nil)
         ffi.gc(ffi.new("int[1]"), null)
         ffi.metatype("finalised_by_null_t", {__gc = null})()
+        -- A number of the FFI's that is 0 is no pointer: calling it fails, and that is told.
+        ffi.gc(ffi.new("int[1]"), ffi.new("int64_t", 0))
         collectgarbage() collectgarbage())lua");
     EXPECT_TRUE(TakeError("a type's finaliser failed") && TakeError("a finaliser failed") &&
                 TakeError("another failed") && TakeError("data finalising one object failed") &&
-                TakeError("data finalising a type failed"));
+                TakeError("data finalising a type failed") && TakeError("int64_t"));
 }
 
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and

@@ -275,6 +275,12 @@ TEST_F(SteeringTest, TheMotorOutlivesAGravityThatIsNotFiniteAndRefusesSuchAVeloc
         local motor = hero:AddComponent(Velk.CharacterMotor)
         fails("not finite", motor.Jump, motor, V(0, 0 / 0, 0))
         fails("not finite", motor.MoveToLinearly, motor, V(0, 0, 1 / 0), 1, error)
+        fails("not finite", motor.MoveTo, motor, V(1 / 0, 0, 0), 1)
+        -- A finite place so far off that the speed to it, or the way there, is not finite.
+        fails("cannot move to (0, 0, 1e+37), so far off, in 0.01 seconds", motor.MoveToLinearly, motor, V(0, 0, 1e37), 0, error)
+        body.position = V(-3e38, 0, 0)
+        fails("so far off, in 1 seconds", motor.MoveTo, motor, V(3e38, 0, 0), 1)
+        body.position = V(0, 0, 0)
         motor:Jump(V(0, 9.8, 0)) wait(3)
         motor.GravityMult = 0 / 0
         wait()
