@@ -2970,7 +2970,8 @@ Framework.AStarPathFinder = {}
 
 --- Appends the route's turning points to `pathResult`, which should be empty. The route stops `targetRange` steps
 --- short; an unwalkable goal is replaced by the first walkable cell on the line back to the start. False, with
---- the result untouched, when the start is the goal or there is no route.
+--- the result untouched, when the start is the goal or there is no route. Smoothing looks at some 16 million cells
+--- of lines at most; the points of a route that needs more are kept from where they ran out.
 ---@param startX integer
 ---@param startY integer
 ---@param endX integer
