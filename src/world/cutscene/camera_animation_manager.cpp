@@ -129,8 +129,10 @@ void CameraAnimationManager::LateUpdate() {
 void CameraAnimationManager::Shacking() {
     if (!shake_) return;
     shake_->played += FrameAdvance();
-    // Off before its handler runs, which may start the next shake.
-    if (shake_->played / shake_->duration > 1) return std::exchange(shake_, std::nullopt)->onEnd();
+    // Off before its handler runs, which may start the next shake. A play speed that is not finite takes the clock
+    // beyond any number for good, and the swings would take the camera there too.
+    if (!std::isfinite(shake_->played) || shake_->played / shake_->duration > 1)
+        return std::exchange(shake_, std::nullopt)->onEnd();
 
     shake_->swingTime += FrameAdvance();
     const float phase = shake_->swingTime / shake_->period;
