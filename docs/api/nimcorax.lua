@@ -1653,7 +1653,8 @@ Engine.NavSystem = {}
 ---@return Engine.NavNode? # copy
 function Engine.NavSystem:GetNearest(point, graphMask) end
 
---- Scans every graph anew. Earlier updates are lost with the nodes that they changed.
+--- Scans every graph anew. Earlier updates are lost with the nodes that they changed. A scan that fails leaves the
+--- graphs as they were; without any, every use raises its error until the next Scan.
 function Engine.NavSystem:Scan() end
 
 --- The base of everything that the engine owns: scene objects, components and assets. Main thread only.

@@ -113,17 +113,29 @@ void NavSystem::MakeActive() {
 }
 
 void NavSystem::Scan() {
+    scanFailure_.reset();
+    try {
+        scanned_ = ScanGraphs();
+    } catch (const Error& error) {
+        scanFailure_ = error.what();
+        throw;
+    }
+    NumberAreas();
+}
+
+std::vector<NavSystem::Scanned> NavSystem::ScanGraphs() const {
     if (graphs.size() > kMaxGraphs) throw Error("a system has at most {} graphs", kMaxGraphs);
     std::vector<Scanned> scanned;
     for (const auto& graph : graphs) {
         if (!graph) throw Error("a graph of '{}' is missing", Name());
         scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
     }
-    scanned_ = std::move(scanned);
-    NumberAreas();
+    return scanned;
 }
 
+// A scan that failed would fail again, and each use would pay for it.
 const std::vector<NavSystem::Scanned>& NavSystem::Maps() {
+    if (!scanned_ && scanFailure_) throw Error("{}", *scanFailure_);
     if (!scanned_) Scan();
     return *scanned_;
 }

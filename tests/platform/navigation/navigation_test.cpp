@@ -8,6 +8,7 @@
 #include "platform/scene/object_reader.h"
 #include "support/client_test.h"
 #include "support/mutations.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -154,6 +155,38 @@ TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
         )lua");
         DestroyImmediate(&board);
     }
+}
+
+// A scan that fails is not repeated by every use, which raises its error until Scan is called again: each path request
+// of a frame scanned every graph anew, a large grid in a fraction of a second.
+TEST_F(NavigationTest, AScanThatFailedIsRetriedOnlyByScan) {
+    SceneObject& system = Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 500, "depth": 500}, {"type": "Engine.GridGraph", "width": 0}]}]})"),
+                                                   {}));
+    NavSystem& board = *system.GetComponent<NavSystem>();
+    const double start = Testing::ThreadSeconds();
+    EXPECT_THROW(board.Scan(), Error);
+    const double scan = Testing::ThreadSeconds() - start;
+    Lua(R"lua(
+        seekers, paths = {}, {}
+        for i = 1, 30 do
+            seekers[i] = Engine.SceneObject.New():AddComponent(Engine.PathSeeker)
+            seekers[i]:StartPath(V(0, 0, 0), V(3, 0, 3), function(path) paths[i] = path end)
+        end
+    )lua");
+    const double requested = Testing::ThreadSeconds();
+    RunFrames(1);
+    EXPECT_LT(Testing::ThreadSeconds() - requested, 3 * scan + 0.05);
+    Lua(R"lua(for i = 1, 30 do assert(paths[i].error:find("cells a side"), paths[i].error) end)lua");
+
+    std::dynamic_pointer_cast<GridGraph>(board.graphs[1])->width = 4;
+    board.Scan();
+    Lua(R"lua(
+        local done
+        seekers[1]:StartPath(V(0, 0, 0), V(3, 0, 3), function(path) done = path end)
+        wait()
+        equal(done.failed, false)
+    )lua");
 }
 
 // A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one
