@@ -13,6 +13,9 @@ namespace {
 /// Once a frame's searches have expanded this many nodes, the remaining requests wait for the next frame.
 constexpr int kEffortPerFrame = 20'000;
 constexpr size_t kMaxGraphs = 32;
+/// In all of a system's graphs: as many as four grids of the largest size, some 270 MiB. Each graph keeps to its own
+/// bound, but 32 of them took 2 GiB.
+constexpr size_t kMaxNodes = size_t{1} << 22;
 
 struct ActiveSystem {
     Handle<NavSystem> system;
@@ -125,11 +128,14 @@ void NavSystem::Scan() {
 
 std::vector<NavSystem::Scanned> NavSystem::ScanGraphs() const {
     if (graphs.size() > kMaxGraphs) throw Error("a system has at most {} graphs", kMaxGraphs);
-    std::vector<Scanned> scanned;
+    size_t nodes = 0;
     for (const auto& graph : graphs) {
         if (!graph) throw Error("a graph of '{}' is missing", Name());
-        scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
+        nodes += graph->NodeCount();
     }
+    if (nodes > kMaxNodes) throw Error("a system has at most {} nodes in all its graphs, not {}", kMaxNodes, nodes);
+    std::vector<Scanned> scanned;
+    for (const auto& graph : graphs) scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
     return scanned;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/navigation/nav_system.h"
 #include "platform/scene/object_reader.h"
 #include "support/client_test.h"
+#include "support/heap.h"
 #include "support/mutations.h"
 #include "support/thread_time.h"
 
@@ -187,6 +188,22 @@ TEST_F(NavigationTest, AScanThatFailedIsRetriedOnlyByScan) {
         wait()
         equal(done.failed, false)
     )lua");
+}
+
+// Each graph keeps to its own bound, and all of a system's together to one of 4,194,304 nodes, four grids of the
+// largest size, which is refused before anything is scanned: 32 such grids took 2 GiB.
+TEST_F(NavigationTest, AllTheGraphsOfASystemHoldABoundedNumberOfNodes) {
+    std::string graphs = R"({"type": "Engine.GridGraph", "width": 2, "depth": 2})";
+    for (int i = 0; i < 4; ++i) graphs += R"(, {"type": "Engine.GridGraph", "width": 1024, "depth": 1024})";
+    SceneObject& system = Instantiate(ReadTemplate(
+        nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem", "graphs": [)" + graphs + "]}]}"), {}));
+    const size_t before = Testing::HeapBytes();
+    Lua(R"lua(fails("at most 4194304 nodes in all its graphs, not 4194308", Engine.NavSystem.active.Scan,
+                    Engine.NavSystem.active))lua");
+    EXPECT_LT(Testing::HeapBytes() - before, size_t{1} << 20);
+
+    std::dynamic_pointer_cast<GridGraph>(system.GetComponent<NavSystem>()->graphs[0])->width = 0;
+    Lua(R"lua(fails("cells a side", Engine.NavSystem.active.Scan, Engine.NavSystem.active))lua");
 }
 
 // A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one
