@@ -1643,7 +1643,7 @@ Engine.NavPath = {}
 ---@field active Engine.NavSystem? # live read-only Null when there is none.
 ---@field batchGraphUpdates boolean # new: false
 ---@field fullNearestSearch boolean # new: false
----@field graphUpdateBatchingInterval number # new: 0.2 In game time.
+---@field graphUpdateBatchingInterval number # new: 0.2 In game time; no number batches nothing.
 ---@field logPathResults Engine.PathLogging # new: Engine.PathLogging.Normal
 ---@field maxNearestDistance number # new: 100 Nodes further from a point than this are not found, unless the search is a full one.
 Engine.NavSystem = {}

@@ -184,8 +184,9 @@ void NavSystem::UpdateGraphs(std::shared_ptr<const GraphUpdate> update) {
 }
 
 void NavSystem::Update() {
+    // An interval that is no number would hold every batch back for good.
     const bool batchIsDue =
-        !batchGraphUpdates || Time::PreciseGameTime() - lastBatchTime_ >= graphUpdateBatchingInterval;
+        !batchGraphUpdates || !(Time::PreciseGameTime() - lastBatchTime_ < graphUpdateBatchingInterval);
     if (!updates_.empty() && batchIsDue) ApplyUpdates();
 
     // What a callback requests waits for the next frame.

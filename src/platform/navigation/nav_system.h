@@ -68,7 +68,7 @@ public:
     float maxNearestDistance = 100;
     bool fullNearestSearch = false;
     bool batchGraphUpdates = false;
-    float graphUpdateBatchingInterval = 0.2f;  ///< In game time.
+    float graphUpdateBatchingInterval = 0.2f;  ///< In game time; no number batches nothing.
 
     void OnEnable() override { MakeActive(); }
     void OnDisable() override;

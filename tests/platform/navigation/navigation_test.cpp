@@ -105,6 +105,8 @@ TEST_F(NavigationTest, PathsFollowTheGraphAndTheSeekersRules) {
         equal(select(2, route(V(3.3, 0, -3.5), 1)), 4.5)
     )lua");
 
+    // A batching interval that is no number lets each batch go at once, where no batch ever went and they piled up.
+    Lua("Engine.NavSystem.active.batchGraphUpdates, Engine.NavSystem.active.graphUpdateBatchingInterval = true, 0 / 0");
     Change({{0, 0, 3}, {2, 1, 4}}, false);
     Lua(R"lua(
         local nodes = route(V(3.3, 0, -3.5), 1).nodes
