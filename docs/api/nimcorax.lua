@@ -6609,7 +6609,8 @@ function Velk.CharacterMotor:Move(motion) end
 ---@param frame number
 function Velk.CharacterMotor:MoveByCurve(frame) end
 
---- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second.
+--- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second. Raises,
+--- changing nothing, for a destination that is not finite.
 ---@param destination Engine.Vector3
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end

@@ -25,6 +25,7 @@ void CharacterMotor::Jump(Vector3 velocity) {
 }
 
 void CharacterMotor::MoveTo(Vector3 destination, int slip) {
+    if (!IsFinite(destination)) throw Engine::Error("'{}' cannot move to a place that is not finite", Name());
     destination_ = destination;
     Slip = static_cast<float>(slip);
     moveType_ = MoveType::Spring;

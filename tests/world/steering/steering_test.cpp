@@ -275,6 +275,7 @@ TEST_F(SteeringTest, TheMotorOutlivesAGravityThatIsNotFiniteAndRefusesSuchAVeloc
         local motor = hero:AddComponent(Velk.CharacterMotor)
         fails("not finite", motor.Jump, motor, V(0, 0 / 0, 0))
         fails("not finite", motor.MoveToLinearly, motor, V(0, 0, 1 / 0), 1, error)
+        fails("not finite", motor.MoveTo, motor, V(-1 / 0, 0, 0), 5)
         motor:Jump(V(0, 9.8, 0)) wait(3)
         motor.GravityMult = 0 / 0
         wait()
