@@ -70,6 +70,33 @@ private:
     std::optional<NavNode> best_;
 };
 
+/// Calls `visit` with the index of each node that may lie in the box, in order: on a grid, which turns about the
+/// vertical only, those of the cells under the box and of a cell around them, for a node lies over the middle of its
+/// cell. Every node of a point graph, or of a grid that the box's corners lie beyond any number in.
+template <class Visit>
+void ForNodesNear(const NavMap& map, const Bounds& box, Visit visit) {
+    const auto everyNode = [&] {
+        for (int index = 0; index < std::ssize(map.nodes); ++index) visit(index);
+    };
+    if (!map.grid) return everyNode();
+    const GridLayout& grid = *map.grid;
+    Vector2 low{Math::kInfinity, Math::kInfinity}, high = -low;
+    for (const float x : {box.Min().x, box.Max().x}) {
+        for (const float z : {box.Min().z, box.Max().z}) {
+            const Vector3 corner = grid.ToGrid({x, grid.center.y, z});
+            low = {std::fmin(low.x, corner.x), std::fmin(low.y, corner.z)};
+            high = {std::fmax(high.x, corner.x), std::fmax(high.y, corner.z)};
+        }
+    }
+    if (!IsFinite(low) || !IsFinite(high)) return everyNode();
+    const auto cell = [](float coordinate, int offset, int count) {
+        return Math::Clamp(Math::FloorToInt(coordinate) + offset, 0, count - 1);
+    };
+    for (int z = cell(low.y, -1, grid.depth); z <= cell(high.y, 1, grid.depth); ++z) {
+        for (int x = cell(low.x, -1, grid.width); x <= cell(high.x, 1, grid.width); ++x) visit(x + z * grid.width);
+    }
+}
+
 /// Numbers the map's areas from `lastArea` + 1, by union-find.
 void NumberAreasOf(NavMap& map, int& lastArea) {
     std::vector<int> leaders(map.nodes.size());
@@ -216,9 +243,9 @@ void NavSystem::ApplyUpdates() {
     const auto updates = std::exchange(updates_, {});
     for (const auto& [graph, map] : Maps()) {
         for (const auto& update : updates) {
-            for (int index = 0; index < std::ssize(map->nodes); ++index) {
+            ForNodesNear(*map, update->bounds, [&](int index) {
                 if (update->bounds.Contains(map->nodes[index].position)) update->Apply({map, index});
-            }
+            });
         }
         graph->Relink(*map);
     }

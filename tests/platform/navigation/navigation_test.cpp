@@ -208,6 +208,54 @@ TEST_F(NavigationTest, AllTheGraphsOfASystemHoldABoundedNumberOfNodes) {
     Lua(R"lua(fails("cells a side", Engine.NavSystem.active.Scan, Engine.NavSystem.active))lua");
 }
 
+/// Notes the nodes that it is applied to, and changes none.
+struct NotedUpdate final : GraphUpdate {
+    using GraphUpdate::GraphUpdate;
+    void Apply(const NavNode& node) const override { applied.push_back(node.Index()); }
+    mutable std::vector<int> applied;
+};
+
+// An update looks at the cells of a grid that its box covers, rather than at every node: 3,000 updates of a
+// cell each over a grid of 256 by 200 took more than half a second. Boxes of every size, over the grid's edges and
+// beyond any number, still reach the nodes in them and only those, on a turned grid too.
+TEST_F(NavigationTest, AGraphUpdateLooksOnlyAtTheCellsThatItsBoxCovers) {
+    SceneObject& system = Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 256, "depth": 200, "nodeSize": 0.5, "yaw": 30, "center": [3, 0, -2]}]}]})"),
+                                                   {}));
+    NavSystem& board = *system.GetComponent<NavSystem>();
+    const double start = Testing::ThreadSeconds();
+    board.Scan();
+    const double scan = Testing::ThreadSeconds() - start;
+    const std::shared_ptr<NavMap> map = board.GetNearest({}, {.walkableOnly = false})->node.Map();
+
+    std::vector<std::shared_ptr<NotedUpdate>> updates;
+    const auto update = [&](Vector3 center, Vector3 size) {
+        board.UpdateGraphs(updates.emplace_back(std::make_shared<NotedUpdate>(Bounds{center, size})));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const float along = static_cast<float>(i % 97) - 48, across = static_cast<float>(i * 37 % 89) - 44;
+        update({along, 0.3f * static_cast<float>(i % 3), across}, Vector3::one * (static_cast<float>(i % 7) / 4));
+    }
+    constexpr float kInfinity = Math::kInfinity;
+    const float nan = std::nanf("");
+    for (const Bounds box : {Bounds{{}, {200, 1, 200}},
+                             {{}, {kInfinity, 1, kInfinity}},
+                             {{nan, 0, 0}, {1, 1, 1}},
+                             {{1e30f, 0, 0}, {1e31f, 1, 1e31f}},
+                             {{60, 0, 60}, {9, 1, 9}}})
+        update(box.center, box.size);
+    const double before = Testing::ThreadSeconds();
+    RunFrames(1);
+    EXPECT_LT(Testing::ThreadSeconds() - before, 2 * scan + 0.02);
+
+    for (size_t i = 0; i < updates.size(); i += i < 3000 ? 29 : 1) {
+        std::vector<int> inBox;
+        for (int index = 0; index < std::ssize(map->nodes); ++index)
+            if (updates[i]->bounds.Contains(map->nodes[index].position)) inBox.push_back(index);
+        EXPECT_EQ(updates[i]->applied, inBox) << i;
+    }
+}
+
 // A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one
 // parts nodes in reach.
 TEST_F(NavigationTest, LinksJoinOrPartNodesByTheirRules) {
