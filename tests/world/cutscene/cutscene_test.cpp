@@ -126,6 +126,14 @@ TEST_F(CutsceneTest, TheQueueOutlivesBadTablesFailingEventsAndDestroyedMoves) {
         wait(2)
         heard("")
         equal(manager.CurrentAnimation, nil)
+
+        -- A move shorter than none ends at once, as one of no length does, where its clock never reached its end and
+        -- the queue waited for good.
+        manager:SetPlaySpeed(1)
+        manager:RoamCamera(step{duration = -1}, note("roam"), 0)
+        manager:CutCameraEuler(-0.5, poses, angles, false, note("cut"), 0)
+        wait(5)
+        heard("roam cut")
     )lua");
     EXPECT_TRUE(TakeError("broken"));
 }
