@@ -8463,7 +8463,7 @@ function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
 function Velk.Cutscene.CameraAnimationManager:PauseAnimation(pause) end
 
 --- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. Raises,
---- changing nothing, for a time that is no number or a rate or amplitude that is not finite.
+--- changing nothing, for a time that is below zero or no number, or a rate or amplitude that is not finite.
 ---
 --- Calls `eve()` once the shake has ended.
 ---@param remainTime number

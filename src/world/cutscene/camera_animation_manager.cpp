@@ -113,9 +113,10 @@ void CameraAnimationManager::OnGUI() {
     if (endFade_) DrawFade(*endFade_, current_->animation->EndFadeAlpha());
 }
 
-// The swings add to the camera's place, so one swing that is no number would leave the camera there for good.
+// The swings add to the camera's place, so one swing that is no number would leave the camera there for good. A time
+// below zero would never run out.
 void CameraAnimationManager::PlayShake(float remainTime, float rate, float amplitude, Callback<> eve) {
-    if (std::isnan(remainTime) || !std::isfinite(rate) || !std::isfinite(amplitude))
+    if (!(remainTime >= 0) || !std::isfinite(rate) || !std::isfinite(amplitude))
         throw Error("a shake of {} seconds, {} swings a second and {} units cannot be played", remainTime, rate,
                     amplitude);
     if (remainTime == 0 || amplitude == 0) return;

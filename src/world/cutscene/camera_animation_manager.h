@@ -22,7 +22,7 @@ public:
                         bool fadeInOut, Engine::Callback<> eve, float startTime);
 
     /// Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. Raises,
-    /// changing nothing, for a time that is no number or a rate or amplitude that is not finite.
+    /// changing nothing, for a time that is below zero or no number, or a rate or amplitude that is not finite.
     void PlayShake(float remainTime, float rate, float amplitude, Engine::Callback<> eve);
     /// One frame of the shake, if there is one.
     void Shacking();

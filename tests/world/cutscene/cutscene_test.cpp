@@ -172,7 +172,7 @@ TEST_F(CutsceneTest, AShakeSwingsInTheScreensPlaneAndMayStartTheNext) {
         heard("")
 
         view.position = V(0, 0, 0)
-        for _, shake in ipairs{{0.5, 0/0, 1}, {0.5, 1/0, 1}, {0.5, 10, 0/0}, {0.5, 10, 1e39}, {0/0, 10, 1}} do
+        for _, shake in ipairs{{0.5, 0/0, 1}, {0.5, 1/0, 1}, {0.5, 10, 0/0}, {0.5, 10, 1e39}, {0/0, 10, 1}, {-1, 10, 1}} do
             fails("cannot be played", manager.PlayShake, manager, shake[1], shake[2], shake[3], note("refused"))
         end
         waitSeconds(0.7)
