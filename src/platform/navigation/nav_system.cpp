@@ -90,7 +90,7 @@ void ForNodesNear(const NavMap& map, const Bounds& box, Visit visit) {
     }
     if (!IsFinite(low) || !IsFinite(high)) return everyNode();
     const auto cell = [](float coordinate, int offset, int count) {
-        return Math::Clamp(Math::FloorToInt(coordinate) + offset, 0, count - 1);
+        return static_cast<int>(Math::Clamp<int64_t>(int64_t{Math::FloorToInt(coordinate)} + offset, 0, count - 1));
     };
     for (int z = cell(low.y, -1, grid.depth); z <= cell(high.y, 1, grid.depth); ++z) {
         for (int x = cell(low.x, -1, grid.width); x <= cell(high.x, 1, grid.width); ++x) visit(x + z * grid.width);
