@@ -2414,7 +2414,8 @@ Engine.SliderDirection = {
     TopToBottom = 3,
 }
 
---- Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours.
+--- Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours. A segment takes 256
+--- pieces at most, and a path 65,536, or one for each of its segments.
 ---@class Engine.SmoothingModifier : Engine.PathModifier
 ---@field iterations integer # new: 2
 ---@field maxSegmentLength number # new: 2

@@ -256,6 +256,30 @@ TEST_F(NavigationTest, AGraphUpdateLooksOnlyAtTheCellsThatItsBoxCovers) {
     }
 }
 
+// Smoothing cuts a path into 65,536 pieces at most, however short the pieces that it is asked for: each segment had up
+// to 256, so that a path of a thousand cells held a quarter of a million points, and a winding one across the largest
+// grid more than a gigabyte.
+TEST_F(NavigationTest, SmoothingCutsALongPathIntoABoundedNumberOfPieces) {
+    Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 1000, "depth": 3}]}]})"),
+                             {}));
+    Lua(R"lua(
+        local smoothing = seeker.gameObject:AddComponent(Engine.SmoothingModifier)
+        smoothing.maxSegmentLength, smoothing.iterations = 1e-6, 1
+        local path
+        seeker:StartPath(V(-499.5, 0, 0), V(499.5, 0, 0), function(done) path = done end)
+        wait()
+        local points = path.points
+        assert(#points > 60000 and #points <= 65537, #points)
+        near(points[1], V(-499.5, 0, 0))
+        near(points[#points], V(499.5, 0, 0))
+        smoothing.maxSegmentLength = 0.5
+        seeker:StartPath(V(-499.5, 0, 0), V(499.5, 0, 0), function(done) path = done end)
+        wait()
+        equal(#path.points, 1999)
+    )lua");
+}
+
 // A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one
 // parts nodes in reach.
 TEST_F(NavigationTest, LinksJoinOrPartNodesByTheirRules) {
