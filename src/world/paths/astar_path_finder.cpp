@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kNeighbours = 8;
 /// The cells of lines that smoothing a route may look at in all: a straight corridor of n cells asks for n^2 / 2, which
-/// for the 65,536 of a map file took a minute. It is enough for a clear field 4,000 cells across.
+/// for the 65,536 of a map file took most of a minute. It is enough for a clear field 4,000 cells across.
 constexpr int64_t kSmoothingSamples = int64_t{1} << 24;
 
 float Distance(Cell a, Cell b) {

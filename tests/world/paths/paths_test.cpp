@@ -133,8 +133,8 @@ struct CountingMap final : IAStarMapData {
 };
 
 // Smoothing a route along a straight corridor tried the line from its start to each of its cells: n^2 / 2 cells, which
-// for the 65,536 of a map file took a minute. It looks at 16 million at most, and keeps the points that it has not
-// smoothed away, so the route still runs along the corridor to its end.
+// for the 65,536 of a map file took most of a minute. It looks at 16 million at most, and keeps the points that it has
+// not smoothed away, so the route still runs along the corridor to its end.
 TEST_F(PathsTest, SmoothingALongRouteLooksAtABoundedNumberOfCells) {
     constexpr int kCells = 1 << 14;
     const auto corridor = std::make_shared<CountingMap>();
