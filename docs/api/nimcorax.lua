@@ -1643,7 +1643,7 @@ Engine.NavPath = {}
 ---@field active Engine.NavSystem? # live read-only Null when there is none.
 ---@field batchGraphUpdates boolean # new: false
 ---@field fullNearestSearch boolean # new: false
----@field graphUpdateBatchingInterval number # new: 0.2 In game time.
+---@field graphUpdateBatchingInterval number # new: 0.2 In game time; no number batches nothing.
 ---@field logPathResults Engine.PathLogging # new: Engine.PathLogging.Normal
 ---@field maxNearestDistance number # new: 100 Nodes further from a point than this are not found, unless the search is a full one.
 Engine.NavSystem = {}
@@ -1653,7 +1653,8 @@ Engine.NavSystem = {}
 ---@return Engine.NavNode? # copy
 function Engine.NavSystem:GetNearest(point, graphMask) end
 
---- Scans every graph anew. Earlier updates are lost with the nodes that they changed.
+--- Scans every graph anew. Earlier updates are lost with the nodes that they changed. A scan that fails leaves the
+--- graphs as they were; without any, every use raises its error until the next Scan.
 function Engine.NavSystem:Scan() end
 
 --- The base of everything that the engine owns: scene objects, components and assets. Main thread only.
@@ -2413,7 +2414,8 @@ Engine.SliderDirection = {
     TopToBottom = 3,
 }
 
---- Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours.
+--- Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours. A segment takes 256
+--- pieces at most, and a path 65,536, or one for each of its segments.
 ---@class Engine.SmoothingModifier : Engine.PathModifier
 ---@field iterations integer # new: 2
 ---@field maxSegmentLength number # new: 2
@@ -2970,7 +2972,8 @@ Framework.AStarPathFinder = {}
 
 --- Appends the route's turning points to `pathResult`, which should be empty. The route stops `targetRange` steps
 --- short; an unwalkable goal is replaced by the first walkable cell on the line back to the start. False, with
---- the result untouched, when the start is the goal or there is no route.
+--- the result untouched, when the start is the goal or there is no route. Smoothing looks at some 16 million cells
+--- of lines at most; the points of a route that needs more are kept from where they ran out.
 ---@param startX integer
 ---@param startY integer
 ---@param endX integer
@@ -8460,8 +8463,9 @@ function Velk.Cutscene.CameraAnimationManager:ExitPlayingAnimaion() end
 ---@param pause boolean
 function Velk.Cutscene.CameraAnimationManager:PauseAnimation(pause) end
 
---- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. Raises,
---- changing nothing, for a time that is no number or a rate or amplitude that is not finite.
+--- Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. A time
+--- below zero swings until StopAll. Raises, changing nothing, for a time that is no number, or a rate or amplitude
+--- that is not finite.
 ---
 --- Calls `eve()` once the shake has ended.
 ---@param remainTime number

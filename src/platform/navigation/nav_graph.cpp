@@ -47,11 +47,16 @@ std::vector<std::vector<std::pair<int, bool>>> RulesTowards(
 
 }  // namespace
 
-NavMap GridGraph::Scan() const {
+size_t GridGraph::NodeCount() const {
     if (width < 1 || depth < 1 || width > kMaxGridSide || depth > kMaxGridSide || !(nodeSize > 0)) {
         throw Error("a grid graph needs from 1 to {} cells a side and a positive node size", kMaxGridSide);
     }
+    return size_t(width) * size_t(depth);
+}
+
+NavMap GridGraph::Scan() const {
     NavMap map;
+    map.nodes.reserve(NodeCount());
     map.grid = GridLayout{center, Quaternion::Euler(0, yaw, 0), width, depth, {nodeSize, nodeSize}};
     for (int z = 0; z < depth; ++z) {
         for (int x = 0; x < width; ++x) map.nodes.push_back(ScanCell(map.grid->ToWorld({x + 0.5f, 0, z + 0.5f})));
@@ -95,9 +100,14 @@ void GridGraph::Relink(NavMap& map) const {
     }
 }
 
-NavMap PointGraph::Scan() const {
+std::vector<Transform*> PointGraph::Points() const {
     std::vector<Transform*> points = root ? root->Children() : std::vector<Transform*>();
     std::erase_if(points, [](const Transform* point) { return !point->GetSceneObject().IsActiveSelf(); });
+    return points;
+}
+
+NavMap PointGraph::Scan() const {
+    const std::vector<Transform*> points = Points();
     if (std::ssize(points) > kMaxPoints) throw Error("a point graph has at most {} nodes", kMaxPoints);
 
     NavMap map;

@@ -11,6 +11,8 @@ class NavGraph : public Shared {
 public:
     /// Raises for settings that make no sense. Leaves the areas to the system.
     virtual NavMap Scan() const = 0;
+    /// The nodes that a scan would make, found without scanning.
+    virtual size_t NodeCount() const = 0;
     /// Follows up a change of walkability.
     virtual void Relink(NavMap&) const {}
 };
@@ -19,6 +21,7 @@ public:
 class GridGraph final : public NavGraph {
 public:
     NavMap Scan() const override;
+    size_t NodeCount() const override;
     void Relink(NavMap& map) const override;
 
     Vector3 center;
@@ -52,12 +55,15 @@ public:
     };
 
     NavMap Scan() const override;
+    size_t NodeCount() const override { return Points().size(); }
 
     Handle<Transform> root;
     float maxDistance = 0;   ///< 0 links no nodes but those that a NavLink joins.
     LayerMask obstacleMask;  ///< Nodes with one of these between them are not linked.
 
 private:
+    /// The active children of the root.
+    std::vector<Transform*> Points() const;
     /// Links each node to those in reach, or that a rule joins to it, in their order.
     void Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules) const;
     /// Whether no obstacle lies between two nodes.

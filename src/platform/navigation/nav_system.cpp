@@ -13,6 +13,9 @@ namespace {
 /// Once a frame's searches have expanded this many nodes, the remaining requests wait for the next frame.
 constexpr int kEffortPerFrame = 20'000;
 constexpr size_t kMaxGraphs = 32;
+/// In all of a system's graphs: as many as four grids of the largest size, some 270 MiB. Each graph keeps to its own
+/// bound, but 32 of them took 2 GiB.
+constexpr size_t kMaxNodes = size_t{1} << 22;
 
 struct ActiveSystem {
     Handle<NavSystem> system;
@@ -67,6 +70,33 @@ private:
     std::optional<NavNode> best_;
 };
 
+/// Calls `visit` with the index of each node that may lie in the box, in order: on a grid, which turns about the
+/// vertical only, those of the cells under the box and of a cell around them, for a node lies over the middle of its
+/// cell. Every node of a point graph, or of a grid that the box's corners lie beyond any number in.
+template <class Visit>
+void ForNodesNear(const NavMap& map, const Bounds& box, Visit visit) {
+    const auto everyNode = [&] {
+        for (int index = 0; index < std::ssize(map.nodes); ++index) visit(index);
+    };
+    if (!map.grid) return everyNode();
+    const GridLayout& grid = *map.grid;
+    Vector2 low{Math::kInfinity, Math::kInfinity}, high = -low;
+    for (const float x : {box.Min().x, box.Max().x}) {
+        for (const float z : {box.Min().z, box.Max().z}) {
+            const Vector3 corner = grid.ToGrid({x, grid.center.y, z});
+            low = {std::fmin(low.x, corner.x), std::fmin(low.y, corner.z)};
+            high = {std::fmax(high.x, corner.x), std::fmax(high.y, corner.z)};
+        }
+    }
+    if (!IsFinite(low) || !IsFinite(high)) return everyNode();
+    const auto cell = [](float coordinate, int offset, int count) {
+        return static_cast<int>(Math::Clamp<int64_t>(int64_t{Math::FloorToInt(coordinate)} + offset, 0, count - 1));
+    };
+    for (int z = cell(low.y, -1, grid.depth); z <= cell(high.y, 1, grid.depth); ++z) {
+        for (int x = cell(low.x, -1, grid.width); x <= cell(high.x, 1, grid.width); ++x) visit(x + z * grid.width);
+    }
+}
+
 /// Numbers the map's areas from `lastArea` + 1, by union-find.
 void NumberAreasOf(NavMap& map, int& lastArea) {
     std::vector<int> leaders(map.nodes.size());
@@ -113,17 +143,32 @@ void NavSystem::MakeActive() {
 }
 
 void NavSystem::Scan() {
-    if (graphs.size() > kMaxGraphs) throw Error("a system has at most {} graphs", kMaxGraphs);
-    std::vector<Scanned> scanned;
-    for (const auto& graph : graphs) {
-        if (!graph) throw Error("a graph of '{}' is missing", Name());
-        scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
+    scanFailure_.reset();
+    try {
+        scanned_ = ScanGraphs();
+    } catch (const Error& error) {
+        scanFailure_ = error.what();
+        throw;
     }
-    scanned_ = std::move(scanned);
     NumberAreas();
 }
 
+std::vector<NavSystem::Scanned> NavSystem::ScanGraphs() const {
+    if (graphs.size() > kMaxGraphs) throw Error("a system has at most {} graphs", kMaxGraphs);
+    size_t nodes = 0;
+    for (const auto& graph : graphs) {
+        if (!graph) throw Error("a graph of '{}' is missing", Name());
+        nodes += graph->NodeCount();
+    }
+    if (nodes > kMaxNodes) throw Error("a system has at most {} nodes in all its graphs, not {}", kMaxNodes, nodes);
+    std::vector<Scanned> scanned;
+    for (const auto& graph : graphs) scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
+    return scanned;
+}
+
+// A scan that failed would fail again, and each use would pay for it.
 const std::vector<NavSystem::Scanned>& NavSystem::Maps() {
+    if (!scanned_ && scanFailure_) throw Error("{}", *scanFailure_);
     if (!scanned_) Scan();
     return *scanned_;
 }
@@ -166,8 +211,9 @@ void NavSystem::UpdateGraphs(std::shared_ptr<const GraphUpdate> update) {
 }
 
 void NavSystem::Update() {
+    // An interval that is no number would hold every batch back for good.
     const bool batchIsDue =
-        !batchGraphUpdates || Time::PreciseGameTime() - lastBatchTime_ >= graphUpdateBatchingInterval;
+        !batchGraphUpdates || !(Time::PreciseGameTime() - lastBatchTime_ < graphUpdateBatchingInterval);
     if (!updates_.empty() && batchIsDue) ApplyUpdates();
 
     // What a callback requests waits for the next frame.
@@ -197,9 +243,9 @@ void NavSystem::ApplyUpdates() {
     const auto updates = std::exchange(updates_, {});
     for (const auto& [graph, map] : Maps()) {
         for (const auto& update : updates) {
-            for (int index = 0; index < std::ssize(map->nodes); ++index) {
+            ForNodesNear(*map, update->bounds, [&](int index) {
                 if (update->bounds.Contains(map->nodes[index].position)) update->Apply({map, index});
-            }
+            });
         }
         graph->Relink(*map);
     }

@@ -49,7 +49,8 @@ public:
     static NavSystem& RequireActive();
     void MakeActive();
 
-    /// Scans every graph anew. Earlier updates are lost with the nodes that they changed.
+    /// Scans every graph anew. Earlier updates are lost with the nodes that they changed. A scan that fails leaves the
+    /// graphs as they were; without any, every use raises its error until the next Scan.
     void Scan();
     /// The nodes of the first point graph, in order; nothing when there is no such graph.
     std::optional<std::vector<NavNode>> PointGraphNodes();
@@ -67,7 +68,7 @@ public:
     float maxNearestDistance = 100;
     bool fullNearestSearch = false;
     bool batchGraphUpdates = false;
-    float graphUpdateBatchingInterval = 0.2f;  ///< In game time.
+    float graphUpdateBatchingInterval = 0.2f;  ///< In game time; no number batches nothing.
 
     void OnEnable() override { MakeActive(); }
     void OnDisable() override;
@@ -79,6 +80,7 @@ private:
         std::shared_ptr<NavMap> map;
     };
 
+    std::vector<Scanned> ScanGraphs() const;
     const std::vector<Scanned>& Maps();
     int GraphMaskOf(const NavNode& node) const;
     void NumberAreas();
@@ -88,6 +90,7 @@ private:
     void Complete(NavPath& path) const;
 
     std::optional<std::vector<Scanned>> scanned_;
+    std::optional<std::string> scanFailure_;  ///< Of the latest scan.
     std::deque<std::shared_ptr<NavPath>> requests_;
     std::vector<std::shared_ptr<const GraphUpdate>> updates_;
     double lastBatchTime_ = -Math::kInfinity;

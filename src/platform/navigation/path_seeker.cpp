@@ -9,8 +9,10 @@ namespace Engine {
 
 namespace {
 
-// Bounds on what a script's settings can cost.
+// Bounds on what a script's settings can cost. Each segment keeps to its own, and a whole path to one of 65,536 pieces,
+// or one for each segment: a winding path across the largest grid held more than a gigabyte.
 constexpr int kMaxPiecesPerSegment = 256;
+constexpr size_t kMaxPieces = size_t{1} << 16;
 constexpr int kMaxIterations = 100;
 
 Vector3 EndPoint(PathEnd mode, Vector3 asked, const NavNode& node) {
@@ -20,11 +22,13 @@ Vector3 EndPoint(PathEnd mode, Vector3 asked, const NavNode& node) {
 }  // namespace
 
 void SmoothingModifier::Apply(NavPath& path) {
+    const size_t segments = std::max<size_t>(1, path.points.size() - 1);
+    const int mostPieces = static_cast<int>(std::clamp<size_t>(kMaxPieces / segments, 1, kMaxPiecesPerSegment));
     std::vector<Vector3> points{path.points.front()};
     for (size_t i = 1; i < path.points.size(); ++i) {
         const Vector3 from = path.points[i - 1], to = path.points[i];
         const int wanted = uniformLength ? Math::CeilToInt(Distance(from, to) / maxSegmentLength) : 4;
-        const int pieces = Math::Clamp(wanted, 1, kMaxPiecesPerSegment);
+        const int pieces = Math::Clamp(wanted, 1, mostPieces);
         for (int piece = 1; piece < pieces; ++piece) points.push_back(Lerp(from, to, float(piece) / float(pieces)));
         points.push_back(to);
     }

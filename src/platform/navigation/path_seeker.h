@@ -16,7 +16,8 @@ public:
     virtual void Apply(NavPath&) {}
 };
 
-/// Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours.
+/// Rounds corners: it cuts the path into short pieces and pulls each point towards its neighbours. A segment takes 256
+/// pieces at most, and a path 65,536, or one for each of its segments.
 class SmoothingModifier final : public PathModifier {
 public:
     int Order() const override { return 50; }

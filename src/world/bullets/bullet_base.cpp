@@ -16,9 +16,11 @@ constexpr float kMinSpeed = 0.1f;
 constexpr float kDefaultSpeed = 10;
 constexpr int kPenetrateMode = 1;
 
+// A flight to a target whose distance is no finite number never arrives.
 void RequireFinitePositions(const Shot& shot) {
-    if (!IsFinite(shot.start) || !std::ranges::all_of(shot.targets, IsFinite<Vector3>)) {
-        throw Error("the start and the targets must be finite");
+    const auto isNear = [&](Vector3 target) { return std::isfinite(Engine::Distance(shot.start, target)); };
+    if (!IsFinite(shot.start) || !std::ranges::all_of(shot.targets, isNear)) {
+        throw Error("the start and the targets, and the distances between them, must be finite");
     }
 }
 
@@ -28,6 +30,12 @@ float ShotParameters::Number(std::string_view key) const {
     const float number = table_.Get<float>(key);
     if (std::isnan(number)) throw Error("\"{}\" is not a number", key);
     return number;
+}
+
+float ShotParameters::Distance(std::string_view key) const {
+    const float distance = Number(key);
+    if (std::isinf(distance)) throw Error("\"{}\" must be finite", key);
+    return distance;
 }
 
 bool ShotParameters::Flag(std::string_view key) const {
@@ -44,7 +52,7 @@ bool ShotParameters::Penetrates() const {
 }
 
 float ShotParameters::Overshoot() const {
-    return Penetrates() ? Number("penetrateDist") : 0;
+    return Penetrates() ? Distance("penetrateDist") : 0;
 }
 
 void BulletBase::Shoot(Shot& shot) {

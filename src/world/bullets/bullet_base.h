@@ -11,12 +11,14 @@ public:
     explicit ShotParameters(Engine::ScriptTable table) : table_(std::move(table)) {}
 
     float Number(std::string_view key) const;
+    /// A number that must be finite, for a flight that would otherwise never end.
+    float Distance(std::string_view key) const;
     bool Flag(std::string_view key) const;
     /// Units a second; one too low to get anywhere gives way to a default.
     float Speed(std::string_view key) const;
     /// Whether the flight goes on past its target.
     bool Penetrates() const;
-    /// How far it goes on: 0 when it does not penetrate.
+    /// How far it goes on: 0 when it does not penetrate. Raises for one that is not finite.
     float Overshoot() const;
 
 private:

@@ -21,7 +21,7 @@ BulletBase::Progress BulletProjectile::SetUp(Shot& shot) {
     const ShotParameters& parameters = shot.parameters;
     const Vector3 start = shot.start, target = shot.targets.front();
     const bool penetrates = parameters.Penetrates();
-    const float penetrateDistance = parameters.Number("penetrateDist");
+    const float penetrateDistance = parameters.Distance("penetrateDist");
     const float overshoot = penetrates && penetrateDistance > kMinOvershoot ? penetrateDistance : 0;
     const float peakHeight = start.y + parameters.Number("maxHeight");
     speed_ = parameters.Speed("bulletSpeed");

@@ -10,7 +10,6 @@ namespace {
 
 Vector3 RandomStart(Vector3 basePoint, float radius) {
     const Vector3 direction{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-    if (std::isinf(radius)) throw Error("\"radius\" must be finite");
     return basePoint + Normalized(direction) * std::abs(radius);
 }
 
@@ -39,7 +38,7 @@ BulletBase::Progress StraightFlight::Advance(float time) {
 }
 
 BulletBase::Progress BulletRandomStart::SetUp(Shot& shot) {
-    shot.start = RandomStart(shot.start, shot.parameters.Number("radius"));
+    shot.start = RandomStart(shot.start, shot.parameters.Distance("radius"));
     return StraightFlight::SetUp(shot);
 }
 
@@ -50,7 +49,7 @@ BulletBase::Progress BulletLinearReturn::SetUp(Shot& shot) {
     farthestLength_ = hitLength_ + parameters.Overshoot();
     emitSpeed_ = parameters.Speed("emitSpeed");
     returnSpeed_ = parameters.Speed("returnSpeed");
-    const float returnDistance = parameters.Number("returnDist");
+    const float returnDistance = parameters.Distance("returnDist");
     turnDue_ = returnDistance <= farthestLength_;
     returnLength_ = std::fmin(returnDistance, farthestLength_);
     return {};

@@ -37,8 +37,9 @@ void CameraAnimationBase::Play(float from, bool inPreview) {
 float CameraAnimationBase::Percent() {
     hadPlayTime_ += FrameAdvance();
     const float fraction = hadPlayTime_ / duration;
-    if (fraction < 1) return fraction < 0 ? 0 : fraction;
-    // Also the NaN of a move that has no length.
+    if (fraction < 1 && std::isfinite(hadPlayTime_) && duration > 0) return fraction < 0 ? 0 : fraction;
+    // Also a move that has no length or less, whose clock would never reach its end, and a clock that a play speed
+    // that is not finite took beyond any number, where no later frame brings it back.
     isPlaying_ = false;
     return 1;
 }

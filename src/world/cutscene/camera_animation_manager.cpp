@@ -113,7 +113,8 @@ void CameraAnimationManager::OnGUI() {
     if (endFade_) DrawFade(*endFade_, current_->animation->EndFadeAlpha());
 }
 
-// The swings add to the camera's place, so one swing that is no number would leave the camera there for good.
+// The swings add to the camera's place, so one swing that is no number would leave the camera there for good. A time
+// below zero never runs out: such a shake swings until StopAll.
 void CameraAnimationManager::PlayShake(float remainTime, float rate, float amplitude, Callback<> eve) {
     if (std::isnan(remainTime) || !std::isfinite(rate) || !std::isfinite(amplitude))
         throw Error("a shake of {} seconds, {} swings a second and {} units cannot be played", remainTime, rate,
@@ -129,8 +130,10 @@ void CameraAnimationManager::LateUpdate() {
 void CameraAnimationManager::Shacking() {
     if (!shake_) return;
     shake_->played += FrameAdvance();
-    // Off before its handler runs, which may start the next shake.
-    if (shake_->played / shake_->duration > 1) return std::exchange(shake_, std::nullopt)->onEnd();
+    // Off before its handler runs, which may start the next shake. A play speed that is not finite takes the clock
+    // beyond any number for good, and the swings would take the camera there too.
+    if (!std::isfinite(shake_->played) || shake_->played / shake_->duration > 1)
+        return std::exchange(shake_, std::nullopt)->onEnd();
 
     shake_->swingTime += FrameAdvance();
     const float phase = shake_->swingTime / shake_->period;

@@ -21,8 +21,9 @@ public:
     void CutCameraEuler(float cutTime, std::vector<Engine::Vector3> pos, const std::vector<Engine::Vector3>& euler,
                         bool fadeInOut, Engine::Callback<> eve, float startTime);
 
-    /// Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. Raises,
-    /// changing nothing, for a time that is no number or a rate or amplitude that is not finite.
+    /// Swings the main camera `rate` times a second, mostly sideways, on top of whatever else moves it. A time
+    /// below zero swings until StopAll. Raises, changing nothing, for a time that is no number, or a rate or amplitude
+    /// that is not finite.
     void PlayShake(float remainTime, float rate, float amplitude, Engine::Callback<> eve);
     /// One frame of the shake, if there is one.
     void Shacking();

@@ -10,6 +10,8 @@ struct Playback {
 
     bool IsPlayingAnimaion = false;
     bool IsAnimaionPause = false;
+    /// Scales the clocks of the moves and of the shake; below 0 they run back. A clock that a speed that is not finite
+    /// takes beyond any number ends its move or shake.
     float PlaySpeed = 1;
 };
 

@@ -9,6 +9,9 @@ namespace Framework {
 namespace {
 
 constexpr size_t kNeighbours = 8;
+/// The cells of lines that smoothing a route may look at in all: a straight corridor of n cells asks for n^2 / 2, which
+/// for the 65,536 of a map file took most of a minute. It is enough for a clear field 4,000 cells across.
+constexpr int64_t kSmoothingSamples = int64_t{1} << 24;
 
 float Distance(Cell a, Cell b) {
     const double x = double(a.x) - b.x, y = double(a.y) - b.y;
@@ -95,8 +98,9 @@ std::optional<Cell> AStarPathFinder::FirstCellOnLine(Cell from, Cell to, int64_t
     return Cell{static_cast<int>(x), static_cast<int>(y)};
 }
 
-bool AStarPathFinder::IsDirectWalkable(Cell from, Cell to) const {
-    return !FirstOnLine(from, to, 0, INT64_MAX, std::logical_not());
+// A line that would take more samples than are left counts as blocked.
+bool AStarPathFinder::IsDirectWalkable(Cell from, Cell to, int64_t& samplesLeft) const {
+    return !FirstOnLine(from, to, 0, INT64_MAX, [&](bool walkable) { return !walkable || --samplesLeft < 0; });
 }
 
 /// A goal may lie billions of cells off the map, so only the steps that can land within the map's extent are sampled.
@@ -194,8 +198,9 @@ void AStarPathFinder::Expand(const AStarPathNode& node, Cell goal) {
 void AStarPathFinder::OptimizePath(Cell start, AStarPathResult::Points& points) const {
     Cell anchor = start;
     size_t kept = 0;
+    int64_t samplesLeft = kSmoothingSamples;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (i + 1 < points.size() && IsDirectWalkable(anchor, CellOf(points[i + 1]))) continue;
+        if (i + 1 < points.size() && IsDirectWalkable(anchor, CellOf(points[i + 1]), samplesLeft)) continue;
         anchor = CellOf(points[i]);
         std::swap(points[kept++], points[i]);
     }

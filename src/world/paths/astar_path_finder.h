@@ -19,7 +19,8 @@ public:
 
     /// Appends the route's turning points to `pathResult`, which should be empty. The route stops `targetRange` steps
     /// short; an unwalkable goal is replaced by the first walkable cell on the line back to the start. False, with
-    /// the result untouched, when the start is the goal or there is no route.
+    /// the result untouched, when the start is the goal or there is no route. Smoothing looks at some 16 million cells
+    /// of lines at most; the points of a route that needs more are kept from where they ran out.
     bool Find(int startX, int startY, int endX, int endY, AStarPathResult& pathResult, int targetRange);
 
     /// The first walkable cell in growing square rings around `cell`.
@@ -45,7 +46,7 @@ private:
     template <class Accept>
     std::optional<Cell> FirstOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep, Accept accept) const;
     std::optional<Cell> FirstCellOnLine(Cell from, Cell to, int64_t firstStep, int64_t lastStep) const;
-    bool IsDirectWalkable(Cell from, Cell to) const;
+    bool IsDirectWalkable(Cell from, Cell to, int64_t& samplesLeft) const;
     std::optional<Cell> NearestWalkableInLine(Cell goal, Cell start) const;
 
     AStarPathNode* NodeAt(Cell cell);

@@ -7,7 +7,9 @@
 #include "platform/navigation/nav_system.h"
 #include "platform/scene/object_reader.h"
 #include "support/client_test.h"
+#include "support/heap.h"
 #include "support/mutations.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -103,6 +105,8 @@ TEST_F(NavigationTest, PathsFollowTheGraphAndTheSeekersRules) {
         equal(select(2, route(V(3.3, 0, -3.5), 1)), 4.5)
     )lua");
 
+    // A batching interval that is no number lets each batch go at once, where no batch ever went and they piled up.
+    Lua("Engine.NavSystem.active.batchGraphUpdates, Engine.NavSystem.active.graphUpdateBatchingInterval = true, 0 / 0");
     Change({{0, 0, 3}, {2, 1, 4}}, false);
     Lua(R"lua(
         local nodes = route(V(3.3, 0, -3.5), 1).nodes
@@ -154,6 +158,126 @@ TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
         )lua");
         DestroyImmediate(&board);
     }
+}
+
+// A scan that fails is not repeated by every use, which raises its error until Scan is called again: each path request
+// of a frame scanned every graph anew, a large grid in a fraction of a second.
+TEST_F(NavigationTest, AScanThatFailedIsRetriedOnlyByScan) {
+    SceneObject& system = Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 500, "depth": 500}, {"type": "Engine.GridGraph", "width": 0}]}]})"),
+                                                   {}));
+    NavSystem& board = *system.GetComponent<NavSystem>();
+    const double start = Testing::ThreadSeconds();
+    EXPECT_THROW(board.Scan(), Error);
+    const double scan = Testing::ThreadSeconds() - start;
+    Lua(R"lua(
+        seekers, paths = {}, {}
+        for i = 1, 30 do
+            seekers[i] = Engine.SceneObject.New():AddComponent(Engine.PathSeeker)
+            seekers[i]:StartPath(V(0, 0, 0), V(3, 0, 3), function(path) paths[i] = path end)
+        end
+    )lua");
+    const double requested = Testing::ThreadSeconds();
+    RunFrames(1);
+    EXPECT_LT(Testing::ThreadSeconds() - requested, 3 * scan + 0.05);
+    Lua(R"lua(for i = 1, 30 do assert(paths[i].error:find("cells a side"), paths[i].error) end)lua");
+
+    std::dynamic_pointer_cast<GridGraph>(board.graphs[1])->width = 4;
+    board.Scan();
+    Lua(R"lua(
+        local done
+        seekers[1]:StartPath(V(0, 0, 0), V(3, 0, 3), function(path) done = path end)
+        wait()
+        equal(done.failed, false)
+    )lua");
+}
+
+// Each graph keeps to its own bound, and all of a system's together to one of 4,194,304 nodes, four grids of the
+// largest size, which is refused before anything is scanned: 32 such grids took 2 GiB.
+TEST_F(NavigationTest, AllTheGraphsOfASystemHoldABoundedNumberOfNodes) {
+    std::string graphs = R"({"type": "Engine.GridGraph", "width": 2, "depth": 2})";
+    for (int i = 0; i < 4; ++i) graphs += R"(, {"type": "Engine.GridGraph", "width": 1024, "depth": 1024})";
+    SceneObject& system = Instantiate(ReadTemplate(
+        nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem", "graphs": [)" + graphs + "]}]}"), {}));
+    const size_t before = Testing::HeapBytes();
+    Lua(R"lua(fails("at most 4194304 nodes in all its graphs, not 4194308", Engine.NavSystem.active.Scan,
+                    Engine.NavSystem.active))lua");
+    EXPECT_LT(Testing::HeapBytes() - before, size_t{1} << 20);
+
+    std::dynamic_pointer_cast<GridGraph>(system.GetComponent<NavSystem>()->graphs[0])->width = 0;
+    Lua(R"lua(fails("cells a side", Engine.NavSystem.active.Scan, Engine.NavSystem.active))lua");
+}
+
+/// Notes the nodes that it is applied to, and changes none.
+struct NotedUpdate final : GraphUpdate {
+    using GraphUpdate::GraphUpdate;
+    void Apply(const NavNode& node) const override { applied.push_back(node.Index()); }
+    mutable std::vector<int> applied;
+};
+
+// An update looks at the cells of a grid that its box covers, rather than at every node: 3,000 updates of a
+// cell each over a grid of 256 by 200 took more than half a second. Boxes of every size, over the grid's edges and
+// beyond any number, still reach the nodes in them and only those, on a turned grid too.
+TEST_F(NavigationTest, AGraphUpdateLooksOnlyAtTheCellsThatItsBoxCovers) {
+    SceneObject& system = Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 256, "depth": 200, "nodeSize": 0.5, "yaw": 30, "center": [3, 0, -2]}]}]})"),
+                                                   {}));
+    NavSystem& board = *system.GetComponent<NavSystem>();
+    const double start = Testing::ThreadSeconds();
+    board.Scan();
+    const double scan = Testing::ThreadSeconds() - start;
+    const std::shared_ptr<NavMap> map = board.GetNearest({}, {.walkableOnly = false})->node.Map();
+
+    std::vector<std::shared_ptr<NotedUpdate>> updates;
+    const auto update = [&](Vector3 center, Vector3 size) {
+        board.UpdateGraphs(updates.emplace_back(std::make_shared<NotedUpdate>(Bounds{center, size})));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const float along = static_cast<float>(i % 97) - 48, across = static_cast<float>(i * 37 % 89) - 44;
+        update({along, 0.3f * static_cast<float>(i % 3), across}, Vector3::one * (static_cast<float>(i % 7) / 4));
+    }
+    constexpr float kInfinity = Math::kInfinity;
+    const float nan = std::nanf("");
+    for (const Bounds box : {Bounds{{}, {200, 1, 200}},
+                             {{}, {kInfinity, 1, kInfinity}},
+                             {{nan, 0, 0}, {1, 1, 1}},
+                             {{1e30f, 0, 0}, {1e31f, 1, 1e31f}},
+                             {{60, 0, 60}, {9, 1, 9}}})
+        update(box.center, box.size);
+    const double before = Testing::ThreadSeconds();
+    RunFrames(1);
+    EXPECT_LT(Testing::ThreadSeconds() - before, 2 * scan + 0.02);
+
+    for (size_t i = 0; i < updates.size(); i += i < 3000 ? 29 : 1) {
+        std::vector<int> inBox;
+        for (int index = 0; index < std::ssize(map->nodes); ++index)
+            if (updates[i]->bounds.Contains(map->nodes[index].position)) inBox.push_back(index);
+        EXPECT_EQ(updates[i]->applied, inBox) << i;
+    }
+}
+
+// Smoothing cuts a path into 65,536 pieces at most, however short the pieces that it is asked for: each segment had up
+// to 256, so that a path of a thousand cells held a quarter of a million points, and a winding one across the largest
+// grid more than a gigabyte.
+TEST_F(NavigationTest, SmoothingCutsALongPathIntoABoundedNumberOfPieces) {
+    Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 1000, "depth": 3}]}]})"),
+                             {}));
+    Lua(R"lua(
+        local smoothing = seeker.gameObject:AddComponent(Engine.SmoothingModifier)
+        smoothing.maxSegmentLength, smoothing.iterations = 1e-6, 1
+        local path
+        seeker:StartPath(V(-499.5, 0, 0), V(499.5, 0, 0), function(done) path = done end)
+        wait()
+        local points = path.points
+        assert(#points > 60000 and #points <= 65537, #points)
+        near(points[1], V(-499.5, 0, 0))
+        near(points[#points], V(499.5, 0, 0))
+        smoothing.maxSegmentLength = 0.5
+        seeker:StartPath(V(-499.5, 0, 0), V(499.5, 0, 0), function(done) path = done end)
+        wait()
+        equal(#path.points, 1999)
+    )lua");
 }
 
 // A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one

@@ -113,6 +113,28 @@ TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {
     EXPECT_TRUE(TakeError("shoot bullet projectile!!!\n bulletTran(Arrow) shootStarts.length((0, 0, 0))"));
 }
 
+// A shot that would fly beyond any distance is refused: a distance to go past the target or to come back to that is
+// not finite, or a target too far for its distance to be a number, where such a flight never ended.
+TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
+    Lua(R"lua(
+        local far, on = V(3e38, 0, 3e38), V(0, 0, 1)
+        local back = {bulletMode = 1, emitSpeed = 10, returnSpeed = 10, penetrateDist = 1, returnDist = -1 / 0}
+        for i, case in ipairs {
+            {"Common", on, {bulletMode = 1, penetrateDist = 1 / 0, bulletSpeed = 10}},
+            {"Common", far, {bulletMode = 0, bulletSpeed = 10}},
+            {"RandomStart", on, {bulletMode = 0, bulletSpeed = 10, radius = 1 / 0}},
+            {"LinearReturn", on, back},
+            {"LinearReturn", far, {bulletMode = 0, emitSpeed = 10, returnSpeed = 10, returnDist = 0}},
+            {"Projectile", on, {bulletMode = 1, penetrateDist = 1 / 0, maxHeight = 2, bulletSpeed = 10}},
+            {"Scatter", {far}, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = false}},
+        } do
+            shoot(case[1], case[2], case[3])
+            equal({i, events[#events], flying()}, {i, "finish 0", false})
+        end
+    )lua");
+    EXPECT_TRUE(TakeError("must be finite"));
+}
+
 TEST_F(BulletsTest, ACallbackMayFireTheNextShot) {
     Lua(R"lua(
         local parameters = {bulletMode = 0, bulletSpeed = 10}

@@ -126,6 +126,14 @@ TEST_F(CutsceneTest, TheQueueOutlivesBadTablesFailingEventsAndDestroyedMoves) {
         wait(2)
         heard("")
         equal(manager.CurrentAnimation, nil)
+
+        -- A move shorter than none ends at once, as one of no length does, where its clock never reached its end and
+        -- the queue waited for good.
+        manager:SetPlaySpeed(1)
+        manager:RoamCamera(step{duration = -1}, note("roam"), 0)
+        manager:CutCameraEuler(-0.5, poses, angles, false, note("cut"), 0)
+        wait(5)
+        heard("roam cut")
     )lua");
     EXPECT_TRUE(TakeError("broken"));
 }
@@ -170,6 +178,22 @@ TEST_F(CutsceneTest, AShakeSwingsInTheScreensPlaneAndMayStartTheNext) {
         waitSeconds(0.7)
         equal(view.position, V(0, 0, 0))
         heard("")
+
+        -- A play speed that is not finite for one frame takes the clocks beyond any number, and so ends the shake and
+        -- the move, where the clocks stayed there for good: the shake put the camera at no number at every frame, and
+        -- the move never ended.
+        for _, speed in ipairs{0 / 0, -1 / 0} do
+            manager:PlayShake(5, 10, 1, note("shaken"))
+            manager:RoamCamera(step{posNode = poses, duration = 5}, note("roamed"), 0)
+            wait()
+            Manager.PlaySpeed = speed
+            wait()
+            Manager.PlaySpeed = 1
+            wait(2)
+            heard("shaken roamed")
+            local place = view.position
+            assert(place == place and place.magnitude < 10, tostring(place))
+        end
     )lua");
 }
 

@@ -121,6 +121,37 @@ TEST_F(PathsTest, ASearchHoldsLittleForEachCellThatItReaches) {
         EXPECT_EQ(Testing::RouteOf(finder, {40, 0}, {goal, 0}), (std::vector{Cell{goal, 0}}));
 }
 
+/// A map that counts the questions that it is asked.
+struct CountingMap final : IAStarMapData {
+    bool IsWalkable(int gridX, int gridY) const override { return ++questions, cells.IsWalkable(gridX, gridY); }
+    void SetWalkable(int gridX, int gridY) override { cells.SetWalkable(gridX, gridY); }
+    CellBox Extent() const override { return cells.Extent(); }
+    std::span<const Cell> Cells() const override { return cells.Cells(); }
+
+    MapData cells;
+    mutable int64_t questions = 0;
+};
+
+// Smoothing a route along a straight corridor tried the line from its start to each of its cells: n^2 / 2 cells, which
+// for the 65,536 of a map file took most of a minute. It looks at 16 million at most, and keeps the points that it has
+// not smoothed away, so the route still runs along the corridor to its end.
+TEST_F(PathsTest, SmoothingALongRouteLooksAtABoundedNumberOfCells) {
+    constexpr int kCells = 1 << 14;
+    const auto corridor = std::make_shared<CountingMap>();
+    for (int x = 0; x < kCells; ++x) corridor->SetWalkable(x, 0);
+    AStarPathFinder finder;
+    finder.SetMapData(corridor);
+    const std::vector<Cell> route = Testing::RouteOf(finder, {0, 0}, {kCells - 1, 0});
+    EXPECT_LT(corridor->questions, 20'000'000);
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), (Cell{kCells - 1, 0}));
+    EXPECT_TRUE(std::ranges::is_sorted(route, {}, &Cell::x));
+    EXPECT_TRUE(std::ranges::all_of(route, [](Cell cell) { return cell.y == 0; }));
+
+    // A shorter one is smoothed whole.
+    EXPECT_EQ(Testing::RouteOf(finder, {0, 0}, {2000, 0}), (std::vector{Cell{2000, 0}}));
+}
+
 // Steps as long as the gaps between scattered cells let a search reach each of them: its index held a block of 4 KiB
 // for each, 16 times what the map holds, and kept those of every earlier search and map for good.
 TEST_F(PathsTest, ASearchOverScatteredCellsHoldsLittleForEachAndForgetsEarlierSearches) {
