@@ -448,6 +448,25 @@ TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
     Await("events[#events] == 'disconnect 10'");
 }
 
+// The messages that wait in the engine have been acknowledged, so the server that ends the connection counts them
+// as delivered: they come before the disconnect, where the link's end dropped them.
+TEST_F(KcpConnection, MessagesHeldBackForTheScriptsComeAfterTheServersClose) {
+    KcpPeer server;
+    Connect(server.Port());
+    Lua("net.MaxWaitingBytes = 1; net.bStop = true");
+    std::vector<std::string> frames;
+    for (int cmd = 1; cmd <= 5; ++cmd) frames.push_back(ServerFrame(1, cmd, std::string(cmd, 'x')));
+    SendAndAwait(server, frames);
+    AwaitLog("10 takes no more until the scripts catch up");
+    server.Close();
+    ASSERT_TRUE(Eventually([&] { return !Eval<bool>("net:IsConnected(10)"); }));
+
+    Lua("net.bStop = false");
+    Await("events[#events] == 'disconnect 10'");
+    EXPECT_EQ(Events(), "message 1 1, message 1 2, message 1 3, message 1 4, message 1 5, disconnect 10");
+    Lua("for i = 1, 5 do assert(bodies[i] == ('x'):rep(i), i) end");
+}
+
 // Each message has storage of its own, which the bound counts too: a flood of short messages holds about the bound.
 TEST_F(KcpConnection, ShortMessagesThatWaitForTheScriptsHoldAboutTheBound) {
     const auto route = std::make_shared<Framework::MsgRoute>();
