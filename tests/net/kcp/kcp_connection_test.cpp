@@ -178,6 +178,24 @@ TEST_F(KcpConnection, AReconnectInsideTheDisconnectCallbackOfAServersCloseCarrie
     Await("bodies[1] == 'again'");
 }
 
+// The last messages of a connection that the server ended may begin the next one: it is connecting once the
+// disconnect has come, where the status said that nothing was.
+TEST_F(KcpConnection, AReconnectBegunByTheLastMessagesIsConnectingAtTheDisconnect) {
+    KcpPeer server({.echo = true});
+    Connect(server.Port());
+    Lua("net.bStop = true");
+    SendAndAwait(server, {ServerFrame(1, 1, "")});
+    server.Close();
+    ASSERT_TRUE(Eventually([&] { return !Eval<bool>("net:IsConnected(10)"); }));
+    Lua(R"lua(
+        function onMessage() assert(net:BeginConnect('127.0.0.1', port, 10)) end
+        function onDisconnect() note('status %d', net:GetStatus(10)) end
+        net.bStop = false
+    )lua");
+    Await("#events == 4");
+    EXPECT_EQ(Events(), "message 1 1, disconnect 10, status 1, connect 10 true");
+}
+
 TEST_F(KcpConnection, TheIdleTimeOutCountsFromTheFirstMessageAndARaisingCallbackIsCalledOnce) {
     KcpPeer server;
     Connect(server.Port());
