@@ -294,6 +294,10 @@ void SeedWire() {
          Testing::ServerFrame(3, 1, "a body") + Testing::ServerFrame(-2, 255, "", 3, 9) +
              Testing::ServerFrame(0, 7, std::string(40, 'x')));
     Seed("tcp_frames", "short.bin", BigEndian(4, 4) + "\0\3\1\0"s);
+    // Frames past the bound of those that wait, then a body longer than a read block, cut short.
+    Seed("tcp_frames", "held.bin",
+         Testing::ServerFrame(1, 1, std::string(3000, 'x')) + Testing::ServerFrame(1, 2, std::string(3000, 'y')) +
+             Testing::ServerFrame(1, 3, "") + Testing::ServerFrame(1, 4, std::string(100'000, 'z')).substr(0, 2000));
 
     using Testing::WireSegment;
     const std::uint32_t conv = 0x01020304;

@@ -1,6 +1,7 @@
 // The TCP frame reader as a game server's bytes reach it: over a loopback connection whose peer writes the input and
 // closes, a receiver reads and parses the frames on its own thread, and the main thread delivers every message to a
-// handler until the receiver reports the connection lost.
+// handler until the receiver reports the connection lost. The bound of waiting messages is a few frames' worth, so
+// that the receiver holds back and resumes, and a long body waits until nothing else does.
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto shared = std::make_shared<Framework::MsgRoute>();
         shared->msgFilter = std::make_shared<Reader>();
         shared->throughput = 64;
+        shared->maxWaitingBytes = 4096;
         return shared;
     }();
 

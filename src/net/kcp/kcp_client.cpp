@@ -88,7 +88,8 @@ void KcpClient::UpdateHandler() {
     handler->Update();
     if (!handler->IsFinished()) return;
     TakeHandler();
-    status_ = SocketStatus::DisConnect;
+    // Its last messages may have begun the next connection.
+    status_ = kcpConnector_ ? SocketStatus::Connecting : SocketStatus::DisConnect;
     disconnectCallback(socketType_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/kcp/kcp_logger.h"
 #include "net/messages/msg_route.h"
+#include "platform/diagnostics/debug.h"
 
 namespace Framework {
 
@@ -27,6 +28,8 @@ bool KcpHandler::Connect(const std::string& host, int port) {
             if (link_.KcpUpdate() < 0) thread_.RequestStop();
         },
         [this] {
+            // Also past the bound: the engine held them until now.
+            Engine::Guard([&] { link_.HandOverRemainingMessages(); });
             running_ = false;
             inbox_.PostEnd();
         });

@@ -162,9 +162,9 @@ bool KcpOnUdp::IsStray(const ByteBuf& datagram) const {
     return std::ranges::find(finished_, conv) != finished_.end();
 }
 
-bool KcpOnUdp::HandOverMessages() {
+bool KcpOnUdp::HandOverMessages(bool heedRoom) {
     for (int size = kcp_.PeekSize(); size >= 0; size = kcp_.PeekSize()) {
-        if (!listener_.HasRoom()) return true;
+        if (heedRoom && !listener_.HasRoom()) return true;
         ByteBuf message(size);
         if (kcp_.Receive(message) == 0) continue;
         lastTime_ = Now();

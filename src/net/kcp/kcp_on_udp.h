@@ -83,6 +83,9 @@ public:
     /// Names the conversations of the connections that ended lately. Their late datagrams, closes too, are dropped: a
     /// server whose close went astray goes on sending them for a while. Before the thread starts.
     void IgnoreFinishedConversations(std::vector<std::int32_t> convs) { finished_ = std::move(convs); }
+    /// Once the cycles have ended: hands the listener every whole message left in the engine, room or none. They
+    /// have been acknowledged, so the peer counts them as delivered.
+    void HandOverRemainingMessages() { HandOverMessages(false); }
     void Output(ByteBuf datagram) override;
 
 private:
@@ -91,8 +94,8 @@ private:
     void Queue(std::vector<ByteBuf>& queue, ByteBuf item);
     int InputDatagrams();
     bool IsStray(const ByteBuf& datagram) const;
-    /// Whether whole messages are left in the engine because the listener has no room for them.
-    bool HandOverMessages();
+    /// Whether whole messages are left in the engine because the listener has no room for them, if that is heeded.
+    bool HandOverMessages(bool heedRoom = true);
 
     std::shared_ptr<UdpHandle> client_;
     IKcpListener& listener_;

@@ -178,6 +178,24 @@ TEST_F(KcpConnection, AReconnectInsideTheDisconnectCallbackOfAServersCloseCarrie
     Await("bodies[1] == 'again'");
 }
 
+// The last messages of a connection that the server ended may begin the next one: it is connecting once the
+// disconnect has come, where the status said that nothing was.
+TEST_F(KcpConnection, AReconnectBegunByTheLastMessagesIsConnectingAtTheDisconnect) {
+    KcpPeer server({.echo = true});
+    Connect(server.Port());
+    Lua("net.bStop = true");
+    SendAndAwait(server, {ServerFrame(1, 1, "")});
+    server.Close();
+    ASSERT_TRUE(Eventually([&] { return !Eval<bool>("net:IsConnected(10)"); }));
+    Lua(R"lua(
+        function onMessage() assert(net:BeginConnect('127.0.0.1', port, 10)) end
+        function onDisconnect() note('status %d', net:GetStatus(10)) end
+        net.bStop = false
+    )lua");
+    Await("#events == 4");
+    EXPECT_EQ(Events(), "message 1 1, disconnect 10, status 1, connect 10 true");
+}
+
 TEST_F(KcpConnection, TheIdleTimeOutCountsFromTheFirstMessageAndARaisingCallbackIsCalledOnce) {
     KcpPeer server;
     Connect(server.Port());
@@ -446,6 +464,25 @@ TEST_F(KcpConnection, MessagesWaitInTheEngineUntilTheScriptsCatchUp) {
     )lua");
     SkipTime(5001);
     Await("events[#events] == 'disconnect 10'");
+}
+
+// The messages that wait in the engine have been acknowledged, so the server that ends the connection counts them
+// as delivered: they come before the disconnect, where the link's end dropped them.
+TEST_F(KcpConnection, MessagesHeldBackForTheScriptsComeAfterTheServersClose) {
+    KcpPeer server;
+    Connect(server.Port());
+    Lua("net.MaxWaitingBytes = 1; net.bStop = true");
+    std::vector<std::string> frames;
+    for (int cmd = 1; cmd <= 5; ++cmd) frames.push_back(ServerFrame(1, cmd, std::string(cmd, 'x')));
+    SendAndAwait(server, frames);
+    AwaitLog("10 takes no more until the scripts catch up");
+    server.Close();
+    ASSERT_TRUE(Eventually([&] { return !Eval<bool>("net:IsConnected(10)"); }));
+
+    Lua("net.bStop = false");
+    Await("events[#events] == 'disconnect 10'");
+    EXPECT_EQ(Events(), "message 1 1, message 1 2, message 1 3, message 1 4, message 1 5, disconnect 10");
+    Lua("for i = 1, 5 do assert(bodies[i] == ('x'):rep(i), i) end");
 }
 
 // Each message has storage of its own, which the bound counts too: a flood of short messages holds about the bound.
