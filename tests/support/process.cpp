@@ -3,11 +3,15 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,13 +62,28 @@ void Process::Signal(int signal) const {
     if (id_ != 0) kill(id_, signal);
 }
 
+double Process::ProcessorSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", id_));
+    const std::string line{std::istreambuf_iterator<char>(stat), {}};
+    // The name, in parentheses, may hold spaces; the user and system times are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0, system = 0;
+    if (!(fields >> user >> system)) throw Error("the process's times cannot be read: '{}'", line);
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 ProcessResult Process::Finish() {
     while (ReadMore()) {
     }
     int status = 0;
-    if (id_ == 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0)
+    rusage usage{};
+    if (id_ == 0 || wait4(std::exchange(id_, 0), &status, 0, &usage) < 0)
         throw Error("the process has been finished already");
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output_};
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output_,
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 bool Process::ReadMore() {

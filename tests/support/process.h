@@ -8,8 +8,9 @@
 namespace Testing {
 
 struct ProcessResult {
-    int status = 0;      ///< The exit status, or the negated signal that ended the process.
-    std::string output;  ///< Standard output and standard error together.
+    int status = 0;               ///< The exit status, or the negated signal that ended the process.
+    std::string output;           ///< Standard output and standard error together.
+    double processorSeconds = 0;  ///< What the process and its threads ran for, in all.
 };
 
 /// A child process, which is killed if it outlives this object. Waits give up after a minute and raise.
@@ -21,6 +22,8 @@ public:
 
     void WaitForOutput(std::string_view text);
     void Signal(int signal) const;
+    /// What the running process and its threads have run for so far, to the scheduler's tick.
+    double ProcessorSeconds() const;
     ProcessResult Finish();
 
 private:

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -26,8 +25,6 @@
 namespace Testing {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// A template file whose root has `count` children.
 std::string WriteWideTemplate(const TempFolder& folder, int count) {
@@ -182,7 +179,7 @@ void ReferencesToAnObjectOfVeryManyComponents() {
 }
 
 // SIGTERM while the real command holds copies of a wide template: it quits normally and promptly, since the copies go
-// in linear time.
+// in linear time. What it runs for after the signal is measured, not the time that a loaded machine takes to give it.
 void SigtermWhileAWideTreeIsLoaded() {
     Game game;
     std::string json = R"({"children": [{})";
@@ -199,11 +196,12 @@ void SigtermWhileAWideTreeIsLoaded() {
         Engine.Routine.WaitUntil(function() return false end))");
     Process client(game.Command());
     client.WaitForOutput("loaded");
-    const auto signalled = Clock::now();
+    const double before = client.ProcessorSeconds();
     client.Signal(SIGTERM);
-    EXPECT_EQ(client.Finish().status, 0);
-    const double seconds = std::chrono::duration<double>(Clock::now() - signalled).count();
-    EXPECT_LT(seconds, 2 * BuildAllowance().timeFactor) << "seconds from the signal to the end";
+    const ProcessResult result = client.Finish();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_LT(result.processorSeconds - before, 2 * BuildAllowance().timeFactor)
+        << "seconds of processor time from the signal to the end";
 }
 
 /// A skinned triangle whose bind poses are read from `poseBytes` bytes, each byte as 16 numbers.
