@@ -4,6 +4,7 @@
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/text/strings.h"
 
 namespace Framework::HotUpdate {
 
@@ -25,7 +26,7 @@ CacheWriter::CacheWriter(CacheLayout layout, std::string stagedRoot, LocalCacheV
 
 bool CacheWriter::Place(std::string_view name, const Content& content) {
     if (!Admits(name)) return false;
-    const std::string place = cacheList_.PlaceFor(name);
+    const std::string place = cacheList_.PlaceFor(SpelledAsTheCache(name, false));
     MakeRoomFor(place);
     Engine::ReplacementFile file(StagedPath(place));
     content([&](std::string_view piece) { file.Write(piece); });
@@ -36,7 +37,7 @@ bool CacheWriter::Place(std::string_view name, const Content& content) {
 
 void CacheWriter::CreateFolder(std::string_view name) {
     if (!Admits(name)) return;
-    const std::string place = Paths::Normalized(name);
+    const std::string place = SpelledAsTheCache(name, true);
     if (folders_.contains(place)) return;
     if (files_.erase(place) > 0) Engine::Files::Delete(StagedPath(place));
     MakeRoomFor(place);
@@ -80,6 +81,37 @@ bool CacheWriter::Admits(std::string_view name) const {
     if (!layout_.IsReserved(name)) return true;
     CLogger::ForceLog(fmt::format("CacheWriter - skipped \"{}\": the name is reserved for the updater", name));
     return false;
+}
+
+std::string CacheWriter::SpelledAsTheCache(std::string_view name, bool isFolder) {
+    const std::vector<std::string> parts = Engine::Strings::Split(Paths::Normalized(name), '/');
+    std::string spelled;
+    std::size_t depth = 0;
+    for (const std::size_t folders = parts.size() - (isFolder ? 0 : 1); depth < folders; ++depth) {
+        const std::optional<std::string> folder = CachedFolder(spelled, parts[depth]);
+        // Nothing lies deeper.
+        if (!folder) break;
+        spelled = *folder;
+    }
+    for (; depth < parts.size(); ++depth) spelled = Paths::Join(spelled, parts[depth]);
+    return spelled;
+}
+
+std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, const std::string& part) {
+    const std::string exact = Paths::Join(parent, part);
+    if (Engine::Files::IsFolder(Paths::Join(layout_.root, exact))) return exact;
+    // Each folder is looked for once, since many names may lie in it.
+    const auto [known, isNew] = foldersInOtherLetters_.try_emplace(CacheKeyOf(exact));
+    if (!isNew) return known->second;
+    const std::string key = CacheKeyOf(part);
+    for (const std::string& other : Engine::Files::List(Paths::Join(layout_.root, parent))) {
+        const std::string path = Paths::Join(parent, other);
+        if (CacheKeyOf(other) == key && Engine::Files::IsFolder(Paths::Join(layout_.root, path))) {
+            known->second = path;
+            break;
+        }
+    }
+    return known->second;
 }
 
 void CacheWriter::MakeRoomFor(const std::string& place) {

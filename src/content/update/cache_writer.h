@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +44,13 @@ public:
 
 private:
     bool Admits(std::string_view name) const;
+    /// `name` with each of its folders (and itself, for a folder) that the cache holds in other letters spelled as the
+    /// cache spells it. On a disk that tells case apart the content would otherwise go into a folder of its own
+    /// beside that one, which the cache list, as it ignores case, would take for it, and so drop the files that it
+    /// holds.
+    std::string SpelledAsTheCache(std::string_view name, bool isFolder);
+    /// The folder of the cache, below `parent`, whose name is `part` in any letters; none where there is none.
+    std::optional<std::string> CachedFolder(const std::string& parent, const std::string& part);
     /// Deletes what stands at `place` or above it from an earlier call.
     void MakeRoomFor(const std::string& place);
     /// Syncs the folders above `place` that do not hold `synced` too, whose folders are synced already.
@@ -53,6 +62,8 @@ private:
     std::set<std::string> files_;
     std::set<std::string> folders_;
     std::set<std::string> records_;
+    /// What `CachedFolder` found where a folder is not spelled as the cache spells it, by the cache list's key.
+    std::map<std::string, std::optional<std::string>> foldersInOtherLetters_;
 };
 
 }  // namespace Framework::HotUpdate

@@ -978,6 +978,28 @@ TEST_F(HotUpdate, AStartThatCannotPutBackABrokenOffSwitchReadsNoneOfTheCacheUnti
     ExpectInstalled(device);
 }
 
+// On a disk that tells case apart, new content under a folder that the cache spells in other letters goes into that
+// folder: in a folder of its own beside it, which the cache list takes for the same one, it dropped the cached files
+// of that folder from the list, and the package's older ones were read with the new version.
+TEST_F(HotUpdate, ContentInAFolderThatTheCacheSpellsInOtherLettersJoinsIt) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+    Files::Write(device.Cache("UI/Main.data"), "cached");
+    const Release next{
+        "1.0.2", {{"1.zip", WriteZip({{"ui/", ""}, {"ui/Other.data", "other"}}), 1}, {"Ui/Third.data", "third", 2}}};
+    next.PublishOn(server);
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::map<std::string, std::string> installed{
+        {"UI/Main.data", "cached"},
+        {"UI/Other.data", "other"},
+        {"UI/Third.data", "third"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["ui/main.data","ui/other.data","ui/third.data"]})"},
+        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+    };
+    EXPECT_EQ(device.Files(), installed);
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 
