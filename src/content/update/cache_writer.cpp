@@ -39,8 +39,9 @@ void CacheWriter::CreateFolder(std::string_view name) {
     if (!Admits(name)) return;
     const std::string place = SpelledAsTheCache(name, true);
     if (folders_.contains(place)) return;
+    // A folder that earlier files already make is no change: only a file where it goes gives way.
     if (files_.erase(place) > 0) Engine::Files::Delete(StagedPath(place));
-    MakeRoomFor(place);
+    DeleteFilesAbove(place);
     Engine::Files::CreateFolders(StagedPath(place));
     folders_.insert(place);
 }
@@ -114,10 +115,14 @@ std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, 
     return known->second;
 }
 
-void CacheWriter::MakeRoomFor(const std::string& place) {
+void CacheWriter::DeleteFilesAbove(const std::string& place) {
     for (std::string above = Paths::FolderOf(place); !above.empty(); above = Paths::FolderOf(above)) {
         if (files_.erase(above) > 0) Engine::Files::Delete(StagedPath(above));
     }
+}
+
+void CacheWriter::MakeRoomFor(const std::string& place) {
+    DeleteFilesAbove(place);
     const auto isUnder = [&](const std::set<std::string>& paths) {
         const auto at = paths.lower_bound(place + "/");
         return at != paths.end() && at->starts_with(place + "/");

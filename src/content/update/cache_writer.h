@@ -51,6 +51,8 @@ private:
     std::string SpelledAsTheCache(std::string_view name, bool isFolder);
     /// The folder of the cache, below `parent`, whose name is `part` in any letters; none where there is none.
     std::optional<std::string> CachedFolder(const std::string& parent, const std::string& part);
+    /// Deletes the files that an earlier call placed where the folders above `place` go.
+    void DeleteFilesAbove(const std::string& place);
     /// Deletes what stands at `place` or above it from an earlier call.
     void MakeRoomFor(const std::string& place);
     /// Syncs the folders above `place` that do not hold `synced` too, whose folders are synced already.

@@ -1000,6 +1000,27 @@ TEST_F(HotUpdate, ContentInAFolderThatTheCacheSpellsInOtherLettersJoinsIt) {
     EXPECT_EQ(device.Files(), installed);
 }
 
+// A folder's entry, in a later archive or after the folder's files in the same one, adds nothing and takes nothing
+// away: it took the place of the folder that those files had made, and they were lost, so that the package's older
+// copies were read beside the new version.
+TEST_F(HotUpdate, AFolderEntryKeepsWhatEarlierEntriesPutInTheFolder) {
+    const Release next{"1.0.2",
+                       {{"1.zip", WriteZip({{"ui/x.data", "x"}}), 1},
+                        {"2.zip", WriteZip({{"ui/", ""}, {"ui/y.data", "y"}}), 2},
+                        {"3.zip", WriteZip({{"fx/z.data", "z"}, {"fx/", ""}}), 3}}};
+    next.PublishOn(server);
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::map<std::string, std::string> installed{
+        {"fx/z.data", "z"},
+        {"ui/x.data", "x"},
+        {"ui/y.data", "y"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx/z.data","ui/x.data","ui/y.data"]})"},
+        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+    };
+    EXPECT_EQ(device.Files(), installed);
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 
