@@ -12,11 +12,21 @@ namespace Paths = Engine::Paths;
 
 namespace {
 
-/// Drops `place` and everything under it from a set of paths.
-void EraseTree(std::set<std::string>& paths, const std::string& place) {
+const std::string& PathOf(const std::string& path) {
+    return path;
+}
+
+const std::string& PathOf(const std::pair<const std::string, std::string>& entry) {
+    return entry.first;
+}
+
+/// Drops `place` and everything under it from a set of paths, or from a map by them.
+template <class PathSet>
+void EraseTree(PathSet& paths, const std::string& place) {
     paths.erase(place);
     const std::string prefix = place + "/";
-    for (auto at = paths.lower_bound(prefix); at != paths.end() && at->starts_with(prefix);) at = paths.erase(at);
+    for (auto at = paths.lower_bound(prefix); at != paths.end() && PathOf(*at).starts_with(prefix);)
+        at = paths.erase(at);
 }
 
 }  // namespace
@@ -32,6 +42,7 @@ bool CacheWriter::Place(std::string_view name, const Content& content) {
     content([&](std::string_view piece) { file.Write(piece); });
     file.Commit();
     files_.insert(place);
+    staged_.insert_or_assign(CacheKeyOf(place), place);
     return true;
 }
 
@@ -44,6 +55,7 @@ void CacheWriter::CreateFolder(std::string_view name) {
     DeleteFilesAbove(place);
     Engine::Files::CreateFolders(StagedPath(place));
     folders_.insert(place);
+    staged_.insert_or_assign(CacheKeyOf(place), place);
 }
 
 void CacheWriter::PlaceRecord(std::string_view name, std::string_view text) {
@@ -88,14 +100,32 @@ std::string CacheWriter::SpelledAsTheCache(std::string_view name, bool isFolder)
     const std::vector<std::string> parts = Engine::Strings::Split(Paths::Normalized(name), '/');
     std::string spelled;
     std::size_t depth = 0;
-    for (const std::size_t folders = parts.size() - (isFolder ? 0 : 1); depth < folders; ++depth) {
-        const std::optional<std::string> folder = CachedFolder(spelled, parts[depth]);
-        // Nothing lies deeper.
-        if (!folder) break;
-        spelled = *folder;
+    for (; depth < parts.size(); ++depth) {
+        const std::string exact = Paths::Join(spelled, parts[depth]);
+        const bool isFolderPart = isFolder || depth + 1 < parts.size();
+        // What this install has placed comes first, as it takes the place of what the cache has there.
+        if (auto staged = StagedSpelling(CacheKeyOf(exact), depth + 1)) {
+            spelled = std::move(*staged);
+        } else if (auto cached = isFolderPart ? CachedFolder(spelled, parts[depth]) : std::nullopt) {
+            spelled = std::move(*cached);
+        } else {
+            // Nothing lies deeper, in the install or in the cache.
+            break;
+        }
     }
     for (; depth < parts.size(); ++depth) spelled = Paths::Join(spelled, parts[depth]);
     return spelled;
+}
+
+std::optional<std::string> CacheWriter::StagedSpelling(const std::string& key, std::size_t parts) const {
+    if (const auto at = staged_.find(key); at != staged_.end()) return at->second;
+    // A folder that holds what was placed is spelled as the first parts of that path.
+    const std::string prefix = key + "/";
+    const auto under = staged_.lower_bound(prefix);
+    if (under == staged_.end() || !under->first.starts_with(prefix)) return std::nullopt;
+    std::size_t end = 0;
+    for (std::size_t part = 0; part < parts; ++part) end = under->second.find('/', end) + 1;
+    return under->second.substr(0, end - 1);
 }
 
 std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, const std::string& part) {
@@ -117,7 +147,9 @@ std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, 
 
 void CacheWriter::DeleteFilesAbove(const std::string& place) {
     for (std::string above = Paths::FolderOf(place); !above.empty(); above = Paths::FolderOf(above)) {
-        if (files_.erase(above) > 0) Engine::Files::Delete(StagedPath(above));
+        if (files_.erase(above) == 0) continue;
+        Engine::Files::Delete(StagedPath(above));
+        staged_.erase(CacheKeyOf(above));
     }
 }
 
@@ -131,6 +163,7 @@ void CacheWriter::MakeRoomFor(const std::string& place) {
         Engine::Files::DeleteTree(StagedPath(place));
         EraseTree(files_, place);
         EraseTree(folders_, place);
+        EraseTree(staged_, CacheKeyOf(place));
     }
 }
 

@@ -1021,6 +1021,25 @@ TEST_F(HotUpdate, AFolderEntryKeepsWhatEarlierEntriesPutInTheFolder) {
     EXPECT_EQ(device.Files(), installed);
 }
 
+// A later file takes the place of an earlier folder of the update whose name differs only in case, and a later folder
+// that of such a file, as where the case is the same: the cache list held a file and a file inside it, which no disk
+// that ignores case can, and there the install failed on every try.
+TEST_F(HotUpdate, LaterContentTakesThePlaceOfEarlierContentInOtherLetters) {
+    const Release next{
+        "1.0.2",
+        {{"1.zip", WriteZip({{"ui/x.data", "x"}, {"fx", "file"}}), 1}, {"UI", "file", 2}, {"FX/y.data", "y", 3}}};
+    next.PublishOn(server);
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::map<std::string, std::string> installed{
+        {"fx/y.data", "y"},
+        {"ui", "file"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx/y.data","ui"]})"},
+        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+    };
+    EXPECT_EQ(device.Files(), installed);
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 
