@@ -6844,8 +6844,8 @@ Velk.HTTPDownLoad = {}
 --- Ends the download as failed, and keeps the bytes that have arrived.
 function Velk.HTTPDownLoad:Close() end
 
---- Starts the thread. Does nothing while it runs; after a failure it resumes. It fails at once while another
---- download of the client writes the same file.
+--- Starts the thread. Does nothing while it runs, unless it has been closed; after a failure or a close it
+--- resumes. It fails at once while another download of the client writes the same file.
 function Velk.HTTPDownLoad:DownLoad() end
 
 --- Asks the server, and blocks meanwhile; -1 when it gives no length.

@@ -24,6 +24,11 @@ struct RunningDownloads {
         entries.remove_if([](const Entry& entry) { return entry.download->Status() != HTTPDownLoad::kRunning; });
     }
 
+    /// Waits for the download's thread, which has been told to stop, and so ends at once.
+    void Join(const HTTPDownLoad& download) {
+        entries.remove_if([&](const Entry& entry) { return entry.download.get() == &download; });
+    }
+
     void Shutdown() {
         for (const Entry& entry : entries) entry.download->Close();
         entries.clear();
@@ -41,15 +46,18 @@ HTTPDownLoad::HTTPDownLoad(std::string url, std::string savePath, int timeoutMil
                                        : Engine::Local<Engine::WebLimits>().stallTimeout) {}
 
 void HTTPDownLoad::DownLoad() {
-    if (started_ && status_ == kRunning) return;
+    const bool isClosing = stop_.stop_requested();
+    if (started_ && status_ == kRunning && !isClosing) return;
+    const auto self = Engine::SharedFrom(*this);
     auto& running = Engine::Local<RunningDownloads>();
+    // A closed download whose thread has not ended yet would end this start as failed, as though it were closed too.
+    if (isClosing) running.Join(*this);
     running.JoinEnded();
     started_ = true;
     stop_ = {};
     status_ = kRunning;
     SetError(std::nullopt);
-    running.entries.push_back(
-        {Engine::SharedFrom(*this), std::jthread([this, stop = stop_.get_token()] { Run(stop); })});
+    running.entries.push_back({self, std::jthread([this, stop = stop_.get_token()] { Run(stop); })});
 }
 
 std::int64_t HTTPDownLoad::GetDownLoadFileSize() const {

@@ -33,8 +33,8 @@ public:
     /// silence that every web request is allowed, so that nothing waits without end.
     HTTPDownLoad(std::string url, std::string savePath, int timeoutMilliseconds);
 
-    /// Starts the thread. Does nothing while it runs; after a failure it resumes. It fails at once while another
-    /// download of the client writes the same file.
+    /// Starts the thread. Does nothing while it runs, unless it has been closed; after a failure or a close it
+    /// resumes. It fails at once while another download of the client writes the same file.
     void DownLoad();
     /// Ends the download as failed, and keeps the bytes that have arrived.
     void Close() { stop_.request_stop(); }

@@ -4,6 +4,7 @@
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/text/strings.h"
 
 namespace Framework::HotUpdate {
 
@@ -11,11 +12,21 @@ namespace Paths = Engine::Paths;
 
 namespace {
 
-/// Drops `place` and everything under it from a set of paths.
-void EraseTree(std::set<std::string>& paths, const std::string& place) {
+const std::string& PathOf(const std::string& path) {
+    return path;
+}
+
+const std::string& PathOf(const std::pair<const std::string, std::string>& entry) {
+    return entry.first;
+}
+
+/// Drops `place` and everything under it from a set of paths, or from a map by them.
+template <class PathSet>
+void EraseTree(PathSet& paths, const std::string& place) {
     paths.erase(place);
     const std::string prefix = place + "/";
-    for (auto at = paths.lower_bound(prefix); at != paths.end() && at->starts_with(prefix);) at = paths.erase(at);
+    for (auto at = paths.lower_bound(prefix); at != paths.end() && PathOf(*at).starts_with(prefix);)
+        at = paths.erase(at);
 }
 
 }  // namespace
@@ -25,23 +36,26 @@ CacheWriter::CacheWriter(CacheLayout layout, std::string stagedRoot, LocalCacheV
 
 bool CacheWriter::Place(std::string_view name, const Content& content) {
     if (!Admits(name)) return false;
-    const std::string place = cacheList_.PlaceFor(name);
+    const std::string place = cacheList_.PlaceFor(SpelledAsTheCache(name, false));
     MakeRoomFor(place);
     Engine::ReplacementFile file(StagedPath(place));
     content([&](std::string_view piece) { file.Write(piece); });
     file.Commit();
     files_.insert(place);
+    staged_.insert_or_assign(CacheKeyOf(place), place);
     return true;
 }
 
 void CacheWriter::CreateFolder(std::string_view name) {
     if (!Admits(name)) return;
-    const std::string place = Paths::Normalized(name);
+    const std::string place = SpelledAsTheCache(name, true);
     if (folders_.contains(place)) return;
+    // A folder that earlier files already make is no change: only a file where it goes gives way.
     if (files_.erase(place) > 0) Engine::Files::Delete(StagedPath(place));
-    MakeRoomFor(place);
+    DeleteFilesAbove(place);
     Engine::Files::CreateFolders(StagedPath(place));
     folders_.insert(place);
+    staged_.insert_or_assign(CacheKeyOf(place), place);
 }
 
 void CacheWriter::PlaceRecord(std::string_view name, std::string_view text) {
@@ -82,10 +96,65 @@ bool CacheWriter::Admits(std::string_view name) const {
     return false;
 }
 
-void CacheWriter::MakeRoomFor(const std::string& place) {
-    for (std::string above = Paths::FolderOf(place); !above.empty(); above = Paths::FolderOf(above)) {
-        if (files_.erase(above) > 0) Engine::Files::Delete(StagedPath(above));
+std::string CacheWriter::SpelledAsTheCache(std::string_view name, bool isFolder) {
+    const std::vector<std::string> parts = Engine::Strings::Split(Paths::Normalized(name), '/');
+    std::string spelled;
+    std::size_t depth = 0;
+    for (; depth < parts.size(); ++depth) {
+        const std::string exact = Paths::Join(spelled, parts[depth]);
+        const bool isFolderPart = isFolder || depth + 1 < parts.size();
+        // What this install has placed comes first, as it takes the place of what the cache has there.
+        if (auto staged = StagedSpelling(CacheKeyOf(exact), depth + 1)) {
+            spelled = std::move(*staged);
+        } else if (auto cached = isFolderPart ? CachedFolder(spelled, parts[depth]) : std::nullopt) {
+            spelled = std::move(*cached);
+        } else {
+            // Nothing lies deeper, in the install or in the cache.
+            break;
+        }
     }
+    for (; depth < parts.size(); ++depth) spelled = Paths::Join(spelled, parts[depth]);
+    return spelled;
+}
+
+std::optional<std::string> CacheWriter::StagedSpelling(const std::string& key, std::size_t parts) const {
+    if (const auto at = staged_.find(key); at != staged_.end()) return at->second;
+    // A folder that holds what was placed is spelled as the first parts of that path.
+    const std::string prefix = key + "/";
+    const auto under = staged_.lower_bound(prefix);
+    if (under == staged_.end() || !under->first.starts_with(prefix)) return std::nullopt;
+    std::size_t end = 0;
+    for (std::size_t part = 0; part < parts; ++part) end = under->second.find('/', end) + 1;
+    return under->second.substr(0, end - 1);
+}
+
+std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, const std::string& part) {
+    const std::string exact = Paths::Join(parent, part);
+    if (Engine::Files::IsFolder(Paths::Join(layout_.root, exact))) return exact;
+    // Each folder is looked for once, since many names may lie in it.
+    const auto [known, isNew] = foldersInOtherLetters_.try_emplace(CacheKeyOf(exact));
+    if (!isNew) return known->second;
+    const std::string key = CacheKeyOf(part);
+    for (const std::string& other : Engine::Files::List(Paths::Join(layout_.root, parent))) {
+        const std::string path = Paths::Join(parent, other);
+        if (CacheKeyOf(other) == key && Engine::Files::IsFolder(Paths::Join(layout_.root, path))) {
+            known->second = path;
+            break;
+        }
+    }
+    return known->second;
+}
+
+void CacheWriter::DeleteFilesAbove(const std::string& place) {
+    for (std::string above = Paths::FolderOf(place); !above.empty(); above = Paths::FolderOf(above)) {
+        if (files_.erase(above) == 0) continue;
+        Engine::Files::Delete(StagedPath(above));
+        staged_.erase(CacheKeyOf(above));
+    }
+}
+
+void CacheWriter::MakeRoomFor(const std::string& place) {
+    DeleteFilesAbove(place);
     const auto isUnder = [&](const std::set<std::string>& paths) {
         const auto at = paths.lower_bound(place + "/");
         return at != paths.end() && at->starts_with(place + "/");
@@ -94,6 +163,7 @@ void CacheWriter::MakeRoomFor(const std::string& place) {
         Engine::Files::DeleteTree(StagedPath(place));
         EraseTree(files_, place);
         EraseTree(folders_, place);
+        EraseTree(staged_, CacheKeyOf(place));
     }
 }
 

@@ -403,3 +403,25 @@ TEST_F(HttpHelpers, ADownloadStartedAgainInsideItsCallbackRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Started again at once, before its thread has seen the close: the new start runs, and resumes where the close left.
+TEST_F(HttpHelpers, ADownloadClosedAndStartedAgainRunsToItsEnd) {
+    server.ServeOnce("/big", Reply{.body = content});  // The length.
+    server.ServeOnce("/big", Reply{.body = content, .holdAfter = 1500});
+    server.Serve("/big", content);
+    Lua(R"lua(
+        local outcome
+        local download = http:DownLoadFile(site .. "/big", file, function(...) outcome = {...} end)
+        waitUntil(function() return download.Progress == 0.5 end)
+        download:Close()
+        download:DownLoad()
+        waitUntil(function() return outcome end)
+        equal(outcome, {1, 1})
+    )lua");
+    EXPECT_TRUE(folder.Read("file") == content);
+    EXPECT_EQ(server.Requests("/big").back().headers.at("range"), "bytes=1500-");
+}
+
+}  // namespace

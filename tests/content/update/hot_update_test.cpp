@@ -978,6 +978,68 @@ TEST_F(HotUpdate, AStartThatCannotPutBackABrokenOffSwitchReadsNoneOfTheCacheUnti
     ExpectInstalled(device);
 }
 
+// On a disk that tells case apart, new content under a folder that the cache spells in other letters goes into that
+// folder: in a folder of its own beside it, which the cache list takes for the same one, it dropped the cached files
+// of that folder from the list, and the package's older ones were read with the new version.
+TEST_F(HotUpdate, ContentInAFolderThatTheCacheSpellsInOtherLettersJoinsIt) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+    Files::Write(device.Cache("UI/Main.data"), "cached");
+    const Release next{
+        "1.0.2", {{"1.zip", WriteZip({{"ui/", ""}, {"ui/Other.data", "other"}}), 1}, {"Ui/Third.data", "third", 2}}};
+    next.PublishOn(server);
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::map<std::string, std::string> installed{
+        {"UI/Main.data", "cached"},
+        {"UI/Other.data", "other"},
+        {"UI/Third.data", "third"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["ui/main.data","ui/other.data","ui/third.data"]})"},
+        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+    };
+    EXPECT_EQ(device.Files(), installed);
+}
+
+// A folder's entry, in a later archive or after the folder's files in the same one, adds nothing and takes nothing
+// away: it took the place of the folder that those files had made, and they were lost, so that the package's older
+// copies were read beside the new version.
+TEST_F(HotUpdate, AFolderEntryKeepsWhatEarlierEntriesPutInTheFolder) {
+    const Release next{"1.0.2",
+                       {{"1.zip", WriteZip({{"ui/x.data", "x"}}), 1},
+                        {"2.zip", WriteZip({{"ui/", ""}, {"ui/y.data", "y"}}), 2},
+                        {"3.zip", WriteZip({{"fx/z.data", "z"}, {"fx/", ""}}), 3}}};
+    next.PublishOn(server);
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::map<std::string, std::string> installed{
+        {"fx/z.data", "z"},
+        {"ui/x.data", "x"},
+        {"ui/y.data", "y"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx/z.data","ui/x.data","ui/y.data"]})"},
+        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+    };
+    EXPECT_EQ(device.Files(), installed);
+}
+
+// A later file takes the place of an earlier folder of the update whose name differs only in case, and a later folder
+// that of such a file, as where the case is the same: the cache list held a file and a file inside it, which no disk
+// that ignores case can, and there the install failed on every try.
+TEST_F(HotUpdate, LaterContentTakesThePlaceOfEarlierContentInOtherLetters) {
+    const Release next{
+        "1.0.2",
+        {{"1.zip", WriteZip({{"ui/x.data", "x"}, {"fx", "file"}}), 1}, {"UI", "file", 2}, {"FX/y.data", "y", 3}}};
+    next.PublishOn(server);
+    UpdatingClient client(device, server);
+    EXPECT_EQ(client.Update(), 15);
+    const std::map<std::string, std::string> installed{
+        {"fx/y.data", "y"},
+        {"ui", "file"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx/y.data","ui"]})"},
+        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+    };
+    EXPECT_EQ(device.Files(), installed);
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 
