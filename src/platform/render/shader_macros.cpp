@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/diagnostics/error.h"
@@ -127,7 +128,10 @@ struct Call {
 ///
 /// A call whose arguments go on past a definition or an undefinition is read with the code after it, as the driver
 /// reads it: its arguments are expanded by the definitions made in them, and the directives made in them count as
-/// those in a conditional do, since drivers differ on whether they take them or pass over them.
+/// those in a conditional do, since drivers differ on whether they take them or pass over them. So is a name of a macro
+/// that takes arguments where the code stops at a directive, since a driver that reads directives apart from the code
+/// finds the parenthesis of a call after them; for the same reason, the expression of a directive is expanded by
+/// itself, and stands between no name and its call.
 class Expansion {
 public:
     void Define(std::string_view definition, bool inConditional) {
@@ -156,7 +160,7 @@ public:
     }
 
     /// Expands the code after what a call left open before it. Where `more` code follows, a call that the code leaves
-    /// open waits for it.
+    /// open waits for it, and so does a name that the code ends with that may start one.
     void Expand(const std::vector<std::string_view>& code, bool more) {
         const auto none = std::make_shared<const std::set<std::string_view>>();
         std::vector<Pending> pending;
@@ -171,6 +175,10 @@ public:
                 continue;
             }
             if (!AnyApplies(macro->second)) {
+                if (more && stack_.empty()) {
+                    stack_.push_back(token);
+                    return;
+                }
                 Count(made_);
                 continue;
             }
@@ -186,7 +194,14 @@ public:
         }
     }
 
-    /// Whether a call waits for the code after a directive.
+    /// Expands a directive's expression by itself, past a call that the code leaves open, which goes on after it.
+    void ExpandApart(const std::vector<std::string_view>& expression) {
+        std::vector<Pending> open = std::exchange(stack_, {});
+        Expand(expression, false);
+        stack_ = std::move(open);
+    }
+
+    /// Whether a call, or the name of a macro that takes arguments, waits for the code after a directive.
     bool CallIsOpen() const { return !stack_.empty(); }
 
 private:
@@ -315,15 +330,17 @@ private:
 
 /// The tokens of a directive's expression that the driver expands, which are all but the names that `defined` asks
 /// about.
-void AddExpanded(std::span<const std::string_view> expression, std::vector<std::string_view>& code) {
+std::vector<std::string_view> Expanded(std::span<const std::string_view> expression) {
+    std::vector<std::string_view> expanded;
     for (std::size_t at = 0; at < expression.size(); ++at) {
         if (expression[at] != "defined") {
-            code.push_back(expression[at]);
+            expanded.push_back(expression[at]);
             continue;
         }
         const bool inParentheses = at + 1 < expression.size() && expression[at + 1] == "(";
         at += inParentheses ? 3 : 1;
     }
+    return expanded;
 }
 
 /// The directives whose expression the driver expands as it does code.
@@ -352,7 +369,7 @@ void CheckPlainCode(std::string_view plain) {
         }
         if (tokens.size() > 1) conditionals = std::max(0, conditionals + ConditionalsOpened(tokens[1]));
         if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
-            AddExpanded(std::span(tokens).subspan(2), waiting);
+            expansion.ExpandApart(Expanded(std::span(tokens).subspan(2)));
             continue;
         }
         if (tokens.size() < 3 || (tokens[1] != "define" && tokens[1] != "undef")) continue;

@@ -427,6 +427,13 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"open.shader", chain("\n",
                               "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
                               "float f() { return F(\n#define AFTER\nM12); }")},
+        // A driver that reads directives apart from the code calls a macro whose parenthesis comes after one.
+        {"held.shader", chain("\n",
+                              "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
+                              "float f() { return F\n#define AFTER\n(M12); }")},
+        {"between.shader", chain("\n",
+                                 "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
+                                 "float f() { return F\n#if 1\n(M12)\n#endif\n; }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
