@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -203,6 +204,12 @@ public:
 
     /// Whether a call, or the name of a macro that takes arguments, waits for the code after a directive.
     bool CallIsOpen() const { return !stack_.empty(); }
+    /// The name that waits alone for the code after a directive: a call waits with its parenthesis at least.
+    std::optional<Pending> HeldName() const { return stack_.size() == 1 ? std::optional(stack_.back()) : std::nullopt; }
+    /// Lets a name wait again for the code after a directive, unless something waits already.
+    void Hold(const Pending& name) {
+        if (stack_.empty()) stack_.push_back(name);
+    }
 
 private:
     [[noreturn]] static void Refuse() {
@@ -354,10 +361,41 @@ int ConditionalsOpened(std::string_view directive) {
     return directive == "endif" ? -1 : 0;
 }
 
+/// Where the code before a conditional ends with the name of a macro that takes arguments, a driver that skips the code
+/// of a branch finds the call's parenthesis after it, so the name waits again after each directive of the conditional.
+class SkippedBranches {
+public:
+    /// After the code before the directive has been expanded; `depth` is that of the lines after it.
+    void Cross(Expansion& expansion, std::string_view directive, int depth) {
+        if (ConditionalsOpened(directive) > 0) {
+            const std::optional<Pending> name = expansion.HeldName();
+            if (name && !dangling_) dangling_ = Dangling{*name, depth};
+            return;
+        }
+        if (!dangling_) return;
+        expansion.Hold(dangling_->name);
+        if (depth < dangling_->depth) dangling_.reset();
+    }
+
+private:
+    struct Dangling {
+        Pending name;
+        int depth;  ///< Of the lines within the conditional that the name came before.
+    };
+
+    std::optional<Dangling> dangling_;
+};
+
+/// The directives that begin, change or end a branch of a conditional.
+bool IsBranchBoundary(std::string_view directive) {
+    return ConditionalsOpened(directive) != 0 || directive == "elif" || directive == "else";
+}
+
 /// Counts the code without comments, as its lines come.
 void CheckPlainCode(std::string_view plain) {
     Expansion expansion;
-    std::vector<std::string_view> waiting;  ///< The code since the last definition.
+    SkippedBranches branches;
+    std::vector<std::string_view> waiting;  ///< The code since the last definition or branch.
     int conditionals = 0;                   ///< How many conditionals the line is in.
     for (std::string_view rest = plain; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
@@ -368,6 +406,10 @@ void CheckPlainCode(std::string_view plain) {
             continue;
         }
         if (tokens.size() > 1) conditionals = std::max(0, conditionals + ConditionalsOpened(tokens[1]));
+        if (tokens.size() > 1 && IsBranchBoundary(tokens[1])) {
+            expansion.Expand(std::exchange(waiting, {}), true);
+            branches.Cross(expansion, tokens[1], conditionals);
+        }
         if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
             expansion.ExpandApart(Expanded(std::span(tokens).subspan(2)));
             continue;
