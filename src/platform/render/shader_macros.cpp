@@ -361,26 +361,27 @@ int ConditionalsOpened(std::string_view directive) {
     return directive == "endif" ? -1 : 0;
 }
 
-/// Where the code before a conditional ends with the name of a macro that takes arguments, a driver that skips the code
-/// of a branch finds the call's parenthesis after it, so the name waits again after each directive of the conditional.
+/// Where the code before a conditional, or a branch of one, ends with the name of a macro that takes arguments, a
+/// driver that skips the code of the branches after it finds the call's parenthesis after them, so the name waits again
+/// after each directive of the conditional.
 class SkippedBranches {
 public:
     /// After the code before the directive has been expanded; `depth` is that of the lines after it.
     void Cross(Expansion& expansion, std::string_view directive, int depth) {
-        if (ConditionalsOpened(directive) > 0) {
-            const std::optional<Pending> name = expansion.HeldName();
-            if (name && !dangling_) dangling_ = Dangling{*name, depth};
+        if (dangling_) {
+            if (ConditionalsOpened(directive) > 0) return;
+            expansion.Hold(dangling_->name);
+            if (depth < dangling_->depth) dangling_.reset();
             return;
         }
-        if (!dangling_) return;
-        expansion.Hold(dangling_->name);
-        if (depth < dangling_->depth) dangling_.reset();
+        const std::optional<Pending> name = expansion.HeldName();
+        if (name && directive != "endif") dangling_ = Dangling{*name, depth};
     }
 
 private:
     struct Dangling {
         Pending name;
-        int depth;  ///< Of the lines within the conditional that the name came before.
+        int depth;  ///< Of the lines within the conditional whose branches may be skipped.
     };
 
     std::optional<Dangling> dangling_;
