@@ -7377,7 +7377,8 @@ Velk.Reflection = {}
 ---@return boolean
 function Velk.Reflection:CheckBaseSetting() end
 
---- Takes over the main camera's settings and size as they are now. Also runs on the first frame.
+--- Takes over the main camera's settings and size as they are now. Also runs on the first frame, and before a draw
+--- where a script has destroyed its camera, its picture or its material.
 function Velk.Reflection:Init() end
 
 --- Tells the remote inspector which objects that outlive scene loads it should show.

@@ -41,6 +41,8 @@ public:
     /// Destroys the rig with all that it holds. The texture turns transparent, as a graphic may still be showing it.
     void Dispose();
     bool IsDisposed() const { return disposed_ || !producerContainer; }
+    /// Not disposed, and none of its parts destroyed by a script.
+    bool IsWhole() const { return !IsDisposed() && renderTexture && targetContainer && rtCamera; }
 
     Engine::Handle<Engine::RenderTexture> renderTexture;
     Engine::Handle<Engine::SceneObject> producerContainer;  ///< The rig's root.

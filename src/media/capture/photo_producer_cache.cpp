@@ -53,7 +53,11 @@ Material* PhotoProducerCache::GetPhotoMaterial() const {
 PhotoProducerCache::Shelf* PhotoProducerCache::FindShelf(int width, int height) {
     const auto found = shelves_.find({width, height});
     if (found == shelves_.end()) return nullptr;
-    std::erase_if(found->second.idle, [](const auto& producer) { return producer->IsDisposed(); });
+    std::erase_if(found->second.idle, [](const auto& producer) {
+        if (producer->IsWhole()) return false;
+        producer->Dispose();
+        return true;
+    });
     return &found->second;
 }
 

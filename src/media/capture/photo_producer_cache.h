@@ -35,7 +35,8 @@ private:
         std::vector<std::shared_ptr<PhotoProducer>> idle;
     };
 
-    /// Null when no capacity was set for the size. It holds no rig that has been destroyed.
+    /// Null when no capacity was set for the size. It holds no rig that has been destroyed: one that a script has taken
+    /// a part of is disposed.
     Shelf* FindShelf(int width, int height);
 
     int cullingLayer_ = 0;

@@ -64,7 +64,10 @@ void Reflection::Init() {
 
 void Reflection::OnWillRenderObject(Camera&) {
     bool& rendering = Local<ReflectionState>().rendering;
-    if (rendering || !CheckBaseSetting() || !refCamera_ || !refTexture_ || !refMat_) return;
+    if (rendering || !CheckBaseSetting()) return;
+    // A script may have destroyed the camera, the picture or the material, which are then made again as at the start.
+    if (!refCamera_ || !refTexture_ || !refMat_) Init();
+    if (!refMat_) return;
     AimCamera();
 
     // The panel may be in the picture, and cannot sample a texture that is being drawn into.

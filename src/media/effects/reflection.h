@@ -12,7 +12,8 @@ namespace Velk {
 /// gives the picture to the panel's shared material as "_RefTexture". Reflections do not show each other afresh.
 class Reflection : public Engine::Component, public Engine::WillRenderListener {
 public:
-    /// Takes over the main camera's settings and size as they are now. Also runs on the first frame.
+    /// Takes over the main camera's settings and size as they are now. Also runs on the first frame, and before a draw
+    /// where a script has destroyed its camera, its picture or its material.
     void Init();
     bool CheckBaseSetting() const { return mainCamera && panel; }
 

@@ -10,7 +10,7 @@
 namespace Velk {
 
 bool SkinnedMeshCombineData::IsMatching(const std::vector<std::string>& list) const {
-    return !list.empty() && std::ranges::is_permutation(list, configuration);
+    return !list.empty() && mesh && texture && material && std::ranges::is_permutation(list, configuration);
 }
 
 void SkinnedMeshCombineData::Free() const {

@@ -18,7 +18,8 @@ namespace Velk {
 struct SkinnedMeshCombineData {
     static constexpr int kNotCached = -1;
 
-    /// The same texts, each as often, in any order. An empty configuration matches nothing.
+    /// The same texts, each as often, in any order. An empty configuration matches nothing, and nor does an outfit
+    /// whose mesh, atlas or material a script has destroyed: the next wearer gets one made anew.
     bool IsMatching(const std::vector<std::string>& list) const;
     /// Destroys the three assets at the end of the frame.
     void Free() const;

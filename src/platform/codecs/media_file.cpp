@@ -239,10 +239,15 @@ PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<St
 
 PictureReader::~PictureReader() = default;
 
+// Pictures that are due together, as those of a file that puts them a microsecond apart are, or those after a stall,
+// are decoded a largest texture's worth of pixels at a time, so that one call cannot keep its thread for minutes.
 std::optional<Bitmap> PictureReader::AdvanceTo(double time) {
+    constexpr std::int64_t kMostPixels = std::int64_t{kMaxTextureSize} * kMaxTextureSize;
     Frame due;
-    while (state_->ahead && state_->TimeOf(*state_->ahead) <= time)
+    for (std::int64_t pixels = 0; state_->ahead && state_->TimeOf(*state_->ahead) <= time && pixels < kMostPixels;) {
+        pixels += std::int64_t{state_->ahead->width} * state_->ahead->height;
         due = std::exchange(state_->ahead, state_->decoder.Next());
+    }
     if (due && !state_->ahead) state_->endTime = state_->EndOf(*due);
     return due ? std::optional(state_->ToBitmap(*due)) : std::nullopt;
 }

@@ -5,9 +5,11 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/diagnostics/error.h"
@@ -129,7 +131,10 @@ struct Call {
 ///
 /// A call whose arguments go on past a definition or an undefinition is read with the code after it, as the driver
 /// reads it: its arguments are expanded by the definitions made in them, and the directives made in them count as
-/// those in a conditional do, since drivers differ on whether they take them or pass over them.
+/// those in a conditional do, since drivers differ on whether they take them or pass over them. So is a name of a macro
+/// that takes arguments where the code stops at a directive, since a driver that reads directives apart from the code
+/// finds the parenthesis of a call after them; for the same reason, the expression of a directive is expanded by
+/// itself, and stands between no name and its call.
 class Expansion {
 public:
     void Define(std::string_view definition, bool inConditional) {
@@ -158,7 +163,7 @@ public:
     }
 
     /// Expands the code after what a call left open before it. Where `more` code follows, a call that the code leaves
-    /// open waits for it.
+    /// open waits for it, and so does a name that the code ends with that may start one.
     void Expand(const std::vector<std::string_view>& code, bool more) {
         const auto none = std::make_shared<const std::set<std::string_view>>();
         std::vector<Pending> pending;
@@ -173,6 +178,10 @@ public:
                 continue;
             }
             if (!AnyApplies(macro->second)) {
+                if (more && stack_.empty()) {
+                    stack_.push_back(token);
+                    return;
+                }
                 Count(made_);
                 continue;
             }
@@ -188,8 +197,21 @@ public:
         }
     }
 
-    /// Whether a call waits for the code after a directive.
+    /// Expands a directive's expression by itself, past a call that the code leaves open, which goes on after it.
+    void ExpandApart(const std::vector<std::string_view>& expression) {
+        std::vector<Pending> open = std::exchange(stack_, {});
+        Expand(expression, false);
+        stack_ = std::move(open);
+    }
+
+    /// Whether a call, or the name of a macro that takes arguments, waits for the code after a directive.
     bool CallIsOpen() const { return !stack_.empty(); }
+    /// The name that waits alone for the code after a directive: a call waits with its parenthesis at least.
+    std::optional<Pending> HeldName() const { return stack_.size() == 1 ? std::optional(stack_.back()) : std::nullopt; }
+    /// Lets a name wait again for the code after a directive, unless something waits already.
+    void Hold(const Pending& name) {
+        if (stack_.empty()) stack_.push_back(name);
+    }
 
 private:
     [[noreturn]] static void Refuse() {
@@ -321,15 +343,17 @@ private:
 
 /// The tokens of a directive's expression that the driver expands, which are all but the names that `defined` asks
 /// about.
-void AddExpanded(std::span<const std::string_view> expression, std::vector<std::string_view>& code) {
+std::vector<std::string_view> Expanded(std::span<const std::string_view> expression) {
+    std::vector<std::string_view> expanded;
     for (std::size_t at = 0; at < expression.size(); ++at) {
         if (expression[at] != "defined") {
-            code.push_back(expression[at]);
+            expanded.push_back(expression[at]);
             continue;
         }
         const bool inParentheses = at + 1 < expression.size() && expression[at + 1] == "(";
         at += inParentheses ? 3 : 1;
     }
+    return expanded;
 }
 
 /// The directives whose expression the driver expands as it does code.
@@ -343,10 +367,42 @@ int ConditionalsOpened(std::string_view directive) {
     return directive == "endif" ? -1 : 0;
 }
 
+/// Where the code before a conditional, or a branch of one, ends with the name of a macro that takes arguments, a
+/// driver that skips the code of the branches after it finds the call's parenthesis after them, so the name waits again
+/// after each directive of the conditional.
+class SkippedBranches {
+public:
+    /// After the code before the directive has been expanded; `depth` is that of the lines after it.
+    void Cross(Expansion& expansion, std::string_view directive, int depth) {
+        if (dangling_) {
+            if (ConditionalsOpened(directive) > 0) return;
+            expansion.Hold(dangling_->name);
+            if (depth < dangling_->depth) dangling_.reset();
+            return;
+        }
+        const std::optional<Pending> name = expansion.HeldName();
+        if (name && directive != "endif") dangling_ = Dangling{*name, depth};
+    }
+
+private:
+    struct Dangling {
+        Pending name;
+        int depth;  ///< Of the lines within the conditional whose branches may be skipped.
+    };
+
+    std::optional<Dangling> dangling_;
+};
+
+/// The directives that begin, change or end a branch of a conditional.
+bool IsBranchBoundary(std::string_view directive) {
+    return ConditionalsOpened(directive) != 0 || directive == "elif" || directive == "else";
+}
+
 /// Counts the code without comments, as its lines come.
 void CheckPlainCode(std::string_view plain) {
     Expansion expansion;
-    std::vector<std::string_view> waiting;  ///< The code since the last definition.
+    SkippedBranches branches;
+    std::vector<std::string_view> waiting;  ///< The code since the last definition or branch.
     int conditionals = 0;                   ///< How many conditionals the line is in.
     for (std::string_view rest = plain; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
@@ -357,8 +413,12 @@ void CheckPlainCode(std::string_view plain) {
             continue;
         }
         if (tokens.size() > 1) conditionals = std::max(0, conditionals + ConditionalsOpened(tokens[1]));
+        if (tokens.size() > 1 && IsBranchBoundary(tokens[1])) {
+            expansion.Expand(std::exchange(waiting, {}), true);
+            branches.Cross(expansion, tokens[1], conditionals);
+        }
         if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
-            AddExpanded(std::span(tokens).subspan(2), waiting);
+            expansion.ExpandApart(Expanded(std::span(tokens).subspan(2)));
             continue;
         }
         if (tokens.size() < 3 || (tokens[1] != "define" && tokens[1] != "undef")) continue;

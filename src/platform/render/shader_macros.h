@@ -14,7 +14,9 @@ constexpr std::size_t kMostMacroTokens = 1 << 18;
 /// keeps it busy for minutes and takes gigabytes. Every branch of a conditional counts, with every definition that a
 /// branch makes and none that one undoes, and a macro is expanded with the definitions made before the code that uses
 /// it, in code and in `#if`, `#elif` and `#line`. A call whose arguments go on past a definition or an undefinition
-/// takes them all, and those directives count as ones in a conditional do.
+/// takes them all, and those directives count as ones in a conditional do; so does a call whose name comes before a
+/// directive and its parenthesis after, also after the code of a branch, as a driver that reads directives apart from
+/// the code, and passes over the branches that it skips, takes it.
 void CheckMacroExpansion(std::string_view code);
 
 }  // namespace Engine

@@ -84,6 +84,26 @@ TEST_F(CaptureTest, RigsAreKeptUpToTheCapacityOfTheirSize) {
     )lua");
 }
 
+TEST_F(CaptureTest, AKeptRigWhosePartAScriptDestroysIsGivenOutNoMore) {
+    // It was handed to the next photo of its size, which showed nothing or could not show its objects.
+    Lua(R"lua(
+        cache:SetCapacity(8, 8, 1)
+        for _, part in ipairs {"renderTexture", "rtCamera", "targetContainer"} do
+            local broken = cache:Fetch(8, 8)
+            cache:Return(broken)
+            Engine.Object.Destroy(broken[part])
+            wait(1)
+            local rig = cache:Fetch(8, 8)
+            assert(rig ~= broken, part)
+            wait(1)
+            equal({broken.producerContainer, rig.renderTexture.width}, {nil, 8})
+            cache:Return(rig)
+            Engine.Object.Destroy(rig.renderTexture)
+            wait(1)
+        end
+    )lua");
+}
+
 TEST_F(CaptureTest, CapturesOfOneFrameReachTheirOwnFunctions) {
     Lua(R"lua(
         cube(red, 3)

@@ -82,6 +82,24 @@ TEST_F(ViewEffectsTest, AFloorMirrorsWhatIsAboveItAndNothingBelow) {
     EXPECT_EQ(SceneObject::Find("refCamera"), nullptr);
 }
 
+TEST_F(ViewEffectsTest, AMirrorWhoseCameraOrPictureIsDestroyedMakesThemAgain) {
+    // It showed its last picture, or none, for good.
+    Velk::Reflection& mirror = AddMirror({0, 1, 0});
+    Renderer& cube = Add(Primitive::Cube, {-1.5f, 2.5f, 1}, kRed);
+    const Material& material = *mirror.GetComponent<Renderer>()->SharedMaterial();
+    RunFrames(2);
+    const auto destroyers = {+[](const Material&) { Destroy(SceneObject::Find("refCamera")); },
+                             +[](const Material& panel) { Destroy(panel.GetTexture("_RefTexture")); }};
+    for (float x = 1.5f; const auto destroy : destroyers) {
+        destroy(material);
+        RunFrames();
+        cube.GetTransform().SetPosition({x, 2.5f, 1});
+        RunFrames(3);
+        EXPECT_TRUE(Shows({x, -0.5f, 1}, kRed)) << x;
+        x = -x;
+    }
+}
+
 TEST_F(ViewEffectsTest, MirrorsMayFaceEachOther) {
     AddMirror({0, 0, 0});
     AddMirror({0, 5, 0}).GetTransform().SetEulerAngles({180, 0, 0});

@@ -179,6 +179,26 @@ TEST_F(OutfitTest, AnOutfitLivesAsLongAsItIsWornOrKept) {
     EXPECT_EQ(Cached(), (Counts{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
 
+TEST_F(OutfitTest, AnOutfitWhoseAssetAScriptDestroysIsMadeAnewForTheNextWearer) {
+    // Each of them was handed on to every later wearer, who showed nothing, or no texture, for good.
+    for (const char* asset : {"sharedMesh", "sharedMaterial", "atlas"}) {
+        SCOPED_TRACE(asset);
+        SetGlobal("asset", std::string(asset));
+        Lua(R"lua(
+            first = character(2)
+            local worn = dress(first, {"a", "b"})
+            Engine.Object.Destroy(asset == "atlas" and worn.sharedMaterial.mainTexture or worn[asset])
+            wait(1)
+            second = character(-2)
+            dress(second, {"b", "a"})
+        )lua");
+        EXPECT_TRUE(ShowsAt(-2, -2, kRed));
+        EXPECT_TRUE(ShowsAt(2, -2, kBlue));
+        Lua("Engine.Object.Destroy(first); Engine.Object.Destroy(second); wait(1)");
+        EXPECT_EQ(Cached(), Counts{});
+    }
+}
+
 TEST_F(OutfitTest, ACopyOfADressedCharacterHoldsTheOutfitOfItsOwn) {
     Lua(R"lua(
         hero = character()

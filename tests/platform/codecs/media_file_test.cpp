@@ -102,6 +102,25 @@ TEST(MediaFileTest, TwoChannelsOfAnyNamedSpeakersPlayOnTheLeftAndTheRight) {
     }
 }
 
+TEST(MediaFileTest, PicturesThatAreDueTogetherAreDecodedAFewAtATime) {
+    // Pictures of a quarter of the largest texture, all due by the time asked for, as those of a file that puts them a
+    // microsecond apart are at each frame: one call decoded every one of them, so that a longer file kept the thread
+    // that shows them busy for minutes. A call decodes four of them.
+    constexpr int kSide = 4096, kCount = 5;
+    const auto paint = [](int frame, int, int) { return frame == kCount - 1 ? Color::white : Color::black; };
+    const MediaFile file(Testing::EncodeMp4({kSide, kSide, 10, kCount, paint}));
+    PictureReader pictures(file);
+    int calls = 0;
+    std::optional<Bitmap> last;
+    while (!pictures.IsExhausted() && calls < kCount) {
+        ++calls;
+        if (auto picture = pictures.AdvanceTo(1)) last = std::move(picture);
+    }
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->Get(kSide / 2, kSide / 2).r, 200);
+}
+
 TEST(MediaFileTest, DamagedFilesDecodeOrRaise) {
     const Samples tone = Testing::Tone(440, 0.2f, 8000);
     const auto paint = [](int frame, int x, int) { return (x + frame) % 8 < 4 ? Color::white : Color::black; };

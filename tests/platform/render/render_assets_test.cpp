@@ -408,6 +408,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
     for (int i = 0; i < 1000; ++i) named += fmt::format("#define N{} N{}\n", i, i + 1);
     std::string pastes = "#pragma name Pastes\n#define P(a) a";
     for (int i = 0; i < 1000; ++i) pastes += "##a";
+    // A macro whose body makes 32 copies of its argument.
+    const std::string copies = "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n";
     const std::pair<const char*, std::string> bombs[] = {
         {"named.shader", named + "float f() { return N0; }\n"},
         {"pastes.shader", pastes + "\nfloat P(name)() { return 1.0; }\n"},
@@ -424,9 +426,14 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"skipped.shader", chain("\n", "#if 0\n#undef M40\n#define M40 1.0\n#endif\nfloat f() { return M40; }")},
         {"otherwise.shader", chain("\n", "#ifdef NEVER\n#define M40(x) x\n#endif\nfloat f() { return M40; }")},
         // A call's arguments go on past a definition: their copies are as many as the macro's body makes.
-        {"open.shader", chain("\n",
-                              "#define F(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
-                              "float f() { return F(\n#define AFTER\nM12); }")},
+        {"open.shader", chain("\n", copies + "float f() { return F(\n#define AFTER\nM12); }")},
+        // A driver that reads directives apart from the code calls a macro whose parenthesis comes after one.
+        {"held.shader", chain("\n", copies + "float f() { return F\n#define AFTER\n(M12); }")},
+        {"between.shader", chain("\n", copies + "float f() { return F\n#if 1\n(M12)\n#endif\n; }")},
+        // The same driver passes over the code of a branch that it skips, and what is left makes the call.
+        {"skipping.shader", chain("\n", copies + "float f() { return F\n#if 0\nz\n#endif\n(M12); }")},
+        {"elsewise.shader", chain("\n", copies + "float f() { return F\n#ifdef A\nz\n#else\n(M12)\n#endif\n; }")},
+        {"taken.shader", chain("\n", copies + "float f() { return 0.0\n#ifdef A\n+ F\n#else\nz\n#endif\n(M12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
