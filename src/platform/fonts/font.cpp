@@ -57,7 +57,12 @@ Texture2D& Font::GetTexture() {
 bool Font::MakeRoom() {
     if (std::exchange(lastClearedFrame_, Time::FrameCount()) == Time::FrameCount()) return false;
     atlas_->Clear();
+    short_ = false;
     return true;
+}
+
+void Font::ReleaseRoom() {
+    if (short_ && MakeRoom()) AnnounceRebuild();
 }
 
 void Font::AnnounceRebuild() {

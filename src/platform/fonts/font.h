@@ -36,6 +36,11 @@ public:
     bool MakeRoom();
     /// Raises TextureRebuilt if the atlas was rebuilt since the last call.
     void AnnounceRebuild();
+    /// For a text that was drawn without some of its glyphs, as the atlas was full and had been emptied this frame.
+    void NoteShortage() { short_ = true; }
+    /// For a text that is no longer shown. Glyphs stay in the atlas until it is emptied, so while texts go without
+    /// theirs it is emptied (as MakeRoom does) and every text refilled, and those still shown share the room again.
+    void ReleaseRoom();
 
 private:
     void OnDestroy() override;
@@ -45,6 +50,7 @@ private:
     Handle<Texture2D> texture_;
     int announcedGeneration_;
     int lastClearedFrame_ = -1;
+    bool short_ = false;
 };
 
 }  // namespace Engine

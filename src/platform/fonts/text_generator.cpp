@@ -60,7 +60,7 @@ public:
 
     GeneratedText Write() {
         inked_ = !OutgrowsTheAtlas();
-        if (!RequestGlyphs() && settings_.font->MakeRoom()) RequestGlyphs();
+        if (!RequestGlyphs() && !(settings_.font->MakeRoom() && RequestGlyphs())) settings_.font->NoteShortage();
         text_.vertices.reserve(4 * glyphs_.size() + 4);
         text_.pens.reserve(glyphs_.size() + 1);
         for (const TextLayout::Line& line : layout_.Lines()) WriteLine(line);

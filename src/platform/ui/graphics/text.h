@@ -53,6 +53,7 @@ public:
     Texture* MainTexture() const override;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void FillMesh(UiMesh& mesh) override { FillMeshWith(mesh, text_); }
@@ -78,6 +79,8 @@ private:
 
     std::string text_;
     Handle<Font> font_;
+    /// The font of the last fill, in whose atlas its glyphs stay.
+    mutable Handle<Font> drawnWith_;
     TextSettings style_;
     mutable Measured measured_;
 };
