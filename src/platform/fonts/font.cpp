@@ -16,6 +16,7 @@ struct Fonts {
     Handle<Font> builtIn;
     bool builtInIsMissing = false;
     CallbackList<Font&> textureRebuilt;
+    CallbackList<Font&> destroying;
 };
 
 }  // namespace
@@ -33,6 +34,10 @@ Font* Font::Default() {
 
 CallbackList<Font&>& Font::TextureRebuilt() {
     return Local<Fonts>().textureRebuilt;
+}
+
+CallbackList<Font&>& Font::Destroying() {
+    return Local<Fonts>().destroying;
 }
 
 Font::Font(std::unique_ptr<FontFace> face)
@@ -67,13 +72,18 @@ void Font::ReleaseRoom() {
 
 void Font::AnnounceRebuild() {
     if (std::exchange(announcedGeneration_, atlas_->Generation()) == atlas_->Generation()) return;
-    for (const auto listeners = TextureRebuilt().Snapshot(); const auto& listener : *listeners) {
-        Guard([&] { listener(*this); });
-    }
+    Raise(TextureRebuilt());
 }
 
 void Font::OnDestroy() {
+    Raise(Destroying());
     Destroy(texture_.Get());
+}
+
+void Font::Raise(CallbackList<Font&>& listeners) {
+    for (const auto snapshot = listeners.Snapshot(); const auto& listener : *snapshot) {
+        Guard([&] { listener(*this); });
+    }
 }
 
 }  // namespace Engine

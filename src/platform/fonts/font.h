@@ -18,6 +18,8 @@ public:
     static Font* Default();
     /// Raised when a font's texture has grown or was started afresh, which voids all earlier texture coordinates.
     static CallbackList<Font&>& TextureRebuilt();
+    /// Raised as a font is destroyed, while handles to it still lead to it: what was drawn with it is void.
+    static CallbackList<Font&>& Destroying();
 
     explicit Font(std::unique_ptr<FontFace> face);
     ~Font() override;
@@ -44,6 +46,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void Raise(CallbackList<Font&>& listeners);
 
     std::unique_ptr<FontFace> face_;
     std::unique_ptr<GlyphAtlas> atlas_;

@@ -11,7 +11,10 @@ namespace Engine {
 namespace {
 
 struct FontSubscription {
-    FontSubscription() { Font::TextureRebuilt().Add(&Text::RefreshAllUsing); }
+    FontSubscription() {
+        Font::TextureRebuilt().Add(&Text::RefreshAllUsing);
+        Font::Destroying().Add(&Text::ForgetAllUsing);
+    }
 };
 
 /// A character without ink, such as a space, keeps the four vertices that stand for it, but has no triangles: every
@@ -26,6 +29,12 @@ void AddCharacter(UiMesh& mesh, std::span<const BatchVertex, 4> quad) {
 void Text::RefreshAllUsing(Font& font) {
     for (Text* text : Scene::Get().FindAll<Text>()) {
         if (text->GetFont() == &font) text->RefillMesh();
+    }
+}
+
+void Text::ForgetAllUsing(Font& font) {
+    for (Text* text : Scene::Get().FindAll<Text>()) {
+        if (text->GetFont() == &font) text->SetAllDirty();
     }
 }
 

@@ -19,6 +19,8 @@ class Text : public Graphic, public LayoutSource {
 public:
     /// Has every text in the scene that uses the font filled again.
     static void RefreshAllUsing(Font& font);
+    /// Has every text in the scene that uses the font, which is being destroyed, drawn anew with the default.
+    static void ForgetAllUsing(Font& font);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { Change(text_, std::move(text)); }
