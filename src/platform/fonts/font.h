@@ -11,7 +11,8 @@ class GlyphAtlas;
 class Texture2D;
 
 /// A font asset, whose texture fills with glyphs as texts use them. A text whose glyphs could never all fit in it, such
-/// as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts.
+/// as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts. Texts
+/// that went without glyphs because others held the room get theirs once a text of the font is hidden or destroyed.
 class Font : public Object {
 public:
     /// The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.
