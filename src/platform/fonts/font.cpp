@@ -66,8 +66,11 @@ bool Font::MakeRoom() {
     return true;
 }
 
+// Not only once a frame, as MakeRoom: texts are hidden by scripts, not by the refills that a full atlas sets going.
 void Font::ReleaseRoom() {
-    if (short_ && MakeRoom()) AnnounceRebuild();
+    if (!std::exchange(short_, false)) return;
+    atlas_->Clear();
+    AnnounceRebuild();
 }
 
 void Font::AnnounceRebuild() {

@@ -11,8 +11,9 @@ class GlyphAtlas;
 class Texture2D;
 
 /// A font asset, whose texture fills with glyphs as texts use them. A text whose glyphs could never all fit in it, such
-/// as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts. Texts
-/// that went without glyphs because others held the room get theirs once a text of the font is hidden or destroyed.
+/// as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts.
+/// Texts that went without glyphs because others held the room get theirs once a large text of the font is hidden or
+/// destroyed.
 class Font : public Object {
 public:
     /// The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.
@@ -41,8 +42,8 @@ public:
     void AnnounceRebuild();
     /// For a text that was drawn without some of its glyphs, as the atlas was full and had been emptied this frame.
     void NoteShortage() { short_ = true; }
-    /// For a text that is no longer shown. Glyphs stay in the atlas until it is emptied, so while texts go without
-    /// theirs it is emptied (as MakeRoom does) and every text refilled, and those still shown share the room again.
+    /// For a text of many glyphs that is no longer shown. Glyphs stay in the atlas until it is emptied, so while texts
+    /// go without theirs it is emptied and every text refilled, and those still shown share the room again.
     void ReleaseRoom();
 
 private:

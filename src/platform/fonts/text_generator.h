@@ -24,6 +24,9 @@ struct GeneratedText {
     /// The x at which each character starts, and then the x at which the last one ends.
     std::vector<float> pens;
     std::vector<Line> lines;
+    /// Whether it has ink and more characters than a sixteenth of the glyphs of its size that the largest texture of
+    /// its font holds: a text that may hold the room that others of the font go without.
+    bool isLarge = false;
 
     /// The index in `lines` of the line that holds a character.
     int LineOf(int character) const;

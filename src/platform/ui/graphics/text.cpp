@@ -85,17 +85,17 @@ void Text::OnEnable() {
     Graphic::OnEnable();
 }
 
-// What it drew may be what other texts of its font went without.
+// A large text may hold what other texts of its font went without.
 void Text::OnDisable() {
     Graphic::OnDisable();
-    if (Font* font = std::exchange(drawnWith_, nullptr).Get()) font->ReleaseRoom();
+    if (Font* font = std::exchange(largeIn_, nullptr).Get()) font->ReleaseRoom();
 }
 
 GeneratedText Text::FillMeshWith(UiMesh& mesh, std::string_view text) const {
     const Rect rect = GetRectTransform().LocalRect();
     const TextSettings settings = GenerationSettings(rect.Size());
     GeneratedText generated = TextGenerator::Generate(text, settings);
-    drawnWith_ = settings.font;
+    largeIn_ = generated.isLarge ? settings.font : nullptr;
 
     // Glyphs lie a whole number of pixels from this corner, so snapping it snaps them all.
     const Vector2 anchor = AnchorOf(settings.alignment);

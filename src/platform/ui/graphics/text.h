@@ -81,8 +81,8 @@ private:
 
     std::string text_;
     Handle<Font> font_;
-    /// The font of the last fill, in whose atlas its glyphs stay.
-    mutable Handle<Font> drawnWith_;
+    /// The font of the last fill when the text was large, in whose atlas its many glyphs stay.
+    mutable Handle<Font> largeIn_;
     TextSettings style_;
     mutable Measured measured_;
 };
