@@ -305,16 +305,21 @@ TEST_F(TextTest, AnUnchangedTextIsMeasuredOnce) {
     Lua(R"lua(
         local text = element(Engine.Text, 0, 0, 200, 100)
         text.text = "a" .. ("\204\129"):rep(100000) .. (" b"):rep(20000)
-        local began = os.clock()
-        local width, height = text.preferredWidth, text.preferredHeight
-        local first = os.clock() - began
-        began = os.clock()
-        for _ = 1, 50 do
-            equal(text.preferredWidth, width)
-            equal(text.preferredHeight, height)
+        local width, height
+        -- A line spacing that is no number, laid out as 1, never equals itself.
+        for _, spacing in ipairs{0 / 0, 2} do
+            text.lineSpacing = spacing
+            local began = os.clock()
+            width, height = text.preferredWidth, text.preferredHeight
+            local first = os.clock() - began
+            began = os.clock()
+            for _ = 1, 50 do
+                equal(text.preferredWidth, width)
+                equal(text.preferredHeight, height)
+            end
+            local again = os.clock() - began
+            assert(again < first, ("50 measures of an unchanged text took %.3f s, the first %.3f s"):format(again, first))
         end
-        local again = os.clock() - began
-        assert(again < first, ("50 measures of an unchanged text took %.3f s, the first %.3f s"):format(again, first))
 
         text.fontSize = text.fontSize * 2
         assert(text.preferredWidth > width and text.preferredHeight > height)
