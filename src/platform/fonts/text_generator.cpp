@@ -32,15 +32,6 @@ float Bounded(float value, float lowest, float highest, float inPlaceOfNan) {
     return std::isnan(value) ? inPlaceOfNan : std::clamp(value, lowest, highest);
 }
 
-TextSettings Sanitized(TextSettings settings) {
-    constexpr float kFar = 1e7f;
-    settings.fontSize = std::clamp(settings.fontSize, 1, TextSettings::kLargestFontSize);
-    settings.lineSpacing = Bounded(settings.lineSpacing, -100, 100, 1);
-    settings.scaleFactor = Bounded(settings.scaleFactor, 0.001f, 1000, 1);
-    settings.extents = {Bounded(settings.extents.x, -kFar, kFar, 0), Bounded(settings.extents.y, -kFar, kFar, 0)};
-    return settings;
-}
-
 /// A stretch along one axis.
 struct Span {
     float low = std::numeric_limits<float>::infinity();
@@ -210,6 +201,15 @@ private:
 int GeneratedText::LineOf(int character) const {
     const auto after = std::ranges::upper_bound(lines, character, {}, &Line::firstCharacter);
     return std::max(0, static_cast<int>(after - lines.begin()) - 1);
+}
+
+TextSettings TextGenerator::Sanitized(TextSettings settings) {
+    constexpr float kFar = 1e7f;
+    settings.fontSize = std::clamp(settings.fontSize, 1, TextSettings::kLargestFontSize);
+    settings.lineSpacing = Bounded(settings.lineSpacing, -100, 100, 1);
+    settings.scaleFactor = Bounded(settings.scaleFactor, 0.001f, 1000, 1);
+    settings.extents = {Bounded(settings.extents.x, -kFar, kFar, 0), Bounded(settings.extents.y, -kFar, kFar, 0)};
+    return settings;
 }
 
 GeneratedText TextGenerator::Generate(std::string_view text, const TextSettings& settings) {

@@ -35,6 +35,8 @@ struct GeneratedText {
 /// Lays text out in time linear in its length. No text and no number in the settings makes it fail.
 namespace TextGenerator {
 
+/// The settings as they lay text out: the font size within its range, and numbers that are none or too large replaced.
+TextSettings Sanitized(TextSettings settings);
 /// Empty without a font. The texture coordinates hold until the font's texture is next rebuilt.
 GeneratedText Generate(std::string_view text, const TextSettings& settings);
 /// The width of the widest line when nothing wraps, in pixels. Measuring adds no glyphs to the font's texture.

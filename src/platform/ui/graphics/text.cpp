@@ -1,7 +1,5 @@
 #include "platform/ui/graphics/text.h"
 
-#include <cmath>
-
 #include "platform/fonts/font.h"
 #include "platform/render/texture_2d.h"
 #include "platform/runtime/local.h"
@@ -64,10 +62,9 @@ TextSettings Text::GenerationSettings(Vector2 extents) const {
 }
 
 float Text::PreferredSize(int axis) const {
-    TextSettings settings = GenerationSettings(GetRectTransform().LocalRect().Size());
+    // As the generator lays it out: a line spacing that is no number would never equal the kept one.
+    TextSettings settings = TextGenerator::Sanitized(GenerationSettings(GetRectTransform().LocalRect().Size()));
     settings.scaleFactor = 1;
-    // As the generator lays it out: a spacing that is no number would never equal the kept one.
-    if (std::isnan(settings.lineSpacing)) settings.lineSpacing = 1;
     const std::string_view text = MeasuredText();
     if (measured_.settings != settings || measured_.font.Get() != settings.font || measured_.text != text)
         measured_ = {.text = std::string(text), .settings = settings, .font = settings.font, .sizes = {}};
