@@ -851,6 +851,8 @@ Engine.FollowConstraint = {}
 
 --- A font asset, whose texture fills with glyphs as texts use them. A text whose glyphs could never all fit in it, such
 --- as thousands of distinct characters drawn large, is drawn without them, and leaves the room to the other texts.
+--- Texts that went without glyphs because others held the room get theirs once a large text of the font is hidden or
+--- destroyed.
 ---@class Engine.Font : Engine.Object
 ---@field default Engine.Font? # live read-only The built-in font, with Latin and Chinese glyphs. Null, after one logged error, when its file is missing.
 ---@field nominalSize integer # read-only The size that the font is meant for. Texts draw it at any size.

@@ -16,6 +16,7 @@ struct Fonts {
     Handle<Font> builtIn;
     bool builtInIsMissing = false;
     CallbackList<Font&> textureRebuilt;
+    CallbackList<Font&> destroying;
 };
 
 }  // namespace
@@ -33,6 +34,10 @@ Font* Font::Default() {
 
 CallbackList<Font&>& Font::TextureRebuilt() {
     return Local<Fonts>().textureRebuilt;
+}
+
+CallbackList<Font&>& Font::Destroying() {
+    return Local<Fonts>().destroying;
 }
 
 Font::Font(std::unique_ptr<FontFace> face)
@@ -57,18 +62,31 @@ Texture2D& Font::GetTexture() {
 bool Font::MakeRoom() {
     if (std::exchange(lastClearedFrame_, Time::FrameCount()) == Time::FrameCount()) return false;
     atlas_->Clear();
+    short_ = false;
     return true;
+}
+
+// Not only once a frame, as MakeRoom: texts are hidden by scripts, not by the refills that a full atlas sets going.
+void Font::ReleaseRoom() {
+    if (!std::exchange(short_, false)) return;
+    atlas_->Clear();
+    AnnounceRebuild();
 }
 
 void Font::AnnounceRebuild() {
     if (std::exchange(announcedGeneration_, atlas_->Generation()) == atlas_->Generation()) return;
-    for (const auto listeners = TextureRebuilt().Snapshot(); const auto& listener : *listeners) {
-        Guard([&] { listener(*this); });
-    }
+    Raise(TextureRebuilt());
 }
 
 void Font::OnDestroy() {
+    Raise(Destroying());
     Destroy(texture_.Get());
+}
+
+void Font::Raise(CallbackList<Font&>& listeners) {
+    for (const auto snapshot = listeners.Snapshot(); const auto& listener : *snapshot) {
+        Guard([&] { listener(*this); });
+    }
 }
 
 }  // namespace Engine

@@ -21,6 +21,8 @@ using Kind = StyledCharacter::Kind;
 // the same pixels over and over, every frame; so would lines that a line spacing near zero lays over each other. Past
 // this many at one place, glyphs or lines, they are left without ink, as no writing needs more.
 constexpr int kMostStacked = 32;
+// A text of more characters than this share of the glyphs that an atlas holds counts as large.
+constexpr std::size_t kLargeShare = 16;
 
 bool Overlap(const TextLayout::Line& a, const TextLayout::Line& b) {
     return a.top < b.Bottom() && b.top < a.Bottom();
@@ -28,15 +30,6 @@ bool Overlap(const TextLayout::Line& a, const TextLayout::Line& b) {
 
 float Bounded(float value, float lowest, float highest, float inPlaceOfNan) {
     return std::isnan(value) ? inPlaceOfNan : std::clamp(value, lowest, highest);
-}
-
-TextSettings Sanitized(TextSettings settings) {
-    constexpr float kFar = 1e7f;
-    settings.fontSize = std::clamp(settings.fontSize, 1, TextSettings::kLargestFontSize);
-    settings.lineSpacing = Bounded(settings.lineSpacing, -100, 100, 1);
-    settings.scaleFactor = Bounded(settings.scaleFactor, 0.001f, 1000, 1);
-    settings.extents = {Bounded(settings.extents.x, -kFar, kFar, 0), Bounded(settings.extents.y, -kFar, kFar, 0)};
-    return settings;
 }
 
 /// A stretch along one axis.
@@ -60,11 +53,12 @@ public:
 
     GeneratedText Write() {
         inked_ = !OutgrowsTheAtlas();
-        if (!RequestGlyphs() && settings_.font->MakeRoom()) RequestGlyphs();
+        if (!RequestGlyphs() && !(settings_.font->MakeRoom() && RequestGlyphs())) settings_.font->NoteShortage();
         text_.vertices.reserve(4 * glyphs_.size() + 4);
         text_.pens.reserve(glyphs_.size() + 1);
         for (const TextLayout::Line& line : layout_.Lines()) WriteLine(line);
         AlignVertically();
+        text_.isLarge = inked_ && layout_.Characters().size() > MostGlyphs() / kLargeShare;
         return std::move(text_);
     }
 
@@ -96,8 +90,7 @@ private:
     /// them: it would fill the atlas whenever it was emptied for it, and leave every other text of its font without
     /// room for its own glyphs.
     bool OutgrowsTheAtlas() const {
-        const double side = settings_.font->Atlas().LargestSide();
-        const auto most = static_cast<std::size_t>(side * side / ((pixelSize_ + 2.0) * (pixelSize_ + 2.0)));
+        const std::size_t most = MostGlyphs();
         // Most texts hold fewer characters than that, and need no count of the distinct ones.
         if (layout_.Characters().size() <= most) return false;
         std::unordered_set<std::uint32_t> distinct;
@@ -108,6 +101,12 @@ private:
             if (distinct.size() > most) return true;
         }
         return false;
+    }
+
+    /// How many glyphs of the text's size the largest atlas holds, each in the square of its size.
+    std::size_t MostGlyphs() const {
+        const double side = settings_.font->Atlas().LargestSide();
+        return static_cast<std::size_t>(side * side / ((pixelSize_ + 2.0) * (pixelSize_ + 2.0)));
     }
 
     /// Whether so many lines lie over this one that it would only add ink to one place: each of the lines just before
@@ -202,6 +201,15 @@ private:
 int GeneratedText::LineOf(int character) const {
     const auto after = std::ranges::upper_bound(lines, character, {}, &Line::firstCharacter);
     return std::max(0, static_cast<int>(after - lines.begin()) - 1);
+}
+
+TextSettings TextGenerator::Sanitized(TextSettings settings) {
+    constexpr float kFar = 1e7f;
+    settings.fontSize = std::clamp(settings.fontSize, 1, TextSettings::kLargestFontSize);
+    settings.lineSpacing = Bounded(settings.lineSpacing, -100, 100, 1);
+    settings.scaleFactor = Bounded(settings.scaleFactor, 0.001f, 1000, 1);
+    settings.extents = {Bounded(settings.extents.x, -kFar, kFar, 0), Bounded(settings.extents.y, -kFar, kFar, 0)};
+    return settings;
 }
 
 GeneratedText TextGenerator::Generate(std::string_view text, const TextSettings& settings) {

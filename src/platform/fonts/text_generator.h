@@ -24,6 +24,9 @@ struct GeneratedText {
     /// The x at which each character starts, and then the x at which the last one ends.
     std::vector<float> pens;
     std::vector<Line> lines;
+    /// Whether it has ink and more characters than a sixteenth of the glyphs of its size that the largest texture of
+    /// its font holds: a text that may hold the room that others of the font go without.
+    bool isLarge = false;
 
     /// The index in `lines` of the line that holds a character.
     int LineOf(int character) const;
@@ -32,6 +35,8 @@ struct GeneratedText {
 /// Lays text out in time linear in its length. No text and no number in the settings makes it fail.
 namespace TextGenerator {
 
+/// The settings as they lay text out: the font size within its range, and numbers that are none or too large replaced.
+TextSettings Sanitized(TextSettings settings);
 /// Empty without a font. The texture coordinates hold until the font's texture is next rebuilt.
 GeneratedText Generate(std::string_view text, const TextSettings& settings);
 /// The width of the widest line when nothing wraps, in pixels. Measuring adds no glyphs to the font's texture.

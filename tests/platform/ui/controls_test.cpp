@@ -231,6 +231,26 @@ TEST_F(ControlsTest, AnInputFieldHearsAPasteAsOneChange) {
     )lua");
 }
 
+// A text is drawn at no more than the largest font size, but the field measured the characters at the size it was
+// given, and showed fewer of them than fit, with the caret away from their end.
+TEST_F(ControlsTest, AnInputFieldMeasuresItsTextAtTheSizeItIsDrawn) {
+    SetGlobal("field", Testing::AddInputField(canvas, {0, 100, 640, 200}));
+    Lua(R"lua(
+        local label = field.textComponent
+        field:BeginEditing()
+        local function shown(size)
+            label.fontSize = size
+            field.text = ""
+            field.text = "abcdefghij"
+            wait()
+            return {label.text, label.transform:GetChild(0).localPosition.x}
+        end
+        local drawn = shown(500)
+        assert(#drawn[1] > 1)
+        equal(shown(1000), drawn)
+    )lua");
+}
+
 TEST_F(ControlsTest, ADropdownSelectsByClicksOnItsItemsOnly) {
     auto& dropdown = AddElement<Dropdown>(canvas, "Dropdown", {100, 200, 100, 20});
     Testing::FurnishDropdown(dropdown);

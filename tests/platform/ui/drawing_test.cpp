@@ -1,3 +1,5 @@
+#include "platform/fonts/font.h"
+#include "platform/fonts/font_face.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprite.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/graphics/outline.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rects/screen_space.h"
+#include "support/font.h"
 #include "support/picture.h"
 #include "support/ui_test.h"
 
@@ -167,6 +170,32 @@ TEST_F(UiDrawingTest, TextIsDrawnAndOutlivesTheGrowthOfItsFontTexture) {
     for (char32_t c = 0x4E00; c < 0x5000; ++c) Utf8::Append(many, c);
     AddElement<Text>(canvas, "Body", {10, 0, 620, 290}).SetText(many);
     EXPECT_EQ(Draw().Count(kGreen, titleArea), before.Count(kGreen, titleArea));
+}
+
+// A text kept the texture coordinates of a font that was destroyed under it, and drew each glyph as a white box, until
+// its content changed.
+TEST_F(UiDrawingTest, ATextWhoseFontIsDestroyedIsDrawnAndMeasuredWithTheDefault) {
+    for (const char* destroy : {"Engine.Object.DestroyImmediate(font)", "Engine.Object.Destroy(font)"}) {
+        SetGlobal("font", Create<Font>(FontFace::FromBytes(Testing::SquareFont())));
+        Lua(R"lua(
+            function label(y)
+                local text = element(Engine.Text, 0, y, 300, 100)
+                text.text, text.fontSize, text.color = "AAAA", 40, Engine.Color(1, 1, 1)
+                return text
+            end
+            squares, letters = label(200), label(0)
+            squares.font = font
+            wait()
+            preferred = squares.preferredWidth
+        )lua");
+        Lua(destroy);
+        Lua("wait(2); equal(squares.preferredWidth, letters.preferredWidth); assert(preferred ~= "
+            "letters.preferredWidth)");
+        const Picture picture;
+        EXPECT_EQ(picture.Count(Color::white, {0, 200, 300, 100}), picture.Count(Color::white, {0, 0, 300, 100}))
+            << destroy;
+        Lua("Engine.Object.Destroy(squares.gameObject); Engine.Object.Destroy(letters.gameObject); wait()");
+    }
 }
 
 TEST_F(UiDrawingTest, CanvasesAreDrawnAndHitInTheSameOrder) {

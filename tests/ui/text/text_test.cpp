@@ -211,6 +211,50 @@ TEST_F(TextTest, AnOversizedNameLeavesOtherTextsTheirGlyphs) {
     EXPECT_EQ(Picture().Count(Color::white, {0, 0, 300, 100}, 0.5f), inked);
 }
 
+// Names that each fit in the glyph texture of their font but not all together took, when it was emptied for one of
+// them, the room of a label refilled after them, which stayed blank after they were hidden or gone. Only texts of many
+// characters empty it as they go: a small one holds too little to make room, and a list that hides one each frame
+// would have the names' thousands of glyphs drawn again each time.
+TEST_F(TextTest, ALabelThatNamesCrowdedOutGetsItsGlyphsOnceTheyAreGone) {
+    std::vector<std::string> names(8);
+    for (char32_t character = U'一'; character < U'一' + 8 * 900; ++character)
+        Utf8::Append(names[(character - U'一') / 900], character);
+    SetGlobal("names", names);
+    Lua(R"lua(
+        chat.enabled = false
+        label = element(Engine.Text, 0, 0, 300, 100)
+        label.text, label.fontSize = "Hello", 40
+        function crowd(hide)
+            local shown = {}
+            for i, name in ipairs(names) do
+                shown[i] = element(Engine.Text, 0, 200, 300, 100)
+                shown[i].text, shown[i].fontSize, shown[i].horizontalOverflow = name, 60, Engine.HorizontalOverflow.Overflow
+            end
+            label.transform:SetAsLastSibling()
+            tap(5, 5)
+            shown[1].text = names[1] .. "x"
+            tap(5, 5)
+            local small = element(Engine.Text, 0, 100, 100, 20)
+            small.text = "small"
+            wait(2)
+            local revision = Test.Mesh.Revision(shown[8])
+            hide(small)
+            wait()
+            equal(Test.Mesh.Revision(shown[8]), revision)
+            for _, text in ipairs(shown) do hide(text) end
+            tap(5, 5)
+        end
+        tap(5, 5)
+    )lua");
+    const int inked = Picture().Count(Color::white, {0, 0, 300, 100}, 0.5f);
+    EXPECT_GT(inked, 500);
+    for (const char* hide :
+         {"function(text) text.enabled = false end", "function(text) Engine.Object.Destroy(text.gameObject) end"}) {
+        Lua(std::string("crowd(") + hide + ")");
+        EXPECT_EQ(Picture().Count(Color::white, {0, 0, 300, 100}, 0.5f), inked) << hide;
+    }
+}
+
 // Whatever an unchanged text holds, no frame lays it out again, and it draws a box's worth of triangles at the most,
 // not a text's: a run of 100,000 combining marks on one letter draws as a few dozen glyphs, as 100,000 letters draw
 // only the lines that fit, and 30,000 lines that a line spacing of zero lays at one place draw as a few dozen lines.
@@ -261,16 +305,21 @@ TEST_F(TextTest, AnUnchangedTextIsMeasuredOnce) {
     Lua(R"lua(
         local text = element(Engine.Text, 0, 0, 200, 100)
         text.text = "a" .. ("\204\129"):rep(100000) .. (" b"):rep(20000)
-        local began = os.clock()
-        local width, height = text.preferredWidth, text.preferredHeight
-        local first = os.clock() - began
-        began = os.clock()
-        for _ = 1, 50 do
-            equal(text.preferredWidth, width)
-            equal(text.preferredHeight, height)
+        local width, height
+        -- A line spacing that is no number, laid out as 1, never equals itself.
+        for _, spacing in ipairs{0 / 0, 2} do
+            text.lineSpacing = spacing
+            local began = os.clock()
+            width, height = text.preferredWidth, text.preferredHeight
+            local first = os.clock() - began
+            began = os.clock()
+            for _ = 1, 50 do
+                equal(text.preferredWidth, width)
+                equal(text.preferredHeight, height)
+            end
+            local again = os.clock() - began
+            assert(again < first, ("50 measures of an unchanged text took %.3f s, the first %.3f s"):format(again, first))
         end
-        local again = os.clock() - began
-        assert(again < first, ("50 measures of an unchanged text took %.3f s, the first %.3f s"):format(again, first))
 
         text.fontSize = text.fontSize * 2
         assert(text.preferredWidth > width and text.preferredHeight > height)

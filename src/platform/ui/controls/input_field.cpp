@@ -151,7 +151,8 @@ void InputField::MoveCaret(std::size_t caret) {
 
 std::vector<float> InputField::Gaps() const {
     std::vector<float> gaps(characters_.size() + 1);
-    TextSettings settings = textComponent_->GenerationSettings({});
+    // Measured as the text is drawn.
+    TextSettings settings = TextGenerator::Sanitized(textComponent_->GenerationSettings({}));
     if (!settings.font) return gaps;
     settings.richText = false;
     settings.horizontalOverflow = HorizontalOverflow::Overflow;

@@ -11,7 +11,10 @@ namespace Engine {
 namespace {
 
 struct FontSubscription {
-    FontSubscription() { Font::TextureRebuilt().Add(&Text::RefreshAllUsing); }
+    FontSubscription() {
+        Font::TextureRebuilt().Add(&Text::RefreshAllUsing);
+        Font::Destroying().Add(&Text::ForgetAllUsing);
+    }
 };
 
 /// A character without ink, such as a space, keeps the four vertices that stand for it, but has no triangles: every
@@ -26,6 +29,12 @@ void AddCharacter(UiMesh& mesh, std::span<const BatchVertex, 4> quad) {
 void Text::RefreshAllUsing(Font& font) {
     for (Text* text : Scene::Get().FindAll<Text>()) {
         if (text->GetFont() == &font) text->RefillMesh();
+    }
+}
+
+void Text::ForgetAllUsing(Font& font) {
+    for (Text* text : Scene::Get().FindAll<Text>()) {
+        if (text->GetFont() == &font) text->SetAllDirty();
     }
 }
 
@@ -53,7 +62,8 @@ TextSettings Text::GenerationSettings(Vector2 extents) const {
 }
 
 float Text::PreferredSize(int axis) const {
-    TextSettings settings = GenerationSettings(GetRectTransform().LocalRect().Size());
+    // As the generator lays it out: a line spacing that is no number would never equal the kept one.
+    TextSettings settings = TextGenerator::Sanitized(GenerationSettings(GetRectTransform().LocalRect().Size()));
     settings.scaleFactor = 1;
     const std::string_view text = MeasuredText();
     if (measured_.settings != settings || measured_.font.Get() != settings.font || measured_.text != text)
@@ -76,10 +86,17 @@ void Text::OnEnable() {
     Graphic::OnEnable();
 }
 
+// A large text may hold what other texts of its font went without.
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    if (Font* font = std::exchange(largeIn_, nullptr).Get()) font->ReleaseRoom();
+}
+
 GeneratedText Text::FillMeshWith(UiMesh& mesh, std::string_view text) const {
     const Rect rect = GetRectTransform().LocalRect();
     const TextSettings settings = GenerationSettings(rect.Size());
     GeneratedText generated = TextGenerator::Generate(text, settings);
+    largeIn_ = generated.isLarge ? settings.font : nullptr;
 
     // Glyphs lie a whole number of pixels from this corner, so snapping it snaps them all.
     const Vector2 anchor = AnchorOf(settings.alignment);

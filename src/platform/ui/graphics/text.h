@@ -19,6 +19,8 @@ class Text : public Graphic, public LayoutSource {
 public:
     /// Has every text in the scene that uses the font filled again.
     static void RefreshAllUsing(Font& font);
+    /// Has every text in the scene that uses the font, which is being destroyed, drawn anew with the default.
+    static void ForgetAllUsing(Font& font);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { Change(text_, std::move(text)); }
@@ -53,6 +55,7 @@ public:
     Texture* MainTexture() const override;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void FillMesh(UiMesh& mesh) override { FillMeshWith(mesh, text_); }
@@ -78,6 +81,8 @@ private:
 
     std::string text_;
     Handle<Font> font_;
+    /// The font of the last fill when the text was large, in whose atlas its many glyphs stay.
+    mutable Handle<Font> largeIn_;
     TextSettings style_;
     mutable Measured measured_;
 };
