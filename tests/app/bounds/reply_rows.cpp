@@ -283,12 +283,12 @@ std::vector<BoundedRow> ReplyRows() {
              row.Start();
              row.Publish(row.good, row.site.Url());
              row.site.Serve(kVersionManifest, Declaring(std::int64_t{1} << 40));
-             row.ExpectFailure([&] { return row.Retry(); }, 1, 1);
+             row.ExpectFailure([&] { return row.Retry(); }, 1);
              EXPECT_THAT(row.LastError(1), HasSubstr("the reply is longer than 16777216 bytes"));
 
              row.Publish(row.good, row.site.Url());
              row.site.Serve("/files/video.mp4", Declaring(100'001));
-             row.ExpectFailure([&] { return row.Retry(); }, 8, 1);
+             row.ExpectFailure([&] { return row.Retry(); }, 8);
              EXPECT_EQ(row.client.Eval<int>("last(8)[2]"), 1) << "a wrong length";
              row.ExpectALaterGoodTry([&] { return row.Retry(); }, row.site.Url());
 
