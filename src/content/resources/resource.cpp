@@ -143,7 +143,10 @@ void Resource::ReleaseContent() {
 
 // The bundle may be unloaded during any of the waits.
 Routine Resource::LoadAsset(Ptr self, AssetQuery query, AssetHandler callback) {
-    if (!self->HasLoaded()) co_return;
+    if (!self->HasLoaded()) {
+        callback(nullptr);
+        co_return;
+    }
     if (self->ReadsFromBundle()) {
         for (const Ptr& dependency : std::vector(self->dependencies_)) {
             while (!dependency->IsDone && !dependency->IsDestroy()) co_await Engine::NextFrame{};

@@ -86,7 +86,7 @@ public:
     Engine::Object* GetMainAsset() { return GetAsset({}); }
     std::optional<std::vector<Engine::Object*>> GetAllAssets();
 
-    /// The caller runs these routines. The first ends without calling back unless the resource has loaded successfully.
+    /// The caller runs these routines. The first gives nothing unless the resource has loaded successfully.
     Engine::Routine GetAssetAsync(AssetQuery query, AssetHandler callback);
     Engine::Routine PreloadAssetBundleAsset(Handler callback);
 

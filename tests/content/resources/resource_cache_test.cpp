@@ -638,6 +638,26 @@ TEST_F(ResourceCacheTest, AssetRequestsRunThreeAtATimeAndAlwaysFreeTheirSlot) {
     EXPECT_TRUE(TakeError("boom"));
 }
 
+// A resource's own request for its asset is answered, with nothing, while the resource is still loading and once it
+// has failed, as the cache's request is: it was never answered.
+TEST_F(ResourceCacheTest, AResourcesOwnAssetRequestIsAnsweredBeforeItLoadsAndAfterItFails) {
+    bundles.Add("a", {{"a.txt", "a"}}).Add("broken", {{"x.txt", "x"}});
+    Boot({{"assets/Android/broken.data", "junk"}});
+    Lua(R"lua(
+        local answers = {}
+        local function ask(res) res:GetAssetAsync(nil, nil, function(asset) answers[#answers + 1] = asset or "none" end) end
+        local loading = cache:GetResource("a", nil)
+        ask(loading)
+        local broken = await(function(done) cache:GetResource("broken", done) end)
+        ask(broken)
+        waitUntil(function() return loading.IsDone end)
+        ask(loading)
+        wait()
+        equal({answers[1], answers[2], answers[3].text}, {"none", "none", "a"})
+    )lua");
+    TakeError("broken");
+}
+
 // Three are being read and two wait, besides a request for a loaded resource whose asset is to be preloaded.
 TEST_F(ResourceCacheTest, AssetRequestsWhoseLoaderIsDestroyedAreAnsweredWithNothing) {
     for (const char name : std::string("abcde")) bundles.Add({name}, {{"x.txt", "x"}});
