@@ -49,9 +49,12 @@ void IBundleLoader::RefuseUnload(const std::string& assetBundleName) {
         fmt::format("UnloadAssetBundle {}: the scripts hold no load of it that is not unloaded", assetBundleName));
 }
 
+// Before the function is kept, so that a request that raises is none; and at once, so that a download that waits for
+// a slot starts whatever became of the manifest meanwhile.
 void IBundleLoader::DownloadAndCacheAssetBundleAsync(std::string assetBundleName, Engine::ScriptFunction func) {
-    RequireManifest();  // before the function is kept: a request that raises is none
-    Schedule({std::move(assetBundleName), AnswerOnce(std::move(func))});
+    Engine::Hash128 version = GetAssetBundleHash(assetBundleName);
+    std::string url = GetDownloadingURL(assetBundleName);
+    Schedule({{std::move(assetBundleName), AnswerOnce(std::move(func))}, std::move(url), std::move(version)});
 }
 
 std::function<void(bool)> IBundleLoader::AnswerOnce(Engine::ScriptFunction func) {
@@ -62,18 +65,16 @@ std::function<void(bool)> IBundleLoader::AnswerOnce(Engine::ScriptFunction func)
     };
 }
 
-void IBundleLoader::Schedule(Task task) {
-    const Engine::Hash128 version = GetAssetBundleHash(task.assetBundleName);
-    const std::string url = GetDownloadingURL(task.assetBundleName);
-    if (currTaskCount_ >= maxTaskCount_) return taskQueue_.push_back(std::move(task));
+void IBundleLoader::Schedule(Queued queued) {
+    if (currTaskCount_ >= maxTaskCount_) return taskQueue_.push_back(std::move(queued));
     ++currTaskCount_;
-    StartLastingRoutine(RunTask(Download(std::move(task), url, version)));
+    StartLastingRoutine(RunTask(Download(std::move(queued.task), std::move(queued.url), queued.version)));
 }
 
 Engine::Routine IBundleLoader::RunTask(Engine::Routine download) {
     co_await std::move(download);
     if (taskQueue_.empty()) co_return;
-    Task next = std::move(taskQueue_.front());
+    Queued next = std::move(taskQueue_.front());
     taskQueue_.pop_front();
     Schedule(std::move(next));
 }

@@ -71,14 +71,21 @@ protected:
     size_t QueuedTaskCount() const { return taskQueue_.size(); }
 
 private:
+    /// A task with the address and the version of its request.
+    struct Queued {
+        Task task;
+        std::string url;
+        Engine::Hash128 version;
+    };
+
     /// What answers the script once; should the loader go before the download ends, it hears false.
     std::function<void(bool)> AnswerOnce(Engine::ScriptFunction func);
-    void Schedule(Task task);
+    void Schedule(Queued queued);
     Engine::Routine RunTask(Engine::Routine download);
 
     const int maxTaskCount_;
     int currTaskCount_ = 0;
-    std::deque<Task> taskQueue_;
+    std::deque<Queued> taskQueue_;
     /// What the scripts hear of the downloads in flight or queued should the loader go.
     PendingAnswers downloads_;
     /// The requests of a bundle not yet delivered, and how many of them were unloaded.

@@ -343,6 +343,21 @@ TEST_P(BundleManagerTest, DownloadsFillTheCacheWithoutStayingLoaded) {
     EXPECT_TRUE(TakeError("boom") && TakeError("broken.data"));
 }
 
+// A download waits with what it was asked for: the manifest that named its version may go meanwhile, as a script may
+// destroy it, and the downloads still waiting then start and answer all the same.
+TEST_F(GameBundlesTest, QueuedDownloadsAnswerWhenTheManifestGoesMeanwhile) {
+    BootWithManifest();
+    Lua(R"lua(
+        local answers = {}
+        for _ = 1, 8 do
+            manager.DownloadAssetBundleAsync("skin", function(cached) answers[#answers + 1] = cached end)
+        end
+        Engine.Object.DestroyImmediate(manifest.MainManifest)
+        for _ = 1, 50 do if #answers < 8 then wait() end end
+        equal(answers, {true, true, true, true, true, true, true, true})
+    )lua");
+}
+
 TEST_P(BundleManagerTest, LoadsGoOnWhileTheManagerIsInactive) {
     GetParam() ? BootWithManifest() : Start();
     Lua(R"lua(
