@@ -93,6 +93,17 @@ Engine::Routine WWWImageCache::Load(Entry res) {
     LoadNext();
 }
 
+void WWWImageCache::TearDown() {
+    SingletonComponent::TearDown();
+    waiting_.clear();
+    loading_.clear();
+    for (const auto& [res, listeners] : std::exchange(listeners_, {})) {
+        res->ErrorText = "the image cache went before the image loaded";
+        res->IsDone = true;
+        for (const LoadHandler& listener : *listeners.Snapshot()) Engine::Guard([&] { listener(*res); });
+    }
+}
+
 void WWWImageCache::OnResourceDone(const Entry& res) {
     if (!res->IsSuccess()) CLogger::LogError(fmt::format("Load www image [{}] failed", res->url));
     const auto listeners = listeners_[res].Snapshot();

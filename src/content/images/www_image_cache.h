@@ -61,6 +61,11 @@ public:
     void DestroyResource(const std::string& url);
     void DestroyUnusedResources();
 
+protected:
+    /// The loads under way or waiting end as failed, once the routines have stopped, so that those who wait hear it and
+    /// may ask the next cache.
+    void TearDown() override;
+
 private:
     void LoadNext();
     Engine::Routine Load(Entry res);

@@ -234,4 +234,22 @@ TEST_F(WwwImageTest, AnImageWhoseLoadIsSweptBeforeItIsShownLoadsItAgain) {
     EXPECT_EQ(image.GetSprite()->GetRect().width, 4);
 }
 
+// A cache that goes while it loads tells those who wait that their loads failed, so that an image tries again, with
+// the next cache, where it waited for good.
+TEST_F(WwwImageTest, AnImageWhoseCacheGoesMidLoadTriesAgainWithTheNext) {
+    server.ServeOnce("/face", Testing::Reply{.body = Png(4, 2), .held = true});
+    server.Serve("/face", Png(4, 2));
+    auto& image = SceneObject::New().AddComponent<Image>();
+    bool shown = false;
+    ImageWWW::Get(image.GetSceneObject()).SetImage(server.Url("/face"), [&] { shown = true; });
+    server.AwaitRequests("/face");
+    DestroyImmediate(&cache);
+    root->AddComponent<WWWImageCache>();
+    RunSeconds(ImageWWW::kRetrySeconds + 0.1f);
+    ASSERT_TRUE(server.AwaitRequests("/face", 2)) << "the image never asked again";
+    RunUntil([&] { return shown; });
+    EXPECT_EQ(image.GetSprite()->GetRect().width, 4);
+    server.Release("/face");
+}
+
 }  // namespace
