@@ -4444,7 +4444,7 @@ function Framework.Resource:GetAllAssets() end
 ---@return T? # live
 function Framework.Resource:GetAsset(name, type) end
 
---- The caller runs these routines. The first ends without calling back unless the resource has loaded successfully.
+--- The caller runs these routines. The first gives nothing unless the resource has loaded successfully.
 ---
 --- Calls `callback(asset: Engine.Object?)` once the asset has loaded, nil when there is none such.
 ---@param name string?
