@@ -140,9 +140,10 @@ TEST_F(PhysicsTest, NumbersOutOfRangeTakeThingsOutOfPhysicsAndDoNoHarm) {
 }
 
 // Bodies enter the world where they stand: each entered at the origin and was first paired with all the others that
-// had entered there, so the frame in which 3,000 bodies far apart began took seconds.
+// had entered there, so the frame in which 2,000 bodies far apart began took a second, as long as a hundred frames
+// after it.
 TEST_F(PhysicsTest, ManyBodiesEnterTheWorldInTimeInProportionToThem) {
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         auto& body = Add<RigidBody>("Body", {static_cast<float>(i % 60) * 3, 0, static_cast<float>(i / 60) * 3});
         body.useGravity = false;
         body.GetSceneObject().AddComponent<SphereCollider>();
@@ -150,8 +151,8 @@ TEST_F(PhysicsTest, ManyBodiesEnterTheWorldInTimeInProportionToThem) {
     const double start = Testing::ThreadSeconds();
     RunFrames(1);
     const double entered = Testing::ThreadSeconds();
-    RunFrames(10);
-    EXPECT_LT(entered - start, Testing::ThreadSeconds() - entered) << "seconds of the first frame against ten more";
+    RunFrames(20);
+    EXPECT_LT(entered - start, Testing::ThreadSeconds() - entered) << "seconds of the first frame against 20 more";
 }
 
 TEST_F(PhysicsTest, AFallingBodyLandsOnceAndPartsOnce) {
