@@ -1059,7 +1059,8 @@ function Engine.InputField:EndEditing() end
 ---@field templates (Engine.SceneObject?)[] # live view
 Engine.InstancePool = {}
 
---- False, and nothing happens, for an object that is not one of this pool's instances in use.
+--- False, and nothing happens, for an object that is not one of this pool's instances in use. Raises, and nothing
+--- happens, for an instance that the pool lies under.
 ---@param instance Engine.Transform
 ---@return boolean
 function Engine.InstancePool:Despawn(instance) end

@@ -55,6 +55,8 @@ Transform* InstancePool::Spawn(std::string_view templateName, Vector3 position, 
 bool InstancePool::Despawn(Transform& transform) {
     const auto found = FindInUse(transform.GetSceneObject());
     if (found == inUse_.end()) return false;
+    // It could not go under the pool, and is refused before any step rather than half given back.
+    if (IsAlive() && GetTransform().IsChildOf(transform)) throw Error("'{}' holds its pool", transform.Name());
     const Instance instance = std::move(*found);
     inUse_.erase(found);
 

@@ -8,6 +8,7 @@
 #include "platform/render/primitives.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -136,6 +137,22 @@ TEST_F(PhysicsTest, NumbersOutOfRangeTakeThingsOutOfPhysicsAndDoNoHarm) {
             fails("out of range", function() body.mass = bad end)
         end
     )lua");
+}
+
+// Bodies enter the world where they stand: each entered at the origin and was first paired with all the others that
+// had entered there, so the frame in which 2,000 bodies far apart began took a second, as long as a hundred frames
+// after it.
+TEST_F(PhysicsTest, ManyBodiesEnterTheWorldInTimeInProportionToThem) {
+    for (int i = 0; i < 2000; ++i) {
+        auto& body = Add<RigidBody>("Body", {static_cast<float>(i % 60) * 3, 0, static_cast<float>(i / 60) * 3});
+        body.useGravity = false;
+        body.GetSceneObject().AddComponent<SphereCollider>();
+    }
+    const double start = Testing::ThreadSeconds();
+    RunFrames(1);
+    const double entered = Testing::ThreadSeconds();
+    RunFrames(20);
+    EXPECT_LT(entered - start, Testing::ThreadSeconds() - entered) << "seconds of the first frame against 20 more";
 }
 
 TEST_F(PhysicsTest, AFallingBodyLandsOnceAndPartsOnce) {

@@ -62,5 +62,20 @@ TEST_F(InstancePoolTest, NoticesMayDestroyTheInstance) {
     EXPECT_NE(pool.Spawn("Arrow"), &arrow);
 }
 
+// An instance that holds its own pool cannot go back under it: the pool refuses it before it changes anything, where it
+// raised only after it had switched the instance off and forgotten it, so that no later call could give it back.
+TEST_F(InstancePoolTest, AnInstanceThatHoldsItsPoolIsRefusedWhole) {
+    Lua(R"lua(
+        local pool = Engine.InstancePool.Find("Bullet")
+        local arrow = pool:Spawn("Arrow")
+        arrow:SetParent(nil)
+        pool.transform:SetParent(arrow)
+        fails("holds its pool", pool.Despawn, pool, arrow)
+        assert(arrow.gameObject.activeSelf and pool.isActiveAndEnabled)
+        pool.transform:SetParent(nil)
+        assert(pool:Despawn(arrow) and arrow.parent == pool.transform and pool:Spawn("Arrow") == arrow)
+    )lua");
+}
+
 }  // namespace
 }  // namespace Engine

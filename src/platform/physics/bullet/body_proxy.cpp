@@ -44,6 +44,8 @@ void BodyProxy::BeginStep(float seconds, Vector3 gravity) {
     if (!body_) Rebuild(position, rotation);
     body_->setCenterOfMassTransform(ToBullet(position + rotation * centerOfMass_, rotation));
     ArrangeParts();
+    // Only once it is in place: a body that entered at the origin would first be paired with everything there.
+    if (!body_->isInWorld()) world_.addRigidBody(body_.get(), kBodies, parts_.empty() ? 0 : kBodies | kObstacles);
 
     const Vector3 pull = owner_.useGravity ? gravity * seconds : Vector3::zero;
     const Vector3 spin = owner_.freezeRotation ? Vector3::zero : owner_.angularVelocity;
@@ -74,7 +76,6 @@ void BodyProxy::Rebuild(Vector3 position, Quaternion rotation) {
     body_ = std::make_unique<btRigidBody>(owner_.Mass(), nullptr, compound_.get());
     body_->setFriction(kSurfaceFriction);
     body_->setActivationState(DISABLE_DEACTIVATION);
-    world_.addRigidBody(body_.get(), kBodies, parts_.empty() ? 0 : kBodies | kObstacles);
 }
 
 void BodyProxy::ArrangeParts() {
