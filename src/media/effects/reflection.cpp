@@ -58,16 +58,22 @@ void Reflection::Init() {
     refCamera_->invertCulling = !mainCamera->invertCulling;
     projection_ = mainCamera->Projection();
 
+    if (!refMat_) refMat_ = PanelMaterial();
+}
+
+Material* Reflection::PanelMaterial() const {
     const Renderer* renderer = panel->GetComponent<Renderer>();
-    if (!refMat_ && renderer) refMat_ = renderer->SharedMaterial();
+    return renderer ? renderer->SharedMaterial() : nullptr;
 }
 
 void Reflection::OnWillRenderObject(Camera&) {
     bool& rendering = Local<ReflectionState>().rendering;
     if (rendering || !CheckBaseSetting()) return;
-    // A script may have destroyed the camera, the picture or the material, which are then made again as at the start.
-    if (!refCamera_ || !refTexture_ || !refMat_) Init();
+    // A script may have destroyed the material, or the camera or the picture, which are then made again as at the
+    // start. Without a material to show it, a picture made afresh at each draw would show nothing.
+    if (!refMat_) refMat_ = PanelMaterial();
     if (!refMat_) return;
+    if (!refCamera_ || !refTexture_) Init();
     AimCamera();
 
     // The panel may be in the picture, and cannot sample a texture that is being drawn into.

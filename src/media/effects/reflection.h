@@ -29,6 +29,8 @@ protected:
 
 private:
     void AimCamera();
+    /// The shared material of the panel's renderer; null without one.
+    Engine::Material* PanelMaterial() const;
 
     Engine::Handle<Engine::Camera> refCamera_;
     Engine::Handle<Engine::RenderTexture> refTexture_;

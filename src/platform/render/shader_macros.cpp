@@ -112,6 +112,15 @@ struct Pending {
     std::shared_ptr<const std::set<std::string_view>> makers;
     /// Whether it starts a `##` of the body of the macro that it was just made by: only there is `##` an operator.
     bool pastes = false;
+    /// The names that a driver reads in this one's place where it skips the branch that holds this one: a call of this
+    /// name may be a call of any of them.
+    std::shared_ptr<const std::vector<Pending>> alternatives;
+};
+
+/// A name of the code with the definitions of a macro that it calls, and the macros that made it.
+struct Candidate {
+    const Pending* name;
+    const std::vector<Macro>* definitions;
 };
 
 /// A call's tokens as they came, its parentheses among them, and its arguments.
@@ -172,12 +181,12 @@ public:
         stack_ = std::move(pending);
         while (!stack_.empty()) {
             const Pending token = Take();
-            const auto macro = macros_.find(token.text);
-            if (macro == macros_.end() || token.makers->contains(token.text)) {
+            const std::vector<Candidate> candidates = CandidatesOf(token);
+            if (candidates.empty()) {
                 Count(made_);
                 continue;
             }
-            if (!AnyApplies(macro->second)) {
+            if (!AnyApplies(candidates)) {
                 if (more && stack_.empty()) {
                     stack_.push_back(token);
                     return;
@@ -185,12 +194,7 @@ public:
                 Count(made_);
                 continue;
             }
-            // Copying the names of the macros that made the token is a step for each of them, so that a chain of
-            // thousands of macros, each naming the next, cannot take time in the square of their number unseen.
-            Count(steps_, token.makers->size());
-            auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
-            makers->insert(token.text);
-            if (!Replace(macro->second, std::move(makers), more)) {
+            if (!Replace(candidates, more)) {
                 stack_.push_back(token);
                 return;
             }
@@ -208,9 +212,23 @@ public:
     bool CallIsOpen() const { return !stack_.empty(); }
     /// The name that waits alone for the code after a directive: a call waits with its parenthesis at least.
     std::optional<Pending> HeldName() const { return stack_.size() == 1 ? std::optional(stack_.back()) : std::nullopt; }
-    /// Lets a name wait again for the code after a directive, unless something waits already.
+    /// Lets a name wait again for the code after a directive: alone where nothing waits, and otherwise as a name that
+    /// the name that waits first may be, since a driver that skips the branch of that one reads this one in its place.
     void Hold(const Pending& name) {
-        if (stack_.empty()) stack_.push_back(name);
+        if (stack_.empty()) return stack_.push_back(name);
+        // What waits always starts with a name: a call waits with its own.
+        Pending& first = stack_.back();
+        auto alternatives = std::make_shared<std::vector<Pending>>();
+        if (first.alternatives) *alternatives = *first.alternatives;
+        const auto add = [&](const Pending& other) {
+            Count(steps_, alternatives->size() + 1);
+            const auto named = [&](const Pending& known) { return known.text == other.text; };
+            if (other.text != first.text && std::ranges::none_of(*alternatives, named))
+                alternatives->push_back({other.text, other.makers});
+        };
+        add(name);
+        if (name.alternatives) std::ranges::for_each(*name.alternatives, add);
+        first.alternatives = std::move(alternatives);
     }
 
 private:
@@ -232,10 +250,31 @@ private:
 
     bool CallFollows() const { return !stack_.empty() && stack_.back().text == "("; }
 
-    /// Whether one of a name's definitions makes something here: one that takes arguments does only before a call.
-    bool AnyApplies(const std::vector<Macro>& definitions) const {
-        return std::ranges::any_of(definitions, [&](const Macro& macro) { return !macro.takesArguments; }) ||
-               CallFollows();
+    /// The macros that the token calls: the one that it names and those of its alternatives, but none that made it.
+    std::vector<Candidate> CandidatesOf(const Pending& token) const {
+        std::vector<Candidate> candidates;
+        const auto add = [&](const Pending& name) {
+            const auto macro = macros_.find(name.text);
+            if (macro != macros_.end() && !name.makers->contains(name.text))
+                candidates.push_back({&name, &macro->second});
+        };
+        add(token);
+        if (token.alternatives) std::ranges::for_each(*token.alternatives, add);
+        return candidates;
+    }
+
+    static bool AnyTakesArguments(const std::vector<Candidate>& candidates) {
+        return std::ranges::any_of(candidates, [](const Candidate& candidate) {
+            return std::ranges::any_of(*candidate.definitions, &Macro::takesArguments);
+        });
+    }
+
+    /// Whether one of the definitions makes something here: one that takes arguments does only before a call.
+    bool AnyApplies(const std::vector<Candidate>& candidates) const {
+        const auto takesNone = [](const Candidate& candidate) {
+            return !std::ranges::all_of(*candidate.definitions, &Macro::takesArguments);
+        };
+        return std::ranges::any_of(candidates, takesNone) || CallFollows();
     }
 
     /// The call whose name has been taken: its arguments split by commas outside parentheses.
@@ -258,27 +297,32 @@ private:
         return call;
     }
 
-    /// Puts what the definitions of a name make in its place, to be read next. Where a call follows, a definition that
-    /// takes no arguments leaves the call after what it makes. False, with the call put back, where the call is open
-    /// and `more` code follows.
-    bool Replace(const std::vector<Macro>& definitions, const std::shared_ptr<const std::set<std::string_view>>& makers,
-                 bool more) {
-        const bool called =
-            CallFollows() && std::ranges::any_of(definitions, [](const Macro& macro) { return macro.takesArguments; });
+    /// Puts what the definitions of the macros that a name calls make in its place, to be read next. Where a call
+    /// follows, a definition that takes no arguments leaves the call after what it makes. False, with the call put
+    /// back, where the call is open and `more` code follows.
+    bool Replace(const std::vector<Candidate>& candidates, bool more) {
+        const bool called = CallFollows() && AnyTakesArguments(candidates);
         const Call call = called ? TakeCall() : Call();
         if (called && !call.closed && more) {
             stack_.insert(stack_.end(), call.tokens.rbegin(), call.tokens.rend());
             return false;
         }
         std::vector<Pending> replacement;
-        for (const Macro& macro : definitions) {
-            Count(steps_);
-            if (macro.takesArguments && !called) continue;
-            std::vector<Pending> made = Substituted(macro, call.arguments, makers, replacement.size());
-            Paste(made);
-            if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
-            replacement.insert(replacement.end(), made.begin(), made.end());
-            if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
+        for (const Candidate& candidate : candidates) {
+            // Copying the names of the macros that made the token is a step for each of them, so that a chain of
+            // thousands of macros, each naming the next, cannot take time in the square of their number unseen.
+            Count(steps_, candidate.name->makers->size());
+            auto makers = std::make_shared<std::set<std::string_view>>(*candidate.name->makers);
+            makers->insert(candidate.name->text);
+            for (const Macro& macro : *candidate.definitions) {
+                Count(steps_);
+                if (macro.takesArguments && !called) continue;
+                std::vector<Pending> made = Substituted(macro, call.arguments, makers, replacement.size());
+                Paste(made);
+                if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
+                replacement.insert(replacement.end(), made.begin(), made.end());
+                if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
+            }
         }
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
         return true;
@@ -375,8 +419,10 @@ public:
     /// After the code before the directive has been expanded; `depth` is that of the lines after it.
     void Cross(Expansion& expansion, std::string_view directive, int depth) {
         if (dangling_) {
-            if (ConditionalsOpened(directive) > 0) return;
+            // A name that the branch before ends with may be called too, by a driver that takes that branch.
+            const bool isHeld = expansion.HeldName().has_value();
             expansion.Hold(dangling_->name);
+            if (isHeld) dangling_->name = *expansion.HeldName();
             if (depth < dangling_->depth) dangling_.reset();
             return;
         }

@@ -16,6 +16,8 @@ constexpr float kMinSpeed = 0.1f;
 constexpr float kDefaultSpeed = 10;
 constexpr int kPenetrateMode = 1;
 
+}  // namespace
+
 // A flight to a target whose distance is no finite number never arrives.
 void RequireFinitePositions(const Shot& shot) {
     const auto isNear = [&](Vector3 target) { return std::isfinite(Engine::Distance(shot.start, target)); };
@@ -23,8 +25,6 @@ void RequireFinitePositions(const Shot& shot) {
         throw Error("the start and the targets, and the distances between them, must be finite");
     }
 }
-
-}  // namespace
 
 float ShotParameters::Number(std::string_view key) const {
     const float number = table_.Get<float>(key);

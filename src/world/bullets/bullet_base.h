@@ -33,6 +33,9 @@ struct Shot {
     Engine::Callback<> onHit, onFinish;
 };
 
+/// Raises where the start or a target, or the distance between them, is not finite.
+void RequireFinitePositions(const Shot& shot);
+
 /// One flight at a time of pooled bullets, in game time. The kinds say where the bullets are; this reports each hit
 /// once and then the finish, also when no bullet could be had or the shot was wrong.
 class BulletBase : public Engine::Component {

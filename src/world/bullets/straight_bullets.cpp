@@ -39,6 +39,8 @@ BulletBase::Progress StraightFlight::Advance(float time) {
 
 BulletBase::Progress BulletRandomStart::SetUp(Shot& shot) {
     shot.start = RandomStart(shot.start, shot.parameters.Distance("radius"));
+    // A finite radius may still take the start so far that the way from it is not.
+    RequireFinitePositions(shot);
     return StraightFlight::SetUp(shot);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/primitives.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
@@ -98,6 +99,17 @@ TEST_F(ViewEffectsTest, AMirrorWhoseCameraOrPictureIsDestroyedMakesThemAgain) {
         EXPECT_TRUE(Shows({x, -0.5f, 1}, kRed)) << x;
         x = -x;
     }
+}
+
+// A mirror whose panel has no material shows nothing, and makes no new picture at each draw to give none.
+TEST_F(ViewEffectsTest, AMirrorWithoutAMaterialKeepsItsPicture) {
+    Velk::Reflection& mirror = AddMirror({0, 1, 0});
+    mirror.panel = SceneObject::New("point").GetTransform();
+    RunFrames();
+    const Camera& refCamera = *SceneObject::Find("refCamera")->GetComponent<Camera>();
+    const Handle<RenderTexture> picture = refCamera.targetTexture;
+    RunFrames(2);
+    EXPECT_TRUE(picture && refCamera.targetTexture == picture);
 }
 
 TEST_F(ViewEffectsTest, MirrorsMayFaceEachOther) {

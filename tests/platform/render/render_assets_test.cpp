@@ -433,6 +433,13 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         // The same driver passes over the code of a branch that it skips, and what is left makes the call.
         {"skipping.shader", chain("\n", copies + "float f() { return F\n#if 0\nz\n#endif\n(M12); }")},
         {"elsewise.shader", chain("\n", copies + "float f() { return F\n#ifdef A\nz\n#else\n(M12)\n#endif\n; }")},
+        // A name that a skipped branch would have put between them does not take the call from the name before.
+        {"shadowed.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return F\n#if 0\nG\n#endif\n(M12); }")},
+        {"opened.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return F\n#if 0\nG(\n#endif\n(M12)); }")},
+        {"beside.shader",
+         chain("\n", copies + "#define H(x) x\nfloat f() { return H\n#ifdef A\nF\n#else\nz\n#endif\n(M12); }")},
+        {"inner.shader",
+         chain("\n", copies + "#define H(x) x\nfloat f() { return H\n#if A\nF\n#if 0\nz\n#endif\n#endif\n(M12); }")},
         {"taken.shader", chain("\n", copies + "float f() { return 0.0\n#ifdef A\n+ F\n#else\nz\n#endif\n(M12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.

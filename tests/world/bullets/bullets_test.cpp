@@ -114,7 +114,8 @@ TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {
 }
 
 // A shot that would fly beyond any distance is refused: a distance to go past the target or to come back to that is
-// not finite, or a target too far for its distance to be a number, where such a flight never ended.
+// not finite, or a target too far for its distance to be a number, also from a start that the shot moves, where such a
+// flight never ended.
 TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
     Lua(R"lua(
         local far, on = V(3e38, 0, 3e38), V(0, 0, 1)
@@ -123,6 +124,8 @@ TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
             {"Common", on, {bulletMode = 1, penetrateDist = 1 / 0, bulletSpeed = 10}},
             {"Common", far, {bulletMode = 0, bulletSpeed = 10}},
             {"RandomStart", on, {bulletMode = 0, bulletSpeed = 10, radius = 1 / 0}},
+            -- A start moved so far that the distance from it is no number.
+            {"RandomStart", on, {bulletMode = 0, bulletSpeed = 10, radius = 1e20}},
             {"LinearReturn", on, back},
             {"LinearReturn", far, {bulletMode = 0, emitSpeed = 10, returnSpeed = 10, returnDist = 0}},
             {"Projectile", on, {bulletMode = 1, penetrateDist = 1 / 0, maxHeight = 2, bulletSpeed = 10}},
