@@ -97,10 +97,11 @@ void WWWImageCache::TearDown() {
     SingletonComponent::TearDown();
     waiting_.clear();
     loading_.clear();
-    for (const auto& [res, listeners] : std::exchange(listeners_, {})) {
+    for (const auto& entry : std::exchange(listeners_, {})) {
+        const auto& res = entry.first;
         res->ErrorText = "the image cache went before the image loaded";
         res->IsDone = true;
-        for (const LoadHandler& listener : *listeners.Snapshot()) Engine::Guard([&] { listener(*res); });
+        for (const LoadHandler& listener : *entry.second.Snapshot()) Engine::Guard([&] { listener(*res); });
     }
 }
 
