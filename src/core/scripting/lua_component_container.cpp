@@ -112,16 +112,20 @@ std::optional<std::string> LuaComponentContainer::GetLuaComponentName(const Scri
 /// Holds a walk open: a change meanwhile is made to a copy of the entries.
 class LuaComponentContainer::WalkScope {
 public:
-    explicit WalkScope(const LuaComponentContainer& container) : container_(container), entries(container.entries_) {
+    explicit WalkScope(const LuaComponentContainer& container)
+        : container_(container),
+          outerWalksTheList_(std::exchange(container.currentIsWalked_, true)),
+          entries(container.entries_) {
         ++container.walks_;
-        container.currentIsWalked_ = true;
     }
-    ~WalkScope() { container_.EndWalk(); }
+    ~WalkScope() { container_.EndWalk(entries, outerWalksTheList_); }
     WalkScope(const WalkScope&) = delete;
     WalkScope& operator=(const WalkScope&) = delete;
 
 private:
     const LuaComponentContainer& container_;
+    /// Whether the walks around this one walk the list that it begins on.
+    const bool outerWalksTheList_;
 
 public:
     /// As they stood when the walk began. A moved list keeps its elements where they are, so this view stays good
@@ -137,9 +141,13 @@ void LuaComponentContainer::Walk(Each each) const {
     }
 }
 
-// A list waits only after a change under a walk, which leaves the calls unlisted until the last walk has ended: the
-// check reads no line beyond Update's unless something changed.
-void LuaComponentContainer::EndWalk() const {
+// A walk that ends on the list that it began on leaves it walked by the outer walks alone, so that a change after a
+// walk nested in another, such as a look-up inside an Update, is made in place once the list has been copied. The
+// list that a change has replaced is held for its walks until the last of them has ended. A list waits only after a
+// change under a walk, which leaves the calls unlisted until the last walk has ended: the check reads no line beyond
+// Update's unless something changed.
+void LuaComponentContainer::EndWalk(std::span<const EntryPtr> walked, bool outerWalksIt) const {
+    if (walked.data() == entries_.data()) currentIsWalked_ = outerWalksIt;
     if (--walks_ > 0) return;
     currentIsWalked_ = false;
     if (updatesListed_ == Listed::Stale && !walkedLists_.empty()) FreeWalkedLists();

@@ -73,7 +73,8 @@ private:
     /// Calls `each` with the entries as they stood when the walk began, until it returns false.
     template <class Each>
     void Walk(Each each) const;
-    void EndWalk() const;
+    /// `outerWalksIt` tells whether the walks around the one that ends walk the list that it walked.
+    void EndWalk(std::span<const EntryPtr> walked, bool outerWalksIt) const;
     /// Apart from EndWalk, so that a walk under which nothing changed ends in a few instructions.
     [[gnu::cold]] void FreeWalkedLists() const;
 
@@ -99,7 +100,7 @@ private:
 
     mutable unsigned walks_ = 0;
     Listed updatesListed_ = Listed::Stale;
-    mutable bool currentIsWalked_ = false;
+    mutable bool currentIsWalked_ = false;  ///< An open walk walks `entries_`, which a change must copy first.
     std::array<Target, 2> updatesInside_;
     unsigned dispatchCount_ = 0;
     unsigned stirs_ = 0;  ///< Goes up at each change of `entries_` and each dispatch: Update's calls watch it.

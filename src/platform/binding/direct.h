@@ -31,7 +31,7 @@ struct DirectForm {
 
     struct Out {
         Scalar values[kMaxResults];
-        std::string kept;  ///< A string result that the function gave by value.
+        std::string kept;  ///< The copy of a string result, which the script is handed.
         alignas(std::max_align_t) std::byte record[kMaxRecordSize];  ///< Of the record result, copied there.
     };
 

@@ -111,15 +111,12 @@ requires std::is_same_v<R, std::string> || std::is_same_v<R, std::string_view>
 struct DirectResult<R> {
     static constexpr bool kDirect = true;
     static constexpr DirectSlot kSlot = DirectSlot::Text;
-    /// A string that lives on after the call is pointed at; one made for it is kept.
+    /// The text is kept, also where the function points into its object: the push that hands it to the script may run
+    /// a script's finaliser, which may change or free what the function pointed at.
     template <class Given>
     static void Put(DirectScalar& out, DirectForm::Out& results, Given&& result) {
-        std::string_view text = result;
-        if constexpr (std::is_same_v<R, std::string> && !std::is_lvalue_reference_v<Given>) {
-            results.kept = std::forward<Given>(result);
-            text = results.kept;
-        }
-        out.text = {text.data(), text.size()};
+        results.kept = std::forward<Given>(result);
+        out.text = {results.kept.data(), results.kept.size()};
     }
 };
 
@@ -163,11 +160,15 @@ struct DirectResults<R> {
     static void Put(DirectForm::Out& out, const R& result) { new (out.record) R(result); }
 };
 
+template <class Part>
+inline constexpr bool IsText = std::is_same_v<Part, std::string> || std::is_same_v<Part, std::string_view>;
+
+/// A tuple of results holds one text at most: the one place that keeps it.
 template <class... Parts>
 struct DirectTuple {
     static constexpr bool kDirect = sizeof...(Parts) <= DirectForm::kMaxResults &&
                                     std::conjunction_v<std::bool_constant<DirectResult<Parts>::kDirect>...> &&
-                                    (std::is_same_v<Parts, std::string> + ... + 0) <= 1;
+                                    (IsText<Parts> + ... + 0) <= 1;
     static constexpr size_t kCount = sizeof...(Parts);
     static constexpr std::array<DirectSlot, DirectForm::kMaxResults> Slots() { return {DirectResult<Parts>::kSlot...}; }
     template <class Tuple>

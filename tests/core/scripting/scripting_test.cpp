@@ -4,9 +4,12 @@
 #include "core/scripting/lua_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/diagnostics/log_listeners.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/local.h"
 #include "platform/scene/object_reader.h"
 #include "platform/script/script_loader.h"
+#include "support/heap.h"
 
 namespace Velk {
 namespace {
@@ -288,6 +291,37 @@ TEST_F(Scripting, ATableSwappedInByAnUpdateIsFirstCalledInTheNextFrame) {
             for _, Class in ipairs({A, B, C, D}) do Container.Remove(go, Class) end
         end
     )lua");
+}
+
+// Each look-up walks the tables, and a change after it, under the Update's own walk, needs no copy of them beyond the
+// one that the first change made: 2,000 changes each copied the growing list, and held over 60 MB until it ended.
+TEST_F(Scripting, ChangesBetweenLookUpsUnderAnUpdateHoldOneCopyOfTheTables) {
+    std::size_t before = 0, filled = 0;
+    const Callback<const std::string&, const std::string&, LogKind> noteHeap = [&](const std::string& message,
+                                                                                   const std::string&, LogKind) {
+        if (message == "filling") before = Testing::HeapBytes();
+        if (message == "filled") filled = Testing::HeapBytes();
+    };
+    Local<LogListeners>().messageLogged.Add(noteHeap);
+    Lua(R"lua(
+        local First, Filler = class("First", ""), class("Filler", "")
+        function Filler:Update()
+            if self.done then return end
+            self.done = true
+            local container = Container.Get(go)
+            Engine.Debug.Log("filling")
+            for i = 1, 2000 do
+                container:GetLuaComponent(First)
+                container:AddEntry("filler" .. i, {})
+            end
+            Engine.Debug.Log("filled")
+        end
+        Container.Add(go, First)
+        Container.Add(go, Filler)
+        wait()
+    )lua");
+    Local<LogListeners>().messageLogged.Remove(noteHeap);
+    EXPECT_LT(filled - before, 4u << 20);
 }
 
 // The Updates of all containers are called in one round of the frame; one that fails is logged and leaves the others

@@ -405,6 +405,21 @@ TEST_F(BindingTest, AFinaliserCalledInsideACallOnItsObjectWaitsForTheCall) {
     )lua");
 }
 
+// Handing a text over to the script may run a finaliser, which here renames the object and frees the name that the
+// getter gave: the text is read whole, the old name or the new, never the freed bytes.
+TEST_F(BindingTest, ATextThatAFinaliserChangesWhileItIsHandedOverIsReadWhole) {
+    Lua(R"lua(
+        local old, new, torn = ("a"):rep(64), ("b"):rep(100), 0
+        for _ = 1, 20000 do
+            getmetatable(newproxy(true)).__gc = function() go.name = new end
+            go.name = old
+            local read = go.name
+            if read ~= old and read ~= new then torn = torn + 1 end
+        end
+        equal(torn, 0)
+    )lua");
+}
+
 // A record that a finaliser brings back after its own has destroyed it is no longer a record, whoever calls its
 // finaliser and however often.
 TEST_F(BindingTest, ARecordBroughtBackAfterItsFinaliserIsNoRecord) {
