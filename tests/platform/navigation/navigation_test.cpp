@@ -246,7 +246,8 @@ TEST_F(NavigationTest, AGraphUpdateLooksOnlyAtTheCellsThatItsBoxCovers) {
         update(box.center, box.size);
     const double before = Testing::ThreadSeconds();
     RunFrames(1);
-    EXPECT_LT(Testing::ThreadSeconds() - before, 2 * scan + 0.02);
+    // They look at some five times the grid's nodes in all, against 3,000 times when each looked at every node.
+    EXPECT_LT(Testing::ThreadSeconds() - before, 8 * scan + 0.02);
 
     for (size_t i = 0; i < updates.size(); i += i < 3000 ? 29 : 1) {
         std::vector<int> inBox;
