@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <dirent.h>
@@ -49,6 +50,20 @@ void TakeBack(const std::string& path, std::optional<std::int64_t> size) noexcep
         size ? File::OpenToAppend(path).Truncate(*size) : Delete(path);
     } catch (const FileError&) {
     }
+}
+
+/// Where a replacement of `path` lands: at the file that a link there leads to, so that the link stays and leads to the
+/// new bytes. Anything there but a file or a folder, a device or a pipe, is refused: a rename would put it out of its
+/// place. A folder is refused by the rename itself.
+std::string ReplacedPath(const std::string& path) {
+    const auto named = Examine(path, lstat);
+    if (!named) return path;
+    const auto status = S_ISLNK(named->st_mode) ? Examine(path) : named;
+    if (status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode)) throw FileError("replace", path, EINVAL);
+    if (!status || !S_ISLNK(named->st_mode)) return path;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
 }
 
 void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
@@ -119,18 +134,20 @@ void Append(const std::string& path, std::string_view bytes) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
-    ReplacementFile file(path);
+    const std::string target = ReplacedPath(path);
+    ReplacementFile file(target);
     file.Write(bytes);
     file.Commit();
-    SyncFolder(Paths::FolderOf(path));
+    SyncFolder(Paths::FolderOf(target));
 }
 
 void Copy(const std::string& from, const std::string& to) {
+    const std::string target = ReplacedPath(to);
     File source = File::OpenToRead(from);
-    ReplacementFile target(to);
-    source.ReadToEnd([&](std::string_view piece) { target.Write(piece); });
-    target.Commit();
-    SyncFolder(Paths::FolderOf(to));
+    ReplacementFile copy(target);
+    source.ReadToEnd([&](std::string_view piece) { copy.Write(piece); });
+    copy.Commit();
+    SyncFolder(Paths::FolderOf(target));
 }
 
 void Rename(const std::string& from, const std::string& to) {

@@ -34,9 +34,10 @@ std::optional<std::string> ReadIfPresent(const std::string& path);
 void Write(const std::string& path, std::string_view bytes);
 /// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes.
 void Append(const std::string& path, std::string_view bytes);
-/// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new.
+/// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new. A link
+/// at `path` stays, and the file that it leads to is replaced; a device or a pipe there is refused.
 void Replace(const std::string& path, std::string_view bytes);
-/// Puts a copy at `to` in one step, over any file there.
+/// Puts a copy at `to` in one step, over any file there, as `Replace` does.
 void Copy(const std::string& from, const std::string& to);
 /// Takes the place of any file at `to`.
 void Rename(const std::string& from, const std::string& to);

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "content/resources/content_test.h"
 #include "content/resources/resource_load_mode_parser.h"
@@ -152,6 +154,33 @@ TEST_F(ResourceCacheTest, ACopyRefusesTheFolderIntoItselfThroughALink) {
         fails("into itself", files.CopyDirectory, files, data .. "/from", data .. "/link/deep")
         equal(files:GetFileLength(data .. "/from/deep/f"), 0)
     )lua");
+}
+
+// A write through a link reaches the file that the link leads to, and leaves the link in its place; what is neither a
+// file nor a folder, a device or a pipe, is refused rather than put out of its place or read without end.
+TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPipe) {
+    folder.Write("data/target", "old");
+    std::filesystem::create_symlink("target", folder / "data/link");
+    ASSERT_EQ(mkfifo((folder / "data/pipe").c_str(), 0600), 0);
+    const std::string device = folder / "data/null";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "a device needs root";
+    folder.Write("data/withpipe/f", "f");
+    folder.Write("data/withdevice/f", "f");
+    std::filesystem::create_symlink(folder / "data/pipe", folder / "data/withpipe/pipe");
+    std::filesystem::create_symlink("/dev/zero", folder / "data/withdevice/zero");
+    Lua(R"lua(
+        local data = Engine.Application.persistentDataPath
+        files:WriteFile("new", data .. "/link", false)
+        fails("Invalid argument", files.WriteFile, files, "x", data .. "/pipe", false)
+        fails("Invalid argument", files.WriteFile, files, "x", data .. "/null", false)
+        fails("neither a file nor a folder", files.CopyDirectory, files, data .. "/withpipe", data .. "/to")
+        fails("neither a file nor a folder", files.CopyDirectory, files, data .. "/withdevice", data .. "/to")
+    )lua");
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "data/link"), "target");
+    EXPECT_EQ(folder.Read("data/target"), "new");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "data/pipe"));
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/to"));
 }
 
 TEST_F(ResourceCacheTest, BundlesAreReportedInTheOrderAskedWithFiveTransfersAtMost) {
