@@ -52,15 +52,19 @@ void TakeBack(const std::string& path, std::optional<std::int64_t> size) noexcep
     }
 }
 
-/// Where a replacement of `path` lands: at the file that a link there leads to, so that the link stays and leads to the
-/// new bytes. Anything there but a file or a folder, a device or a pipe, is refused: a rename would put it out of its
-/// place. A folder is refused by the rename itself.
+/// A device, a pipe or a socket is no place for a file's bytes: a pipe holds the writer up until a reader comes, and a
+/// replacement's rename would put a device out of its place. A folder is refused by the write itself.
+void RefuseAllButFiles(const std::string& path) {
+    const auto status = Examine(path);
+    if (status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode)) throw FileError("write", path, EINVAL);
+}
+
+/// Where a replacement of `path` lands: at what a link there leads to, so that the link stays and leads to the new
+/// bytes.
 std::string ReplacedPath(const std::string& path) {
+    RefuseAllButFiles(path);
     const auto named = Examine(path, lstat);
-    if (!named) return path;
-    const auto status = S_ISLNK(named->st_mode) ? Examine(path) : named;
-    if (status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode)) throw FileError("replace", path, EINVAL);
-    if (!status || !S_ISLNK(named->st_mode)) return path;
+    if (!named || !S_ISLNK(named->st_mode) || !Examine(path)) return path;
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(path, error);
     return error ? path : target.string();
@@ -119,6 +123,7 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
+    RefuseAllButFiles(path);
     CreateFoldersAbove(path);
     // Whatever the path named before, a device or a link among them, is kept: only a file of the append's own goes.
     const bool existed = Examine(path, lstat).has_value();

@@ -32,7 +32,8 @@ std::optional<std::string> ReadIfPresent(const std::string& path);
 
 /// Writes in place: quick, but a kill can leave half a file. Stored records use `Replace`.
 void Write(const std::string& path, std::string_view bytes);
-/// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes.
+/// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes. A device
+/// or a pipe is refused.
 void Append(const std::string& path, std::string_view bytes);
 /// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new. A link
 /// at `path` stays, and the file that it leads to is replaced; a device or a pipe there is refused.

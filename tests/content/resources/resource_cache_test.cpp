@@ -157,7 +157,7 @@ TEST_F(ResourceCacheTest, ACopyRefusesTheFolderIntoItselfThroughALink) {
 }
 
 // A write through a link reaches the file that the link leads to, and leaves the link in its place; what is neither a
-// file nor a folder, a device or a pipe, is refused rather than put out of its place or read without end.
+// file nor a folder, a device or a pipe, is refused rather than put out of its place, waited on or read without end.
 TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPipe) {
     folder.Write("data/target", "old");
     std::filesystem::create_symlink("target", folder / "data/link");
@@ -172,6 +172,7 @@ TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPi
         local data = Engine.Application.persistentDataPath
         files:WriteFile("new", data .. "/link", false)
         fails("Invalid argument", files.WriteFile, files, "x", data .. "/pipe", false)
+        fails("Invalid argument", files.WriteFile, files, "x", data .. "/pipe", true)
         fails("Invalid argument", files.WriteFile, files, "x", data .. "/null", false)
         fails("neither a file nor a folder", files.CopyDirectory, files, data .. "/withpipe", data .. "/to")
         fails("neither a file nor a folder", files.CopyDirectory, files, data .. "/withdevice", data .. "/to")
