@@ -92,6 +92,11 @@ bool IsFolder(const std::string& path) {
     return status && S_ISDIR(status->st_mode);
 }
 
+bool IsLink(const std::string& path) {
+    const auto status = Examine(WithoutTrailingSlashes(path), lstat);
+    return status && S_ISLNK(status->st_mode);
+}
+
 std::optional<Status> StatusOf(const std::string& path) {
     const auto status = Examine(path);
     if (!status || !S_ISREG(status->st_mode)) return std::nullopt;

@@ -13,6 +13,8 @@ namespace Engine::Files {
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
+/// Whether `path` names a link, with trailing slashes or without.
+bool IsLink(const std::string& path);
 
 struct Status {
     std::int64_t size = 0;

@@ -184,6 +184,23 @@ TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPi
     EXPECT_FALSE(std::filesystem::exists(folder / "data/to"));
 }
 
+// A folder that a script deletes through a link is the link: what the link leads to stays, at every depth.
+TEST_F(ResourceCacheTest, AFolderDeletedThroughALinkKeepsWhatTheLinkLeadsTo) {
+    folder.Write("outside/deep/precious", "keep");
+    for (const char* link : {"a", "b", "c", "d"})
+        std::filesystem::create_symlink(folder / "outside", folder / ("data/" + std::string(link)));
+    Lua(R"lua(
+        local data = Engine.Application.persistentDataPath
+        files:DeleteDirectory(data .. "/a")
+        files:DeleteDirectory(data .. "/b/")
+        files:DeleteDir(data .. "/c")
+        files:DeleteDir(data .. "/d//")
+    )lua");
+    EXPECT_EQ(folder.Read("outside/deep/precious"), "keep");
+    for (const char* link : {"a", "b", "c", "d"})
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / ("data/" + std::string(link)))) << link;
+}
+
 TEST_F(ResourceCacheTest, BundlesAreReportedInTheOrderAskedWithFiveTransfersAtMost) {
     const std::string names = "abcdefgh";
     for (const char name : names) bundles.Add({name}, {{"x.txt", "x"}});
