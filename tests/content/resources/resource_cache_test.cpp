@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include "content/resources/content_test.h"
 #include "content/resources/resource_load_mode_parser.h"
@@ -162,8 +161,7 @@ TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPi
     folder.Write("data/target", "old");
     std::filesystem::create_symlink("target", folder / "data/link");
     ASSERT_EQ(mkfifo((folder / "data/pipe").c_str(), 0600), 0);
-    const std::string device = folder / "data/null";
-    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "a device needs root";
+    std::filesystem::create_symlink("/dev/null", folder / "data/null");
     folder.Write("data/withpipe/f", "f");
     folder.Write("data/withdevice/f", "f");
     std::filesystem::create_symlink(folder / "data/pipe", folder / "data/withpipe/pipe");
@@ -180,7 +178,7 @@ TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPi
     EXPECT_EQ(std::filesystem::read_symlink(folder / "data/link"), "target");
     EXPECT_EQ(folder.Read("data/target"), "new");
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "data/pipe"));
-    EXPECT_TRUE(std::filesystem::is_character_file(device));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "data/null"), "/dev/null");
     EXPECT_FALSE(std::filesystem::exists(folder / "data/to"));
 }
 
