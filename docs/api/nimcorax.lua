@@ -3565,11 +3565,13 @@ function Framework.FileUtils:CheckDirExists(dir) end
 ---@param file string
 function Framework.FileUtils:CheckDirExistsForFile(file) end
 
---- A file that exists in the destination is an error. A failure leaves the destination as it was.
+--- A file that exists in the destination is an error, as is a device or a pipe in the source. A failure leaves the
+--- destination as it was.
 ---@param srcDir string
 ---@param destDir string
 function Framework.FileUtils:CopyDirectory(srcDir, destDir) end
 
+--- A link is deleted, never followed.
 ---@param dir string
 function Framework.FileUtils:DeleteDir(dir) end
 
@@ -3628,7 +3630,8 @@ function Framework.FileUtils:SetRemoteResRootPath(root) end
 ---@return string
 function Framework.FileUtils:UnifyPath(path) end
 
---- The path must have a folder. A failure leaves the file as it was.
+--- The path must have a folder. A failure leaves the file as it was. Through a link, the file that it leads to is
+--- written; a device or a pipe is refused.
 ---@param bytes string
 ---@param fullPath string
 ---@param isAppend? boolean # default false

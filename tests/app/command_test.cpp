@@ -47,6 +47,11 @@ TEST(Command, ExitStatuses) {
         {failing, {"--strict"}, 1},
         {"pcall(error)", {"--strict"}, 0},
         {"function OnApplicationQuit() error('late') end", {"--strict"}, 1},
+        // The store's last save, which a folder in its place makes fail, is lost data.
+        {"Framework.FileUtils.Instance:CheckDirExists(Engine.Application.persistentDataPath .. '/preferences/x')\n"
+         "Framework.LocalStorage.Instance:SetInt('level', 7)",
+         {"--strict"},
+         1},
         {"", {"--size", "640"}, 1},
         {"", {"--size", "8193x1"}, 1},
         {"", {"--step", "nan"}, 1},

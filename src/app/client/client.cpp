@@ -16,6 +16,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/local.h"
 #include "platform/runtime/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/window/window.h"
 
 namespace Nimcorax {
@@ -98,6 +99,9 @@ void Client::RunFrame() {
 int Client::Finish() {
     if (!options_.screenshotFile.empty()) Files::Replace(options_.screenshotFile, Screen::CapturePng());
     runtime_.Quit();
+    // The store's save at exit comes after the status is given, so a failure to keep what the game wrote, the quit
+    // handlers' last values among it, is met here, where it counts.
+    if (auto* preferences = FindLocal<Preferences>()) Guard([&] { preferences->Save(); });
     if (options_.strict && Local<LogListeners>().exceptionCount > 0) return kFailureStatus;
     return ExitStatusOf(Application::Get().ExitCode().value_or(0));
 }

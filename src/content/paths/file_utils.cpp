@@ -147,7 +147,10 @@ void FileUtils::CopyDirectory(const std::string& srcDir, const std::string& dest
 
 void FileUtils::DeleteDirectory(const std::string& dir) const {
     if (!Files::IsFolder(dir)) return;
-    for (const std::string& file : Files::ListTree(dir)) Files::Delete(Paths::Join(dir, file));
+    // A link is deleted as the tree is, and what it leads to stays.
+    if (!Files::IsLink(dir)) {
+        for (const std::string& file : Files::ListTree(dir)) Files::Delete(Paths::Join(dir, file));
+    }
     try {
         Files::DeleteTree(dir);
     } catch (const Engine::FileError& error) {

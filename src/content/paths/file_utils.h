@@ -75,13 +75,16 @@ public:
     /// These two create the folder when it is missing.
     void CheckDirExists(const std::string& dir) const;
     void CheckDirExistsForFile(const std::string& file) const;
+    /// A link is deleted, never followed.
     void DeleteDir(const std::string& dir) const;
     void DeleteFile(const std::string& file) const;
     /// 0 when there is no such file.
     int64_t GetFileLength(const std::string& fullPath) const;
-    /// The path must have a folder. A failure leaves the file as it was.
+    /// The path must have a folder. A failure leaves the file as it was. Through a link, the file that it leads to is
+    /// written; a device or a pipe is refused.
     void WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const;
-    /// A file that exists in the destination is an error. A failure leaves the destination as it was.
+    /// A file that exists in the destination is an error, as is a device or a pipe in the source. A failure leaves the
+    /// destination as it was.
     void CopyDirectory(const std::string& srcDir, const std::string& destDir) const;
     /// As DeleteDir, but once the files are gone, a folder that stays is only logged.
     void DeleteDirectory(const std::string& dir) const;

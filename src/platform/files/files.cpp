@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <dirent.h>
@@ -51,6 +52,24 @@ void TakeBack(const std::string& path, std::optional<std::int64_t> size) noexcep
     }
 }
 
+/// A device, a pipe or a socket is no place for a file's bytes: a pipe holds the writer up until a reader comes, and a
+/// replacement's rename would put a device out of its place. A folder is refused by the write itself.
+void RefuseAllButFiles(const std::string& path) {
+    const auto status = Examine(path);
+    if (status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode)) throw FileError("write", path, EINVAL);
+}
+
+/// Where a replacement of `path` lands: at what a link there leads to, so that the link stays and leads to the new
+/// bytes.
+std::string ReplacedPath(const std::string& path) {
+    RefuseAllButFiles(path);
+    const auto named = Examine(path, lstat);
+    if (!named || !S_ISLNK(named->st_mode) || !Examine(path)) return path;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
 void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
     for (const std::string& name : List(folder)) {
         const std::string path = Paths::Join(folder, name);
@@ -71,6 +90,11 @@ bool IsFile(const std::string& path) {
 bool IsFolder(const std::string& path) {
     const auto status = Examine(path);
     return status && S_ISDIR(status->st_mode);
+}
+
+bool IsLink(const std::string& path) {
+    const auto status = Examine(WithoutTrailingSlashes(path), lstat);
+    return status && S_ISLNK(status->st_mode);
 }
 
 std::optional<Status> StatusOf(const std::string& path) {
@@ -104,6 +128,7 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
+    RefuseAllButFiles(path);
     CreateFoldersAbove(path);
     // Whatever the path named before, a device or a link among them, is kept: only a file of the append's own goes.
     const bool existed = Examine(path, lstat).has_value();
@@ -119,18 +144,20 @@ void Append(const std::string& path, std::string_view bytes) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
-    ReplacementFile file(path);
+    const std::string target = ReplacedPath(path);
+    ReplacementFile file(target);
     file.Write(bytes);
     file.Commit();
-    SyncFolder(Paths::FolderOf(path));
+    SyncFolder(Paths::FolderOf(target));
 }
 
 void Copy(const std::string& from, const std::string& to) {
+    const std::string target = ReplacedPath(to);
     File source = File::OpenToRead(from);
-    ReplacementFile target(to);
-    source.ReadToEnd([&](std::string_view piece) { target.Write(piece); });
-    target.Commit();
-    SyncFolder(Paths::FolderOf(to));
+    ReplacementFile copy(target);
+    source.ReadToEnd([&](std::string_view piece) { copy.Write(piece); });
+    copy.Commit();
+    SyncFolder(Paths::FolderOf(target));
 }
 
 void Rename(const std::string& from, const std::string& to) {

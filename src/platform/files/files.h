@@ -13,6 +13,8 @@ namespace Engine::Files {
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
+/// Whether `path` names a link, with trailing slashes or without.
+bool IsLink(const std::string& path);
 
 struct Status {
     std::int64_t size = 0;
@@ -32,11 +34,13 @@ std::optional<std::string> ReadIfPresent(const std::string& path);
 
 /// Writes in place: quick, but a kill can leave half a file. Stored records use `Replace`.
 void Write(const std::string& path, std::string_view bytes);
-/// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes.
+/// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes. A device
+/// or a pipe is refused.
 void Append(const std::string& path, std::string_view bytes);
-/// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new.
+/// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new. A link
+/// at `path` stays, and the file that it leads to is replaced; a device or a pipe there is refused.
 void Replace(const std::string& path, std::string_view bytes);
-/// Puts a copy at `to` in one step, over any file there.
+/// Puts a copy at `to` in one step, over any file there, as `Replace` does.
 void Copy(const std::string& from, const std::string& to);
 /// Takes the place of any file at `to`.
 void Rename(const std::string& from, const std::string& to);

@@ -59,6 +59,8 @@ void Plan(const std::string& from, const std::string& to, const std::string& pre
     for (const std::string& name : Files::List(from)) {
         const std::string inner = Paths::Join(from, name), target = Paths::Join(to, name);
         const Entry entry{prefix + name, Files::IsFolder(inner)};
+        // A pipe would hold the copy up for good, and a device such as an endless one would fill the disk.
+        if (!entry.isFolder && !Files::IsFile(inner)) throw Error("\"{}\" is neither a file nor a folder", inner);
         entries.push_back(entry);
         entry.isFolder ? Plan(inner, target, entry.path + "/", copying, entries) : RefuseTaken(target, false);
     }

@@ -19,7 +19,8 @@ public:
     explicit FolderCopy(std::string journal) : journal_(std::move(journal)) {}
 
     /// Refuses, before it writes anything, a destination that lies in the source or that holds any of the source's
-    /// files, and a source that leads back into itself through a link.
+    /// files, a source that leads back into itself through a link, and one that holds what is neither a file nor a
+    /// folder, such as a device or a pipe.
     void Copy(const std::string& from, const std::string& to) const;
     /// Moves in the rest of a copy that a kill interrupted as it moved in, and deletes what one that a kill interrupted
     /// as it was built had built. For the start, before the destination is read; a failure leaves the journal for the

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "content/resources/content_test.h"
 #include "content/resources/resource_load_mode_parser.h"
@@ -152,6 +153,50 @@ TEST_F(ResourceCacheTest, ACopyRefusesTheFolderIntoItselfThroughALink) {
         fails("into itself", files.CopyDirectory, files, data .. "/from", data .. "/link/deep")
         equal(files:GetFileLength(data .. "/from/deep/f"), 0)
     )lua");
+}
+
+// A write through a link reaches the file that the link leads to, and leaves the link in its place; what is neither a
+// file nor a folder, a device or a pipe, is refused rather than put out of its place, waited on or read without end.
+TEST_F(ResourceCacheTest, AScriptsWriteGoesThroughLinksAndACopyTakesNoDeviceOrPipe) {
+    folder.Write("data/target", "old");
+    std::filesystem::create_symlink("target", folder / "data/link");
+    ASSERT_EQ(mkfifo((folder / "data/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", folder / "data/null");
+    folder.Write("data/withpipe/f", "f");
+    folder.Write("data/withdevice/f", "f");
+    std::filesystem::create_symlink(folder / "data/pipe", folder / "data/withpipe/pipe");
+    std::filesystem::create_symlink("/dev/zero", folder / "data/withdevice/zero");
+    Lua(R"lua(
+        local data = Engine.Application.persistentDataPath
+        files:WriteFile("new", data .. "/link", false)
+        fails("Invalid argument", files.WriteFile, files, "x", data .. "/pipe", false)
+        fails("Invalid argument", files.WriteFile, files, "x", data .. "/pipe", true)
+        fails("Invalid argument", files.WriteFile, files, "x", data .. "/null", false)
+        fails("neither a file nor a folder", files.CopyDirectory, files, data .. "/withpipe", data .. "/to")
+        fails("neither a file nor a folder", files.CopyDirectory, files, data .. "/withdevice", data .. "/to")
+    )lua");
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "data/link"), "target");
+    EXPECT_EQ(folder.Read("data/target"), "new");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "data/pipe"));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "data/null"), "/dev/null");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/to"));
+}
+
+// A folder that a script deletes through a link is the link: what the link leads to stays, at every depth.
+TEST_F(ResourceCacheTest, AFolderDeletedThroughALinkKeepsWhatTheLinkLeadsTo) {
+    folder.Write("outside/deep/precious", "keep");
+    for (const char* link : {"a", "b", "c", "d"})
+        std::filesystem::create_symlink(folder / "outside", folder / ("data/" + std::string(link)));
+    Lua(R"lua(
+        local data = Engine.Application.persistentDataPath
+        files:DeleteDirectory(data .. "/a")
+        files:DeleteDirectory(data .. "/b/")
+        files:DeleteDir(data .. "/c")
+        files:DeleteDir(data .. "/d//")
+    )lua");
+    EXPECT_EQ(folder.Read("outside/deep/precious"), "keep");
+    for (const char* link : {"a", "b", "c", "d"})
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / ("data/" + std::string(link)))) << link;
 }
 
 TEST_F(ResourceCacheTest, BundlesAreReportedInTheOrderAskedWithFiveTransfersAtMost) {
