@@ -18,6 +18,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
+constexpr int kSwitchingProtocols = 101;
 constexpr int kFirstFinalStatus = 200;
 constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
@@ -283,9 +284,13 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
             if (exchange.lengthLines_ > kMostLengthLines) throw LengthInDoubt();
         }
         if (!ends) return;
+        const int status = exchange.Status();
+        // No request asks for another protocol: libcurl would hand on what follows, a reply's head among it, as the
+        // body of a success.
+        if (status == kSwitchingProtocols)
+            throw HttpError(HttpFailure::BrokenResponse, "the reply switched to a protocol that was not asked for");
         // An interim head has no body, and libcurl walks every line of the request to find one of its lengths: judged
         // at each of a head bound's worth of interim heads, they would cost the square of their number.
-        const int status = exchange.Status();
         if (status < kFirstFinalStatus) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
