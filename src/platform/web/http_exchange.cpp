@@ -299,6 +299,9 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         const std::string location = isRedirect ? LocationOf(exchange.Handle()) : "";
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
         if (location.empty()) return exchange.DeliverHead();
+        // libcurl reads a redirect's body to pass over it, and none of it counts as moved: a length past the body's
+        // bound would hold the request until a stall.
+        exchange.CheckBodyLength(exchange.DeclaredLength());
         exchange.CheckRedirect(location);
     });
 }
@@ -355,11 +358,16 @@ void HttpExchange::DeliverHead() {
     if (status >= kFirstErrorStatus)
         throw HttpError(HttpFailure::Status, fmt::format("HTTP status {}", status), status);
 
-    curl_off_t length = -1;
-    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    const std::int64_t length = DeclaredLength();
     CheckBodyLength(length);
     const auto [rangeStart, rangeTotal] = ContentRange(Handle());
     if (receiver_.onHead) receiver_.onHead({status, length, rangeStart, rangeTotal});
+}
+
+std::int64_t HttpExchange::DeclaredLength() const {
+    curl_off_t length = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length;
 }
 
 int HttpExchange::Status() const {

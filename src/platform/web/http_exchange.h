@@ -41,6 +41,8 @@ private:
     /// Throws for a redirect to `location`, of a head that has ended, that is not to be followed.
     void CheckRedirect(const std::string& location) const;
     void DeliverHead();
+    /// The body's length that the last head gives; -1 for none.
+    std::int64_t DeclaredLength() const;
     int Status() const;
     HttpFailure Classify(CURLcode result) const;
 

@@ -208,6 +208,13 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
     paced.Serve("/endless", Testing::PacedHttpServer::EndlessChunks(kilobyte));
     paced.Serve("/trickle", Testing::PacedHttpServer::Trickle(kilobyte, 1, 5ms));
     paced.Serve("/short-trickle", Testing::PacedHttpServer::Trickle(kilobyte.substr(0, 40), 1, 5ms));
+    // libcurl reads a redirect's body only to pass over it, and none of it counts as moved.
+    paced.Serve("/moved-past-bound", [&](Testing::PacedHttpServer::Connection& connection) {
+        if (!connection.Send("HTTP/1.1 302 Found\r\nLocation: /kilobyte\r\nContent-Length: 1099511627776\r\n\r\n"))
+            return;
+        while (connection.Send(kilobyte)) {
+        }
+    });
     const std::pair<HttpRequest, std::optional<HttpFailure>> cases[] = {
         {{.url = server.Url("/kilobyte"), .maxBodyBytes = 1024}, std::nullopt},
         {{.url = server.Url("/kilobyte"), .maxBodyBytes = 1023}, HttpFailure::BrokenResponse},
@@ -215,6 +222,8 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
         {{.url = paced.Url("/endless"), .maxBodyBytes = 1 << 20}, HttpFailure::BrokenResponse},
         {{.url = paced.Url("/trickle"), .stallTimeout = 100ms}, HttpFailure::Timeout},
         {{.url = paced.Url("/short-trickle"), .stallTimeout = 100ms, .minBytesPerStallTimeout = 1}, std::nullopt},
+        {{.url = paced.Url("/moved-past-bound"), .stallTimeout = 500ms, .maxBodyBytes = 1 << 20},
+         HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url << " " << request.maxBodyBytes;
