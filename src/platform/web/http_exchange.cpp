@@ -329,11 +329,15 @@ std::size_t HttpExchange::Receive(std::size_t count, Step step) {
     return count;
 }
 
-int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
     auto& exchange = *static_cast<HttpExchange*>(self);
     exchange.Moved(sent - exchange.bytesSent_);
     exchange.bytesSent_ = sent;
-    return 0;
+    // Until the reply's head, what libcurl receives is a redirect's body, which it reads only to pass over it; it is
+    // bounded as the reply's own.
+    if (exchange.headDelivered_ || exchange.receiverError_) return 0;
+    const bool stops = exchange.Receive(0, [&] { exchange.CheckBodyLength(received); }) == CURL_WRITEFUNC_ERROR;
+    return stops ? 1 : 0;
 }
 
 // libcurl follows the schemes that the first address allows, so that an address that a redirect has taken to https

@@ -29,7 +29,7 @@ private:
 
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
-    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent);
+    static int OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
     /// Runs one step of taking `count` bytes, and gives libcurl what tells it to go on or to stop.
     template <class Step>
     std::size_t Receive(std::size_t count, Step step);
