@@ -6854,7 +6854,8 @@ function Velk.HTTPDownLoad:Close() end
 --- resumes. It fails at once while another download of the client writes the same file.
 function Velk.HTTPDownLoad:DownLoad() end
 
---- Asks the server, and blocks meanwhile; -1 when it gives no length.
+--- Asks the server, and blocks meanwhile; -1 when it gives no length, or gives it in a reply other than the whole
+--- file's.
 ---@return integer
 function Velk.HTTPDownLoad:GetDownLoadFileSize() end
 

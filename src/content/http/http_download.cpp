@@ -13,6 +13,8 @@ namespace Velk {
 
 namespace {
 
+constexpr int kWholeFile = 200;
+
 /// Owns the threads, so that a download outlives the script's reference to it but not the client.
 struct RunningDownloads {
     struct Entry {
@@ -115,7 +117,13 @@ std::int64_t HTTPDownLoad::AskLength(Engine::HttpSession& session, const std::st
     // The scripts' call waits on it, and head lines that drip would keep it long.
     session.Perform(
         {.url = url_, .method = Engine::HttpMethod::Head, .stallTimeout = timeout_, .headTimeout = timeout_},
-        {.onHead = [&](const Engine::HttpResponseHead& head) { length = head.contentLength; }}, stop);
+        {.onHead =
+             [&](const Engine::HttpResponseHead& head) {
+                 // Another reply, of no content or a redirect that names no address, is not of the file: the length
+                 // that it gives, 0 as a rule, would end the download with an empty file.
+                 if (head.status == kWholeFile) length = head.contentLength;
+             }},
+        stop);
     return length;
 }
 

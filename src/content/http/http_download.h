@@ -38,7 +38,8 @@ public:
     void DownLoad();
     /// Ends the download as failed, and keeps the bytes that have arrived.
     void Close() { stop_.request_stop(); }
-    /// Asks the server, and blocks meanwhile; -1 when it gives no length.
+    /// Asks the server, and blocks meanwhile; -1 when it gives no length, or gives it in a reply other than the whole
+    /// file's.
     std::int64_t GetDownLoadFileSize() const;
 
     int Status() const { return status_; }

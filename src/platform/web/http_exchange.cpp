@@ -18,6 +18,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 16;
 constexpr long kReceiveBufferSize = 128 * 1024;
+constexpr int kSwitchingProtocols = 101;
 constexpr int kFirstFinalStatus = 200;
 constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
@@ -283,9 +284,13 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
             if (exchange.lengthLines_ > kMostLengthLines) throw LengthInDoubt();
         }
         if (!ends) return;
+        const int status = exchange.Status();
+        // No request asks for another protocol: libcurl would hand on what follows, a reply's head among it, as the
+        // body of a success.
+        if (status == kSwitchingProtocols)
+            throw HttpError(HttpFailure::BrokenResponse, "the reply switched to a protocol that was not asked for");
         // An interim head has no body, and libcurl walks every line of the request to find one of its lengths: judged
         // at each of a head bound's worth of interim heads, they would cost the square of their number.
-        const int status = exchange.Status();
         if (status < kFirstFinalStatus) return;
         // A redirect's too: its body, which libcurl passes over, ends where the connection's next reply starts.
         if (DeclaresALengthInDoubt(exchange.Handle())) throw LengthInDoubt();
@@ -294,6 +299,9 @@ std::size_t HttpExchange::OnHeader(char* bytes, std::size_t, std::size_t count, 
         const std::string location = isRedirect ? LocationOf(exchange.Handle()) : "";
         // The final head is judged as it ends, so that a declared length past the bound fails before any body.
         if (location.empty()) return exchange.DeliverHead();
+        // libcurl reads a redirect's body to pass over it, and none of it counts as moved: a length past the body's
+        // bound would hold the request until a stall.
+        exchange.CheckBodyLength(exchange.DeclaredLength());
         exchange.CheckRedirect(location);
     });
 }
@@ -321,11 +329,15 @@ std::size_t HttpExchange::Receive(std::size_t count, Step step) {
     return count;
 }
 
-int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+int HttpExchange::OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
     auto& exchange = *static_cast<HttpExchange*>(self);
     exchange.Moved(sent - exchange.bytesSent_);
     exchange.bytesSent_ = sent;
-    return 0;
+    // Until the reply's head, what libcurl receives is a redirect's body, which it reads only to pass over it; it is
+    // bounded as the reply's own.
+    if (exchange.headDelivered_ || exchange.receiverError_) return 0;
+    const bool stops = exchange.Receive(0, [&] { exchange.CheckBodyLength(received); }) == CURL_WRITEFUNC_ERROR;
+    return stops ? 1 : 0;
 }
 
 // libcurl follows the schemes that the first address allows, so that an address that a redirect has taken to https
@@ -350,11 +362,16 @@ void HttpExchange::DeliverHead() {
     if (status >= kFirstErrorStatus)
         throw HttpError(HttpFailure::Status, fmt::format("HTTP status {}", status), status);
 
-    curl_off_t length = -1;
-    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    const std::int64_t length = DeclaredLength();
     CheckBodyLength(length);
     const auto [rangeStart, rangeTotal] = ContentRange(Handle());
     if (receiver_.onHead) receiver_.onHead({status, length, rangeStart, rangeTotal});
+}
+
+std::int64_t HttpExchange::DeclaredLength() const {
+    curl_off_t length = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length;
 }
 
 int HttpExchange::Status() const {

@@ -29,7 +29,7 @@ private:
 
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
-    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent);
+    static int OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
     /// Runs one step of taking `count` bytes, and gives libcurl what tells it to go on or to stop.
     template <class Step>
     std::size_t Receive(std::size_t count, Step step);
@@ -41,6 +41,8 @@ private:
     /// Throws for a redirect to `location`, of a head that has ended, that is not to be followed.
     void CheckRedirect(const std::string& location) const;
     void DeliverHead();
+    /// The body's length that the last head gives; -1 for none.
+    std::int64_t DeclaredLength() const;
     int Status() const;
     HttpFailure Classify(CURLcode result) const;
 

@@ -256,6 +256,19 @@ std::vector<BoundedRow> ReplyRows() {
              row.site.Serve("/hostile", EndlessTrailers("world"));
              ExpectScriptRequestsToFail(row.client, row.site.Url(), "header lines are longer than 262144 bytes");
          }},
+        {"UnaskedProtocolSwitchOfScriptReplies",
+         {64, 10},
+         [] {
+             // What follows the switch, a whole reply here, would be the body of a success.
+             ReplyRow row;
+             PrepareScriptRequests(row);
+             row.site.Serve("/hostile", [](PacedHttpServer::Connection& connection) {
+                 connection.Send(
+                     "HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\nConnection: upgrade\r\n\r\n"
+                     "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nworld");
+             });
+             ExpectScriptRequestsToFail(row.client, row.site.Url(), "switched to a protocol that was not asked for");
+         }},
         {"TricklingScriptRequests",
          {64, 10},
          [] {

@@ -120,6 +120,22 @@ TEST_F(HttpHelpers, ADownloadEndsWithExactlyTheServersFileOrFails) {
     }
 }
 
+// Only a whole file's reply gives its length: one of no content, or a redirect that names no address, is no file of
+// none, and leaves the file as it was.
+TEST_F(HttpHelpers, ADownloadAnsweredWithoutAFileFailsAndKeepsTheFile) {
+    for (const int status : {204, 302, 304}) {
+        SCOPED_TRACE(status);
+        server.Serve("/nothing", Reply{.status = status});
+        folder.Write("file", "kept");
+        Lua(R"lua(
+            local got = outcomeOf(function(done) http:DownLoadFile(site .. "/nothing", file, done) end)
+            equal(got[2], -1)
+            equal(Velk.HTTPDownLoad.New(site .. "/nothing", file, 300):GetDownLoadFileSize(), -1)
+        )lua");
+        EXPECT_EQ(folder.Read("file"), "kept");
+    }
+}
+
 // A file past the bound fails, declared or not, and leaves no bytes behind; one at the bound arrives whole.
 TEST_F(HttpHelpers, ADownloadLongerThanItsBoundFailsAndLeavesAnEmptyFile) {
     Engine::Local<Velk::HttpDownloadLimits>().maxFileBytes = 2999;

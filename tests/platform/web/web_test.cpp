@@ -208,6 +208,17 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
     paced.Serve("/endless", Testing::PacedHttpServer::EndlessChunks(kilobyte));
     paced.Serve("/trickle", Testing::PacedHttpServer::Trickle(kilobyte, 1, 5ms));
     paced.Serve("/short-trickle", Testing::PacedHttpServer::Trickle(kilobyte.substr(0, 40), 1, 5ms));
+    // libcurl reads a redirect's body only to pass over it, and none of it counts as moved.
+    const auto movedWithout = [&](std::string_view end, std::string_view piece) {
+        return [&kilobyte, end, piece](Testing::PacedHttpServer::Connection& connection) {
+            if (!connection.Send(fmt::format("HTTP/1.1 302 Found\r\nLocation: /kilobyte\r\n{}\r\n\r\n", end))) return;
+            while (connection.Send(piece)) {
+            }
+        };
+    };
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", kilobyte.size(), kilobyte);
+    paced.Serve("/moved-past-bound", movedWithout("Content-Length: 1099511627776", kilobyte));
+    paced.Serve("/moved-without-end", movedWithout("Transfer-Encoding: chunked", chunk));
     const std::pair<HttpRequest, std::optional<HttpFailure>> cases[] = {
         {{.url = server.Url("/kilobyte"), .maxBodyBytes = 1024}, std::nullopt},
         {{.url = server.Url("/kilobyte"), .maxBodyBytes = 1023}, HttpFailure::BrokenResponse},
@@ -215,6 +226,10 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
         {{.url = paced.Url("/endless"), .maxBodyBytes = 1 << 20}, HttpFailure::BrokenResponse},
         {{.url = paced.Url("/trickle"), .stallTimeout = 100ms}, HttpFailure::Timeout},
         {{.url = paced.Url("/short-trickle"), .stallTimeout = 100ms, .minBytesPerStallTimeout = 1}, std::nullopt},
+        {{.url = paced.Url("/moved-past-bound"), .stallTimeout = 500ms, .maxBodyBytes = 1 << 20},
+         HttpFailure::BrokenResponse},
+        {{.url = paced.Url("/moved-without-end"), .stallTimeout = 500ms, .maxBodyBytes = 1 << 20},
+         HttpFailure::BrokenResponse},
     };
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(FailureOf(request), failure) << request.url << " " << request.maxBodyBytes;
