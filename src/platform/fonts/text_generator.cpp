@@ -21,7 +21,7 @@ using Kind = StyledCharacter::Kind;
 // the same pixels over and over, every frame; so would lines that a line spacing near zero lays over each other. Past
 // this many at one place, glyphs or lines, they are left without ink, as no writing needs more.
 constexpr int kMostStacked = 32;
-// A text of more characters than this share of the glyphs that an atlas holds counts as large.
+// A text of more distinct glyphs than this share of those that an atlas holds counts as large.
 constexpr std::size_t kLargeShare = 16;
 
 bool Overlap(const TextLayout::Line& a, const TextLayout::Line& b) {
@@ -58,7 +58,7 @@ public:
         text_.pens.reserve(glyphs_.size() + 1);
         for (const TextLayout::Line& line : layout_.Lines()) WriteLine(line);
         AlignVertically();
-        text_.isLarge = inked_ && layout_.Characters().size() > MostGlyphs() / kLargeShare;
+        text_.isLarge = inked_ && HasMoreGlyphsThan(MostGlyphs() / kLargeShare);
         return std::move(text_);
     }
 
@@ -89,8 +89,10 @@ private:
     /// thousands of distinct characters drawn large do. Such a text could never be drawn whole, and draws none of
     /// them: it would fill the atlas whenever it was emptied for it, and leave every other text of its font without
     /// room for its own glyphs.
-    bool OutgrowsTheAtlas() const {
-        const std::size_t most = MostGlyphs();
+    bool OutgrowsTheAtlas() const { return HasMoreGlyphsThan(MostGlyphs()); }
+
+    /// Whether the text holds more distinct glyphs than `most`: a long text of a few letters holds a few.
+    bool HasMoreGlyphsThan(std::size_t most) const {
         // Most texts hold fewer characters than that, and need no count of the distinct ones.
         if (layout_.Characters().size() <= most) return false;
         std::unordered_set<std::uint32_t> distinct;

@@ -24,7 +24,7 @@ struct GeneratedText {
     /// The x at which each character starts, and then the x at which the last one ends.
     std::vector<float> pens;
     std::vector<Line> lines;
-    /// Whether it has ink and more characters than a sixteenth of the glyphs of its size that the largest texture of
+    /// Whether it has ink and more distinct glyphs than a sixteenth of those of its size that the largest texture of
     /// its font holds: a text that may hold the room that others of the font go without.
     bool isLarge = false;
 

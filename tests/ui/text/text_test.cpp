@@ -213,8 +213,8 @@ TEST_F(TextTest, AnOversizedNameLeavesOtherTextsTheirGlyphs) {
 
 // Names that each fit in the glyph texture of their font but not all together took, when it was emptied for one of
 // them, the room of a label refilled after them, which stayed blank after they were hidden or gone. Only texts of many
-// characters empty it as they go: a small one holds too little to make room, and a list that hides one each frame
-// would have the names' thousands of glyphs drawn again each time.
+// distinct glyphs empty it as they go: a small one, or a long one of a few letters, holds too little to make room, and
+// a list that hides one each frame would have the names' thousands of glyphs drawn again each time.
 TEST_F(TextTest, ALabelThatNamesCrowdedOutGetsItsGlyphsOnceTheyAreGone) {
     std::vector<std::string> names(8);
     for (char32_t character = U'一'; character < U'一' + 8 * 900; ++character)
@@ -234,13 +234,16 @@ TEST_F(TextTest, ALabelThatNamesCrowdedOutGetsItsGlyphsOnceTheyAreGone) {
             tap(5, 5)
             shown[1].text = names[1] .. "x"
             tap(5, 5)
-            local small = element(Engine.Text, 0, 100, 100, 20)
-            small.text = "small"
-            wait(2)
-            local revision = Test.Mesh.Revision(shown[8])
-            hide(small)
-            wait()
-            equal(Test.Mesh.Revision(shown[8]), revision)
+            -- Neither a small text nor a long one of a few letters holds the room.
+            for _, content in ipairs{"small", ("ab "):rep(200)} do
+                local few = element(Engine.Text, 0, 100, 100, 20)
+                few.text, few.fontSize, few.horizontalOverflow = content, 60, Engine.HorizontalOverflow.Overflow
+                wait(2)
+                local revision = Test.Mesh.Revision(shown[8])
+                hide(few)
+                wait()
+                equal(Test.Mesh.Revision(shown[8]), revision)
+            end
             for _, text in ipairs(shown) do hide(text) end
             tap(5, 5)
         end
