@@ -21,6 +21,9 @@ namespace Engine {
 
 namespace {
 
+/// Where a copy is written before it takes its name.
+constexpr std::string_view kPartial = "partial";
+
 int64_t NowNanoseconds() {
     return std::chrono::nanoseconds(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -48,8 +51,12 @@ BundleCache& BundleCache::Get() {
 }
 
 BundleCache::BundleCache() : folder_(Paths::Join(Host().persistentDataPath, "BundleCache")) {
+    // What a store that a kill broke off left is no copy: counted, it would take the room of one.
+    Guard([&] { Files::Delete(Paths::Join(folder_, kPartial)); });
     Guard([&] {
-        for (const std::string& key : Files::List(folder_)) Note(key);
+        for (const std::string& key : Files::List(folder_)) {
+            if (key != kPartial) Note(key);
+        }
     });
 }
 
@@ -76,13 +83,12 @@ void BundleCache::Store(std::string_view url, const Hash128& version, const std:
 
     // Not synced, which would stall the frame: a copy that a power cut damages fails its checksums and is fetched
     // again.
-    const std::string partial = Paths::Join(folder_, "partial");
-    Evict("partial");
+    const std::string partial = Paths::Join(folder_, kPartial);
     try {
         Files::Write(partial, stored);
         Files::Rename(partial, Paths::Join(folder_, key));
     } catch (const FileError&) {
-        // Left, the part would take room until the next store, and be counted as a copy by the next run.
+        // Left, the part would take room on the disk until the next store or run.
         Guard([&] { Files::Delete(partial); });
         throw;
     }

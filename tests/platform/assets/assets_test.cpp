@@ -17,6 +17,7 @@
 #include "support/bundles.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
+#include "support/killed_writes.h"
 #include "support/mutations.h"
 
 namespace {
@@ -343,6 +344,26 @@ TEST_F(AssetsTest, AStoreThatFailsLeavesNoPartOfTheCopy) {
         }
     }
     EXPECT_EQ(Files::Read(*cache.Use("a", version)), bytes);
+}
+
+// A store killed at any step leaves the copies of before, and nothing that the next run counts as one: a part counted
+// took the room of a copy that the next store then dropped.
+TEST_F(AssetsTest, AStoreKilledAtAnyStepLeavesTheNextRunItsCopiesAndTheirRoom) {
+    const std::string bytes(100, 'x');
+    const Hash128 version = Hash128::Of(bytes);
+    BundleCache::Get().Store("a", version, bytes);
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "killed at " << n);
+        const bool killed = Testing::KilledAtOperation(n, [&] { BundleCache::Get().Store("b", version, bytes); });
+        BundleCache next;
+        next.maximumBytes = 250;
+        ASSERT_TRUE(next.IsCached("a", version));
+        if (!killed) break;
+        EXPECT_EQ(next.FreeBytes(), 150);
+        next.Store("c", version, bytes);
+        EXPECT_TRUE(next.IsCached("a", version) && next.IsCached("c", version));
+        next.Remove("c", version);
+    }
 }
 
 TEST_F(AssetsTest, TheCacheDropsTheLongestUnusedAndTheExpired) {
