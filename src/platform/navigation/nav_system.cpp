@@ -241,13 +241,14 @@ void NavSystem::OnDisable() {
 void NavSystem::ApplyUpdates() {
     lastBatchTime_ = Time::PreciseGameTime();
     const auto updates = std::exchange(updates_, {});
-    for (const auto& [graph, map] : Maps()) {
+    for (const Scanned& scanned : Maps()) {
+        const auto& map = scanned.map;
         for (const auto& update : updates) {
             ForNodesNear(*map, update->bounds, [&](int index) {
                 if (update->bounds.Contains(map->nodes[index].position)) update->Apply({map, index});
             });
         }
-        graph->Relink(*map);
+        scanned.graph->Relink(*map);
     }
     NumberAreas();
 }
