@@ -164,6 +164,19 @@ std::string MapFile(float width, float height, const std::vector<std::pair<int, 
     return map->Encode();
 }
 
+/// Two rooms of 6 by 6 cells, side by side, joined by one door, with a pillar in the first: a route from one room to
+/// the other turns at the door and around the pillar.
+std::vector<std::pair<int, int>> RoomsWithDoor() {
+    std::vector<std::pair<int, int>> cells;
+    for (int x = 0; x < 13; ++x) {
+        for (int y = 0; y < 6; ++y) {
+            const bool wall = x == 6 && y != 4, pillar = x == 2 && y >= 1 && y <= 3;
+            if (!wall && !pillar) cells.emplace_back(x, y);
+        }
+    }
+    return cells;
+}
+
 std::string KcpDatagram(const std::vector<Testing::WireSegment>& segments) {
     std::string datagram;
     for (const Testing::WireSegment& segment : segments) datagram += segment.Encode();
@@ -198,6 +211,16 @@ void SeedManifests() {
          R"({"version": "1.2.3", "fileNames": ["android/ui.data", "luascripts/logic.data"]})");
     Seed("manifests", "transfer.json",
          R"({"allFiles": [{"path": "a.zip", "md5": "00", "size": 4, "ver": 1, "receivedSize": 2}]})");
+    // An installed list of an earlier build, whose paths clash: a file under another, one above others, one repeated
+    // in other letters.
+    Seed("manifests", "installed.json", R"({"version": "1.2.3", "packageUrl": "https://example/",
+        "packageUrl_backup": "", "assets": [
+        {"path": "ui/atlas", "md5": "0123456789abcdef0123456789abcdef", "size": 10, "ver": 1},
+        {"path": "ui/atlas/a.data", "md5": "00", "size": 4, "ver": 2},
+        {"path": "sounds/x.bank", "md5": "01", "size": 5, "ver": 1},
+        {"path": "sounds/x.bank/y", "md5": "02", "size": 5, "ver": 1},
+        {"path": "Sounds", "md5": "03", "size": 6, "ver": 3},
+        {"path": "UI/Atlas/A.data", "md5": "04", "size": 7, "ver": 4}]})");
 }
 
 void SeedBundles() {
@@ -428,6 +451,7 @@ void SeedWire() {
 
     Seed("map_data", "corner.bytes", MapFile(32, 16.5f, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
     Seed("map_data", "scattered.bytes", MapFile(640, 480, {{-3, 7}, {200, -32768}, {-3, 8}, {32767, 0}}));
+    Seed("map_data", "rooms.bytes", MapFile(64, 64, RoomsWithDoor()));
 }
 
 }  // namespace

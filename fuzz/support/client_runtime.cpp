@@ -20,9 +20,10 @@ std::unique_ptr<Engine::Runtime>& TheRuntime() {
 
 }  // namespace
 
-void StartRuntime(void (*declare)(Engine::Registry&)) {
+void StartRuntime(void (*declare)(Engine::Registry&), int screenSide) {
     if (TheRuntime()) return;
     Engine::HostSettings settings;
+    if (screenSide > 0) settings.screenWidth = settings.screenHeight = screenSide;
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "nimcorax-fuzz-data";
     std::filesystem::create_directories(data);
     settings.persistentDataPath = data.string();

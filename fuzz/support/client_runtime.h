@@ -10,10 +10,10 @@ class Registry;
 
 namespace Fuzzing {
 
-/// Brings up the client's runtime once, headless and with the classes that `declare` declares, those of the platform
-/// layer unless it is given, for the readers that build objects. Logged errors are expected on bad input, so nothing
-/// is printed.
-void StartRuntime(void (*declare)(Engine::Registry&) = nullptr);
+/// Brings up the client's runtime once, with the classes that `declare` declares, those of the platform layer unless
+/// it is given, for the readers that build objects. It is headless, its screen the host's unless `screenSide` gives a
+/// square one, small enough for a frame of each input. Logged errors are expected on bad input, so nothing is printed.
+void StartRuntime(void (*declare)(Engine::Registry&) = nullptr, int screenSide = 0);
 
 /// Destroys what the last input left behind: the objects and assets that nothing refers to any more.
 void SweepObjects();

@@ -1,5 +1,5 @@
 // A glTF model as a bundle's decoder reads it: its template with every mesh, material, picture and clip, and then a
-// copy of the template.
+// copy of the template, drawn in a frame by a camera in front of it on a small screen.
 //
 // An input that begins with "{" is the text form, up to its first NUL byte; what follows that byte is the buffer
 // "model.bin" beside it, which the fuzzer could not keep in step with the text if it were a file of its own. Any other
@@ -10,6 +10,7 @@
 #include "platform/assets/asset_collection.h"
 #include "platform/diagnostics/error.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "support/client_runtime.h"
 
@@ -24,10 +25,21 @@ std::map<std::string, std::string> FilesOf(std::string input) {
             {"rows.png", picture}};
 }
 
+/// Draws the copy of the template, whose nodes keep their places, as the game's scene shows a model.
+void Draw(Engine::SceneObject& root) {
+    Engine::SceneObject& model = Engine::Instantiate(root);
+    Engine::SceneObject& eye = Engine::SceneObject::New("Camera");
+    eye.GetTransform().SetPosition({0, 0, -4});
+    eye.AddComponent<Engine::Camera>();
+    Fuzzing::SweepObjects();
+    Engine::DestroyImmediate(&eye);
+    Engine::DestroyImmediate(&model);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fuzzing::StartRuntime();
+    Fuzzing::StartRuntime(nullptr, 16);
     const std::map<std::string, std::string> files = FilesOf(Fuzzing::AsString(data, size));
     Engine::AssetCollection::Source source{.read = [&](const std::string& name) { return files.at(name); }};
     for (const auto& [name, _] : files) source.files.push_back({name, name});
@@ -35,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto* root = dynamic_cast<Engine::SceneObject*>(
             assets.Decode(files.contains("model.gltf") ? "model.gltf" : "model.glb", nullptr));
-        if (root) Engine::DestroyImmediate(&Engine::Instantiate(*root));
+        if (root) Draw(*root);
     } catch (const Engine::Error&) {
     }
     assets.DestroyLoaded();
