@@ -27,6 +27,8 @@ const std::string kProjectManifest = "/manifest/game/project_v3.manifest";
 namespace HotUpdateDefs = Framework::HotUpdate::HotUpdateDefs;
 const std::string kCacheList(HotUpdateDefs::kLocalCacheVersionDataFile);
 const std::string kVideo = "/files/video/intro #1.mp4";
+/// The version record that an update to 1.0.2 stores.
+const std::string kStoredVersion = R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})";
 
 class HotUpdate : public testing::Test {
 protected:
@@ -39,12 +41,20 @@ protected:
             {"video/intro #1.mp4", video},
             {"empty.txt", ""},
             {kCacheList, R"({"version":"1.0.2","fileNames":["empty.txt","ui/main.data","video/intro #1.mp4"]})"},
-            {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+            {"version", kStoredVersion},
         };
     }
 
     /// The release is installed and nothing else is left.
     void ExpectInstalled(const Device& on) const { EXPECT_EQ(on.Files(), Installed()); }
+
+    /// Updates to `next` in one go, and gives the files that the cache then holds.
+    std::map<std::string, std::string> FilesAfterUpdatingTo(const Release& next) {
+        next.PublishOn(server);
+        UpdatingClient client(device, server);
+        EXPECT_EQ(client.Update(), 15);
+        return device.Files();
+    }
 
     /// Scripts' downloads of `body` into each of the cache's names, which the server holds after their first
     /// kilobyte, all under way.
@@ -499,7 +509,7 @@ TEST_F(HotUpdate, ACacheDeletedDuringTheInstallIsNotClaimedAndTheRetryFetchesAga
         {"b.txt", "b"},
         {"c.txt", "c"},
         {kCacheList, R"({"version":"1.0.2","fileNames":["a.txt","b.txt","c.txt"]})"},
-        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+        {"version", kStoredVersion},
     };
     EXPECT_EQ(device.Files(), expected);
 }
@@ -987,17 +997,14 @@ TEST_F(HotUpdate, ContentInAFolderThatTheCacheSpellsInOtherLettersJoinsIt) {
     Files::Write(device.Cache("UI/Main.data"), "cached");
     const Release next{
         "1.0.2", {{"1.zip", WriteZip({{"ui/", ""}, {"ui/Other.data", "other"}}), 1}, {"Ui/Third.data", "third", 2}}};
-    next.PublishOn(server);
-    UpdatingClient client(device, server);
-    EXPECT_EQ(client.Update(), 15);
     const std::map<std::string, std::string> installed{
         {"UI/Main.data", "cached"},
         {"UI/Other.data", "other"},
         {"UI/Third.data", "third"},
         {kCacheList, R"({"version":"1.0.2","fileNames":["ui/main.data","ui/other.data","ui/third.data"]})"},
-        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+        {"version", kStoredVersion},
     };
-    EXPECT_EQ(device.Files(), installed);
+    EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
 }
 
 // A folder's entry, in a later archive or after the folder's files in the same one, adds nothing and takes nothing
@@ -1008,17 +1015,14 @@ TEST_F(HotUpdate, AFolderEntryKeepsWhatEarlierEntriesPutInTheFolder) {
                        {{"1.zip", WriteZip({{"ui/x.data", "x"}}), 1},
                         {"2.zip", WriteZip({{"ui/", ""}, {"ui/y.data", "y"}}), 2},
                         {"3.zip", WriteZip({{"fx/z.data", "z"}, {"fx/", ""}}), 3}}};
-    next.PublishOn(server);
-    UpdatingClient client(device, server);
-    EXPECT_EQ(client.Update(), 15);
     const std::map<std::string, std::string> installed{
         {"fx/z.data", "z"},
         {"ui/x.data", "x"},
         {"ui/y.data", "y"},
         {kCacheList, R"({"version":"1.0.2","fileNames":["fx/z.data","ui/x.data","ui/y.data"]})"},
-        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+        {"version", kStoredVersion},
     };
-    EXPECT_EQ(device.Files(), installed);
+    EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
 }
 
 // A later file takes the place of an earlier folder of the update whose name differs only in case, and a later folder
@@ -1028,16 +1032,13 @@ TEST_F(HotUpdate, LaterContentTakesThePlaceOfEarlierContentInOtherLetters) {
     const Release next{
         "1.0.2",
         {{"1.zip", WriteZip({{"ui/x.data", "x"}, {"fx", "file"}}), 1}, {"UI", "file", 2}, {"FX/y.data", "y", 3}}};
-    next.PublishOn(server);
-    UpdatingClient client(device, server);
-    EXPECT_EQ(client.Update(), 15);
     const std::map<std::string, std::string> installed{
         {"fx/y.data", "y"},
         {"ui", "file"},
         {kCacheList, R"({"version":"1.0.2","fileNames":["fx/y.data","ui"]})"},
-        {"version", R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})"},
+        {"version", kStoredVersion},
     };
-    EXPECT_EQ(device.Files(), installed);
+    EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
 }
 
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
