@@ -294,6 +294,17 @@ struct Convert<T> {
 
 namespace Detail {
 
+/// A text argument copied, and any other as it is. A push may run a script's finaliser, which may change what a text
+/// argument refers to, such as an object's name: each is copied before the first is pushed.
+template <class T>
+decltype(auto) Kept(const T& argument) {
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        return std::string(argument);
+    } else {
+        return (argument);
+    }
+}
+
 template <class T>
 void PushArgument(ScriptCall& call, const T& argument) {
     if constexpr (std::is_base_of_v<ScriptRef, T>) {
@@ -313,7 +324,7 @@ template <class... Args>
 void ScriptFunction::operator()(const Args&... args) const {
     if (!*this) return;
     Detail::ScriptCall call(*this);
-    (Detail::PushArgument(call, args), ...);
+    [&call](const auto&... kept) { (Detail::PushArgument(call, kept), ...); }(Detail::Kept(args)...);
     call.Run();
 }
 

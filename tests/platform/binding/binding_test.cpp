@@ -420,6 +420,28 @@ TEST_F(BindingTest, ATextThatAFinaliserChangesWhileItIsHandedOverIsReadWhole) {
     )lua");
 }
 
+// So are the texts that the client hands to a script function, whose pushes may run the finaliser too.
+TEST_F(BindingTest, TextsThatAFinaliserChangesWhileTheyAreHandedToAFunctionArriveWhole) {
+    Lua(R"lua(
+        old, new, torn = ("a"):rep(64), ("b"):rep(100), 0
+        function arm()
+            getmetatable(newproxy(true)).__gc = function() go.name = new end
+            go.name = old
+        end
+        function check(first, second)
+            if first ~= old and first ~= new then torn = torn + 1 end
+            if second ~= old and second ~= new then torn = torn + 1 end
+        end
+    )lua");
+    const auto arm = Eval<ScriptFunction>("arm"), check = Eval<ScriptFunction>("check");
+    const SceneObject& object = *Eval<SceneObject*>("go");
+    for (int i = 0; i < 20000; ++i) {
+        arm();
+        check(object.Name(), std::string_view(object.Name()));
+    }
+    EXPECT_EQ(Eval<int>("torn"), 0);
+}
+
 // A record that a finaliser brings back after its own has destroyed it is no longer a record, whoever calls its
 // finaliser and however often.
 TEST_F(BindingTest, ARecordBroughtBackAfterItsFinaliserIsNoRecord) {
