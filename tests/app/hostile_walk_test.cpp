@@ -18,10 +18,11 @@
 
 // Calls every member of every class that scripts see with values that fit it but are hostile: NaN, infinities, the
 // ends of its range, vectors, rectangles and colours of those, huge strings and lists, lists of those, tables that hold
-// themselves or that raise on a read, callbacks that raise, destroy everything, unload every bundle and close every
-// connection, make their call again inside it, yield across it or are coroutines themselves, destroyed objects and
-// objects of other classes. One instance of each class takes every call, so that what one call leaves the next one
-// meets, and frames run on what they leave; members are reached through their class's table and through instances.
+// themselves or that raise on a read, callbacks that raise, destroy everything, unload every bundle, close every
+// connection and destroy the default font, make their call again inside it, make the last call of another member inside
+// it, yield across it or are coroutines themselves, destroyed objects and objects of other classes. One instance of
+// each class takes every call, so that what one call leaves the next one meets, and frames run on what they leave;
+// members are reached through their class's table and through instances.
 // Unlike the suite's quicker walk of the platform layer alone (tests/platform/bindings_test.cpp), it takes some
 // minutes, and more under the address sanitizer, so it is left out of the suite:
 //
@@ -59,11 +60,12 @@ struct HostileWalk : Testing::ClientTest {
 
             -- A callback that makes the last call again, inside the call or in a frame after it, then destroys what it
             -- is given. The other makes it in a coroutine of its own, which goes before the outer call returns.
-            local current, depth = nil, 0
-            local function callAgain(...)
-                if depth < 2 and current then
+            local current, previous, depth = nil, nil, 0
+            local function callAgain(made)
+                made = made or current
+                if depth < 2 and made then
                     depth = depth + 1
-                    pcall(current.f, unpack(current.arguments, 1, current.count))
+                    pcall(made.f, unpack(made.arguments, 1, made.count))
                     depth = depth - 1
                 end
             end
@@ -75,6 +77,9 @@ struct HostileWalk : Testing::ClientTest {
                 coroutine.wrap(callAgain)()
                 destroyAll(...)
             end
+            -- One that makes the last call of another member, mostly of the same class, and leaves the rest in place:
+            -- a list that is filled is resized or refilled inside its own fill.
+            function callAnother() callAgain(previous) end
 
             function raise() error("raised by a callback") end
 
@@ -97,7 +102,8 @@ struct HostileWalk : Testing::ClientTest {
             -- A callback that yields the coroutine that made the call.
             function yieldAcross() coroutine.yield() end
 
-            -- A callback that unloads every bundle and closes every connection, then destroys everything. Wrapped
+            -- A callback that unloads every bundle, closes every connection and destroys the default font, so that
+            -- texts laid out after it meet a new one, then destroys everything. Wrapped
             -- in a coroutine that yields, it returns at its first call, goes on at its second and raises after.
             function unloadAll(...)
                 for _, bundle in ipairs(Engine.AssetBundle.GetAllLoaded()) do pcall(bundle.Unload, bundle, true) end
@@ -111,6 +117,7 @@ struct HostileWalk : Testing::ClientTest {
                     pcall(sockets.Dispose, sockets)
                 end
                 pcall(Engine.Resources.UnloadUnusedAssets)
+                pcall(Engine.Object.DestroyImmediate, Engine.Font.default)
                 destroyAll(...)
             end
 
@@ -133,6 +140,7 @@ struct HostileWalk : Testing::ClientTest {
                     if arguments[i] == "destroyed" then arguments[i] = destroyed end
                     if type(arguments[i]) == "userdata" then trimCopies(arguments[i]) end
                 end
+                if current and current.f ~= f then previous = current end
                 current = {f = f, arguments = arguments, count = count}
                 local resumed, ok, message = coroutine.resume(coroutine.create(function()
                     return pcall(f, unpack(arguments, 1, count))
@@ -174,6 +182,7 @@ struct HostileWalk : Testing::ClientTest {
     Value Make(const ClassInfo& info) {
         const std::map<std::string, std::string> made = {
             {"Engine.Shader", "Engine.Shader.Find('Unlit')"},
+            {"Engine.Font", "Engine.Font.default"},
             {"Engine.View", "Framework.AStarPathFinder().dx"},
             {"Engine.NativeEvent", "Engine.SceneObject.New():AddComponent(Engine.Toggle).onValueChanged"}};
         if (made.contains(info.name)) return Eval(made.at(info.name));
@@ -255,6 +264,7 @@ struct HostileWalk : Testing::ClientTest {
                                        "destroyAll",
                                        "reenter",
                                        "reenterInACoroutine",
+                                       "callAnother",
                                        "yieldAcross",
                                        "unloadAll",
                                        "coroutine.wrap(function(...) unloadAll(...); coroutine.yield() end)",
