@@ -210,7 +210,7 @@ TEST_F(WebTest, ABodyBeyondItsLimitIsBrokenAndATrickleIsAsSlowAsSilence) {
     paced.Serve("/short-trickle", Testing::PacedHttpServer::Trickle(kilobyte.substr(0, 40), 1, 5ms));
     // libcurl reads a redirect's body only to pass over it, and none of it counts as moved.
     const auto movedWithout = [](std::string_view end, std::string_view piece) {
-        return [end, piece](Testing::PacedHttpServer::Connection& connection) {
+        return [end = std::string(end), piece = std::string(piece)](Testing::PacedHttpServer::Connection& connection) {
             if (!connection.Send(fmt::format("HTTP/1.1 302 Found\r\nLocation: /kilobyte\r\n{}\r\n\r\n", end))) return;
             while (connection.Send(piece)) {
             }
