@@ -1,9 +1,9 @@
 #include "media/audio/audio_event_helper.h"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
+#include <unordered_set>
 
 #include "content/paths/file_utils.h"
 #include "core/logging/clogger.h"
@@ -35,7 +35,7 @@ public:
     void Enter(Instance instance) {
         const std::lock_guard lock(mutex_);
         std::string key = KeyOf(instance);
-        if (std::ranges::find(stopped_, key) == stopped_.end()) playing_[std::move(key)] = instance;
+        if (!stoppedKeys_.contains(key)) playing_[std::move(key)] = instance;
     }
 
     std::optional<Instance> Find(const std::string& key) {
@@ -52,11 +52,14 @@ public:
 
     void MarkStopped(Instance instance) {
         const std::lock_guard lock(mutex_);
-        playing_.erase(stopped_.emplace_back(KeyOf(instance)));
+        std::string key = KeyOf(instance);
+        playing_.erase(key);
+        if (stoppedKeys_.insert(key).second) stopped_.push_back(std::move(key));
     }
 
     std::vector<std::string> TakeStopped() {
         const std::lock_guard lock(mutex_);
+        stoppedKeys_.clear();
         return std::exchange(stopped_, {});
     }
 
@@ -64,13 +67,15 @@ public:
     template <class Keep>
     void KeepStopped(Keep keep) {
         const std::lock_guard lock(mutex_);
-        std::erase_if(stopped_, [&](const std::string& key) { return !keep(key); });
+        std::erase_if(stopped_, [&](const std::string& key) { return !keep(key) && stoppedKeys_.erase(key) > 0; });
     }
 
 private:
     std::mutex mutex_;
     std::map<std::string, Instance> playing_;
-    std::vector<std::string> stopped_;
+    std::vector<std::string> stopped_;  ///< In the order that they stopped.
+    /// The same keys, so that entering each of many events that stop at once is not a walk over all of them.
+    std::unordered_set<std::string> stoppedKeys_;
 };
 
 struct EndListener {

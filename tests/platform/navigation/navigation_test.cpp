@@ -161,28 +161,25 @@ TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
 }
 
 // A scan that fails is not repeated by every use, which raises its error until Scan is called again: each path request
-// of a frame scanned every graph anew, a large grid in a fraction of a second.
+// of a frame scanned every graph anew, a large grid in a fraction of a second. A graph mended after the failure shows
+// it: the requests still fail until Scan reads the graphs again.
 TEST_F(NavigationTest, AScanThatFailedIsRetriedOnlyByScan) {
     SceneObject& system = Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
         "graphs": [{"type": "Engine.GridGraph", "width": 500, "depth": 500}, {"type": "Engine.GridGraph", "width": 0}]}]})"),
                                                    {}));
     NavSystem& board = *system.GetComponent<NavSystem>();
-    const double start = Testing::ThreadSeconds();
     EXPECT_THROW(board.Scan(), Error);
-    const double scan = Testing::ThreadSeconds() - start;
+    std::dynamic_pointer_cast<GridGraph>(board.graphs[1])->width = 4;
     Lua(R"lua(
         seekers, paths = {}, {}
         for i = 1, 30 do
             seekers[i] = Engine.SceneObject.New():AddComponent(Engine.PathSeeker)
             seekers[i]:StartPath(V(0, 0, 0), V(3, 0, 3), function(path) paths[i] = path end)
         end
+        wait()
+        for i = 1, 30 do assert(paths[i].error:find("cells a side"), paths[i].error) end
     )lua");
-    const double requested = Testing::ThreadSeconds();
-    RunFrames(1);
-    EXPECT_LT(Testing::ThreadSeconds() - requested, 3 * scan + 0.05);
-    Lua(R"lua(for i = 1, 30 do assert(paths[i].error:find("cells a side"), paths[i].error) end)lua");
 
-    std::dynamic_pointer_cast<GridGraph>(board.graphs[1])->width = 4;
     board.Scan();
     Lua(R"lua(
         local done
