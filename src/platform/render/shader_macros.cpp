@@ -43,7 +43,8 @@ std::string Spliced(std::string_view code, bool returnEndsLines) {
     return lines;
 }
 
-/// The code without its comments, each of which becomes a blank.
+/// The code without its comments, each of which becomes a blank, as the driver reads it: one over several lines ends
+/// none of them, so a directive goes on after it, and a mark after it that follows code starts no directive.
 std::string WithoutComments(std::string_view code) {
     std::string plain;
     for (std::size_t at = 0; at < code.size();) {
@@ -51,7 +52,6 @@ std::string WithoutComments(std::string_view code) {
             at = std::min(code.find('\n', at), code.size());
         } else if (code.substr(at, 2) == "/*") {
             const std::size_t end = code.find("*/", at + 2);
-            for (std::size_t i = at; i < std::min(end, code.size()); ++i) plain += code[i] == '\n' ? "\n" : "";
             plain += ' ';
             at = end == code.npos ? code.size() : end + 2;
         } else {

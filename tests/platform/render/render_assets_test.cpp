@@ -420,6 +420,10 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"undefined.shader", undefined + "float f() { return M40; }\n"},
         {"continued.shader", chain("\r\n", "float f() { return M40; }", " \\\r\n")},
         {"spliced.shader", spliced},
+        // A comment is one blank, also one over several lines: a directive goes on after it, and a mark after one that
+        // follows code on its line starts no directive.
+        {"commented.shader", chain("\n", "float f() { return M40; }", " /*\n*/ ")},
+        {"unstarted.shader", chain("\n", "float f() { return 0.0; /*\n*/ #undef M40\nreturn M40; }")},
         // A backslash that a join brings before a newline joins nothing more, so the definitions follow the comments.
         {"backslashes.shader", chain(" // \\\\\n\n", "float f() { return M40; }")},
         // The driver may skip the branch that undefines the chain or defines its name otherwise.
