@@ -217,18 +217,31 @@ public:
     void Hold(const Pending& name) {
         if (stack_.empty()) return stack_.push_back(name);
         // What waits always starts with a name: a call waits with its own.
-        Pending& first = stack_.back();
-        auto alternatives = std::make_shared<std::vector<Pending>>();
-        if (first.alternatives) *alternatives = *first.alternatives;
-        const auto add = [&](const Pending& other) {
-            Count(steps_, alternatives->size() + 1);
-            const auto named = [&](const Pending& known) { return known.text == other.text; };
-            if (other.text != first.text && std::ranges::none_of(*alternatives, named))
-                alternatives->push_back({other.text, other.makers});
-        };
-        add(name);
-        if (name.alternatives) std::ranges::for_each(*name.alternatives, add);
-        first.alternatives = std::move(alternatives);
+        Alternate(stack_.back(), name);
+    }
+
+    /// The call that waits for the code after a directive, by its name; none where a name waits alone.
+    std::optional<Pending> OpenCall() const { return stack_.size() > 1 ? std::optional(stack_.back()) : std::nullopt; }
+    /// Whether the call that waits is the one that `OpenCall` gave, which the code since has left open.
+    bool StillOpen(const Pending& call) const {
+        return stack_.size() > 1 && stack_.back().text.data() == call.text.data() &&
+               stack_.back().makers == call.makers;
+    }
+    /// The name that an open call has taken last; none where it took something else.
+    std::optional<Pending> LastTakenName() const {
+        if (stack_.size() < 2 || !IsName(stack_.front().text)) return std::nullopt;
+        return stack_.front();
+    }
+    /// Lets a name stand again last in the open call, for a driver that skips the code that the call has taken after
+    /// it: as a name that the one taken last may be, or after what it took last where that is no name. Gives the name
+    /// that stands last.
+    Pending Trail(const Pending& name) {
+        if (!LastTakenName()) {
+            stack_.insert(stack_.begin(), name);
+            return name;
+        }
+        Alternate(stack_.front(), name);
+        return stack_.front();
     }
 
 private:
@@ -249,6 +262,25 @@ private:
     }
 
     bool CallFollows() const { return !stack_.empty() && stack_.back().text == "("; }
+
+    static bool IsName(std::string_view token) {
+        return !token.empty() && (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_');
+    }
+
+    /// Lets `first` be called as `name` too, or as any name that `name` may be.
+    void Alternate(Pending& first, const Pending& name) {
+        auto alternatives = std::make_shared<std::vector<Pending>>();
+        if (first.alternatives) *alternatives = *first.alternatives;
+        const auto add = [&](const Pending& other) {
+            Count(steps_, alternatives->size() + 1);
+            const auto named = [&](const Pending& known) { return known.text == other.text; };
+            if (other.text != first.text && std::ranges::none_of(*alternatives, named))
+                alternatives->push_back({other.text, other.makers});
+        };
+        add(name);
+        if (name.alternatives) std::ranges::for_each(*name.alternatives, add);
+        first.alternatives = std::move(alternatives);
+    }
 
     /// The macros that the token calls: the one that it names and those of its alternatives, but none that made it.
     std::vector<Candidate> CandidatesOf(const Pending& token) const {
@@ -413,27 +445,37 @@ int ConditionalsOpened(std::string_view directive) {
 
 /// Where the code before a conditional, or a branch of one, ends with the name of a macro that takes arguments, a
 /// driver that skips the code of the branches after it finds the call's parenthesis after them, so the name waits again
-/// after each directive of the conditional.
+/// after each directive of the conditional. So does a name that a call left open before the conditional took last,
+/// while the call stays open.
 class SkippedBranches {
 public:
     /// After the code before the directive has been expanded; `depth` is that of the lines after it.
     void Cross(Expansion& expansion, std::string_view directive, int depth) {
         if (dangling_) {
-            // A name that the branch before ends with may be called too, by a driver that takes that branch.
-            const bool isHeld = expansion.HeldName().has_value();
-            expansion.Hold(dangling_->name);
-            if (isHeld) dangling_->name = *expansion.HeldName();
+            if (dangling_->call && expansion.StillOpen(*dangling_->call)) {
+                dangling_->name = expansion.Trail(dangling_->name);
+            } else {
+                // A name that the branch before ends with may be called too, by a driver that takes that branch.
+                const bool isHeld = expansion.HeldName().has_value();
+                expansion.Hold(dangling_->name);
+                if (isHeld) dangling_->name = *expansion.HeldName();
+            }
             if (depth < dangling_->depth) dangling_.reset();
             return;
         }
-        const std::optional<Pending> name = expansion.HeldName();
-        if (name && directive != "endif") dangling_ = Dangling{*name, depth};
+        if (directive == "endif") return;
+        if (const std::optional<Pending> name = expansion.HeldName()) {
+            dangling_ = Dangling{*name, depth, std::nullopt};
+        } else if (const std::optional<Pending> taken = expansion.LastTakenName()) {
+            dangling_ = Dangling{*taken, depth, expansion.OpenCall()};
+        }
     }
 
 private:
     struct Dangling {
         Pending name;
-        int depth;  ///< Of the lines within the conditional whose branches may be skipped.
+        int depth;                    ///< Of the lines within the conditional whose branches may be skipped.
+        std::optional<Pending> call;  ///< The open call that took the name.
     };
 
     std::optional<Dangling> dangling_;

@@ -17,7 +17,8 @@ constexpr std::size_t kMostMacroTokens = 1 << 18;
 /// takes them all, and those directives count as ones in a conditional do; so does a call whose name comes before a
 /// directive and its parenthesis after, also after the code of a branch, as a driver that reads directives apart from
 /// the code, and passes over the branches that it skips, takes it; where a skipped branch may hold another name before
-/// the parenthesis, the call is counted as one of either.
+/// the parenthesis, the call is counted as one of either. A name that a call's arguments hold before a conditional is
+/// counted as called by a parenthesis after its branches alike.
 void CheckMacroExpansion(std::string_view code);
 
 }  // namespace Engine

@@ -436,6 +436,11 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"between.shader", chain("\n", copies + "float f() { return F\n#if 1\n(M12)\n#endif\n; }")},
         // The same driver passes over the code of a branch that it skips, and what is left makes the call.
         {"skipping.shader", chain("\n", copies + "float f() { return F\n#if 0\nz\n#endif\n(M12); }")},
+        // So does one that skips code in a call's arguments, and one that takes the branch whose name is called.
+        {"insideCall.shader",
+         chain("\n", copies + "#define G(x) x\nfloat f() { return G(F\n#if 0\nz\n#endif\n(M12)); }")},
+        {"insideBranch.shader",
+         chain("\n", copies + "#define G(x) x\nfloat f() { return G(G\n#ifdef A\nF\n#else\nz\n#endif\n(M12)); }")},
         {"elsewise.shader", chain("\n", copies + "float f() { return F\n#ifdef A\nz\n#else\n(M12)\n#endif\n; }")},
         // A name that a skipped branch would have put between them does not take the call from the name before.
         {"shadowed.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return F\n#if 0\nG\n#endif\n(M12); }")},
