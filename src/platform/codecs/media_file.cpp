@@ -240,12 +240,14 @@ PictureReader::PictureReader(const MediaFile& file) : state_(std::make_unique<St
 PictureReader::~PictureReader() = default;
 
 // Pictures that are due together, as those of a file that puts them a microsecond apart are, or those after a stall,
-// are decoded a largest texture's worth of pixels at a time, so that one call cannot keep its thread for minutes.
+// are decoded a largest texture's worth of pixels at a time, so that one call cannot keep its thread for minutes. A
+// picture costs the decoder as much as a picture of 128 x 128 pixels does on top of its own, however small it is.
 std::optional<Bitmap> PictureReader::AdvanceTo(double time) {
     constexpr std::int64_t kMostPixels = std::int64_t{kMaxTextureSize} * kMaxTextureSize;
+    constexpr std::int64_t kPixelsOfEachPicture = 128 * 128;
     Frame due;
     for (std::int64_t pixels = 0; state_->ahead && state_->TimeOf(*state_->ahead) <= time && pixels < kMostPixels;) {
-        pixels += std::int64_t{state_->ahead->width} * state_->ahead->height;
+        pixels += kPixelsOfEachPicture + std::int64_t{state_->ahead->width} * state_->ahead->height;
         due = std::exchange(state_->ahead, state_->decoder.Next());
     }
     if (due && !state_->ahead) state_->endTime = state_->EndOf(*due);

@@ -59,8 +59,8 @@ public:
     ~PictureReader();
 
     /// The picture to show at `time`, as Rgba32; nothing while the last one given still holds. One call decodes the
-    /// pixels of one largest texture at most, and one picture at least, so a call may give an earlier picture, which
-    /// the next calls go on from.
+    /// pixels of one largest texture at most, each picture counted as 16,384 more, and one picture at least, so a call
+    /// may give an earlier picture, which the next calls go on from.
     std::optional<Bitmap> AdvanceTo(double time);
     bool IsExhausted() const;
     /// Once it is exhausted: when its last picture ends.

@@ -119,6 +119,17 @@ TEST(MediaFileTest, PicturesThatAreDueTogetherAreDecodedAFewAtATime) {
     EXPECT_EQ(calls, 2);
     ASSERT_TRUE(last);
     EXPECT_GT(last->Get(kSide / 2, kSide / 2).r, 200);
+
+    // Each picture costs the decoder some 20 us whatever its size: 16 million tiny ones, which made no texture's worth
+    // of pixels, held one call for minutes. A call decodes some thousands of them.
+    constexpr int kTiny = 6000;
+    const auto tinyPaint = [](int frame, int, int) { return frame == kTiny - 1 ? Color::white : Color::black; };
+    const MediaFile tinyFile(Testing::EncodeMp4({16, 16, 10, kTiny, tinyPaint}));
+    PictureReader tinyPictures(tinyFile);
+    const std::optional<Bitmap> first = tinyPictures.AdvanceTo(1e9);
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->Get(8, 8).r, 50);
+    EXPECT_FALSE(tinyPictures.IsExhausted());
 }
 
 TEST(MediaFileTest, DamagedFilesDecodeOrRaise) {
