@@ -1,5 +1,7 @@
 #include "world/steering/character_motor.h"
 
+#include <cmath>
+
 #include "platform/physics/character_capsule.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/scene_object.h"
@@ -85,7 +87,8 @@ void CharacterMotor::StepSpring(float deltaTime) {
     constexpr float kNearEnough = 0.1f;
     const Vector3 offset = Scale(destination_ - Position(), {1, 0, 1});
     if (!(Length(offset) > kNearEnough)) return Rest();
-    Move(offset * std::min(1.0f, deltaTime * Slip));
+    // A slip below zero would take the character ever farther off, until no step was finite.
+    Move(offset * std::fmax(0.0f, std::fmin(1.0f, deltaTime * Slip)));
 }
 
 void CharacterMotor::StepJump(float deltaTime) {

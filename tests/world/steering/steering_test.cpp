@@ -281,6 +281,13 @@ TEST_F(SteeringTest, TheMotorOutlivesAGravityThatIsNotFiniteAndRefusesSuchAVeloc
         body.position = V(-3e38, 0, 0)
         fails("so far off, in 1 seconds", motor.MoveTo, motor, V(3e38, 0, 0), 1)
         body.position = V(0, 0, 0)
+        -- A slip below zero takes the character no nearer, rather than ever farther off, until no step was finite.
+        for _, slip in ipairs({-1 / 0, -60}) do
+            motor:MoveTo(V(1, 0, 0), 1)
+            motor.Slip = slip
+            wait(3)
+            near(body.position, V.zero)
+        end
         motor:Jump(V(0, 9.8, 0)) wait(3)
         motor.GravityMult = 0 / 0
         wait()
