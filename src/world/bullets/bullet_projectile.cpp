@@ -1,6 +1,7 @@
 #include "world/bullets/bullet_projectile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velk {
 
@@ -27,7 +28,10 @@ BulletBase::Progress BulletProjectile::SetUp(Shot& shot) {
     speed_ = parameters.Speed("bulletSpeed");
 
     movePoints_ = {{0, start}};
-    if (start.y < peakHeight && target.y < peakHeight && (start.x != target.x || start.z != target.z)) {
+    // An arc needs a finite peak above both ends and a length over the ground to be drawn in numbers.
+    const bool arcs = std::isfinite(peakHeight) && start.y < peakHeight && target.y < peakHeight &&
+                      Length(Scale(target - start, {1, 0, 1})) > 0;
+    if (arcs) {
         PlanArc(start, peakHeight, target, overshoot);
     } else {
         PlanLine(start, target, overshoot);

@@ -65,6 +65,14 @@ TEST_F(BulletsTest, AnArcPeaksAtItsHeightAndARandomStartLiesAtItsRadius) {
         near(bullet().position, V(4, 4, 0), 0.001)
         wait(11)
         near(bullet().position, V(6, 3, 0), 0.001)
+        -- An arc that numbers cannot draw, of no finite peak or of no length over the ground, flies straight, where
+        -- its bullet flew to no number and hit at once.
+        for _, case in ipairs {{V(0, 0, 1.9), 1 / 0, {"hit 10", "finish 10"}}, {V(1e-30, 0, 0), 2, {"hit 1", "finish 1"}}} do
+            shoot("Projectile", case[1], {bulletMode = 0, penetrateDist = 0, maxHeight = case[2], bulletSpeed = 10})
+            wait(12)
+            equal(events, case[3])
+            near(bullet().position, case[1], 0.001)
+        end
 
         shoot("RandomStart", V(0, 0, 9), {bulletMode = 0, bulletSpeed = 100, radius = -2})
         near(bullet().position.magnitude, 2, 0.001)
