@@ -10,7 +10,7 @@
 namespace Velk {
 
 bool SkinnedMeshCombineData::IsMatching(const std::vector<std::string>& list) const {
-    return !list.empty() && mesh && texture && material && std::ranges::is_permutation(list, configuration);
+    return !list.empty() && IsWhole() && std::ranges::is_permutation(list, configuration);
 }
 
 void SkinnedMeshCombineData::Free() const {
@@ -19,7 +19,8 @@ void SkinnedMeshCombineData::Free() const {
     Engine::Destroy(material.Get());
 }
 
-OutfitCache::Entry OutfitCache::Find(const std::vector<std::string>& configuration) const {
+OutfitCache::Entry OutfitCache::Find(const std::vector<std::string>& configuration) {
+    std::erase_if(entries_, [this](const Entry& entry) { return !entry->IsWhole() && FreeIfUnwanted(*entry); });
     const auto found = std::ranges::find_if(entries_, [&](const Entry& e) { return e->IsMatching(configuration); });
     return found != entries_.end() ? *found : nullptr;
 }
@@ -56,7 +57,7 @@ void OutfitCache::Clear() {
 }
 
 bool OutfitCache::FreeIfUnwanted(const SkinnedMeshCombineData& entry) const {
-    if (keepsUnworn_ || entry.referenceCount > 0) return false;
+    if (entry.referenceCount > 0 || (keepsUnworn_ && entry.IsWhole())) return false;
     entry.Free();
     return true;
 }

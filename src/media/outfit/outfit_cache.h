@@ -21,6 +21,8 @@ struct SkinnedMeshCombineData {
     /// The same texts, each as often, in any order. An empty configuration matches nothing, and nor does an outfit
     /// whose mesh, atlas or material a script has destroyed: the next wearer gets one made anew.
     bool IsMatching(const std::vector<std::string>& list) const;
+    /// None of its mesh, atlas and material destroyed by a script.
+    bool IsWhole() const { return mesh && texture && material; }
     /// Destroys the three assets at the end of the frame.
     void Free() const;
 
@@ -39,14 +41,15 @@ public:
     /// Keeps the record, though not its assets, through a callback that has it taken out of the cache.
     using Entry = std::shared_ptr<SkinnedMeshCombineData>;
 
-    Entry Find(const std::vector<std::string>& configuration) const;
+    /// Frees, on the way, each outfit that nobody wears and that lacks an asset, which nobody can be handed again.
+    Entry Find(const std::vector<std::string>& configuration);
     /// Gives the entry its identifier.
     void Add(const Entry& entry);
     /// Counts one more wearer; false for an unknown identifier.
     bool Share(int configurationId);
     /// An unknown identifier is ignored.
     void Release(int configurationId);
-    /// Whether outfits that nobody wears are kept. Switching it off frees those.
+    /// Whether outfits that nobody wears are kept, but for those that lack an asset. Switching it off frees those.
     void SetKeepsUnworn(bool keeps);
     /// Frees every entry, worn or not, and starts the identifiers again.
     void Clear();

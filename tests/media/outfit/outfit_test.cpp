@@ -197,6 +197,23 @@ TEST_F(OutfitTest, AnOutfitWhoseAssetAScriptDestroysIsMadeAnewForTheNextWearer) 
         Lua("Engine.Object.Destroy(first); Engine.Object.Destroy(second); wait(1)");
         EXPECT_EQ(Cached(), Counts{});
     }
+    // One kept while nobody wears it goes, with the assets that it still holds, once it is found lacking, where each
+    // made anew left one more behind with its atlas for good.
+    Lua(R"lua(
+        Combiner.SetAllowUsageOfLocalCache(true)
+        for i = 1, 3 do
+            local hero = character()
+            local worn = dress(hero, {"a", "b"})
+            atlas = worn.sharedMaterial.mainTexture
+            Engine.Object.Destroy(worn.sharedMesh)
+            Engine.Object.Destroy(hero)
+            wait(1)
+        end
+        dress(character(), {"a", "b"})
+        wait(1)
+    )lua");
+    EXPECT_EQ(Cached().size(), 1u);
+    EXPECT_FALSE(Eval<Handle<Texture>>("atlas"));
 }
 
 TEST_F(OutfitTest, ACopyOfADressedCharacterHoldsTheOutfitOfItsOwn) {
