@@ -1060,7 +1060,8 @@ function Engine.InputField:EndEditing() end
 Engine.InstancePool = {}
 
 --- False, and nothing happens, for an object that is not one of this pool's instances in use. Raises, and nothing
---- happens, for an instance that the pool lies under.
+--- happens, for an instance that the pool lies under; one that a notice puts the pool under raises, switched off
+--- but still in use.
 ---@param instance Engine.Transform
 ---@return boolean
 function Engine.InstancePool:Despawn(instance) end

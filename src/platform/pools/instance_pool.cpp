@@ -56,14 +56,21 @@ bool InstancePool::Despawn(Transform& transform) {
     const auto found = FindInUse(transform.GetSceneObject());
     if (found == inUse_.end()) return false;
     // It could not go under the pool, and is refused before any step rather than half given back.
-    if (IsAlive() && GetTransform().IsChildOf(transform)) throw Error("'{}' holds its pool", transform.Name());
+    const auto holdsThePool = [&] { return IsAlive() && GetTransform().IsChildOf(transform); };
+    const auto refusal = [&] { return Error("'{}' holds its pool", transform.Name()); };
+    if (holdsThePool()) throw refusal();
     const Instance instance = std::move(*found);
     inUse_.erase(found);
 
     Notify(*instance.object, &PoolListener::OnDespawned);
     if (instance.object) instance.object->SetActive(false);
-    if (instance.object && IsAlive()) instance.object->GetTransform().SetParent(&GetTransform(), false);
     if (!instance.object) return true;
+    if (holdsThePool()) {
+        // A notice put the pool under it since: it stays in use, so that a later call can give it back.
+        inUse_.push_back(instance);
+        throw refusal();
+    }
+    if (IsAlive()) instance.object->GetTransform().SetParent(&GetTransform(), false);
 
     auto& idle = idle_[instance.templateName];
     if (std::ssize(idle) < maxIdle) {

@@ -30,7 +30,8 @@ public:
     /// Null when the pool has no template of that name, or when a notice destroyed the instance or gave it back.
     Transform* Spawn(std::string_view templateName, Vector3 position = {}, Quaternion rotation = {});
     /// False, and nothing happens, for an object that is not one of this pool's instances in use. Raises, and nothing
-    /// happens, for an instance that the pool lies under.
+    /// happens, for an instance that the pool lies under; one that a notice puts the pool under raises, switched off
+    /// but still in use.
     bool Despawn(Transform& instance);
 
     void Awake() override;

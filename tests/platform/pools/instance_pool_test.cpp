@@ -11,10 +11,12 @@ struct NoticeProbe : Component, PoolListener {
     void OnDespawned() override {
         trace += "back ";
         if (destroysItself) DestroyImmediate(&GetSceneObject());
+        if (takesInPool) takesInPool->SetParent(&GetTransform());
     }
 
     std::string trace;
     bool destroysItself = false;
+    Transform* takesInPool = nullptr;  ///< Put under the instance as it is given back.
 };
 
 struct InstancePoolTest : Testing::ClientTest {
@@ -75,6 +77,17 @@ TEST_F(InstancePoolTest, AnInstanceThatHoldsItsPoolIsRefusedWhole) {
         pool.transform:SetParent(nil)
         assert(pool:Despawn(arrow) and arrow.parent == pool.transform and pool:Spawn("Arrow") == arrow)
     )lua");
+
+    // A notice may put the pool under the instance after the pool has looked: the instance stays in use, to be given
+    // back later, where it was forgotten off.
+    Transform& arrow = *pool.Spawn("Arrow");
+    arrow.SetParent(nullptr);
+    arrow.GetSceneObject().AddComponent<NoticeProbe>().takesInPool = &pool.GetTransform();
+    EXPECT_THROW(pool.Despawn(arrow), Error);
+    pool.GetTransform().SetParent(nullptr);
+    arrow.GetSceneObject().GetComponent<NoticeProbe>()->takesInPool = nullptr;
+    EXPECT_TRUE(pool.Despawn(arrow));
+    EXPECT_EQ(arrow.Parent(), &pool.GetTransform());
 }
 
 }  // namespace
