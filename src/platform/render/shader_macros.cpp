@@ -227,6 +227,14 @@ public:
         return stack_.size() > 1 && stack_.back().text.data() == call.text.data() &&
                stack_.back().makers == call.makers;
     }
+    /// All that waits for the code after a directive, as it waits.
+    const std::vector<Pending>& Waiting() const { return stack_; }
+    /// Lets a call that waited before be read again after what waits now, for a driver that skips the code that has
+    /// closed it since: the code after the directive goes on with its arguments.
+    void Reopen(const std::vector<Pending>& call) {
+        Count(steps_, call.size());
+        stack_.insert(stack_.begin(), call.begin(), call.end());
+    }
     /// The name that an open call has taken last; none where it took something else.
     std::optional<Pending> LastTakenName() const {
         if (stack_.size() < 2 || !IsName(stack_.front().text)) return std::nullopt;
@@ -446,11 +454,29 @@ int ConditionalsOpened(std::string_view directive) {
 /// Where the code before a conditional, or a branch of one, ends with the name of a macro that takes arguments, a
 /// driver that skips the code of the branches after it finds the call's parenthesis after them, so the name waits again
 /// after each directive of the conditional. So does a name that a call left open before the conditional took last,
-/// while the call stays open.
+/// while the call stays open; and a call left open before it that a branch closes is read again after each directive,
+/// with what it had taken, as the driver that skips the branch goes on with it.
 class SkippedBranches {
 public:
     /// After the code before the directive has been expanded; `depth` is that of the lines after it.
     void Cross(Expansion& expansion, std::string_view directive, int depth) {
+        CrossWithName(expansion, directive, depth);
+        CrossWithCall(expansion, directive, depth);
+    }
+
+private:
+    struct Dangling {
+        Pending name;
+        int depth;                    ///< Of the lines within the conditional whose branches may be skipped.
+        std::optional<Pending> call;  ///< The open call that took the name.
+    };
+    struct OpenCall {
+        std::vector<Pending> call;  ///< As it waited, its name last.
+        int depth;
+        bool hasElse = false;  ///< Then a driver takes one of the branches, and goes on with the code after it.
+    };
+
+    void CrossWithName(Expansion& expansion, std::string_view directive, int depth) {
         if (dangling_) {
             if (dangling_->call && expansion.StillOpen(*dangling_->call)) {
                 dangling_->name = expansion.Trail(dangling_->name);
@@ -471,14 +497,19 @@ public:
         }
     }
 
-private:
-    struct Dangling {
-        Pending name;
-        int depth;                    ///< Of the lines within the conditional whose branches may be skipped.
-        std::optional<Pending> call;  ///< The open call that took the name.
-    };
+    void CrossWithCall(Expansion& expansion, std::string_view directive, int depth) {
+        if (open_) {
+            const bool ends = depth < open_->depth;
+            open_->hasElse = open_->hasElse || (directive == "else" && depth == open_->depth);
+            if (!(ends && open_->hasElse) && !expansion.StillOpen(open_->call.back())) expansion.Reopen(open_->call);
+            if (ends) open_.reset();
+            return;
+        }
+        if (directive != "endif" && expansion.OpenCall()) open_ = OpenCall{expansion.Waiting(), depth};
+    }
 
     std::optional<Dangling> dangling_;
+    std::optional<OpenCall> open_;
 };
 
 /// The directives that begin, change or end a branch of a conditional.

@@ -441,6 +441,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
          chain("\n", copies + "#define G(x) x\nfloat f() { return G(F\n#if 0\nz\n#endif\n(M12)); }")},
         {"insideBranch.shader",
          chain("\n", copies + "#define G(x) x\nfloat f() { return G(G\n#ifdef A\nF\n#else\nz\n#endif\n(M12)); }")},
+        // And where it skips the branch that closes a call, the code after the conditional goes on with its arguments.
+        {"closedInBranch.shader", chain("\n", copies + "float f() { return F(\n#if 0\n)\n#endif\nM12); }")},
         {"elsewise.shader", chain("\n", copies + "float f() { return F\n#ifdef A\nz\n#else\n(M12)\n#endif\n; }")},
         // A name that a skipped branch would have put between them does not take the call from the name before.
         {"shadowed.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return F\n#if 0\nG\n#endif\n(M12); }")},
@@ -469,10 +471,15 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         SCOPED_TRACE(name);
         ExpectRefused(name, text, "macros make more than 262144 tokens");
     }
+    // A call that each branch of a conditional with an else closes is not read on into the code after it, which here
+    // would make 32 copies of ten thousand tokens.
     Write("macros.shader",
           "#pragma name Macros\n#include \"surface.glsl\"\n#define TWO (1.0 + 1.0) // a pair\n"
           "#define HALF(x) ((x) / TWO)\n#ifdef FRAGMENT\n#define ONE 1.0\n#else\n#define ONE(x) x\n#endif\n"
-          "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(\n#define THREE 3.0\nTWO) * ONE); }\n#endif\n");
+          "#ifdef FRAGMENT\nvoid main() { fragColor = vec4(HALF(\n#define THREE 3.0\nTWO) * ONE); }\n#endif\n"
+          "#define CALL(x) x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x\n"
+          "float g() { return CALL(1.0\n#ifdef FRAGMENT\n+ 1.0)\n#else\n)\n#endif\n; }\n" +
+              std::string(10000, ';'));
     EXPECT_NE(Load<Shader>("macros.shader"), nullptr);
     ExpectRefused("a.mat", R"({"shader": "Nowhere"})", "no shader named");
     ExpectRefused("b.mat", R"({"shader": "Lit", "properties": {"_Colour": 1}})", "_Colour: the shader has no such");
