@@ -19,9 +19,9 @@ public:
 
     /// Flies until it lands. Raises, changing nothing, for a velocity that is not finite.
     void Jump(Engine::Vector3 velocity);
-    /// Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second;
-    /// below zero, none. Raises,
-    /// changing nothing, for a destination that is not finite or so far off that the way there is not.
+    /// Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second; below
+    /// zero, none. Raises, changing nothing, for a destination that is not finite or so far off that the way there is
+    /// not.
     void MoveTo(Engine::Vector3 destination, int slip);
     /// Raises, changing nothing, for a destination that is not finite, or so far off that the speed to it is not.
     void MoveToLinearly(Engine::Vector3 destination, float expectedTime, Engine::Callback<> onComplete);
