@@ -36,7 +36,10 @@ CacheWriter::CacheWriter(CacheLayout layout, std::string stagedRoot, LocalCacheV
 
 bool CacheWriter::Place(std::string_view name, const Content& content) {
     if (!Admits(name)) return false;
-    const std::string place = cacheList_.PlaceFor(SpelledAsTheCache(name, false));
+    const std::string spelled = SpelledAsTheCache(name, false);
+    const std::string place = cacheList_.PlaceFor(spelled);
+    // The cache list may spell a file of its own there in other letters than a folder that this install placed.
+    if (place != spelled) MakeRoomFor(spelled);
     MakeRoomFor(place);
     Engine::ReplacementFile file(StagedPath(place));
     content([&](std::string_view piece) { file.Write(piece); });
