@@ -109,7 +109,7 @@ std::string CacheWriter::SpelledAsTheCache(std::string_view name, bool isFolder)
         // What this install has placed comes first, as it takes the place of what the cache has there.
         if (auto staged = StagedSpelling(CacheKeyOf(exact), depth + 1)) {
             spelled = std::move(*staged);
-        } else if (auto cached = isFolderPart ? CachedFolder(spelled, parts[depth]) : std::nullopt) {
+        } else if (auto cached = isFolderPart ? CachedPlace(spelled, parts[depth]) : std::nullopt) {
             spelled = std::move(*cached);
         } else {
             // Nothing lies deeper, in the install or in the cache.
@@ -131,19 +131,20 @@ std::optional<std::string> CacheWriter::StagedSpelling(const std::string& key, s
     return under->second.substr(0, end - 1);
 }
 
-std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, const std::string& part) {
+std::optional<std::string> CacheWriter::CachedPlace(const std::string& parent, const std::string& part) {
     const std::string exact = Paths::Join(parent, part);
     if (Engine::Files::IsFolder(Paths::Join(layout_.root, exact))) return exact;
     // Each folder is looked for once, since many names may lie in it.
-    const auto [known, isNew] = foldersInOtherLetters_.try_emplace(CacheKeyOf(exact));
+    const auto [known, isNew] = placesInOtherLetters_.try_emplace(CacheKeyOf(exact));
     if (!isNew) return known->second;
     const std::string key = CacheKeyOf(part);
     for (const std::string& other : Engine::Files::List(Paths::Join(layout_.root, parent))) {
+        if (CacheKeyOf(other) != key) continue;
         const std::string path = Paths::Join(parent, other);
-        if (CacheKeyOf(other) == key && Engine::Files::IsFolder(Paths::Join(layout_.root, path))) {
-            known->second = path;
-            break;
-        }
+        // A file is spelled as the cache spells it too, so that the folder takes its place rather than lie beside it.
+        const bool isFolder = Engine::Files::IsFolder(Paths::Join(layout_.root, path));
+        if (isFolder || !known->second) known->second = path;
+        if (isFolder) break;
     }
     return known->second;
 }

@@ -1057,6 +1057,21 @@ TEST_F(HotUpdate, ALaterFileSpelledAsACachedOneTakesThePlaceOfAnEarlierFolder) {
     EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
 }
 
+// New content in a folder whose name the cache gives a file in other letters takes that file's place, as where the
+// letters are the same: on a disk that tells case apart the folder was made beside the file, which stayed for good.
+TEST_F(HotUpdate, AFolderInPlaceOfACachedFileInOtherLettersTakesItsPlace) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["fx"]})");
+    Files::Write(device.Cache("fx"), "cached");
+    const Release next{"1.0.2", {{"1.zip", WriteZip({{"FX/y.data", "y"}}), 1}}};
+    const std::map<std::string, std::string> installed{
+        {"fx/y.data", "y"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx/y.data"]})"},
+        {"version", kStoredVersion},
+    };
+    EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 
