@@ -1042,12 +1042,11 @@ TEST_F(HotUpdate, LaterContentTakesThePlaceOfEarlierContentInOtherLetters) {
 }
 
 // A later file takes the place of an earlier folder of the update in other letters also where the cache lists a file of
-// that name in yet other letters, whose spelling the file takes: the earlier folder stayed beside it, and the cache
-// list held the file and a file inside it.
+// that name in yet other letters, whose spelling the file takes, and which the disk has lost: the earlier folder stayed
+// beside it, and the cache list held the file and a file inside it.
 TEST_F(HotUpdate, ALaterFileSpelledAsACachedOneTakesThePlaceOfAnEarlierFolder) {
     Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
     Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["fx"]})");
-    Files::Write(device.Cache("fx"), "cached");
     const Release next{"1.0.2", {{"1.zip", WriteZip({{"FX/y.data", "y"}}), 1}, {"Fx", "file", 2}}};
     const std::map<std::string, std::string> installed{
         {"fx", "file"},
