@@ -6,6 +6,7 @@
 #include "content/download/resumable_fetch.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/files/file.h"
+#include "platform/files/files.h"
 #include "platform/runtime/local.h"
 #include "platform/web/http_session.h"
 
@@ -90,7 +91,9 @@ void HTTPDownLoad::Run(const std::stop_token& stop) {
 
 void HTTPDownLoad::Transfer(const std::stop_token& stop) {
     const Framework::Download::PathClaim claim(savePath_);
-    // A file that cannot be written fails the download before the server is troubled.
+    // A file that cannot be written fails the download before the server is troubled; so does a device or a pipe, which
+    // would lose the bytes, or hold the thread in its open, or see a file of the download's own put in its place.
+    Engine::Files::RefuseAllButFiles(savePath_);
     Engine::File::OpenToAppend(savePath_).Close();
 
     Engine::HttpSession session;

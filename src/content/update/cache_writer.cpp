@@ -36,7 +36,10 @@ CacheWriter::CacheWriter(CacheLayout layout, std::string stagedRoot, LocalCacheV
 
 bool CacheWriter::Place(std::string_view name, const Content& content) {
     if (!Admits(name)) return false;
-    const std::string place = cacheList_.PlaceFor(SpelledAsTheCache(name, false));
+    const std::string spelled = SpelledAsTheCache(name, false);
+    const std::string place = cacheList_.PlaceFor(spelled);
+    // The cache list may spell a file of its own there in other letters than a folder that this install placed.
+    if (place != spelled) MakeRoomFor(spelled);
     MakeRoomFor(place);
     Engine::ReplacementFile file(StagedPath(place));
     content([&](std::string_view piece) { file.Write(piece); });
@@ -106,7 +109,7 @@ std::string CacheWriter::SpelledAsTheCache(std::string_view name, bool isFolder)
         // What this install has placed comes first, as it takes the place of what the cache has there.
         if (auto staged = StagedSpelling(CacheKeyOf(exact), depth + 1)) {
             spelled = std::move(*staged);
-        } else if (auto cached = isFolderPart ? CachedFolder(spelled, parts[depth]) : std::nullopt) {
+        } else if (auto cached = CachedPlace(spelled, parts[depth], isFolderPart)) {
             spelled = std::move(*cached);
         } else {
             // Nothing lies deeper, in the install or in the cache.
@@ -128,21 +131,33 @@ std::optional<std::string> CacheWriter::StagedSpelling(const std::string& key, s
     return under->second.substr(0, end - 1);
 }
 
-std::optional<std::string> CacheWriter::CachedFolder(const std::string& parent, const std::string& part) {
+std::optional<std::string> CacheWriter::CachedPlace(const std::string& parent, const std::string& part,
+                                                    bool isFolderPart) {
     const std::string exact = Paths::Join(parent, part);
     if (Engine::Files::IsFolder(Paths::Join(layout_.root, exact))) return exact;
-    // Each folder is looked for once, since many names may lie in it.
-    const auto [known, isNew] = foldersInOtherLetters_.try_emplace(CacheKeyOf(exact));
-    if (!isNew) return known->second;
+    const CachedNames& names = CachedNamesIn(parent);
     const std::string key = CacheKeyOf(part);
-    for (const std::string& other : Engine::Files::List(Paths::Join(layout_.root, parent))) {
-        const std::string path = Paths::Join(parent, other);
-        if (CacheKeyOf(other) == key && Engine::Files::IsFolder(Paths::Join(layout_.root, path))) {
-            known->second = path;
-            break;
-        }
+    if (const auto folder = names.folders.find(key); folder != names.folders.end())
+        return Paths::Join(parent, folder->second);
+    // A folder is spelled as a file of the cache too, so that it takes the file's place rather than lie beside it.
+    const auto file = names.files.find(key);
+    if (isFolderPart && file != names.files.end()) return Paths::Join(parent, file->second);
+    return std::nullopt;
+}
+
+const CacheWriter::CachedNames& CacheWriter::CachedNamesIn(const std::string& parent) {
+    // Each folder is listed once, since many names may lie in it; one that the cache lacks, such as a folder that only
+    // this install makes, is not held.
+    if (const auto listed = cachedNames_.find(parent); listed != cachedNames_.end()) return listed->second;
+    static const CachedNames kNone;
+    const std::string folder = Paths::Join(layout_.root, parent);
+    if (!Engine::Files::IsFolder(folder)) return kNone;
+    CachedNames& names = cachedNames_[parent];
+    for (const std::string& name : Engine::Files::List(folder)) {
+        const bool isFolder = Engine::Files::IsFolder(Paths::Join(folder, name));
+        (isFolder ? names.folders : names.files).try_emplace(CacheKeyOf(name), name);
     }
-    return known->second;
+    return names;
 }
 
 void CacheWriter::DeleteFilesAbove(const std::string& place) {

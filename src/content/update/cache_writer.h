@@ -45,15 +45,23 @@ public:
 private:
     bool Admits(std::string_view name) const;
     /// `name` spelled as an earlier call spelled what it placed there in other letters, a file or a folder, and each of
-    /// its folders (and itself, for a folder) that the cache holds in other letters as the cache spells it. On a disk
+    /// its parts that the cache holds in other letters as the cache spells it: a folder, or for a folder a file, whose
+    /// place it takes. On a disk
     /// that tells case apart the content would otherwise go beside that one, which the cache list, as it ignores
     /// case, would take for it, and so drop the files that the cache's folder holds, or keep those that the later
     /// content replaced; on one that ignores case, a file and a folder of one name could not both be made.
     std::string SpelledAsTheCache(std::string_view name, bool isFolder);
     /// How what an earlier call placed at `key`, or under it, spells its first `parts` parts.
     std::optional<std::string> StagedSpelling(const std::string& key, std::size_t parts) const;
-    /// The folder of the cache, below `parent`, whose name is `part` in any letters; none where there is none.
-    std::optional<std::string> CachedFolder(const std::string& parent, const std::string& part);
+    /// What the cache holds below `parent` whose name is `part` in any letters: a folder, or failing one and for a
+    /// folder's part, a file; none where there is neither.
+    std::optional<std::string> CachedPlace(const std::string& parent, const std::string& part, bool isFolderPart);
+    /// The names of a folder of the cache, by their key.
+    struct CachedNames {
+        std::map<std::string, std::string> folders;
+        std::map<std::string, std::string> files;
+    };
+    const CachedNames& CachedNamesIn(const std::string& parent);
     /// Deletes the files that an earlier call placed where the folders above `place` go.
     void DeleteFilesAbove(const std::string& place);
     /// Deletes what stands at `place` or above it from an earlier call.
@@ -70,8 +78,8 @@ private:
     /// What the calls so far have placed, files and folders, by the cache list's key. Their folders are not held,
     /// since for deep trees of long names they would take memory as the depth squared.
     std::map<std::string, std::string> staged_;
-    /// What `CachedFolder` found where a folder is not spelled as the cache spells it, by the cache list's key.
-    std::map<std::string, std::optional<std::string>> foldersInOtherLetters_;
+    /// The folders of the cache that `CachedPlace` has listed, as the cache spells them.
+    std::map<std::string, CachedNames> cachedNames_;
 };
 
 }  // namespace Framework::HotUpdate

@@ -52,13 +52,6 @@ void TakeBack(const std::string& path, std::optional<std::int64_t> size) noexcep
     }
 }
 
-/// A device, a pipe or a socket is no place for a file's bytes: a pipe holds the writer up until a reader comes, and a
-/// replacement's rename would put a device out of its place. A folder is refused by the write itself.
-void RefuseAllButFiles(const std::string& path) {
-    const auto status = Examine(path);
-    if (status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode)) throw FileError("write", path, EINVAL);
-}
-
 /// Where a replacement of `path` lands: at what a link there leads to, so that the link stays and leads to the new
 /// bytes.
 std::string ReplacedPath(const std::string& path) {
@@ -82,6 +75,12 @@ void CollectFiles(const std::string& folder, const std::string& prefix, std::vec
 }
 
 }  // namespace
+
+// A pipe holds the writer up until a reader comes, and a replacement's rename would put a device out of its place.
+void RefuseAllButFiles(const std::string& path) {
+    const auto status = Examine(path);
+    if (status && !S_ISREG(status->st_mode) && !S_ISDIR(status->st_mode)) throw FileError("write", path, EINVAL);
+}
 
 bool IsFile(const std::string& path) {
     return StatusOf(path).has_value();

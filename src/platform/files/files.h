@@ -32,6 +32,9 @@ std::string Read(const std::string& path);
 /// None when there is no such file.
 std::optional<std::string> ReadIfPresent(const std::string& path);
 
+/// Throws where `path`, or what a link there leads to, is no place for a file's bytes: a device, a pipe or a socket. A
+/// folder is left for the write itself to refuse.
+void RefuseAllButFiles(const std::string& path);
 /// Writes in place: quick, but a kill can leave half a file. Stored records use `Replace`.
 void Write(const std::string& path, std::string_view bytes);
 /// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes. A device

@@ -42,9 +42,20 @@ bool LiesIn(const std::string& path, const std::string& folder) {
     return (path + "/").starts_with(folder + "/");
 }
 
+/// Whether anything is at `path`, a link that leads nowhere too.
+bool IsTaken(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+/// Only a folder may be where a folder goes. Whatever else is there, a pipe, a device or a link to nothing as well as
+/// a file, would be put out of its place by the rename that moves the copy in.
 void RefuseTaken(const std::string& target, bool isFolder) {
-    if (Files::IsFile(target)) throw Error("the file \"{}\" already exists", target);
-    if (!isFolder && Files::IsFolder(target)) throw Error("the folder \"{}\" already exists", target);
+    if (!Files::IsFolder(target)) {
+        if (IsTaken(target)) throw Error("the file \"{}\" already exists", target);
+    } else if (!isFolder) {
+        throw Error("the folder \"{}\" already exists", target);
+    }
 }
 
 // Links are followed, so folders are compared as they resolve: a link inside the source may lead back to a folder

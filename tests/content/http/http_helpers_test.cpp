@@ -1,6 +1,8 @@
 #include <map>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "content/bindings.h"
@@ -438,6 +440,38 @@ TEST_F(HttpHelpers, ADownloadClosedAndStartedAgainRunsToItsEnd) {
     )lua");
     EXPECT_TRUE(folder.Read("file") == content);
     EXPECT_EQ(server.Requests("/big").back().headers.at("range"), "bytes=1500-");
+}
+
+}  // namespace
+
+namespace {
+
+// A save path that is a device or a pipe, or a link to one, is no file: its bytes would be lost, as the download ended
+// in success, or a reply of no length would put a file of its own in the place. Nothing is sent to such a path.
+TEST_F(HttpHelpers, ADownloadIntoADeviceOrAPipeFailsAndLeavesItInPlace) {
+    server.Serve("/declared", content);
+    server.Serve("/undeclared", Reply{.body = content, .declaresLength = false});
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    // A reader that stays, so that a write is not held up in the pipe's open.
+    const int reader = open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(symlink("/dev/null", (folder / "null").c_str()), 0);
+    SetGlobal("pipe", folder / "pipe");
+    SetGlobal("null", folder / "null");
+    Lua(R"lua(
+        for _, path in ipairs {"/declared", "/undeclared"} do
+            for _, name in ipairs {pipe, null} do
+                local download = Velk.HTTPDownLoad.New(site .. path, name, 300)
+                download:DownLoad()
+                waitUntil(function() return download.Status ~= 0 end)
+                equal({path, name, download.Status}, {path, name, -1})
+            end
+        end
+    )lua");
+    char byte = 0;
+    EXPECT_LE(read(reader, &byte, 1), 0) << "nothing went into the pipe";
+    close(reader);
+    EXPECT_TRUE(Engine::Files::IsLink(folder / "null"));
 }
 
 }  // namespace

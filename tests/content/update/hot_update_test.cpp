@@ -1041,6 +1041,60 @@ TEST_F(HotUpdate, LaterContentTakesThePlaceOfEarlierContentInOtherLetters) {
     EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
 }
 
+// A later file takes the place of an earlier folder of the update in other letters also where the cache lists a file of
+// that name in yet other letters, whose spelling the file takes, and which the disk has lost: the earlier folder stayed
+// beside it, and the cache list held the file and a file inside it.
+TEST_F(HotUpdate, ALaterFileSpelledAsACachedOneTakesThePlaceOfAnEarlierFolder) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["fx"]})");
+    const Release next{"1.0.2", {{"1.zip", WriteZip({{"FX/y.data", "y"}}), 1}, {"Fx", "file", 2}}};
+    const std::map<std::string, std::string> installed{
+        {"fx", "file"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx"]})"},
+        {"version", kStoredVersion},
+    };
+    EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
+}
+
+// New content in a folder whose name the cache gives a file in other letters takes that file's place, as where the
+// letters are the same: on a disk that tells case apart the folder was made beside the file, which stayed for good.
+TEST_F(HotUpdate, AFolderInPlaceOfACachedFileInOtherLettersTakesItsPlace) {
+    Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+    Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["fx"]})");
+    Files::Write(device.Cache("fx"), "cached");
+    const Release next{"1.0.2", {{"1.zip", WriteZip({{"FX/y.data", "y"}}), 1}}};
+    const std::map<std::string, std::string> installed{
+        {"fx/y.data", "y"},
+        {kCacheList, R"({"version":"1.0.2","fileNames":["fx/y.data"]})"},
+        {"version", kStoredVersion},
+    };
+    EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
+}
+
+// Content in place of a folder that the cache spells in other letters is spelled as that folder, a file as well as a
+// folder that takes the place of such a file: a file was put beside the cached folder, which stayed on the disk for
+// good, and a folder after it dropped the cached folder's files from the list, so that the package's older copies were
+// read beside the new version.
+TEST_F(HotUpdate, AFileInPlaceOfACachedFolderInOtherLettersTakesItsPlace) {
+    const std::vector<std::pair<Release, std::map<std::string, std::string>>> cases{
+        {{"1.0.2", {{"1.zip", WriteZip({{"ui", "file"}}), 1}}},
+         {{"UI", "file"}, {kCacheList, R"({"version":"1.0.2","fileNames":["ui"]})"}}},
+        {{"1.0.2", {{"1.zip", WriteZip({{"ui", "file"}}), 1}, {"Ui/x.data", "x", 2}}},
+         {{"UI/old.data", "cached"},
+          {"UI/x.data", "x"},
+          {kCacheList, R"({"version":"1.0.2","fileNames":["ui/old.data","ui/x.data"]})"}}},
+    };
+    for (auto [next, installed] : cases) {
+        SCOPED_TRACE(installed.size());
+        Files::DeleteTree(device.Cache());
+        Files::Write(device.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(device.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/old.data"]})");
+        Files::Write(device.Cache("UI/old.data"), "cached");
+        installed.emplace("version", kStoredVersion);
+        EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
+    }
+}
+
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
 class HotUpdateWithFailingDisk : public HotUpdate, public testing::WithParamInterface<bool> {};
 

@@ -1,9 +1,12 @@
 #include "platform/files/folder_copy.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/files/file.h"
 #include "platform/files/file_faults.h"
@@ -69,6 +72,26 @@ TEST_F(FolderCopyTest, AFileThatTheDestinationHoldsIsRefusedBeforeAnythingIsCopi
     EXPECT_THAT([&] { Copy(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("already exists")));
     EXPECT_EQ(TreeOf("out/to"), (Tree{{"b/three", "old"}}));
     EXPECT_THAT(Files::List(folder / "out"), testing::ElementsAre("to"));
+}
+
+// A pipe, or a link to a device or to nothing, where a file of the source goes is taken too: the copy's rename would
+// put a plain file in its place.
+TEST_F(FolderCopyTest, WhatIsNoFileWhereAFileGoesIsRefusedAndKept) {
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> takers{
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
+        {"a link to nothing", [](const std::string& path) { std::filesystem::create_symlink("gone", path); }},
+    };
+    for (const auto& [name, take] : takers) {
+        SCOPED_TRACE(name);
+        Reset({"", {{"kept", "k"}}});
+        Files::CreateFolders(folder / "out/to/b");
+        take(folder / "out/to/b/three");
+        EXPECT_THAT([&] { Copy(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("already exists")));
+        EXPECT_EQ(std::filesystem::symlink_status(folder / "out/to/b/three").type(),
+                  name == "a pipe" ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
+        EXPECT_THAT(Files::ListTree(folder / "out/to"), testing::ElementsAre("kept"));
+    }
 }
 
 // A failure at any step, a full disk or an unreadable file among them, leaves the destination as it was, with nothing
