@@ -46,10 +46,10 @@ private:
     bool Admits(std::string_view name) const;
     /// `name` spelled as an earlier call spelled what it placed there in other letters, a file or a folder, and each of
     /// its parts that the cache holds in other letters as the cache spells it: a folder, or for a folder a file, whose
-    /// place it takes. On a disk
-    /// that tells case apart the content would otherwise go beside that one, which the cache list, as it ignores
-    /// case, would take for it, and so drop the files that the cache's folder holds, or keep those that the later
-    /// content replaced; on one that ignores case, a file and a folder of one name could not both be made.
+    /// place it takes. On a disk that tells case apart the content would otherwise go beside that one, which the cache
+    /// list, as it ignores case, would take for it, and so drop the files that the cache's folder holds, or keep those
+    /// that the later content replaced; on one that ignores case, a file and a folder of one name could not both be
+    /// made.
     std::string SpelledAsTheCache(std::string_view name, bool isFolder);
     /// How what an earlier call placed at `key`, or under it, spells its first `parts` parts.
     std::optional<std::string> StagedSpelling(const std::string& key, std::size_t parts) const;
