@@ -1045,7 +1045,7 @@ TEST_F(HotUpdate, LaterContentTakesThePlaceOfEarlierContentInOtherLetters) {
 // restart: the cache list, which is text, holds such a name with replacement characters, and the next start took that
 // for another name, so that the file went unlisted and the package's older copy was read beside the new version.
 TEST_F(HotUpdate, AFileWhoseNameIsNotUtf8StaysListedAfterARestart) {
-    const std::string inCodePage936[] = {"ui/\xC4\xE3.data", "ui/\xBA\xC3.data"};
+    const std::string inCodePage936[] = {"ui/\xC4\xE3.Data", "ui/\xBA\xC3.data"};
     Release{"1.0.2",
             {{"1.zip", WriteZip({{inCodePage936[0], "first"}, {"ui/plain.data", "plain"}}), 1},
              {"2.zip", WriteZip({{inCodePage936[1], "second"}}), 2}}}
