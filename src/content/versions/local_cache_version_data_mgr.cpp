@@ -5,8 +5,18 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 namespace Framework::HotUpdate {
+
+namespace {
+
+/// The name as the list that holds it reads back.
+std::string AsListed(const std::string& name) {
+    return LocalCacheVersionData::FromJson(LocalCacheVersionData{.fileNames = {name}}.ToJson()).fileNames.at(0);
+}
+
+}  // namespace
 
 std::string CacheKeyOf(std::string_view name) {
     return Engine::Strings::ToLower(Engine::Paths::Normalized(name));
@@ -16,8 +26,19 @@ void LocalCacheVersionDataMgr::Init(const std::vector<std::string>& listedNames,
                                     const std::vector<std::string>& filesOnDisk) {
     const std::lock_guard lock(mutex_);
     byLowerCaseName_.clear();
-    for (const std::string& file : filesOnDisk) EntryFor(byLowerCaseName_, file);
-    for (const std::string& name : listedNames) EntryFor(byLowerCaseName_, name).listed = true;
+    // The list is text, and holds a name that is not with replacement characters: a file whose name the list holds so
+    // is known by that text. Names that it makes alike are listed together, as an install placed them.
+    std::multimap<std::string, Entry*> byListedText;
+    for (const std::string& file : filesOnDisk) {
+        Entry& entry = EntryFor(byLowerCaseName_, file);
+        if (const std::string key = CacheKeyOf(file); !Engine::Utf8::IsValid(key))
+            byListedText.emplace(AsListed(key), &entry);
+    }
+    for (const std::string& name : listedNames) {
+        EntryFor(byLowerCaseName_, name).listed = true;
+        const auto [first, last] = byListedText.equal_range(name);
+        for (auto at = first; at != last; ++at) at->second->listed = true;
+    }
     installedVersion_.reset();
 }
 

@@ -1093,6 +1093,23 @@ TEST_F(HotUpdate, AFileInPlaceOfACachedFolderInOtherLettersTakesItsPlace) {
         installed.emplace("version", kStoredVersion);
         EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
     }
+
+// A file whose name is not UTF-8, as archives may spell names in a local code page, is still the update's after a
+// restart: the cache list, which is text, holds such a name with replacement characters, and the next start took that
+// for another name, so that the file went unlisted and the package's older copy was read beside the new version.
+TEST_F(HotUpdate, AFileWhoseNameIsNotUtf8StaysListedAfterARestart) {
+    const std::string inCodePage936[] = {"ui/\xC4\xE3.Data", "ui/\xBA\xC3.data"};
+    Release{"1.0.2",
+            {{"1.zip", WriteZip({{inCodePage936[0], "first"}, {"ui/plain.data", "plain"}}), 1},
+             {"2.zip", WriteZip({{inCodePage936[1], "second"}}), 2}}}
+        .PublishOn(server);
+    EXPECT_EQ(UpdatingClient(device, server).Update(), 15);
+    const UpdatingClient restarted(device, server);
+    VersionMgr& versions = VersionMgr::Instance();
+    versions.LoadLocalVersionCode();
+    versions.LoadLocalCacheVersionData();
+    EXPECT_EQ(versions.LocalVersion(), "1.0.2");
+    for (const std::string& name : inCodePage936) EXPECT_EQ(versions.FindLocalCacheFile(name), name);
 }
 
 /// With `true`, every operation from the nth on fails and the client is restarted: a kill at that operation.
