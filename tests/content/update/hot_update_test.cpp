@@ -1093,6 +1093,7 @@ TEST_F(HotUpdate, AFileInPlaceOfACachedFolderInOtherLettersTakesItsPlace) {
         installed.emplace("version", kStoredVersion);
         EXPECT_EQ(FilesAfterUpdatingTo(next), installed);
     }
+}
 
 // A file whose name is not UTF-8, as archives may spell names in a local code page, is still the update's after a
 // restart: the cache list, which is text, holds such a name with replacement characters, and the next start took that
