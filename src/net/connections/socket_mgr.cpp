@@ -176,9 +176,12 @@ double SocketMgr::GetStatValue(int socketType, int statType, int mathType) const
 
 void SocketMgr::Update() {
     if (bStop) return;
-    // Callbacks may add clients, which wait for the next frame, or dispose of them all.
+    // Callbacks may add clients, which wait for the next frame, or dispose of them all. An error that a client's
+    // callbacks raise is logged and holds up none of the others, which a callback that raises in every frame would.
     const std::size_t count = socketClients_.size();
-    for (std::size_t i = 0; i < count && !disposed_; ++i) Client(socketClients_[i])->Update();
+    for (std::size_t i = 0; i < count && !disposed_; ++i) {
+        Engine::Guard([client = socketClients_[i]] { client->Update(); });
+    }
 }
 
 void SocketMgr::Dispose() {

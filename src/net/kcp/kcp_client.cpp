@@ -3,6 +3,7 @@
 #include "net/kcp/kcp_connector.h"
 #include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
+#include "platform/diagnostics/debug.h"
 #include "platform/runtime/local.h"
 #include "platform/sockets/utc_clock.h"
 
@@ -47,9 +48,11 @@ void KcpClient::SendMsg(ByteMsgPacket frame) {
     if (IsConnected()) kcpHandler_->SendMsg(std::move(frame));
 }
 
-// Both stages are detached before their callback, which may then start the next attempt, or raise.
+// Both stages are detached before their callback, which may then start the next attempt, or raise. An error of the
+// connect callback is logged here, so that the previous connection's last messages are delivered all the same, also
+// while a failure's callback tries again and raises in every frame.
 void KcpClient::Update() {
-    if (kcpConnector_) UpdateConnector();
+    if (kcpConnector_) Engine::Guard([this] { UpdateConnector(); });
     if (kcpHandler_) UpdateHandler();
 }
 

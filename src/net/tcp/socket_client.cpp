@@ -134,8 +134,14 @@ void SocketClient::SettleAttempt() {
     InvokConnectCallBack(true);
 }
 
+// A success whose callback raised is torn down here, and its disconnect callback may raise too: that error is logged
+// as the connect callbacks' are, and the failure is reported all the same.
 void SocketClient::FailAttempt(std::string_view reason) {
-    Destroy();
+    try {
+        Destroy();
+    } catch (const std::exception& error) {
+        CLogger::LogException(error);
+    }
     InvokConnectCallBack(false, reason);
 }
 

@@ -89,6 +89,27 @@ TEST_F(SocketManager, NativeCallbacksComeFirstOnBothTransports) {
     }
 }
 
+// A failure callback that tries again and raises each time, every frame for a name that is no address, holds up no
+// other connection: the connections made after it still deliver their messages and their ends.
+TEST_F(SocketManager, ACallbackThatRaisesInEveryFrameHoldsUpNoOtherConnection) {
+    Lua(R"lua(
+        net:SetConnectCallback(10, function(_, success)
+            if not success then net:BeginConnect('localhost', 1, 10); error('again') end
+        end)
+        assert(net:BeginConnect('localhost', 1, 10))
+        watch(1)
+    )lua");
+    Lua(fmt::format("assert(net:BeginConnect('127.0.0.1', {}, 1))", tcp.Port()));
+    tcp.Accept();
+    tcp.Write(ServerFrame(1, 7, "through"));
+    tcp.Close();
+    Await("#events == 3");
+    EXPECT_EQ(Events(), "connect 1 true, message 1 7, disconnect 1");
+    Lua("net:SetConnectCallback(10, nil)");
+    RunFrames(2);
+    while (TakeError("again")) continue;
+}
+
 TEST_F(SocketManager, DisposeClosesEverythingAlsoWhenCallbacksReconnectAndRaise) {
     const ProcessResources base = ProcessResources::Now();
     OpenEveryKindOfConnection();

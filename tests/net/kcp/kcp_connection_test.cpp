@@ -196,6 +196,28 @@ TEST_F(KcpConnection, AReconnectBegunByTheLastMessagesIsConnectingAtTheDisconnec
     EXPECT_EQ(Events(), "message 1 1, disconnect 10, status 1, connect 10 true");
 }
 
+// Nor does a failure of that reconnect whose callback tries again and raises, in every frame for a name that is no
+// address, hold up the last messages and the disconnect.
+TEST_F(KcpConnection, AReconnectThatFailsAndRaisesInEveryFrameHoldsUpNoLastMessage) {
+    KcpPeer server;
+    Lua("net.Throughput = 1");
+    Connect(server.Port());
+    Lua("net.bStop = true");
+    SendAndAwait(server, {ServerFrame(1, 1, ""), ServerFrame(1, 2, ""), ServerFrame(1, 3, "")});
+    server.Close();
+    ASSERT_TRUE(Eventually([&] { return !Eval<bool>("net:IsConnected(10)"); }));
+    Lua(R"lua(
+        function onMessage(cmd) if cmd == 1 then assert(net:BeginConnect('localhost', 1, 10)) end end
+        net:SetConnectCallback(10, function() net:BeginConnect('localhost', 1, 10); error('again') end)
+        net.bStop = false
+    )lua");
+    Await("#events == 4");
+    EXPECT_EQ(Events(), "message 1 1, message 1 2, message 1 3, disconnect 10");
+    Lua("net:SetConnectCallback(10, nil)");
+    RunFrames(2);
+    while (TakeError("again")) continue;
+}
+
 TEST_F(KcpConnection, TheIdleTimeOutCountsFromTheFirstMessageAndARaisingCallbackIsCalledOnce) {
     KcpPeer server;
     Connect(server.Port());

@@ -186,6 +186,13 @@ TEST_F(TcpConnection, ARaisingConnectCallbackTearsDownAndReportsFalse) {
     Await("#events == 3");
     EXPECT_EQ(Events(), "connect 1 true, disconnect 1, connect 1 false");
     EXPECT_TRUE(TakeError("assertion failed"));
+
+    // The failure is reported also when the teardown's disconnect callback raises, whose error is logged as well.
+    Lua("events = {}; function onDisconnect() error('raised') end; net:BeginConnect('127.0.0.1', port, 1)");
+    Await("#events == 3");
+    EXPECT_EQ(Events(), "connect 1 true, disconnect 1, connect 1 false");
+    EXPECT_TRUE(TakeError("assertion failed"));
+    EXPECT_TRUE(TakeError("raised"));
 }
 
 // The failure is reported once, whatever its callback does: a reconnect begun inside it, before it raised, goes on.
