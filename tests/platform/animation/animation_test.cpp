@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <span>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/animation/playhead.h"
 #include "platform/assets/asset_decoders.h"
 #include "platform/binding/registry.h"
 #include "platform/render/material.h"
@@ -7,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "support/client_test.h"
 #include "support/heap.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -123,6 +128,27 @@ TEST_F(AnimationTest, EventsFireOnceEachLapInOrderAndMayDestroyTheirObject) {
         wait(2)
         equal(Engine.SceneObject.Find("Hero"), nil)
     )lua");
+}
+
+// Each step of a player looks for the events that it passes among the clip's by halves: a clip of a million events took
+// 12 s for a thousand steps, each looking at every event.
+TEST_F(AnimationTest, AStepThroughAClipOfVeryManyEventsLooksOnlyAtThoseThatItPasses) {
+    auto& clip = Create<AnimationClip>();
+    clip.loop = true;
+    clip.length = 1;
+    constexpr int kEvents = 1'000'000, kSteps = 1'000;
+    clip.events.resize(kEvents);
+    for (int i = 0; i < kEvents; ++i) clip.events[i].time = static_cast<float>(kEvents - 1 - i) / kEvents;
+    clip.Finish();
+    Playhead playhead(&clip, 0);
+    std::vector<AnimationEvent> passed;
+    const double start = Testing::ThreadSeconds();
+    for (int step = 0; step < kSteps; ++step) playhead.Advance(1.5f / kSteps, passed);
+    const double seconds = Testing::ThreadSeconds() - start;
+    EXPECT_EQ(passed.size(), kEvents * 3 / 2 + 1);  // The first lap and half the next, both of its ends.
+    EXPECT_TRUE(std::ranges::is_sorted(std::span(passed).first(kEvents), {}, &AnimationEvent::time));
+    EXPECT_LT(seconds, 0.5) << "seconds of processor time";
+    DestroyImmediate(&clip);
 }
 
 TEST_F(AnimationTest, AParameterCrossFadesToAStateAndBackToTheRestPose) {
