@@ -870,10 +870,11 @@ Engine.FontStyle = {
 
 --- Colours along a line from 0 to 1; white without keys.
 ---@class Engine.Gradient
----@field keys Engine.ColorKey[] # copy In order of time.
+---@field keys Engine.ColorKey[] # copy In order of time; those given out of order are put in it.
 ---@overload fun(keys: Engine.ColorKey[]): Engine.Gradient
 Engine.Gradient = {}
 
+--- Blends the keys on either side of `time`: before the first, its colour, and after the last, the last one's.
 ---@param time number
 ---@return Engine.Color # copy
 function Engine.Gradient:Evaluate(time) end

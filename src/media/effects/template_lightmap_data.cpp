@@ -3,6 +3,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/path_index.h"
 #include "platform/scene/scene_object.h"
 
 namespace Velk {
@@ -12,8 +13,8 @@ using namespace Engine;
 namespace {
 
 /// A child that bears the root's name goes before the root.
-Renderer* FindRenderer(SceneObject& root, const std::string& path) {
-    if (const Transform* below = root.GetTransform().Find(path)) return below->GetComponent<Renderer>();
+Renderer* FindRenderer(const PathIndex& paths, SceneObject& root, const std::string& path) {
+    if (const Transform* below = paths.Find(path)) return below->GetComponent<Renderer>();
     return root.Name() == path || root.Name() == path + "(Clone)" ? root.GetComponent<Renderer>() : nullptr;
 }
 
@@ -21,8 +22,9 @@ Renderer* FindRenderer(SceneObject& root, const std::string& path) {
 
 void TemplateLightmapData::ApplyLightMapInfo(Handle<TemplateLightmapData> data, Handle<SceneObject> root) {
     if (!data || !root) return;
+    const PathIndex paths(root->GetTransform());
     for (const RendererInfo& info : data->rendererList) {
-        Renderer* renderer = FindRenderer(*root, info.rendererPath);
+        Renderer* renderer = FindRenderer(paths, *root, info.rendererPath);
         if (!renderer) continue;
         renderer->lightmapScaleOffset = info.lightmapOffsetScale;
         renderer->lightmapIndex = info.lightmapIndex;

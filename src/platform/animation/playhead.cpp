@@ -40,11 +40,15 @@ Vector3 Playhead::Advance(float seconds, std::vector<AnimationEvent>& events) {
 void Playhead::CollectEvents(double from, std::vector<AnimationEvent>& events) const {
     const double lastLap = Loops() ? std::floor(laps_) : 0;
     const double firstLap = Loops() ? std::max(std::floor(from), lastLap - kMaxLapsOfEvents) : 0;
+    // The clip's events are in order of time, and those of each lap that the step passes are found by halves: a clip
+    // may hold very many, and every animator that plays it steps at every frame.
+    const std::vector<AnimationEvent>& all = clip_->events;
     for (double lap = firstLap; lap <= lastLap; ++lap) {
-        for (const AnimationEvent& event : clip_->events) {
-            const double at = lap + event.time / LapSeconds();
-            if ((at > from || (fresh_ && at == from)) && at <= laps_) events.push_back(event);
-        }
+        const auto at = [&](const AnimationEvent& event) { return lap + event.time / LapSeconds(); };
+        const auto first = std::ranges::partition_point(
+            all, [&](const AnimationEvent& event) { return !(at(event) > from || (fresh_ && at(event) == from)); });
+        const auto end = std::partition_point(first, all.end(), [&](const auto& event) { return at(event) <= laps_; });
+        events.insert(events.end(), first, end);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -10,7 +9,7 @@
 
 #include <zip.h>
 
-#include "platform/files/file_faults.h"
+#include "platform/files/file_error.h"
 #include "platform/files/files.h"
 #include "platform/runtime/reservation.h"
 
@@ -238,26 +237,26 @@ ZipReader::ZipReader(ZipReader&&) noexcept = default;
 ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
 ZipReader::~ZipReader() = default;
 
+// Every read is of the one file that was opened, even once an update has put another in its place: checks of one
+// file would otherwise let the library read another.
 ZipReader ZipReader::FromFile(const std::string& path) {
-    FileFaults::Check("open", path);
-    const auto size = Files::SizeOf(path);
-    if (!size) throw FileError("open", path, ENOENT);
-    if (*size == 0) return FromMemory("", path);
+    // A folder, a device or a pipe, which might never end.
+    if (!Files::SizeOf(path)) throw FileError("open", path, ENOENT);
+    File file = File::OpenToRead(path);
+    const auto size = static_cast<std::uint64_t>(file.Size());
+    if (size == 0) return FromMemory("", path);
 
     auto archive = std::make_unique<Archive>();
     archive->name = path;
-    std::ifstream file(path, std::ios::binary);
     const RangeReader read = [&](std::uint64_t offset, std::size_t count) {
-        std::string bytes(count, '\0');
-        file.clear();
-        file.seekg(static_cast<std::streamoff>(offset));
-        file.read(bytes.data(), static_cast<std::streamsize>(count));
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-        return bytes;
+        return file.ReadAt(static_cast<std::int64_t>(std::min<std::uint64_t>(offset, INT64_MAX)), count);
     };
-    const Listing listing = archive->ListedDirectories(read, static_cast<std::uint64_t>(*size));
+    const Listing listing = archive->ListedDirectories(read, size);
     ZipError error;
-    archive->Open(zip_source_file_create(path.c_str(), 0, -1, &error), error);
+    std::FILE* stream = file.DuplicateStream();
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, &error);
+    if (!source) std::fclose(stream);
+    archive->Open(source, error);
     archive->CheckSpans(read, listing);
     return ZipReader(std::move(archive));
 }

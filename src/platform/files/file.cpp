@@ -67,6 +67,31 @@ void File::ReadToEnd(const ByteSink& sink) {
     }
 }
 
+std::string File::ReadAt(std::int64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t read = 0;
+    while (read < count) {
+        const auto piece = SystemCall("read", path_, [&] {
+            return pread(descriptor_, bytes.data() + read, count - read, offset + static_cast<std::int64_t>(read));
+        });
+        if (piece == 0) break;
+        read += static_cast<std::size_t>(piece);
+    }
+    bytes.resize(read);
+    return bytes;
+}
+
+std::FILE* File::DuplicateStream() const {
+    const int copy = fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+    std::FILE* stream = copy < 0 ? nullptr : fdopen(copy, "rb");
+    if (!stream) {
+        const int error = errno;
+        if (copy >= 0) close(copy);
+        throw FileError("open", path_, error);
+    }
+    return stream;
+}
+
 void File::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto count = SystemCall("write", path_, [&] { return write(descriptor_, bytes.data(), bytes.size()); });

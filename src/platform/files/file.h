@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ public:
     std::int64_t Size() const;
 
     void ReadToEnd(const ByteSink& sink);
+    /// Up to `count` bytes from `offset`, fewer at the end; the position that ReadToEnd reads from stays.
+    std::string ReadAt(std::int64_t offset, std::size_t count);
+    /// A stream of this same open file, for a library that reads through one, even once another file has taken its
+    /// path; the caller closes it.
+    std::FILE* DuplicateStream() const;
     void Write(std::string_view bytes);
     void Truncate(std::int64_t size);
     /// Returns once the content is on the storage device.

@@ -1,6 +1,7 @@
 #include "platform/fonts/font_face.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <ft2build.h>
 #include FT_ADVANCES_H
@@ -44,6 +45,13 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
     return bitmap;
 }
 
+/// The library reads further formats, which we neither need nor want exposed to bytes from outside: it unpacks one of
+/// them whole as it opens it, however large the file claims to be, a thousand bytes for each that it holds.
+bool IsTrueTypeOrOpenType(std::string_view bytes) {
+    constexpr std::string_view kSignatures[] = {{"\0\1\0\0", 4}, "OTTO", "true", "ttcf"};
+    return std::ranges::any_of(kSignatures, [&](std::string_view signature) { return bytes.starts_with(signature); });
+}
+
 }  // namespace
 
 struct FontFace::Native {
@@ -59,6 +67,7 @@ struct FontFace::Native {
 };
 
 std::unique_ptr<FontFace> FontFace::FromBytes(std::string bytes) {
+    if (!IsTrueTypeOrOpenType(bytes)) throw Error("not a TrueType or OpenType font");
     auto native = std::make_unique<Native>();
     native->bytes = std::move(bytes);
     if (FT_New_Memory_Face(native->library, reinterpret_cast<const FT_Byte*>(native->bytes.data()),

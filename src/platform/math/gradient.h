@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -14,15 +15,28 @@ struct ColorKey {
 
 /// Colours along a line from 0 to 1; white without keys.
 struct Gradient {
+    Gradient() = default;
+    explicit Gradient(std::vector<ColorKey> keys) { SetKeys(std::move(keys)); }
+
+    /// Blends the keys on either side of `time`: before the first, its colour, and after the last, the last one's.
     Color Evaluate(float time) const {
-        for (size_t i = 1; i < keys.size(); ++i) {
-            if (time < keys[i].time)
-                return Lerp(keys[i - 1].color, keys[i].color, Math::InverseLerp(keys[i - 1].time, keys[i].time, time));
-        }
-        return keys.empty() ? Color::white : keys.back().color;
+        if (keys.empty()) return Color::white;
+        // Found by halves: a gradient is evaluated for each particle and each point of a line at every frame, and may
+        // have very many keys.
+        const auto next = std::upper_bound(keys.begin() + 1, keys.end(), time,
+                                           [](float at, const ColorKey& key) { return at < key.time; });
+        if (next == keys.end()) return keys.back().color;
+        return Lerp(next[-1].color, next->color, Math::InverseLerp(next[-1].time, next->time, time));
     }
 
-    std::vector<ColorKey> keys;  ///< In order of time.
+    const std::vector<ColorKey>& Keys() const { return keys; }
+    /// Puts them in order of time; those of one time keep theirs.
+    void SetKeys(std::vector<ColorKey> unordered) {
+        std::ranges::stable_sort(unordered, {}, &ColorKey::time);
+        keys = std::move(unordered);
+    }
+
+    std::vector<ColorKey> keys;  ///< In order of time; those given out of order are put in it.
 };
 
 }  // namespace Engine

@@ -39,7 +39,7 @@ void BindParticles(Registry& registry) {
         .Field("color", &ColorKey::color, kScriptsAndContent);
     registry.Class<Gradient>("Engine.Gradient")
         .Constructor<std::vector<ColorKey>>()
-        .Field("keys", &Gradient::keys, kScriptsAndContent)
+        .Property("keys", &Gradient::Keys, &Gradient::SetKeys, kScriptsAndContent)
         .Method("Evaluate", &Gradient::Evaluate);
 
     registry.Class<ParticleSystem, Component>("Engine.ParticleSystem")

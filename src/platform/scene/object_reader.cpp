@@ -10,6 +10,7 @@
 #include "platform/binding/registry.h"
 #include "platform/math/color.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/path_index.h"
 
 namespace Engine {
 
@@ -87,54 +88,6 @@ Value ReadScalar(const Json& json, const TypeInfo& type) {
 bool Fits(Object& object, const TypeInfo& type, const ClassInfo* wanted) {
     return type.Fits(ToValue(object)) && (!wanted || wanted->IsInstance(object));
 }
-
-/// Each path of names below a root, leading to the transform that Transform::Find gives for it: of all that the path
-/// names, the first that a walk down the tree, children in order, comes to. Valid while the hierarchy is unchanged.
-class PathIndex {
-public:
-    explicit PathIndex(Transform& root) : steps_{{.first = &root}} {
-        std::vector<std::pair<Transform*, size_t>> stack;
-        const auto pushChildren = [&](const Transform& parent, size_t step) {
-            for (auto child = parent.Children().rbegin(); child != parent.Children().rend(); ++child)
-                stack.emplace_back(*child, step);
-        };
-        pushChildren(root, 0);
-        while (!stack.empty()) {
-            const auto [transform, above] = stack.back();
-            stack.pop_back();
-            const size_t step = StepBelow(above, transform->Name());
-            if (!steps_[step].first) steps_[step].first = transform;
-            pushChildren(*transform, step);
-        }
-    }
-
-    Transform* Find(std::string_view path) const {
-        size_t step = 0;
-        while (!path.empty()) {
-            const size_t slash = path.find('/');
-            const auto next = steps_[step].next.find(path.substr(0, slash));
-            if (next == steps_[step].next.end()) return nullptr;
-            step = next->second;
-            path = slash == path.npos ? std::string_view() : path.substr(slash + 1);
-        }
-        return steps_[step].first;
-    }
-
-private:
-    struct Step {
-        Transform* first = nullptr;
-        std::map<std::string, size_t, std::less<>> next;  ///< By the name of the step after.
-    };
-
-    size_t StepBelow(size_t above, const std::string& name) {
-        const auto [next, isNew] = steps_[above].next.try_emplace(name, steps_.size());
-        const size_t step = next->second;
-        if (isNew) steps_.emplace_back();
-        return step;
-    }
-
-    std::vector<Step> steps_;
-};
 
 class Reader {
 public:

@@ -13,6 +13,7 @@
 #include "platform/diagnostics/log_listeners.h"
 #include "platform/files/files.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/local.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/object_reader.h"
@@ -178,6 +179,33 @@ void ReferencesToAnObjectOfVeryManyComponents() {
     EXPECT_LT(seconds, 1.0 * BuildAllowance().timeFactor) << seconds << " s of processor time";
 }
 
+// A template's record of lightmaps for each of very many children, put back on a copy by a script: each path is looked
+// up once, not by a walk of the children for each. 20,000 took 5 s where each walked them.
+void LightmapRecordsOfVeryManyChildren() {
+    Engine::Runtime client({}, Bindings::App);
+    Engine::ScriptState scripts;
+    scripts.Bind(Engine::Registry::Get());
+    const int children = BuildAllowance().timeFactor > 1 ? 4'000 : 20'000;
+    nlohmann::json document = {{"name", "Lit"}, {"children", nlohmann::json::array()}};
+    nlohmann::json records = nlohmann::json::array();
+    for (int i = 0; i < children; ++i) {
+        document["children"].push_back({{"name", fmt::format("c{}", i)}});
+        records.push_back({{"rendererPath", fmt::format("c{}", children - 1 - i % 2)}, {"lightmapIndex", 2}});
+    }
+    document["children"].back()["components"] = {{{"type", "Engine.MeshRenderer"}}};
+    document["components"] = {{{"type", "Velk.TemplateLightmapData"}, {"rendererList", records}}};
+    Engine::SceneObject& lit = Engine::ReadTemplate(document, nullptr);
+    scripts.Globals().Set("lit", &lit);
+    const double start = ThreadSeconds();
+    scripts.Run("Velk.TemplateLightmapData.ApplyLightMapInfo(lit:GetComponent(Velk.TemplateLightmapData), lit)",
+                "apply");
+    const double seconds = ThreadSeconds() - start;
+    const Engine::Transform& last = *lit.GetTransform().Children().back();
+    EXPECT_EQ(last.GetComponent<Engine::Renderer>()->lightmapIndex, 2);
+    Engine::DestroyImmediate(&lit);
+    EXPECT_LT(seconds, 1.0 * BuildAllowance().timeFactor) << seconds << " s of processor time";
+}
+
 // SIGTERM while the real command holds copies of a wide template: it quits normally and promptly, since the copies go
 // in linear time. What it runs for after the signal is measured, not the time that a loaded machine takes to give it.
 void SigtermWhileAWideTreeIsLoaded() {
@@ -248,6 +276,7 @@ std::vector<BoundedRow> SceneRows() {
         {"ReferencesToAnObjectOfVeryManyComponents",
          {.memoryMiB = 256, .seconds = 10},
          ReferencesToAnObjectOfVeryManyComponents},
+        {"LightmapRecordsOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, LightmapRecordsOfVeryManyChildren},
         {"ModelsThatStandForFarMore", {.memoryMiB = 64, .seconds = 5}, ModelsThatStandForFarMore},
         {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
     };

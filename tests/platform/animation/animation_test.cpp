@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/animation/playhead.h"
 #include "platform/assets/asset_decoders.h"
 #include "platform/binding/registry.h"
 #include "platform/render/material.h"
@@ -7,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "support/client_test.h"
 #include "support/heap.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -123,6 +127,27 @@ TEST_F(AnimationTest, EventsFireOnceEachLapInOrderAndMayDestroyTheirObject) {
         wait(2)
         equal(Engine.SceneObject.Find("Hero"), nil)
     )lua");
+}
+
+// Each step of a player looks for the events that it passes among the clip's by halves: a clip of 200,000 events took
+// 5 s for 2,000 steps, each looking at every event.
+TEST_F(AnimationTest, AStepThroughAClipOfVeryManyEventsLooksOnlyAtThoseThatItPasses) {
+    auto& clip = Create<AnimationClip>();
+    clip.loop = true;
+    clip.length = 1;
+    constexpr int kEvents = 200'000, kSteps = 2'000;
+    clip.events.resize(kEvents);
+    for (int i = 0; i < kEvents; ++i) clip.events[i].time = static_cast<float>(kEvents - 1 - i) / kEvents;
+    clip.Finish();
+    Playhead playhead(&clip, 0);
+    std::vector<AnimationEvent> passed;
+    const double start = Testing::ThreadSeconds();
+    for (int step = 0; step < kSteps; ++step) playhead.Advance(1.0f / kEvents, passed);
+    const double seconds = Testing::ThreadSeconds() - start;
+    EXPECT_NEAR(static_cast<double>(passed.size()), kSteps + 1, 2);  // One a step, and the one at the start.
+    EXPECT_TRUE(std::ranges::is_sorted(passed, {}, &AnimationEvent::time));
+    EXPECT_LT(seconds, 0.2) << "seconds of processor time";
+    DestroyImmediate(&clip);
 }
 
 TEST_F(AnimationTest, AParameterCrossFadesToAStateAndBackToTheRestPose) {

@@ -7,6 +7,7 @@
 #include "platform/archive/local_address.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
 #include "support/mutations.h"
@@ -173,6 +174,31 @@ TEST(Zip, EntriesWhoseBytesOverlapAreRefusedOnOpening) {
     }
     const ZipReader reader = ZipReader::FromMemory(good);
     EXPECT_EQ(reader.Read(reader.Entries().at(1)), std::string(100, 'b'));
+}
+
+// An update may put another archive in the place of one while it is opened. The checks and the library read the
+// same file: checks of the first let the library read entries of the second that overlap, one header for both.
+TEST(Zip, AnArchiveReplacedWhileItOpensIsReadAsItWasOpened) {
+    const std::string good = WriteZip({{"a", std::string(100, 'a'), false}, {"b", std::string(100, 'b'), false}});
+    std::string overlapping = good;
+    const std::size_t second = good.find("PK\x01\x02", good.find("PK\x01\x02") + 1);
+    std::fill_n(&overlapping[second + 42], 4, '\0');  // Its local header is the first one's.
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("package.zip", good);
+    auto& faults = Local<FileFaults>();
+    bool replaced = false;
+    faults.SetRule([&](std::string_view operation, const std::string& at) {
+        if (operation == "read" && at == path && !std::exchange(replaced, true)) Files::Replace(path, overlapping);
+        return 0;
+    });
+
+    const ZipReader reader = ZipReader::FromFile(path);
+    faults.SetRule({});
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(reader.Read(*reader.Find("a")), std::string(100, 'a'));
+    EXPECT_EQ(reader.Read(*reader.Find("b")), std::string(100, 'b'));
+    EXPECT_THAT([&] { ZipReader::FromFile(path); }, testing::ThrowsMessage<Error>(testing::HasSubstr("overlap")));
+    DestroyLocals();
 }
 
 // The library reads the directory of every end record in the last 64 KiB, and so does the check of spans: under the

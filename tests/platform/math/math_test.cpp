@@ -2,8 +2,10 @@
 
 #include "platform/math/animation_curve.h"
 #include "platform/math/color.h"
+#include "platform/math/gradient.h"
 #include "platform/math/matrix.h"
 #include "platform/math/random.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -57,6 +59,32 @@ TEST(Math, CurvesHoldOrWrapTheirEnds) {
     EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 15);
     curve.postWrapMode = CurveWrap::PingPong;
     EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 25);
+}
+
+TEST(Math, GradientsBlendTheKeysAroundATime) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    // Given out of order; the two at 0.5 keep theirs.
+    const Gradient gradient({{1, blue}, {0.5f, green}, {0, red}, {0.5f, blue}});
+    EXPECT_FLOAT_EQ(gradient.Keys()[1].color.g, 1);
+    const std::pair<float, Color> cases[] = {
+        {-1, red}, {0, red}, {0.25f, {0.5f, 0.5f, 0, 1}}, {0.5f, blue}, {0.75f, blue}, {2, blue}, {kNaN, blue}};
+    for (const auto& [time, color] : cases) {
+        const Color found = gradient.Evaluate(time);
+        EXPECT_TRUE(found.r == color.r && found.g == color.g && found.b == color.b) << time;
+    }
+    EXPECT_EQ(Gradient().Evaluate(0.5f).r, 1);
+    EXPECT_EQ(Gradient({{0.3f, green}}).Evaluate(0).g, 1);
+
+    // Each particle and each point of a line looks its colour up at every frame: through a million keys, a line of
+    // 16,384 points took 8 s a frame.
+    std::vector<ColorKey> many(1'000'000);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i].time = static_cast<float>(i) / many.size();
+    const Gradient fine(std::move(many));
+    const double start = Testing::ThreadSeconds();
+    float sum = 0;
+    for (int point = 0; point < 16'384; ++point) sum += fine.Evaluate(point / 16'384.0f).a;
+    EXPECT_EQ(sum, 16'384);
+    EXPECT_LT(Testing::ThreadSeconds() - start, 0.5) << "seconds of processor time";
 }
 
 TEST(Math, RandomRangesStayInBounds) {
