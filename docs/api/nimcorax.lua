@@ -6618,9 +6618,9 @@ function Velk.CharacterMotor:Move(motion) end
 ---@param frame number
 function Velk.CharacterMotor:MoveByCurve(frame) end
 
---- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second;
---- below zero, none. Raises,
---- changing nothing, for a destination that is not finite or so far off that the way there is not.
+--- Slides, level, to within 0.1 of the destination; `slip` is the share of the rest covered in a second; below
+--- zero, none. Raises, changing nothing, for a destination that is not finite or so far off that the way there is
+--- not.
 ---@param destination Engine.Vector3
 ---@param slip integer
 function Velk.CharacterMotor:MoveTo(destination, slip) end
