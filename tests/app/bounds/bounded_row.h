@@ -11,10 +11,13 @@
 namespace Testing {
 
 /// What a row may take at the most while a hostile peer or file does its worst. Memory is the growth of the test
-/// process's resident set above where it stood when the row began; time is the row's whole run, its good try included.
+/// process's resident set above where it stood when the row began; time is the row's whole run, its good try included,
+/// on the clock, or as the processor time of all the process's threads for a row whose clock time is the disk's: its
+/// syncs wait on whatever else writes to the disk, and a busy machine made them take minutes.
 struct Bound {
     double memoryMiB = 64;
     double seconds = 20;
+    bool ofProcessor = false;
 };
 
 /// One row of the table of hostile inputs: it starts a real local server or reads a real file, and checks for itself

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,13 @@ double StatusFieldMiB(const char* field) {
         return kib / 1024;
     }
     return 0;
+}
+
+/// The processor time that all of the process's threads have taken.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::vector<BoundedRow> AllRows() {
@@ -49,13 +57,17 @@ TEST_P(Bounded, TheBoundHoldsAndTheFailureReachesTheScripts) {
     ResetPeakMemory();
     const double before = MemoryMiB();
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessSeconds();
 
     row.run();
 
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = row.bound.ofProcessor
+                               ? ProcessSeconds() - processorStart
+                               : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double grown = PeakMemoryMiB() - before;
     EXPECT_LE(grown, row.bound.memoryMiB + allowance.memoryMiB) << "MiB above the start";
-    EXPECT_LE(seconds, row.bound.seconds * allowance.timeFactor) << "seconds";
+    EXPECT_LE(seconds, row.bound.seconds * allowance.timeFactor)
+        << (row.bound.ofProcessor ? "seconds of processor time" : "seconds");
     RecordProperty("peak_mib", std::to_string(grown));
     RecordProperty("seconds", std::to_string(seconds));
 }
