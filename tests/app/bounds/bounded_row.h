@@ -11,9 +11,10 @@
 namespace Testing {
 
 /// What a row may take at the most while a hostile peer or file does its worst. Memory is the growth of the test
-/// process's resident set above where it stood when the row began; time is the row's whole run, its good try included,
-/// on the clock, or as the processor time of all the process's threads for a row whose clock time is the disk's: its
-/// syncs wait on whatever else writes to the disk, and a busy machine made them take minutes.
+/// process's resident set above where it stood when the row began; time is the row's whole run, its good try included.
+/// It is on the clock where a peer's pace or a time-out sets it, and otherwise the processor time of the process's
+/// threads and of the commands that it ran: a busy machine lengthens the clock's, and a disk that others write to
+/// made the syncs of one row wait for minutes.
 struct Bound {
     double memoryMiB = 64;
     double seconds = 20;

@@ -1,10 +1,10 @@
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "app/bounds/bounded_row.h"
 
@@ -23,11 +23,19 @@ double StatusFieldMiB(const char* field) {
     return 0;
 }
 
-/// The processor time that all of the process's threads have taken.
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+/// The processor time that all of the process's threads have taken, and the child processes that have ended.
 double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    double seconds = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        seconds += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    }
+    return seconds;
 }
 
 std::vector<BoundedRow> AllRows() {

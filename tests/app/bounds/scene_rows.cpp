@@ -242,14 +242,18 @@ void ModelsThatStandForFarMore() {
 
 std::vector<BoundedRow> SceneRows() {
     return {
-        {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
+        {"TemplateOfVeryManyChildren",
+         {.memoryMiB = 256, .seconds = 10, .ofProcessor = true},
+         TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
         {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
         {"ReferencesToAnObjectOfVeryManyComponents",
          {.memoryMiB = 256, .seconds = 10},
          ReferencesToAnObjectOfVeryManyComponents},
         {"ModelsThatStandForFarMore", {.memoryMiB = 64, .seconds = 5}, ModelsThatStandForFarMore},
-        {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
+        {"SigtermWhileAWideTreeIsLoaded",
+         {.memoryMiB = 16, .seconds = 20, .ofProcessor = true},
+         SigtermWhileAWideTreeIsLoaded},
     };
 }
 
