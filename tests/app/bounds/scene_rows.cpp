@@ -242,8 +242,9 @@ void ModelsThatStandForFarMore() {
 
 std::vector<BoundedRow> SceneRows() {
     return {
+        // Six starts of the client are in its time besides the loads; the ratio of the loads tells their growth.
         {"TemplateOfVeryManyChildren",
-         {.memoryMiB = 256, .seconds = 10, .ofProcessor = true},
+         {.memoryMiB = 256, .seconds = 20, .ofProcessor = true},
          TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
         {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
