@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "content/download/resumable_fetch.h"
 #include "core/logging/clogger.h"
@@ -35,14 +36,16 @@ BreakpointTransferMgr::BreakpointTransferMgr(std::string tempRoot, std::string_v
     const BreakpointTransferInfo savedRecord = ReadTransferProgress();
     std::unordered_map<std::string_view, const DownloadFileTransferInfo*> saved;
     for (const DownloadFileTransferInfo& entry : savedRecord.allFiles) saved.emplace(entry.path, &entry);
+    // Each file is looked for among them, and every file of a manifest may be one.
+    const std::unordered_set<std::string_view> foreignPaths(foreign.begin(), foreign.end());
 
     record_.allFiles.reserve(files.size());
     foreign_.reserve(files.size());
     for (const DownloadFileInfo& file : files) {
         DownloadFileTransferInfo entry{file};
         const auto earlier = saved.find(file.path);
-        const bool isOthers = (earlier != saved.end() && earlier->second->md5 != file.md5) ||
-                              std::ranges::find(foreign, file.path) != foreign.end();
+        const bool isOthers =
+            (earlier != saved.end() && earlier->second->md5 != file.md5) || foreignPaths.contains(file.path);
         // Unless another download is writing it: the worker meets that one when it comes to the file.
         foreign_.push_back(isOthers && !DeleteUnlessHeld(StoragePath(file.path)));
         // The record is saved now and then, so the file may hold more; and the worker goes by the file.

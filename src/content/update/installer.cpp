@@ -1,6 +1,7 @@
 #include "content/update/installer.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "content/download/download_mgr.h"
 #include "content/download/resumable_fetch.h"
@@ -221,9 +222,11 @@ void Installer::ReadDownload(std::size_t index, const std::stop_token& stop, con
 }
 
 void Installer::FindOtherChangedDownloads(const std::stop_token& stop) {
+    // Every download may have changed, and each is looked for among those found.
+    std::unordered_set<std::string> found(changedDownloads_.begin(), changedDownloads_.end());
     for (const Download::DownloadFileInfo& file : job_.files) {
         if (stop.stop_requested()) return;
-        if (std::ranges::count(changedDownloads_, file.path)) continue;
+        if (found.contains(file.path)) continue;
         const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
         Engine::Md5 digest;
         try {
@@ -231,7 +234,9 @@ void Installer::FindOtherChangedDownloads(const std::stop_token& stop) {
         } catch (const Engine::FileError&) {
             // Gone, or unreadable: a fetch puts it right either way.
         }
-        if (digest.Hex() != file.md5) changedDownloads_.push_back(file.path);
+        if (digest.Hex() == file.md5) continue;
+        found.insert(file.path);
+        changedDownloads_.push_back(file.path);
     }
 }
 

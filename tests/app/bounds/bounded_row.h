@@ -12,9 +12,13 @@ namespace Testing {
 
 /// What a row may take at the most while a hostile peer or file does its worst. Memory is the growth of the test
 /// process's resident set above where it stood when the row began; time is the row's whole run, its good try included.
+/// It is on the clock where a peer's pace or a time-out sets it, and otherwise the processor time of the process's
+/// threads and of the commands that it ran: a busy machine lengthens the clock's, and a disk that others write to
+/// made the syncs of one row wait for minutes.
 struct Bound {
     double memoryMiB = 64;
     double seconds = 20;
+    bool ofProcessor = false;
 };
 
 /// One row of the table of hostile inputs: it starts a real local server or reads a real file, and checks for itself

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "app/bounds/bounded_row.h"
 
@@ -20,6 +21,21 @@ double StatusFieldMiB(const char* field) {
         return kib / 1024;
     }
     return 0;
+}
+
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+/// The processor time that all of the process's threads have taken, and the child processes that have ended.
+double ProcessSeconds() {
+    double seconds = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        seconds += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    }
+    return seconds;
 }
 
 std::vector<BoundedRow> AllRows() {
@@ -49,13 +65,17 @@ TEST_P(Bounded, TheBoundHoldsAndTheFailureReachesTheScripts) {
     ResetPeakMemory();
     const double before = MemoryMiB();
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessSeconds();
 
     row.run();
 
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = row.bound.ofProcessor
+                               ? ProcessSeconds() - processorStart
+                               : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double grown = PeakMemoryMiB() - before;
     EXPECT_LE(grown, row.bound.memoryMiB + allowance.memoryMiB) << "MiB above the start";
-    EXPECT_LE(seconds, row.bound.seconds * allowance.timeFactor) << "seconds";
+    EXPECT_LE(seconds, row.bound.seconds * allowance.timeFactor)
+        << (row.bound.ofProcessor ? "seconds of processor time" : "seconds");
     RecordProperty("peak_mib", std::to_string(grown));
     RecordProperty("seconds", std::to_string(seconds));
 }

@@ -155,10 +155,11 @@ std::vector<BoundedRow> InstallRows() {
              row.ExpectRefused(row.PatchOf(Engine::WriteZip(entries)));
          }},
         {"InstallOfDeepTreesOfLongNames",
-         {32, 60},
+         {.memoryMiB = 32, .seconds = 90, .ofProcessor = true},
          [] {
              // Each tree has as many bytes in the names of its folders as its depth squared. None has to be held. The
-             // system's walks of such paths take some 15 s alone, and twice that on a loaded machine.
+             // system's walks of such paths take some 15 s of processor time, and each new folder's sync waits on the
+             // disk besides.
              InstallRow row;
              std::string levels;
              for (int level = 0; level < 1'800; ++level) levels += "d/";

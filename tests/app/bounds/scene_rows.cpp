@@ -270,7 +270,10 @@ void ModelsThatStandForFarMore() {
 
 std::vector<BoundedRow> SceneRows() {
     return {
-        {"TemplateOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, TemplateOfVeryManyChildren},
+        // Six starts of the client are in its time besides the loads; the ratio of the loads tells their growth.
+        {"TemplateOfVeryManyChildren",
+         {.memoryMiB = 256, .seconds = 20, .ofProcessor = true},
+         TemplateOfVeryManyChildren},
         {"PicturesThatEndTooSoon", {.memoryMiB = 16, .seconds = 2}, PicturesThatEndTooSoon},
         {"ObjectWithTwoTransforms", {.memoryMiB = 16, .seconds = 2}, ObjectWithTwoTransforms},
         {"ReferencesToAnObjectOfVeryManyComponents",
@@ -278,7 +281,9 @@ std::vector<BoundedRow> SceneRows() {
          ReferencesToAnObjectOfVeryManyComponents},
         {"LightmapRecordsOfVeryManyChildren", {.memoryMiB = 256, .seconds = 10}, LightmapRecordsOfVeryManyChildren},
         {"ModelsThatStandForFarMore", {.memoryMiB = 64, .seconds = 5}, ModelsThatStandForFarMore},
-        {"SigtermWhileAWideTreeIsLoaded", {.memoryMiB = 16, .seconds = 20}, SigtermWhileAWideTreeIsLoaded},
+        {"SigtermWhileAWideTreeIsLoaded",
+         {.memoryMiB = 16, .seconds = 20, .ofProcessor = true},
+         SigtermWhileAWideTreeIsLoaded},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <optional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "content/download/resumable_fetch.h"
@@ -10,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/runtime/local.h"
 #include "support/temp_folder.h"
+#include "support/thread_time.h"
 
 namespace {
 
@@ -68,6 +70,31 @@ TEST(TransferRecord, AFileOfAnEarlierManifestIsNeverDeletedUnderADownloadsClaim)
         const auto [foundAtClaim, foundAtRelease] = *found;
         EXPECT_TRUE(!foundAtClaim || foundAtRelease);
     }
+}
+
+// Every download of a manifest may be known to have changed, as when an install finds them gone: each is looked for
+// among those once, not by a walk over them all, which took minutes over a large manifest.
+TEST(TransferRecord, ATransferOfManyForeignFilesTakesTimeInProportionToThem) {
+    const auto secondsFor = [](int count) {
+        std::vector<Framework::Download::DownloadFileInfo> files;
+        std::vector<std::string> foreign;
+        for (int i = 0; i < count; ++i) {
+            files.push_back({fmt::format("assets/file{:07}.data", i), "0123456789abcdef0123456789abcdef", 1000, 1});
+            foreign.push_back(files.back().path);
+        }
+        // What the last one holds is another's, and goes.
+        const Testing::TempFolder folder;
+        folder.Write("Temp/" + files.back().path, "other");
+        const double start = Testing::ThreadSeconds();
+        const BreakpointTransferMgr record(folder / "Temp/", "record", files, foreign);
+        const double seconds = Testing::ThreadSeconds() - start;
+        EXPECT_EQ(record.TotalReceivedBytes(), 0);
+        EXPECT_FALSE(Engine::Files::IsFile(folder / ("Temp/" + files.back().path)));
+        return seconds;
+    };
+    const double once = std::min(secondsFor(5'000), secondsFor(5'000));
+    const double fourTimes = secondsFor(20'000);
+    EXPECT_LT(fourTimes, 8 * once) << once << " s for 5,000, " << fourTimes << " s for four times that";
 }
 
 }  // namespace

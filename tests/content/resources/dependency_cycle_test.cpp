@@ -1,9 +1,9 @@
 #include "content/resources/dependency_cycle.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "support/thread_time.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ DependencyGraph ChainIntoRing(int length) {
 
 double SecondsToFindTheRing(int length) {
     const DependencyGraph graph = ChainIntoRing(length);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Testing::ThreadSeconds();
     const std::vector<std::string> cycle = FindDependencyCycle(graph);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = Testing::ThreadSeconds() - start;
     EXPECT_EQ(cycle.size(), length + 1);
     EXPECT_EQ(cycle.front(), "ring000000");
     EXPECT_EQ(cycle.back(), "ring000000");

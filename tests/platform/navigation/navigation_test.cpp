@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json.h"
@@ -314,11 +312,11 @@ TEST_F(NavigationTest, APointGraphWeighsEachLinkOnce) {
             link.end = points[100 + i % 2];
             link.cut = true;
         }
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Testing::ThreadSeconds();
         board.GetComponent<NavSystem>()->Scan();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = Testing::ThreadSeconds() - start;
         DestroyImmediate(&board);
-        return took.count();
+        return took;
     };
     const double bare = secondsToScan(0);
     EXPECT_LT(secondsToScan(100'000), 4 * bare);

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <gmock/gmock.h>
 #include <google/protobuf/descriptor.pb.h>
 
@@ -10,6 +8,7 @@
 #include "support/memory_mappings.h"
 #include "support/mutations.h"
 #include "support/process.h"
+#include "support/thread_time.h"
 
 namespace {
 
@@ -438,7 +437,7 @@ TEST_F(Protobuf, ASetThatIsRefusedLoadsNoneOfItsFiles) {
 // which made thousands of loads take a quarter of a minute.
 TEST_F(Protobuf, ALoadCostsItsOwnFilesOnly) {
     const auto loads = [&](int first, int count) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Testing::ThreadSeconds();
         for (int index = first; index < first + count; ++index) {
             google::protobuf::FileDescriptorSet set;
             google::protobuf::FileDescriptorProto& file = *set.add_file();
@@ -448,9 +447,9 @@ TEST_F(Protobuf, ALoadCostsItsOwnFilesOnly) {
             scripts.State().Globals().Set("set", set.SerializeAsString());
             Run("pb.load(set)");
         }
-        return std::chrono::steady_clock::now() - start;
+        return Testing::ThreadSeconds() - start;
     };
-    const auto early = loads(0, 500);
+    const double early = loads(0, 500);
     loads(500, 2000);
     EXPECT_LT(loads(2500, 500), 4 * early);
     Run("assert(pb.encode('parts.Part0', {}) == '' and pb.encode('parts.Part2999', {}) == '')");
