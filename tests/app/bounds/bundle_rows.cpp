@@ -217,8 +217,12 @@ std::vector<BoundedRow> BundleRows() {
                          "a bus path has at most");
          }},
         {"ABanksLongSilentSoundsStayWithinItsBudgetOfDecodedSamples", {64, 20}, SilentSoundsBeyondTheBanksBudget},
-        {"AHundredThousandEventsShareTheSamplesOfTheirOneSound", {160, 30}, [] { ManyEvents(100000, true); }},
-        {"TwentyThousandSoundsCostOnlyWhatIsPlayedOfThem", {96, 5}, [] { ManyEvents(20000, false); }},
+        {"AHundredThousandEventsShareTheSamplesOfTheirOneSound",
+         {.memoryMiB = 160, .seconds = 30, .ofProcessor = true},
+         [] { ManyEvents(100000, true); }},
+        {"TwentyThousandSoundsCostOnlyWhatIsPlayedOfThem",
+         {.memoryMiB = 96, .seconds = 5, .ofProcessor = true},
+         [] { ManyEvents(20000, false); }},
         {"AManifestDependencyOutsideTheBundlesIsNeverTried",
          {64, 30},
          [] {

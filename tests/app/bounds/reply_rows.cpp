@@ -169,7 +169,7 @@ void ExpectMemoryPerManifestByte(ReplyRow& row, const std::vector<std::string>& 
 std::vector<BoundedRow> ReplyRows() {
     return {
         {"ManifestOfManySmallAssetsInMemory",
-         {128, 20},
+         {.memoryMiB = 128, .seconds = 20, .ofProcessor = true},
          [] {
              ReplyRow row;
              row.Start();

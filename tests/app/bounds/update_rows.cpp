@@ -438,7 +438,7 @@ std::vector<BoundedRow> UpdateRows() {
              }
          }},
         {"ManifestOfManyAssets",
-         {64, 20},
+         {.memoryMiB = 64, .seconds = 20, .ofProcessor = true},
          [] {
              UpdateRow row;
              row.Publish(row.good);
