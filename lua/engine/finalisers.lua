@@ -1,13 +1,51 @@
--- The finalisers that the FFI runs are called protected, and their errors are logged as any other that nobody
--- handled. LuaJIT raises a finaliser's error wherever the collector happens to run it, and where that is compiled code
--- leaving its trace, the raise ends the process.
+-- The finalisers that the FFI runs, and those of proxies, are called protected, and their errors are logged as any
+-- other that nobody handled. LuaJIT raises a finaliser's error wherever the collector happens to run it, and where
+-- that is compiled code leaving its trace, the raise ends the process.
 local errors = require "engine.errors"
-local hasFfi, ffi = pcall(require, "ffi")
-if not hasFfi then return end
 
 -- Kept from the start, so that a script that changes or drops the globals still has its finalisers guarded.
-local next, pcall, rawequal, rawget, select, tonumber, type = next, pcall, rawequal, rawget, select, tonumber, type
-local cast, gc, metatype, guard = ffi.cast, ffi.gc, ffi.metatype, errors.Guard
+local getmetatable, newproxy, next, pcall, rawequal, rawget, rawset, select, setmetatable, tonumber, type =
+    getmetatable, newproxy, next, pcall, rawequal, rawget, rawset, select, setmetatable, tonumber, type
+local guard = errors.Guard
+
+-- The collector calls what the metatable of a proxy holds raw as its __gc, which a script may set at any time. So the
+-- metatable that getmetatable gives the script stands in for the proxy's own, which takes every field that the script
+-- sets there but __gc: its own __gc calls the script's protected.
+local function guardFinaliser(proxy)
+    local own, finaliser = getmetatable(proxy), nil
+    local given = setmetatable({}, {
+        __index = function(_, key)
+            if rawequal(key, "__gc") then return finaliser end
+            return rawget(own, key)
+        end,
+        __newindex = function(_, key, value)
+            if rawequal(key, "__gc") then
+                finaliser = value
+            else
+                rawset(own, key, value)
+            end
+        end,
+    })
+    rawset(own, "__gc", function(object)
+        if not rawequal(finaliser, nil) then guard(finaliser, object) end
+    end)
+    rawset(own, "__metatable", given)
+end
+
+-- A proxy made with the metatable of another shares it, and its finaliser with it.
+if newproxy then
+    _G.newproxy = function(...)
+        local base = ...
+        if not rawequal(base, true) then return newproxy(...) end
+        local proxy = newproxy(true)
+        guardFinaliser(proxy)
+        return proxy
+    end
+end
+
+local hasFfi, ffi = pcall(require, "ffi")
+if not hasFfi then return end
+local cast, gc, metatype = ffi.cast, ffi.gc, ffi.metatype
 
 -- A null pointer equals nil, and calling one would end the process. Its address is compared as a plain pointer, since
 -- other FFI data asks its type's own equality even of nil; data that is no pointer is never null, and a number of the

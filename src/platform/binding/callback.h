@@ -3,6 +3,9 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/binding/convert.h"
 
@@ -47,6 +50,23 @@ public:
 
     explicit operator bool() const { return body_ != nullptr; }
     bool operator==(const Callback& other) const { return target_ == other.target_ && method_ == other.method_; }
+
+    /// What tells callbacks apart: equal callbacks have equal keys.
+    struct Key {
+        const void* target;
+        std::array<uintptr_t, 2> method;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            const std::hash<uintptr_t> hash;
+            size_t seed = hash(reinterpret_cast<uintptr_t>(key.target));
+            for (const uintptr_t part : key.method) seed = seed * 1000003 ^ hash(part);
+            return seed;
+        }
+    };
+    Key Identity() const { return {target_, method_}; }
 
     /// Empty for a native callback.
     ScriptFunction Script() const { return body_ ? body_->script : ScriptFunction(); }
@@ -116,6 +136,10 @@ struct WiredListener {
 
 /// Callbacks called in the order added; duplicates are allowed. A change during a raise counts from the next raise.
 /// An error in one callback ends the raise. Raising allocates nothing.
+///
+/// A removed callback leaves an empty one in its place, which a raise passes over, and the gaps are closed once they
+/// are half the list; a long list finds what it removes through an index of the places of each callback. So adding
+/// and removing many callbacks, in any order, takes a time that grows with their number.
 template <class... Args>
 class CallbackList {
 public:
@@ -123,28 +147,36 @@ public:
     using Entries = std::vector<Entry>;
 
     void Add(Entry callback) {
-        if (callback) Edit().push_back(std::move(callback));
+        if (!callback) return;
+        Entries& entries = Edit();
+        entries.push_back(std::move(callback));
+        Index(entries.back(), entries.size() - 1);
     }
 
     /// Removes the first equal callback; returns whether there was one.
     bool Remove(const Entry& callback) {
-        for (size_t i = 0; i < Count(); ++i) {
-            if ((*entries_)[i] != callback) continue;
-            Entries& entries = Edit();
-            entries.erase(entries.begin() + i);
-            return true;
-        }
-        return false;
+        const std::optional<size_t> place = callback ? PlaceOf(callback) : std::nullopt;
+        if (!place) return false;
+        Entries& entries = Edit();
+        // The callback goes once the list is whole again, since what it holds may reach the list as it goes.
+        const Entry removed = std::exchange(entries[*place], Entry());
+        if (index_) Unindex(removed);
+        if (2 * ++gaps_ > entries.size()) CloseGaps(entries);
+        return true;
     }
 
     /// Wired listeners stay.
-    void Clear() { entries_.reset(); }
-    size_t Count() const { return entries_ ? entries_->size() : 0; }
+    void Clear() {
+        entries_.reset();
+        index_.reset();
+        gaps_ = 0;
+    }
+    size_t Count() const { return entries_ ? entries_->size() - gaps_ : 0; }
     bool IsEmpty() const { return Count() == 0; }
     /// Whether a raise now calls nothing at all, wired listeners included.
     bool ReachesNoOne() const { return IsEmpty() && wired_.empty(); }
 
-    /// The callbacks as they are now, for a raise with rules of its own.
+    /// The callbacks as they are now, for a raise with rules of its own: removed ones are empty, and call nothing.
     std::shared_ptr<const Entries> Snapshot() const { return entries_ ? entries_ : std::make_shared<Entries>(); }
 
     void operator()(Args... args) const {
@@ -164,13 +196,70 @@ public:
     }
 
 private:
+    /// A shorter list is searched: it needs no index.
+    static constexpr size_t kIndexedFrom = 16;
+
+    /// The places of the callbacks equal to one, in the list's order; those before `first` have been removed.
+    struct Places {
+        std::vector<size_t> at;
+        size_t first = 0;
+    };
+    using PlacesByKey = std::unordered_map<typename Entry::Key, Places, typename Entry::KeyHash>;
+
     /// Copies the entries if a raise is walking them.
     Entries& Edit() {
         if (entries_.use_count() != 1) entries_ = std::make_shared<Entries>(entries_ ? *entries_ : Entries());
         return *entries_;
     }
 
+    std::optional<size_t> PlaceOf(const Entry& callback) {
+        if (Count() < kIndexedFrom && !index_) return Search(callback);
+        if (!index_) BuildIndex();
+        const auto found = index_->find(callback.Identity());
+        if (found == index_->end()) return std::nullopt;
+        return found->second.at[found->second.first];
+    }
+
+    std::optional<size_t> Search(const Entry& callback) const {
+        for (size_t place = 0; place < (entries_ ? entries_->size() : 0); ++place) {
+            if ((*entries_)[place] == callback) return place;
+        }
+        return std::nullopt;
+    }
+
+    void BuildIndex() {
+        auto index = std::make_unique<PlacesByKey>();
+        for (size_t place = 0; place < entries_->size(); ++place) {
+            if (const Entry& entry = (*entries_)[place]) (*index)[entry.Identity()].at.push_back(place);
+        }
+        index_ = std::move(index);
+    }
+
+    /// The index is only a short cut: one that cannot take the place is dropped, and is built again when needed.
+    void Index(const Entry& callback, size_t place) {
+        if (!index_) return;
+        try {
+            (*index_)[callback.Identity()].at.push_back(place);
+        } catch (...) {
+            index_.reset();
+        }
+    }
+
+    /// Takes out the first place of the callback, which has just been removed from it.
+    void Unindex(const Entry& removed) {
+        const auto found = index_->find(removed.Identity());
+        if (++found->second.first == found->second.at.size()) index_->erase(found);
+    }
+
+    void CloseGaps(Entries& entries) {
+        std::erase_if(entries, [](const Entry& entry) { return !entry; });
+        gaps_ = 0;
+        index_.reset();
+    }
+
     std::shared_ptr<Entries> entries_;
+    size_t gaps_ = 0;
+    std::unique_ptr<PlacesByKey> index_;
     std::vector<WiredListener> wired_;
     Entry sendWired_;
 };

@@ -15,6 +15,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/object_reader.h"
 #include "support/client_test.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -1655,6 +1656,48 @@ TEST_F(BindingTest, ViewsAndEventsAreLive) {
         probe:Raise(1)
         probe:Raise(2)
         equal(trace, {1, -1, "once", 2})
+    )lua");
+}
+
+// A game may hang thousands of units' functions on a native event: eight times as many take about eight times as long
+// to add, raise and remove, in any order, where each removal searched the list and closed its gap, and 40,000 took
+// six seconds. The first of equal listeners goes first, and one removed during a raise is still called by it.
+TEST_F(BindingTest, ManyListenersOfANativeEventAreAddedAndRemovedInATimeThatGrowsWithTheirNumber) {
+    Lua(R"lua(
+        function churn(count)
+            local listeners, calls = {}, 0
+            for i = 1, count do listeners[i] = function() calls = calls + 1 end end
+            for i = 1, count do probe.changed:Add(listeners[i]) end
+            for i = count, 1, -2 do probe.changed:Remove(listeners[i]) end
+            probe:Raise(0)
+            for i = 1, count, 2 do probe.changed:Remove(listeners[i]) end
+            for i = 1, count do probe.changed:Add(listeners[i]) end
+            for i = 1, count do probe.changed:Remove(listeners[i]) end
+            probe:Raise(0)
+            assert(calls == count / 2, calls)
+        end)lua");
+    const auto secondsFor = [&](int count) {
+        SetGlobal("count", count);
+        const double start = Testing::ThreadSeconds();
+        Lua("churn(count)");
+        return Testing::ThreadSeconds() - start;
+    };
+    secondsFor(3000);
+    EXPECT_LT(secondsFor(24000), 16 * secondsFor(3000) + 0.05);
+
+    Lua(R"lua(
+        local trace, a, b = {}, {}, {}
+        local function note(self, n) trace[#trace + 1] = (self == a and "a" or "b") .. n end
+        local function removeB(n) probe.changed:Remove(note, b) end
+        for _, receiver in ipairs {a, b, a, b} do probe.changed:Add(note, receiver) end
+        probe.changed:Add(removeB)
+        for _ = 1, 40 do probe.changed:Add(removeB) end
+        probe.changed:Remove(note, a)
+        probe:Raise(1)
+        probe:Raise(2)
+        probe.changed:Remove(note, a)
+        probe:Raise(3)
+        equal(trace, {"b1", "a1", "b1", "a2"})
     )lua");
 }
 

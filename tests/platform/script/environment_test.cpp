@@ -245,6 +245,28 @@ TEST_F(Environment, TheFfisFinalisersThatRaiseAreLoggedWhileCompiledCodeRuns) {
                 TakeError("data finalising a type failed") && TakeError("int64_t"));
 }
 
+// A proxy's finaliser, as a script sets it in the metatable that getmetatable gives, is called protected too: one that
+// raised while compiled code ran ended the process. The rest of that metatable works as the script set it.
+TEST_F(Environment, AProxysFinaliserThatRaisesIsLoggedWhileCompiledCodeRuns) {
+    Run(R"lua(
+        local finalised, indexed = 0, newproxy(true)
+        getmetatable(indexed).__index = function(_, key) return key .. "!" end
+        getmetatable(indexed).__len = function() return 7 end
+        assert(indexed.hi == "hi!" and #indexed == 7 and getmetatable(newproxy(indexed)).__len ~= nil)
+        assert(getmetatable(newproxy()) == nil and getmetatable(newproxy(false)) == nil)
+        for round = 1, 10 do
+            local proxy = newproxy(true)
+            getmetatable(proxy).__gc = function() error("a proxy's finaliser failed") end
+            getmetatable(newproxy(true)).__gc = function() finalised = finalised + 1 end
+            assert(getmetatable(proxy).__gc ~= nil)
+            local garbage
+            for i = 1, 100000 do garbage = {i} end
+        end
+        collectgarbage() collectgarbage()
+        assert(finalised == 10, finalised))lua");
+    EXPECT_TRUE(TakeError("a proxy's finaliser failed"));
+}
+
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
 // printing go on as before.
 TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
