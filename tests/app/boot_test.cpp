@@ -467,3 +467,15 @@ TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
 }
 
 }  // namespace
+
+TEST(Boot, AQuitHandlerThatRaisesIsCalledOnceAndTheStateStillCloses) {
+    Game game;
+    game.options.strict = false;
+    game.SetMain(R"(
+        local calls = 0
+        function OnApplicationQuit() calls = calls + 1 print("quit call " .. calls) error("late") end)");
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+    const std::string log = game.Log();
+    EXPECT_THAT(log, HasSubstr("quit call 1"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("quit call 2")));
+}

@@ -181,8 +181,17 @@ void LuaManager::GCCollect() {
 void LuaManager::Destroy() {
     if (!scripts_) return;
     Scene::Get().sceneLoaded.Remove({this, &LuaManager::OnLevelLoaded});
-    scripts_->AnnounceQuit();
+    // The state closes even when the quit handler raises, which would otherwise be called again as the manager goes.
+    try {
+        scripts_->AnnounceQuit();
+    } catch (const std::exception&) {
+        CloseScripts();
+        throw;
+    }
+    CloseScripts();
+}
 
+void LuaManager::CloseScripts() {
     if (luaEvent_) luaEvent_->Destroy();
     scripts_.reset();
     Local<LiveManager>().manager = nullptr;

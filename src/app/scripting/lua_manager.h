@@ -51,6 +51,7 @@ public:
 
 private:
     void OnDestroy() override { Destroy(); }
+    void CloseScripts();
 
     /// A bundle whose scripts the loader has already is not loaded again: the loader would keep the scripts it has
     /// and log each of the others as a second copy.
