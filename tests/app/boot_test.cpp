@@ -468,14 +468,20 @@ TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
 
 }  // namespace
 
-TEST(Boot, AQuitHandlerThatRaisesIsCalledOnceAndTheStateStillCloses) {
-    Game game;
-    game.options.strict = false;
-    game.SetMain(R"(
-        local calls = 0
-        function OnApplicationQuit() calls = calls + 1 print("quit call " .. calls) error("late") end)");
-    EXPECT_EQ(game.Play(), 0) << game.Log();
-    const std::string log = game.Log();
-    EXPECT_THAT(log, HasSubstr("quit call 1"));
-    EXPECT_THAT(log, testing::Not(HasSubstr("quit call 2")));
+// The manager's end closes the state after a quit handler that raised, and a handler that destroys the manager
+// closes it only once it has returned.
+TEST(Boot, AQuitHandlerIsCalledOnceWhetherItRaisesOrDestroysTheScriptManager) {
+    for (const char* handler : {"error('late')", "Engine.Object.DestroyImmediate(manager)",
+                                "Engine.Object.DestroyImmediate(manager) error('late')"}) {
+        Game game;
+        game.options.strict = false;
+        game.SetMain(fmt::format(R"(
+            local manager, calls = Engine.SceneObject.Find("LuaManager"), 0
+            function OnApplicationQuit() calls = calls + 1 print("quit call " .. calls) {} end)",
+                                 handler));
+        EXPECT_EQ(game.Play(), 0) << game.Log();
+        const std::string log = game.Log();
+        EXPECT_THAT(log, HasSubstr("quit call 1")) << handler;
+        EXPECT_THAT(log, Not(HasSubstr("quit call 2"))) << handler;
+    }
 }

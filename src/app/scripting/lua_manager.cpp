@@ -179,7 +179,7 @@ void LuaManager::GCCollect() {
 }
 
 void LuaManager::Destroy() {
-    if (!scripts_) return;
+    if (!scripts_ || std::exchange(isClosing_, true)) return;
     Scene::Get().sceneLoaded.Remove({this, &LuaManager::OnLevelLoaded});
     // The state closes even when the quit handler raises, which would otherwise be called again as the manager goes.
     try {
@@ -194,6 +194,7 @@ void LuaManager::Destroy() {
 void LuaManager::CloseScripts() {
     if (luaEvent_) luaEvent_->Destroy();
     scripts_.reset();
+    isClosing_ = false;
     Local<LiveManager>().manager = nullptr;
 }
 

@@ -75,6 +75,7 @@ private:
     Engine::ScriptFunction levelLoaded_;
     Engine::RoutineId gameStart_{};
     bool hasGameStarted_ = false;
+    bool isClosing_ = false;  ///< While the quit handler runs, which may destroy the manager and so close it again.
     std::weak_ptr<void> scriptLoad_;  ///< Held by the routine that loads a bundle, however that ends.
     std::set<std::string> loadedBundles_;
 };
