@@ -466,8 +466,6 @@ TEST(SecondStarter, RunsItsStartScriptOnceWithoutAScriptManager) {
     EXPECT_THAT(game.Log(), Not(ContainsRegex("StartLua.*StartLua")));
 }
 
-}  // namespace
-
 // The manager's end closes the state after a quit handler that raised, and a handler that destroys the manager
 // closes it only once it has returned.
 TEST(Boot, AQuitHandlerIsCalledOnceWhetherItRaisesOrDestroysTheScriptManager) {
@@ -485,3 +483,5 @@ TEST(Boot, AQuitHandlerIsCalledOnceWhetherItRaisesOrDestroysTheScriptManager) {
         EXPECT_THAT(log, Not(HasSubstr("quit call 2"))) << handler;
     }
 }
+
+}  // namespace
