@@ -1,5 +1,6 @@
 #include "platform/files/file.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -68,6 +69,8 @@ void File::ReadToEnd(const ByteSink& sink) {
 }
 
 std::string File::ReadAt(std::int64_t offset, std::size_t count) {
+    // A span past the largest offset ends there, as one past the file's end does: the system refuses a read of it.
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, INT64_MAX - std::max<std::int64_t>(offset, 0)));
     std::string bytes(count, '\0');
     std::size_t read = 0;
     while (read < count) {

@@ -228,6 +228,24 @@ TEST(Zip, EndRecordsWhoseDirectoriesTakeMoreThanTheArchiveAreRefused) {
     EXPECT_THAT([&] { ZipReader::FromFile(folder.Write("copies.zip", copies)); }, refused);
 }
 
+// A comment may hold what looks like an end record behind the locator of a 64-bit one far past the archive's end.
+// Both pass it by, whether the archive lies in memory or in a file, where the file's read of it raised.
+TEST(Zip, ALocatorInTheCommentThatPointsFarPastTheEndIsPassedBy) {
+    const std::string good = WriteZip({{"a", "text"}});
+    const std::size_t end = good.rfind("PK\x05\x06");
+    std::string locator = std::string("PK\x06\x07") + std::string(16, '\0');
+    std::fill_n(&locator[8], 8, '\xFF');  // The 64-bit record's offset.
+    std::string endRecord = good.substr(end);
+    std::fill_n(&endRecord[12], 4, '\xFF');  // A directory larger than the archive, which the library passes by.
+    const std::string comment = locator + endRecord;
+    std::string bytes = good;
+    bytes[end + 20] = static_cast<char>(comment.size());
+    bytes += comment;
+    const Testing::TempFolder folder;
+    for (const ZipReader& reader : {ZipReader::FromMemory(bytes), ZipReader::FromFile(folder.Write("a.zip", bytes))})
+        EXPECT_EQ(reader.Read(*reader.Find("a")), "text");
+}
+
 TEST(Zip, AnArchivePastTheShortRecordsCountOfEntriesOpens) {
     std::vector<ZipInput> entries;
     for (int i = 0; i < 70'000; ++i) entries.push_back({std::to_string(i), "", false});
