@@ -489,6 +489,9 @@ void SeedTexts() {
     Seed("word_filter", "chat.txt",
          "bad\nword\n\xE5\x9D\x8F\xE8\x9B\x8B\nbadly\n"s + '\0' +
              "a b-a-d w o r d \xE5\x9D\x8F\xF0\x9F\x98\x80\xE8\x9B\x8B");
+    Seed("word_filter", "traditional.txt",
+         "\xE5\x9D\x8F\xE8\x9B\x8B\n"s + '\0' + "\xE5\xA3\x9E\xE8\x9B\x8B \xE8\xAA\xAA" + '\0' +
+             "\xE5\xA3\x9E=\xE5\x9D\x8F\r\n\xE8\xAA\xAA=\xE8\xAF\xB4\n");
     Seed("settings_text", "constants.txt", "gameConfigUrlType=4;name=caf\u00e9;;empty=;=novalue;a=b=c;");
     Seed("settings_text", "load_mode.txt", "resLoadMode=1;isLuaBundle=0");
     Seed("input_replay", "walk.input",
