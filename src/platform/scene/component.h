@@ -97,8 +97,8 @@ private:
     const ComponentType* type_ = nullptr;
     // Packed so that the place in the frame's list fits where the flags leave room: a component, and with it every
     // class's own members, keeps its size and layout. The frame loop fetches `running_` by its address.
-    bool running_ = false;
-    bool enabled_ : 1 = true, awoken_ : 1 = false, listed_ : 1 = false, hasRoutines_ : 1 = false;
+    bool running_ = false, enabled_ = true;
+    bool awoken_ : 1 = false, listed_ : 1 = false, hasRoutines_ : 1 = false;
     uint32_t updateIndex_ = UINT32_MAX;  ///< Its place among the components that the frame updates.
 };
 
