@@ -5,7 +5,9 @@
 
 #include "core/scripting/lua_handler_entry.h"
 #include "platform/physics/collider.h"
+#include "platform/runtime/local.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/update_lists.h"
 
 namespace Framework {
 
@@ -116,6 +118,7 @@ public:
         : container_(container),
           outerWalksTheList_(std::exchange(container.currentIsWalked_, true)),
           entries(container.entries_) {
+        container.WithdrawShortcut();
         ++container.walks_;
     }
     ~WalkScope() { container_.EndWalk(entries, outerWalksTheList_); }
@@ -184,7 +187,7 @@ void LuaComponentContainer::OnEnable() {
 // that call needs no guard.
 void LuaComponentContainer::Update() {
     ScriptMethod::Round* round = ScriptMethod::Round::Shared();
-    if (round && walks_ == 0 && updatesListed_ == Listed::One) return round->Call(updatesInside_.front());
+    if (round && walks_ == 0 && updatesListed_ == Listed::One) return CallTheOne(*round);
     UpdateEach(round);
 }
 
@@ -193,12 +196,36 @@ void LuaComponentContainer::Update() {
 void LuaComponentContainer::UpdateEach(ScriptMethod::Round* round) {
     if (updatesListed_ == Listed::Stale && walks_ == 0) ListUpdates();
     if (!round) return UpdateInARound();
-    if (walks_ == 0 && updatesListed_ == Listed::One) return round->Call(updatesInside_.front());
+    if (walks_ == 0 && updatesListed_ == Listed::One) return CallTheOne(*round);
     const unsigned dispatch = ++dispatchCount_;
     ++stirs_;
     const WalkScope walk(*this);
     const size_t called = updatesListed_ != Listed::Stale ? round->CallEach(updates_, stirs_) : 0;
     if (called < walk.entries.size() && dispatch == dispatchCount_) CallTheRest(*round, walk.entries, called, dispatch);
+}
+
+// The shortcut is set before the call, so that whatever the call changes withdraws it: anything that gives the next
+// Update another way than this call, a walk (as OnDisable makes) or a change of the entries, withdraws it first.
+void LuaComponentContainer::CallTheOne(ScriptMethod::Round& round) {
+    if (!hasShortcut_) SetShortcut();
+    round.Call(updatesInside_.front());
+}
+
+void LuaComponentContainer::SetShortcut() {
+    const Target target = updatesInside_.front();
+    hasShortcut_ = Local<UpdateLists>().SetUpdateShortcut(*this, {SendUpdate, target.host, target.slot});
+}
+
+void LuaComponentContainer::DropShortcut() const {
+    hasShortcut_ = false;
+    if (auto* lists = FindLocal<UpdateLists>()) lists->SetUpdateShortcut(*this, {});
+}
+
+bool LuaComponentContainer::SendUpdate(void* host, intptr_t slot) {
+    ScriptMethod::Round* round = ScriptMethod::Round::Shared();
+    if (!round) return false;
+    round->Call({static_cast<Engine::Detail::LuaHost*>(host), static_cast<int>(slot)});
+    return true;
 }
 
 void LuaComponentContainer::UpdateInARound() {
@@ -256,6 +283,7 @@ auto LuaComponentContainer::FindEntry(const ScriptTable& tableClass) const -> En
 }
 
 auto LuaComponentContainer::EditEntries() -> Entries& {
+    WithdrawShortcut();
     updatesListed_ = Listed::Stale;
     ++stirs_;
     if (std::exchange(currentIsWalked_, false)) {

@@ -86,6 +86,16 @@ private:
     /// instructions, with no frame of its own.
     [[gnu::noinline]] void UpdateEach(Engine::ScriptMethod::Round* round);
     [[gnu::cold]] void UpdateInARound();
+    /// Calls the one table's Update, and has the frame send the next ones itself until anything changes.
+    void CallTheOne(Engine::ScriptMethod::Round& round);
+    [[gnu::cold]] void SetShortcut();
+    /// Withdraws the frame's shortcut, before a walk or a change of the entries.
+    void WithdrawShortcut() const {
+        if (hasShortcut_) DropShortcut();
+    }
+    [[gnu::cold]] void DropShortcut() const;
+    /// The shortcut's call: the Update of the table in the state's slot, in the frame's round.
+    static bool SendUpdate(void* host, intptr_t slot);
     [[gnu::cold]] void CallTheRest(Engine::ScriptMethod::Round& round, std::span<const EntryPtr> entries, size_t next,
                                    unsigned dispatch);
 
@@ -101,6 +111,7 @@ private:
     mutable unsigned walks_ = 0;
     Listed updatesListed_ = Listed::Stale;
     mutable bool currentIsWalked_ = false;  ///< An open walk walks `entries_`, which a change must copy first.
+    mutable bool hasShortcut_ = false;      ///< The frame sends the one table's Update from its shortcut.
     std::array<Target, 2> updatesInside_;
     unsigned dispatchCount_ = 0;
     unsigned stirs_ = 0;  ///< Goes up at each change of `entries_` and each dispatch: Update's calls watch it.

@@ -36,7 +36,10 @@ void Component::SetEnabled(bool enabled) {
 // Each notice may change the state again, so it is read afresh after each.
 void Component::Refresh() {
     const auto isActive = [this] { return !IsDying() && sceneObject_->IsActiveInHierarchy(); };
-    if (isActive() && !std::exchange(awoken_, true)) Guard([this] { Awake(); });
+    if (isActive() && !awoken_) {
+        awoken_ = true;
+        Guard([this] { Awake(); });
+    }
 
     if (const bool shouldRun = isActive() && enabled_; shouldRun != running_) {
         running_ = shouldRun;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/object/object.h"
@@ -94,7 +95,11 @@ private:
 
     SceneObject* sceneObject_ = nullptr;
     const ComponentType* type_ = nullptr;
-    bool enabled_ = true, awoken_ = false, running_ = false, listed_ = false, hasRoutines_ = false;
+    // Packed so that the place in the frame's list fits where the flags leave room: a component, and with it every
+    // class's own members, keeps its size and layout. The frame loop fetches `running_` by its address.
+    bool running_ = false, enabled_ = true;
+    bool awoken_ : 1 = false, listed_ : 1 = false, hasRoutines_ : 1 = false;
+    uint32_t updateIndex_ = UINT32_MAX;  ///< Its place among the components that the frame updates.
 };
 
 /// A per-frame notice of one class, called on a component of exactly that class.

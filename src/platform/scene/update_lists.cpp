@@ -17,7 +17,9 @@ void Prefetch(const void* address, uintptr_t offset = 0) {
 }  // namespace
 
 void UpdateLists::Enlist(Component& component) {
-    if (!std::exchange(component.listed_, true)) starting_.emplace_back(component);
+    if (component.listed_) return;
+    component.listed_ = true;
+    starting_.emplace_back(component);
 }
 
 void UpdateLists::Start() {
@@ -30,7 +32,11 @@ void UpdateLists::Start() {
 
         const ComponentType& type = component->Type();
         if (type.fixedUpdate) fixedUpdate_.push_back(handle);
-        if (type.update) update_.push_back(handle);
+        if (type.update) {
+            component->updateIndex_ = static_cast<uint32_t>(update_.size());
+            update_.push_back(handle);
+            updateShortcuts_.emplace_back();
+        }
         if (type.lateUpdate) lateUpdate_.push_back(handle);
         if (type.gui) gui_.push_back(handle);
         Guard([component] { component->Start(); });
@@ -41,31 +47,62 @@ void UpdateLists::Start() {
 // what the next ones read is fetched while this one runs, so that the walk does not wait on each of them in turn. The
 // handle two ahead, then the component one ahead: the line of its state, where its type lies, and the line after that
 // one, where a class's own members that its notice reads lie. The notice is called through the type, so the line that
-// holds the object's table of virtual functions is not read at all.
+// holds the object's table of virtual functions is not read at all. A component that has a shortcut is not read, nor
+// fetched: the shortcut is read afresh for each, since each call may set or withdraw any of them.
 template <Notice ComponentType::*notice>
-void UpdateLists::Send(const List& list) {
+void UpdateLists::Send(const List& list, std::span<const UpdateShortcut> shortcuts) {
     const std::span<const Handle<Component>> handles(list);
+    const auto hasShortcut = [shortcuts](size_t index) { return index < shortcuts.size() && shortcuts[index].send; };
     for (size_t index = 0; index < handles.size(); ++index) {
-        if (index + 2 < handles.size()) handles[index + 2].Prefetch();
-        if (const Component* next = index + 1 < handles.size() ? handles[index + 1].Get() : nullptr) {
+        if (index + 2 < handles.size() && !hasShortcut(index + 2)) handles[index + 2].Prefetch();
+        if (const Component* next =
+                index + 1 < handles.size() && !hasShortcut(index + 1) ? handles[index + 1].Get() : nullptr) {
             Prefetch(&next->running_);
             Prefetch(&next->running_, 64);
         }
-        Component* component = handles[index].Get();
-        if (component && component->running_) Guard([component] { (component->type_->*notice)(*component); });
+        const UpdateShortcut shortcut = hasShortcut(index) ? shortcuts[index] : UpdateShortcut{};
+        Guard([&handles, index, shortcut] {
+            if (shortcut.send && shortcut.send(shortcut.subject, shortcut.detail)) return;
+            Component* component = handles[index].Get();
+            if (component && component->running_) (component->type_->*notice)(*component);
+        });
     }
 }
 
-template void UpdateLists::Send<&ComponentType::fixedUpdate>(const List&);
-template void UpdateLists::Send<&ComponentType::update>(const List&);
-template void UpdateLists::Send<&ComponentType::lateUpdate>(const List&);
-template void UpdateLists::Send<&ComponentType::gui>(const List&);
+template void UpdateLists::Send<&ComponentType::fixedUpdate>(const List&, std::span<const UpdateShortcut>);
+template void UpdateLists::Send<&ComponentType::update>(const List&, std::span<const UpdateShortcut>);
+template void UpdateLists::Send<&ComponentType::lateUpdate>(const List&, std::span<const UpdateShortcut>);
+template void UpdateLists::Send<&ComponentType::gui>(const List&, std::span<const UpdateShortcut>);
+
+bool UpdateLists::SetUpdateShortcut(const Component& component, UpdateShortcut shortcut) {
+    const uint32_t index = component.updateIndex_;
+    if (index >= update_.size() || update_[index].Get() != &component) return false;
+    updateShortcuts_[index] = shortcut;
+    return true;
+}
 
 void UpdateLists::ForgetDestroyed(uint64_t retiredCount) {
     if (std::exchange(sweptAtCount_, retiredCount) == retiredCount) return;
-    for (List* list : {&fixedUpdate_, &update_, &lateUpdate_, &gui_}) {
+    for (List* list : {&fixedUpdate_, &lateUpdate_, &gui_}) {
         std::erase_if(*list, [](const Handle<Component>& handle) { return !handle; });
     }
+    ForgetDestroyedUpdates();
+}
+
+// The shortcuts move with their handles, and each component that moves is told its new place.
+void UpdateLists::ForgetDestroyedUpdates() {
+    size_t kept = 0;
+    for (size_t index = 0; index < update_.size(); ++index) {
+        if (!update_[index]) continue;
+        if (kept != index) {
+            update_[index].Get()->updateIndex_ = static_cast<uint32_t>(kept);
+            update_[kept] = std::move(update_[index]);
+            updateShortcuts_[kept] = updateShortcuts_[index];
+        }
+        ++kept;
+    }
+    update_.resize(kept);
+    updateShortcuts_.resize(kept);
 }
 
 }  // namespace Engine

@@ -398,6 +398,23 @@ TEST_F(Scripting, UpdatesKeepTheirOrderWhileTheyChangeContainersAndObjects) {
     )lua");
 }
 
+// The frame calls a container of one table from what it keeps beside the container's place in its list, and that
+// place moves once an object before it is gone: a change of the container after that still reaches the frame.
+TEST_F(Scripting, ContainersChangedAfterAnObjectBeforeThemIsGoneAreCalledAsChanged) {
+    Lua(R"lua(
+        local A, B, C, D = class("A", "Update"), class("B", "Update"), class("C", "Update"), class("D", "Update")
+        local x, y, z = Engine.SceneObject.New("X"), Engine.SceneObject.New("Y"), Engine.SceneObject.New("Z")
+        for _, hosted in ipairs({{x, A}, {y, B}, {z, C}}) do Container.Add(hosted[1], hosted[2]) end
+        local frames = framesNoted(5, function(frame)
+            if frame == 1 then Engine.Object.Destroy(x) end
+            if frame == 3 then Container.Add(y, D) end
+            if frame == 4 then z:GetComponent(Container).enabled = false end
+        end)
+        equal(frames, {"AUpdate BUpdate CUpdate", "AUpdate BUpdate CUpdate", "BUpdate CUpdate",
+            "BUpdate DUpdate CUpdate", "BUpdate DUpdate"})
+    )lua");
+}
+
 TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     Lua(R"lua(
         local Once = class("Once", "")
