@@ -382,5 +382,20 @@ TEST_F(NavigationTest, AGravityThatIsNotFiniteLeavesNoFallBehind) {
     )lua");
 }
 
+// A turning speed that is no number leaves the agent facing as it was, where each of its frames turned it to face +z.
+TEST_F(NavigationTest, ATurningSpeedOfNoNumberTurnsNothing) {
+    Lua(R"lua(
+        local hero = Engine.SceneObject.New()
+        hero.layer = 9
+        hero.transform.position, hero.transform.eulerAngles = V(-3, 0, -3.5), V(0, 90, 0)
+        local agent = hero:AddComponent(Engine.NavAgent)
+        agent.rotationSpeed = 0 / 0
+        agent:SetDestination(V(-3, 0, 0))
+        waitSeconds(1)
+        near(hero.transform.eulerAngles, V(0, 90, 0), 0.001)
+        assert(hero.transform.position.z > -3.4, hero.transform.position.z)
+    )lua");
+}
+
 }  // namespace
 }  // namespace Engine
