@@ -60,7 +60,9 @@ function Cameras_Shaker:Clear() end
 ---@param transform Engine.Transform?
 function Cameras_Shaker:SetCameraTransform(transform) end
 
---- The magnitude shrinks by `decreaseRate` in each step, however long the frame, until it is 0.05 or less.
+--- The magnitude shrinks by `decreaseRate` in each step, however long the frame, until it is 0.05 or less; a rate
+--- below zero makes it grow as far as a finite number goes. Raises, changing nothing, for a magnitude or a rate
+--- that is not finite.
 ---@param lifeTime number
 ---@param magnitude number
 ---@param mode Framework.ShakeMode

@@ -125,8 +125,7 @@ void NavAgent::Steer(float deltaTime) {
 
 void NavAgent::Turn(Vector2 direction, float deltaTime) {
     if (direction == Vector2{}) return;
-    const Quaternion facing = Quaternion::LookRotation(Steering::ToWorld(direction));
-    Body().SetRotation(RotateTowards(Body().Rotation(), facing, rotationSpeed * deltaTime));
+    Body().SetRotation(Steering::TurnTowards(Body().Rotation(), direction, rotationSpeed * deltaTime));
 }
 
 void NavAgent::MoveBody(float deltaTime) {

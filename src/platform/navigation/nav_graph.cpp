@@ -54,7 +54,7 @@ size_t GridGraph::NodeCount() const {
     return size_t(width) * size_t(depth);
 }
 
-NavMap GridGraph::Scan() const {
+NavMap GridGraph::Scan(ScanBudget&) const {
     NavMap map;
     map.nodes.reserve(NodeCount());
     map.grid = GridLayout{center, Quaternion::Euler(0, yaw, 0), width, depth, {nodeSize, nodeSize}};
@@ -106,7 +106,13 @@ std::vector<Transform*> PointGraph::Points() const {
     return points;
 }
 
-NavMap PointGraph::Scan() const {
+// A graph beyond its own bound on nodes is refused by its own scan, with that bound.
+size_t PointGraph::PairsWeighed() const {
+    const size_t points = std::min<size_t>(NodeCount(), kMaxPoints);
+    return points * points;
+}
+
+NavMap PointGraph::Scan(ScanBudget& budget) const {
     const std::vector<Transform*> points = Points();
     if (std::ssize(points) > kMaxPoints) throw Error("a point graph has at most {} nodes", kMaxPoints);
 
@@ -115,13 +121,13 @@ NavMap PointGraph::Scan() const {
         map.nodes.push_back({point->Position()});
         map.objects.emplace_back(point->GetSceneObject());
     }
-    Link(map, LinkRulesOf(points));
+    Link(map, LinkRulesOf(points), budget);
     return map;
 }
 
 // Each node's rulings are laid out once, before its pairs are weighed, so that a node of many links costs them once
 // rather than once for each other node. Its own rules go before those of the other node, and of several, the last.
-void PointGraph::Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules) const {
+void PointGraph::Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules, ScanBudget& budget) const {
     const std::vector<std::vector<std::pair<int, bool>>> towards = RulesTowards(rules);
     std::vector<std::optional<bool>> rulings(map.nodes.size());
     map.firstLink = {0};
@@ -136,6 +142,10 @@ void PointGraph::Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rul
             if (ruling ? !*ruling : !(Distance(start, end) <= maxDistance)) continue;
             if (++pairsInReach > kMaxPairsInReach) {
                 throw Error("a point graph has at most {} pairs of nodes in reach of each other", kMaxPairsInReach);
+            }
+            if (--budget.pairsInReach < 0) {
+                throw Error("the point graphs scanned together have at most {} pairs of nodes in reach of each other",
+                            ScanBudget().pairsInReach);
             }
             if (ruling || IsClear(start, end)) map.links.push_back(to);
         }

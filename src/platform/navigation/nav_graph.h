@@ -6,13 +6,27 @@
 
 namespace Engine {
 
+/// What the graphs that are scanned together may still cost, on top of each graph's own bounds.
+struct ScanBudget {
+    /// Pairs of point nodes in reach of each other, each of which may cost a ray and a link: as many as four point
+    /// graphs of the most that each may have.
+    int64_t pairsInReach = int64_t{4} << 20;
+};
+
 /// The settings of one graph, as content gives them, and how to scan the scene by them.
 class NavGraph : public Shared {
 public:
-    /// Raises for settings that make no sense. Leaves the areas to the system.
-    virtual NavMap Scan() const = 0;
+    /// Raises for settings that make no sense, or that would cost more than the budget holds, which it takes from.
+    /// Leaves the areas to the system.
+    virtual NavMap Scan(ScanBudget& budget) const = 0;
+    NavMap Scan() const {
+        ScanBudget budget;
+        return Scan(budget);
+    }
     /// The nodes that a scan would make, found without scanning.
     virtual size_t NodeCount() const = 0;
+    /// The pairs of nodes that a scan weighs against each other, found without scanning.
+    virtual size_t PairsWeighed() const { return 0; }
     /// Follows up a change of walkability.
     virtual void Relink(NavMap&) const {}
 };
@@ -20,7 +34,8 @@ public:
 /// A grid of cells, each linked to its eight neighbours, without cutting corners.
 class GridGraph final : public NavGraph {
 public:
-    NavMap Scan() const override;
+    using NavGraph::Scan;
+    NavMap Scan(ScanBudget& budget) const override;
     size_t NodeCount() const override;
     void Relink(NavMap& map) const override;
 
@@ -54,8 +69,10 @@ public:
         bool oneWay, cut;
     };
 
-    NavMap Scan() const override;
+    using NavGraph::Scan;
+    NavMap Scan(ScanBudget& budget) const override;
     size_t NodeCount() const override { return Points().size(); }
+    size_t PairsWeighed() const override;
 
     Handle<Transform> root;
     float maxDistance = 0;   ///< 0 links no nodes but those that a NavLink joins.
@@ -65,7 +82,7 @@ private:
     /// The active children of the root.
     std::vector<Transform*> Points() const;
     /// Links each node to those in reach, or that a rule joins to it, in their order.
-    void Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules) const;
+    void Link(NavMap& map, const std::vector<std::vector<LinkRule>>& rules, ScanBudget& budget) const;
     /// Whether no obstacle lies between two nodes.
     bool IsClear(Vector3 from, Vector3 to) const;
 };

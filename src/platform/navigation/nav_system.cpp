@@ -16,6 +16,9 @@ constexpr size_t kMaxGraphs = 32;
 /// In all of a system's graphs: as many as four grids of the largest size, some 270 MiB. Each graph keeps to its own
 /// bound, but 32 of them took 2 GiB.
 constexpr size_t kMaxNodes = size_t{1} << 22;
+/// Pairs of nodes weighed in all of a system's point graphs: as many as in four of the largest, some half a second
+/// each. Each graph keeps to its own bound, but 32 of them took seconds more than that.
+constexpr size_t kMaxPairsWeighed = size_t{4} << 26;
 
 struct ActiveSystem {
     Handle<NavSystem> system;
@@ -155,14 +158,19 @@ void NavSystem::Scan() {
 
 std::vector<NavSystem::Scanned> NavSystem::ScanGraphs() const {
     if (graphs.size() > kMaxGraphs) throw Error("a system has at most {} graphs", kMaxGraphs);
-    size_t nodes = 0;
+    size_t nodes = 0, pairs = 0;
     for (const auto& graph : graphs) {
         if (!graph) throw Error("a graph of '{}' is missing", Name());
         nodes += graph->NodeCount();
+        pairs += graph->PairsWeighed();
     }
     if (nodes > kMaxNodes) throw Error("a system has at most {} nodes in all its graphs, not {}", kMaxNodes, nodes);
+    if (pairs > kMaxPairsWeighed) {
+        throw Error("a system weighs at most {} pairs of nodes in all its graphs, not {}", kMaxPairsWeighed, pairs);
+    }
+    ScanBudget budget;
     std::vector<Scanned> scanned;
-    for (const auto& graph : graphs) scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan())});
+    for (const auto& graph : graphs) scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan(budget))});
     return scanned;
 }
 

@@ -11,4 +11,9 @@ Vector2 ClampVelocity(Vector2 velocity, float maxSpeed, float slowdown, Vector2 
     return ClampLength(velocity, maxSpeed * slowdown * Math::Clamp(alignment + 0.5f, 0.2f, 1.0f));
 }
 
+Quaternion TurnTowards(Quaternion from, Vector2 direction, float maxDegrees) {
+    if (std::isnan(maxDegrees)) return from;
+    return RotateTowards(from, Quaternion::LookRotation(ToWorld(direction)), maxDegrees);
+}
+
 }  // namespace Engine::Steering

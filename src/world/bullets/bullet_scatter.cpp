@@ -45,10 +45,13 @@ BulletBase::Progress BulletScatter::SetUp(Shot& shot) {
     speed_ = parameters.Speed("bulletSpeed");
     const bool isStaticAngle = parameters.Flag("isStaticAngle");
     const float angle = isStaticAngle ? parameters.Number("angle") : 0;
+    const int count = static_cast<int>(pellets.size()), middle = (count - 1) / 2;
+    // The outermost pellet turns farthest; one turned by no number would never leave the start.
+    if (!std::isfinite(static_cast<float>(count - 1 - middle) * angle))
+        throw Error("the turn of the outermost of {} pellets at {} degrees apart must be finite", count, angle);
 
     start_ = shot.start;
     SortShootEnds(start_, shot.targets);
-    const int count = static_cast<int>(pellets.size()), middle = (count - 1) / 2;
     const Vector3 toMiddle = shot.targets[middle] - start_;
     hitLength_ = std::fmax(Length(toMiddle), kMinHitLength);
     endLength_ = hitLength_ + std::fmax(parameters.Overshoot(), 0.0f);

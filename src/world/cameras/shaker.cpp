@@ -17,7 +17,11 @@ float RandomSign() {
 
 }  // namespace
 
+// Each offset is the magnitude times a direction, so a magnitude of no finite number would put the camera at none for
+// the rest of the shake, and a rate of none would make its magnitude none.
 void Shaker::Shake(float lifeTime, float magnitude, ShakeMode mode, float decreaseRate) {
+    if (!std::isfinite(magnitude) || !std::isfinite(decreaseRate))
+        throw Error("a shake's magnitude ({}) and its decrease rate ({}) must be finite", magnitude, decreaseRate);
     justDone_ = false;
     restTime_ = lifeTime;
     magnitude_ = magnitude;
@@ -35,7 +39,9 @@ void Shaker::StepOffset() {
     restTime_ -= Time::DeltaTime();
     justDone_ = restTime_ <= 0;
     offset_ = NextDirection() * magnitude_;
-    if (magnitude_ > kSteadyMagnitude) magnitude_ *= 1 - decreaseRate_;
+    // A rate below zero makes it grow, but never beyond any number.
+    const float next = magnitude_ * (1 - decreaseRate_);
+    if (magnitude_ > kSteadyMagnitude && std::isfinite(next)) magnitude_ = next;
 }
 
 void Shaker::Clear() {

@@ -21,7 +21,9 @@ class Shaker : public Engine::Shared {
 public:
     explicit Shaker(ShakeEnd end) : end_(end) {}
 
-    /// The magnitude shrinks by `decreaseRate` in each step, however long the frame, until it is 0.05 or less.
+    /// The magnitude shrinks by `decreaseRate` in each step, however long the frame, until it is 0.05 or less; a rate
+    /// below zero makes it grow as far as a finite number goes. Raises, changing nothing, for a magnitude or a rate
+    /// that is not finite.
     void Shake(float lifeTime, float magnitude, ShakeMode mode, float decreaseRate);
     void StepOffset();
     /// Stays true past the end for as long as the done flag stays.

@@ -13,10 +13,34 @@ struct CellSpan {
     int first, end;
 };
 
-CellSpan SpanAround(int64_t centre, int64_t reach, int cellCount) {
-    const auto inGrid = [&](int64_t cell) { return static_cast<int>(std::clamp<int64_t>(cell, 0, cellCount)); };
-    return {inGrid(centre - reach), inGrid(centre + reach)};
+int InGrid(int64_t cell, int cellCount) {
+    return static_cast<int>(std::clamp<int64_t>(cell, 0, cellCount));
 }
+
+/// The largest whole number whose square is at most `value`, which is not negative.
+int64_t WholeRoot(int64_t value) {
+    auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value) --root;
+    while ((root + 1) * (root + 1) <= value) ++root;
+    return root;
+}
+
+/// What one circle sees, in cells. It is one cell short on its +x and +z sides, and round in cells rather than in the
+/// world: its rows reach as far as its radius along z, but its width is that along x.
+struct Disc {
+    FOWMapPos centre;
+    int64_t reach;
+    CellSpan rows;
+
+    /// The cells of a row that it covers.
+    CellSpan ColumnsOf(int row, int width) const {
+        const int64_t dz = int64_t{row} - centre.y;
+        const int64_t room = reach * reach - dz * dz;
+        if (row < rows.first || row >= rows.end || room < 0) return {0, 0};
+        const int64_t half = WholeRoot(room);
+        return {InGrid(centre.x - half, width), InGrid(std::min(centre.x + half + 1, centre.x + reach), width)};
+    }
+};
 
 }  // namespace
 
@@ -31,25 +55,35 @@ FOWMapPos FOWMap::CellOf(Vector3 position) const {
     return {Math::FloorToInt(offset.x * invDeltaX_), Math::FloorToInt(offset.z * invDeltaZ_)};
 }
 
+// Each row marks where any disc covers it once, however many discs overlap there: a thousand explorers that each saw
+// the whole of a large fog cost a thousand passes over all of its cells.
 void FOWMap::CalculateFOV(const FOWFieldDatas& fields) {
-    for (const auto& field : fields) CalculateMask(*field);
-    mask_.MarkAsUpdated();
-}
-
-// The disc is one cell short on its +x and +z sides, and is round in cells rather than in the world.
-void FOWMap::CalculateMask(const FOWFieldData& field) {
-    const FOWMapPos centre = CellOf(field.position);
-    const int64_t reachX = Math::TruncateToInt(field.radius * invDeltaX_);
-    const int64_t reachZ = Math::TruncateToInt(field.radius * invDeltaZ_);
-    const CellSpan columns = SpanAround(centre.x, reachX, mask_.Width());
-    const CellSpan rows = SpanAround(centre.y, reachZ, mask_.Height());
-    for (int row = rows.first; row < rows.end; ++row) {
-        const int64_t dz = int64_t{row} - centre.y;
-        for (int column = columns.first; column < columns.end; ++column) {
-            const int64_t dx = int64_t{column} - centre.x;
-            if (dx * dx + dz * dz <= reachX * reachX) mask_.SetAsVisible(column, row);
-        }
+    std::vector<Disc> discs;
+    for (const auto& field : fields) {
+        const FOWMapPos centre = CellOf(field->position);
+        const int64_t reachZ = Math::TruncateToInt(field->radius * invDeltaZ_);
+        discs.push_back({centre,
+                         Math::TruncateToInt(field->radius * invDeltaX_),
+                         {InGrid(centre.y - reachZ, mask_.Height()), InGrid(centre.y + reachZ, mask_.Height())}});
     }
+    std::vector<int> edges(mask_.Width() + 1);  // Where the discs' spans of a row start, and where they end.
+    for (int row = 0; row < mask_.Height(); ++row) {
+        bool covered = false;
+        for (const Disc& disc : discs) {
+            const CellSpan columns = disc.ColumnsOf(row, mask_.Width());
+            if (columns.first >= columns.end) continue;
+            ++edges[columns.first];
+            --edges[columns.end];
+            covered = true;
+        }
+        if (!covered) continue;
+        for (int column = 0, depth = 0; column < mask_.Width(); ++column) {
+            depth += std::exchange(edges[column], 0);
+            if (depth > 0) mask_.SetAsVisible(column, row);
+        }
+        edges.back() = 0;
+    }
+    mask_.MarkAsUpdated();
 }
 
 }  // namespace Velk

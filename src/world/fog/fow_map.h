@@ -37,8 +37,6 @@ public:
     const FOWMaskTexture& Mask() const { return mask_; }
 
 private:
-    void CalculateMask(const FOWFieldData& field);
-
     Engine::Vector3 begin_;
     float invDeltaX_, invDeltaZ_;  ///< Cells for each world unit.
     FOWMaskTexture mask_;

@@ -89,8 +89,7 @@ void SimpleMove::Step(float wantedSpeed, float deltaTime) {
 void SimpleMove::Turn(Vector2 direction, float slowdown, float deltaTime) {
     if (direction == Vector2{}) return;
     const float rate = rotationSpeed * Math::InverseLerp(0.3f, 1, std::sqrt(slowdown));
-    Body().SetRotation(
-        RotateTowards(Body().Rotation(), Quaternion::LookRotation(ToWorld(direction)), rate * deltaTime));
+    Body().SetRotation(Steering::TurnTowards(Body().Rotation(), direction, rate * deltaTime));
 }
 
 }  // namespace Velk

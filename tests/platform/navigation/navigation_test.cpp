@@ -158,6 +158,32 @@ TEST_F(NavigationTest, APointGraphOfTooManyNodesOrPairsInReachIsRefused) {
     }
 }
 
+// The point graphs of a system are bounded together too, by as much as four of the largest, in the pairs of nodes that
+// they weigh and in those in reach of each other, before the work grows: 32 graphs that each kept to their own bounds
+// took a quarter of a minute to scan.
+TEST_F(NavigationTest, ThePointGraphsOfASystemAreBoundedTogether) {
+    struct Case {
+        int count, graphs;
+        float reach;
+        const char* refusal;
+    };
+    for (const Case c : {Case{8192, 5, 0, "weighs at most 268435456 pairs of nodes in all its graphs, not 335544320"},
+                         {1000, 5, 1e9f, "scanned together have at most 4194304 pairs"},
+                         {1000, 4, 1e9f, ""}}) {
+        SCOPED_TRACE(c.refusal);
+        SceneObject& board = Board(c.count, c.reach);
+        std::vector<std::shared_ptr<NavGraph>>& graphs = board.GetComponent<NavSystem>()->graphs;
+        graphs.resize(c.graphs, graphs.front());
+        SetGlobal("refusal", std::string(c.refusal));
+        Lua(R"lua(
+            local board = Engine.NavSystem.active
+            if refusal ~= "" then return fails(refusal, board.Scan, board) end
+            board:Scan()
+        )lua");
+        DestroyImmediate(&board);
+    }
+}
+
 // A scan that fails is not repeated by every use, which raises its error until Scan is called again: each path request
 // of a frame scanned every graph anew, a large grid in a fraction of a second. A graph mended after the failure shows
 // it: the requests still fail until Scan reads the graphs again.
@@ -353,6 +379,21 @@ TEST_F(NavigationTest, AGravityThatIsNotFiniteLeavesNoFallBehind) {
         hero.transform.position = V(-3, 2, -3.5)
         waitSeconds(2)
         near(hero.transform.position, V(-3, 0, -3.5), 0.01)
+    )lua");
+}
+
+// A turning speed that is no number leaves the agent facing as it was, where each of its frames turned it to face +z.
+TEST_F(NavigationTest, ATurningSpeedOfNoNumberTurnsNothing) {
+    Lua(R"lua(
+        local hero = Engine.SceneObject.New()
+        hero.layer = 9
+        hero.transform.position, hero.transform.eulerAngles = V(-3, 0, -3.5), V(0, 90, 0)
+        local agent = hero:AddComponent(Engine.NavAgent)
+        agent.rotationSpeed = 0 / 0
+        agent:SetDestination(V(-3, 0, 0))
+        waitSeconds(1)
+        near(hero.transform.eulerAngles, V(0, 90, 0), 0.001)
+        assert(hero.transform.position.z > -3.4, hero.transform.position.z)
     )lua");
 }
 

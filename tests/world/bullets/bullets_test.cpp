@@ -123,7 +123,7 @@ TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {
 
 // A shot that would fly beyond any distance is refused: a distance to go past the target or to come back to that is
 // not finite, or a target too far for its distance to be a number, also from a start that the shot moves, where such a
-// flight never ended.
+// flight never ended; and so is a fan whose angle turns a pellet beyond any number.
 TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
     Lua(R"lua(
         local far, on = V(3e38, 0, 3e38), V(0, 0, 1)
@@ -138,6 +138,9 @@ TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
             {"LinearReturn", far, {bulletMode = 0, emitSpeed = 10, returnSpeed = 10, returnDist = 0}},
             {"Projectile", on, {bulletMode = 1, penetrateDist = 1 / 0, maxHeight = 2, bulletSpeed = 10}},
             {"Scatter", {far}, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = false}},
+            -- A fan whose angle turns a pellet to no number, where its pellets never left the start.
+            {"Scatter", {on, on, on}, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = true, angle = 1 / 0}},
+            {"Scatter", {on, on, on, on, on}, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = true, angle = 3e38}},
         } do
             shoot(case[1], case[2], case[3])
             equal({i, events[#events], flying()}, {i, "finish 0", false})

@@ -149,6 +149,18 @@ TEST_F(CamerasTest, ANumberThatIsNotFiniteNeverSticksInAFollowCamera) {
             to:SetFocusPos(1, 2, 3)
             waitSeconds(8)
             near(view.position, V(1, 7, 3 + side * 8.660), 0.03)
+
+            -- A shake of a magnitude or rate that is not finite is refused, and one that grows stops growing short of
+            -- infinity, where either put the camera at no number for the rest of its time.
+            local shaker = follow.shaker
+            fails("must be finite", shaker.Shake, shaker, math.huge, 0 / 0, Framework.ShakeMode.Sphere, 0)
+            fails("must be finite", shaker.Shake, shaker, math.huge, 1, Framework.ShakeMode.Sphere, -math.huge)
+            equal(shaker:isShaking(), false)
+            shaker:Shake(1e9, 1, Framework.ShakeMode.Sphere, -1)
+            wait(200)
+            local at = view.position
+            for _, x in ipairs {at.x, at.y, at.z} do assert(math.abs(x) < math.huge, tostring(at)) end
+            shaker:Clear()
             Destroy(follow)
             wait()
         )lua");

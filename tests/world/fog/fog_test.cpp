@@ -4,6 +4,7 @@
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
 #include "support/picture.h"
+#include "support/thread_time.h"
 #include "world/bindings.h"
 #include "world/fog/fow_actors.h"
 #include "world/fog/fow_effect.h"
@@ -135,6 +136,27 @@ TEST_F(FogTest, SurvivesWildCirclesAndBlurs) {
     map.CalculateFOV({circle({}, NAN), circle({-1e30f, 0, -1e30f}, Math::kInfinity), circle({1e30f, 0, 0}, 3)});
     EXPECT_TRUE(map.IsVisibleInMap({6, 6})) << "marking nothing keeps the old view";
     EXPECT_FALSE(map.IsVisibleInMap({0, 0}));
+}
+
+// Each cell is marked once however many circles see it: two hundred explorers that each saw the whole of a fog of a
+// million cells took two hundred passes over them, a second and more for each of its cycles.
+TEST_F(FogTest, ManyCirclesOverTheWholeFogCostHardlyMoreThanOne) {
+    const auto secondsToSee = [](int circles) {
+        FOWMap map({}, 1024, 1024, 1024, 1024);
+        FOWFieldDatas fields;
+        for (int i = 0; i < circles; ++i) {
+            fields.push_back(std::make_shared<FOWFieldData>());
+            fields.back()->position = {float(i), 0, 512};
+            fields.back()->radius = 1e6f;
+        }
+        const double start = Testing::ThreadSeconds();
+        map.CalculateFOV(fields);
+        const double took = Testing::ThreadSeconds() - start;
+        EXPECT_TRUE(map.IsVisibleInMap({0, 0}) && map.IsVisibleInMap({1023, 1023}));
+        return took;
+    };
+    const double one = secondsToSee(1);
+    EXPECT_LT(secondsToSee(200), 3 * one + 0.01);
 }
 
 }  // namespace

@@ -232,6 +232,11 @@ TEST_F(SteeringTest, TheMoverNeedsATargetAndEnoughSpeed) {
         mover:Stop()
         body.position = V(1, -11, 2) wait()
         near(body.position, V(1, 5, 2))
+
+        -- A turning speed that is no number leaves the mover facing as it was, where it turned it to face +z.
+        mover.rotationSpeed, body.eulerAngles = 0 / 0, V(0, 90, 0)
+        mover:Move(1, body.position + V(-3, 0, -3)) waitSeconds(0.5)
+        near(body.eulerAngles, V(0, 90, 0), 0.001)
     )lua");
 }
 
