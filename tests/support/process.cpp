@@ -87,7 +87,12 @@ ProcessResult Process::Finish() {
 }
 
 bool Process::ReadMore() {
+#ifdef NIMCORAX_EMULATED
+    // Under an emulator a client runs many times slower, and a busy machine's emulated start can stay silent longer.
+    constexpr int kPatienceMilliseconds = 240'000;
+#else
     constexpr int kPatienceMilliseconds = 60'000;
+#endif
     pollfd readable{.fd = outputPipe_, .events = POLLIN};
     if (poll(&readable, 1, kPatienceMilliseconds) == 0) throw Error("the process has fallen silent:\n{}", output_);
     char buffer[4096];
