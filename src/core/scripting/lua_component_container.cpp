@@ -192,16 +192,22 @@ void LuaComponentContainer::Update() {
 }
 
 // A dispatch, as Dispatch makes it, whose calls come from `updates_` alone until an Update stirs the container. After
-// a change, the rest come from the entries as they stood.
+// a change, the rest come from the entries as they stood. Two calls that nothing stirred are made by the frame from
+// then on, until anything changes.
 void LuaComponentContainer::UpdateEach(ScriptMethod::Round* round) {
     if (updatesListed_ == Listed::Stale && walks_ == 0) ListUpdates();
     if (!round) return UpdateInARound();
     if (walks_ == 0 && updatesListed_ == Listed::One) return CallTheOne(*round);
     const unsigned dispatch = ++dispatchCount_;
-    ++stirs_;
-    const WalkScope walk(*this);
-    const size_t called = updatesListed_ != Listed::Stale ? round->CallEach(updates_, stirs_) : 0;
-    if (called < walk.entries.size() && dispatch == dispatchCount_) CallTheRest(*round, walk.entries, called, dispatch);
+    const unsigned stirred = ++stirs_;
+    {
+        const WalkScope walk(*this);
+        const size_t called = updatesListed_ != Listed::Stale ? round->CallEach(updates_, stirs_) : 0;
+        if (called < walk.entries.size() && dispatch == dispatchCount_) {
+            return CallTheRest(*round, walk.entries, called, dispatch);
+        }
+    }
+    if (stirs_ == stirred && walks_ == 0 && CanShortcutTwo()) SetShortcut();
 }
 
 // The shortcut is set before the call, so that whatever the call changes withdraws it: anything that gives the next
@@ -211,9 +217,22 @@ void LuaComponentContainer::CallTheOne(ScriptMethod::Round& round) {
     round.Call(updatesInside_.front());
 }
 
+bool LuaComponentContainer::CanShortcutTwo() const {
+    return updatesListed_ == Listed::Other && updates_.size() == 2 && updates_[0].host == updates_[1].host;
+}
+
+// The second table's entry is kept as it stands, for the frame that a first Update's change leaves to this
+// container: the frame then makes the second call as this one's own walk would.
 void LuaComponentContainer::SetShortcut() {
-    const Target target = updatesInside_.front();
-    hasShortcut_ = Local<UpdateLists>().SetUpdateShortcut(*this, {SendUpdate, target.host, target.slot});
+    const UpdateShortcut shortcut{.send = SendUpdate,
+                                  .resume = ResumeUpdate,
+                                  .subject = updates_[0].host,
+                                  .detail = SlotsOf(updates_),
+                                  .steps = static_cast<unsigned>(updates_.size())};
+    hasShortcut_ = Local<UpdateLists>().SetUpdateShortcut(*this, shortcut);
+    if (shortcut.steps == 1) return;
+    secondEntry_ = entries_[1];
+    dispatchAtShortcut_ = dispatchCount_;
 }
 
 void LuaComponentContainer::DropShortcut() const {
@@ -221,11 +240,29 @@ void LuaComponentContainer::DropShortcut() const {
     if (auto* lists = FindLocal<UpdateLists>()) lists->SetUpdateShortcut(*this, {});
 }
 
-bool LuaComponentContainer::SendUpdate(void* host, intptr_t slot) {
+intptr_t LuaComponentContainer::SlotsOf(std::span<const Target> updates) {
+    static_assert(sizeof(intptr_t) >= 2 * sizeof(uint32_t), "two slots fit in the shortcut's detail");
+    const auto slot = [&](size_t index) {
+        return index < updates.size() ? static_cast<uintptr_t>(static_cast<uint32_t>(updates[index].slot)) : 0;
+    };
+    return static_cast<intptr_t>(slot(0) | slot(1) << 32);
+}
+
+bool LuaComponentContainer::SendUpdate(void* host, intptr_t slots, unsigned step) {
     ScriptMethod::Round* round = ScriptMethod::Round::Shared();
     if (!round) return false;
+    const auto slot = static_cast<uint32_t>(static_cast<uintptr_t>(slots) >> (step == 0 ? 0 : 32));
     round->Call({static_cast<Engine::Detail::LuaHost*>(host), static_cast<int>(slot)});
     return true;
+}
+
+// The second call, after the first withdrew the shortcut: as this container's own walk makes it after a change, from
+// the entry as it stood, unless the change began a dispatch, which ends this one.
+void LuaComponentContainer::ResumeUpdate(Component& component, unsigned /*step*/) {
+    auto& container = static_cast<LuaComponentContainer&>(component);
+    ScriptMethod::Round* round = ScriptMethod::Round::Shared();
+    if (!round || container.dispatchCount_ != container.dispatchAtShortcut_ || !container.secondEntry_) return;
+    round->Call(container.secondEntry_->updateCall.GetTarget());
 }
 
 void LuaComponentContainer::UpdateInARound() {

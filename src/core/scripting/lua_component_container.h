@@ -88,14 +88,20 @@ private:
     [[gnu::cold]] void UpdateInARound();
     /// Calls the one table's Update, and has the frame send the next ones itself until anything changes.
     void CallTheOne(Engine::ScriptMethod::Round& round);
+    /// Whether the frame may send this container's two Updates itself.
+    bool CanShortcutTwo() const;
+    /// Has the frame send the Updates of `updates_`, one or two, itself.
     [[gnu::cold]] void SetShortcut();
     /// Withdraws the frame's shortcut, before a walk or a change of the entries.
     void WithdrawShortcut() const {
         if (hasShortcut_) DropShortcut();
     }
     [[gnu::cold]] void DropShortcut() const;
-    /// The shortcut's call: the Update of the table in the state's slot, in the frame's round.
-    static bool SendUpdate(void* host, intptr_t slot);
+    /// The slots of up to two calls, as the shortcut holds them.
+    static intptr_t SlotsOf(std::span<const Engine::ScriptMethod::Target> updates);
+    /// The shortcut's call `step`: the Update of the table in that slot of the state, in the frame's round.
+    static bool SendUpdate(void* host, intptr_t slots, unsigned step);
+    static void ResumeUpdate(Engine::Component& component, unsigned step);
     [[gnu::cold]] void CallTheRest(Engine::ScriptMethod::Round& round, std::span<const EntryPtr> entries, size_t next,
                                    unsigned dispatch);
 
@@ -111,7 +117,7 @@ private:
     mutable unsigned walks_ = 0;
     Listed updatesListed_ = Listed::Stale;
     mutable bool currentIsWalked_ = false;  ///< An open walk walks `entries_`, which a change must copy first.
-    mutable bool hasShortcut_ = false;      ///< The frame sends the one table's Update from its shortcut.
+    mutable bool hasShortcut_ = false;      ///< The frame sends the Updates from its shortcut.
     std::array<Target, 2> updatesInside_;
     unsigned dispatchCount_ = 0;
     unsigned stirs_ = 0;  ///< Goes up at each change of `entries_` and each dispatch: Update's calls watch it.
@@ -123,6 +129,9 @@ private:
     /// walk copies nothing and allocates nothing unless something changes under it.
     mutable std::vector<Entries> walkedLists_;
     std::vector<Target> updatesOutside_;
+    /// Of a shortcut of two calls: the second entry, and the count of dispatches, as they stood when it was set.
+    EntryPtr secondEntry_;
+    unsigned dispatchAtShortcut_ = 0;
 
 public:
     std::vector<std::string> compNames;

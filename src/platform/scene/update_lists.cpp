@@ -14,6 +14,18 @@ void Prefetch(const void* address, uintptr_t offset = 0) {
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(address) + offset));
 }
 
+/// Sends the calls of `shortcut` after its first, as it stood before that one, while `held`, where the component keeps
+/// it, is still that one.
+void SendTheRest(const UpdateShortcut& shortcut, const UpdateShortcut& held, const Handle<Component>& handle) {
+    for (unsigned step = 1; step < shortcut.steps; ++step) {
+        if (held.serial != shortcut.serial) {
+            if (Component* component = handle.Get()) shortcut.resume(*component, step);
+            return;
+        }
+        shortcut.send(shortcut.subject, shortcut.detail, step);
+    }
+}
+
 }  // namespace
 
 void UpdateLists::Enlist(Component& component) {
@@ -61,8 +73,11 @@ void UpdateLists::Send(const List& list, std::span<const UpdateShortcut> shortcu
             Prefetch(&next->running_, 64);
         }
         const UpdateShortcut shortcut = hasShortcut(index) ? shortcuts[index] : UpdateShortcut{};
-        Guard([&handles, index, shortcut] {
-            if (shortcut.send && shortcut.send(shortcut.subject, shortcut.detail)) return;
+        Guard([&handles, shortcuts, index, &shortcut] {
+            if (shortcut.send && shortcut.send(shortcut.subject, shortcut.detail, 0)) {
+                if (shortcut.steps > 1) SendTheRest(shortcut, shortcuts[index], handles[index]);
+                return;
+            }
             Component* component = handles[index].Get();
             if (component && component->running_) (component->type_->*notice)(*component);
         });
@@ -78,6 +93,7 @@ bool UpdateLists::SetUpdateShortcut(const Component& component, UpdateShortcut s
     const uint32_t index = component.updateIndex_;
     if (index >= update_.size() || update_[index].Get() != &component) return false;
     updateShortcuts_[index] = shortcut;
+    if (shortcut.send) updateShortcuts_[index].serial = ++shortcutsSet_;
     return true;
 }
 

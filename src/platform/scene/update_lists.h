@@ -8,14 +8,23 @@
 
 namespace Engine {
 
-/// What the frame sends in place of a component's Update while the component holds it: the same call, made from what
+/// What the frame sends in place of a component's Update while the component holds it: the same calls, made from what
 /// the shortcut holds, so that a frame reads no line of the component, nor of its handle's slot. A component sets it
-/// only while it is running, and withdraws it before anything that the shortcut stands for changes.
+/// only while it is running, and withdraws it before anything that the shortcut stands for changes. Each call after
+/// the first is made from the shortcut only while the component still holds the same one; once a call has withdrawn
+/// it, the rest go the component's own way.
 struct UpdateShortcut {
-    /// Gives false, having done nothing, where the component's own Update is to be sent instead.
-    bool (*send)(void* subject, intptr_t detail) = nullptr;
+    /// Makes call `step`, from 0 to `steps - 1`. Gives false, having done nothing, where the component's own Update is
+    /// to be sent instead; only the first call is asked so.
+    bool (*send)(void* subject, intptr_t detail, unsigned step) = nullptr;
+    /// Makes the calls from `step` on as the component's own Update would, after one before them withdrew the shortcut.
+    /// Needed only where there are several steps.
+    void (*resume)(Component& component, unsigned step) = nullptr;
     void* subject = nullptr;
     intptr_t detail = 0;
+    unsigned steps = 1;
+    /// Stamped when the shortcut is set, so that one withdrawn and set again during a call is told apart from it.
+    unsigned serial = 0;
 };
 
 /// Sends the per-frame notices, each to the components whose class overrides it, in the order in which they started.
@@ -49,6 +58,7 @@ private:
     List starting_, fixedUpdate_, update_, lateUpdate_, gui_;
     /// Beside `update_`, one for each of its handles.
     std::vector<UpdateShortcut> updateShortcuts_;
+    unsigned shortcutsSet_ = 0;
     uint64_t sweptAtCount_ = 0;
 };
 

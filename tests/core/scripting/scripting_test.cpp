@@ -415,6 +415,65 @@ TEST_F(Scripting, ContainersChangedAfterAnObjectBeforeThemIsGoneAreCalledAsChang
     )lua");
 }
 
+// From its second frame on, the frame makes a container's two Updates itself. Whatever the first of them does, the
+// second is made or not as the container's own walk would: the entry as it stood is called, unless a dispatch began.
+TEST_F(Scripting, TheSecondOfTwoUpdatesIsMadeAsTheContainersWalkWouldMakeIt) {
+    Lua(R"lua(
+        local A, B, C = class("A", "Update"), class("B", "Update OnDisable"), class("C", "Update")
+        local object, change
+        function A:Update()
+            note("AUpdate")
+            local run = change
+            change = nil
+            if run then run() end
+        end
+        local function container() return object:GetComponent(Container) end
+        local cases = {
+            {"a look-up", function() Container.Get(object, B) end},
+            {"the second removed", function() Container.Remove(object, B) end},
+            {"the first removed", function() Container.Remove(object, A) end},
+            {"a third added", function() Container.Add(object, C) end},
+            {"the second added again", function() Container.Remove(object, B) Container.Add(object, B) end},
+            {"the object deactivated", function() object:SetActive(false) end},
+            {"disabled and enabled", function() container().enabled = false container().enabled = true end},
+            {"an error", function() error("A fails") end},
+            {"destroyed", function() Engine.Object.Destroy(object) end},
+            {"destroyed at once", function() Engine.Object.DestroyImmediate(object) end},
+        }
+        local noted = {}
+        for _, case in ipairs(cases) do
+            local name = case[1]
+            object = Engine.SceneObject.New(name)
+            Container.Add(object, A)
+            Container.Add(object, B)
+            wait(2)
+            taken()
+            change = case[2]
+            local frames = {}
+            for frame = 1, 2 do
+                wait()
+                frames[frame] = taken()
+            end
+            noted[name] = table.concat(frames, " / ")
+            pcall(Engine.Object.DestroyImmediate, object)
+            taken()
+        end
+        equal(noted, {
+            ["a look-up"] = "AUpdate BUpdate / AUpdate BUpdate",
+            ["the second removed"] = "AUpdate BOnDisable / AUpdate",
+            ["the first removed"] = "AUpdate BUpdate / BUpdate",
+            ["a third added"] = "AUpdate BUpdate / AUpdate BUpdate CUpdate",
+            ["the second added again"] = "AUpdate BOnDisable / AUpdate BUpdate",
+            ["the object deactivated"] = "AUpdate BOnDisable / ",
+            ["disabled and enabled"] = "AUpdate BOnDisable / AUpdate BUpdate",
+            ["an error"] = "AUpdate / AUpdate BUpdate",
+            ["destroyed"] = "AUpdate BUpdate BOnDisable / ",
+            ["destroyed at once"] = "AUpdate BOnDisable / ",
+        })
+    )lua");
+    EXPECT_TRUE(TakeError("A fails"));
+}
+
 TEST_F(Scripting, AnUpdateMayRemoveItsOwnTableAndLetItBeCollected) {
     Lua(R"lua(
         local Once = class("Once", "")
