@@ -229,11 +229,13 @@ public:
     }
     /// All that waits for the code after a directive, as it waits.
     const std::vector<Pending>& Waiting() const { return stack_; }
-    /// Lets a call that waited before be read again after what waits now, for a driver that skips the code that has
-    /// closed it since: the code after the directive goes on with its arguments.
+    /// Lets a call that waited before be read again before what waits now, for a driver that skips the code that has
+    /// closed it since: the code after the directive goes on with its arguments. What waits, which a driver that takes
+    /// that code reads next, is read among them: a name that waits alone takes its parenthesis from the code after,
+    /// and would take none with the call between them.
     void Reopen(const std::vector<Pending>& call) {
         Count(steps_, call.size());
-        stack_.insert(stack_.begin(), call.begin(), call.end());
+        stack_.insert(stack_.end(), call.begin(), call.end());
     }
     /// The name that an open call has taken last; none where it took something else.
     std::optional<Pending> LastTakenName() const {
