@@ -191,6 +191,11 @@ public:
                     stack_.push_back(token);
                     return;
                 }
+                if (const std::optional<bool> waits = ExpandNext(more)) {
+                    stack_.push_back(token);
+                    if (*waits) return;
+                    continue;
+                }
                 Count(made_);
                 continue;
             }
@@ -317,6 +322,23 @@ private:
             return !std::ranges::all_of(*candidate.definitions, &Macro::takesArguments);
         };
         return std::ranges::any_of(candidates, takesNone) || CallFollows();
+    }
+
+    /// Where the name of a macro that takes arguments is followed by a macro that makes something there, expands that
+    /// one first: the driver expands a call's arguments before it reads them again in the body, so a parenthesis that
+    /// the next macro makes may call the name. Gives whether the expansion waits for more code; none where the next
+    /// token makes nothing.
+    std::optional<bool> ExpandNext(bool more) {
+        if (stack_.empty()) return std::nullopt;
+        const Pending next = Take();
+        const std::vector<Candidate> candidates = CandidatesOf(next);
+        if (candidates.empty() || !AnyApplies(candidates)) {
+            stack_.push_back(next);
+            return std::nullopt;
+        }
+        if (Replace(candidates, more)) return false;
+        stack_.push_back(next);
+        return true;
     }
 
     /// The call whose name has been taken: its arguments split by commas outside parentheses.
