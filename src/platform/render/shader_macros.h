@@ -19,7 +19,8 @@ constexpr std::size_t kMostMacroTokens = 1 << 18;
 /// code of a branch, as a driver that reads directives apart from the code, and passes over the branches that it skips,
 /// takes it; where a skipped branch may hold another name before the parenthesis, the call is counted as one of either.
 /// A name that a call's arguments hold before a conditional is counted as called by a parenthesis after its branches
-/// alike, and a call that a branch closes as going on with the code after the branch, where a driver may skip it.
+/// alike, a call that a branch closes as going on with the code after the branch, where a driver may skip it, and the
+/// tokens after a comma in a branch that the call's parenthesis is not in as the argument before it as well.
 void CheckMacroExpansion(std::string_view code);
 
 }  // namespace Engine

@@ -443,6 +443,8 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
          chain("\n", copies + "#define G(x) x\nfloat f() { return G(G\n#ifdef A\nF\n#else\nz\n#endif\n(M12)); }")},
         // And where it skips the branch that closes a call, the code after the conditional goes on with its arguments.
         {"closedInBranch.shader", chain("\n", copies + "float f() { return F(\n#if 0\n)\n#endif\nM12); }")},
+        // A driver that skips a branch skips the commas in it: what comes after one may be an argument before it.
+        {"commaInBranch.shader", chain("\n", copies + "float f() { return F(\n#ifdef A\nz,\n#endif\nM12); }")},
         // A branch that closes a call and ends with a name: a driver that takes it calls that name with what follows.
         {"calledAfterBranch.shader",
          chain("\n", copies + "#define G(x) x\nfloat f() { return G(\n#if 0\n) F\n#endif\n(M12)); }")},
