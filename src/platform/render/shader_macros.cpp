@@ -411,12 +411,13 @@ private:
             Count(steps_, candidate.name->makers->size());
             auto makers = std::make_shared<std::set<std::string_view>>(*candidate.name->makers);
             makers->insert(candidate.name->text);
+            const auto painted = Painted(call.arguments, *makers);
             for (const Macro& macro : *candidate.definitions) {
                 Count(steps_);
                 if (macro.takesArguments && !called) continue;
                 std::vector<Pending> made =
-                    Substituted(macro, call.arguments, {.makers = makers, .branches = candidate.name->branches},
-                                replacement.size());
+                    Substituted(macro, painted ? *painted : call.arguments,
+                                {.makers = makers, .branches = candidate.name->branches}, replacement.size());
                 Paste(made);
                 if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
                 replacement.insert(replacement.end(), made.begin(), made.end());
@@ -425,6 +426,56 @@ private:
         }
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
         return true;
+    }
+
+    /// Whether the name calls a macro where a parenthesis follows it.
+    bool MayCall(const Pending& name) const {
+        const auto macro = macros_.find(name.text);
+        return macro != macros_.end() && !name.makers->contains(name.text) &&
+               std::ranges::any_of(macro->second, &Macro::takesArguments);
+    }
+
+    /// The places of the names of an argument that the driver leaves as they are when it expands the argument before
+    /// the body reads it again: those that are one of the macros being expanded, and that neither call a macro there
+    /// nor lie in the arguments of one that is called there. Those stay as they are in the body too.
+    std::vector<std::size_t> Staying(const std::vector<Pending>& argument,
+                                     const std::set<std::string_view>& expanding) const {
+        std::vector<std::size_t> staying;
+        std::vector<bool> calls;  ///< For each parenthesis that is open, whether it starts a call.
+        std::size_t openCalls = 0;
+        for (std::size_t at = 0; at < argument.size(); ++at) {
+            const Pending& token = argument[at];
+            if (token.text == "(") {
+                calls.push_back(at > 0 && MayCall(argument[at - 1]));
+                openCalls += calls.back() ? 1 : 0;
+            } else if (token.text == ")" && !calls.empty()) {
+                openCalls -= calls.back() ? 1 : 0;
+                calls.pop_back();
+            } else if (openCalls == 0 && expanding.contains(token.text) && !token.makers->contains(token.text) &&
+                       !(at + 1 < argument.size() && argument[at + 1].text == "(")) {
+                staying.push_back(at);
+            }
+        }
+        return staying;
+    }
+
+    /// The arguments as the body reads them again, where they differ: the names that stay as they are made by the
+    /// macros being expanded, which do not call themselves again.
+    std::optional<std::vector<std::vector<Pending>>> Painted(const std::vector<std::vector<Pending>>& arguments,
+                                                             const std::set<std::string_view>& expanding) {
+        std::optional<std::vector<std::vector<Pending>>> painted;
+        for (std::size_t place = 0; place < arguments.size(); ++place) {
+            Count(steps_, arguments[place].size());
+            for (const std::size_t at : Staying(arguments[place], expanding)) {
+                if (!painted) painted = arguments;
+                Pending& token = (*painted)[place][at];
+                Count(steps_, token.makers->size());
+                auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
+                makers->insert(token.text);
+                token.makers = std::move(makers);
+            }
+        }
+        return painted;
     }
 
     /// The macro's body with the call's arguments in the places of its parameters, its own tokens with the makers and

@@ -460,6 +460,12 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         // A call's arguments are expanded before its body reads them again, where a parenthesis that a macro in them
         // makes calls the name before it.
         {"expandedArgument.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return G(F M12); }")},
+        // And a name of the macro itself that its arguments hold calls nothing in the body, where it would take the
+        // copies as an argument that the body leaves out.
+        {"selfInArgument.shader",
+         chain("\n",
+               "#define K(a, b) b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b\n"
+               "float f() { return K(, z K M12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
