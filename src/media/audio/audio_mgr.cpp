@@ -38,6 +38,11 @@ AudioClip* ClipOf(Resource& resource) {
 
 }  // namespace
 
+AudioSource& AddChildSource(Handle<SceneObject>& holder, Transform& parent, const std::string& name) {
+    if (!holder) holder = SceneObject::New(name, &parent);
+    return holder->AddComponent<AudioSource>();
+}
+
 void AudioMgr::Awake() {
     SingletonComponent::Awake();
     MusicSource();
@@ -47,7 +52,7 @@ void AudioMgr::Awake() {
 // music that played there has stopped with it.
 AudioSource& AudioMgr::MusicSource() {
     if (bgSource_) return *bgSource_;
-    bgSource_ = SceneObject::New("BackgroundMusic", &GetTransform()).AddComponent<AudioSource>();
+    bgSource_ = AddChildSource(bgHolder_, GetTransform(), "BackgroundMusic");
     bgSource_->SetMuted(isBgmMute_);
     bgSource_->SetVolume(bgVolume_);
     return *bgSource_;
@@ -165,14 +170,16 @@ bool AudioMgr::Channel::IsPlaying() const {
 }
 
 AudioMgr::Channel& AudioMgr::GetEffectSource() {
-    const auto idle = std::find_if(channels_.rbegin(), channels_.rend(),
-                                   [](const Channel& channel) { return channel.source && !channel.IsPlaying(); });
-    if (idle != channels_.rend()) return *idle;
+    const auto idle = std::find_if(channels_.rbegin(), channels_.rend(), [](const Channel& channel) {
+        return (channel.source || channel.holder) && !channel.IsPlaying();
+    });
+    if (idle != channels_.rend() && idle->source) return *idle;
 
-    SceneObject& object = SceneObject::New(fmt::format("Effect{}", channels_.size()), &GetTransform());
-    auto& source = object.AddComponent<AudioSource>();
-    source.SetMuted(isEffectMute_);
-    return channels_.emplace_back(Channel{source});
+    const std::string name = fmt::format("Effect{}", channels_.size());
+    Channel& channel = idle != channels_.rend() ? *idle : channels_.emplace_back();
+    channel.source = AddChildSource(channel.holder, GetTransform(), name);
+    channel.source->SetMuted(isEffectMute_);
+    return channel;
 }
 
 void AudioMgr::StopEffect(const std::string& name) {

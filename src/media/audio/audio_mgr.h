@@ -9,11 +9,19 @@
 namespace Engine {
 class AudioClip;
 class AudioSource;
+class SceneObject;
+class Transform;
 }  // namespace Engine
 
 namespace Framework {
 
 class Resource;
+
+/// A new audio source for a manager's child, which scripts find there and may destroy. Where a script destroyed the
+/// source alone, `holder` still has its object, which takes the new one instead of being left behind empty; otherwise
+/// it becomes a new child of `parent` named `name`.
+Engine::AudioSource& AddChildSource(Engine::Handle<Engine::SceneObject>& holder, Engine::Transform& parent,
+                                    const std::string& name);
 
 /// The manager of music and sound effects on the start-up object. A sound's name is its resource path after "audio/".
 class AudioMgr : public SingletonComponent<AudioMgr> {
@@ -69,7 +77,8 @@ private:
         /// Not paused.
         bool IsPlaying() const;
 
-        Engine::Handle<Engine::AudioSource> source;
+        Engine::Handle<Engine::SceneObject> holder;
+        Engine::Handle<Engine::AudioSource> source;  ///< On `holder`.
         Hold resource;
         /// Orders the channels that hold an effect. One given an effect while it holds none comes after all others;
         /// one given a new effect before the last was let go keeps its place.
@@ -99,7 +108,8 @@ private:
     float effectVolume_ = Defaults().DEFAULT_EFFECT_VOLUME;
     std::map<std::string, Hold> cachedAudios_;  ///< By resource path.
 
-    Engine::Handle<Engine::AudioSource> bgSource_;
+    Engine::Handle<Engine::SceneObject> bgHolder_;
+    Engine::Handle<Engine::AudioSource> bgSource_;  ///< On bgHolder_.
     Hold bgRes_;
     Name bgmName_;
     /// The current music failed to load. It stays current, and is not asked for again until another one is played.

@@ -45,7 +45,7 @@ void OuterAudioMgr::Awake() {
 // needed, and takes the mute.
 AudioSource& OuterAudioMgr::Source() {
     if (source_) return *source_;
-    source_ = SceneObject::New("OuterMusic", &GetTransform()).AddComponent<AudioSource>();
+    source_ = AddChildSource(holder_, GetTransform(), "OuterMusic");
     source_->SetMuted(isMute_);
     return *source_;
 }

@@ -40,7 +40,8 @@ private:
     void DropTrack();
 
     bool isMute_ = false;
-    Engine::Handle<Engine::AudioSource> source_;
+    Engine::Handle<Engine::SceneObject> holder_;
+    Engine::Handle<Engine::AudioSource> source_;  ///< On holder_.
     Engine::Handle<Engine::AudioClip> clip_;
     bool hasTrack_ = false;  ///< Since it started, until it is dropped, even where its clip is destroyed.
     Path fullName_;

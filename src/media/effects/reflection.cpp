@@ -49,7 +49,9 @@ void Reflection::Init() {
     Destroy(std::exchange(refTexture_, texture).Get());
 
     if (!refCamera_) {
-        refCamera_ = SceneObject::New("refCamera").AddComponent<Camera>();
+        // Where a script destroyed the camera alone, its object takes the new one, and still goes with the mirror.
+        if (!refCameraObject_) refCameraObject_ = SceneObject::New("refCamera");
+        refCamera_ = refCameraObject_->AddComponent<Camera>();
         refCamera_->SetEnabled(false);
     }
     refCamera_->CopyFrom(*mainCamera);
@@ -96,7 +98,7 @@ void Reflection::AimCamera() {
 
 void Reflection::OnDestroy() {
     Destroy(refTexture_.Get());
-    if (refCamera_) Destroy(&refCamera_->GetSceneObject());
+    Destroy(refCameraObject_.Get());
     if (refMat_) refMat_->SetTexture(kTextureProperty, nullptr);
 }
 

@@ -32,7 +32,8 @@ private:
     /// The shared material of the panel's renderer; null without one.
     Engine::Material* PanelMaterial() const;
 
-    Engine::Handle<Engine::Camera> refCamera_;
+    Engine::Handle<Engine::SceneObject> refCameraObject_;
+    Engine::Handle<Engine::Camera> refCamera_;  ///< On refCameraObject_.
     Engine::Handle<Engine::RenderTexture> refTexture_;
     Engine::Handle<Engine::Material> refMat_;
     Engine::Matrix4x4 projection_;

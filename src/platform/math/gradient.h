@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "platform/diagnostics/error.h"
 #include "platform/math/color.h"
 
 namespace Engine {
@@ -30,8 +32,11 @@ struct Gradient {
     }
 
     const std::vector<ColorKey>& Keys() const { return keys; }
-    /// Puts them in order of time; those of one time keep theirs.
+    /// Puts them in order of time; those of one time keep theirs. A key without a time has no place in that order,
+    /// and is refused.
     void SetKeys(std::vector<ColorKey> unordered) {
+        if (std::ranges::any_of(unordered, [](const ColorKey& key) { return std::isnan(key.time); }))
+            throw Error("a colour key's time must be a number, not NaN");
         std::ranges::stable_sort(unordered, {}, &ColorKey::time);
         keys = std::move(unordered);
     }

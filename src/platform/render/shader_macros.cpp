@@ -106,6 +106,16 @@ std::vector<std::size_t> ParametersOf(std::span<const std::string_view> body,
     return parameterOf;
 }
 
+/// The branches of conditionals that a token of the code lies in, outermost first, each by its number in the file. A
+/// driver reads the token where it takes them all.
+using Branches = std::shared_ptr<const std::vector<std::size_t>>;
+
+/// Whether a driver that reads the code of `inner` reads that of `outer` too: where `outer` lies around it.
+bool LiesWithin(const Branches& inner, const Branches& outer) {
+    if (!outer || outer->empty()) return true;
+    return inner && inner->size() >= outer->size() && std::equal(outer->begin(), outer->end(), inner->begin());
+}
+
 /// A token waiting to be read, with the macros that made it, which it does not call again.
 struct Pending {
     std::string_view text;
@@ -115,6 +125,8 @@ struct Pending {
     /// The names that a driver reads in this one's place where it skips the branch that holds this one: a call of this
     /// name may be a call of any of them.
     std::shared_ptr<const std::vector<Pending>> alternatives;
+    /// Those of the code that it comes from, or of the name of the macro that made it.
+    Branches branches;
 };
 
 /// A name of the code with the definitions of a macro that it calls, and the macros that made it.
@@ -176,7 +188,8 @@ public:
     void Expand(const std::vector<std::string_view>& code, bool more) {
         const auto none = std::make_shared<const std::set<std::string_view>>();
         std::vector<Pending> pending;
-        for (auto token = code.rbegin(); token != code.rend(); ++token) pending.push_back({*token, none});
+        for (auto token = code.rbegin(); token != code.rend(); ++token)
+            pending.push_back({.text = *token, .makers = none, .branches = branches_});
         pending.insert(pending.end(), stack_.begin(), stack_.end());
         stack_ = std::move(pending);
         while (!stack_.empty()) {
@@ -191,6 +204,11 @@ public:
                     stack_.push_back(token);
                     return;
                 }
+                if (const std::optional<bool> waits = ExpandNext(more)) {
+                    stack_.push_back(token);
+                    if (*waits) return;
+                    continue;
+                }
                 Count(made_);
                 continue;
             }
@@ -200,6 +218,9 @@ public:
             }
         }
     }
+
+    /// The code that is expanded from here on lies in these branches.
+    void EnterBranches(Branches branches) { branches_ = std::move(branches); }
 
     /// Expands a directive's expression by itself, past a call that the code leaves open, which goes on after it.
     void ExpandApart(const std::vector<std::string_view>& expression) {
@@ -229,11 +250,13 @@ public:
     }
     /// All that waits for the code after a directive, as it waits.
     const std::vector<Pending>& Waiting() const { return stack_; }
-    /// Lets a call that waited before be read again after what waits now, for a driver that skips the code that has
-    /// closed it since: the code after the directive goes on with its arguments.
+    /// Lets a call that waited before be read again before what waits now, for a driver that skips the code that has
+    /// closed it since: the code after the directive goes on with its arguments. What waits, which a driver that takes
+    /// that code reads next, is read among them: a name that waits alone takes its parenthesis from the code after,
+    /// and would take none with the call between them.
     void Reopen(const std::vector<Pending>& call) {
         Count(steps_, call.size());
-        stack_.insert(stack_.begin(), call.begin(), call.end());
+        stack_.insert(stack_.end(), call.begin(), call.end());
     }
     /// The name that an open call has taken last; none where it took something else.
     std::optional<Pending> LastTakenName() const {
@@ -317,9 +340,35 @@ private:
         return std::ranges::any_of(candidates, takesNone) || CallFollows();
     }
 
-    /// The call whose name has been taken: its arguments split by commas outside parentheses.
+    /// Where the name of a macro that takes arguments is followed by a macro that makes something there, expands that
+    /// one first: the driver expands a call's arguments before it reads them again in the body, so a parenthesis that
+    /// the next macro makes may call the name. Gives whether the expansion waits for more code; none where the next
+    /// token makes nothing.
+    std::optional<bool> ExpandNext(bool more) {
+        if (stack_.empty()) return std::nullopt;
+        const Pending next = Take();
+        const std::vector<Candidate> candidates = CandidatesOf(next);
+        if (candidates.empty() || !AnyApplies(candidates)) {
+            stack_.push_back(next);
+            return std::nullopt;
+        }
+        if (Replace(candidates, more)) return false;
+        stack_.push_back(next);
+        return true;
+    }
+
+    /// The tokens of a call between two of its commas, and the places of the arguments that they may be.
+    struct ArgumentRun {
+        std::vector<Pending> tokens;
+        std::size_t first = 0, last = 0;
+    };
+
+    /// The call whose name has been taken: its arguments split by commas outside parentheses. A comma in a branch that
+    /// its parenthesis does not lie in is one that a driver may skip, so the tokens after it may be either argument.
     Call TakeCall() {
-        Call call{{Take()}, {{}}};
+        Call call{{Take()}, {}};
+        const Branches opened = call.tokens.front().branches;
+        std::vector<ArgumentRun> runs(1);
         for (int depth = 1; !stack_.empty();) {
             Pending token = Take();
             call.tokens.push_back(token);
@@ -329,9 +378,17 @@ private:
                 break;
             }
             if (depth == 1 && token.text == ",") {
-                call.arguments.emplace_back();
+                const bool alwaysRead = LiesWithin(opened, token.branches);
+                runs.push_back({{}, runs.back().first + (alwaysRead ? 1 : 0), runs.back().last + 1});
             } else {
-                call.arguments.back().push_back(std::move(token));
+                runs.back().tokens.push_back(std::move(token));
+            }
+        }
+        call.arguments.resize(runs.back().last + 1);
+        for (const ArgumentRun& run : runs) {
+            for (std::size_t place = run.first; place <= run.last; ++place) {
+                Count(steps_, run.tokens.size());
+                call.arguments[place].insert(call.arguments[place].end(), run.tokens.begin(), run.tokens.end());
             }
         }
         return call;
@@ -354,10 +411,13 @@ private:
             Count(steps_, candidate.name->makers->size());
             auto makers = std::make_shared<std::set<std::string_view>>(*candidate.name->makers);
             makers->insert(candidate.name->text);
+            const auto painted = Painted(call.arguments, *makers);
             for (const Macro& macro : *candidate.definitions) {
                 Count(steps_);
                 if (macro.takesArguments && !called) continue;
-                std::vector<Pending> made = Substituted(macro, call.arguments, makers, replacement.size());
+                std::vector<Pending> made =
+                    Substituted(macro, painted ? *painted : call.arguments,
+                                {.makers = makers, .branches = candidate.name->branches}, replacement.size());
                 Paste(made);
                 if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
                 replacement.insert(replacement.end(), made.begin(), made.end());
@@ -368,19 +428,69 @@ private:
         return true;
     }
 
-    /// The macro's body with the call's arguments in the places of its parameters. `before` tokens are made already.
+    /// Whether the name calls a macro where a parenthesis follows it.
+    bool MayCall(const Pending& name) const {
+        const auto macro = macros_.find(name.text);
+        return macro != macros_.end() && !name.makers->contains(name.text) &&
+               std::ranges::any_of(macro->second, &Macro::takesArguments);
+    }
+
+    /// The places of the names of an argument that the driver leaves as they are when it expands the argument before
+    /// the body reads it again: those that are one of the macros being expanded, and that neither call a macro there
+    /// nor lie in the arguments of one that is called there. Those stay as they are in the body too.
+    std::vector<std::size_t> Staying(const std::vector<Pending>& argument,
+                                     const std::set<std::string_view>& expanding) const {
+        std::vector<std::size_t> staying;
+        std::vector<bool> calls;  ///< For each parenthesis that is open, whether it starts a call.
+        std::size_t openCalls = 0;
+        for (std::size_t at = 0; at < argument.size(); ++at) {
+            const Pending& token = argument[at];
+            if (token.text == "(") {
+                calls.push_back(at > 0 && MayCall(argument[at - 1]));
+                openCalls += calls.back() ? 1 : 0;
+            } else if (token.text == ")" && !calls.empty()) {
+                openCalls -= calls.back() ? 1 : 0;
+                calls.pop_back();
+            } else if (openCalls == 0 && expanding.contains(token.text) && !token.makers->contains(token.text) &&
+                       !(at + 1 < argument.size() && argument[at + 1].text == "(")) {
+                staying.push_back(at);
+            }
+        }
+        return staying;
+    }
+
+    /// The arguments as the body reads them again, where they differ: the names that stay as they are made by the
+    /// macros being expanded, which do not call themselves again.
+    std::optional<std::vector<std::vector<Pending>>> Painted(const std::vector<std::vector<Pending>>& arguments,
+                                                             const std::set<std::string_view>& expanding) {
+        std::optional<std::vector<std::vector<Pending>>> painted;
+        for (std::size_t place = 0; place < arguments.size(); ++place) {
+            Count(steps_, arguments[place].size());
+            for (const std::size_t at : Staying(arguments[place], expanding)) {
+                if (!painted) painted = arguments;
+                Pending& token = (*painted)[place][at];
+                Count(steps_, token.makers->size());
+                auto makers = std::make_shared<std::set<std::string_view>>(*token.makers);
+                makers->insert(token.text);
+                token.makers = std::move(makers);
+            }
+        }
+        return painted;
+    }
+
+    /// The macro's body with the call's arguments in the places of its parameters, its own tokens with the makers and
+    /// the branches of `maker`. `before` tokens are made already.
     std::vector<Pending> Substituted(const Macro& macro, const std::vector<std::vector<Pending>>& arguments,
-                                     const std::shared_ptr<const std::set<std::string_view>>& makers,
-                                     std::size_t before) const {
+                                     const Pending& maker, std::size_t before) const {
         std::vector<Pending> made;
         for (std::size_t at = 0; at < macro.body.size(); ++at) {
             const std::size_t parameter = macro.parameterOf[at];
             if (parameter == kNoParameter) {
-                made.push_back({macro.body[at], makers, IsPasteAt(macro.body, at)});
+                made.push_back({macro.body[at], maker.makers, IsPasteAt(macro.body, at), nullptr, maker.branches});
             } else if (parameter < arguments.size() && !arguments[parameter].empty()) {
                 made.insert(made.end(), arguments[parameter].begin(), arguments[parameter].end());
             } else {
-                made.push_back({kPlacemarker, makers});
+                made.push_back({kPlacemarker, maker.makers, false, nullptr, maker.branches});
             }
             if (before + made.size() + stack_.size() > kMostMacroTokens) Refuse();
         }
@@ -421,6 +531,7 @@ private:
     std::deque<std::string> pastes_;  ///< The texts of pasted tokens, which stay where they are as more are made.
     std::map<std::string_view, std::vector<Macro>, std::less<>> macros_;
     std::vector<Pending> stack_;  ///< What is to be read, the next last.
+    Branches branches_;
     std::size_t made_ = 0;
     std::size_t steps_ = 0;
 };
@@ -517,10 +628,26 @@ bool IsBranchBoundary(std::string_view directive) {
     return ConditionalsOpened(directive) != 0 || directive == "elif" || directive == "else";
 }
 
+/// The branches that the lines after a directive lie in, as `EnterBranches` takes them.
+class BranchPath {
+public:
+    Branches Cross(std::string_view directive) {
+        if (ConditionalsOpened(directive) > 0) path_.push_back(++count_);
+        if ((directive == "elif" || directive == "else") && !path_.empty()) path_.back() = ++count_;
+        if (directive == "endif" && !path_.empty()) path_.pop_back();
+        return std::make_shared<const std::vector<std::size_t>>(path_);
+    }
+
+private:
+    std::vector<std::size_t> path_;
+    std::size_t count_ = 0;
+};
+
 /// Counts the code without comments, as its lines come.
 void CheckPlainCode(std::string_view plain) {
     Expansion expansion;
     SkippedBranches branches;
+    BranchPath path;
     std::vector<std::string_view> waiting;  ///< The code since the last definition or branch.
     int conditionals = 0;                   ///< How many conditionals the line is in.
     for (std::string_view rest = plain; !rest.empty();) {
@@ -535,6 +662,7 @@ void CheckPlainCode(std::string_view plain) {
         if (tokens.size() > 1 && IsBranchBoundary(tokens[1])) {
             expansion.Expand(std::exchange(waiting, {}), true);
             branches.Cross(expansion, tokens[1], conditionals);
+            expansion.EnterBranches(path.Cross(tokens[1]));
         }
         if (tokens.size() > 1 && ExpandsMacros(tokens[1])) {
             expansion.ExpandApart(Expanded(std::span(tokens).subspan(2)));

@@ -280,6 +280,32 @@ TEST_F(MusicTest, ASourceThatAScriptDestroysIsMadeAgain) {
     )lua");
 }
 
+// Where a script destroys a source alone, its object is left, and takes the new one: it was left behind for good.
+TEST_F(MusicTest, ASourceThatAScriptDestroysAloneIsMadeAgainOnItsObject) {
+    SetGlobal("file", folder.Write("speech.wav", Wav(880, 0.2f)));
+    Lua(R"lua(
+        audio:PlayBgm("theme.wav")
+        untilMusic()
+        local hit = effect("hit.wav")
+        outer:Play(file)
+        wait()
+        local children = root.transform.childCount
+        Engine.Object.Destroy(music)
+        Engine.Object.Destroy(hit)
+        Engine.Object.Destroy(root.transform:Find("OuterMusic"):GetComponent(Engine.AudioSource))
+        wait(2)
+        audio:StopBgm()
+        audio:PlayBgm("battle.wav")
+        music = root.transform:Find("BackgroundMusic"):GetComponent(Engine.AudioSource)
+        untilMusic()
+        effect("hit.wav")
+        outer:Play(file)
+        wait()
+        hears{[660] = 0.1, [1000] = 1, [880] = 1}
+        equal(root.transform.childCount, children)
+    )lua");
+}
+
 // The outer track's clip is the script's too, through its source.
 TEST_F(MusicTest, AnOuterTrackWhoseClipAScriptDestroysEnds) {
     SetGlobal("file", folder.Write("speech.wav", Wav(880, 2)));

@@ -84,21 +84,25 @@ TEST_F(ViewEffectsTest, AFloorMirrorsWhatIsAboveItAndNothingBelow) {
 }
 
 TEST_F(ViewEffectsTest, AMirrorWhoseCameraOrPictureIsDestroyedMakesThemAgain) {
-    // It showed its last picture, or none, for good.
+    // It showed its last picture, or none, for good; and where its camera alone went, it left the camera's object
+    // behind for good.
     Velk::Reflection& mirror = AddMirror({0, 1, 0});
     Renderer& cube = Add(Primitive::Cube, {-1.5f, 2.5f, 1}, kRed);
-    const Material& material = *mirror.GetComponent<Renderer>()->SharedMaterial();
+    SetGlobal("mirror", mirror);
     RunFrames(2);
-    const auto destroyers = {+[](const Material&) { Destroy(SceneObject::Find("refCamera")); },
-                             +[](const Material& panel) { Destroy(panel.GetTexture("_RefTexture")); }};
-    for (float x = 1.5f; const auto destroy : destroyers) {
-        destroy(material);
+    const char* const destroyers[] = {
+        "Engine.Object.Destroy(Engine.SceneObject.Find('refCamera'))",
+        "Engine.Object.Destroy(Engine.SceneObject.Find('refCamera'):GetComponent(Engine.Camera))",
+        "Engine.Object.Destroy(mirror:GetComponent(Engine.Renderer).sharedMaterial:GetTexture('_RefTexture'))"};
+    for (float x = 1.5f; const char* destroy : destroyers) {
+        Lua(destroy);
         RunFrames();
         cube.GetTransform().SetPosition({x, 2.5f, 1});
         RunFrames(3);
-        EXPECT_TRUE(Shows({x, -0.5f, 1}, kRed)) << x;
+        EXPECT_TRUE(Shows({x, -0.5f, 1}, kRed)) << destroy;
         x = -x;
     }
+    Lua("Engine.Object.Destroy(mirror) wait() equal(Engine.SceneObject.Find('refCamera'), nil)");
 }
 
 // A mirror whose panel has no material shows nothing, and makes no new picture at each draw to give none.

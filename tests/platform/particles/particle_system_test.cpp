@@ -30,3 +30,16 @@ TEST_F(ParticleSystemTest, ASettingThatWasNotFiniteForAFrameLeavesTheCyclesAndTh
 }
 
 }  // namespace
+
+TEST_F(ParticleSystemTest, GradientKeysMustHaveTimes) {
+    Lua(R"lua(
+        local red, blue = Engine.Color(1, 0, 0), Engine.Color(0, 0, 1)
+        local keys = {Engine.ColorKey(1, blue), Engine.ColorKey(0 / 0, red), Engine.ColorKey(0, red),
+                      Engine.ColorKey(0.5, blue)}
+        fails("NaN", Engine.Gradient, keys)
+        local gradient = Engine.Gradient({Engine.ColorKey(0, red), Engine.ColorKey(1, blue)})
+        fails("NaN", function() gradient.keys = keys end)
+        equal(#gradient.keys, 2)
+        near(gradient:Evaluate(0.5), Engine.Color(0.5, 0, 0.5))
+    )lua");
+}

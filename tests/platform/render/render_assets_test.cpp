@@ -443,6 +443,11 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
          chain("\n", copies + "#define G(x) x\nfloat f() { return G(G\n#ifdef A\nF\n#else\nz\n#endif\n(M12)); }")},
         // And where it skips the branch that closes a call, the code after the conditional goes on with its arguments.
         {"closedInBranch.shader", chain("\n", copies + "float f() { return F(\n#if 0\n)\n#endif\nM12); }")},
+        // A driver that skips a branch skips the commas in it: what comes after one may be an argument before it.
+        {"commaInBranch.shader", chain("\n", copies + "float f() { return F(\n#ifdef A\nz,\n#endif\nM12); }")},
+        // A branch that closes a call and ends with a name: a driver that takes it calls that name with what follows.
+        {"calledAfterBranch.shader",
+         chain("\n", copies + "#define G(x) x\nfloat f() { return G(\n#if 0\n) F\n#endif\n(M12)); }")},
         {"elsewise.shader", chain("\n", copies + "float f() { return F\n#ifdef A\nz\n#else\n(M12)\n#endif\n; }")},
         // A name that a skipped branch would have put between them does not take the call from the name before.
         {"shadowed.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return F\n#if 0\nG\n#endif\n(M12); }")},
@@ -452,6 +457,15 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"inner.shader",
          chain("\n", copies + "#define H(x) x\nfloat f() { return H\n#if A\nF\n#if 0\nz\n#endif\n#endif\n(M12); }")},
         {"taken.shader", chain("\n", copies + "float f() { return 0.0\n#ifdef A\n+ F\n#else\nz\n#endif\n(M12); }")},
+        // A call's arguments are expanded before its body reads them again, where a parenthesis that a macro in them
+        // makes calls the name before it.
+        {"expandedArgument.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return G(F M12); }")},
+        // And a name of the macro itself that its arguments hold calls nothing in the body, where it would take the
+        // copies as an argument that the body leaves out.
+        {"selfInArgument.shader",
+         chain("\n",
+               "#define K(a, b) b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b\n"
+               "float f() { return K(, z K M12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
