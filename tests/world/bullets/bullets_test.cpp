@@ -149,6 +149,28 @@ TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
     EXPECT_TRUE(TakeError("must be finite"));
 }
 
+// A flight so long that its clock stops moving, as one far past a frame's time does, would never end: it ends there,
+// with the hits it had not reported yet.
+TEST_F(BulletsTest, AFlightEndsWhereItsClockStops) {
+    Lua(R"lua(
+        far = {bulletMode = 1, penetrateDist = 1e9, bulletSpeed = 10, emitSpeed = 10, returnSpeed = 10, returnDist = 0,
+               maxHeight = 2, isStaticAngle = false}
+    )lua");
+    for (const auto& [kind, target, hits] : {std::tuple{"Common", "V(0, 0, 1e6)", "{'hit', 'finish'}"},
+                                             {"LinearReturn", "V(0, 0, 1)", "{'hit', 'hit', 'finish'}"},
+                                             {"Projectile", "V(0, 0, 1)", "{'hit', 'finish'}"},
+                                             {"Scatter", "{V(0, 0, 1), V(1, 0, 1)}", "{'hit', 'finish'}"}}) {
+        Lua(fmt::format("shoot('{}', {}, far)", kind, target));
+        RunFrames(20, 1000);
+        RunFrames(1, 1e-4f);
+        Lua(fmt::format(R"lua(
+            for i, event in ipairs(events) do events[i] = event:match("%a+") end
+            equal({{'{}', events, flying()}}, {{'{}', {}, false}})
+        )lua",
+                        kind, kind, hits));
+    }
+}
+
 TEST_F(BulletsTest, ACallbackMayFireTheNextShot) {
     Lua(R"lua(
         local parameters = {bulletMode = 0, bulletSpeed = 10}
