@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "support/client_test.h"
+#include "support/thread_time.h"
 #include "world/bindings.h"
+#include "world/bullets/bullet_scatter.h"
 
 namespace {
 
@@ -99,6 +103,40 @@ TEST_F(BulletsTest, AFanSortsItsTargetsAndArrivesTogether) {
         equal(events, {"hit 13", "finish 13"})
         equal({pool.transform.childCount, flying()}, {1, false})
     )lua");
+}
+
+// Given in any order across a fan of nearly half a turn, a fan's targets come out from left to right.
+TEST_F(BulletsTest, AFanSortsManyTargetsFromLeftToRight) {
+    Lua(R"lua(
+        local targets, count = {}, 300
+        for i = 1, count do
+            local degrees = (i * 7919 % count) / count * 170 - 85
+            targets[i] = V(math.sin(math.rad(degrees)), 0, math.cos(math.rad(degrees))) * 5
+        end
+        shoot("Scatter", targets, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = false})
+        for i = 2, count do
+            local before, now = targets[i - 1], targets[i]
+            assert(math.atan(before.x, before.z) < math.atan(now.x, now.z), i)
+        end
+    )lua");
+}
+
+// The sort takes n log n, where it compared the targets pair by pair: 16,000 took a good part of a second.
+TEST(BulletScatter, SortsItsTargetsInNLogN) {
+    const auto secondsToSort = [](int count) {
+        std::vector<Engine::Vector3> targets;
+        for (int i = 0; i < count; ++i) {
+            const float radians = static_cast<float>(i * 7919 % count) / static_cast<float>(count) * 3 - 1.5f;
+            targets.push_back({std::sin(radians), 0, std::cos(radians)});
+        }
+        const double start = Testing::ThreadSeconds();
+        Velk::SortShootEnds({}, targets);
+        const double took = Testing::ThreadSeconds() - start;
+        EXPECT_TRUE(std::ranges::is_sorted(targets, {}, [](Engine::Vector3 v) { return std::atan2(v.x, v.z); }));
+        return took;
+    };
+    const double few = secondsToSort(4000);
+    EXPECT_LT(secondsToSort(64000), 24 * few + 0.005);
 }
 
 TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {
