@@ -23,12 +23,21 @@ bool FOWEffect::IsVisibleInMap(Vector3 position) const {
 
 void FOWEffect::UpdateFOWFieldData(const std::shared_ptr<FOWFieldData>& data) {
     if (!map_) return;
-    if (data && std::ranges::count(fieldDatas_, data) == 0) fieldDatas_.push_back(data);
+    if (data && placeOf_.try_emplace(data.get(), fieldDatas_.size()).second) fieldDatas_.push_back(data);
     if (!std::exchange(recomputedThisCycle_, true)) map_->CalculateFOV(fieldDatas_);
 }
 
+// The last circle takes the place of the one released.
 void FOWEffect::ReleaseFOWFieldData(const std::shared_ptr<FOWFieldData>& data) {
-    std::erase(fieldDatas_, data);
+    const auto found = placeOf_.find(data.get());
+    if (found == placeOf_.end()) return;
+    const size_t place = found->second;
+    placeOf_.erase(found);
+    if (place + 1 < fieldDatas_.size()) {
+        fieldDatas_[place] = std::move(fieldDatas_.back());
+        placeOf_[fieldDatas_[place].get()] = place;
+    }
+    fieldDatas_.pop_back();
 }
 
 Texture2D* FOWEffect::MaskTexture() const {

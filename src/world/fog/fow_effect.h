@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "platform/render/camera.h"
 #include "world/fog/fow_map.h"
@@ -50,6 +51,8 @@ private:
     std::optional<FOWMap> map_;
     std::optional<FOWRenderer> renderer_;
     FOWFieldDatas fieldDatas_;
+    /// Where each circle lies among them, so that registering or releasing one costs the same however many there are.
+    std::unordered_map<const FOWFieldData*, size_t> placeOf_;
     float mixTime_ = 0, refreshTime_ = 0;
     bool recomputedThisCycle_ = false;
 };

@@ -159,4 +159,32 @@ TEST_F(FogTest, ManyCirclesOverTheWholeFogCostHardlyMoreThanOne) {
     EXPECT_LT(secondsToSee(200), 3 * one + 0.01);
 }
 
+// Registering and releasing a circle costs the same however many there are, where each looked through all the others:
+// 16,000 took seconds. Those released see nothing at the next recomputation, and those that remain still do.
+TEST_F(FogTest, RegisteringManyCirclesTakesLinearTime) {
+    RunFrames();
+    const auto secondsToRegister = [&](int count) {
+        FOWFieldDatas fields;
+        const double start = Testing::ThreadSeconds();
+        for (int i = 0; i < count; ++i) {
+            fields.push_back(std::make_shared<FOWFieldData>());
+            fields.back()->position = {static_cast<float>(i % 50) - 19.5f, 0, static_cast<float>(i / 50 % 40) - 14.5f};
+            fields.back()->radius = 1;
+            fog.UpdateFOWFieldData(fields.back());
+            fog.UpdateFOWFieldData(fields.back());
+        }
+        for (int i = 0; i + 1 < count; ++i) fog.ReleaseFOWFieldData(fields[i]);
+        const double took = Testing::ThreadSeconds() - start;
+        fog.ReleaseFOWFieldData(nullptr);
+        RunCycle();
+        fog.UpdateFOWFieldData(nullptr);
+        EXPECT_TRUE(fog.IsVisibleInMap(fields.back()->position));
+        EXPECT_FALSE(fog.IsVisibleInMap(fields.front()->position));
+        fog.ReleaseFOWFieldData(fields.back());
+        return took;
+    };
+    const double few = secondsToRegister(2000);
+    EXPECT_LT(secondsToRegister(16000), 16 * few + 0.005);
+}
+
 }  // namespace
