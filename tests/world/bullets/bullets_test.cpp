@@ -85,6 +85,24 @@ TEST_F(BulletsTest, AnArcPeaksAtItsHeightAndARandomStartLiesAtItsRadius) {
     )lua");
 }
 
+// An arc that goes on far past its target falls only as far as its height stays a number, where its bullet flew to
+// no number once it had hit.
+TEST_F(BulletsTest, AnArcFarPastItsTargetFallsOnlyAsFarAsNumbersGo) {
+    Lua(R"lua(
+        shoot("Projectile", V(0, 0, 1), {bulletMode = 1, penetrateDist = 1e30, bulletSpeed = 10, maxHeight = 2})
+        wait(6)
+        equal(events, {"hit 6"})
+        local lowest = math.huge
+        for _ = 1, 30 do
+            wait()
+            local place = bullet().position
+            assert(place == place and math.abs(place.y) < math.huge and math.abs(place.z) < math.huge, tostring(place))
+            assert(place.y <= lowest)
+            lowest = place.y
+        end
+    )lua");
+}
+
 TEST_F(BulletsTest, AFanSortsItsTargetsAndArrivesTogether) {
     Lua(R"lua(
         local left, right = V(0, 0, 2), V(4, 0, 4)
