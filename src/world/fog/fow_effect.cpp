@@ -6,12 +6,39 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture_2d.h"
+#include "platform/runtime/local.h"
 #include "platform/runtime/time.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace Velk {
 
 using namespace Engine;
+
+namespace {
+
+struct AwokenEffects {
+    std::vector<Handle<FOWEffect>> all;
+};
+
+}  // namespace
+
+// Each explorer and stalker looks for the fog as it starts, and a walk of the scene for each took time that grew with
+// the square of their number where they lay before the fog. A scene has one, which is the one that a walk would meet.
+FOWEffect* FOWEffect::Find() {
+    std::vector<FOWEffect*> inScene;
+    for (const Handle<FOWEffect>& effect : Local<AwokenEffects>().all) {
+        if (effect && effect->GetSceneObject().IsActiveInHierarchy()) inScene.push_back(effect.Get());
+    }
+    if (inScene.size() > 1) return Scene::Get().FindFirst<FOWEffect>();
+    return inScene.empty() ? nullptr : inScene.front();
+}
+
+void FOWEffect::Awake() {
+    auto& effects = Local<AwokenEffects>().all;
+    std::erase(effects, nullptr);
+    effects.emplace_back(this);
+}
 
 FOWMapPos FOWEffect::WorldPositionToFOW(Vector3 position) const {
     return map_ ? map_->CellOf(position) : FOWMapPos{};

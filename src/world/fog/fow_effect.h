@@ -16,6 +16,9 @@ namespace Velk {
 /// the effect does nothing and everything counts as visible.
 class FOWEffect : public Engine::Component, public Engine::ImageEffect {
 public:
+    /// The scene's fog: the first that a walk of the scene meets. Null when there is none.
+    static FOWEffect* Find();
+
     /// The cell may lie outside the grid.
     FOWMapPos WorldPositionToFOW(Engine::Vector3 position) const;
     bool IsVisibleInMap(Engine::Vector3 position) const;
@@ -26,6 +29,7 @@ public:
     /// Null until the first upload.
     Engine::Texture2D* MaskTexture() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;

@@ -187,4 +187,33 @@ TEST_F(FogTest, RegisteringManyCirclesTakesLinearTime) {
     EXPECT_LT(secondsToRegister(16000), 16 * few + 0.005);
 }
 
+// Explorers find the fog as they start in a time that does not grow with their number, where each walked the scene
+// to it: 8,000 that lay before it took seconds. They find the first in the scene where there are several, and none
+// that is switched off.
+TEST_F(FogTest, ManyExplorersFindTheFogInLinearTime) {
+    DestroyImmediate(&camera.GetSceneObject());
+    const auto secondsToStart = [&](int count) {
+        std::vector<SceneObject*> explorers;
+        for (int i = 0; i < count; ++i) explorers.push_back(&AddExplorer({}).GetSceneObject());
+        FOWEffect& effect = SceneObject::New("Fog").AddComponent<FOWEffect>();
+        const double start = Testing::ThreadSeconds();
+        RunFrames();
+        const double took = Testing::ThreadSeconds() - start;
+        EXPECT_EQ(FOWEffect::Find(), &effect);
+        for (SceneObject* explorer : explorers) DestroyImmediate(explorer);
+        DestroyImmediate(&effect.GetSceneObject());
+        return took;
+    };
+    const double few = secondsToStart(500);
+    EXPECT_LT(secondsToStart(4000), 20 * few + 0.005);
+
+    EXPECT_EQ(FOWEffect::Find(), nullptr);
+    FOWEffect& first = SceneObject::New().AddComponent<FOWEffect>();
+    SceneObject::New().AddComponent<FOWEffect>();
+    EXPECT_EQ(FOWEffect::Find(), &first);
+    first.GetSceneObject().SetActive(false);
+    EXPECT_NE(FOWEffect::Find(), &first);
+    EXPECT_NE(FOWEffect::Find(), nullptr);
+}
+
 }  // namespace
