@@ -153,8 +153,9 @@ TEST(BulletScatter, SortsItsTargetsInNLogN) {
         EXPECT_TRUE(std::ranges::is_sorted(targets, {}, [](Engine::Vector3 v) { return std::atan2(v.x, v.z); }));
         return took;
     };
-    const double few = secondsToSort(4000);
-    EXPECT_LT(secondsToSort(64000), 24 * few + 0.005);
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsToSort(4000), secondsToSort(4000));
+    EXPECT_LT(std::min(secondsToSort(64000), secondsToSort(64000)), 24 * few + 0.005);
 }
 
 TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {

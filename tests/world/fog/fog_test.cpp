@@ -183,8 +183,9 @@ TEST_F(FogTest, RegisteringManyCirclesTakesLinearTime) {
         fog.ReleaseFOWFieldData(fields.back());
         return took;
     };
-    const double few = secondsToRegister(2000);
-    EXPECT_LT(secondsToRegister(16000), 16 * few + 0.005);
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsToRegister(2000), secondsToRegister(2000));
+    EXPECT_LT(std::min(secondsToRegister(16000), secondsToRegister(16000)), 16 * few + 0.005);
 }
 
 // Explorers find the fog as they start in a time that does not grow with their number, where each walked the scene
@@ -204,8 +205,8 @@ TEST_F(FogTest, ManyExplorersFindTheFogInLinearTime) {
         DestroyImmediate(&effect.GetSceneObject());
         return took;
     };
-    const double few = secondsToStart(500);
-    EXPECT_LT(secondsToStart(4000), 20 * few + 0.005);
+    const double few = std::min(secondsToStart(500), secondsToStart(500));
+    EXPECT_LT(std::min(secondsToStart(4000), secondsToStart(4000)), 20 * few + 0.005);
 
     EXPECT_EQ(FOWEffect::Find(), nullptr);
     FOWEffect& first = SceneObject::New().AddComponent<FOWEffect>();

@@ -112,8 +112,9 @@ TEST_F(TouchHubTest, ManyListenersAreAddedAndRemovedInLinearTime) {
         Lua(fmt::format("crowd({})", count));
         return Testing::ThreadSeconds() - start;
     };
-    const double few = secondsFor(1000);
-    EXPECT_LT(secondsFor(16000), 40 * few + 0.01);
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsFor(1000), secondsFor(1000));
+    EXPECT_LT(std::min(secondsFor(16000), secondsFor(16000)), 40 * few + 0.01);
 }
 
 }  // namespace
