@@ -10,7 +10,8 @@ namespace Engine {
 
 namespace {
 
-/// Once a frame's searches have expanded this many nodes, the remaining requests wait for the next frame.
+/// Once a frame's searches have expanded this many nodes, the rest of them wait for the next frame: the one under way
+/// goes on from where it stopped.
 constexpr int kEffortPerFrame = 20'000;
 constexpr size_t kMaxGraphs = 32;
 /// In all of a system's graphs: as many as four grids of the largest size, some 270 MiB. Each graph keeps to its own
@@ -145,7 +146,9 @@ void NavSystem::MakeActive() {
     Local<ActiveSystem>().system = this;
 }
 
+// A search under way begins again over the new graphs.
 void NavSystem::Scan() {
+    searching_ = false;
     scanFailure_.reset();
     try {
         scanned_ = ScanGraphs();
@@ -225,27 +228,30 @@ void NavSystem::Update() {
     if (!updates_.empty() && batchIsDue) ApplyUpdates();
 
     // What a callback requests waits for the next frame.
-    int effort = 0;
-    for (size_t due = requests_.size(); due > 0 && !requests_.empty() && effort < kEffortPerFrame; --due) {
-        const std::shared_ptr<NavPath> path = std::move(requests_.front());
-        requests_.pop_front();
-        if (path->cancelled) continue;
+    int effortLeft = kEffortPerFrame;
+    for (size_t due = requests_.size(); due > 0 && !requests_.empty() && effortLeft > 0; --due) {
+        const std::shared_ptr<NavPath> path = requests_.front();
         try {
-            effort += Solve(*path);
+            if (!path->cancelled && !Solve(*path, effortLeft)) return;
         } catch (const std::exception& error) {
             path->error = error.what();
         }
-        Complete(*path);
+        requests_.pop_front();
+        searching_ = false;
+        if (!path->cancelled) Complete(*path);
     }
 }
 
 void NavSystem::OnDisable() {
+    searching_ = false;
     for (const auto& path : std::exchange(requests_, {})) {
         path->error = "the path-finding system was switched off";
         if (!path->cancelled) Guard([&] { std::exchange(path->onComplete, {})(*path); });
     }
 }
 
+// A search under way goes on over the changed graphs, whose nodes stay where they were: one that began again would
+// never end while something changed them every frame.
 void NavSystem::ApplyUpdates() {
     lastBatchTime_ = Time::PreciseGameTime();
     const auto updates = std::exchange(updates_, {});
@@ -261,16 +267,21 @@ void NavSystem::ApplyUpdates() {
     NumberAreas();
 }
 
-int NavSystem::Solve(NavPath& path) {
-    const auto start = GetNearest(path.start, {path.graphMask});
-    if (!start) throw Error("there is no node near the start");
-    const int area = start->node.Data().area;
-    const auto goal =
-        GetNearest(path.end, {GraphMaskOf(start->node), path.settleForNearest ? area : NodeFilter::kAnyArea});
-    if (!goal) throw Error("there is no node near the end");
-    if (goal->node.Data().area != area) throw Error("the start and the end are not connected");
-    if (!search_.Run(path, start->node, goal->node)) path.error = "every way to the end is barred";
-    return search_.Effort();
+bool NavSystem::Solve(NavPath& path, int& effortLeft) {
+    if (!searching_) {
+        const auto start = GetNearest(path.start, {path.graphMask});
+        if (!start) throw Error("there is no node near the start");
+        const int area = start->node.Data().area;
+        const auto goal =
+            GetNearest(path.end, {GraphMaskOf(start->node), path.settleForNearest ? area : NodeFilter::kAnyArea});
+        if (!goal) throw Error("there is no node near the end");
+        if (goal->node.Data().area != area) throw Error("the start and the end are not connected");
+        search_.Begin(start->node, goal->node);
+        searching_ = true;
+    }
+    const std::optional<bool> found = search_.Resume(path, effortLeft);
+    if (found == false) path.error = "every way to the end is barred";
+    return found.has_value();
 }
 
 void NavSystem::Complete(NavPath& path) const {

@@ -85,8 +85,9 @@ private:
     int GraphMaskOf(const NavNode& node) const;
     void NumberAreas();
     void ApplyUpdates();
-    /// Returns the effort that it took.
-    int Solve(NavPath& path);
+    /// Begins the search for the path, unless it is under way, and goes on with it as far as `effortLeft` allows,
+    /// lowering that by the effort it took. False while the search is not done.
+    bool Solve(NavPath& path, int& effortLeft);
     void Complete(NavPath& path) const;
 
     std::optional<std::vector<Scanned>> scanned_;
@@ -95,6 +96,8 @@ private:
     std::vector<std::shared_ptr<const GraphUpdate>> updates_;
     double lastBatchTime_ = -Math::kInfinity;
     PathSearch search_;
+    /// The search of the first request is under way, over graphs that have not changed since it began.
+    bool searching_ = false;
 };
 
 }  // namespace Engine

@@ -71,8 +71,14 @@ void BulletBase::Shoot(Shot& shot) {
     if (flight_ == flight) Report(progress);
 }
 
+// A flight's clock so far on that a frame's time no longer moves it would hold its bullets for ever: they have
+// crossed all they can.
 void BulletBase::Update() {
-    if (flight_) Report(Advance(flight_->timeUsed += Time::DeltaTime()));
+    if (!flight_) return;
+    const float timeBefore = flight_->timeUsed;
+    flight_->timeUsed += Time::DeltaTime();
+    const bool stalled = flight_->timeUsed == timeBefore && Time::DeltaTime() > 0;
+    Report(stalled ? CutShort() : Advance(flight_->timeUsed));
 }
 
 std::string BulletBase::DescribeTargets(const Shot& shot) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velk {
 
@@ -13,6 +14,8 @@ constexpr int kPointsPerSlope = 6;
 constexpr int kPointsPastTarget = 3;
 /// An arc ignores a "penetrateDist" up to this.
 constexpr float kMinOvershoot = 1;
+/// The farthest that an arc falls below its peak: half of the largest float.
+constexpr float kFarthestDrop = std::numeric_limits<float>::max() / 2;
 
 }  // namespace
 
@@ -61,6 +64,10 @@ void BulletProjectile::PlanArc(Vector3 start, float peakHeight, Vector3 target, 
     };
     addStretch(0, peakLength, kPointsPerSlope);
     addStretch(peakLength, hitLength_ - peakLength, kPointsPerSlope);
+    // Past the target it falls ever faster, so it goes on only as far as its height stays a number, with room to spare
+    // for the rounding of the lengths.
+    const double farthest = peakLength + std::sqrt(peakHeight + double{kFarthestDrop}) / steepness;
+    overshoot = static_cast<float>(std::fmin(overshoot, farthest - hitLength_));
     if (overshoot > 0) addStretch(hitLength_, overshoot, kPointsPastTarget);
 }
 

@@ -10,31 +10,39 @@ namespace {
 
 constexpr float kMinHitLength = 0.1f;
 
-/// Degrees from +z towards +x.
+/// Degrees from +z towards +x, from 0 up to 360.
 float HeadingOf(Vector3 direction) {
-    return std::atan2(direction.x, direction.z) * Math::kRad2Deg;
+    const float heading = Math::Repeat(std::atan2(direction.x, direction.z) * Math::kRad2Deg, 360);
+    return heading < 360 ? heading : 0;
 }
 
-/// Whether the point seen at `heading2` is on the right of the one seen at `heading1`: within half a turn clockwise.
-bool Point2IsOnRightOfPoint1(float heading1, float heading2) {
-    return Math::Repeat(heading2 - heading1, 360) <= 180;
-}
+/// A target's heading, and the target.
+using Seen = std::pair<float, Vector3>;
 
-// "On the right of" goes round in a circle, so it is no order that a library sort may be given. Each target's heading
-// is worked out once and goes where the target goes, which gives the same order as working it out at each comparison.
-void SortShootEnds(Vector3 start, std::vector<Vector3>& targets) {
-    std::vector<float> headings(targets.size());
-    std::ranges::transform(targets, headings.begin(), [&](Vector3 target) { return HeadingOf(target - start); });
-    for (size_t i = 0; i < targets.size(); ++i) {
-        for (size_t j = i + 1; j < targets.size(); ++j) {
-            if (Point2IsOnRightOfPoint1(headings[i], headings[j])) continue;
-            std::swap(targets[i], targets[j]);
-            std::swap(headings[i], headings[j]);
-        }
+/// Where targets sorted by heading begin from the left: after the widest gap between neighbours.
+size_t LeftmostOf(const std::vector<Seen>& sorted) {
+    size_t leftmost = 0;
+    float widest = sorted.front().first + 360 - sorted.back().first;
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        const float gap = sorted[i].first - sorted[i - 1].first;
+        if (gap > widest) widest = gap, leftmost = i;
     }
+    return leftmost;
 }
 
 }  // namespace
+
+// "On the right of" goes round in a circle, so the targets are sorted clockwise from the widest gap between their
+// headings: where they all lie within half a turn, as a fan's do, that runs from the leftmost to the rightmost. Targets
+// seen the same way keep their order.
+void SortShootEnds(Vector3 start, std::vector<Vector3>& targets) {
+    if (targets.empty()) return;
+    std::vector<Seen> seen;
+    for (const Vector3 target : targets) seen.emplace_back(HeadingOf(target - start), target);
+    std::ranges::stable_sort(seen, {}, &Seen::first);
+    std::ranges::rotate(seen, seen.begin() + static_cast<std::ptrdiff_t>(LeftmostOf(seen)));
+    std::ranges::transform(seen, targets.begin(), &Seen::second);
+}
 
 BulletBase::Progress BulletScatter::SetUp(Shot& shot) {
     std::vector<Pellet> pellets(shot.targets.size());

@@ -4,6 +4,9 @@
 
 namespace Velk {
 
+/// Sorts the targets seen from `start` from left to right.
+void SortShootEnds(Engine::Vector3 start, std::vector<Engine::Vector3>& targets);
+
 /// A fan with one bullet for each target, which all arrive together and count as one hit. "bulletSpeed" is that of the
 /// middle one. With "isStaticAngle", the others fly "angle" degrees apart instead of at their targets.
 class BulletScatter final : public BulletBase {

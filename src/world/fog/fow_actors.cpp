@@ -2,7 +2,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/runtime/time.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 #include "world/fog/fow_effect.h"
 
 namespace Velk {
@@ -10,7 +10,7 @@ namespace Velk {
 using namespace Engine;
 
 void FOWExplorer::Start() {
-    effect_ = Scene::Get().FindFirst<FOWEffect>();
+    effect_ = FOWEffect::Find();
 }
 
 void FOWExplorer::Update() {
@@ -30,7 +30,7 @@ void FOWExplorer::OnDestroy() {
 }
 
 void FOWStalker::Start() {
-    effect_ = Scene::Get().FindFirst<FOWEffect>();
+    effect_ = FOWEffect::Find();
 }
 
 void FOWStalker::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "platform/render/camera.h"
 #include "world/fog/fow_map.h"
@@ -15,6 +16,9 @@ namespace Velk {
 /// the effect does nothing and everything counts as visible.
 class FOWEffect : public Engine::Component, public Engine::ImageEffect {
 public:
+    /// The scene's fog: the first that a walk of the scene meets. Null when there is none.
+    static FOWEffect* Find();
+
     /// The cell may lie outside the grid.
     FOWMapPos WorldPositionToFOW(Engine::Vector3 position) const;
     bool IsVisibleInMap(Engine::Vector3 position) const;
@@ -25,6 +29,7 @@ public:
     /// Null until the first upload.
     Engine::Texture2D* MaskTexture() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;
@@ -50,6 +55,8 @@ private:
     std::optional<FOWMap> map_;
     std::optional<FOWRenderer> renderer_;
     FOWFieldDatas fieldDatas_;
+    /// Where each circle lies among them, so that registering or releasing one costs the same however many there are.
+    std::unordered_map<const FOWFieldData*, size_t> placeOf_;
     float mixTime_ = 0, refreshTime_ = 0;
     bool recomputedThisCycle_ = false;
 };

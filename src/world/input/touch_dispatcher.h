@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "core/singletons/scene_singleton.h"
 #include "platform/input/key_code.h"
@@ -13,6 +13,30 @@ enum class SteerType { Click, Joystick };
 using TouchListener = Engine::Callback<TouchEventParam&>;
 using MultiTouchListener = Engine::Callback<MultiTouchEventParam&>;
 
+/// Listeners, each at most once. Whether one is there already is found among their keys, however many there are.
+template <class Param>
+class ListenerSet {
+public:
+    using Listener = Engine::Callback<Param>;
+
+    void Add(const Listener& listener) {
+        if (listener && keys_.insert(listener.Identity()).second) list_.Add(listener);
+    }
+    void Remove(const Listener& listener) {
+        if (list_.Remove(listener)) keys_.erase(listener.Identity());
+    }
+    void Clear() {
+        list_.Clear();
+        keys_.clear();
+    }
+    bool IsEmpty() const { return list_.IsEmpty(); }
+    void operator()(Param param) const { list_(param); }
+
+private:
+    Engine::CallbackList<Param> list_;
+    std::unordered_set<typename Listener::Key, typename Listener::KeyHash> keys_;
+};
+
 /// The scene-wide touch hub. It polls in the late update, while it is enabled and somebody listens.
 ///
 /// One finger gives began, then moved (also while it rests), then ended. With more, only the multi-touch listeners
@@ -23,12 +47,12 @@ public:
     /// The hub that is awake, or null. Unlike Instance it neither makes one nor warns: for taking listeners off.
     static TouchDispatcher* Existing();
 
-    void AddTouchBeganListener(TouchListener listener) { Add(began_, listener); }
-    void AddTouchMovedListener(TouchListener listener) { Add(moved_, listener); }
-    void AddTouchEndedListener(TouchListener listener) { Add(ended_, listener); }
-    void AddScrollWheelListener(TouchListener listener) { Add(scrollWheel_, listener); }
-    void AddMultiTouchListener(MultiTouchListener listener) { Add(multiTouch_, listener); }
-    void AddMultiTouchMovedListener(MultiTouchListener listener) { Add(multiTouchMoved_, listener); }
+    void AddTouchBeganListener(TouchListener listener) { began_.Add(listener); }
+    void AddTouchMovedListener(TouchListener listener) { moved_.Add(listener); }
+    void AddTouchEndedListener(TouchListener listener) { ended_.Add(listener); }
+    void AddScrollWheelListener(TouchListener listener) { scrollWheel_.Add(listener); }
+    void AddMultiTouchListener(MultiTouchListener listener) { multiTouch_.Add(listener); }
+    void AddMultiTouchMovedListener(MultiTouchListener listener) { multiTouchMoved_.Add(listener); }
 
     void RemoveTouchBeganListener(TouchListener listener) { began_.Remove(listener); }
     void RemoveTouchMovedListener(TouchListener listener) { moved_.Remove(listener); }
@@ -65,17 +89,11 @@ public:
     SteerType LastSteerType = SteerType::Click;  ///< How the main role was last steered.
 
 private:
-    template <class Param>
-    static void Add(Engine::CallbackList<Param>& list, const Engine::Callback<Param>& listener) {
-        const auto listeners = list.Snapshot();
-        if (std::find(listeners->begin(), listeners->end(), listener) == listeners->end()) list.Add(listener);
-    }
-
     bool IsOpen() const { return unableCount_ == 0; }
     bool HasListeners() const;
 
-    Engine::CallbackList<TouchEventParam&> began_, moved_, ended_, scrollWheel_;
-    Engine::CallbackList<MultiTouchEventParam&> multiTouch_, multiTouchMoved_;
+    ListenerSet<TouchEventParam&> began_, moved_, ended_, scrollWheel_;
+    ListenerSet<MultiTouchEventParam&> multiTouch_, multiTouchMoved_;
     std::unique_ptr<ITouchDetector> detector_;
     int unableCount_ = 0;
 };

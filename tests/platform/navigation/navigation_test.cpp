@@ -302,6 +302,40 @@ TEST_F(NavigationTest, SmoothingCutsALongPathIntoABoundedNumberOfPieces) {
     )lua");
 }
 
+// A frame works a bounded number of a search's nodes, and the search goes on in the next, where one search took all
+// the time that it needed in a single frame. Around a wall that nearly parts a grid of 250 a side, a search floods
+// most of one half. The requests behind it wait their turn; one that is dropped or switched off stops.
+TEST_F(NavigationTest, ALongSearchGoesOnOverFrames) {
+    SceneObject& system = Instantiate(ReadTemplate(nlohmann::json::parse(R"({"components": [{"type": "Engine.NavSystem",
+        "graphs": [{"type": "Engine.GridGraph", "width": 250, "depth": 250, "obstacleMask": ["Default"]}]}],
+      "children": [{"components": [{"type": "Engine.BoxCollider", "center": [0, 1, -5], "size": [0.4, 2, 240]}]}]})"),
+                                                   {}));
+    system.GetComponent<NavSystem>()->Scan();
+    Lua(R"lua(
+        local other = Engine.SceneObject.New():AddComponent(Engine.PathSeeker)
+        local function start(from, to, who)
+            local outcome = {}
+            who:StartPath(from, to, function(path) outcome.path, outcome.frame = path, Engine.Time.frameCount end)
+            return outcome
+        end
+        local round, short = start(V(-1.5, 0, -120), V(1.5, 0, -120), seeker), start(V(0, 0, 120), V(3, 0, 120), other)
+        local first = Engine.Time.frameCount
+        waitUntil(function() return short.path end)
+        assert(round.frame > first + 1, round.frame - first)
+        equal(short.frame, round.frame)
+        local top = -math.huge
+        for _, point in ipairs(round.path.points) do top = math.max(top, point.z) end
+        assert(top > 115, top)
+
+        local dropped, failed = start(V(-1.5, 0, -120), V(1.5, 0, -120), seeker), start(V(-1.5, 0, -120), V(1.5, 0, -120), other)
+        wait()
+        seeker:StartPath(V(0, 0, 120), V(3, 0, 120), function() end)
+        wait()
+        Engine.NavSystem.active.enabled = false
+        equal({dropped.path, failed.path.failed}, {nil, true})
+    )lua");
+}
+
 // A node's own links rule before those of the other node, which count both ways unless they are one way; a cut one
 // parts nodes in reach.
 TEST_F(NavigationTest, LinksJoinOrPartNodesByTheirRules) {

@@ -1,5 +1,6 @@
 #include "platform/navigation/path_search.h"
 
+#include <climits>
 #include <queue>
 #include <random>
 
@@ -56,6 +57,21 @@ std::vector<float> CheapestCosts(const NavMap& map, int start) {
     return cost;
 }
 
+/// Works a search in goes of `effortPerGo` expanded nodes, as a system does over frames; every go keeps to it and
+/// makes headway.
+bool SearchInGoes(PathSearch& search, NavPath& path, const NavNode& start, const NavNode& goal, int effortPerGo) {
+    search.Begin(start, goal);
+    for (size_t go = 0; go <= goal.Map()->nodes.size(); ++go) {
+        int effortLeft = effortPerGo;
+        const std::optional<bool> found = search.Resume(path, effortLeft);
+        if (found) return *found;
+        EXPECT_EQ(effortLeft, 0);
+    }
+    ADD_FAILURE() << "the search never ended";
+    return false;
+}
+
+// Also when it is worked a few nodes at a time.
 TEST(PathSearch, FindsTheCheapestRouteOrNoneOnRandomGrids) {
     std::mt19937 random(11);
     PathSearch search;  // One search for all, as the system keeps one, so leftovers would show.
@@ -67,7 +83,8 @@ TEST(PathSearch, FindsTheCheapestRouteOrNoneOnRandomGrids) {
         const std::vector<float> cheapest = CheapestCosts(*map, start);
         for (int goal = 0; goal < count; goal += 3) {
             NavPath path({}, {});
-            const bool found = search.Run(path, {map, start}, {map, goal});
+            const int effortPerGo = round % 4 == 0 ? INT_MAX : round % 4;
+            const bool found = SearchInGoes(search, path, {map, start}, {map, goal}, effortPerGo);
             ASSERT_EQ(found, cheapest[goal] < Math::kInfinity) << round << ": " << start << " to " << goal;
             if (!found) continue;
             float cost = 0;

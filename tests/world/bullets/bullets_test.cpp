@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "support/client_test.h"
+#include "support/thread_time.h"
 #include "world/bindings.h"
+#include "world/bullets/bullet_scatter.h"
 
 namespace {
 
@@ -81,6 +85,24 @@ TEST_F(BulletsTest, AnArcPeaksAtItsHeightAndARandomStartLiesAtItsRadius) {
     )lua");
 }
 
+// An arc that goes on far past its target falls only as far as its height stays a number, where its bullet flew to
+// no number once it had hit.
+TEST_F(BulletsTest, AnArcFarPastItsTargetFallsOnlyAsFarAsNumbersGo) {
+    Lua(R"lua(
+        shoot("Projectile", V(0, 0, 1), {bulletMode = 1, penetrateDist = 1e30, bulletSpeed = 10, maxHeight = 2})
+        wait(6)
+        equal(events, {"hit 6"})
+        local lowest = math.huge
+        for _ = 1, 30 do
+            wait()
+            local place = bullet().position
+            assert(place == place and math.abs(place.y) < math.huge and math.abs(place.z) < math.huge, tostring(place))
+            assert(place.y <= lowest)
+            lowest = place.y
+        end
+    )lua");
+}
+
 TEST_F(BulletsTest, AFanSortsItsTargetsAndArrivesTogether) {
     Lua(R"lua(
         local left, right = V(0, 0, 2), V(4, 0, 4)
@@ -99,6 +121,41 @@ TEST_F(BulletsTest, AFanSortsItsTargetsAndArrivesTogether) {
         equal(events, {"hit 13", "finish 13"})
         equal({pool.transform.childCount, flying()}, {1, false})
     )lua");
+}
+
+// Given in any order across a fan of nearly half a turn, a fan's targets come out from left to right.
+TEST_F(BulletsTest, AFanSortsManyTargetsFromLeftToRight) {
+    Lua(R"lua(
+        local targets, count = {}, 300
+        for i = 1, count do
+            local degrees = (i * 7919 % count) / count * 170 - 85
+            targets[i] = V(math.sin(math.rad(degrees)), 0, math.cos(math.rad(degrees))) * 5
+        end
+        shoot("Scatter", targets, {bulletMode = 0, bulletSpeed = 10, isStaticAngle = false})
+        for i = 2, count do
+            local before, now = targets[i - 1], targets[i]
+            assert(math.atan(before.x, before.z) < math.atan(now.x, now.z), i)
+        end
+    )lua");
+}
+
+// The sort takes n log n, where it compared the targets pair by pair: 16,000 took a good part of a second.
+TEST(BulletScatter, SortsItsTargetsInNLogN) {
+    const auto secondsToSort = [](int count) {
+        std::vector<Engine::Vector3> targets;
+        for (int i = 0; i < count; ++i) {
+            const float radians = static_cast<float>(i * 7919 % count) / static_cast<float>(count) * 3 - 1.5f;
+            targets.push_back({std::sin(radians), 0, std::cos(radians)});
+        }
+        const double start = Testing::ThreadSeconds();
+        Velk::SortShootEnds({}, targets);
+        const double took = Testing::ThreadSeconds() - start;
+        EXPECT_TRUE(std::ranges::is_sorted(targets, {}, [](Engine::Vector3 v) { return std::atan2(v.x, v.z); }));
+        return took;
+    };
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsToSort(4000), secondsToSort(4000));
+    EXPECT_LT(std::min(secondsToSort(64000), secondsToSort(64000)), 24 * few + 0.005);
 }
 
 TEST_F(BulletsTest, AShotThatCannotFlyStillReports) {
@@ -147,6 +204,28 @@ TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
         end
     )lua");
     EXPECT_TRUE(TakeError("must be finite"));
+}
+
+// A flight so long that its clock stops moving, as one far past a frame's time does, would never end: it ends there,
+// with the hits it had not reported yet.
+TEST_F(BulletsTest, AFlightEndsWhereItsClockStops) {
+    Lua(R"lua(
+        far = {bulletMode = 1, penetrateDist = 1e9, bulletSpeed = 10, emitSpeed = 10, returnSpeed = 10, returnDist = 0,
+               maxHeight = 2, isStaticAngle = false}
+    )lua");
+    for (const auto& [kind, target, hits] : {std::tuple{"Common", "V(0, 0, 1e6)", "{'hit', 'finish'}"},
+                                             {"LinearReturn", "V(0, 0, 1)", "{'hit', 'hit', 'finish'}"},
+                                             {"Projectile", "V(0, 0, 1)", "{'hit', 'finish'}"},
+                                             {"Scatter", "{V(0, 0, 1), V(1, 0, 1)}", "{'hit', 'finish'}"}}) {
+        Lua(fmt::format("shoot('{}', {}, far)", kind, target));
+        RunFrames(20, 1000);
+        RunFrames(1, 1e-4f);
+        Lua(fmt::format(R"lua(
+            for i, event in ipairs(events) do events[i] = event:match("%a+") end
+            equal({{'{}', events, flying()}}, {{'{}', {}, false}})
+        )lua",
+                        kind, kind, hits));
+    }
 }
 
 TEST_F(BulletsTest, ACallbackMayFireTheNextShot) {

@@ -159,4 +159,62 @@ TEST_F(FogTest, ManyCirclesOverTheWholeFogCostHardlyMoreThanOne) {
     EXPECT_LT(secondsToSee(200), 3 * one + 0.01);
 }
 
+// Registering and releasing a circle costs the same however many there are, where each looked through all the others:
+// 16,000 took seconds. Those released see nothing at the next recomputation, and those that remain still do.
+TEST_F(FogTest, RegisteringManyCirclesTakesLinearTime) {
+    RunFrames();
+    const auto secondsToRegister = [&](int count) {
+        FOWFieldDatas fields;
+        const double start = Testing::ThreadSeconds();
+        for (int i = 0; i < count; ++i) {
+            fields.push_back(std::make_shared<FOWFieldData>());
+            fields.back()->position = {static_cast<float>(i % 50) - 19.5f, 0, static_cast<float>(i / 50 % 40) - 14.5f};
+            fields.back()->radius = 1;
+            fog.UpdateFOWFieldData(fields.back());
+            fog.UpdateFOWFieldData(fields.back());
+        }
+        for (int i = 0; i + 1 < count; ++i) fog.ReleaseFOWFieldData(fields[i]);
+        const double took = Testing::ThreadSeconds() - start;
+        fog.ReleaseFOWFieldData(nullptr);
+        RunCycle();
+        fog.UpdateFOWFieldData(nullptr);
+        EXPECT_TRUE(fog.IsVisibleInMap(fields.back()->position));
+        EXPECT_FALSE(fog.IsVisibleInMap(fields.front()->position));
+        fog.ReleaseFOWFieldData(fields.back());
+        return took;
+    };
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsToRegister(2000), secondsToRegister(2000));
+    EXPECT_LT(std::min(secondsToRegister(16000), secondsToRegister(16000)), 16 * few + 0.005);
+}
+
+// Explorers find the fog as they start in a time that does not grow with their number, where each walked the scene
+// to it: 8,000 that lay before it took seconds. They find the first in the scene where there are several, and none
+// that is switched off.
+TEST_F(FogTest, ManyExplorersFindTheFogInLinearTime) {
+    DestroyImmediate(&camera.GetSceneObject());
+    const auto secondsToStart = [&](int count) {
+        std::vector<SceneObject*> explorers;
+        for (int i = 0; i < count; ++i) explorers.push_back(&AddExplorer({}).GetSceneObject());
+        FOWEffect& effect = SceneObject::New("Fog").AddComponent<FOWEffect>();
+        const double start = Testing::ThreadSeconds();
+        RunFrames();
+        const double took = Testing::ThreadSeconds() - start;
+        EXPECT_EQ(FOWEffect::Find(), &effect);
+        for (SceneObject* explorer : explorers) DestroyImmediate(explorer);
+        DestroyImmediate(&effect.GetSceneObject());
+        return took;
+    };
+    const double few = std::min(secondsToStart(500), secondsToStart(500));
+    EXPECT_LT(std::min(secondsToStart(4000), secondsToStart(4000)), 20 * few + 0.005);
+
+    EXPECT_EQ(FOWEffect::Find(), nullptr);
+    FOWEffect& first = SceneObject::New().AddComponent<FOWEffect>();
+    SceneObject::New().AddComponent<FOWEffect>();
+    EXPECT_EQ(FOWEffect::Find(), &first);
+    first.GetSceneObject().SetActive(false);
+    EXPECT_NE(FOWEffect::Find(), &first);
+    EXPECT_NE(FOWEffect::Find(), nullptr);
+}
+
 }  // namespace

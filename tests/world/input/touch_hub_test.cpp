@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "support/thread_time.h"
 #include "support/ui_test.h"
 #include "world/bindings.h"
 #include "world/input/touch_dispatcher.h"
@@ -84,6 +85,36 @@ TEST_F(TouchHubTest, TheMouseSourceGivesOneFingerAndTheWheel) {
         mouse.Update(hub);
     }
     Lua("heard('TouchBegan TouchMoved TouchEnded ScrollWheel') near(last.position.x, 0.1)");
+}
+
+// Whether a listener is there already is found however many there are, where each one added was looked for among all
+// the others: 16,000 took more than a second. Each is still heard once, and not once it is removed.
+TEST_F(TouchHubTest, ManyListenersAreAddedAndRemovedInLinearTime) {
+    Lua(R"lua(
+        function crowd(count)
+            local added, heardBy = {}, 0
+            for i = 1, count do
+                added[i] = function() heardBy = heardBy + 1 end
+                hub:AddTouchBeganListener(added[i])
+                hub:AddTouchBeganListener(added[i])
+            end
+            tap(1, 1)
+            equal(heardBy, count)
+            for i = 2, count do hub:RemoveTouchBeganListener(added[i]) end
+            tap(1, 1)
+            equal(heardBy, count + 1)
+            hub:RemoveTouchBeganListener(added[1])
+            heard("TouchBegan TouchEnded TouchBegan TouchEnded")
+        end
+    )lua");
+    const auto secondsFor = [&](int count) {
+        const double start = Testing::ThreadSeconds();
+        Lua(fmt::format("crowd({})", count));
+        return Testing::ThreadSeconds() - start;
+    };
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsFor(1000), secondsFor(1000));
+    EXPECT_LT(std::min(secondsFor(16000), secondsFor(16000)), 40 * few + 0.01);
 }
 
 }  // namespace
