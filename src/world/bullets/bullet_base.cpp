@@ -71,14 +71,10 @@ void BulletBase::Shoot(Shot& shot) {
     if (flight_ == flight) Report(progress);
 }
 
-// A flight's clock so far on that a frame's time no longer moves it would hold its bullets for ever: they have
-// crossed all they can.
+// The flight's clock is a double: a float one far on stood still once a frame's time fell below its precision, as in
+// slow motion, and its bullets never came back.
 void BulletBase::Update() {
-    if (!flight_) return;
-    const float timeBefore = flight_->timeUsed;
-    flight_->timeUsed += Time::DeltaTime();
-    const bool stalled = flight_->timeUsed == timeBefore && Time::DeltaTime() > 0;
-    Report(stalled ? CutShort() : Advance(flight_->timeUsed));
+    if (flight_) Report(Advance(static_cast<float>(flight_->timeUsed += Time::DeltaTime())));
 }
 
 std::string BulletBase::DescribeTargets(const Shot& shot) const {

@@ -56,8 +56,6 @@ protected:
 
     /// What becomes of a flight that cannot go on.
     static constexpr Progress kCutShort{.hits = 1, .over = true};
-    /// Such a flight of this kind, with all the hits it makes.
-    virtual Progress CutShort() const { return kCutShort; }
 
     /// Spawns the bullets and plans their way; raises for a wrong shot.
     virtual Progress SetUp(Shot& shot) = 0;
@@ -78,7 +76,7 @@ private:
     struct Flight {
         Engine::Callback<> onHit, onFinish;
         std::vector<Engine::Handle<Engine::Transform>> bullets;
-        float timeUsed = 0;
+        double timeUsed = 0;
         int hitsReported = 0;
     };
 

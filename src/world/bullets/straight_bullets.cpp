@@ -47,7 +47,7 @@ BulletBase::Progress BulletRandomStart::SetUp(Shot& shot) {
 BulletBase::Progress BulletLinearReturn::SetUp(Shot& shot) {
     const ShotParameters& parameters = shot.parameters;
     hitCount_ = parameters.Penetrates() ? 2 : 1;
-    if (!SpawnOnLine(shot)) return CutShort();
+    if (!SpawnOnLine(shot)) return {.hits = hitCount_, .over = true};
     farthestLength_ = hitLength_ + parameters.Overshoot();
     emitSpeed_ = parameters.Speed("emitSpeed");
     returnSpeed_ = parameters.Speed("returnSpeed");
@@ -58,7 +58,7 @@ BulletBase::Progress BulletLinearReturn::SetUp(Shot& shot) {
 }
 
 BulletBase::Progress BulletLinearReturn::Advance(float time) {
-    if (!bullet_) return CutShort();
+    if (!bullet_) return {.hits = hitCount_, .over = true};
     const float outwardTime = farthestLength_ / emitSpeed_;
     if (time < outwardTime) {
         PlaceAt(time * emitSpeed_);

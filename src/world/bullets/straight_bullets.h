@@ -40,7 +40,6 @@ class BulletRandomStart final : public StraightFlight {
 class BulletLinearReturn final : public LineFlight {
     Progress SetUp(Shot& shot) override;
     Progress Advance(float time) override;
-    Progress CutShort() const override { return {.hits = hitCount_, .over = true}; }
     std::string_view KindName() const override { return "linearReturn"; }
 
     int hitCount_ = 1;

@@ -206,25 +206,27 @@ TEST_F(BulletsTest, AShotWithoutAnEndIsRefused) {
     EXPECT_TRUE(TakeError("must be finite"));
 }
 
-// A flight so long that its clock stops moving, as one far past a frame's time does, would never end: it ends there,
-// with the hits it had not reported yet.
-TEST_F(BulletsTest, AFlightEndsWhereItsClockStops) {
-    Lua(R"lua(
-        far = {bulletMode = 1, penetrateDist = 1e9, bulletSpeed = 10, emitSpeed = 10, returnSpeed = 10, returnDist = 0,
-               maxHeight = 2, isStaticAngle = false}
-    )lua");
-    for (const auto& [kind, target, hits] : {std::tuple{"Common", "V(0, 0, 1e6)", "{'hit', 'finish'}"},
-                                             {"LinearReturn", "V(0, 0, 1)", "{'hit', 'hit', 'finish'}"},
-                                             {"Projectile", "V(0, 0, 1)", "{'hit', 'finish'}"},
-                                             {"Scatter", "{V(0, 0, 1), V(1, 0, 1)}", "{'hit', 'finish'}"}}) {
-        Lua(fmt::format("shoot('{}', {}, far)", kind, target));
-        RunFrames(20, 1000);
-        RunFrames(1, 1e-4f);
+// A flight far on still moves by a frame's time below a float's precision there, as in slow motion, and ends.
+TEST_F(BulletsTest, AFlightFarOnEndsThoughEachFrameIsShort) {
+    for (const auto& [kind, target, hits] :
+         {std::tuple{"Common", "V(0, 0, 1)", "hit finish"}, {"LinearReturn", "V(0, 0, 1)", "hit hit finish"}}) {
+        SCOPED_TRACE(kind);
+        // At 10 a second the flight lasts 20,000.1 s; at 20,000 s a float moves only by steps of 0.002.
         Lua(fmt::format(R"lua(
-            for i, event in ipairs(events) do events[i] = event:match("%a+") end
-            equal({{'{}', events, flying()}}, {{'{}', {}, false}})
+            shoot("{}", {}, {{bulletMode = 1, penetrateDist = 200000, bulletSpeed = 10, emitSpeed = 10,
+                returnSpeed = 1e9, returnDist = 0}})
         )lua",
-                        kind, kind, hits));
+                        kind, target));
+        RunFrames(20, 1000);
+        RunFrames(100, 5e-4f);
+        Lua("equal(flying(), true)");
+        RunFrames(200, 5e-4f);
+        Lua(fmt::format(R"lua(
+            local kinds = {{}}
+            for i, event in ipairs(events) do kinds[i] = event:match("%a+") end
+            equal({{table.concat(kinds, " "), flying()}}, {{"{}", false}})
+        )lua",
+                        hits));
     }
 }
 
