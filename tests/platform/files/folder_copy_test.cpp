@@ -217,5 +217,38 @@ TEST_F(FolderCopyTest, AMergeThatFailsAndIsKilledAsItTakesBackLeavesTheDestinati
     }
 }
 
+// A destination that goes, or that a file takes, after a kill cut off a merge into it does not stop the next start:
+// the copy moves into a folder made again where nothing is, as a copy into a missing folder does, and goes where
+// something else has taken the place; copies then work again.
+TEST_F(FolderCopyTest, AKilledMergeWhoseDestinationIsGoneOrTakenIsFinishedAtTheNextStart) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"gone", [&] { Files::DeleteTree(folder / "out/to"); }},
+        {"taken by a file",
+         [&] {
+             Files::DeleteTree(folder / "out/to");
+             folder.Write("out/to", "taker");
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        bool killed = true;
+        for (int n = 1; killed; ++n) {
+            Reset(cases[1]);
+            killed = Testing::KilledAtOperation(n, [&] { Copy(); });
+            change();
+            ASSERT_NO_THROW(copy.Finish()) << name << ", killed at " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << name << ", killed at " << n;
+            if (name == "taken by a file") {
+                EXPECT_EQ(folder.Read("out/to"), "taker") << "killed at " << n;
+            } else {
+                for (const auto& [path, bytes] : TreeOf("out/to"))
+                    EXPECT_EQ(source.at(path), bytes) << name << ", killed at " << n;
+            }
+            Files::DeleteTree(folder / "out/to");
+            Copy();
+            EXPECT_EQ(TreeOf("out/to"), source) << name << ", killed at " << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
