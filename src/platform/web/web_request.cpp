@@ -21,12 +21,15 @@ std::chrono::milliseconds ToLimit(float seconds) {
         std::chrono::duration<float>(std::min(seconds, kLongestWaitSeconds)));
 }
 
+std::int64_t MaxBodyBytes(const WebOptions& options) {
+    return options.maxBodyBytes > 0 ? options.maxBodyBytes : Local<WebLimits>().maxBodyBytes;
+}
+
 HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
-    HttpRequest request{
-        .url = url,
-        .timeout = ToLimit(options.timeoutSeconds),
-        .stallTimeout = ToLimit(options.stallSeconds),
-        .maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : Local<WebLimits>().maxBodyBytes};
+    HttpRequest request{.url = url,
+                        .timeout = ToLimit(options.timeoutSeconds),
+                        .stallTimeout = ToLimit(options.stallSeconds),
+                        .maxBodyBytes = MaxBodyBytes(options)};
     request.headers = options.headers;
     if (options.form) {
         WebForm::Encoded form = options.form->Encode();
@@ -37,9 +40,10 @@ HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
     return request;
 }
 
-void ReadLocal(const std::string& address, WebJob& job) {
+// A file is held as a reply is, within the same bound.
+void ReadLocal(const std::string& address, std::int64_t maxBytes, WebJob& job) {
     try {
-        job.body = ReadLocalAddress(address);
+        job.body = ReadLocalAddress(address, maxBytes);
     } catch (const std::exception& error) {
         job.error = error.what();
     }
@@ -55,7 +59,7 @@ std::shared_ptr<WebRequest> WebRequest::Send(std::string url, const WebOptions& 
 WebRequest::WebRequest(std::string url, const WebOptions& options)
     : url_(std::move(url)), sentInFrame_(Time::FrameCount()), job_(std::make_shared<WebJob>()) {
     if (IsLocalAddress(url_)) {
-        ReadLocal(url_, *job_);
+        ReadLocal(url_, MaxBodyBytes(options), *job_);
     } else {
         job_->request = ToHttp(url_, options);
         Local<WebService>().Submit(job_);

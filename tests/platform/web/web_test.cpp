@@ -286,6 +286,10 @@ TEST_F(WebTest, ARequestHoldsNoMoreThanItsLimitOrTheDefault) {
     EXPECT_EQ(Finished(WebRequest::Send(paced.Url("/endless")))->ErrorText(), "the reply is longer than 1048576 bytes");
     EXPECT_EQ(Finished(WebRequest::Send(paced.Url("/endless"), {.maxBodyBytes = 2 << 20}))->ErrorText(),
               "the reply is longer than 2097152 bytes");
+    // A local file too.
+    const std::string file = "file://" + folder.Write("big", std::string((1 << 20) + 1, 'x'));
+    EXPECT_THAT(Finished(WebRequest::Send(file))->ErrorText(), HasSubstr("File too large"));
+    EXPECT_EQ(Finished(WebRequest::Send(file, {.maxBodyBytes = 2 << 20}))->Bytes().size(), (1 << 20) + 1);
 }
 
 TEST_F(WebTest, AStopRequestEndsABlockedExchange) {
