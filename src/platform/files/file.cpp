@@ -79,7 +79,7 @@ void File::RefuseAllButAFile(std::string_view operation) {
     if (fstat(descriptor_, &status) < 0) throw FileError("measure", path_, errno);
     if (!S_ISREG(status.st_mode)) throw FileError(operation, path_, EINVAL);
     const int flags = fcntl(descriptor_, F_GETFL);
-    if (flags < 0 || fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) < 0) throw FileError("create", path_, errno);
+    if (flags < 0 || fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) < 0) throw FileError(operation, path_, errno);
 }
 
 File::File(File&& other) noexcept : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}

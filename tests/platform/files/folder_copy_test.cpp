@@ -250,5 +250,36 @@ TEST_F(FolderCopyTest, AKilledMergeWhoseDestinationIsGoneOrTakenIsFinishedAtTheN
     }
 }
 
+// A start killed at any step as it moves a copy into a destination made again leaves the next start to finish it the
+// same way.
+TEST_F(FolderCopyTest, AStartKilledAsItRemakesAGoneDestinationIsFinishedByTheNext) {
+    const std::string into = folder / "out/to/", back = folder / "out/.to.copy~/";
+    // The second rename in fails, and so does every rename back: the journal stays, with part of the copy moved in.
+    const auto leaveJournal = [&] {
+        Reset(cases[1]);
+        Local<FileFaults>().SetRule([&, moves = 0](std::string_view operation, const std::string& path) mutable {
+            if (operation != "rename") return 0;
+            if (path.starts_with(into)) ++moves;
+            return moves == 2 && (path.starts_with(into) || path.starts_with(back)) ? EIO : 0;
+        });
+        EXPECT_THROW(Copy(), FileError);
+        Local<FileFaults>().SetRule({});
+        ASSERT_TRUE(Files::IsFile(folder / "journal"));
+        Files::DeleteTree(folder / "out/to");
+    };
+    leaveJournal();
+    copy.Finish();
+    const Tree finished = TreeOf("out/to");
+    EXPECT_FALSE(finished.empty());
+    bool killed = true;
+    for (int n = 1; killed; ++n) {
+        leaveJournal();
+        killed = Testing::KilledAtOperation(n, [&] { copy.Finish(); });
+        copy.Finish();
+        EXPECT_EQ(TreeOf("out/to"), finished) << "killed at " << n;
+        EXPECT_THAT(Files::List(folder / "out"), testing::ElementsAre("to")) << "killed at " << n;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
