@@ -331,6 +331,18 @@ TEST_F(AssetsTest, ABundleReadFromAFileHoldsNoMoreThanADownloadedOne) {
     }
 }
 
+// A copy that the cache stored unpacked may be longer than the download was, and is still what the request reads.
+TEST_F(AssetsTest, AnUnpackedCopyLongerThanADownloadMayBeIsServedFromTheCache) {
+    Testing::HttpServer server;
+    const std::string bytes = WriteZip({{"assets/a.txt", std::string(8000, 'a')}}), url = server.Url("/a.data");
+    server.Serve("/a.data", bytes);
+    BundleCache::Get().compressionEnabled = false;
+    Local<BundleRequestLimits>().maxBytes = 4096;
+    const Hash128 version = Hash128::Of(bytes);
+    EXPECT_TRUE(Fetch(url, version) && Fetch(url, version));
+    EXPECT_EQ(server.Requests().size(), 1);
+}
+
 TEST_F(AssetsTest, EntriesWhoseNamesDifferOnlyInCaseAreRefusedFromMemoryFileAndCache) {
     // Both would be the asset "assets/a.txt": which one a load gave would depend on the order of the archive.
     const std::string bytes = WriteZip({{"assets/a.txt", "first"}, {"assets/b.txt", "b"}, {"Assets/A.TXT", "second"}});
