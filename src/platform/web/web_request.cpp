@@ -1,6 +1,7 @@
 #include "platform/web/web_request.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/archive/local_address.h"
 #include "platform/runtime/local.h"
@@ -21,15 +22,12 @@ std::chrono::milliseconds ToLimit(float seconds) {
         std::chrono::duration<float>(std::min(seconds, kLongestWaitSeconds)));
 }
 
-std::int64_t MaxBodyBytes(const WebOptions& options) {
-    return options.maxBodyBytes > 0 ? options.maxBodyBytes : Local<WebLimits>().maxBodyBytes;
-}
-
 HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
-    HttpRequest request{.url = url,
-                        .timeout = ToLimit(options.timeoutSeconds),
-                        .stallTimeout = ToLimit(options.stallSeconds),
-                        .maxBodyBytes = MaxBodyBytes(options)};
+    HttpRequest request{
+        .url = url,
+        .timeout = ToLimit(options.timeoutSeconds),
+        .stallTimeout = ToLimit(options.stallSeconds),
+        .maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : Local<WebLimits>().maxBodyBytes};
     request.headers = options.headers;
     if (options.form) {
         WebForm::Encoded form = options.form->Encode();
@@ -40,7 +38,6 @@ HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
     return request;
 }
 
-// A file is held as a reply is, within the same bound.
 void ReadLocal(const std::string& address, std::int64_t maxBytes, WebJob& job) {
     try {
         job.body = ReadLocalAddress(address, maxBytes);
@@ -59,7 +56,10 @@ std::shared_ptr<WebRequest> WebRequest::Send(std::string url, const WebOptions& 
 WebRequest::WebRequest(std::string url, const WebOptions& options)
     : url_(std::move(url)), sentInFrame_(Time::FrameCount()), job_(std::make_shared<WebJob>()) {
     if (IsLocalAddress(url_)) {
-        ReadLocal(url_, MaxBodyBytes(options), *job_);
+        // Within the caller's own bound only: files of the package or the cache, such as videos, may be longer than
+        // any reply may.
+        ReadLocal(url_, options.maxBodyBytes > 0 ? options.maxBodyBytes : std::numeric_limits<std::int64_t>::max(),
+                  *job_);
     } else {
         job_->request = ToHttp(url_, options);
         Local<WebService>().Submit(job_);
