@@ -3635,7 +3635,8 @@ function Framework.FileUtils:SetRemoteResRootPath(root) end
 function Framework.FileUtils:UnifyPath(path) end
 
 --- The path must have a folder. A failure leaves the file as it was. Through a link, the file that it leads to is
---- written; a device or a pipe is refused.
+--- written; a device or a pipe is refused. A link that leads nowhere is replaced by a write, and refused by an
+--- append, which would make its file wherever the link points.
 ---@param bytes string
 ---@param fullPath string
 ---@param isAppend? boolean # default false
@@ -6856,7 +6857,8 @@ Velk.HTTPDownLoad = {}
 function Velk.HTTPDownLoad:Close() end
 
 --- Starts the thread. Does nothing while it runs, unless it has been closed; after a failure or a close it
---- resumes. It fails at once while another download of the client writes the same file.
+--- resumes. It fails at once while another download of the client writes the same file, and where the save path
+--- is no file: a link, a device or a pipe.
 function Velk.HTTPDownLoad:DownLoad() end
 
 --- Asks the server, and blocks meanwhile; -1 when it gives no length, or gives it in a reply other than the whole

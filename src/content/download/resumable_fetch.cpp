@@ -144,6 +144,18 @@ void DeleteUnheld(const std::string& path) {
     if (!Ask([&](const Claims& claims) { return claims.HoldsAnyUnder(key); })) Engine::Files::DeleteTree(path);
 }
 
+/// The file that a download resumes, opened only where it is one: a link, which would lead the bytes elsewhere, or a
+/// device or a pipe put at the path, is refused as it is opened.
+Engine::File OpenFile(const std::string& path) {
+    return Engine::File::OpenFileToAppend(path, Engine::File::LinkAtPath::Refuse);
+}
+
+void MakeEmpty(const std::string& path) {
+    Engine::File file = OpenFile(path);
+    file.Truncate(0);
+    file.Close();
+}
+
 HttpError TooLong(std::int64_t maxLength) {
     return {HttpFailure::BrokenResponse, fmt::format("the file is longer than {} bytes", maxLength)};
 }
@@ -179,7 +191,8 @@ public:
             replacement_.emplace(fetch_.path);
         } else {
             Engine::Files::CreateFoldersAbove(fetch_.path);
-            file_ = size_ == 0 ? Engine::File::Create(fetch_.path) : Engine::File::OpenToAppend(fetch_.path);
+            file_ = OpenFile(fetch_.path);
+            if (size_ == 0) file_->Truncate(0);
         }
         fetch_.onProgress(size_);
     }
@@ -202,7 +215,7 @@ public:
         } else if (file_) {
             file_->Truncate(0);
         } else if (refusedAtHead_ && Engine::Files::IsFile(fetch_.path)) {
-            Engine::File::Create(fetch_.path).Close();
+            MakeEmpty(fetch_.path);
         } else {
             return;
         }
@@ -331,7 +344,10 @@ void Fetch(const ResumableFetch& fetch, Engine::HttpSession& session, std::stop_
     if (fetch.length > fetch.maxLength) throw TooLong(fetch.maxLength);
     const std::int64_t onDisk = Engine::Files::SizeOf(fetch.path).value_or(0);
     const std::int64_t start = fetch.length && onDisk <= *fetch.length ? onDisk : 0;
-    if (fetch.length == 0) Engine::Files::Write(fetch.path, "");
+    if (fetch.length == 0) {
+        Engine::Files::CreateFoldersAbove(fetch.path);
+        MakeEmpty(fetch.path);
+    }
     fetch.onProgress(start);
     if (start == fetch.length) return;
 

@@ -92,9 +92,9 @@ void HTTPDownLoad::Run(const std::stop_token& stop) {
 void HTTPDownLoad::Transfer(const std::stop_token& stop) {
     const Framework::Download::PathClaim claim(savePath_);
     // A file that cannot be written fails the download before the server is troubled; so does a device or a pipe, which
-    // would lose the bytes, or hold the thread in its open, or see a file of the download's own put in its place.
-    Engine::Files::RefuseAllButFiles(savePath_);
-    Engine::File::OpenToAppend(savePath_).Close();
+    // would lose the bytes, or hold the thread in its open, or see a file of the download's own put in its place; and
+    // so does a link, through which the file would be made or written wherever it leads.
+    Engine::File::OpenFileToAppend(savePath_, Engine::File::LinkAtPath::Refuse).Close();
 
     Engine::HttpSession session;
     const std::int64_t length = AskLength(session, stop);

@@ -34,7 +34,8 @@ public:
     HTTPDownLoad(std::string url, std::string savePath, int timeoutMilliseconds);
 
     /// Starts the thread. Does nothing while it runs, unless it has been closed; after a failure or a close it
-    /// resumes. It fails at once while another download of the client writes the same file.
+    /// resumes. It fails at once while another download of the client writes the same file, and where the save path
+    /// is no file: a link, a device or a pipe.
     void DownLoad();
     /// Ends the download as failed, and keeps the bytes that have arrived.
     void Close() { stop_.request_stop(); }

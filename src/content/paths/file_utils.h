@@ -81,7 +81,8 @@ public:
     /// 0 when there is no such file.
     int64_t GetFileLength(const std::string& fullPath) const;
     /// The path must have a folder. A failure leaves the file as it was. Through a link, the file that it leads to is
-    /// written; a device or a pipe is refused.
+    /// written; a device or a pipe is refused. A link that leads nowhere is replaced by a write, and refused by an
+    /// append, which would make its file wherever the link points.
     void WriteFile(std::string_view bytes, const std::string& fullPath, bool isAppend) const;
     /// A file that exists in the destination is an error, as is a device or a pipe in the source. A failure leaves the
     /// destination as it was.

@@ -25,7 +25,7 @@ struct OpenArchives {
     std::map<std::string, Archive> byPath;
 };
 
-std::string ReadArchiveEntry(std::string_view location) {
+std::string ReadArchiveEntry(std::string_view location, std::int64_t maxBytes) {
     // A folder above the archive may have a name that ends in "!" too.
     std::size_t split = location.find(kEntrySeparator);
     while (split != std::string_view::npos && Files::IsFolder(std::string(location.substr(0, split + 1)))) {
@@ -38,6 +38,9 @@ std::string ReadArchiveEntry(std::string_view location) {
     const auto archive = SharedArchive(path);
     const ZipEntry* entry = archive->Find(name);
     if (!entry) throw Error("there is no \"{}\" in \"{}\"", name, path);
+    // The entry never gives more than it declares.
+    if (entry->size > static_cast<std::uint64_t>(maxBytes))
+        throw Error("\"{}\" in \"{}\" is too large: {} bytes, more than {}", name, path, entry->size, maxBytes);
     return archive->Read(*entry);
 }
 
@@ -47,12 +50,12 @@ bool IsLocalAddress(std::string_view address) {
     return address.starts_with(kFileScheme) || address.starts_with(kArchiveScheme);
 }
 
-std::string ReadLocalAddress(std::string_view address) {
-    if (address.starts_with(kArchiveScheme)) return ReadArchiveEntry(address.substr(kArchiveScheme.size()));
+std::string ReadLocalAddress(std::string_view address, std::int64_t maxBytes) {
+    if (address.starts_with(kArchiveScheme)) return ReadArchiveEntry(address.substr(kArchiveScheme.size()), maxBytes);
     if (address.starts_with(kFileScheme)) address.remove_prefix(kFileScheme.size());
     const std::string path(address);
-    // A device or a pipe might never end.
-    auto bytes = Files::ReadIfPresent(path);
+    // A device or a pipe might never end, and a file might grow without end.
+    auto bytes = Files::ReadIfPresent(path, maxBytes);
     if (!bytes) throw Error("there is no file \"{}\"", path);
     return std::move(*bytes);
 }

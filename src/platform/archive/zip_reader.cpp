@@ -240,9 +240,8 @@ ZipReader::~ZipReader() = default;
 // Every read is of the one file that was opened, even once an update has put another in its place: checks of one
 // file would otherwise let the library read another.
 ZipReader ZipReader::FromFile(const std::string& path) {
-    // A folder, a device or a pipe, which might never end.
-    if (!Files::SizeOf(path)) throw FileError("open", path, ENOENT);
-    File file = File::OpenToRead(path);
+    // A folder, a device or a pipe, which might never end, is refused as it is opened, without a wait for a writer.
+    File file = File::OpenFileToRead(path);
     const auto size = static_cast<std::uint64_t>(file.Size());
     if (size == 0) return FromMemory("", path);
 

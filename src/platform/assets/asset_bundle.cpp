@@ -5,6 +5,7 @@
 #include "platform/archive/local_address.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/assets/asset_names.h"
+#include "platform/assets/bundle_request.h"
 #include "platform/binding/registry.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/math/saturating.h"
@@ -83,7 +84,7 @@ AssetBundle* AssetBundle::LoadFromMemory(std::string bytes, const std::string& n
 }
 
 AssetBundle* AssetBundle::LoadFromFile(const std::string& address) {
-    return TryLoad(address, [&] { return ReadLocalAddress(address); });
+    return TryLoad(address, [&] { return ReadLocalAddress(address, Local<BundleRequestLimits>().maxBytes); });
 }
 
 std::shared_ptr<AssetRequest> AssetBundle::LoadFromFileAsync(std::string address) {

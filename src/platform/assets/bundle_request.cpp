@@ -1,12 +1,28 @@
 #include "platform/assets/bundle_request.h"
 
+#include <algorithm>
+
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
 #include "platform/diagnostics/debug.h"
+#include "platform/math/saturating.h"
 #include "platform/runtime/local.h"
 #include "platform/web/web_request.h"
 
 namespace Engine {
+
+namespace {
+
+/// The most that a bundle, or its copy in the bundle cache, may hold. A copy that the cache stored unpacked holds what
+/// the bundle unpacks to beside the headers that the download held, and would be fetched anew at every request if it
+/// were held to the download's bound.
+std::int64_t MaxBytes(bool readsCopy) {
+    const std::int64_t download = Local<BundleRequestLimits>().maxBytes;
+    const auto unpacked = std::min<std::uint64_t>(Local<AssetBundleLimits>().maxUnpackedBytes, INT64_MAX);
+    return readsCopy ? SaturatingAdd(download, static_cast<std::int64_t>(unpacked)) : download;
+}
+
+}  // namespace
 
 std::shared_ptr<BundleRequest> BundleRequest::Send(std::string url, Hash128 version, float timeoutSeconds) {
     return std::make_shared<BundleRequest>(std::move(url), std::move(version), timeoutSeconds);
@@ -40,8 +56,8 @@ AssetBundle* BundleRequest::TakeBundle() {
 }
 
 void BundleRequest::Fetch(std::string url) {
-    transfer_ = WebRequest::Send(
-        std::move(url), {.timeoutSeconds = timeoutSeconds_, .maxBodyBytes = Local<BundleRequestLimits>().maxBytes});
+    transfer_ =
+        WebRequest::Send(std::move(url), {.timeoutSeconds = timeoutSeconds_, .maxBodyBytes = MaxBytes(readsCopy_)});
 }
 
 void BundleRequest::FinishCopy(WebRequest& transfer) {

@@ -11,9 +11,10 @@ namespace Engine {
 class AssetBundle;
 class WebRequest;
 
-/// What a bundle request may hold, as an `Engine::Local`. Set it before the request starts.
+/// What a bundle request, or a bundle's load from a file, may hold, as an `Engine::Local`. Set it before the request
+/// starts.
 struct BundleRequestLimits {
-    /// A longer bundle fails the request as a broken reply. The bundle is held whole until it is opened.
+    /// A longer bundle fails the request as a broken reply, or the load. The bundle is held whole until it is opened.
     std::int64_t maxBytes = 256 * 1024 * 1024;
 };
 

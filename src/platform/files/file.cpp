@@ -43,6 +43,45 @@ File File::OpenToAppend(std::string path) {
     return {std::move(path), "create", O_WRONLY | O_CREAT | O_APPEND};
 }
 
+File File::OpenFileToAppend(std::string path, LinkAtPath link) {
+    // Without a wait for a reader, the open of a pipe returns at once, to be refused below, or fails as one without a
+    // reader, which is refused as the same.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK;
+    try {
+        File file = link == LinkAtPath::Refuse ? File(path, "create", kFlags | O_CREAT | O_NOFOLLOW)
+                                               : OpenOrCreateHere(path, kFlags);
+        file.RefuseAllButAFile("write");
+        return file;
+    } catch (const FileError& error) {
+        if (error.Code() == ENXIO) throw FileError("write", path, EINVAL);
+        throw;
+    }
+}
+
+File File::OpenFileToRead(std::string path) {
+    File file(std::move(path), "open", O_RDONLY | O_NONBLOCK);
+    file.RefuseAllButAFile("read");
+    return file;
+}
+
+File File::OpenOrCreateHere(std::string path, int flags) {
+    try {
+        return {path, "create", flags};
+    } catch (const FileError& error) {
+        if (error.Code() != ENOENT) throw;
+    }
+    // O_EXCL creates nothing through a link: a link that leads nowhere is taken for the name that it is.
+    return {std::move(path), "create", flags | O_CREAT | O_EXCL};
+}
+
+void File::RefuseAllButAFile(std::string_view operation) {
+    struct stat status {};
+    if (fstat(descriptor_, &status) < 0) throw FileError("measure", path_, errno);
+    if (!S_ISREG(status.st_mode)) throw FileError(operation, path_, EINVAL);
+    const int flags = fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) < 0) throw FileError(operation, path_, errno);
+}
+
 File::File(File&& other) noexcept : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 File& File::operator=(File&& other) noexcept {

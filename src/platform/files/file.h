@@ -19,6 +19,14 @@ public:
     static File Create(std::string path);
     /// Creates the file, or keeps its content. Writes go to the end.
     static File OpenToAppend(std::string path);
+    /// What to do with a link at the path of `OpenFileToAppend`.
+    enum class LinkAtPath { Follow, Refuse };
+    /// As `OpenToAppend`, but only a file is opened, so that what is checked is what is written: what is no file, a
+    /// device, a pipe or a socket, is refused without a wait for the other end of a pipe, and so is a link that leads
+    /// nowhere, through which the file would be created wherever it points. A link to a file is followed or refused.
+    static File OpenFileToAppend(std::string path, LinkAtPath link);
+    /// As `OpenToRead`, but only a file is opened, and what is no file is refused without a wait for a writer.
+    static File OpenFileToRead(std::string path);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
@@ -42,6 +50,10 @@ public:
 
 private:
     File(std::string path, std::string_view operation, int flags);
+    /// What is at the path, as a link leads; or a file made there where nothing is, never through a link.
+    static File OpenOrCreateHere(std::string path, int flags);
+    /// Throws, as a failure of `operation`, unless what is open is a file; then lets its reads and writes wait again.
+    void RefuseAllButAFile(std::string_view operation);
 
     std::string path_;
     int descriptor_ = -1;

@@ -63,6 +63,20 @@ std::string ReplacedPath(const std::string& path) {
     return error ? path : target.string();
 }
 
+std::string ReadAtMost(File file, std::int64_t maxBytes) {
+    const auto refuse = [&] { return FileError("read", file.Path(), EFBIG); };
+    // A pipe or a device measures 0.
+    const std::int64_t size = file.Size();
+    if (size > maxBytes) throw refuse();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    file.ReadToEnd([&](std::string_view piece) {
+        if (std::ssize(piece) > maxBytes - std::ssize(bytes)) throw refuse();
+        bytes += piece;
+    });
+    return bytes;
+}
+
 void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
     for (const std::string& name : List(folder)) {
         const std::string path = Paths::Join(folder, name);
@@ -109,16 +123,13 @@ std::optional<std::int64_t> SizeOf(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
-    File file = File::OpenToRead(path);
-    std::string bytes;
-    if (IsFile(path)) bytes.reserve(static_cast<std::size_t>(file.Size()));
-    file.ReadToEnd([&](std::string_view piece) { bytes += piece; });
-    return bytes;
+    return ReadAtMost(File::OpenToRead(path), std::numeric_limits<std::int64_t>::max());
 }
 
-std::optional<std::string> ReadIfPresent(const std::string& path) {
+// Opened before it is looked at, so that a pipe put in the file's place after the check is refused, not waited on.
+std::optional<std::string> ReadIfPresent(const std::string& path, std::int64_t maxBytes) {
     if (!IsFile(path)) return std::nullopt;
-    return Read(path);
+    return ReadAtMost(File::OpenFileToRead(path), maxBytes);
 }
 
 void Write(const std::string& path, std::string_view bytes) {
@@ -127,11 +138,10 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
-    RefuseAllButFiles(path);
     CreateFoldersAbove(path);
     // Whatever the path named before, a device or a link among them, is kept: only a file of the append's own goes.
     const bool existed = Examine(path, lstat).has_value();
-    File file = File::OpenToAppend(path);
+    File file = File::OpenFileToAppend(path, File::LinkAtPath::Follow);
     const std::int64_t size = file.Size();
     try {
         file.Write(bytes);
@@ -152,7 +162,9 @@ void Replace(const std::string& path, std::string_view bytes) {
 
 void Copy(const std::string& from, const std::string& to) {
     const std::string target = ReplacedPath(to);
-    File source = File::OpenToRead(from);
+    // Checked as it is opened, so that a device or a pipe put in the source's place after any check is neither copied
+    // as the file's bytes nor waited on.
+    File source = File::OpenFileToRead(from);
     ReplacementFile copy(target);
     source.ReadToEnd([&](std::string_view piece) { copy.Write(piece); });
     copy.Commit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,10 @@ std::optional<Status> StatusOf(const std::string& path);
 std::optional<std::int64_t> SizeOf(const std::string& path);
 
 std::string Read(const std::string& path);
-/// None when there is no such file.
-std::optional<std::string> ReadIfPresent(const std::string& path);
+/// None when there is no such file. A file longer than `maxBytes`, as it stands or as it grows while it is read, is
+/// refused ("File too large") before more than that is held.
+std::optional<std::string> ReadIfPresent(const std::string& path,
+                                         std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 
 /// Throws where `path`, or what a link there leads to, is no place for a file's bytes: a device, a pipe or a socket. A
 /// folder is left for the write itself to refuse.
@@ -38,12 +41,13 @@ void RefuseAllButFiles(const std::string& path);
 /// Writes in place: quick, but a kill can leave half a file. Stored records use `Replace`.
 void Write(const std::string& path, std::string_view bytes);
 /// A failure takes back what it wrote, and the file that it created; a kill can still leave part of the bytes. A device
-/// or a pipe is refused.
+/// or a pipe is refused, and so is a link that leads nowhere, through which the file would be made where it points.
+/// A link to a file is written through.
 void Append(const std::string& path, std::string_view bytes);
 /// Writes beside the file, syncs and renames: after a kill or a power cut it holds the old bytes or the new. A link
 /// at `path` stays, and the file that it leads to is replaced; a device or a pipe there is refused.
 void Replace(const std::string& path, std::string_view bytes);
-/// Puts a copy at `to` in one step, over any file there, as `Replace` does.
+/// Puts a copy at `to` in one step, over any file there, as `Replace` does. A source that is no file is refused.
 void Copy(const std::string& from, const std::string& to);
 /// Takes the place of any file at `to`.
 void Rename(const std::string& from, const std::string& to);

@@ -205,16 +205,25 @@ bool FolderCopy::Retract() const noexcept {
     }
 }
 
-void FolderCopy::Finish() const {
-    if (const std::optional<std::string> place = Files::ReadIfPresent(journal_)) {
-        const std::string staging = StagingOf(*place);
-        if (Files::IsFolder(staging)) {
-            std::vector<Move> moves;
-            MoveIn(staging, *place, moves);
-            Files::DeleteTree(staging);
+// The destination may have changed since the kill. One that has gone is made again, as a copy into a missing folder
+// makes it, so that the copy is not lost; one that something else has taken could take in the copy only by losing
+// what took it, so the copy goes. Either way the next try decides the same, and so a kill here changes nothing.
+void FolderCopy::MoveInRest(const std::string& place) const {
+    const std::string staging = StagingOf(place);
+    if (Files::IsFolder(staging)) {
+        if (!IsTaken(place)) {
+            Files::CreateFolders(place);
+            Files::SyncFolder(Paths::FolderOf(place));
         }
-        Files::Delete(journal_);
+        std::vector<Move> moves;
+        if (Files::IsFolder(place)) MoveIn(staging, place, moves);
+        Files::DeleteTree(staging);
     }
+    Files::Delete(journal_);
+}
+
+void FolderCopy::Finish() const {
+    if (const std::optional<std::string> place = Files::ReadIfPresent(journal_)) MoveInRest(*place);
     // A copy that was cut off as it was built, whose part would otherwise take room for good. One that had been built
     // whole has moved in above, and left no part.
     if (const std::optional<std::string> place = Files::ReadIfPresent(BuildNote())) {

@@ -23,13 +23,16 @@ public:
     /// folder, such as a device or a pipe.
     void Copy(const std::string& from, const std::string& to) const;
     /// Moves in the rest of a copy that a kill interrupted as it moved in, and deletes what one that a kill interrupted
-    /// as it was built had built. For the start, before the destination is read; a failure leaves the journal for the
-    /// next try.
+    /// as it was built had built. A destination that has gone since is made again for the rest; one that something
+    /// else has taken keeps it, and the rest of the copy goes. For the start, before the destination is read; a
+    /// failure leaves the journal for the next try.
     void Finish() const;
 
 private:
     /// Moves the copy built for `place` into it, under the journal, or back out of it where that fails.
     void Merge(const std::string& place) const;
+    /// Moves in what a kill left of a copy that was moving into `place`, and then drops the journal.
+    void MoveInRest(const std::string& place) const;
     /// Turns the journal of a copy that moved back out into the note of one being built, which names the same folder.
     /// False if that failed.
     bool Retract() const noexcept;

@@ -1,6 +1,7 @@
 #include "platform/web/web_request.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/archive/local_address.h"
 #include "platform/runtime/local.h"
@@ -37,9 +38,9 @@ HttpRequest ToHttp(const std::string& url, const WebOptions& options) {
     return request;
 }
 
-void ReadLocal(const std::string& address, WebJob& job) {
+void ReadLocal(const std::string& address, std::int64_t maxBytes, WebJob& job) {
     try {
-        job.body = ReadLocalAddress(address);
+        job.body = ReadLocalAddress(address, maxBytes);
     } catch (const std::exception& error) {
         job.error = error.what();
     }
@@ -55,7 +56,10 @@ std::shared_ptr<WebRequest> WebRequest::Send(std::string url, const WebOptions& 
 WebRequest::WebRequest(std::string url, const WebOptions& options)
     : url_(std::move(url)), sentInFrame_(Time::FrameCount()), job_(std::make_shared<WebJob>()) {
     if (IsLocalAddress(url_)) {
-        ReadLocal(url_, *job_);
+        // Within the caller's own bound only: files of the package or the cache, such as videos, may be longer than
+        // any reply may.
+        ReadLocal(url_, options.maxBodyBytes > 0 ? options.maxBodyBytes : std::numeric_limits<std::int64_t>::max(),
+                  *job_);
     } else {
         job_->request = ToHttp(url_, options);
         Local<WebService>().Submit(job_);

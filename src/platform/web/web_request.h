@@ -20,7 +20,8 @@ struct WebOptions {
     float timeoutSeconds = 0;          ///< Real time for the whole request; 0 for none.
     /// The longest spell of real time without a byte, or with fewer than `WebLimits::minBytesPerStall`; 0 for none.
     float stallSeconds = std::chrono::duration<float>(Local<WebLimits>().stallTimeout).count();
-    /// The longest response to hold; a longer one fails the request as a broken reply. 0 for `WebLimits`'.
+    /// The longest response to hold; a longer one fails the request as a broken reply. 0 for `WebLimits`', which
+    /// leaves a local file unbounded; one that is given bounds a local file too.
     std::int64_t maxBodyBytes = 0;
 };
 

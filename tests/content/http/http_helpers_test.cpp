@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include "content/http/http_download.h"
 #include "platform/crypto/md5.h"
 #include "platform/files/file.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/files.h"
 #include "support/client_test.h"
 #include "support/http_server.h"
@@ -472,6 +474,36 @@ TEST_F(HttpHelpers, ADownloadIntoADeviceOrAPipeFailsAndLeavesItInPlace) {
     EXPECT_LE(read(reader, &byte, 1), 0) << "nothing went into the pipe";
     close(reader);
     EXPECT_TRUE(Engine::Files::IsLink(folder / "null"));
+}
+
+// A save path that is a link is refused as the download opens it: through one that leads nowhere the file would be
+// made wherever it points, and one put in the file's place after a check would take the bytes into a device.
+TEST_F(HttpHelpers, ADownloadOpensNoLinkAtItsSavePath) {
+    server.Serve("/declared", content);
+    ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "nowhere").c_str()), 0);
+    const std::string swapped = folder.Write("swapped", "");
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isSwapped = false](std::string_view, const std::string& path) mutable {
+            if (path == swapped && !std::exchange(isSwapped, true)) {
+                unlink(swapped.c_str());
+                symlink("/dev/null", swapped.c_str());
+            }
+            return 0;
+        });
+    SetGlobal("nowhere", folder / "nowhere");
+    SetGlobal("swapped", swapped);
+    Lua(R"lua(
+        for _, name in ipairs {nowhere, swapped} do
+            local download = Velk.HTTPDownLoad.New(site .. "/declared", name, 300)
+            download:DownLoad()
+            waitUntil(function() return download.Status ~= 0 end)
+            equal({name, download.Status}, {name, -1})
+        end
+    )lua");
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "elsewhere")));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "nowhere"), folder / "elsewhere");
+    EXPECT_EQ(std::filesystem::read_symlink(swapped), "/dev/null");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/archive/gzip.h"
 #include "platform/archive/local_address.h"
@@ -198,6 +201,32 @@ TEST(Zip, AnArchiveReplacedWhileItOpensIsReadAsItWasOpened) {
     EXPECT_EQ(reader.Read(*reader.Find("a")), std::string(100, 'a'));
     EXPECT_EQ(reader.Read(*reader.Find("b")), std::string(100, 'b'));
     EXPECT_THAT([&] { ZipReader::FromFile(path); }, testing::ThrowsMessage<Error>(testing::HasSubstr("overlap")));
+    DestroyLocals();
+}
+
+// What is opened is what is checked: a pipe put in the archive's place after any check is refused, not waited on for a
+// writer, nor taken for an archive.
+TEST(Zip, APipeThatTookTheArchivesPlaceIsRefused) {
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("package.zip", WriteZip({{"a", "a"}}));
+    int writer = -1;
+    Local<FileFaults>().SetRule([&](std::string_view operation, const std::string& at) {
+        if (operation == "open" && at == path && writer < 0) {
+            unlink(path.c_str());
+            mkfifo(path.c_str(), 0600);
+            // A writer that stays, so that an open that waits for one returns.
+            writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+        }
+        return 0;
+    });
+    try {
+        ZipReader::FromFile(path);
+        ADD_FAILURE() << "the pipe was opened as an archive";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code(), EINVAL);
+    }
+    Local<FileFaults>().SetRule({});
+    close(writer);
     DestroyLocals();
 }
 

@@ -306,6 +306,43 @@ TEST_F(AssetsTest, AnUncompressedCopyHoldsOnlyWhatTheBundleHolds) {
     EXPECT_LT(cache.maximumBytes - cache.FreeBytes(), 1024);
 }
 
+// A bundle read from a file, or from an entry of the package, is held whole as a downloaded one is, and so within the
+// same bound, whether it is loaded or fetched.
+TEST_F(AssetsTest, ABundleReadFromAFileHoldsNoMoreThanADownloadedOne) {
+    const std::string bytes = WriteZip({{"assets/a.txt", std::string(8000, 'a'), false}});
+    const std::string file = folder.Write("big.data", bytes);
+    const std::string package = folder.Write("package.zip", WriteZip({{"assets/big.data", bytes, false}}));
+    for (const std::string& address : {file, "file://" + file, "jar:file://" + package + "!/assets/big.data"}) {
+        Local<BundleRequestLimits>().maxBytes = std::ssize(bytes) - 1;
+        EXPECT_EQ(AssetBundle::LoadFromFile(address), nullptr) << address;
+        EXPECT_TRUE(TakeError("too large")) << address;
+        // A bare path is no address for a request.
+        if (address != file) {
+            EXPECT_FALSE(Fetch(address, {})) << address;
+        }
+
+        Local<BundleRequestLimits>().maxBytes = std::ssize(bytes);
+        AssetBundle* bundle = AssetBundle::LoadFromFile(address);
+        ASSERT_NE(bundle, nullptr) << address;
+        bundle->Unload(true);
+        if (address != file) {
+            EXPECT_TRUE(Fetch(address, {})) << address;
+        }
+    }
+}
+
+// A copy that the cache stored unpacked may be longer than the download was, and is still what the request reads.
+TEST_F(AssetsTest, AnUnpackedCopyLongerThanADownloadMayBeIsServedFromTheCache) {
+    Testing::HttpServer server;
+    const std::string bytes = WriteZip({{"assets/a.txt", std::string(8000, 'a')}}), url = server.Url("/a.data");
+    server.Serve("/a.data", bytes);
+    BundleCache::Get().compressionEnabled = false;
+    Local<BundleRequestLimits>().maxBytes = 4096;
+    const Hash128 version = Hash128::Of(bytes);
+    EXPECT_TRUE(Fetch(url, version) && Fetch(url, version));
+    EXPECT_EQ(server.Requests().size(), 1);
+}
+
 TEST_F(AssetsTest, EntriesWhoseNamesDifferOnlyInCaseAreRefusedFromMemoryFileAndCache) {
     // Both would be the asset "assets/a.txt": which one a load gave would depend on the order of the archive.
     const std::string bytes = WriteZip({{"assets/a.txt", "first"}, {"assets/b.txt", "b"}, {"Assets/A.TXT", "second"}});

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -81,6 +82,78 @@ TEST_F(FilesTest, AFailedAppendDeletesNothingThatWasThere) {
         EXPECT_EQ(lstat((folder / name).c_str(), &status), 0) << name;
     }
     EXPECT_TRUE(std::filesystem::is_character_file(device));
+}
+
+// An append opens before it looks at what it opened: a pipe put in the file's place after any check takes none of
+// the bytes, and a link that leads nowhere creates nothing where it points. A link to a file is written through.
+TEST_F(FilesTest, AnAppendWritesOnlyIntoAFile) {
+    const std::string pipe = folder.Write("pipe", "");
+    // A reader that stays, so that a write into the pipe would not be held up in its open.
+    int reader = -1;
+    Local<FileFaults>().SetRule([&](std::string_view, const std::string& path) {
+        if (path == pipe && reader < 0) {
+            unlink(pipe.c_str());
+            mkfifo(pipe.c_str(), 0600);
+            reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        }
+        return 0;
+    });
+    EXPECT_THROW(Files::Append(pipe, "bytes"), FileError);
+    Local<FileFaults>().SetRule({});
+    char byte = 0;
+    EXPECT_LE(read(reader, &byte, 1), 0) << "nothing went into the pipe";
+    close(reader);
+
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "nowhere");
+    EXPECT_THROW(Files::Append(folder / "nowhere", "bytes"), FileError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "nowhere"));
+
+    folder.Write("target", "old");
+    std::filesystem::create_symlink("target", folder / "link");
+    Files::Append(folder / "link", "+new");
+    EXPECT_EQ(folder.Read("target"), "old+new");
+}
+
+// A copy looks at the source that it opened: a device put in the file's place after a check, such as the folder
+// copy's, is not copied as though it were the file's bytes.
+TEST_F(FilesTest, ACopyTakesNoDeviceThatTookTheSourcesPlace) {
+    const std::string source = folder.Write("source", "bytes");
+    folder.Write("copy", "old");
+    Local<FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        if (operation == "open" && path == source && !std::filesystem::is_symlink(source)) {
+            unlink(source.c_str());
+            symlink("/dev/null", source.c_str());
+        }
+        return 0;
+    });
+    EXPECT_THROW(Files::Copy(source, folder / "copy"), FileError);
+    Local<FileFaults>().SetRule({});
+    EXPECT_EQ(folder.Read("copy"), "old");
+}
+
+// A bounded read counts what it reads, not what the file measured as it was opened: one that grows as it is read is
+// refused once it passes the bound.
+TEST_F(FilesTest, ABoundedReadRefusesAFileThatIsOrGrowsTooLong) {
+    const std::string file = folder.Write("growing", std::string(1000, 'x'));
+    EXPECT_EQ(Files::ReadIfPresent(file, 1000)->size(), 1000);
+    EXPECT_EQ(Files::ReadIfPresent(folder / "missing", 1000), std::nullopt);
+    int reads = 0;
+    Local<FileFaults>().SetRule([&](std::string_view operation, const std::string& path) {
+        if (operation == "read" && path == file && ++reads < 100) {
+            const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND);
+            EXPECT_EQ(write(descriptor, std::string(64 * 1024, 'x').data(), 64 * 1024), 64 * 1024);
+            close(descriptor);
+        }
+        return 0;
+    });
+    try {
+        Files::ReadIfPresent(file, 256 * 1024);
+        ADD_FAILURE() << "the growing file was read whole";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code(), EFBIG);
+    }
+    EXPECT_LT(reads, 10);
 }
 
 // A failed append takes back what it wrote, and the file that it created, so a retry does not double the bytes.

@@ -217,5 +217,69 @@ TEST_F(FolderCopyTest, AMergeThatFailsAndIsKilledAsItTakesBackLeavesTheDestinati
     }
 }
 
+// A destination that goes, or that a file takes, after a kill cut off a merge into it does not stop the next start:
+// the copy moves into a folder made again where nothing is, as a copy into a missing folder does, and goes where
+// something else has taken the place; copies then work again.
+TEST_F(FolderCopyTest, AKilledMergeWhoseDestinationIsGoneOrTakenIsFinishedAtTheNextStart) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"gone", [&] { Files::DeleteTree(folder / "out/to"); }},
+        {"taken by a file",
+         [&] {
+             Files::DeleteTree(folder / "out/to");
+             folder.Write("out/to", "taker");
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        bool killed = true;
+        for (int n = 1; killed; ++n) {
+            Reset(cases[1]);
+            killed = Testing::KilledAtOperation(n, [&] { Copy(); });
+            change();
+            ASSERT_NO_THROW(copy.Finish()) << name << ", killed at " << n;
+            EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << name << ", killed at " << n;
+            if (name == "taken by a file") {
+                EXPECT_EQ(folder.Read("out/to"), "taker") << "killed at " << n;
+            } else {
+                for (const auto& [path, bytes] : TreeOf("out/to"))
+                    EXPECT_EQ(source.at(path), bytes) << name << ", killed at " << n;
+            }
+            Files::DeleteTree(folder / "out/to");
+            Copy();
+            EXPECT_EQ(TreeOf("out/to"), source) << name << ", killed at " << n;
+        }
+    }
+}
+
+// A start killed at any step as it moves a copy into a destination made again leaves the next start to finish it the
+// same way.
+TEST_F(FolderCopyTest, AStartKilledAsItRemakesAGoneDestinationIsFinishedByTheNext) {
+    const std::string into = folder / "out/to/", back = folder / "out/.to.copy~/";
+    // The second rename in fails, and so does every rename back: the journal stays, with part of the copy moved in.
+    const auto leaveJournal = [&] {
+        Reset(cases[1]);
+        Local<FileFaults>().SetRule([&, moves = 0](std::string_view operation, const std::string& path) mutable {
+            if (operation != "rename") return 0;
+            if (path.starts_with(into)) ++moves;
+            return moves == 2 && (path.starts_with(into) || path.starts_with(back)) ? EIO : 0;
+        });
+        EXPECT_THROW(Copy(), FileError);
+        Local<FileFaults>().SetRule({});
+        ASSERT_TRUE(Files::IsFile(folder / "journal"));
+        Files::DeleteTree(folder / "out/to");
+    };
+    leaveJournal();
+    copy.Finish();
+    const Tree finished = TreeOf("out/to");
+    EXPECT_FALSE(finished.empty());
+    bool killed = true;
+    for (int n = 1; killed; ++n) {
+        leaveJournal();
+        killed = Testing::KilledAtOperation(n, [&] { copy.Finish(); });
+        copy.Finish();
+        EXPECT_EQ(TreeOf("out/to"), finished) << "killed at " << n;
+        EXPECT_THAT(Files::List(folder / "out"), testing::ElementsAre("to")) << "killed at " << n;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

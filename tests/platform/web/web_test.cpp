@@ -286,6 +286,11 @@ TEST_F(WebTest, ARequestHoldsNoMoreThanItsLimitOrTheDefault) {
     EXPECT_EQ(Finished(WebRequest::Send(paced.Url("/endless")))->ErrorText(), "the reply is longer than 1048576 bytes");
     EXPECT_EQ(Finished(WebRequest::Send(paced.Url("/endless"), {.maxBodyBytes = 2 << 20}))->ErrorText(),
               "the reply is longer than 2097152 bytes");
+    // A local file is held within the caller's own bound, and only then: the package's videos, and what an update
+    // brought, may be longer than any reply.
+    const std::string file = "file://" + folder.Write("big", std::string((1 << 20) + 1, 'x'));
+    EXPECT_THAT(Finished(WebRequest::Send(file, {.maxBodyBytes = 1 << 20}))->ErrorText(), HasSubstr("File too large"));
+    EXPECT_EQ(Finished(WebRequest::Send(file))->Bytes().size(), (1 << 20) + 1);
 }
 
 TEST_F(WebTest, AStopRequestEndsABlockedExchange) {
