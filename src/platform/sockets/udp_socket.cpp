@@ -98,11 +98,12 @@ void UdpSocket::ResumeReceiving() {
     stopped_ = false;
 }
 
-// The reports of the network are dropped too: they concern datagrams from before the last connect.
+// A read of one byte drops the whole datagram. The reports of the network are dropped too: they concern datagrams
+// from before the last connect.
 void UdpSocket::DropWaiting() {
     const std::lock_guard lock(mutex_);
     for (int dropped = 0; dropped < kMostDropped; ++dropped) {
-        if (::recv(socket_.Get(), buffer_.data(), buffer_.size(), MSG_DONTWAIT) < 0 && !IsDeliveryReport(errno)) return;
+        if (::recv(socket_.Get(), buffer_.data(), 1, MSG_DONTWAIT) < 0 && !IsDeliveryReport(errno)) return;
     }
 }
 
