@@ -139,7 +139,9 @@ private:
 
     int ReadSegment(ByteBuf& buffer, Segment& segment) const;
     void TakeWindow(const Segment& segment);
-    void TakeAck(const Segment& ack);
+    std::deque<Segment>::iterator FindInFlight(Serial sn);
+    /// Whether it acknowledged a segment in flight.
+    bool TakeAck(const Segment& ack);
     void TakePush(Segment push);
     void AdmitInOrder();
     void SampleRoundTrip(std::int64_t rtt);

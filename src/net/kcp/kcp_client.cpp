@@ -32,6 +32,7 @@ bool KcpClient::BeginConnect(const std::string& host, int port) {
 void KcpClient::DisConnect() {
     status_ = SocketStatus::DisConnect;
     if (const auto handler = TakeHandler()) handler->DisConnect();
+    StopReceivingIfIdle();
 }
 
 void KcpClient::Close() {
@@ -71,6 +72,7 @@ void KcpClient::UpdateConnector() {
                              socketType_, reason);
         // A server that granted a conversation sends on it for a while, also when the handshake failed after that.
         if (connector->GetConv() != kHandshakeConv) NoteFinished(connector->GetConv());
+        StopReceivingIfIdle();
     }
     connectCallback(socketType_, success);
 }
@@ -91,6 +93,7 @@ void KcpClient::UpdateHandler() {
     handler->Update();
     if (!handler->IsFinished()) return;
     TakeHandler();
+    StopReceivingIfIdle();
     // Its last messages may have begun the next connection.
     status_ = kcpConnector_ ? SocketStatus::Connecting : SocketStatus::DisConnect;
     disconnectCallback(socketType_);
@@ -99,6 +102,10 @@ void KcpClient::UpdateHandler() {
 std::shared_ptr<KcpHandler> KcpClient::TakeHandler() {
     if (kcpHandler_) NoteFinished(kcpHandler_->GetConv());
     return std::move(kcpHandler_);
+}
+
+void KcpClient::StopReceivingIfIdle() {
+    if (!kcpConnector_ && !kcpHandler_) UdpManager::Instance().StopReceiving(socketType_);
 }
 
 void KcpClient::NoteFinished(std::int32_t conv) {

@@ -39,6 +39,8 @@ private:
     void UpdateHandler();
     /// Drops the handler, whose conversation has then finished.
     std::shared_ptr<KcpHandler> TakeHandler();
+    /// Once neither stage is left, the socket type's UDP socket is kept for its local port, but nothing receives.
+    void StopReceivingIfIdle();
 
     /// A server may go on sending on a conversation for this long after its connection ended here.
     static constexpr std::int64_t kLateDatagramsMs = 60'000;

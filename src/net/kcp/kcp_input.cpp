@@ -1,4 +1,5 @@
 // The engine's receiving half. Nothing in a datagram can be trusted.
+#include <algorithm>
 #include <optional>
 
 #include "net/kcp/kcp.h"
@@ -59,8 +60,10 @@ int Kcp::Input(ByteBuf& buffer) {
         if (const int refusal = ReadSegment(buffer, segment)) return refusal;
         TakeWindow(segment);
         if (segment.cmd == KCP_CMD_ACK) {
-            TakeAck(segment);
-            if (!latestAck || Distance(segment.sn, *latestAck) > 0) latestAck = segment.sn;
+            // Only news of a segment's arrival tells of the order of arrivals: a repeated acknowledgement, or one of
+            // no segment in flight, would let a peer have the whole window resent early, again and again.
+            const bool acknowledged = TakeAck(segment);
+            if (acknowledged && (!latestAck || Distance(segment.sn, *latestAck) > 0)) latestAck = segment.sn;
         } else if (segment.cmd == KCP_CMD_PUSH) {
             TakePush(std::move(segment));
         } else if (segment.cmd == KCP_CMD_WASK) {
@@ -109,11 +112,21 @@ bool Kcp::IsInFlight(Serial sn) const {
     return Distance(sn, OldestUnacknowledged()) >= 0 && Distance(sn, nextToSend_) < 0;
 }
 
-void Kcp::TakeAck(const Segment& ack) {
+// The segments in flight are in order, so that a datagram full of acknowledgements costs no more than a search in
+// them for each.
+std::deque<Kcp::Segment>::iterator Kcp::FindInFlight(Serial sn) {
+    if (!IsInFlight(sn)) return inFlight_.end();
+    const auto found =
+        std::ranges::partition_point(inFlight_, [&](const Segment& segment) { return Distance(segment.sn, sn) < 0; });
+    return found != inFlight_.end() && found->sn == sn ? found : inFlight_.end();
+}
+
+bool Kcp::TakeAck(const Segment& ack) {
     const std::int32_t rtt = Distance(current_, ack.ts);
     if (rtt >= 0) SampleRoundTrip(rtt);
-    const auto acknowledged = std::ranges::find(inFlight_, ack.sn, &Segment::sn);
-    if (acknowledged != inFlight_.end()) {
+    const auto acknowledged = FindInFlight(ack.sn);
+    const bool wasInFlight = acknowledged != inFlight_.end();
+    if (wasInFlight) {
         Acknowledged(*acknowledged);
         inFlight_.erase(acknowledged);
     }
@@ -122,6 +135,7 @@ void Kcp::TakeAck(const Segment& ack) {
                      Signed(current_), Signed(ack.ts), rtt, rto_);
     // Otherwise a peer's acknowledgements of numbers of its choice would grow the tables without bound.
     if (WasNumbered(ack.sn)) stat_.Download(Signed(ack.sn), rtt, Signed(rto_));
+    return wasInFlight;
 }
 
 void Kcp::SampleRoundTrip(std::int64_t rtt) {

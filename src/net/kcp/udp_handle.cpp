@@ -35,6 +35,7 @@ void UdpHandle::Start() {
     if (!socket_) throw Engine::Error("UDP handle {} is not connected", key_);
     if (isStarted_) return;
     if (receiver_.joinable()) receiver_.join();
+    socket_->ResumeReceiving();
     isStarted_ = true;
     receiver_ = std::thread([this, &socket = *socket_] {
         Engine::Guard([&] { Receive(socket); });
@@ -49,9 +50,13 @@ void UdpHandle::Receive(Engine::UdpSocket& socket) {
     }
 }
 
-void UdpHandle::Close() {
+void UdpHandle::StopReceiving() {
     if (socket_) socket_->StopReceiving();
     if (receiver_.joinable()) receiver_.join();
+}
+
+void UdpHandle::Close() {
+    StopReceiving();
     const std::lock_guard lock(socketMutex_);
     socket_.reset();
 }
@@ -85,6 +90,10 @@ std::shared_ptr<UdpHandle> UdpManager::GetUdpClient(int key) {
     std::shared_ptr<UdpHandle>& handle = udpClients_[key];
     if (!handle) handle = std::make_shared<UdpHandle>(key);
     return handle;
+}
+
+void UdpManager::StopReceiving(int key) {
+    if (const auto found = udpClients_.find(key); found != udpClients_.end()) found->second->StopReceiving();
 }
 
 void UdpManager::Close(int key) {

@@ -35,8 +35,11 @@ public:
 
     /// Raises unless `host` is a numeric address. The socket is kept unless the address family changes.
     void Connect(const std::string& host, int port);
-    /// Begins receiving, unless it has begun. Datagrams that find no listener are dropped.
+    /// Begins receiving, unless it has begun. Datagrams that find no listener are dropped, those that came while
+    /// nothing received too.
     void Start();
+    /// Ends the receiving, and its thread, until the next `Start`. The socket stays, and with it the local port.
+    void StopReceiving();
     void Close();
 
     void SetListener(IUdpListener& listener);
@@ -69,6 +72,8 @@ public:
     /// Made on first use.
     std::shared_ptr<UdpHandle> GetUdpClient(int key);
     void Start(int key) { GetUdpClient(key)->Start(); }
+    /// Lets the handle of a key, if it has one, keep its socket without a thread, while no link uses it.
+    void StopReceiving(int key);
     /// Closes and forgets a handle.
     void Close(int key);
     void Close();

@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kLargestDatagram = 64 * 1024;
+/// More datagrams than a receive buffer holds: any further ones are coming in as they are dropped, from a server that
+/// goes on sending, and are received as they would have been a moment later.
+constexpr int kMostDropped = 4096;
 
 // What the network says about an earlier datagram. It is reported once and the socket stays usable.
 bool IsDeliveryReport(int error) {
@@ -88,6 +91,20 @@ std::optional<std::span<const std::uint8_t>> UdpSocket::TryReceive() {
 void UdpSocket::StopReceiving() {
     stopped_ = true;
     wakeUp_.Signal();
+}
+
+void UdpSocket::ResumeReceiving() {
+    DropWaiting();
+    stopped_ = false;
+}
+
+// A read of one byte drops the whole datagram. The reports of the network are dropped too: they concern datagrams
+// from before the last connect.
+void UdpSocket::DropWaiting() {
+    const std::lock_guard lock(mutex_);
+    for (int dropped = 0; dropped < kMostDropped; ++dropped) {
+        if (::recv(socket_.Get(), buffer_.data(), 1, MSG_DONTWAIT) < 0 && !IsDeliveryReport(errno)) return;
+    }
 }
 
 }  // namespace Engine

@@ -31,6 +31,9 @@ public:
     /// on when the network reports the server unreachable; other failures raise SocketError.
     std::optional<std::span<const std::uint8_t>> Receive();
     void StopReceiving();
+    /// Lets `Receive` wait again after `StopReceiving`. What came in the meantime, which nobody was there to take, is
+    /// dropped.
+    void ResumeReceiving();
 
     /// The system's error number of the latest report on a datagram to the server since the last connect, such as
     /// ECONNREFUSED when no one listens on its port; 0 when there was none.
@@ -39,6 +42,7 @@ public:
 private:
     void PinLocalPort();
     void Disconnect();
+    void DropWaiting();
     std::optional<std::span<const std::uint8_t>> TryReceive();
 
     AddressFamily family_;

@@ -178,6 +178,9 @@ void HttpExchange::Configure() {
     // What https protects must not be handed to plain http on a server's word.
     set(CURLOPT_REDIR_PROTOCOLS_STR, secure_ ? kSecureProtocols : kProtocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
+    // A 307 or a 308 repeats a POST with its body wherever it leads, but the credentials of the address or of an
+    // "Authorization" line, and the "Cookie" lines, go to the origin of the first address only.
+    set(CURLOPT_UNRESTRICTED_AUTH, 0L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_HTTPHEADER, headers_.get());
     set(CURLOPT_USERAGENT, "nimcorax");

@@ -131,6 +131,44 @@ TEST_F(KcpConnection, DisConnectSendsTheExactCloseAndReconnectsLeakNothing) {
     ExpectResources(connected);
 }
 
+// Between connections a socket type keeps its UDP socket, and with it its local port, but no thread: whether the
+// client, the server or the handshake ended the last. What comes meanwhile is dropped, as it was while a thread
+// received it for no one.
+TEST_F(KcpConnection, ASocketTypeWithoutAConnectionKeepsNoThread) {
+    HandWrittenServer server;
+    const int threads = ProcessResources::Now().threads;
+    const auto connect = [&](std::uint32_t conv) {
+        Lua("events = {}");
+        BeginConnect(server.Port());
+        ASSERT_TRUE(server.AwaitRequest());
+        server.Send(HandWrittenServer::Answer(0, conv));
+        ASSERT_TRUE(server.AcknowledgeTheEnd());
+        Await("#events > 0");
+        ASSERT_EQ(Events(), "connect 10 true");
+    };
+    const auto expectIdle = [&](const char* after) {
+        EXPECT_TRUE(Eventually([&] { return ProcessResources::Now().threads <= threads; })) << after;
+    };
+
+    connect(0x0A0B0C0D);
+    Lua("net:DisConnect(10)");
+    expectIdle("DisConnect");
+    server.Send(HandWrittenServer::Answer(0, 0x77));
+    connect(0x0A0B0C0E);
+    EXPECT_THAT(Log(), HasSubstr("conv:168496142 |"));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("conv:119 |")));
+
+    server.Send(Segment(0x0A0B0C0E, WireSegment::kClose));
+    Await("#events > 1");
+    expectIdle("the server's close");
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(Segment(0, 73));
+    Await("#events > 2");
+    EXPECT_EQ(Events(), "connect 10 true, disconnect 10, connect 10 false");
+    expectIdle("a failed handshake");
+}
+
 TEST_F(KcpConnection, MessagesBeforeTheServersCloseComeAtTheThroughputAndThenTheDisconnect) {
     KcpPeer server;
     Lua("net.Throughput = 5");

@@ -1,5 +1,6 @@
 #include "net/kcp/kcp.h"
 
+#include <chrono>
 #include <climits>
 #include <random>
 #include <utility>
@@ -122,6 +123,43 @@ TEST(Kcp, ResendsEarlyWhatTwoDatagramsOfAcksHaveOvertaken) {
     EXPECT_THAT(end.Update(10), ElementsAre());
     end.Input(Ack(3));
     EXPECT_EQ(WireSegment::Decode(end.Update(20).at(0)).at(0).data, "a");
+}
+
+// Acknowledging the same segment again tells nothing of the order of arrivals.
+TEST(Kcp, RepeatedAcksResendNothingEarly) {
+    Endpoint end;
+    end.kcp.NoDelay(1, 10, 2, 1);
+    for (const char* message : {"a", "b", "c", "d"}) end.Send(message);
+    end.Update(0);
+    end.Input(Ack(3));
+    for (int now = 10; now < 200; now += 10) {
+        end.Input(Ack(3));
+        EXPECT_THAT(end.Update(now), ElementsAre()) << now;
+    }
+}
+
+// Each acknowledgement is looked up among the segments in flight, where a peer could make each cost the whole window.
+TEST(Kcp, AcksInBulkCostAboutTheSameWhateverTheWindowHolds) {
+    const auto floodTime = [](int inFlight) {
+        Endpoint end;
+        end.kcp.NoDelay(1, 10, 2, 1);
+        end.kcp.WndSize(512, 512);
+        end.Input(WireSegment{.conv = 1, .cmd = WireSegment::kWindow}.Encode());
+        for (int i = 0; i < inFlight; ++i) end.Send("m");
+        end.Update(0);
+        std::string flood;
+        for (std::uint32_t sn = 0; flood.size() < 65'000; ++sn) flood += Ack(inFlight - 1) + Ack(1000 + sn);
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int datagram = 0; datagram < 16; ++datagram) end.Input(flood);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        EXPECT_EQ(end.kcp.WaitSnd(), inFlight - 1);
+        return best;
+    };
+    const auto small = floodTime(1);
+    EXPECT_LT(floodTime(512), 3 * small) << std::chrono::duration<double, std::milli>(small).count() << " ms for one";
 }
 
 TEST(Kcp, TheCongestionWindowOpensWithAcksAndClosesOnLoss) {

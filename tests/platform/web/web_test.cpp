@@ -278,6 +278,33 @@ TEST_F(WebTest, EverySpellingOfHttpsFollowsOnlyRedirectsToHttps) {
     EXPECT_EQ(plain.RequestsFor("/plain"), 0);
 }
 
+// A 307 or a 308 repeats the request, body and all, wherever it leads; the credentials, from the address or the
+// headers, and the cookies go to the origin that they were given for only.
+TEST_F(WebTest, ARedirectThatKeepsTheBodyCarriesCredentialsWithinItsOriginOnly) {
+    Testing::HttpServer other;
+    for (Testing::HttpServer* landing : {&server, &other}) landing->Serve("/landing", "landed");
+    const std::string withUser = "http://user:pw@" + server.Url("/post").substr(std::string_view("http://").size());
+    const std::pair<std::string, std::vector<std::string>> requests[] = {
+        {withUser, {"Cookie: c=1"}},
+        {server.Url("/post"), {"Authorization: Bearer secret", "Cookie: c=1"}},
+    };
+    for (const int status : {307, 308}) {
+        for (Testing::HttpServer* landing : {&server, &other}) {
+            const bool sameOrigin = landing == &server;
+            server.Serve("/post", Reply{.status = status, .headers = {"Location: " + landing->Url("/landing")}});
+            for (const auto& [url, headers] : requests) {
+                Perform({.url = url, .method = HttpMethod::Post, .headers = headers, .body = "payload"});
+                const Testing::ReceivedRequest landed = landing->Requests("/landing").back();
+                SCOPED_TRACE(testing::Message()
+                             << status << (sameOrigin ? " within the origin " : " elsewhere ") << url);
+                EXPECT_EQ(std::tuple(body, landed.method, landed.body), std::tuple("landed", "POST", "payload"));
+                EXPECT_EQ(landed.Header("authorization").empty(), !sameOrigin);
+                EXPECT_EQ(landed.Header("cookie").empty(), !sameOrigin);
+            }
+        }
+    }
+}
+
 // Whoever sends a request, the response it holds has a bound: the caller's own, or else the client's.
 TEST_F(WebTest, ARequestHoldsNoMoreThanItsLimitOrTheDefault) {
     Testing::PacedHttpServer paced;
