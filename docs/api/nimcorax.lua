@@ -3437,7 +3437,7 @@ function Framework.CrossScenePathResult.New() end
 ---@overload fun(): Framework.DirtyWordFilter
 Framework.DirtyWordFilter = {}
 
---- Adds each line, untrimmed, as a keyword.
+--- Adds each line, untrimmed, as a keyword; one of more than 64 UTF-16 units is left out.
 ---@param content string
 function Framework.DirtyWordFilter:AddContent(content) end
 
