@@ -4782,8 +4782,8 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 ---@class Framework.ScrollRectLock : Engine.Component
 local Framework_ScrollRectLock = {}
 
---- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, and
---- a frame works on that queue for 10 ms at most.
+--- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, each
+--- once however often it is asked for, and a frame works on that queue for 10 ms at most.
 ---@class Framework.ScrollRectLoop : Engine.Component
 ---@field BeginDragCallback (fun(event: Engine.PointerEvent))? # `BeginDragCallback(event: Engine.PointerEvent)`, when a drag of the list begins.
 ---@field CellSizeAndSpace Engine.Vector2 # copy read-only
