@@ -3437,7 +3437,7 @@ function Framework.CrossScenePathResult.New() end
 ---@overload fun(): Framework.DirtyWordFilter
 Framework.DirtyWordFilter = {}
 
---- Adds each line, untrimmed, as a keyword.
+--- Adds each line, untrimmed, as a keyword; one of more than 64 UTF-16 units is left out.
 ---@param content string
 function Framework.DirtyWordFilter:AddContent(content) end
 
@@ -4783,8 +4783,8 @@ function Framework.ScrollRectAdapter:RemoveOnValueChanged() end
 ---@class Framework.ScrollRectLock : Engine.Component
 local Framework_ScrollRectLock = {}
 
---- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, and
---- a frame works on that queue for 10 ms at most.
+--- A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, each
+--- once however often it is asked for, and a frame works on that queue for 10 ms at most.
 ---@class Framework.ScrollRectLoop : Engine.Component
 ---@field BeginDragCallback (fun(event: Engine.PointerEvent))? # `BeginDragCallback(event: Engine.PointerEvent)`, when a drag of the list begins.
 ---@field CellSizeAndSpace Engine.Vector2 # copy read-only

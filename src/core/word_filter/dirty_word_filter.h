@@ -17,7 +17,7 @@ public:
     /// Stands for each UTF-16 unit of a match.
     char16_t ReplacementChar = u'*';
 
-    /// Adds each line, untrimmed, as a keyword.
+    /// Adds each line, untrimmed, as a keyword; one of more than 64 UTF-16 units is left out.
     void AddContent(std::string_view content);
     void AddKey(std::string_view word);
 

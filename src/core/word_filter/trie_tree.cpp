@@ -5,7 +5,7 @@
 namespace Framework {
 
 void TrieTree::AddKeyword(std::u16string_view keyword) {
-    if (keyword.empty()) return;
+    if (keyword.empty() || keyword.size() > kMaxKeywordLength) return;
     Node node = 0;
     for (const char16_t character : keyword) {
         node = children_.try_emplace(ChildKey(node, character), isLeaf_.size()).first->second;

@@ -19,7 +19,12 @@ using TrieMatchResult = std::vector<TrieMatch>;
 /// Finds keywords in a text, allowing up to two filler characters between one character of a keyword and the next.
 class TrieTree {
 public:
-    /// The keyword is stored as it is while texts are normalised (see `CharConverter`): "AB" can never match.
+    /// Each start of a text walks the keywords that it begins, so a check takes a time that grows with the text's
+    /// length times the longest keyword's; no word is nearly this long.
+    static constexpr size_t kMaxKeywordLength = 64;
+
+    /// The keyword is stored as it is while texts are normalised (see `CharConverter`): "AB" can never match. One of
+    /// more than `kMaxKeywordLength` UTF-16 units, such as a whole list that lost its line breaks, is not kept.
     void AddKeyword(std::u16string_view keyword);
 
     /// The matches in text order; they do not overlap. The next call overwrites the result.

@@ -23,6 +23,7 @@ struct ScrollCell final : Engine::Shared {
     Engine::Handle<Engine::RectTransform> rect;
     int cellIndex = -1, prevIndex = -1;
     int type = 0;
+    bool queued = false;  ///< Waiting in its list's queue to be filled.
 };
 
 /// What the recycled lists share. A list sits on the object of a scroll view, whose rectangle is the view. The

@@ -117,14 +117,18 @@ void ScrollRectLoop::Place(const std::shared_ptr<ScrollCell>& cell, int index, i
     rect.SetName(fmt::format("cell{0}", index));
     rect.SetLocalPosition({center.x, -center.y, 0});
     rect.SetLocalScale(Vector3::one);
-    renderQueue_.push_back(cell);
+    Enqueue(cell);
+}
+
+void ScrollRectLoop::Enqueue(const std::shared_ptr<ScrollCell>& cell) {
+    if (!std::exchange(cell->queued, true)) renderQueue_.push_back(cell);
 }
 
 void ScrollRectLoop::UpdateCell(int cellIndex) {
     const auto found = renderCells.find(cellIndex);
     if (found == renderCells.end()) return;
     found->second->prevIndex = found->second->cellIndex;
-    renderQueue_.push_back(found->second);
+    Enqueue(found->second);
 }
 
 void ScrollRectLoop::UpdateVisualCells() {
@@ -138,6 +142,7 @@ void ScrollRectLoop::Update() {
     for (size_t due = renderQueue_.size(); due > 0 && !renderQueue_.empty(); --due) {
         const std::shared_ptr<ScrollCell> cell = std::move(renderQueue_.front());
         renderQueue_.pop_front();
+        cell->queued = false;
         if (cell->rect && cell->rect->GetSceneObject().IsActiveInHierarchy())
             fill_(cell->rect.Get(), cell->cellIndex, cell->prevIndex);
         if (enableSeparateFrameUpdate && Time::PreciseRealTime() - start >= kBudget) return;
@@ -147,14 +152,14 @@ void ScrollRectLoop::Update() {
 void ScrollRectLoop::SelectCell(int index, bool isSelected) {
     const auto found = renderCells.find(index);
     if (found == renderCells.end()) return select_(nullptr, isSelected);
-    if (std::ranges::count(renderQueue_, found->second) == 0) select_(found->second->rect.Get(), isSelected);
+    if (!found->second->queued) select_(found->second->rect.Get(), isSelected);
 }
 
 void ScrollRectLoop::ClearCells() {
     SetNormalizedScrollPos(DefaultScrollPos);
     std::vector<std::shared_ptr<ScrollCell>> cells = std::exchange(unshowCells_, {});
     for (auto& entry : std::exchange(renderCells, {})) cells.push_back(std::move(entry.second));
-    renderQueue_.clear();
+    for (const auto& cell : std::exchange(renderQueue_, {})) cell->queued = false;
     shown_.reset();
     for (const auto& cell : cells) {
         if (cell->rect) SceneObjectUtil::Destroy(cell->rect->GetSceneObject());

@@ -7,8 +7,8 @@
 
 namespace Framework {
 
-/// A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, and
-/// a frame works on that queue for 10 ms at most.
+/// A grid of equal items, of any length, with cells only for what is in view. Cells wait in a queue to be filled, each
+/// once however often it is asked for, and a frame works on that queue for 10 ms at most.
 class ScrollRectLoop final : public ScrollList, public Engine::DragHandler {
 public:
     /// Gets the cell, its index, and the index that it had: -1 for a new cell, the same one for a refresh.
@@ -68,6 +68,8 @@ private:
     void PoolCellsOutside(const Range& range);
     std::shared_ptr<ScrollCell> TakeCell();
     void Place(const std::shared_ptr<ScrollCell>& cell, int index, int lineWidth);
+    /// A cell that waits already is filled once, with what it holds by then.
+    void Enqueue(const std::shared_ptr<ScrollCell>& cell);
 
     Engine::Vector2 cellSize_, cellSpacing_, step_, rankCellNum_;
     int cellsPerPage_ = 0, totalCellNum_ = 0;

@@ -25,8 +25,9 @@ bool ShowsAsText(std::string_view tag) {
 /// character.
 class TagScopes {
 public:
-    /// Every line reopens the tags open at its start, so thousands of unclosed ones would stall the frame.
-    static constexpr size_t kMaxOpen = 16;
+    /// Every line reopens the tags open at its start and closes them at its end, so thousands of unclosed ones, or a
+    /// few long ones, would make every line of a character as long as they are.
+    static constexpr size_t kMaxOpen = 16, kMaxOpenBytes = 1024;
     static constexpr size_t kNone = -1;
 
     struct Tag {
@@ -49,10 +50,15 @@ public:
 private:
     bool Open(std::string_view tag, std::string_view name) {
         if (tag.ends_with("/>") || name == "quad" || unclosed_.size() == kMaxOpen) return false;
+        if (openBytes_ + ReopenedBytes(tag, name) > kMaxOpenBytes) return false;
+        openBytes_ += ReopenedBytes(tag, name);
         unclosed_.push_back(tags_.size());
         tags_.push_back({tag, name});
         return true;
     }
+
+    /// What a line that the scope spans adds: the tag reopened, and its closing tag.
+    static size_t ReopenedBytes(std::string_view tag, std::string_view name) { return tag.size() + name.size() + 3; }
 
     bool Close(std::string_view tag, std::string_view name) {
         const auto opener =
@@ -60,12 +66,14 @@ private:
         if (opener == unclosed_.rend()) return false;
         tags_[*opener].partner = tags_.size();
         tags_.push_back({tag, name, true, *opener});
+        openBytes_ -= ReopenedBytes(tags_[*opener].text, name);
         unclosed_.erase(std::next(opener).base());
         return true;
     }
 
     std::vector<Tag> tags_;
     std::vector<size_t> unclosed_;
+    size_t openBytes_ = 0;
 };
 
 /// The scopes open at a point of the text, followed forward only.

@@ -9,6 +9,7 @@
 #include "platform/runtime/local.h"
 #include "support/heap.h"
 #include "support/mutations.h"
+#include "support/thread_time.h"
 
 namespace Framework {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(ScriptText, TheWordFilterMasksThroughFillersAndVariantForms) {
     )lua");
 }
 
-// A word list costs some tens of bytes for each of its characters, a long keyword as much as many short ones.
+// A word list costs some tens of bytes for each of its characters, and a line too long to be a keyword nothing.
 TEST_F(ScriptText, TheWordFilterHoldsItsWordsInBoundedMemory) {
     Lua(R"lua(
         local words = {("z"):rep(100000)}
@@ -82,6 +83,21 @@ TEST_F(ScriptText, TheWordFilterHoldsItsWordsInBoundedMemory) {
     const double perCharacter = double(Testing::HeapBytes() - before) / Eval<double>("#list");
     EXPECT_LT(perCharacter, 64);
     Lua(R"lua(equal({filter:Filter("a79190b")}, {true, "a*****b"}))lua");
+}
+
+// Each start of a text walks the keywords that it begins for as far as they go on, so a word list that lost its line
+// breaks, one keyword of all its words, had every text that walked along it checked in a time that grew with its
+// length times the keyword's: 20,000 letters took seconds. Such a keyword is not kept.
+TEST_F(ScriptText, TheWordFilterChecksALongTextAgainstALongKeywordInLinearTime) {
+    Lua(R"lua(
+        filter = Framework.DirtyWordFilter.New()
+        filter:AddContent(("z"):rep(100000) .. "y\nab\n" .. ("x"):rep(64))
+        text = ("z"):rep(20000)
+    )lua");
+    const double start = Testing::ThreadSeconds();
+    Lua(R"lua(equal({filter:Filter(text)}, {false, nil}))lua");
+    EXPECT_LT(Testing::ThreadSeconds() - start, 0.5);
+    Lua(R"lua(equal({filter:Filter("zab" .. ("x"):rep(64))}, {true, "z" .. ("*"):rep(66)}))lua");
 }
 
 // A small stream that unpacks without end fails as a damaged one does, once it has made its bound.

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/graphics/image.h"
 #include "support/picture.h"
+#include "support/thread_time.h"
 #include "support/ui_test.h"
 
 namespace Engine {
@@ -277,6 +278,18 @@ TEST_F(ControlsTest, ADropdownSelectsByClicksOnItsItemsOnly) {
         dropdown.value = -1
         expectHeard({"2", "0"})
     )lua");
+}
+
+// A script that adds its options one at a time: each add copied every option before it, so that the time grew with
+// their square, and 20,000 took three seconds, 40,000 twelve.
+TEST_F(ControlsTest, ADropdownAddsOptionsInTimeThatGrowsWithThem) {
+    auto& dropdown = AddElement<Dropdown>(canvas, "Dropdown", {100, 200, 100, 20});
+    Testing::FurnishDropdown(dropdown);
+    SetGlobal("dropdown", dropdown);
+    const double start = Testing::ThreadSeconds();
+    Lua("for i = 1, 20000 do dropdown:AddOptions{'option ' .. i} end");
+    EXPECT_LT(Testing::ThreadSeconds() - start, 1.0) << "seconds of processor time";
+    Lua(R"lua(equal({#dropdown.options, dropdown.options[20000], dropdown.captionText.text}, {20000, "option 20000", "option 1"}))lua");
 }
 
 TEST_F(ControlsTest, AScrollViewIsDraggedCoastsAndSpringsBack) {

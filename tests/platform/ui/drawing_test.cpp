@@ -172,6 +172,17 @@ TEST_F(UiDrawingTest, TextIsDrawnAndOutlivesTheGrowthOfItsFontTexture) {
     EXPECT_EQ(Draw().Count(kGreen, titleArea), before.Count(kGreen, titleArea));
 }
 
+// Each outline draws its graphic's triangles five times, so that outlines stacked on one object made meshes that grew
+// fivefold with each: nine on one image made twelve million vertices, twelve would need some fifty gigabytes. Once a
+// mesh is too large, the effects after it are left out.
+TEST_F(UiDrawingTest, EffectsStackedOnAGraphicMakeABoundedMesh) {
+    auto& image = AddImage(canvas, {0, 0, 100, 100}, kGreen);
+    for (int i = 0; i < 9; ++i) image.GetSceneObject().AddComponent<Outline>().SetEffectColor(kRed);
+    UiPass::Get().Run();
+    EXPECT_EQ(image.GetRenderer().GetMesh().Indices().size(), 6 * 78'125) << "seven outlines of a quad";
+    EXPECT_TRUE(TakeError("too large for its effects"));
+}
+
 // A text kept the texture coordinates of a font that was destroyed under it, and drew each glyph as a white box, until
 // its content changed.
 TEST_F(UiDrawingTest, ATextWhoseFontIsDestroyedIsDrawnAndMeasuredWithTheDefault) {

@@ -1,3 +1,4 @@
+#include "platform/runtime/time.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "support/memory_mappings.h"
@@ -83,6 +84,26 @@ TEST_F(ListsTest, TheGridReportsPreviousIndicesAndSurvivesItsFill) {
             list.TotalCellNum = 9
             wait(2)
         end
+    )lua");
+}
+
+// Fills that take longer than a frame's budget, of cells refreshed in every frame: each refresh queued the cells again
+// behind those still waiting, so that the queue grew by every frame's shortfall, and the fills lagged ever further.
+TEST_F(ListsTest, TheGridQueuesACellThatWaitsToBeFilledOnce) {
+    double now = 0;
+    Time::SetRealClock([&] { return now += 0.004; });
+    Lua(R"lua(
+        local list, fills = Framework.ScrollRectLoop.Get(view), 0
+        list:Init(1, 100, 50, 0, 0, function() fills = fills + 1 end)
+        list.TotalCellNum = 100
+        for _ = 1, 100 do
+            list:UpdateVisualCells()
+            wait()
+        end
+        wait(12)
+        fills = 0
+        wait()
+        equal(fills, 0)
     )lua");
 }
 

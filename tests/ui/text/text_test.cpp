@@ -173,6 +173,11 @@ TEST_F(TextTest, PagesReopenAndCloseEveryTagThatSpansThem) {
         equal(pages, {"<i>x</i> <a href=shop>1\n2\n3\n4</a>", "<a href=shop>5</a><x>6<b>\n7\n8\n9</b>", "<x><b>10</b></b>"})
         local closed = ("<b>a</b><color=#ff0000>b</color>"):rep(3000)
         equal(#table.concat(Util.SplitContentToFitTextComponent(text, closed)) < 2 * #closed, true)
+        -- Few open tags, but long ones, each reopened and closed by every line of one character that they span.
+        local long = ""
+        for i = 1, 16 do long = long .. "<a" .. i .. " href=" .. ("x"):rep(100) .. ">" end
+        local lines = Util.SplitContentToFitTextComponent(element(Engine.Text, 0, 0, 20, 70), long .. ("国"):rep(1000))
+        for line in table.concat(lines, "\n"):gmatch("[^\n]+") do assert(#line < 1200, #line) end
     )lua");
 }
 

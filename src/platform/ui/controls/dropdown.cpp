@@ -65,10 +65,11 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     ShowCaption();
 }
 
+// In place, so that options added one at a time take a time that grows with their number, not its square.
 void Dropdown::AddOptions(const std::vector<std::string>& options) {
-    std::vector<std::string> all = options_;
-    all.insert(all.end(), options.begin(), options.end());
-    SetOptions(std::move(all));
+    Hide();
+    options_.insert(options_.end(), options.begin(), options.end());
+    ShowCaption();
 }
 
 Text* Dropdown::CaptionText() const {

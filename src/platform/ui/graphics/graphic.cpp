@@ -8,6 +8,14 @@
 
 namespace Engine {
 
+namespace {
+
+/// An effect may multiply the triangles of its graphic, and effects stack; past this many corners of triangles, some
+/// 43,000 quads, the effects that remain are left out.
+constexpr std::size_t kMostCornersToModify = 1 << 18;
+
+}  // namespace
+
 void Graphic::SetColor(Color color) {
     if (Assign(color_, color)) SetVerticesDirty();
 }
@@ -97,7 +105,13 @@ void Graphic::RebuildMeshIfDirty() {
     UiMesh& mesh = renderer_.EditMesh();
     mesh.Clear();
     FillMesh(mesh);
-    GetSceneObject().Notify<MeshModifier>([&](MeshModifier& modifier) { modifier.ModifyMesh(mesh); });
+    GetSceneObject().Notify<MeshModifier>([&](MeshModifier& modifier) {
+        if (mesh.Indices().size() <= kMostCornersToModify) return modifier.ModifyMesh(mesh);
+        Debug::LogError(
+            fmt::format("the mesh of '{}' is too large for its effects, with {} corners of triangles: "
+                        "the {} is left out",
+                        Name(), mesh.Indices().size(), TypeName(typeid(modifier))));
+    });
 }
 
 }  // namespace Engine
