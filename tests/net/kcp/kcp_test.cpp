@@ -1,7 +1,7 @@
 #include "net/kcp/kcp.h"
 
-#include <chrono>
 #include <climits>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -10,6 +10,7 @@
 #include "platform/diagnostics/error.h"
 #include "support/kcp_peer.h"
 #include "support/mutations.h"
+#include "support/thread_time.h"
 
 namespace Framework {
 namespace {
@@ -149,17 +150,17 @@ TEST(Kcp, AcksInBulkCostAboutTheSameWhateverTheWindowHolds) {
         end.Update(0);
         std::string flood;
         for (std::uint32_t sn = 0; flood.size() < 65'000; ++sn) flood += Ack(inFlight - 1) + Ack(1000 + sn);
-        auto best = std::chrono::steady_clock::duration::max();
+        double best = std::numeric_limits<double>::infinity();
         for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = Testing::ThreadSeconds();
             for (int datagram = 0; datagram < 16; ++datagram) end.Input(flood);
-            best = std::min(best, std::chrono::steady_clock::now() - start);
+            best = std::min(best, Testing::ThreadSeconds() - start);
         }
         EXPECT_EQ(end.kcp.WaitSnd(), inFlight - 1);
         return best;
     };
-    const auto small = floodTime(1);
-    EXPECT_LT(floodTime(512), 3 * small) << std::chrono::duration<double, std::milli>(small).count() << " ms for one";
+    const double small = floodTime(1);
+    EXPECT_LT(floodTime(512), 3 * small) << small * 1000 << " ms for one";
 }
 
 TEST(Kcp, TheCongestionWindowOpensWithAcksAndClosesOnLoss) {
