@@ -914,8 +914,10 @@ int CallUnaryOperator(lua_State* lua) {
     return CallMethod(lua);
 }
 
+/// Lua hands the class table first; a script that calls the function itself may hand nothing, which leaves nothing to
+/// remove.
 int CallConstructor(lua_State* lua) {
-    lua_remove(lua, 1);
+    if (lua_gettop(lua) > 0) lua_remove(lua, 1);
     return CallMethod(lua);
 }
 

@@ -337,6 +337,39 @@ TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
     )lua");
 }
 
+// The registry holds the state's own functions, which the debug library hands to any script: each takes any arguments
+// or none. The constructor's call with none moved the stack below its frame, the error handler read a text that was
+// not there, and the protected call ran what no call had given it; each crashed.
+TEST_F(BindingTest, TheFunctionsThatTheRegistryHoldsTakeAnythingFromAScript) {
+    Lua(R"lua(
+        -- The walk reaches this chunk too.
+        if walking then return end
+        walking = true
+        local seen, called = {[_G] = true, [package.loaded] = true}, 0
+        local function callEach(value, depth)
+            if seen[value] or depth > 4 then return end
+            seen[value] = true
+            if type(value) == "function" then
+                called = called + 1
+                for _, arguments in ipairs({{n = 0}, {n = 1}, {n = 2, {}, "key"}, {n = 3, 1, 2, 3}}) do
+                    pcall(value, unpack(arguments, 1, arguments.n))
+                end
+                return
+            end
+            local metatable = debug.getmetatable(value)
+            if metatable then callEach(metatable, depth + 1) end
+            if type(value) ~= "table" then return end
+            local entries = {}
+            for key, entry in next, value do entries[#entries + 1] = entry end
+            for _, entry in ipairs(entries) do callEach(entry, depth + 1) end
+        end
+        callEach(debug.getregistry(), 0)
+        assert(called > 100, called)
+        local made, object = pcall(debug.getmetatable(Engine.SceneObject).__call)
+        equal({made, object.name}, {true, "New Object"})
+    )lua");
+}
+
 // The finalisers that run when the state closes find every member closed: they raise, and nothing breaks.
 TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
     Lua(R"lua(
