@@ -677,6 +677,7 @@ private:
 /// Calls (run, ...) as a script's function that interrupts another: counted among the host's interrupters for as
 /// long as it runs, however it ends.
 int CallInterrupting(lua_State* lua) {
+    luaL_checkany(lua, 1);
     const Interrupter interrupter(NotedHost(lua));
     lua_call(lua, lua_gettop(lua) - 1, 0);
     return 0;
