@@ -4,32 +4,56 @@
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals still has its finalisers guarded.
-local getmetatable, newproxy, next, pcall, rawequal, rawget, rawset, select, setmetatable, tonumber, type =
-    getmetatable, newproxy, next, pcall, rawequal, rawget, rawset, select, setmetatable, tonumber, type
+local getmetatable, newproxy, next, pairs, pcall, rawequal, rawget, rawset, select, setmetatable, tonumber, type =
+    getmetatable, newproxy, next, pairs, pcall, rawequal, rawget, rawset, select, setmetatable, tonumber, type
 local guard = errors.Guard
 
 -- The collector calls what the metatable of a proxy holds raw as its __gc, which a script may set at any time. So the
 -- metatable that getmetatable gives the script stands in for the proxy's own, which takes every field that the script
--- sets there but __gc: its own __gc calls the script's protected.
+-- sets there but __gc and __metatable: its own __gc calls the script's protected, and its own __metatable is always
+-- the script's or the stand-in, so that getmetatable never hands out the own one. The raw functions and pairs reach
+-- the stand-in's record, so that the stand-in reads, walks and takes fields as the own one would with the script's.
+local recordOfStandIn = setmetatable({}, {__mode = "kv"})
+
+local function readField(record, key)
+    if rawequal(key, "__gc") then return record.finaliser end
+    if rawequal(key, "__metatable") then return record.shown end
+    return rawget(record.own, key)
+end
+
+local function writeField(record, key, value)
+    if rawequal(key, "__gc") then
+        record.finaliser = value
+    elseif rawequal(key, "__metatable") then
+        record.shown = value
+        rawset(record.own, key, rawequal(value, nil) and record.standIn or value)
+    else
+        rawset(record.own, key, value)
+    end
+end
+
+-- The own metatable always holds __gc and __metatable, which are passed over where the script's are nil.
+local function nextField(record, key)
+    local value
+    repeat
+        key = next(record.own, key)
+        if not rawequal(key, nil) then value = readField(record, key) end
+    until rawequal(key, nil) or not rawequal(value, nil)
+    return key, value
+end
+
 local function guardFinaliser(proxy)
-    local own, finaliser = getmetatable(proxy), nil
-    local given = setmetatable({}, {
-        __index = function(_, key)
-            if rawequal(key, "__gc") then return finaliser end
-            return rawget(own, key)
-        end,
-        __newindex = function(_, key, value)
-            if rawequal(key, "__gc") then
-                finaliser = value
-            else
-                rawset(own, key, value)
-            end
-        end,
+    local record = {own = getmetatable(proxy)}
+    record.standIn = setmetatable({}, {
+        __index = function(_, key) return readField(record, key) end,
+        __newindex = function(_, key, value) writeField(record, key, value) end,
     })
-    rawset(own, "__gc", function(object)
+    recordOfStandIn[record.standIn] = record
+    rawset(record.own, "__gc", function(object)
+        local finaliser = record.finaliser
         if not rawequal(finaliser, nil) then guard(finaliser, object) end
     end)
-    rawset(own, "__metatable", given)
+    rawset(record.own, "__metatable", record.standIn)
 end
 
 -- A proxy made with the metatable of another shares it, and its finaliser with it.
@@ -40,6 +64,32 @@ if newproxy then
         local proxy = newproxy(true)
         guardFinaliser(proxy)
         return proxy
+    end
+
+    -- What is no stand-in goes on as a tail call, so that a mistake is told as the library's own function tells it.
+    function _G.rawget(object, key)
+        local record = recordOfStandIn[object]
+        if record then return readField(record, key) end
+        return rawget(object, key)
+    end
+
+    function _G.rawset(object, key, value)
+        local record = recordOfStandIn[object]
+        if not record then return rawset(object, key, value) end
+        writeField(record, key, value)
+        return object
+    end
+
+    local function nextOfStandIns(object, key)
+        local record = recordOfStandIn[object]
+        if record then return nextField(record, key) end
+        return next(object, key)
+    end
+    _G.next = nextOfStandIns
+
+    function _G.pairs(object)
+        if recordOfStandIn[object] then return nextOfStandIns, object, nil end
+        return pairs(object)
     end
 end
 

@@ -677,6 +677,7 @@ private:
 /// Calls (run, ...) as a script's function that interrupts another: counted among the host's interrupters for as
 /// long as it runs, however it ends.
 int CallInterrupting(lua_State* lua) {
+    luaL_checkany(lua, 1);
     const Interrupter interrupter(NotedHost(lua));
     lua_call(lua, lua_gettop(lua) - 1, 0);
     return 0;
@@ -914,8 +915,10 @@ int CallUnaryOperator(lua_State* lua) {
     return CallMethod(lua);
 }
 
+/// Lua hands the class table first; a script that calls the function itself may hand nothing, which leaves nothing to
+/// remove.
 int CallConstructor(lua_State* lua) {
-    lua_remove(lua, 1);
+    if (lua_gettop(lua) > 0) lua_remove(lua, 1);
     return CallMethod(lua);
 }
 

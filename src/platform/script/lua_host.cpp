@@ -240,7 +240,12 @@ void LuaHost::ClearMethod(int slot) {
 }
 
 int LuaHost::RunProtected(lua_State* lua) {
-    ProtectedUse& use = *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->protectedUse_;
+    // Each use runs once: a script that reaches this function in the registry, even from a finaliser that the use's
+    // own body set off, finds none.
+    ProtectedUse* const taken =
+        std::exchange(static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)))->protectedUse_, nullptr);
+    if (!taken) return luaL_error(lua, "this function is the client's own, and runs only when the client calls it");
+    ProtectedUse& use = *taken;
     // Native errors go round the Lua frames; Lua's own, a lack of memory among them, end the protected call.
     try {
         use.run(use.body);
@@ -437,6 +442,8 @@ void LuaHost::AddClassTable(const ClassInfo& info, lua_State* lua, int index) {
 
 int LuaHost::HandleError(lua_State* lua) {
     auto& host = *static_cast<LuaHost*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    // Lua hands it the error; a script that reaches it in the registry may hand nothing.
+    lua_settop(lua, 1);
     if (!lua_isstring(lua, 1)) {
         if (!luaL_callmeta(lua, 1, "__tostring") || !lua_isstring(lua, -1))
             lua_pushfstring(lua, "(the error is a %s)", luaL_typename(lua, 1));

@@ -337,6 +337,49 @@ TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
     )lua");
 }
 
+// The registry holds the state's own functions, and they hold more as upvalues, which the debug library hands to any
+// script: each takes any arguments or none. The constructor's call with none moved the stack below its frame, the
+// error handler read a text that was not there, the protected call ran what no call had given it, and the call that
+// runs an interrupter called below its frame; each crashed.
+TEST_F(BindingTest, TheFunctionsThatTheRegistryHoldsTakeAnythingFromAScript) {
+    Lua(R"lua(
+        -- The walk reaches this chunk too.
+        if walking then return end
+        walking = true
+        local seen, called = {[_G] = true, [package.loaded] = true, [os] = true, [io] = true, [debug] = true}, 0
+        -- The FFI's functions take any address that they are handed, and those that it holds are its own.
+        seen[require "ffi"] = true
+        local function callEach(value, depth)
+            if value ~= value or rawequal(value, nil) or seen[value] or depth > 6 then return end
+            seen[value] = true
+            if type(value) == "function" then
+                called = called + 1
+                for _, arguments in ipairs({{n = 0}, {n = 1}, {n = 2, {}, "key"}, {n = 3, 1, 2, 3}}) do
+                    pcall(value, unpack(arguments, 1, arguments.n))
+                end
+                for index = 1, math.huge do
+                    local name, upvalue = debug.getupvalue(value, index)
+                    if not name then break end
+                    if type(upvalue) ~= "cdata" then callEach(upvalue, depth + 1) end
+                end
+                return
+            end
+            local metatable = debug.getmetatable(value)
+            if metatable then callEach(metatable, depth + 1) end
+            if type(value) ~= "table" then return end
+            local entries = {}
+            for _, entry in next, value do entries[#entries + 1] = entry end
+            for _, entry in ipairs(entries) do callEach(entry, depth + 1) end
+        end
+        callEach(debug.getregistry(), 0)
+        assert(called > 100, called)
+        local made, object = pcall(debug.getmetatable(Engine.SceneObject).__call)
+        equal({made, object.name}, {true, "New Object"})
+    )lua");
+    // What the functions that report errors were handed.
+    TakeError("");
+}
+
 // The finalisers that run when the state closes find every member closed: they raise, and nothing breaks.
 TEST_F(BindingTest, FinalisersAtTheCloseFindMembersClosed) {
     Lua(R"lua(

@@ -267,6 +267,67 @@ TEST_F(Environment, AProxysFinaliserThatRaisesIsLoggedWhileCompiledCodeRuns) {
     EXPECT_TRUE(TakeError("a proxy's finaliser failed"));
 }
 
+// A script's own __metatable in a proxy's metatable is what getmetatable shows, and with none the metatable is shown
+// again: it once handed out the proxy's own metatable, whose __gc the script then set unguarded, and whose error in
+// compiled code ended the process.
+TEST_F(Environment, AProxysMetatableFieldNeverHandsOutItsOwnMetatable) {
+    Run(R"lua(
+        local proxy = newproxy(true)
+        local metatable = getmetatable(proxy)
+        metatable.__metatable = false
+        assert(getmetatable(proxy) == false and metatable.__metatable == false)
+        metatable.__metatable = nil
+        assert(getmetatable(proxy) == metatable and metatable.__metatable == nil)
+        for _ = 1, 10 do
+            local unlocked = newproxy(true)
+            getmetatable(unlocked).__metatable = nil
+            getmetatable(unlocked).__gc = function() error("an unlocked proxy's finaliser failed") end
+            local garbage
+            for i = 1, 100000 do garbage = {i} end
+        end
+        collectgarbage() collectgarbage())lua");
+    EXPECT_TRUE(TakeError("an unlocked proxy's finaliser failed"));
+}
+
+// The raw functions, next and pairs find in a proxy's metatable what the script set there, as they would in the
+// proxy's own, and rawset sets it for the proxy; its finaliser among them, which stays guarded.
+TEST_F(Environment, AProxysMetatableReadsWalksAndTakesFieldsRawAsItsOwnWould) {
+    Run(R"lua(
+        local proxy, called = newproxy(true), 0
+        local metatable = getmetatable(proxy)
+        local function finaliser() called = called + 1 end
+        assert(next(metatable) == nil and rawget(metatable, "__gc") == nil and rawget(metatable, "__metatable") == nil)
+        assert(rawset(metatable, "__index", function(_, key) return key .. "!" end) == metatable)
+        rawset(metatable, "__gc", finaliser)
+        metatable.__len = function() return 7 end
+        assert(proxy.hi == "hi!" and #proxy == 7 and rawget(metatable, "__gc") == finaliser)
+        local fields = {}
+        for key, value in pairs(metatable) do fields[#fields + 1] = key .. "=" .. type(value) end
+        for key in next, metatable do fields[#fields + 1] = key end
+        table.sort(fields)
+        assert(table.concat(fields, " ") == "__gc __gc=function __index __index=function __len __len=function",
+            table.concat(fields, " "))
+        rawset(metatable, "__gc", nil)
+        local count = 0
+        for _ in pairs(metatable) do count = count + 1 end
+        assert(rawget(metatable, "__gc") == nil and count == 2, count)
+        rawset(metatable, "__gc", finaliser)
+        proxy = nil
+        for _ = 1, 10 do
+            rawset(getmetatable(newproxy(true)), "__gc", function() error("a raw finaliser failed") end)
+            local garbage
+            for i = 1, 100000 do garbage = {i} end
+        end
+        collectgarbage() collectgarbage()
+        assert(called == 1, called)
+        -- What is no proxy's metatable goes to the library's own functions, whose errors name the script's call.
+        local ok, problem = pcall(function() local _ = rawget(nil, 1) end)
+        assert(not ok and problem:find("bad argument #1 to 'rawget'"), problem)
+        ok, problem = pcall(function() for _ in pairs(nil) do end end)
+        assert(not ok and problem:find("bad argument #1 to 'pairs'"), problem))lua");
+    EXPECT_TRUE(TakeError("a raw finaliser failed"));
+}
+
 // A script may drop or change any global once the binding's scripts have run: events, routines, their errors and
 // printing go on as before.
 TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
