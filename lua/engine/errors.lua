@@ -15,13 +15,19 @@ local function withStack(problem)
     return {problem = problem, stack = sub(traceback("", 2), 2)}
 end
 
---- Calls action(...) and logs its error, if any.
-function errors.Guard(action, ...)
+--- Calls action(...), and gives its error, if any, as {problem = ..., stack = ...}.
+function errors.Try(action, ...)
     local succeeded, failure = xpcall(action, withStack, ...)
-    if succeeded then return end
+    if succeeded then return nil end
     -- Running out of memory or of stack can bypass the handler.
     if type(failure) ~= "table" then failure = {problem = failure, stack = ""} end
-    errors.Report(failure.problem, failure.stack)
+    return failure
+end
+
+--- Calls action(...) and logs its error, if any.
+function errors.Guard(action, ...)
+    local failure = errors.Try(action, ...)
+    if failure then errors.Report(failure.problem, failure.stack) end
 end
 
 return errors

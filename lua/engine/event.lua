@@ -1,10 +1,12 @@
 -- An event is a list of listeners, raised by calling it. Each listener runs protected: its error is logged with its
--- stack, and the others still run.
+-- stack, and the others still run. Only raises nested too deeply in one another's listeners end together.
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, ipairs, next, pcall, rawequal, setmetatable, type, format =
-    error, ipairs, next, pcall, rawequal, setmetatable, type, string.format
+local error, getmetatable, ipairs, next, pcall, rawequal, setmetatable, tostring, type =
+    error, getmetatable, ipairs, next, pcall, rawequal, setmetatable, tostring, type
+local find, format, running = string.find, string.format, coroutine.running
+local try, report = errors.Try, errors.Report
 
 local Event = {}
 Event.__index = Event
@@ -16,6 +18,18 @@ Event.__index = Event
 -- The count of the raises that walk each list; one that a listener's error or yield left stays counted, which only
 -- costs a copy.
 local walks = setmetatable({}, {__mode = "k"})
+
+-- The raises that run inside one another's listeners, counted in each coroutine. A raise nested deeper than this fails.
+-- A listener that fails so, or by the end of the stack, ends the raise that called it, which passes the failure on as
+-- it is, up to the outermost raise: that one logs it once and goes on. Each raise that the stack's end failed used to
+-- go on to its other listeners, so that an event whose two listeners raise it again took twice the calls for each
+-- level that the stack allowed, and never ended. A count stays in place at 0, so that a raise in a thread that has
+-- raised before needs no memory for it.
+local MAX_NESTED_RAISES = 100
+local TOO_DEEP = "events are raised inside their own listeners over 100 deep"
+local nestedRaises = setmetatable({}, {__mode = "k"})
+local MAIN_THREAD = {}
+local EndOfStack = {__tostring = function(failure) return tostring(failure.problem) end}
 
 -- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
 -- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out. Receivers, and
@@ -126,19 +140,47 @@ function Event:Remove(handler, receiver)
     if 2 * self.holes > #self.listeners then pcall(replaceWithLive, self) end
 end
 
+local function tryListener(listener, ...)
+    local handler, receiver = listener.handler, listener.receiver
+    if not handler then return nil end
+    if rawequal(receiver, nil) then return try(handler, ...) end
+    return try(handler, receiver, ...)
+end
+
+local function endOfStackIn(failure)
+    local problem = failure.problem
+    if rawequal(getmetatable(problem), EndOfStack) then return problem end
+    if type(problem) ~= "string" then return nil end
+    if rawequal(problem, TOO_DEEP) or find(problem, "stack overflow", 1, true)
+        or find(problem, "error in error handling", 1, true) then
+        return setmetatable({problem = problem, stack = failure.stack}, EndOfStack)
+    end
+end
+
+-- Logs each listener's error, but gives back one of the stack's end in a nested raise, which ends it.
+local function callEach(listeners, depth, ...)
+    for _, listener in ipairs(listeners) do
+        local failure = tryListener(listener, ...)
+        local endOfStack = failure and endOfStackIn(failure)
+        if endOfStack and depth > 1 then return endOfStack end
+        failure = endOfStack or failure
+        if failure then report(failure.problem, failure.stack) end
+    end
+    return nil
+end
+
 function Event:__call(...)
+    local thread = running() or MAIN_THREAD
+    local depth = (nestedRaises[thread] or 0) + 1
+    if depth > MAX_NESTED_RAISES then error(TOO_DEEP, 0) end
+    nestedRaises[thread] = depth
     local listeners = self.listeners
     walks[listeners] = (walks[listeners] or 0) + 1
-    for _, listener in ipairs(listeners) do
-        local handler, receiver = listener.handler, listener.receiver
-        if handler and not rawequal(receiver, nil) then
-            errors.Guard(handler, receiver, ...)
-        elseif handler then
-            errors.Guard(handler, ...)
-        end
-    end
+    local endOfStack = callEach(listeners, depth, ...)
+    nestedRaises[thread] = depth - 1
     local left = walks[listeners] - 1
     walks[listeners] = left > 0 and left or nil
+    if endOfStack then error(endOfStack, 0) end
 end
 
 return Event

@@ -67,6 +67,38 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
     EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
 }
 
+// Each raise that the end of the stack failed went on to its other listeners: two that raise their own event again
+// doubled the calls at each level and never ended. A raise nested too deeply, beyond 100 or the stack's end, ends all
+// the raises around it, and the outermost logs it and goes on to its other listeners.
+TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply) {
+    Run(R"(
+        local calls = {}
+        local function listenerOf(callsBefore)
+            local function again(event, depth, limit, callsLeft)
+                if callsLeft > 0 then
+                    again(event, depth, limit, callsLeft - 1)
+                    return
+                end
+                calls[event] = calls[event] + 1
+                if calls[event] < 100000 and depth < limit then event(event, depth + 1, limit, callsBefore) end
+            end
+            return again
+        end
+        local function raised(listeners, callsBefore, limit)
+            local event = Engine.Event.New()
+            calls[event] = 0
+            for _ = 1, listeners do event:Add(listenerOf(callsBefore)) end
+            event(event, 1, limit, callsBefore)
+            return calls[event]
+        end
+        counts = {raised(2, 0, math.huge), raised(2, 300, math.huge), raised(1, 0, 100)})");
+    EXPECT_EQ(FromValue<double>(Run("return counts[1]")), 200);
+    EXPECT_LT(FromValue<double>(Run("return counts[2]")), 200);
+    EXPECT_EQ(FromValue<double>(Run("return counts[3]")), 100);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("over 100 deep"), HasSubstr("stack overflow")));
+    EXPECT_TRUE(TakeError("over 100 deep") && TakeError("stack overflow"));
+}
+
 // A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
 // side is nil, and it may hold a point of no number unequal to itself.
 TEST_F(Environment, AListenerWhoseReceiverHasAnEqualityOfItsOwnIsCalledAndRemoved) {
