@@ -2,7 +2,8 @@
 local native = Engine.Binding
 
 -- Kept from the start, so that a script that changes or drops the globals still has its errors told.
-local pcall, tostring, type, xpcall, traceback, sub = pcall, tostring, type, xpcall, debug.traceback, string.sub
+local pcall, tostring, type, xpcall, traceback, find, sub =
+    pcall, tostring, type, xpcall, debug.traceback, string.find, string.sub
 
 local errors = {}
 
@@ -13,6 +14,13 @@ end
 
 local function withStack(problem)
     return {problem = problem, stack = sub(traceback("", 2), 2)}
+end
+
+--- Whether the problem is the end of the stack, or of the nesting that the host allows: what failed so will fail
+--- again as long as it is called from as deep.
+function errors.IsEndOfStack(problem)
+    return type(problem) == "string"
+        and (find(problem, "stack overflow", 1, true) or find(problem, "error in error handling", 1, true)) ~= nil
 end
 
 --- Calls action(...), and gives its error, if any, as {problem = ..., stack = ...}.

@@ -5,8 +5,8 @@ local errors = require "engine.errors"
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
 local error, getmetatable, ipairs, next, pcall, rawequal, setmetatable, tostring, type =
     error, getmetatable, ipairs, next, pcall, rawequal, setmetatable, tostring, type
-local find, format, running = string.find, string.format, coroutine.running
-local try, report = errors.Try, errors.Report
+local format, running = string.format, coroutine.running
+local try, report, isEndOfStack = errors.Try, errors.Report, errors.IsEndOfStack
 
 local Event = {}
 Event.__index = Event
@@ -150,9 +150,7 @@ end
 local function endOfStackIn(failure)
     local problem = failure.problem
     if rawequal(getmetatable(problem), EndOfStack) then return problem end
-    if type(problem) ~= "string" then return nil end
-    if rawequal(problem, TOO_DEEP) or find(problem, "stack overflow", 1, true)
-        or find(problem, "error in error handling", 1, true) then
+    if rawequal(problem, TOO_DEEP) or isEndOfStack(problem) then
         return setmetatable({problem = problem, stack = failure.stack}, EndOfStack)
     end
 end

@@ -327,6 +327,24 @@ TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
     EXPECT_TRUE(TakeError("failed") && TakeError("stopped"));
 }
 
+// A routine that the bound on nesting refused fails the routine whose step started it: each that started two went on to
+// the second after the first had failed so, which doubled the routines at each level and never ended.
+TEST_F(Environment, RoutinesThatEachStartTwoOfTheirKindEndOnceTheNestingIsRefused) {
+    Run(R"(
+        started = 0
+        local function body()
+            started = started + 1
+            if started < 100000 then
+                Engine.Routine.Start(body)
+                Engine.Routine.Start(body)
+            end
+        end
+        Engine.Routine.Start(body))");
+    EXPECT_LT(FromValue<double>(Run("return started")), 1000);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow")));
+    EXPECT_TRUE(TakeError("stack overflow"));
+}
+
 // Each road nests resumes, or calls that hold much of the C stack, until the bound refuses one, raised or logged; the
 // nesting is then undone, and the scripts go on.
 TEST_F(Environment, NestedResumesEndInAnErrorPastTheirBound) {
