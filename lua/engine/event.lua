@@ -26,7 +26,7 @@ local walks = setmetatable({}, {__mode = "k"})
 -- level that the stack allowed, and never ended. A count stays in place at 0, so that a raise in a thread that has
 -- raised before needs no memory for it.
 local MAX_NESTED_RAISES = 100
-local TOO_DEEP = "events are raised inside their own listeners over 100 deep"
+local TOO_DEEP = "stack overflow: events are raised inside their own listeners over 100 deep"
 local nestedRaises = setmetatable({}, {__mode = "k"})
 local MAIN_THREAD = {}
 local EndOfStack = {__tostring = function(failure) return tostring(failure.problem) end}
@@ -150,7 +150,7 @@ end
 local function endOfStackIn(failure)
     local problem = failure.problem
     if rawequal(getmetatable(problem), EndOfStack) then return problem end
-    if rawequal(problem, TOO_DEEP) or isEndOfStack(problem) then
+    if isEndOfStack(problem) then
         return setmetatable({problem = problem, stack = failure.stack}, EndOfStack)
     end
 end
