@@ -171,14 +171,15 @@ function Event:__call(...)
     local thread = running() or MAIN_THREAD
     local depth = (nestedRaises[thread] or 0) + 1
     if depth > MAX_NESTED_RAISES then error(TOO_DEEP, 0) end
-    nestedRaises[thread] = depth
     local listeners = self.listeners
     walks[listeners] = (walks[listeners] or 0) + 1
-    local endOfStack = callEach(listeners, depth, ...)
+    nestedRaises[thread] = depth
+    -- Protected, so that the count is put back whatever fails, such as a report without memory.
+    local succeeded, endOfStack = pcall(callEach, listeners, depth, ...)
     nestedRaises[thread] = depth - 1
     local left = walks[listeners] - 1
     walks[listeners] = left > 0 and left or nil
-    if endOfStack then error(endOfStack, 0) end
+    if not succeeded or endOfStack then error(endOfStack, 0) end
 end
 
 return Event

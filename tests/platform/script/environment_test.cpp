@@ -99,6 +99,28 @@ TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply
     EXPECT_TRUE(TakeError("over 100 deep") && TakeError("stack overflow"));
 }
 
+// A raise that fails for want of memory at any step, its listener's report among them, leaves the count of nested
+// raises as it was: one left counted would be refused sooner each time.
+TEST_F(Environment, ARaiseWithoutMemoryLeavesNoNestingCounted) {
+    Run(R"(
+        local failing, chain = Engine.Event.New(), Engine.Event.New()
+        failing:Add(function() error("listener fails") end)
+        chain:Add(function(depth) deepest = depth if depth < 100 then chain(depth + 1) end end)
+        function raiseFailing() failing() end
+        function raiseChain() chain(1) return deepest end)");
+    const auto raiseFailing = FromValue<ScriptFunction>(Run("return raiseFailing"));
+    for (size_t budget = 0; budget < 16384; budget += 16) {
+        scripts.State().LimitMemory(budget);
+        try {
+            raiseFailing();
+        } catch (const ScriptError&) {
+        }
+        scripts.State().LimitMemory(std::nullopt);
+    }
+    TakeError("");
+    EXPECT_EQ(FromValue<double>(Run("return raiseChain()")), 100);
+}
+
 // A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
 // side is nil, and it may hold a point of no number unequal to itself.
 TEST_F(Environment, AListenerWhoseReceiverHasAnEqualityOfItsOwnIsCalledAndRemoved) {
