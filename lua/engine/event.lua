@@ -155,27 +155,31 @@ local function endOfStackIn(failure)
     end
 end
 
--- Logs each listener's error, but gives back one of the stack's end in a nested raise, which ends it.
-local function callEach(listeners, depth, ...)
+-- Logs each listener's error, but gives back one of the stack's end where the raise `passesItOn`, which ends it.
+local function callEach(listeners, passesItOn, ...)
     for _, listener in ipairs(listeners) do
         local failure = tryListener(listener, ...)
         local endOfStack = failure and endOfStackIn(failure)
-        if endOfStack and depth > 1 then return endOfStack end
+        if endOfStack and passesItOn then return endOfStack end
         failure = endOfStack or failure
         if failure then report(failure.problem, failure.stack) end
     end
     return nil
 end
 
+-- A coroutine's outermost raise passes the stack's end on too, as a failure of the coroutine, to whatever raise
+-- resumed it: listeners that each raise their event again from a coroutine of their own would otherwise double too.
 function Event:__call(...)
-    local thread = running() or MAIN_THREAD
+    local thread, isMain = running()
+    isMain = isMain or rawequal(thread, nil)
+    thread = thread or MAIN_THREAD
     local depth = (nestedRaises[thread] or 0) + 1
     if depth > MAX_NESTED_RAISES then error(TOO_DEEP, 0) end
     local listeners = self.listeners
     walks[listeners] = (walks[listeners] or 0) + 1
     nestedRaises[thread] = depth
     -- Protected, so that the count is put back whatever fails, such as a report without memory.
-    local succeeded, endOfStack = pcall(callEach, listeners, depth, ...)
+    local succeeded, endOfStack = pcall(callEach, listeners, depth > 1 or not isMain, ...)
     nestedRaises[thread] = depth - 1
     local left = walks[listeners] - 1
     walks[listeners] = left > 0 and left or nil

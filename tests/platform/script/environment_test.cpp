@@ -91,11 +91,25 @@ TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply
             event(event, 1, limit, callsBefore)
             return calls[event]
         end
-        counts = {raised(2, 0, math.huge), raised(2, 300, math.huge), raised(1, 0, 100)})");
+        counts = {raised(2, 0, math.huge), raised(2, 300, math.huge), raised(1, 0, 100)}
+
+        -- Each raising it again from a coroutine of its own.
+        local wrapped = Engine.Event.New()
+        calls[wrapped] = 0
+        local function again()
+            calls[wrapped] = calls[wrapped] + 1
+            if calls[wrapped] < 100000 then coroutine.wrap(function() wrapped() end)() end
+        end
+        wrapped:Add(again)
+        wrapped:Add(again)
+        wrapped()
+        counts[4] = calls[wrapped])");
     EXPECT_EQ(FromValue<double>(Run("return counts[1]")), 200);
     EXPECT_LT(FromValue<double>(Run("return counts[2]")), 200);
     EXPECT_EQ(FromValue<double>(Run("return counts[3]")), 100);
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("over 100 deep"), HasSubstr("stack overflow")));
+    EXPECT_LT(FromValue<double>(Run("return counts[4]")), 1000);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("over 100 deep"), HasSubstr("stack overflow"),
+                                        HasSubstr("resumed inside each other too deeply")));
     EXPECT_TRUE(TakeError("over 100 deep") && TakeError("stack overflow"));
 }
 
