@@ -2,8 +2,9 @@
 local native = Engine.Binding
 
 -- Kept from the start, so that a script that changes or drops the globals still has its errors told.
-local pcall, tostring, type, xpcall, traceback, find, sub =
-    pcall, tostring, type, xpcall, debug.traceback, string.find, string.sub
+local getmetatable, pcall, rawequal, setmetatable, tostring, type, xpcall =
+    getmetatable, pcall, rawequal, setmetatable, tostring, type, xpcall
+local traceback, find, sub = debug.traceback, string.find, string.sub
 
 local errors = {}
 
@@ -16,11 +17,21 @@ local function withStack(problem)
     return {problem = problem, stack = sub(traceback("", 2), 2)}
 end
 
+-- A failure of the stack's end, as it is passed on, with the stack where it was met.
+local EndOfStack = {__tostring = function(failure) return tostring(failure.problem) end}
+
 --- Whether the problem is the end of the stack, or of the nesting that the host allows: what failed so will fail
 --- again as long as it is called from as deep.
 function errors.IsEndOfStack(problem)
+    if rawequal(getmetatable(problem), EndOfStack) then return true end
     return type(problem) == "string"
         and (find(problem, "stack overflow", 1, true) or find(problem, "error in error handling", 1, true)) ~= nil
+end
+
+--- A failure of the stack's end, {problem = ..., stack = ...}, as an error to pass on; one passed on already is itself.
+function errors.PassedOn(failure)
+    if rawequal(getmetatable(failure.problem), EndOfStack) then return failure.problem end
+    return setmetatable({problem = failure.problem, stack = failure.stack}, EndOfStack)
 end
 
 --- Calls action(...), and gives its error, if any, as {problem = ..., stack = ...}.

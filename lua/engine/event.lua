@@ -3,10 +3,9 @@
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, getmetatable, ipairs, next, pcall, rawequal, setmetatable, tostring, type =
-    error, getmetatable, ipairs, next, pcall, rawequal, setmetatable, tostring, type
+local error, ipairs, next, pcall, rawequal, setmetatable, type = error, ipairs, next, pcall, rawequal, setmetatable, type
 local format, running = string.format, coroutine.running
-local try, report, isEndOfStack = errors.Try, errors.Report, errors.IsEndOfStack
+local try, report, isEndOfStack, passedOn = errors.Try, errors.Report, errors.IsEndOfStack, errors.PassedOn
 
 local Event = {}
 Event.__index = Event
@@ -29,7 +28,6 @@ local MAX_NESTED_RAISES = 100
 local TOO_DEEP = "stack overflow: events are raised inside their own listeners over 100 deep"
 local nestedRaises = setmetatable({}, {__mode = "k"})
 local MAIN_THREAD = {}
-local EndOfStack = {__tostring = function(failure) return tostring(failure.problem) end}
 
 -- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
 -- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out. Receivers, and
@@ -148,11 +146,7 @@ local function tryListener(listener, ...)
 end
 
 local function endOfStackIn(failure)
-    local problem = failure.problem
-    if rawequal(getmetatable(problem), EndOfStack) then return problem end
-    if isEndOfStack(problem) then
-        return setmetatable({problem = problem, stack = failure.stack}, EndOfStack)
-    end
+    if isEndOfStack(failure.problem) then return passedOn(failure) end
 end
 
 -- Logs each listener's error, but gives back one of the stack's end where the raise `passesItOn`, which ends it.

@@ -375,9 +375,21 @@ TEST_F(Environment, RoutinesThatEachStartTwoOfTheirKindEndOnceTheNestingIsRefuse
                 Engine.Routine.Start(body)
             end
         end
-        Engine.Routine.Start(body))");
+        Engine.Routine.Start(body)
+
+        -- Listeners that each start a routine that raises their event again.
+        raised = 0
+        local event = Engine.Event.New()
+        local function again()
+            raised = raised + 1
+            if raised < 100000 then Engine.Routine.Start(function() event() end) end
+        end
+        event:Add(again)
+        event:Add(again)
+        event())");
     EXPECT_LT(FromValue<double>(Run("return started")), 1000);
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow")));
+    EXPECT_LT(FromValue<double>(Run("return raised")), 1000);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow"), HasSubstr("stack overflow")));
     EXPECT_TRUE(TakeError("stack overflow"));
 }
 
