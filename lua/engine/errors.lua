@@ -13,12 +13,15 @@ function errors.Report(problem, stack)
     native.ReportError(type(message) == "string" and message or "an error without a text", stack)
 end
 
-local function withStack(problem)
-    return {problem = problem, stack = sub(traceback("", 2), 2)}
-end
-
 -- A failure of the stack's end, as it is passed on, with the stack where it was met.
 local EndOfStack = {__tostring = function(failure) return tostring(failure.problem) end}
+
+-- One passed on holds its stack already: a stack taken at each level that it passes, each as deep, took a time that
+-- grew with the square of the depth.
+local function withStack(problem)
+    if rawequal(getmetatable(problem), EndOfStack) then return {problem = problem, stack = ""} end
+    return {problem = problem, stack = sub(traceback("", 2), 2)}
+end
 
 --- Whether the problem is the end of the stack, or of the nesting that the host allows: what failed so will fail
 --- again as long as it is called from as deep.

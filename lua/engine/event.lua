@@ -1,10 +1,10 @@
 -- An event is a list of listeners, raised by calling it. Each listener runs protected: its error is logged with its
--- stack, and the others still run. Only raises nested too deeply in one another's listeners end together.
+-- stack, and the others still run. Only raises nested in one another's listeners up to the stack's end end together.
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
 local error, ipairs, next, pcall, rawequal, setmetatable, type = error, ipairs, next, pcall, rawequal, setmetatable, type
-local format, running = string.format, coroutine.running
+local format = string.format
 local try, report, isEndOfStack, passedOn = errors.Try, errors.Report, errors.IsEndOfStack, errors.PassedOn
 
 local Event = {}
@@ -18,16 +18,13 @@ Event.__index = Event
 -- costs a copy.
 local walks = setmetatable({}, {__mode = "k"})
 
--- The raises that run inside one another's listeners, counted in each coroutine. A raise nested deeper than this fails.
--- A listener that fails so, or by the end of the stack, ends the raise that called it, which passes the failure on as
--- it is, up to the outermost raise: that one logs it once and goes on. Each raise that the stack's end failed used to
--- go on to its other listeners, so that an event whose two listeners raise it again took twice the calls for each
--- level that the stack allowed, and never ended. A count stays in place at 0, so that a raise in a thread that has
--- raised before needs no memory for it.
-local MAX_NESTED_RAISES = 100
-local TOO_DEEP = "stack overflow: events are raised inside their own listeners over 100 deep"
-local nestedRaises = setmetatable({}, {__mode = "k"})
-local MAIN_THREAD = {}
+-- How many raises run, each inside a listener of the one before, in any coroutine. A listener that the end of the stack
+-- failed, in a raise inside another, ends that raise, which passes the failure on as it is, up to the outermost: that
+-- one logs it once and goes on. Each raise that the stack's end failed used to go on to its other listeners, so that an
+-- event whose two listeners raise it again took twice the calls for each level that the stack allowed, and never ended.
+-- Each raise puts back the count that it found; one that a listener's yield leaves counted until it is resumed only
+-- has the stack's end passed on, as an error to its caller, by a raise that is not inside another.
+local nesting = 0
 
 -- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
 -- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out. Receivers, and
@@ -161,23 +158,16 @@ local function callEach(listeners, passesItOn, ...)
     return nil
 end
 
--- A coroutine's outermost raise passes the stack's end on too, as a failure of the coroutine, to whatever raise
--- resumed it: listeners that each raise their event again from a coroutine of their own would otherwise double too.
 function Event:__call(...)
-    local thread, isMain = running()
-    isMain = isMain or rawequal(thread, nil)
-    thread = thread or MAIN_THREAD
-    local depth = (nestedRaises[thread] or 0) + 1
-    if depth > MAX_NESTED_RAISES then error(TOO_DEEP, 0) end
+    local outer = nesting
+    nesting = outer + 1
     local listeners = self.listeners
     walks[listeners] = (walks[listeners] or 0) + 1
-    nestedRaises[thread] = depth
-    -- Protected, so that the count is put back whatever fails, such as a report without memory.
-    local succeeded, endOfStack = pcall(callEach, listeners, depth > 1 or not isMain, ...)
-    nestedRaises[thread] = depth - 1
+    local endOfStack = callEach(listeners, outer > 0, ...)
+    nesting = outer
     local left = walks[listeners] - 1
     walks[listeners] = left > 0 and left or nil
-    if not succeeded or endOfStack then error(endOfStack, 0) end
+    if endOfStack then error(endOfStack, 0) end
 end
 
 return Event

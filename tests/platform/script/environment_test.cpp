@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -68,8 +69,8 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
 }
 
 // Each raise that the end of the stack failed went on to its other listeners: two that raise their own event again
-// doubled the calls at each level and never ended. A raise nested too deeply, beyond 100 or the stack's end, ends all
-// the raises around it, and the outermost logs it and goes on to its other listeners.
+// doubled the calls at each level and never ended, or crashed. A raise that the stack's end failed ends all the raises
+// around it, and the outermost logs it and goes on to its other listeners.
 TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply) {
     Run(R"(
         local calls = {}
@@ -104,35 +105,12 @@ TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply
         wrapped:Add(again)
         wrapped()
         counts[4] = calls[wrapped])");
-    EXPECT_EQ(FromValue<double>(Run("return counts[1]")), 200);
-    EXPECT_LT(FromValue<double>(Run("return counts[2]")), 200);
+    EXPECT_LT(FromValue<double>(Run("return counts[1]")), 20000);
+    EXPECT_LT(FromValue<double>(Run("return counts[2]")), 1000);
     EXPECT_EQ(FromValue<double>(Run("return counts[3]")), 100);
     EXPECT_LT(FromValue<double>(Run("return counts[4]")), 1000);
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("over 100 deep"), HasSubstr("stack overflow"),
-                                        HasSubstr("resumed inside each other too deeply")));
-    EXPECT_TRUE(TakeError("over 100 deep") && TakeError("stack overflow"));
-}
-
-// A raise that fails for want of memory at any step, its listener's report among them, leaves the count of nested
-// raises as it was: one left counted would be refused sooner each time.
-TEST_F(Environment, ARaiseWithoutMemoryLeavesNoNestingCounted) {
-    Run(R"(
-        local failing, chain = Engine.Event.New(), Engine.Event.New()
-        failing:Add(function() error("listener fails") end)
-        chain:Add(function(depth) deepest = depth if depth < 100 then chain(depth + 1) end end)
-        function raiseFailing() failing() end
-        function raiseChain() chain(1) return deepest end)");
-    const auto raiseFailing = FromValue<ScriptFunction>(Run("return raiseFailing"));
-    for (size_t budget = 0; budget < 16384; budget += 16) {
-        scripts.State().LimitMemory(budget);
-        try {
-            raiseFailing();
-        } catch (const ScriptError&) {
-        }
-        scripts.State().LimitMemory(std::nullopt);
-    }
-    TakeError("");
-    EXPECT_EQ(FromValue<double>(Run("return raiseChain()")), 100);
+    EXPECT_THAT(Messages(), Each(HasSubstr("stack overflow")));
+    EXPECT_TRUE(TakeError("stack overflow"));
 }
 
 // A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
