@@ -1,5 +1,5 @@
 -- An event is a list of listeners, raised by calling it. Each listener runs protected: its error is logged with its
--- stack, and the others still run. Only raises nested in one another's listeners up to the stack's end end together.
+-- stack, and the others still run, but for running out of stack inside another raise's listener, which ends both.
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
