@@ -1,10 +1,11 @@
 -- An event is a list of listeners, raised by calling it. Each listener runs protected: its error is logged with its
--- stack, and the others still run.
+-- stack, and the others still run, but for running out of stack inside another raise's listener, which ends both.
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, ipairs, next, pcall, rawequal, setmetatable, type, format =
-    error, ipairs, next, pcall, rawequal, setmetatable, type, string.format
+local error, ipairs, next, pcall, rawequal, setmetatable, type = error, ipairs, next, pcall, rawequal, setmetatable, type
+local format = string.format
+local try, report, isEndOfStack, passedOn = errors.Try, errors.Report, errors.IsEndOfStack, errors.PassedOn
 
 local Event = {}
 Event.__index = Event
@@ -16,6 +17,14 @@ Event.__index = Event
 -- The count of the raises that walk each list; one that a listener's error or yield left stays counted, which only
 -- costs a copy.
 local walks = setmetatable({}, {__mode = "k"})
+
+-- How many raises run, each inside a listener of the one before, in any coroutine. A listener that the end of the stack
+-- failed, in a raise inside another, ends that raise, which passes the failure on as it is, up to the outermost: that
+-- one logs it once and goes on. Each raise that the stack's end failed used to go on to its other listeners, so that an
+-- event whose two listeners raise it again took twice the calls for each level that the stack allowed, and never ended.
+-- Each raise puts back the count that it found; one that a listener's yield leaves counted until it is resumed only
+-- has the stack's end passed on, as an error to its caller, by a raise that is not inside another.
+local nesting = 0
 
 -- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
 -- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out. Receivers, and
@@ -126,19 +135,39 @@ function Event:Remove(handler, receiver)
     if 2 * self.holes > #self.listeners then pcall(replaceWithLive, self) end
 end
 
+local function tryListener(listener, ...)
+    local handler, receiver = listener.handler, listener.receiver
+    if not handler then return nil end
+    if rawequal(receiver, nil) then return try(handler, ...) end
+    return try(handler, receiver, ...)
+end
+
+local function endOfStackIn(failure)
+    if isEndOfStack(failure.problem) then return passedOn(failure) end
+end
+
+-- Logs each listener's error, but gives back one of the stack's end where the raise `passesItOn`, which ends it.
+local function callEach(listeners, passesItOn, ...)
+    for _, listener in ipairs(listeners) do
+        local failure = tryListener(listener, ...)
+        local endOfStack = failure and endOfStackIn(failure)
+        if endOfStack and passesItOn then return endOfStack end
+        failure = endOfStack or failure
+        if failure then report(failure.problem, failure.stack) end
+    end
+    return nil
+end
+
 function Event:__call(...)
+    local outer = nesting
+    nesting = outer + 1
     local listeners = self.listeners
     walks[listeners] = (walks[listeners] or 0) + 1
-    for _, listener in ipairs(listeners) do
-        local handler, receiver = listener.handler, listener.receiver
-        if handler and not rawequal(receiver, nil) then
-            errors.Guard(handler, receiver, ...)
-        elseif handler then
-            errors.Guard(handler, ...)
-        end
-    end
+    local endOfStack = callEach(listeners, outer > 0, ...)
+    nesting = outer
     local left = walks[listeners] - 1
     walks[listeners] = left > 0 and left or nil
+    if endOfStack then error(endOfStack, 0) end
 end
 
 return Event

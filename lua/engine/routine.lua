@@ -47,10 +47,15 @@ local function schedule(step, wait, seconds)
     end
 end
 
+-- A routine that the end of the stack failed in its first step, which another routine's step started, fails that one
+-- too, up to the outermost, which logs it once: a routine that starts two of its own kind at once otherwise went on to
+-- the second after the first had failed so, which took twice the routines for each level of nesting, and never ended.
 local function afterStep(routine, succeeded, ...)
     if not succeeded then
         let(routine)
-        errors.Report(..., traceback(routine))
+        local problem = ...
+        if errors.IsEndOfStack(problem) and isRunning[running() or false] ~= nil then error(problem, 0) end
+        errors.Report(problem, traceback(routine))
     elseif status(routine) == "dead" then
         let(routine)
     elseif isRunning[routine] then

@@ -20,10 +20,17 @@ std::optional<std::string> ClassNameOf(const ScriptTable& table) {
     return table.Get<std::optional<std::string>>("__cname");
 }
 
+/// A "__cname" that is no text names no class: it is only unequal, as in the scripts' own comparison.
+bool IsNamed(const ScriptTable& table, const std::string& className) {
+    const Value name = table.Get("__cname");
+    const auto* text = name.If<std::string>();
+    return text && *text == className;
+}
+
 bool IsOfClass(ScriptTable table, const std::string& className) {
     constexpr int kMaxClassDepth = 1000;
     for (int depth = 0; table; table = table.FindTable("super")) {
-        if (ClassNameOf(table) == className) return true;
+        if (IsNamed(table, className)) return true;
         if (++depth == kMaxClassDepth) throw Error("a hosted component's chain of \"super\" does not end");
     }
     return false;

@@ -224,6 +224,12 @@ TEST_F(Scripting, AContainerMatchesAlongTheClassChain) {
         Container.Remove(go, A)
         equal(taken(), "CAwake COnEnable COnDisable COnDestroy")
 
+        -- A table whose "__cname" is no text, nor that of the table above it, is of no class, and hides none after it.
+        container:AddEntry("Odd", {__cname = 5, super = {__cname = {}}})
+        local D = class("D", "")
+        local d = Container.Add(go, D)
+        equal({Container.Get(go, D) == d, Container.Get(go, A)}, {true})
+
         local loop = {}
         loop.super = loop
         container:AddEntry("Loop", loop)

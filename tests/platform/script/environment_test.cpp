@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -65,6 +66,51 @@ TEST_F(Environment, ListenersMayFailOrChangeTheEventWhileItIsRaised) {
         event(1, nil))");
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow"), "an error without a text", "receiver\t1\tnil"));
     EXPECT_TRUE(TakeError("stack overflow") && TakeError("without a text"));
+}
+
+// Each raise that the end of the stack failed went on to its other listeners: two that raise their own event again
+// doubled the calls at each level and never ended, or crashed. A raise that the stack's end failed ends all the raises
+// around it, and the outermost logs it and goes on to its other listeners.
+TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply) {
+    Run(R"(
+        local calls = {}
+        local function listenerOf(callsBefore)
+            local function again(event, depth, limit, callsLeft)
+                if callsLeft > 0 then
+                    again(event, depth, limit, callsLeft - 1)
+                    return
+                end
+                calls[event] = calls[event] + 1
+                if calls[event] < 100000 and depth < limit then event(event, depth + 1, limit, callsBefore) end
+            end
+            return again
+        end
+        local function raised(listeners, callsBefore, limit)
+            local event = Engine.Event.New()
+            calls[event] = 0
+            for _ = 1, listeners do event:Add(listenerOf(callsBefore)) end
+            event(event, 1, limit, callsBefore)
+            return calls[event]
+        end
+        counts = {raised(2, 0, math.huge), raised(2, 300, math.huge), raised(1, 0, 100)}
+
+        -- Each raising it again from a coroutine of its own.
+        local wrapped = Engine.Event.New()
+        calls[wrapped] = 0
+        local function again()
+            calls[wrapped] = calls[wrapped] + 1
+            if calls[wrapped] < 100000 then coroutine.wrap(function() wrapped() end)() end
+        end
+        wrapped:Add(again)
+        wrapped:Add(again)
+        wrapped()
+        counts[4] = calls[wrapped])");
+    EXPECT_LT(FromValue<double>(Run("return counts[1]")), 20000);
+    EXPECT_LT(FromValue<double>(Run("return counts[2]")), 1000);
+    EXPECT_EQ(FromValue<double>(Run("return counts[3]")), 100);
+    EXPECT_LT(FromValue<double>(Run("return counts[4]")), 1000);
+    EXPECT_THAT(Messages(), Each(HasSubstr("stack overflow")));
+    EXPECT_TRUE(TakeError("stack overflow"));
 }
 
 // A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
@@ -354,6 +400,36 @@ TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
     Run("for name, value in next or kept.next, kept do _G[name] = value end assert(next(collected) == nil)");
     EXPECT_THAT(Messages(), ElementsAre("failed", "heard\tfailed", "true", "awaited\t2", "stopped"));
     EXPECT_TRUE(TakeError("failed") && TakeError("stopped"));
+}
+
+// A routine that the bound on nesting refused fails the routine whose step started it: each that started two went on to
+// the second after the first had failed so, which doubled the routines at each level and never ended.
+TEST_F(Environment, RoutinesThatEachStartTwoOfTheirKindEndOnceTheNestingIsRefused) {
+    Run(R"(
+        started = 0
+        local function body()
+            started = started + 1
+            if started < 100000 then
+                Engine.Routine.Start(body)
+                Engine.Routine.Start(body)
+            end
+        end
+        Engine.Routine.Start(body)
+
+        -- Listeners that each start a routine that raises their event again.
+        raised = 0
+        local event = Engine.Event.New()
+        local function again()
+            raised = raised + 1
+            if raised < 100000 then Engine.Routine.Start(function() event() end) end
+        end
+        event:Add(again)
+        event:Add(again)
+        event())");
+    EXPECT_LT(FromValue<double>(Run("return started")), 1000);
+    EXPECT_LT(FromValue<double>(Run("return raised")), 1000);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow"), HasSubstr("stack overflow")));
+    EXPECT_TRUE(TakeError("stack overflow"));
 }
 
 // Each road nests resumes, or calls that hold much of the C stack, until the bound refuses one, raised or logged; the
