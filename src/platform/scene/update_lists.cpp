@@ -93,7 +93,10 @@ bool UpdateLists::SetUpdateShortcut(const Component& component, UpdateShortcut s
     const uint32_t index = component.updateIndex_;
     if (index >= update_.size() || update_[index].Get() != &component) return false;
     updateShortcuts_[index] = shortcut;
-    if (shortcut.send) updateShortcuts_[index].serial = ++shortcutsSet_;
+    if (!shortcut.send) return true;
+    // Never 0, the stamp of a withdrawn shortcut, once the count has gone round.
+    if (++shortcutsSet_ == 0) ++shortcutsSet_;
+    updateShortcuts_[index].serial = shortcutsSet_;
     return true;
 }
 
