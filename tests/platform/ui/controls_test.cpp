@@ -283,13 +283,23 @@ TEST_F(ControlsTest, ADropdownSelectsByClicksOnItsItemsOnly) {
 // A script that adds its options one at a time: each add copied every option before it, so that the time grew with
 // their square, and 20,000 took three seconds, 40,000 twelve.
 TEST_F(ControlsTest, ADropdownAddsOptionsInTimeThatGrowsWithThem) {
-    auto& dropdown = AddElement<Dropdown>(canvas, "Dropdown", {100, 200, 100, 20});
-    Testing::FurnishDropdown(dropdown);
-    SetGlobal("dropdown", dropdown);
-    const double start = Testing::ThreadSeconds();
-    Lua("for i = 1, 20000 do dropdown:AddOptions{'option ' .. i} end");
-    EXPECT_LT(Testing::ThreadSeconds() - start, 1.0) << "seconds of processor time";
-    Lua(R"lua(equal({#dropdown.options, dropdown.options[20000], dropdown.captionText.text}, {20000, "option 20000", "option 1"}))lua");
+    const auto secondsToAdd = [&](int count) {
+        auto& dropdown = AddElement<Dropdown>(canvas, "Dropdown", {100, 200, 100, 20});
+        Testing::FurnishDropdown(dropdown);
+        SetGlobal("dropdown", dropdown);
+        const double start = Testing::ThreadSeconds();
+        Lua(fmt::format("for i = 1, {} do dropdown:AddOptions{{'option ' .. i}} end", count));
+        const double took = Testing::ThreadSeconds() - start;
+        Lua(fmt::format(R"lua(
+            equal({{#dropdown.options, dropdown.options[{0}], dropdown.captionText.text}}, {{{0}, "option {0}", "option 1"}})
+        )lua",
+                        count));
+        return took;
+    };
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio; eight times the options take
+    // some eight times as long, where a copy of all of them at each addition took sixty-four.
+    const double few = std::min(secondsToAdd(2500), secondsToAdd(2500));
+    EXPECT_LT(std::min(secondsToAdd(20000), secondsToAdd(20000)), 24 * few + 0.005) << few << " s for 2,500";
 }
 
 TEST_F(ControlsTest, AScrollViewIsDraggedCoastsAndSpringsBack) {
