@@ -40,7 +40,7 @@ void SortShootEnds(Vector3 start, std::vector<Vector3>& targets) {
     std::vector<Seen> seen;
     for (const Vector3 target : targets) seen.emplace_back(HeadingOf(target - start), target);
     std::ranges::stable_sort(seen, {}, &Seen::first);
-    std::ranges::rotate(seen, seen.begin() + static_cast<std::ptrdiff_t>(LeftmostOf(seen)));
+    std::rotate(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(LeftmostOf(seen)), seen.end());
     std::ranges::transform(seen, targets.begin(), &Seen::second);
 }
 
