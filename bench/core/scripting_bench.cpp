@@ -58,6 +58,16 @@ int SetByHand(lua_State* lua) {
     return 0;
 }
 
+/// The same, refusing a numeric string as the binding does, where luaL_checknumber takes "5" for 5.
+int SetByHandRefusingText(lua_State* lua) {
+    auto* position = static_cast<float*>(luaL_checkudata(lua, 1, "Transform"));
+    for (int i = 0; i < 3; ++i) {
+        if (lua_type(lua, i + 2) != LUA_TNUMBER) return luaL_typerror(lua, i + 2, "number");
+        position[i] = static_cast<float>(lua_tonumber(lua, i + 2));
+    }
+    return 0;
+}
+
 int GetByHand(lua_State* lua) {
     const auto* position = static_cast<const float*>(luaL_checkudata(lua, 1, "Transform"));
     for (int i = 0; i < 3; ++i) lua_pushnumber(lua, position[i]);
@@ -147,6 +157,13 @@ BENCHMARK(SetLocalPosFromInterpretedLua)->Iterations(1);
 
 void SetLocalPosWithoutJit(benchmark::State& bench) {
     TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.2, true);
+    // What the type checks that refuse a numeric string cost by hand, apart from the binding.
+    Client client;
+    SwitchJitOff(client);
+    const auto runByHand = [&](lua_CFunction function) { RunByHand(LuaOf(client), kSetLoop, function); };
+    const auto [refusing, taking] =
+        Bench::SecondsInTurns([&] { runByHand(SetByHandRefusingText); }, [&] { runByHand(SetByHand); });
+    bench.counters["refusing text by hand, times by hand"] = refusing / taking;
 }
 BENCHMARK(SetLocalPosWithoutJit)->Iterations(1);
 
