@@ -36,12 +36,13 @@ void GridSearch(benchmark::State& state) {
             return state.SkipWithError("the routes differ");
     }
     for (auto _ : state) {
-        const double plain = Bench::Seconds([&] {
-            for (const auto& [start, goal] : trips) board.plain.Find(start, goal);
-        });
-        const double ours = Bench::Seconds([&] {
-            for (const auto& [start, goal] : trips) Testing::RouteOf(board.finder, start, goal);
-        });
+        const auto [plain, ours] = Bench::SecondsInTurns(
+            [&] {
+                for (const auto& [start, goal] : trips) board.plain.Find(start, goal);
+            },
+            [&] {
+                for (const auto& [start, goal] : trips) Testing::RouteOf(board.finder, start, goal);
+            });
         Bench::ReportAtLeast(state, "speed-up over the plain search", plain / ours, 3);
     }
 }
