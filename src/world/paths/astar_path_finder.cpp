@@ -62,7 +62,9 @@ const IAStarMapData& AStarPathFinder::Map() const {
 }
 
 inline bool AStarPathFinder::IsWalkable(int64_t x, int64_t y) const {
-    return std::in_range<int>(x) && std::in_range<int>(y) && Map().IsWalkable(static_cast<int>(x), static_cast<int>(y));
+    if (!std::in_range<int>(x) || !std::in_range<int>(y)) return false;
+    const Cell cell{static_cast<int>(x), static_cast<int>(y)};
+    return walkableSet_ ? walkableSet_->Contains(cell) : Map().IsWalkable(cell.x, cell.y);
 }
 
 /// Samples the line at steps of one cell's length; the last sample may lie up to one step beyond `to`.
@@ -149,7 +151,7 @@ AStarPathFinder::AStarPathNode* AStarPathFinder::NodeAt(Cell cell) {
 
 const AStarPathFinder::AStarPathNode& AStarPathFinder::AddNode(const AStarPathNode& node) {
     index_[node.cell] = static_cast<uint32_t>(nodes_.size());
-    return nodes_.emplace_back(node);
+    return nodes_.push_back(node);
 }
 
 const AStarPathFinder::AStarPathNode* AStarPathFinder::RealFind(Cell start, Cell goal) {

@@ -25,6 +25,9 @@ public:
     virtual CellBox Extent() const = 0;
     /// Every walkable cell.
     virtual std::span<const Cell> Cells() const = 0;
+    /// The walkable cells as a set that a search may read directly, sparing a virtual call for each cell it asks
+    /// about; null for a map that answers only through IsWalkable. It lives as long as the map.
+    virtual const CellSet* WalkableSet() const { return nullptr; }
 };
 
 /// A set of walkable cells, without bounds. Its file is little-endian: float width, float height, int32 count, and
@@ -35,6 +38,7 @@ public:
     void SetWalkable(int gridX, int gridY) override;
     CellBox Extent() const override { return extent_; }
     std::span<const Cell> Cells() const override { return cells_; }
+    const CellSet* WalkableSet() const override { return &walkable_; }
     void Clear();
 
     /// Decodes a file from the resource cache, then tells the handler whether that succeeded. A later Load takes the
