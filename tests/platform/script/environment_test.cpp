@@ -114,8 +114,9 @@ TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply
 }
 
 // A raise whose listener yields is under way until its coroutine is resumed, and is no longer once that coroutine is
-// dropped: a raise outside either is not inside another, and logs the stack's end that one of its listeners meets and
-// goes on to the next, where a count that every raise shared stayed one too high and had it raise the end as an error.
+// dropped; one that fails is over. A raise outside them is not inside another, and logs the stack's end that one of
+// its listeners meets and goes on to the next, where a count that every raise shared stayed one too high and had it
+// raise the end as an error.
 TEST_F(Environment, ARaiseLeftWaitingInAListenerDoesNotNestTheRaisesAfterIt) {
     Run(R"(
         local function overflow() return 1 + overflow() end
@@ -138,13 +139,17 @@ TEST_F(Environment, ARaiseLeftWaitingInAListenerDoesNotNestTheRaisesAfterIt) {
         check("waiting")
         coroutine.resume(later)
         check("resumed")
+        local broken = Engine.Event.New()
+        broken.listeners = {true}
+        assert(not pcall(broken))
+        check("failed")
         local inRoutine = Engine.Event.New()
         inRoutine:Add(Engine.Routine.WaitFrames)
         Engine.Routine.Stop(Engine.Routine.Start(function() inRoutine() end))
         check("stopped"))");
     RunFrames(2);
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow"), HasSubstr("stack overflow"),
-                                        HasSubstr("stack overflow"), HasSubstr("stack overflow")));
+    EXPECT_THAT(Messages(), Each(HasSubstr("stack overflow")));
+    EXPECT_EQ(Messages().size(), 5);
     EXPECT_TRUE(TakeError("stack overflow"));
 }
 
