@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/heap.h"
 #include "support/thread_time.h"
 
 namespace Engine {
@@ -131,6 +132,31 @@ TEST_F(InstancePoolTest, SpawningAndDespawningTakeATimeThatDoesNotGrowWithTheIns
     };
     const double few = churnSeconds(1000);
     EXPECT_LT(churnSeconds(8000), 3 * few + 0.005) << few << " s with 1,000 out";
+}
+
+// Instances destroyed while in use are forgotten, also while none is given back: a game whose bullets are destroyed
+// where they hit held a record of each.
+TEST_F(InstancePoolTest, InstancesDestroyedInUseAreForgotten) {
+    Lua(R"lua(
+        local pool = Engine.InstancePool.Find("Bullet")
+        function spawnAndDestroy(count)
+            for _ = 1, count / 1000 do
+                for _ = 1, 1000 do Engine.Object.DestroyImmediate(pool:Spawn("Arrow").gameObject) end
+                wait()
+            end
+            collectgarbage()
+        end
+    )lua");
+    const auto heapGrowth = [&](int count) {
+        const std::size_t before = Testing::HeapBytes();
+        SetGlobal("count", count);
+        Lua("spawnAndDestroy(count)");
+        return static_cast<double>(Testing::HeapBytes()) - static_cast<double>(before);
+    };
+    // The first run leaves what any spawns leave, such as the state's own tables; a record of each of 20,000 would
+    // take some 2 MB.
+    heapGrowth(20000);
+    EXPECT_LT(heapGrowth(20000), 256 * 1024);
 }
 
 }  // namespace
