@@ -3,8 +3,10 @@
 local errors = require "engine.errors"
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every event working.
-local error, ipairs, next, pcall, rawequal, setmetatable, type = error, ipairs, next, pcall, rawequal, setmetatable, type
+local error, ipairs, next, pairs, pcall, rawequal, setmetatable, type =
+    error, ipairs, next, pairs, pcall, rawequal, setmetatable, type
 local format = string.format
+local running, status = coroutine.running, coroutine.status
 local try, report, isEndOfStack, passedOn = errors.Try, errors.Report, errors.IsEndOfStack, errors.PassedOn
 
 local Event = {}
@@ -14,17 +16,27 @@ Event.__index = Event
 -- a copy, which takes the list's place. Other changes are made to the list itself, so that adding and removing many
 -- listeners takes a time that grows with their number, as it did not while every change copied the list. A removed
 -- listener leaves a hole, and the holes go with a copy once they are half the list.
--- The count of the raises that walk each list; one that a listener's error or yield left stays counted, which only
--- costs a copy.
+-- The count of the raises that walk each list; one that a listener's yield left stays counted until it is resumed,
+-- which only costs a copy.
 local walks = setmetatable({}, {__mode = "k"})
 
--- How many raises run, each inside a listener of the one before, in any coroutine. A listener that the end of the stack
--- failed, in a raise inside another, ends that raise, which passes the failure on as it is, up to the outermost: that
--- one logs it once and goes on. Each raise that the stack's end failed used to go on to its other listeners, so that an
--- event whose two listeners raise it again took twice the calls for each level that the stack allowed, and never ended.
--- Each raise puts back the count that it found; one that a listener's yield leaves counted until it is resumed only
--- has the stack's end passed on, as an error to its caller, by a raise that is not inside another.
-local nesting = 0
+-- The raises under way in each coroutine, the main one's under MAIN. A listener that the end of the stack failed, in a
+-- raise inside another, ends that raise, which passes the failure on as it is, up to the outermost: that one logs it
+-- once and goes on. Each raise that the stack's end failed used to go on to its other listeners, so that an event whose
+-- two listeners raise it again took twice the calls for each level that the stack allowed, and never ended.
+-- A raise is inside another when one more is under way in its own coroutine, or in one that has resumed it, directly or
+-- not. One whose listener yielded is not, until its coroutine is resumed: a count of all raises, which such a raise left
+-- one too high for good when its coroutine was dropped, made every raise after it pass the stack's end on as an error.
+local raising = setmetatable({}, {__mode = "k"})
+local MAIN = {}
+
+local function insideAnother(thread)
+    if raising[thread] > 1 then return true end
+    for other in pairs(raising) do
+        if other ~= thread and (other == MAIN or status(other) == "normal") then return true end
+    end
+    return false
+end
 
 -- Each event's listeners by function and receiver, each pair's in the order added, so that a removal finds the first
 -- at once. nil stands for no receiver, and NaN, which equals nothing and was never removed, is left out. Receivers, and
@@ -146,28 +158,32 @@ local function endOfStackIn(failure)
     if isEndOfStack(failure.problem) then return passedOn(failure) end
 end
 
--- Logs each listener's error, but gives back one of the stack's end where the raise `passesItOn`, which ends it.
-local function callEach(listeners, passesItOn, ...)
+-- Logs each listener's error, but gives back one of the stack's end where the raise is inside another, which ends it.
+local function callEach(listeners, thread, ...)
     for _, listener in ipairs(listeners) do
         local failure = tryListener(listener, ...)
         local endOfStack = failure and endOfStackIn(failure)
-        if endOfStack and passesItOn then return endOfStack end
+        if endOfStack and insideAnother(thread) then return endOfStack end
         failure = endOfStack or failure
         if failure then report(failure.problem, failure.stack) end
     end
     return nil
 end
 
+local function countDown(counts, key)
+    local left = counts[key] - 1
+    counts[key] = left > 0 and left or nil
+end
+
 function Event:__call(...)
-    local outer = nesting
-    nesting = outer + 1
-    local listeners = self.listeners
+    local listeners, thread = self.listeners, running() or MAIN
     walks[listeners] = (walks[listeners] or 0) + 1
-    local endOfStack = callEach(listeners, outer > 0, ...)
-    nesting = outer
-    local left = walks[listeners] - 1
-    walks[listeners] = left > 0 and left or nil
-    if endOfStack then error(endOfStack, 0) end
+    raising[thread] = (raising[thread] or 0) + 1
+    -- Protected, so that an error of the log's own, such as a lack of memory, leaves the counts as they were too.
+    local completed, endOfStack = pcall(callEach, listeners, thread, ...)
+    countDown(raising, thread)
+    countDown(walks, listeners)
+    if not completed or endOfStack then error(endOfStack, 0) end
 end
 
 return Event

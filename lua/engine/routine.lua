@@ -3,7 +3,8 @@ local errors = require "engine.errors"
 local native = Engine.Binding
 
 -- Kept from the start, so that a script that changes or drops the globals leaves every routine working.
-local error, select, setmetatable, type, unpack, format = error, select, setmetatable, type, unpack, string.format
+local error, pairs, select, setmetatable, type, unpack, format =
+    error, pairs, select, setmetatable, type, unpack, string.format
 local create, resumeCoroutine, running, status, yield =
     coroutine.create, coroutine.resume, coroutine.running, coroutine.status, coroutine.yield
 local traceback = debug.traceback
@@ -47,14 +48,24 @@ local function schedule(step, wait, seconds)
     end
 end
 
+-- Whether the step of a routine is under way: one runs, or has resumed what runs, directly or not.
+local function insideARoutine()
+    for routine in pairs(isRunning) do
+        local state = status(routine)
+        if state == "running" or state == "normal" then return true end
+    end
+    return false
+end
+
 -- A routine that the end of the stack failed in its first step, which another routine's step started, fails that one
 -- too, up to the outermost, which logs it once: a routine that starts two of its own kind at once otherwise went on to
 -- the second after the first had failed so, which took twice the routines for each level of nesting, and never ended.
+-- It does so too where a coroutine of the script's lies between the two.
 local function afterStep(routine, succeeded, ...)
     if not succeeded then
         let(routine)
         local problem = ...
-        if errors.IsEndOfStack(problem) and isRunning[running() or false] ~= nil then error(problem, 0) end
+        if errors.IsEndOfStack(problem) and insideARoutine() then error(problem, 0) end
         errors.Report(problem, traceback(routine))
     elseif status(routine) == "dead" then
         let(routine)

@@ -8,6 +8,10 @@
 namespace Engine {
 namespace {
 
+const void* IdentityOf(const SceneObject& object) {
+    return Handle<const SceneObject>(&object).Identity();
+}
+
 struct AwokenPools {
     std::vector<Handle<InstancePool>> all;
 };
@@ -45,21 +49,22 @@ Transform* InstancePool::Spawn(std::string_view templateName, Vector3 position, 
         instance.object = Instantiate(*original, position, rotation, &GetTransform());
     }
 
-    std::erase_if(inUse_, [](const Instance& other) { return !other.object; });
-    inUse_.push_back(instance);
-    if (instance.object) instance.object->SetActive(true);
-    if (instance.object) Notify(*instance.object, &PoolListener::OnSpawned);
-    return instance.object && FindInUse(*instance.object) != inUse_.end() ? &instance.object->GetTransform() : nullptr;
+    if (!instance.object) return nullptr;
+    const Handle<SceneObject> object = instance.object;
+    KeepInUse(std::move(instance));
+    object->SetActive(true);
+    if (object) Notify(*object, &PoolListener::OnSpawned);
+    return object && inUse_.contains(IdentityOf(*object)) ? &object->GetTransform() : nullptr;
 }
 
 bool InstancePool::Despawn(Transform& transform) {
-    const auto found = FindInUse(transform.GetSceneObject());
+    const auto found = inUse_.find(IdentityOf(transform.GetSceneObject()));
     if (found == inUse_.end()) return false;
     // It could not go under the pool, and is refused before any step rather than half given back.
     const auto holdsThePool = [&] { return IsAlive() && GetTransform().IsChildOf(transform); };
     const auto refusal = [&] { return Error("'{}' holds its pool", transform.Name()); };
     if (holdsThePool()) throw refusal();
-    const Instance instance = std::move(*found);
+    Instance instance = std::move(found->second);
     inUse_.erase(found);
 
     Notify(*instance.object, &PoolListener::OnDespawned);
@@ -67,12 +72,14 @@ bool InstancePool::Despawn(Transform& transform) {
     if (!instance.object) return true;
     if (holdsThePool()) {
         // A notice put the pool under it since: it stays in use, so that a later call can give it back.
-        inUse_.push_back(instance);
+        KeepInUse(std::move(instance));
         throw refusal();
     }
     if (IsAlive()) instance.object->GetTransform().SetParent(&GetTransform(), false);
 
     auto& idle = idle_[instance.templateName];
+    // Idle ones destroyed since count only until the list is full.
+    if (std::ssize(idle) >= maxIdle) std::erase(idle, nullptr);
     if (std::ssize(idle) < maxIdle) {
         idle.push_back(instance.object);
     } else {
@@ -84,13 +91,14 @@ bool InstancePool::Despawn(Transform& transform) {
 SceneObject* InstancePool::TakeIdle(std::string_view templateName) {
     const auto found = idle_.find(templateName);
     if (found == idle_.end()) return nullptr;
-    auto& idle = found->second;
-    std::erase(idle, nullptr);
-    if (idle.empty()) return nullptr;
     // The one that has rested longest: another may have been given back with its destruction already under way.
-    SceneObject* taken = idle.front().Get();
-    idle.erase(idle.begin());
-    return taken;
+    auto& idle = found->second;
+    while (!idle.empty()) {
+        SceneObject* taken = idle.front().Get();
+        idle.pop_front();
+        if (taken) return taken;
+    }
+    return nullptr;
 }
 
 SceneObject* InstancePool::FindTemplate(std::string_view name) const {
@@ -99,8 +107,17 @@ SceneObject* InstancePool::FindTemplate(std::string_view name) const {
     return found == templates.end() ? nullptr : found->Get();
 }
 
-std::vector<InstancePool::Instance>::iterator InstancePool::FindInUse(const SceneObject& object) {
-    return std::ranges::find_if(inUse_, [&](const Instance& instance) { return instance.object == &object; });
+void InstancePool::KeepInUse(Instance instance) {
+    ForgetDestroyedInUse();
+    const void* identity = IdentityOf(*instance.object);
+    inUse_.insert_or_assign(identity, std::move(instance));
+}
+
+// Those destroyed while in use are forgotten now and then, in a time that the spawns since then pay for.
+void InstancePool::ForgetDestroyedInUse() {
+    if (inUse_.size() < forgetAt_) return;
+    std::erase_if(inUse_, [](const auto& entry) { return !entry.second.object; });
+    forgetAt_ = std::max<std::size_t>(64, 2 * inUse_.size());
 }
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/math/quaternion.h"
 #include "platform/scene/component.h"
@@ -48,10 +50,14 @@ private:
 
     SceneObject* TakeIdle(std::string_view templateName);
     SceneObject* FindTemplate(std::string_view name) const;
-    std::vector<Instance>::iterator FindInUse(const SceneObject& object);
+    void KeepInUse(Instance instance);
+    void ForgetDestroyedInUse();
 
-    std::vector<Instance> inUse_;
-    std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> idle_;
+    /// By the identity of the object's handles, which the handle here keeps from going to another object.
+    std::unordered_map<const void*, Instance> inUse_;
+    /// The size at which those destroyed in use are forgotten, twice the number left by the last time.
+    std::size_t forgetAt_ = 64;
+    std::map<std::string, std::deque<Handle<SceneObject>>, std::less<>> idle_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "platform/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/heap.h"
+#include "support/thread_time.h"
 
 namespace Engine {
 namespace {
@@ -47,6 +49,16 @@ TEST_F(InstancePoolTest, ReusesWhatComesBackAndSkipsWhatWasDestroyed) {
         Engine.Object.Destroy(first.gameObject)
         wait(2)
         assert(pool:Spawn("Arrow").gameObject.activeSelf)
+
+        -- An idle one destroyed leaves room under the cap.
+        pool.maxIdle = 1
+        local kept, destroyed = pool:Spawn("Arrow"), pool:Spawn("Arrow")
+        pool:Despawn(destroyed)
+        Engine.Object.Destroy(destroyed.gameObject)
+        wait(1)
+        pool:Despawn(kept)
+        wait(1)
+        assert(pool:Spawn("Arrow") == kept)
     )lua");
 }
 
@@ -88,6 +100,63 @@ TEST_F(InstancePoolTest, AnInstanceThatHoldsItsPoolIsRefusedWhole) {
     arrow.GetSceneObject().GetComponent<NoticeProbe>()->takesInPool = nullptr;
     EXPECT_TRUE(pool.Despawn(arrow));
     EXPECT_EQ(arrow.Parent(), &pool.GetTransform());
+}
+
+// A game may keep thousands of bullets out at once: taking one and giving it back takes about the same time however
+// many are out, where each searched all those in use, so that eight times as many made each take eight times as long.
+TEST_F(InstancePoolTest, SpawningAndDespawningTakeATimeThatDoesNotGrowWithTheInstancesInUse) {
+    Lua(R"lua(
+        local pool = Engine.InstancePool.Find("Bullet")
+        out = {}
+        function spawnOut(count)
+            for _ = #out + 1, count do out[#out + 1] = pool:Spawn("Arrow") end
+        end
+        function churn()
+            for _ = 1, 2000 do assert(pool:Despawn(pool:Spawn("Arrow"))) end
+            for i = 1, #out, 97 do
+                assert(pool:Despawn(out[i]))
+                out[i] = pool:Spawn("Arrow")
+            end
+        end
+    )lua");
+    const auto churnSeconds = [&](int out) {
+        SetGlobal("count", out);
+        Lua("spawnOut(count)");
+        double best = 1e9;
+        for (int run = 0; run < 2; ++run) {
+            const double start = Testing::ThreadSeconds();
+            Lua("churn()");
+            best = std::min(best, Testing::ThreadSeconds() - start);
+        }
+        return best;
+    };
+    const double few = churnSeconds(1000);
+    EXPECT_LT(churnSeconds(8000), 3 * few + 0.005) << few << " s with 1,000 out";
+}
+
+// Instances destroyed while in use are forgotten, also while none is given back: a game whose bullets are destroyed
+// where they hit held a record of each.
+TEST_F(InstancePoolTest, InstancesDestroyedInUseAreForgotten) {
+    Lua(R"lua(
+        local pool = Engine.InstancePool.Find("Bullet")
+        function spawnAndDestroy(count)
+            for _ = 1, count / 1000 do
+                for _ = 1, 1000 do Engine.Object.DestroyImmediate(pool:Spawn("Arrow").gameObject) end
+                wait()
+            end
+            collectgarbage()
+        end
+    )lua");
+    const auto heapGrowth = [&](int count) {
+        const std::size_t before = Testing::HeapBytes();
+        SetGlobal("count", count);
+        Lua("spawnAndDestroy(count)");
+        return static_cast<double>(Testing::HeapBytes()) - static_cast<double>(before);
+    };
+    // The first run leaves what any spawns leave, such as the state's own tables; a record of each of 20,000 would
+    // take some 2 MB.
+    heapGrowth(20000);
+    EXPECT_LT(heapGrowth(20000), 256 * 1024);
 }
 
 }  // namespace

@@ -113,6 +113,46 @@ TEST_F(Environment, ListenersThatRaiseTheirOwnEventEndOnceTheRaisesNestTooDeeply
     EXPECT_TRUE(TakeError("stack overflow"));
 }
 
+// A raise whose listener yields is under way until its coroutine is resumed, and is no longer once that coroutine is
+// dropped; one that fails is over. A raise outside them is not inside another, and logs the stack's end that one of
+// its listeners meets and goes on to the next, where a count that every raise shared stayed one too high and had it
+// raise the end as an error.
+TEST_F(Environment, ARaiseLeftWaitingInAListenerDoesNotNestTheRaisesAfterIt) {
+    Run(R"(
+        local function overflow() return 1 + overflow() end
+        local probe, waits = Engine.Event.New(), Engine.Event.New()
+        probe:Add(overflow)
+        probe:Add(function() heard = heard + 1 end)
+        waits:Add(function() coroutine.yield() end)
+        local function check(road)
+            heard = 0
+            probe()
+            assert(heard == 1, road)
+        end
+        local function waiting() local co = coroutine.create(function() waits() end) coroutine.resume(co) return co end
+
+        local dropped = waiting()
+        dropped = nil
+        collectgarbage()
+        check("dropped")
+        local later = waiting()
+        check("waiting")
+        coroutine.resume(later)
+        check("resumed")
+        local broken = Engine.Event.New()
+        broken.listeners = {true}
+        assert(not pcall(broken))
+        check("failed")
+        local inRoutine = Engine.Event.New()
+        inRoutine:Add(Engine.Routine.WaitFrames)
+        Engine.Routine.Stop(Engine.Routine.Start(function() inRoutine() end))
+        check("stopped"))");
+    RunFrames(2);
+    EXPECT_THAT(Messages(), Each(HasSubstr("stack overflow")));
+    EXPECT_EQ(Messages().size(), 5);
+    EXPECT_TRUE(TakeError("stack overflow"));
+}
+
 // A receiver is the one given, whatever its type says of equality: the FFI asks a type's own even where the other
 // side is nil, and it may hold a point of no number unequal to itself.
 TEST_F(Environment, AListenerWhoseReceiverHasAnEqualityOfItsOwnIsCalledAndRemoved) {
@@ -402,8 +442,9 @@ TEST_F(Environment, TheBindingsScriptsNeedNoGlobalOfTheScripts) {
     EXPECT_TRUE(TakeError("failed") && TakeError("stopped"));
 }
 
-// A routine that the bound on nesting refused fails the routine whose step started it: each that started two went on to
-// the second after the first had failed so, which doubled the routines at each level and never ended.
+// A routine that the bound on nesting refused fails the routine whose step started it, also through a coroutine of the
+// script's between them: each that started two went on to the second after the first had failed so, which doubled the
+// routines at each level and never ended.
 TEST_F(Environment, RoutinesThatEachStartTwoOfTheirKindEndOnceTheNestingIsRefused) {
     Run(R"(
         started = 0
@@ -416,6 +457,16 @@ TEST_F(Environment, RoutinesThatEachStartTwoOfTheirKindEndOnceTheNestingIsRefuse
         end
         Engine.Routine.Start(body)
 
+        -- Each starting them from a coroutine of its own.
+        wrapped = 0
+        local function inCoroutines()
+            wrapped = wrapped + 1
+            if wrapped < 100000 then
+                for _ = 1, 2 do coroutine.wrap(function() Engine.Routine.Start(inCoroutines) end)() end
+            end
+        end
+        Engine.Routine.Start(inCoroutines)
+
         -- Listeners that each start a routine that raises their event again.
         raised = 0
         local event = Engine.Event.New()
@@ -427,8 +478,10 @@ TEST_F(Environment, RoutinesThatEachStartTwoOfTheirKindEndOnceTheNestingIsRefuse
         event:Add(again)
         event())");
     EXPECT_LT(FromValue<double>(Run("return started")), 1000);
+    EXPECT_LT(FromValue<double>(Run("return wrapped")), 1000);
     EXPECT_LT(FromValue<double>(Run("return raised")), 1000);
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("stack overflow"), HasSubstr("stack overflow")));
+    EXPECT_THAT(Messages(),
+                ElementsAre(HasSubstr("stack overflow"), HasSubstr("stack overflow"), HasSubstr("stack overflow")));
     EXPECT_TRUE(TakeError("stack overflow"));
 }
 
