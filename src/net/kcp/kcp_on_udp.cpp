@@ -45,6 +45,7 @@ bool KcpOnUdp::Connect(const std::string& host, int port) {
     kcp_.SetMtu(mtu_);
     try {
         client_->Connect(host, port);
+        // The listener before the start, so that an error which ends the receiving meanwhile reaches this link.
         client_->SetListener(*this);
         client_->Start();
         return true;

@@ -70,6 +70,8 @@ public:
     /// Ends `WaitForWork`.
     void Wake();
     void UdpReceived(ByteView bytes) override;
+    /// Goes to the listener's `OnException`: no datagram reaches the link from now on.
+    void UdpFailed(const std::exception& error) override { listener_.OnException(error); }
 
     // The link's thread.
     /// One cycle: 0, or the `Kcp::Refusal` that ends the link. Whole messages reach the listener in either case.

@@ -38,8 +38,13 @@ void UdpHandle::Start() {
     socket_->ResumeReceiving();
     isStarted_ = true;
     receiver_ = std::thread([this, &socket = *socket_] {
-        Engine::Guard([&] { Receive(socket); });
-        isStarted_ = false;
+        try {
+            Receive(socket);
+            isStarted_ = false;
+        } catch (const std::exception& error) {
+            Engine::Debug::LogException(error);
+            EndReceiving(error);
+        }
     });
 }
 
@@ -48,6 +53,14 @@ void UdpHandle::Receive(Engine::UdpSocket& socket) {
         const std::lock_guard lock(listenerMutex_);
         if (listener_) listener_->UdpReceived(*datagram);
     }
+}
+
+// Under the listener's lock, which `SetListener` takes too: a link that took over while the thread was ending found it
+// started, and is the one that hears of the error.
+void UdpHandle::EndReceiving(const std::exception& error) {
+    const std::lock_guard lock(listenerMutex_);
+    isStarted_ = false;
+    if (listener_) Engine::Guard([&] { listener_->UdpFailed(error); });
 }
 
 void UdpHandle::StopReceiving() {

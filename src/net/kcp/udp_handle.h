@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,8 @@ class IUdpListener {
 public:
     /// Called on the handle's receive thread; it must not call the handle.
     virtual void UdpReceived(ByteView bytes) = 0;
+    /// Called on the handle's receive thread when an error has ended the receiving; it must not call the handle.
+    virtual void UdpFailed(const std::exception& error) = 0;
 
 protected:
     ~IUdpListener() = default;
@@ -36,7 +39,8 @@ public:
     /// Raises unless `host` is a numeric address. The socket is kept unless the address family changes.
     void Connect(const std::string& host, int port);
     /// Begins receiving, unless it has begun. Datagrams that find no listener are dropped, those that came while
-    /// nothing received too.
+    /// nothing received too. An error of the socket ends the receiving and is handed to the listener of that moment,
+    /// so that a listener set before `Start` either has a thread that receives for it or hears why it has none.
     void Start();
     /// Ends the receiving, and its thread, until the next `Start`. The socket stays, and with it the local port.
     void StopReceiving();
@@ -54,6 +58,7 @@ public:
 
 private:
     void Receive(Engine::UdpSocket& socket);
+    void EndReceiving(const std::exception& error);
 
     int key_;
     std::mutex socketMutex_;

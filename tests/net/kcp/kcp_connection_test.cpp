@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <latch>
 #include <thread>
+
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include "net/kcp/kcp_handler.h"
 #include "net/kcp/kcp_logger.h"
@@ -6,6 +11,7 @@
 #include "net/messages/imsg_handler.h"
 #include "net/messages/msg_route.h"
 #include "net/net_test.h"
+#include "platform/diagnostics/log_listeners.h"
 #include "platform/runtime/local.h"
 #include "platform/sockets/utc_clock.h"
 #include "support/heap.h"
@@ -38,6 +44,7 @@ public:
     }
 
     int Port() const { return socket_.Port(); }
+    int ClientPort() const { return request_->fromPort; }
     /// Skips what an earlier connection sent, its close too.
     bool AwaitRequest() {
         do {
@@ -66,6 +73,64 @@ int Occurrences(std::string_view text, std::string_view part) {
     for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
     return count;
 }
+
+// The descriptor of this process's UDP socket on `port` of 127.0.0.1; -1 if there is none.
+int UdpSocketOnPort(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        int type = 0;
+        socklen_t typeSize = sizeof type;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) == 0 && local.sin_family == AF_INET &&
+            ntohs(local.sin_port) == port && ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeSize) == 0 &&
+            type == SOCK_DGRAM)
+            return fd;
+    }
+    return -1;
+}
+
+/// Puts a pipe with a byte in it in the place of a socket, so that the next receive from it fails, until destroyed.
+class BrokenSocket {
+public:
+    explicit BrokenSocket(int fd) : fd_(fd), saved_(::dup(fd)) {
+        if (::pipe(pipe_) != 0 || ::dup2(pipe_[0], fd_) < 0 || ::write(pipe_[1], "x", 1) != 1) ADD_FAILURE();
+    }
+    ~BrokenSocket() {
+        ::dup2(saved_, fd_);
+        for (const int fd : {saved_, pipe_[0], pipe_[1]}) ::close(fd);
+    }
+
+private:
+    int fd_, saved_;
+    int pipe_[2] = {-1, -1};
+};
+
+/// Holds each worker thread whose error reaches its guard there, until released.
+class HeldWorkerErrors {
+public:
+    HeldWorkerErrors() : logged_(Engine::Local<Engine::LogListeners>().uncaughtError) {
+        Engine::Local<Engine::LogListeners>().uncaughtError = [this](const std::exception& error) {
+            held_ = true;
+            released_.wait();
+            logged_(error);
+        };
+    }
+    /// Once no worker thread is left.
+    ~HeldWorkerErrors() {
+        Release();
+        Engine::Local<Engine::LogListeners>().uncaughtError = logged_;
+    }
+    bool IsHolding() const { return held_; }
+    void Release() {
+        if (!released_.try_wait()) released_.count_down();
+    }
+
+private:
+    Engine::Callback<const std::exception&> logged_;
+    std::atomic<bool> held_ = false;
+    std::latch released_{1};
+};
 
 class KcpConnection : public NetTest {
 protected:
@@ -167,6 +232,41 @@ TEST_F(KcpConnection, ASocketTypeWithoutAConnectionKeepsNoThread) {
     Await("#events > 2");
     EXPECT_EQ(Events(), "connect 10 true, disconnect 10, connect 10 false");
     expectIdle("a failed handshake");
+}
+
+// An error of the UDP socket that ends its receiving thread just as the connection takes over from the handshake, whose
+// start then finds the thread still there, ends the connection, which no thread would receive for. The next one
+// receives again.
+TEST_F(KcpConnection, AReceiveErrorAsTheConnectionStartsEndsItAndTheNextOneReceives) {
+    HandWrittenServer server;
+    HeldWorkerErrors errors;
+    const int threads = ProcessResources::Now().threads;
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, 0x0A0B0C0D));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
+    // The handshake's thread has ended; the receiving thread is left.
+    ASSERT_TRUE(Eventually([&] { return ProcessResources::Now().threads <= threads + 1; }));
+    {
+        const BrokenSocket broken(UdpSocketOnPort(server.ClientPort()));
+        server.Send(Segment(0x0A0B0C0D, WireSegment::kAck));
+        ASSERT_TRUE(Eventually([&] { return errors.IsHolding(); }));
+    }
+    Await("#events > 0");
+    errors.Release();
+    Await("#events > 1");
+    EXPECT_EQ(Events(), "connect 10 true, disconnect 10");
+
+    Lua("events = {}");
+    BeginConnect(server.Port());
+    ASSERT_TRUE(server.AwaitRequest());
+    server.Send(HandWrittenServer::Answer(0, 0x0A0B0C0E));
+    ASSERT_TRUE(server.AcknowledgeTheEnd());
+    Await("#events > 0");
+    server.Send(WireSegment{.conv = 0x0A0B0C0E, .data = ServerFrame(1, 5, "heard")}.Encode());
+    Await("#events > 1");
+    EXPECT_EQ(Events(), "connect 10 true, message 1 5");
+    Lua("net:DisConnect(10)");
 }
 
 TEST_F(KcpConnection, MessagesBeforeTheServersCloseComeAtTheThroughputAndThenTheDisconnect) {
