@@ -1,6 +1,8 @@
 #include "world/fog/fow_map.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Velk {
 
@@ -50,9 +52,13 @@ FOWMap::FOWMap(Vector3 begin, float xSize, float zSize, int texWidth, int texHei
       invDeltaZ_(1 / (zSize / texHeight)),
       mask_(texWidth, texHeight) {}
 
+// A coordinate that is no number lies before every cell, outside the grid, rather than in its first cell.
 FOWMapPos FOWMap::CellOf(Vector3 position) const {
     const Vector3 offset = position - begin_;
-    return {Math::FloorToInt(offset.x * invDeltaX_), Math::FloorToInt(offset.z * invDeltaZ_)};
+    const auto cell = [](float cells) {
+        return std::isnan(cells) ? std::numeric_limits<int>::min() : Math::FloorToInt(cells);
+    };
+    return {cell(offset.x * invDeltaX_), cell(offset.z * invDeltaZ_)};
 }
 
 // Each row marks where any disc covers it once, however many discs overlap there: a thousand explorers that each saw

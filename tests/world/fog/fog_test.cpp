@@ -138,6 +138,23 @@ TEST_F(FogTest, SurvivesWildCirclesAndBlurs) {
     EXPECT_FALSE(map.IsVisibleInMap({0, 0}));
 }
 
+// A place that is no number lies outside the fog, as one beyond its edges does: it was taken for the first cell, so an
+// explorer there cleared the fog's corner, and a stalker there showed while the corner was seen.
+TEST_F(FogTest, APlaceOfNoNumberLiesOutsideTheFog) {
+    const float nan = std::nanf("");
+    AddExplorer({nan, 0, nan});
+    RunCycle();
+    const Vector3 corner{-19.75f, 0, -14.75f};
+    EXPECT_FALSE(fog.IsVisibleInMap(corner));
+    AddExplorer(corner + Vector3{1, 0, 1});
+    RunCycle();
+    EXPECT_TRUE(fog.IsVisibleInMap(corner));
+    for (const Vector3 place : {Vector3{nan, 0, nan}, Vector3{nan, 0, -14.75f}, Vector3{-19.75f, 0, nan}}) {
+        const FOWMapPos cell = fog.WorldPositionToFOW(place);
+        EXPECT_FALSE(fog.IsVisibleInMap(place)) << cell.x << ", " << cell.y;
+    }
+}
+
 // Each cell is marked once however many circles see it: two hundred explorers that each saw the whole of a fog of a
 // million cells took two hundred passes over them, a second and more for each of its cycles.
 TEST_F(FogTest, ManyCirclesOverTheWholeFogCostHardlyMoreThanOne) {
