@@ -74,15 +74,11 @@ private:
     std::optional<NavNode> best_;
 };
 
-/// Calls `visit` with the index of each node that may lie in the box, in order: on a grid, which turns about the
+/// Calls `visit` with the index of each node of a grid that may lie in the box, in order: as the grid turns about the
 /// vertical only, those of the cells under the box and of a cell around them, for a node lies over the middle of its
-/// cell. Every node of a point graph, or of a grid that the box's corners lie beyond any number in.
+/// cell; every node when the box's corners lie beyond any number in the grid.
 template <class Visit>
-void ForNodesNear(const NavMap& map, const Bounds& box, Visit visit) {
-    const auto everyNode = [&] {
-        for (int index = 0; index < std::ssize(map.nodes); ++index) visit(index);
-    };
-    if (!map.grid) return everyNode();
+void ForCellsNear(const NavMap& map, const Bounds& box, Visit visit) {
     const GridLayout& grid = *map.grid;
     Vector2 low{Math::kInfinity, Math::kInfinity}, high = -low;
     for (const float x : {box.Min().x, box.Max().x}) {
@@ -92,7 +88,10 @@ void ForNodesNear(const NavMap& map, const Bounds& box, Visit visit) {
             high = {std::fmax(high.x, corner.x), std::fmax(high.y, corner.z)};
         }
     }
-    if (!IsFinite(low) || !IsFinite(high)) return everyNode();
+    if (!IsFinite(low) || !IsFinite(high)) {
+        for (int index = 0; index < std::ssize(map.nodes); ++index) visit(index);
+        return;
+    }
     const auto cell = [](float coordinate, int offset, int count) {
         return static_cast<int>(Math::Clamp<int64_t>(int64_t{Math::FloorToInt(coordinate)} + offset, 0, count - 1));
     };
@@ -173,12 +172,17 @@ std::vector<NavSystem::Scanned> NavSystem::ScanGraphs() const {
     }
     ScanBudget budget;
     std::vector<Scanned> scanned;
-    for (const auto& graph : graphs) scanned.push_back({graph, std::make_shared<NavMap>(graph->Scan(budget))});
+    for (const auto& graph : graphs) {
+        auto map = std::make_shared<NavMap>(graph->Scan(budget));
+        std::optional<PointIndex> index;
+        if (!map->grid) index.emplace(map->nodes);
+        scanned.push_back({graph, std::move(map), std::move(index)});
+    }
     return scanned;
 }
 
 // A scan that failed would fail again, and each use would pay for it.
-const std::vector<NavSystem::Scanned>& NavSystem::Maps() {
+std::vector<NavSystem::Scanned>& NavSystem::Maps() {
     if (!scanned_ && scanFailure_) throw Error("{}", *scanFailure_);
     if (!scanned_) Scan();
     return *scanned_;
@@ -251,20 +255,40 @@ void NavSystem::OnDisable() {
 }
 
 // A search under way goes on over the changed graphs, whose nodes stay where they were: one that began again would
-// never end while something changed them every frame.
+// never end while something changed them every frame. Links and areas are made again only when some node's place or
+// walkability changed, so that a batch costs the nodes in its boxes.
 void NavSystem::ApplyUpdates() {
     lastBatchTime_ = Time::PreciseGameTime();
     const auto updates = std::exchange(updates_, {});
-    for (const Scanned& scanned : Maps()) {
-        const std::shared_ptr<NavMap>& map = scanned.map;
-        for (const auto& update : updates) {
-            ForNodesNear(*map, update->bounds, [&](int index) {
-                if (update->bounds.Contains(map->nodes[index].position)) update->Apply({map, index});
-            });
-        }
-        scanned.graph->Relink(*map);
+    bool relinked = false;
+    for (Scanned& scanned : Maps()) {
+        bool changed = false;
+        for (const auto& update : updates) changed |= ApplyToMap(*update, scanned);
+        if (changed) scanned.graph->Relink(*scanned.map);
+        relinked |= changed;
     }
-    NumberAreas();
+    if (relinked) NumberAreas();
+}
+
+// An update that moves a node has the map indexed again, for the next to find it where it now lies.
+bool NavSystem::ApplyToMap(const GraphUpdate& update, Scanned& scanned) {
+    const std::shared_ptr<NavMap>& map = scanned.map;
+    bool changed = false, moved = false;
+    const auto apply = [&](int index) {
+        const NavMap::Node before = map->nodes[index];
+        if (!update.bounds.Contains(before.position)) return;
+        update.Apply({map, index});
+        const NavMap::Node& after = map->nodes[index];
+        moved |= after.position != before.position;
+        changed |= after.position != before.position || after.walkable != before.walkable;
+    };
+    if (map->grid) {
+        ForCellsNear(*map, update.bounds, apply);
+    } else {
+        for (const int index : scanned.index->NodesIn(update.bounds)) apply(index);
+        if (moved) scanned.index.emplace(map->nodes);
+    }
+    return changed;
 }
 
 bool NavSystem::Solve(NavPath& path, int& effortLeft) {

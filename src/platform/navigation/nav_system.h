@@ -5,6 +5,7 @@
 #include "platform/math/shapes.h"
 #include "platform/navigation/nav_graph.h"
 #include "platform/navigation/path_search.h"
+#include "platform/navigation/point_index.h"
 
 namespace Engine {
 
@@ -78,13 +79,18 @@ private:
     struct Scanned {
         std::shared_ptr<const NavGraph> graph;
         std::shared_ptr<NavMap> map;
+        /// Of a map that is not a grid, as its nodes lay when it was made.
+        std::optional<PointIndex> index;
     };
 
     std::vector<Scanned> ScanGraphs() const;
-    const std::vector<Scanned>& Maps();
+    std::vector<Scanned>& Maps();
     int GraphMaskOf(const NavNode& node) const;
     void NumberAreas();
     void ApplyUpdates();
+    /// True when the update changed where a node of the map lies or whether it is walkable, which links and areas
+    /// follow.
+    static bool ApplyToMap(const GraphUpdate& update, Scanned& scanned);
     /// Begins the search for the path, unless it is under way, and goes on with it as far as `effortLeft` allows,
     /// lowering that by the effort it took. False while the search is not done.
     bool Solve(NavPath& path, int& effortLeft);

@@ -1,6 +1,8 @@
 #include "world/fog/fow_map.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Velk {
 
@@ -50,27 +52,39 @@ FOWMap::FOWMap(Vector3 begin, float xSize, float zSize, int texWidth, int texHei
       invDeltaZ_(1 / (zSize / texHeight)),
       mask_(texWidth, texHeight) {}
 
+// A coordinate that is no number lies before every cell, outside the grid, rather than in its first cell.
 FOWMapPos FOWMap::CellOf(Vector3 position) const {
     const Vector3 offset = position - begin_;
-    return {Math::FloorToInt(offset.x * invDeltaX_), Math::FloorToInt(offset.z * invDeltaZ_)};
+    const auto cell = [](float cells) {
+        return std::isnan(cells) ? std::numeric_limits<int>::min() : Math::FloorToInt(cells);
+    };
+    return {cell(offset.x * invDeltaX_), cell(offset.z * invDeltaZ_)};
 }
 
 // Each row marks where any disc covers it once, however many discs overlap there: a thousand explorers that each saw
-// the whole of a large fog cost a thousand passes over all of its cells.
+// the whole of a large fog cost a thousand passes over all of its cells. A row looks only at the discs whose rows
+// reach it, taken up in the order of their first rows, so that sixteen thousand small circles over a tall fog no
+// longer cost a look at each of them for every row.
 void FOWMap::CalculateFOV(const FOWFieldDatas& fields) {
     std::vector<Disc> discs;
     for (const auto& field : fields) {
         const FOWMapPos centre = CellOf(field->position);
         const int64_t reachZ = Math::TruncateToInt(field->radius * invDeltaZ_);
-        discs.push_back({centre,
-                         Math::TruncateToInt(field->radius * invDeltaX_),
-                         {InGrid(centre.y - reachZ, mask_.Height()), InGrid(centre.y + reachZ, mask_.Height())}});
+        const Disc disc{centre,
+                        Math::TruncateToInt(field->radius * invDeltaX_),
+                        {InGrid(centre.y - reachZ, mask_.Height()), InGrid(centre.y + reachZ, mask_.Height())}};
+        if (disc.rows.first < disc.rows.end) discs.push_back(disc);
     }
+    std::ranges::sort(discs, {}, [](const Disc& disc) { return disc.rows.first; });
+
     std::vector<int> edges(mask_.Width() + 1);  // Where the discs' spans of a row start, and where they end.
-    for (int row = 0; row < mask_.Height(); ++row) {
+    std::vector<const Disc*> reaching;
+    for (int row = 0, next = 0; row < mask_.Height(); ++row) {
+        for (; next < std::ssize(discs) && discs[next].rows.first <= row; ++next) reaching.push_back(&discs[next]);
+        std::erase_if(reaching, [row](const Disc* disc) { return disc->rows.end <= row; });
         bool covered = false;
-        for (const Disc& disc : discs) {
-            const CellSpan columns = disc.ColumnsOf(row, mask_.Width());
+        for (const Disc* disc : reaching) {
+            const CellSpan columns = disc->ColumnsOf(row, mask_.Width());
             if (columns.first >= columns.end) continue;
             ++edges[columns.first];
             --edges[columns.end];

@@ -27,7 +27,7 @@ public:
     /// `begin` is the area's minimum corner. The sizes are positive, in world units and in cells.
     FOWMap(Engine::Vector3 begin, float xSize, float zSize, int texWidth, int texHeight);
 
-    /// It may lie outside the grid.
+    /// It may lie outside the grid, as that of a position that is no number does.
     FOWMapPos CellOf(Engine::Vector3 position) const;
     /// Makes the cells within the circles the visible ones.
     void CalculateFOV(const FOWFieldDatas& fields);

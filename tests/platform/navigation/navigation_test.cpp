@@ -278,6 +278,112 @@ TEST_F(NavigationTest, AGraphUpdateLooksOnlyAtTheCellsThatItsBoxCovers) {
     }
 }
 
+// An update of a point graph looks at the nodes near its box, not at every node: a frame of as many updates of a
+// node each as the graph has nodes grew with the square of the nodes.
+TEST_F(NavigationTest, APointGraphUpdateLooksOnlyAtTheNodesNearItsBox) {
+    const auto secondsToUpdate = [&](int count) {
+        SceneObject& board = Board(count, 1.5f);
+        NavSystem& system = *board.GetComponent<NavSystem>();
+        system.Scan();
+        for (int i = 0; i < count; ++i) {
+            auto update = std::make_shared<GraphUpdate>(
+                Bounds{{float(i * 37 % count % 100), 0, float(i * 37 % count / 100)}, Vector3::one});
+            update->setTag = i % 5;
+            if (i == count / 2) update->setWalkable = false;
+            system.UpdateGraphs(std::move(update));
+        }
+        const double start = Testing::ThreadSeconds();
+        RunFrames(1);
+        const double took = Testing::ThreadSeconds() - start;
+        DestroyImmediate(&board);
+        return took;
+    };
+    // The best of two runs of each size keeps a busy machine's pauses out of the ratio.
+    const double few = std::min(secondsToUpdate(1000), secondsToUpdate(1000));
+    EXPECT_LT(std::min(secondsToUpdate(8000), secondsToUpdate(8000)), 16 * few + 0.002);
+}
+
+// An update that changes no node's walkability leaves the links and areas as they were, rather than making them again
+// for the whole graph in each frame that it comes in.
+TEST_F(NavigationTest, AnUpdateOfTagsAloneCostsItsCellsNotTheGraph) {
+    const auto secondsToUpdate = [&](int side) {
+        SceneObject& grid = Instantiate(
+            ReadTemplate({{"components",
+                           {{{"type", "Engine.NavSystem"},
+                             {"graphs", {{{"type", "Engine.GridGraph"}, {"width", side}, {"depth", side}}}}}}}},
+                         {}));
+        NavSystem& system = *grid.GetComponent<NavSystem>();
+        system.Scan();
+        const double start = Testing::ThreadSeconds();
+        for (int frame = 0; frame < 20; ++frame) {
+            auto update = std::make_shared<GraphUpdate>(Bounds{{float(frame % 5), 0, 0}, Vector3::one});
+            update->setTag = frame % 3;
+            system.UpdateGraphs(std::move(update));
+            RunFrames(1);
+        }
+        const double took = Testing::ThreadSeconds() - start;
+        DestroyImmediate(&grid);
+        return took;
+    };
+    const double few = std::min(secondsToUpdate(100), secondsToUpdate(100));
+    EXPECT_LT(std::min(secondsToUpdate(400), secondsToUpdate(400)), 8 * few + 0.002);
+}
+
+/// Moves each node that it is applied to by a fixed step.
+struct MovingUpdate final : GraphUpdate {
+    MovingUpdate(Bounds box, Vector3 step) : GraphUpdate(box), step(step) {}
+    void Apply(const NavNode& node) const override { node.Data().position += step; }
+    Vector3 step;
+};
+
+// Boxes of every size, beyond any number or none, reach the nodes of a point graph in them and only those, in their
+// order: nodes in heaps at one point, on a line, beyond any number and at none among them. A node that an update moves
+// is found where it now lies by the next.
+TEST_F(NavigationTest, APointGraphUpdateReachesTheNodesInItsBoxAlone) {
+    constexpr float kInfinity = Math::kInfinity;
+    const float nan = std::nanf("");
+    SceneObject& board = Board(600, 0);
+    const std::vector<Transform*> points = SceneObject::Find("Points")->GetTransform().Children();
+    for (int i = 0; i < std::ssize(points); ++i) {
+        const float heap = float(i % 7), along = float(i * 31 % 53) / 4;
+        const Vector3 odd[] = {{kInfinity, 0, 1}, {-kInfinity, kInfinity, 0}, {nan, 0, 0}, {1e30f, -1e30f, 2}};
+        points[i]->SetLocalPosition(i < 200 ? Vector3{heap, 0, heap} : i < 590 ? Vector3{along, 0.5f, 3} : odd[i % 4]);
+    }
+    NavSystem& system = *board.GetComponent<NavSystem>();
+    system.Scan();
+    const std::shared_ptr<NavMap> map = system.PointGraphNodes()->front().Map();
+
+    std::vector<std::shared_ptr<NotedUpdate>> updates;
+    const auto note = [&](Bounds box) {
+        system.UpdateGraphs(updates.emplace_back(std::make_shared<NotedUpdate>(box)));
+    };
+    for (int i = 0; i < 300; ++i)
+        note({{float(i % 15), 0.25f * float(i % 3), float(i * 7 % 5)}, Vector3::one * float(i % 9) / 3});
+    for (const Bounds box : {Bounds{{}, {kInfinity, kInfinity, kInfinity}},
+                             {{kInfinity, 0, 1}, {0, 0, 0}},
+                             {{0, 0, 1}, {kInfinity, 0, 0}},
+                             {{nan, 0, 0}, {1, 1, 1}},
+                             {{}, {nan, 1, 1}},
+                             {{1e30f, -1e30f, 2}, {1, 1, 1}},
+                             {{3, 0, 3}, {0, 0, 0}},
+                             {{3, 0, 3}, {-2, 1, 1}}})
+        note(box);
+    RunFrames(1);
+    for (size_t i = 0; i < updates.size(); ++i) {
+        std::vector<int> inBox;
+        for (int index = 0; index < std::ssize(map->nodes); ++index)
+            if (updates[i]->bounds.Contains(map->nodes[index].position)) inBox.push_back(index);
+        EXPECT_EQ(updates[i]->applied, inBox) << i;
+    }
+
+    system.UpdateGraphs(std::make_shared<MovingUpdate>(Bounds{{3, 0, 3}, {0.5f, 0.5f, 0.5f}}, Vector3{40, 0, 0}));
+    const auto moved = std::make_shared<NotedUpdate>(Bounds{{43, 0, 3}, {0.5f, 0.5f, 0.5f}});
+    system.UpdateGraphs(moved);
+    RunFrames(1);
+    EXPECT_EQ(moved->applied.size(), 29);  // the heap that was at (3, 0, 3)
+    DestroyImmediate(&board);
+}
+
 // Smoothing cuts a path into 65,536 pieces at most, however short the pieces that it is asked for: each segment had up
 // to 256, so that a path of a thousand cells held a quarter of a million points, and a winding one across the largest
 // grid more than a gigabyte.

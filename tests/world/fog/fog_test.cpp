@@ -138,6 +138,23 @@ TEST_F(FogTest, SurvivesWildCirclesAndBlurs) {
     EXPECT_FALSE(map.IsVisibleInMap({0, 0}));
 }
 
+// A place that is no number lies outside the fog, as one beyond its edges does: it was taken for the first cell, so an
+// explorer there cleared the fog's corner, and a stalker there showed while the corner was seen.
+TEST_F(FogTest, APlaceOfNoNumberLiesOutsideTheFog) {
+    const float nan = std::nanf("");
+    AddExplorer({nan, 0, nan});
+    RunCycle();
+    const Vector3 corner{-19.75f, 0, -14.75f};
+    EXPECT_FALSE(fog.IsVisibleInMap(corner));
+    AddExplorer(corner + Vector3{1, 0, 1});
+    RunCycle();
+    EXPECT_TRUE(fog.IsVisibleInMap(corner));
+    for (const Vector3 place : {Vector3{nan, 0, nan}, Vector3{nan, 0, -14.75f}, Vector3{-19.75f, 0, nan}}) {
+        const FOWMapPos cell = fog.WorldPositionToFOW(place);
+        EXPECT_FALSE(fog.IsVisibleInMap(place)) << cell.x << ", " << cell.y;
+    }
+}
+
 // Each cell is marked once however many circles see it: two hundred explorers that each saw the whole of a fog of a
 // million cells took two hundred passes over them, a second and more for each of its cycles.
 TEST_F(FogTest, ManyCirclesOverTheWholeFogCostHardlyMoreThanOne) {
@@ -157,6 +174,32 @@ TEST_F(FogTest, ManyCirclesOverTheWholeFogCostHardlyMoreThanOne) {
     };
     const double one = secondsToSee(1);
     EXPECT_LT(secondsToSee(200), 3 * one + 0.01);
+}
+
+// A row looks only at the circles that reach it: 16,000 small circles over a fog of 8,192 rows took a quarter of a
+// second at each recomputation, fifteen times as long as over 256 rows. The cells around each circle are seen, and
+// none in the rows beyond them.
+TEST_F(FogTest, ManySmallCirclesOverATallFogCostWhatTheyCover) {
+    const auto secondsToSee = [](int rows) {
+        FOWMap map({}, 16, float(rows), 16, rows);
+        FOWFieldDatas fields;
+        for (int i = 0; i < 16000; ++i) {
+            fields.push_back(std::make_shared<FOWFieldData>());
+            fields.back()->position = {float(i % 16) + 0.5f, 0, float(i * 7 % (rows / 2)) + 1.5f};
+            fields.back()->radius = 1;
+        }
+        const double start = Testing::ThreadSeconds();
+        map.CalculateFOV(fields);
+        const double took = Testing::ThreadSeconds() - start;
+        for (int i = 0; i < 16000; i += 997) {
+            const FOWMapPos centre = map.CellOf(fields[i]->position);
+            EXPECT_TRUE(map.IsVisibleInMap(centre) && map.IsVisibleInMap({centre.x, centre.y - 1})) << i;
+        }
+        EXPECT_FALSE(map.IsVisibleInMap({0, rows / 2 + 1}) || map.IsVisibleInMap({15, rows - 1}));
+        return took;
+    };
+    const double few = std::min(secondsToSee(256), secondsToSee(256));
+    EXPECT_LT(std::min(secondsToSee(8192), secondsToSee(8192)), 4 * few + 0.002);
 }
 
 // Registering and releasing a circle costs the same however many there are, where each looked through all the others:
