@@ -337,11 +337,11 @@ TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
     )lua");
 }
 
-// The registry holds the state's own functions, and they hold more as upvalues, which the debug library hands to any
-// script: each takes any arguments or none. The constructor's call with none moved the stack below its frame, the
-// error handler read a text that was not there, the protected call ran what no call had given it, and the call that
-// runs an interrupter called below its frame; each crashed.
-TEST_F(BindingTest, TheFunctionsThatTheRegistryHoldsTakeAnythingFromAScript) {
+// The metatables of objects, records and classes hold the state's own functions, which the debug library hands to any
+// script, as it did those of the registry: each takes any arguments or none. The constructor's call with none moved
+// the stack below its frame, the error handler read a text that was not there, the protected call ran what no call
+// had given it, and the call that runs an interrupter called below its frame; each crashed.
+TEST_F(BindingTest, TheFunctionsThatScriptsReachTakeAnythingFromAScript) {
     Lua(R"lua(
         -- The walk reaches this chunk too.
         if walking then return end
@@ -371,13 +371,57 @@ TEST_F(BindingTest, TheFunctionsThatTheRegistryHoldsTakeAnythingFromAScript) {
             for _, entry in next, value do entries[#entries + 1] = entry end
             for _, entry in ipairs(entries) do callEach(entry, depth + 1) end
         end
-        callEach(debug.getregistry(), 0)
-        assert(called > 100, called)
+        local roots = {debug.getregistry(), Engine.SceneObject, Test.Ticket, go, probe, Test.Ticket(1), Engine.Vector3(),
+                       Test.Probe.Wide()}
+        for _, root in ipairs(roots) do callEach(root, 0) end
+        assert(called > 50, called)
         local made, object = pcall(debug.getmetatable(Engine.SceneObject).__call)
         equal({made, object.name}, {true, "New Object"})
     )lua");
     // What the functions that report errors were handed.
     TakeError("");
+}
+
+// The client's C functions read native addresses from their upvalues: a script that replaced one crashed the client.
+// The debug library touches no C function's upvalues, as in Lua 5.1, and those of a script's own functions as before.
+TEST_F(BindingTest, TheDebugLibraryLeavesNativeUpvaluesAlone) {
+    Lua(R"lua(
+        jit.off()
+        local natives = {Test.Probe.Sum, debug.getmetatable(probe).__index, debug.getmetatable(probe).__gc,
+                         debug.setmetatable, string.gsub, coroutine.wrap(print), Test.Ticket.New, print}
+        local set = {}
+        for i, native in ipairs(natives) do set[i] = debug.setupvalue(native, 1, false) or "" end
+        equal({Test.Probe.Sum(1, 2), probe.count, string.gsub("ab", "a", function() return "c" end)}, {3, 0, "cb", 1})
+        jit.on()
+        for i, native in ipairs(natives) do
+            equal({set[i], debug.getupvalue(native, 1)}, {""})
+        end
+
+        local kept = 1
+        local function own(x) return kept + x end
+        equal({debug.getupvalue(own, 1)}, {"kept", 1})
+        equal({debug.setupvalue(own, 1, 5), own(1)}, {"kept", 6})
+    )lua");
+}
+
+// The registry holds the client's references, their list of free ones, and the hooks' and host's keys: a script that
+// rewrote them crashed the client. It gets a table of its own, with the library's entries.
+TEST_F(BindingTest, TheRegistryThatScriptsGetIsTheirOwn) {
+    Lua(R"lua(
+        local registry = debug.getregistry()
+        assert(rawequal(registry, debug.getregistry()) and rawequal(registry._LOADED, package.loaded))
+        for key in pairs(registry) do registry[key] = 0 end
+        for key = 0, 100 do registry[key] = false end
+        registry.kept = "mine"
+        local heard
+        probe.changed:Add(function(number) heard = number end)
+        probe:Raise(4)
+        debug.sethook(function() end, "", 100)
+        for _ = 1, 1000 do end
+        debug.sethook()
+        equal({heard, debug.getregistry().kept, tostring(Engine.Vector3(1, 2, 3)), pcall(error, "raised")},
+              {4, "mine", "(1, 2, 3)", false, "raised"})
+    )lua");
 }
 
 // The finalisers that run when the state closes find every member closed: they raise, and nothing breaks.
