@@ -1,5 +1,6 @@
 #include "platform/script/debug_guards.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include <lua.hpp>
@@ -11,12 +12,21 @@ namespace {
 /// The registry's key of the table that `debug.getregistry` gives scripts.
 const char kScriptsRegistryKey = 0;
 
-/// debug.getupvalue(f, n) and debug.setupvalue(f, n, value), which give nothing for a C function.
+/// Whether the function at `index` is one whose upvalues and frame are the client's alone: a C function, or one of the
+/// Lua functions in front of native members, which hold the block of addresses that their native entry reads.
+bool IsSealed(lua_State* lua, int index) {
+    if (lua_iscfunction(lua, index)) return true;
+    lua_Debug function;
+    lua_pushvalue(lua, index);
+    return lua_getinfo(lua, ">S", &function) && std::strcmp(function.source, kSealedChunkName) == 0;
+}
+
+/// debug.getupvalue(f, n) and debug.setupvalue(f, n, value), which give nothing for a sealed function.
 int AccessUpvalue(lua_State* lua, bool get) {
     const int index = luaL_checkint(lua, 2);
     luaL_checktype(lua, 1, LUA_TFUNCTION);
     if (!get) luaL_checkany(lua, 3);
-    if (lua_iscfunction(lua, 1)) return 0;
+    if (IsSealed(lua, 1)) return 0;
     if (!get) lua_settop(lua, 3);
     const char* name = get ? lua_getupvalue(lua, 1, index) : lua_setupvalue(lua, 1, index);
     if (!name) return 0;
@@ -31,6 +41,50 @@ int GetUpvalue(lua_State* lua) {
 
 int SetUpvalue(lua_State* lua) {
     return AccessUpvalue(lua, false);
+}
+
+/// Calls the library's own function, the first upvalue, with every argument.
+int CallOwn(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+/// debug.upvaluejoin(f1, n1, f2, n2), which refuses a sealed function on either side; the library's own checks the
+/// rest.
+int JoinUpvalues(lua_State* lua) {
+    for (const int function : {1, 3}) {
+        if (lua_isfunction(lua, function) && IsSealed(lua, function))
+            return luaL_argerror(lua, function, "Lua function expected");
+    }
+    return CallOwn(lua);
+}
+
+/// The thread that debug.getlocal or debug.setlocal names, and the index of its first other argument.
+lua_State* ThreadArgument(lua_State* lua, int& first) {
+    first = lua_type(lua, 1) == LUA_TTHREAD ? 2 : 1;
+    return first == 2 ? lua_tothread(lua, 1) : lua;
+}
+
+/// Whether the frame runs a sealed Lua function.
+bool RunsSealedCode(lua_State* thread, const lua_Debug& frame) {
+    lua_Debug copy = frame;
+    return lua_getinfo(thread, "S", &copy) && std::strcmp(copy.source, kSealedChunkName) == 0;
+}
+
+/// debug.getlocal([thread,] level, n) and debug.setlocal([thread,] level, n, value), which give nothing at the frame
+/// of a sealed Lua function; what is no such frame the library's own takes, a mistake among it.
+int AccessLocal(lua_State* lua) {
+    int first = 1;
+    lua_State* thread = ThreadArgument(lua, first);
+    lua_Debug frame;
+    if (!thread || lua_type(lua, first) != LUA_TNUMBER ||
+        !lua_getstack(thread, static_cast<int>(lua_tointeger(lua, first)), &frame) || !RunsSealedCode(thread, frame)) {
+        return CallOwn(lua);
+    }
+    luaL_checkint(lua, first + 1);
+    return 0;
 }
 
 int GetScriptsRegistry(lua_State* lua) {
@@ -55,6 +109,13 @@ void MakeScriptsRegistry(lua_State* lua) {
     lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
+/// Sets debug[name] to `function`, with the library's own as its upvalue.
+void WrapOwn(lua_State* lua, const char* name, lua_CFunction function) {
+    lua_getfield(lua, -1, name);
+    lua_pushcclosure(lua, function, 1);
+    lua_setfield(lua, -2, name);
+}
+
 }  // namespace
 
 void GuardDebugLibrary(lua_State* lua) {
@@ -65,7 +126,23 @@ void GuardDebugLibrary(lua_State* lua) {
         lua_pushcfunction(lua, function);
         lua_setfield(lua, -2, name);
     }
+    WrapOwn(lua, "upvaluejoin", JoinUpvalues);
+    WrapOwn(lua, "getlocal", AccessLocal);
+    WrapOwn(lua, "setlocal", AccessLocal);
     lua_pop(lua, 1);
+}
+
+int JoinRecording(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    luaL_checktype(lua, 2, LUA_TFUNCTION);
+    if (lua_iscfunction(lua, 1) || IsSealed(lua, 2) || !lua_getupvalue(lua, 2, 1)) return 0;
+    lua_pop(lua, 1);
+    for (int index = 1;; ++index) {
+        const char* upvalue = lua_getupvalue(lua, 1, index);
+        if (!upvalue) return 0;
+        lua_pop(lua, 1);
+        if (std::strcmp(upvalue, "recording") == 0) lua_upvaluejoin(lua, 1, index, 2, 1);
+    }
 }
 
 }  // namespace Engine::Detail

@@ -41,6 +41,8 @@ static_assert(sizeof(void*) != 8 || sizeof(Wide) == sizeof(Value) + 2 * sizeof(v
 Value kept;
 /// How often `Tally` has run.
 int tallies = 0;
+/// How often `Counted` has run through its C function, which a script calls, rather than through the FFI.
+int countedByCFunctions = 0;
 
 struct Probe : Component {
     void Hear(const std::string& word) { heard += word; }
@@ -133,6 +135,13 @@ void Declare(Registry& registry) {
         .CallsNoScripts()
         .Static("Tally", [](float a) { return std::tuple(a, ++tallies); })
         .CallsNoScripts()
+        .Static("Counted",
+                [](float a) {
+                    if (!ScriptState::CallerStack().empty()) ++countedByCFunctions;
+                    return a;
+                })
+        .CallsNoScripts()
+        .Static("CountedByCFunctions", [] { return countedByCFunctions; })
         .Method("Mark",
                 [](Probe& self, std::string_view word, bool twice) {
                     self.heard.append(word).append(twice ? word : "");
@@ -401,6 +410,42 @@ TEST_F(BindingTest, TheDebugLibraryLeavesNativeUpvaluesAlone) {
         local function own(x) return kept + x end
         equal({debug.getupvalue(own, 1)}, {"kept", 1})
         equal({debug.setupvalue(own, 1, 5), own(1)}, {"kept", 6})
+    )lua");
+}
+
+// The Lua functions in front of native members hold the block of addresses that their native entry reads, as upvalues
+// and, while their chunk runs, as locals: a script that wrote it, or handed one function another's, crashed the client.
+// The debug library reaches neither.
+TEST_F(BindingTest, TheDebugLibraryLeavesTheFunctionsInFrontOfMembersAlone) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local function spoil(site) site.host, site.form = nil, nil end
+        local Sum, Mark = Test.Probe.Sum, probe.Mark
+        local function own() return Sum end
+        equal(debug.getinfo(Sum, "S").source, "=binding")
+        for i = 1, 20 do
+            local name, value = debug.getupvalue(Sum, i)
+            if name == "site" then spoil(value) end
+            -- The entry takes any userdata for the block.
+            if debug.getupvalue(Mark, i) == "site" then debug.setupvalue(Mark, i, Test.Probe.Wide()) end
+        end
+        -- A hook that runs while the chunk of a member first met makes its functions.
+        debug.sethook(function()
+            for level = 2, 4 do
+                local frame = debug.getinfo(level, "S")
+                for i = 1, frame and frame.source == "=binding" and 30 or 0 do
+                    local name, value = debug.getlocal(level, i)
+                    if name == "site" then spoil(value) end
+                end
+            end
+        end, "l")
+        local Poke = probe.Poke
+        debug.sethook()
+        local total = 0
+        for i = 1, 300 do total = total + Sum(i, 0) + Mark(probe, "", false) + (Poke(probe, 1) or 0) end
+        equal(total, 300 * 301 / 2)
+        fails("Lua function expected", debug.upvaluejoin, Sum, 1, own, 1)
+        fails("Lua function expected", debug.upvaluejoin, own, 1, Sum, 1)
     )lua");
 }
 
@@ -1646,23 +1691,14 @@ TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
 TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
     Lua(R"lua(
-        local Sum = Test.Probe.Sum
-        local cFunction, slowAt
-        for i = 1, math.huge do
-            local name, value = debug.getupvalue(Sum, i)
-            if name == "slow" then cFunction, slowAt = value, i break end
-        end
-        assert(debug.getinfo(cFunction).what == "C")
-        local reached = 0
-        local function interpreted(count) for i = 1, count do Sum(i, 1) end end
+        local Sum, Counted, CountedByCFunctions = Test.Probe.Sum, Test.Probe.Counted, Test.Probe.CountedByCFunctions
+        local function interpreted(count) for i = 1, count do Counted(i) end end
         jit.off(interpreted)
-        -- Counted in front of the C function, as a hook would make every call go to it.
+        -- Counted by the member, as a hook would make every call go to the C function.
         local function count(calls)
-            reached = 0
-            debug.setupvalue(Sum, slowAt, function(...) reached = reached + 1 return cFunction(...) end)
+            local before = CountedByCFunctions()
             interpreted(calls)
-            debug.setupvalue(Sum, slowAt, cFunction)
-            return reached
+            return CountedByCFunctions() - before
         end
         equal(count(10), 10)
         interpreted(1000)
