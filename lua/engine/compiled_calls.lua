@@ -6,7 +6,7 @@
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
---   joinRecording  (f, holder) joins each upvalue of f named `recording` to the first of holder
+--   getupvalue, setupvalue, upvaluejoin  the debug library's own
 --   reportError logs a script's error that nobody handled, (message, stack), as every other one is
 --   interrupters  the address of the count of the script's functions that run between two steps of another, as
 --               its hook, its handlers of the JIT's events and its profiler's callback do: while any runs, the binder
@@ -42,7 +42,8 @@ if not ok or not jit then return nil end
 
 -- Scripts may change or drop any global later: what this file calls after it has run is kept here.
 local jitStatus, type, select, concat, loadstring = jit.status, type, select, table.concat, loadstring
-local pairs, ipairs, next, unpack, pcall, xpcall, error = pairs, ipairs, next, unpack, pcall, xpcall, error
+local pairs, ipairs, next, unpack, huge, pcall, xpcall, error = pairs, ipairs, next, unpack, math.huge, pcall, xpcall,
+    error
 local tostring, traceback, format, sub = tostring, debug.traceback, string.format, string.sub
 local slots, status, forgetKeys = native.slots, native.status, native.forgetKeys
 local interrupting, guardHook, isGuarded, atNextStep = native.interrupting, native.guardHook, native.isGuarded,
@@ -88,7 +89,10 @@ end
 local recording = false
 local function recordingHolder(...) return recording end
 
-local setupvalue, getinfo, joinRecording = debug.setupvalue, debug.getinfo, native.joinRecording
+-- The debug library's own, which the one that scripts get keeps away from the functions of this file and of those that
+-- it compiles.
+local getupvalue, upvaluejoin, setupvalue, getinfo = native.getupvalue, native.upvaluejoin, native.setupvalue,
+    debug.getinfo
 
 
 -- The JIT keeps one handler for each kind of event. The binding's handler of trace events sets `recording`, and then
@@ -260,11 +264,16 @@ debug.gethook = function(...)
 end
 
 --- Compiles `source`, a chunk that gives functions, called with `...`, and joins each one's `recording` to the one
---- that the trace events set. The debug library touches nothing of the functions of this chunk's name, which hold
---- the block that their native entry reads.
+--- that the trace events set.
 local function compileFronts(source, ...)
     local fronts = {loadstring(source, "=binding")(...)}
-    for _, front in ipairs(fronts) do joinRecording(front, recordingHolder) end
+    for _, front in ipairs(fronts) do
+        for i = 1, huge do
+            local name = getupvalue(front, i)
+            if name == nil then break end
+            if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end
+        end
+    end
     return unpack(fronts)
 end
 

@@ -1,5 +1,6 @@
 #include "platform/script/debug_guards.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -9,16 +10,27 @@ namespace Engine::Detail {
 
 namespace {
 
-/// The registry's key of the table that `debug.getregistry` gives scripts.
+/// The registry's keys of the table that `debug.getregistry` gives scripts, and of the debug library's own functions
+/// that touch upvalues.
 const char kScriptsRegistryKey = 0;
+const char kOwnUpvalueFunctionsKey = 0;
 
-/// Whether the function at `index` is one whose upvalues and frame are the client's alone: a C function, or one of the
-/// Lua functions in front of native members, which hold the block of addresses that their native entry reads.
+/// The functions of these chunks hold what their native entries read: those in front of native members the block of
+/// addresses that they hand over, those that make them the caches of the classes' members.
+constexpr const char* kSealedChunks[] = {"=binding", "=compiled calls"};
+
+bool IsSealedChunk(const char* source) {
+    return std::ranges::any_of(kSealedChunks,
+                               [source](const char* sealed) { return std::strcmp(source, sealed) == 0; });
+}
+
+/// Whether the function at `index` is one whose upvalues and frame are the client's alone: a C function, or a Lua
+/// function of a sealed chunk.
 bool IsSealed(lua_State* lua, int index) {
     if (lua_iscfunction(lua, index)) return true;
     lua_Debug function;
     lua_pushvalue(lua, index);
-    return lua_getinfo(lua, ">S", &function) && std::strcmp(function.source, kSealedChunkName) == 0;
+    return lua_getinfo(lua, ">S", &function) && IsSealedChunk(function.source);
 }
 
 /// debug.getupvalue(f, n) and debug.setupvalue(f, n, value), which give nothing for a sealed function.
@@ -70,7 +82,7 @@ lua_State* ThreadArgument(lua_State* lua, int& first) {
 /// Whether the frame runs a sealed Lua function.
 bool RunsSealedCode(lua_State* thread, const lua_Debug& frame) {
     lua_Debug copy = frame;
-    return lua_getinfo(thread, "S", &copy) && std::strcmp(copy.source, kSealedChunkName) == 0;
+    return lua_getinfo(thread, "S", &copy) && IsSealedChunk(copy.source);
 }
 
 /// debug.getlocal([thread,] level, n) and debug.setlocal([thread,] level, n, value), which give nothing at the frame
@@ -121,6 +133,13 @@ void WrapOwn(lua_State* lua, const char* name, lua_CFunction function) {
 void GuardDebugLibrary(lua_State* lua) {
     MakeScriptsRegistry(lua);
     lua_getglobal(lua, "debug");
+    lua_pushlightuserdata(lua, const_cast<char*>(&kOwnUpvalueFunctionsKey));
+    lua_newtable(lua);
+    for (const char* name : {"getupvalue", "setupvalue", "upvaluejoin"}) {
+        lua_getfield(lua, -3, name);
+        lua_setfield(lua, -2, name);
+    }
+    lua_rawset(lua, LUA_REGISTRYINDEX);
     for (const auto& [name, function] :
          {luaL_Reg{"getupvalue", GetUpvalue}, {"setupvalue", SetUpvalue}, {"getregistry", GetScriptsRegistry}}) {
         lua_pushcfunction(lua, function);
@@ -132,17 +151,9 @@ void GuardDebugLibrary(lua_State* lua) {
     lua_pop(lua, 1);
 }
 
-int JoinRecording(lua_State* lua) {
-    luaL_checktype(lua, 1, LUA_TFUNCTION);
-    luaL_checktype(lua, 2, LUA_TFUNCTION);
-    if (lua_iscfunction(lua, 1) || IsSealed(lua, 2) || !lua_getupvalue(lua, 2, 1)) return 0;
-    lua_pop(lua, 1);
-    for (int index = 1;; ++index) {
-        const char* upvalue = lua_getupvalue(lua, 1, index);
-        if (!upvalue) return 0;
-        lua_pop(lua, 1);
-        if (std::strcmp(upvalue, "recording") == 0) lua_upvaluejoin(lua, 1, index, 2, 1);
-    }
+void PushOwnUpvalueFunctions(lua_State* lua) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&kOwnUpvalueFunctionsKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
 }
 
 }  // namespace Engine::Detail

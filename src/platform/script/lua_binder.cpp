@@ -778,8 +778,12 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "entries");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
-    lua_pushcfunction(lua, JoinRecording);
-    lua_setfield(lua, -2, "joinRecording");
+    PushOwnUpvalueFunctions(lua);
+    for (const char* name : {"getupvalue", "setupvalue", "upvaluejoin"}) {
+        lua_getfield(lua, -1, name);
+        lua_setfield(lua, -3, name);
+    }
+    lua_pop(lua, 1);
     lua_pushcfunction(lua, ReportScriptError);
     lua_setfield(lua, -2, "reportError");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));

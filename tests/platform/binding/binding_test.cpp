@@ -197,6 +197,25 @@ struct BindingTest : Testing::ClientTest {
             end)lua");
     }
 
+    /// What `function` gives for each of `mistakes`, a Lua list of argument lists with their counts, as
+    /// `describeMistakes` in the state tells it, where it is the library's own: in a state that no binding has touched.
+    static std::string AsTheLibraryTellsIt(std::string_view function, std::string_view mistakes) {
+        ScriptState untouched;
+        return FromValue<std::string>(untouched.Run(
+            fmt::format("{} return describeMistakes({}, {})", kDescribeMistakes, function, mistakes), "library"));
+    }
+
+    static constexpr std::string_view kDescribeMistakes = R"lua(
+        function describeMistakes(call, mistakes)
+            local told = {}
+            for _, mistake in ipairs(mistakes) do
+                local done, message = pcall(call, unpack(mistake, 1, mistake.n))
+                told[#told + 1] = tostring(done) .. ": " .. tostring(message)
+            end
+            return table.concat(told, "\n")
+        end
+    )lua";
+
     /// Whether the state compiles script code; the tests of the compiled calls skip where it does not.
     bool HasJit() { return Eval<bool>("jit ~= nil and jit.status() and (pcall(require, 'ffi'))"); }
 
@@ -446,6 +465,46 @@ TEST_F(BindingTest, TheDebugLibraryLeavesTheFunctionsInFrontOfMembersAlone) {
         equal(total, 300 * 301 / 2)
         fails("Lua function expected", debug.upvaluejoin, Sum, 1, own, 1)
         fails("Lua function expected", debug.upvaluejoin, own, 1, Sum, 1)
+    )lua");
+}
+
+// The binding's Lua that makes those functions keeps the caches of the classes' members, which their C __index reads
+// as it finds them: a script that reached them from `jit.on`, say, and wrote a userdata for a property crashed the
+// client.
+TEST_F(BindingTest, TheDebugLibraryLeavesTheCachesOfMembersAlone) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        -- With the C __index alone, and more properties than it knows by the key's address, so that it reads some
+        -- from the cache.
+        jit.off()
+        local properties = {"heard", "tint", "mask", "partner", "numbers", "scores", "points", "moved", "changed",
+                            "gameObject", "transform", "count"}
+        local function readAll() for _, name in ipairs(properties) do local _ = probe[name] end end
+        readAll()
+        local seen, written = {}, 0
+        local function spoil(value)
+            if value == nil or value ~= value or seen[value] then return end
+            seen[value] = true
+            if type(value) == "table" then
+                for key, entry in next, value do
+                    if type(entry) == "userdata" and type(key) == "string" then
+                        value[key] = Test.Probe.Wide()
+                        written = written + 1
+                    end
+                    spoil(entry)
+                end
+            elseif type(value) == "function" then
+                for i = 1, 100 do
+                    local name, upvalue = debug.getupvalue(value, i)
+                    if not name then break end
+                    spoil(upvalue)
+                end
+            end
+        end
+        for _, reached in ipairs({jit.on, jit.off, jit.attach, jit.flush, debug.sethook, debug.gethook}) do spoil(reached) end
+        readAll()
+        jit.on()
+        equal({written, probe.count, probe.level}, {0, 0, 0})
     )lua");
 }
 
@@ -1000,6 +1059,10 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
 // error of the call that they interrupt, and each member runs once for each call.
 TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    constexpr std::string_view kHookMistakes = R"lua({{"x", n = 1}, {print, "", "z", n = 3}})lua";
+    Lua(kDescribeMistakes);
+    SetGlobal("hookMistakes", std::string(kHookMistakes));
+    SetGlobal("hookMistakesByTheLibrary", AsTheLibraryTellsIt("debug.sethook", kHookMistakes));
     Lua(R"lua(
         local Sum, Tally = Test.Probe.Sum, Test.Probe.Tally
         local calls, firstRun = 1, select(2, Tally(0))
@@ -1089,14 +1152,7 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
         equal(differ, 0)
 
         -- A mistake in setting a hook is told as the debug library's own function tells it.
-        local own
-        for i = 1, math.huge do
-            local name, value = debug.getupvalue(debug.sethook, i)
-            if name == "sethook" then own = value break end
-        end
-        for _, mistake in ipairs({{"x", n = 1}, {print, "", "z", n = 3}}) do
-            equal({pcall(debug.sethook, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
-        end
+        equal(describeMistakes(debug.sethook, loadstring("return " .. hookMistakes)()), hookMistakesByTheLibrary)
         -- The hook that a script set is what it reads back.
         debug.sethook(interrupt, "cl", 3)
         local hook = {debug.gethook()}
@@ -1690,6 +1746,11 @@ TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
 // all, and is detached as before.
 TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    constexpr std::string_view kAttachMistakes =
+        R"lua({{n = 0}, {n = 1}, {1, n = 1}, {nil, "trace", n = 2}, {{}, "trace", n = 2}, {print, {}, n = 2}})lua";
+    Lua(kDescribeMistakes);
+    SetGlobal("attachMistakes", std::string(kAttachMistakes));
+    SetGlobal("attachMistakesByTheLibrary", AsTheLibraryTellsIt("jit.attach", kAttachMistakes));
     Lua(R"lua(
         local Sum, Counted, CountedByCFunctions = Test.Probe.Sum, Test.Probe.Counted, Test.Probe.CountedByCFunctions
         local function interpreted(count) for i = 1, count do Counted(i) end end
@@ -1727,14 +1788,7 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
         later()
         equal(events, counted)
         -- A mistake in attaching is told as the JIT's own function tells it.
-        local own
-        for i = 1, math.huge do
-            local name, value = debug.getupvalue(jit.attach, i)
-            if name == "attach" then own = value break end
-        end
-        for _, mistake in ipairs({{n = 0}, {n = 1}, {1, n = 1}, {nil, "trace", n = 2}, {{}, "trace", n = 2}, {print, {}, n = 2}}) do
-            equal({pcall(jit.attach, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
-        end
+        equal(describeMistakes(jit.attach, loadstring("return " .. attachMistakes)()), attachMistakesByTheLibrary)
 
         -- A setter that calls no scripts while nothing listens is set from compiled code without leaving the trace;
         -- once something listens, every set of a compiled loop still reaches it.
