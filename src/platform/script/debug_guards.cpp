@@ -73,10 +73,10 @@ int JoinUpvalues(lua_State* lua) {
     return CallOwn(lua);
 }
 
-/// The thread that debug.getlocal or debug.setlocal names, and the index of its first other argument.
-lua_State* ThreadArgument(lua_State* lua, int& first) {
-    first = lua_type(lua, 1) == LUA_TTHREAD ? 2 : 1;
-    return first == 2 ? lua_tothread(lua, 1) : lua;
+/// The thread that debug.getlocal or debug.setlocal names, and the index before its other arguments.
+lua_State* ThreadArgument(lua_State* lua, int& before) {
+    before = lua_type(lua, 1) == LUA_TTHREAD ? 1 : 0;
+    return before ? lua_tothread(lua, 1) : lua;
 }
 
 /// Whether the frame runs a sealed Lua function.
@@ -85,18 +85,51 @@ bool RunsSealedCode(lua_State* thread, const lua_Debug& frame) {
     return lua_getinfo(thread, "S", &copy) && IsSealedChunk(copy.source);
 }
 
-/// debug.getlocal([thread,] level, n) and debug.setlocal([thread,] level, n, value), which give nothing at the frame
-/// of a sealed Lua function; what is no such frame the library's own takes, a mistake among it.
-int AccessLocal(lua_State* lua) {
-    int first = 1;
-    lua_State* thread = ThreadArgument(lua, first);
+/// The frame at the level that the argument after `before` names, as the library's own finds it.
+lua_Debug FrameAt(lua_State* lua, lua_State* thread, int before) {
     lua_Debug frame;
-    if (!thread || lua_type(lua, first) != LUA_TNUMBER ||
-        !lua_getstack(thread, static_cast<int>(lua_tointeger(lua, first)), &frame) || !RunsSealedCode(thread, frame)) {
-        return CallOwn(lua);
+    if (!lua_getstack(thread, luaL_checkint(lua, before + 1), &frame))
+        luaL_argerror(lua, before + 1, "level out of range");
+    return frame;
+}
+
+/// debug.getlocal([thread,] level, n), which gives nil at the frame of a sealed Lua function, as for a local that is
+/// not there. A function in place of the level names its parameters, as the library's own does.
+int GetLocal(lua_State* lua) {
+    int before = 0;
+    lua_State* thread = ThreadArgument(lua, before);
+    const int index = luaL_checkint(lua, before + 2);
+    if (lua_isfunction(lua, before + 1)) return CallOwn(lua);
+    const lua_Debug frame = FrameAt(lua, thread, before);
+    const char* name = RunsSealedCode(thread, frame) ? nullptr : lua_getlocal(thread, &frame, index);
+    if (!name) {
+        lua_pushnil(lua);
+        return 1;
     }
-    luaL_checkint(lua, first + 1);
-    return 0;
+    lua_xmove(thread, lua, 1);
+    lua_pushstring(lua, name);
+    lua_insert(lua, -2);
+    return 2;
+}
+
+/// debug.setlocal([thread,] level, n, value), which sets nothing at the frame of a sealed Lua function, as for a local
+/// that is not there.
+int SetLocal(lua_State* lua) {
+    int before = 0;
+    lua_State* thread = ThreadArgument(lua, before);
+    const lua_Debug frame = FrameAt(lua, thread, before);
+    luaL_checkany(lua, before + 3);
+    const int index = luaL_checkint(lua, before + 2);
+    const char* name = nullptr;
+    if (!RunsSealedCode(thread, frame)) {
+        const int top = lua_gettop(thread);
+        lua_pushvalue(lua, before + 3);
+        lua_xmove(lua, thread, 1);
+        name = lua_setlocal(thread, &frame, index);
+        lua_settop(thread, top);
+    }
+    lua_pushstring(lua, name);
+    return 1;
 }
 
 int GetScriptsRegistry(lua_State* lua) {
@@ -146,8 +179,9 @@ void GuardDebugLibrary(lua_State* lua) {
         lua_setfield(lua, -2, name);
     }
     WrapOwn(lua, "upvaluejoin", JoinUpvalues);
-    WrapOwn(lua, "getlocal", AccessLocal);
-    WrapOwn(lua, "setlocal", AccessLocal);
+    WrapOwn(lua, "getlocal", GetLocal);
+    lua_pushcfunction(lua, SetLocal);
+    lua_setfield(lua, -2, "setlocal");
     lua_pop(lua, 1);
 }
 

@@ -428,7 +428,16 @@ TEST_F(BindingTest, TheDebugLibraryLeavesNativeUpvaluesAlone) {
         local kept = 1
         local function own(x) return kept + x end
         equal({debug.getupvalue(own, 1)}, {"kept", 1})
-        equal({debug.setupvalue(own, 1, 5), own(1)}, {"kept", 6})
+        equal({debug.setupvalue(own, 1, 5), own(1), debug.getlocal(own, 1)}, {"kept", 6, "x"})
+        local function frame(here)
+            equal({debug.getlocal(1, 1)}, {"here", 3})
+            equal({debug.setlocal(1, 1, 4), here}, {"here", 4})
+            fails("level out of range", debug.getlocal, 100, 1)
+        end
+        frame(3)
+        local co = coroutine.create(function(a) coroutine.yield() end)
+        coroutine.resume(co, 7)
+        equal({debug.setlocal(co, 1, 1, 8), debug.getlocal(co, 1, 1)}, {"a", "a", 8})
     )lua");
 }
 
@@ -453,8 +462,10 @@ TEST_F(BindingTest, TheDebugLibraryLeavesTheFunctionsInFrontOfMembersAlone) {
             for level = 2, 4 do
                 local frame = debug.getinfo(level, "S")
                 for i = 1, frame and frame.source == "=binding" and 30 or 0 do
-                    local name, value = debug.getlocal(level, i)
-                    if name == "site" then spoil(value) end
+                    for _, named in ipairs({level, tostring(level)}) do
+                        local name, value = debug.getlocal(named, i)
+                        if name == "site" then spoil(value) end
+                    end
                 end
             end
         end, "l")
