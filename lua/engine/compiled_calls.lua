@@ -6,6 +6,7 @@
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
 --   forgetKeys  forgets the keys that a class's C __index and __newindex know, once their caches are emptied
+--   getupvalue, setupvalue, upvaluejoin  the debug library's own
 --   reportError logs a script's error that nobody handled, (message, stack), as every other one is
 --   interrupters  the address of the count of the script's functions that run between two steps of another, as
 --               its hook, its handlers of the JIT's events and its profiler's callback do: while any runs, the binder
@@ -88,7 +89,9 @@ end
 local recording = false
 local function recordingHolder(...) return recording end
 
-local getupvalue, upvaluejoin, setupvalue, getinfo = debug.getupvalue, debug.upvaluejoin, debug.setupvalue,
+-- The debug library's own, which the one that scripts get keeps away from the functions of this file and of those that
+-- it compiles.
+local getupvalue, upvaluejoin, setupvalue, getinfo = native.getupvalue, native.upvaluejoin, native.setupvalue,
     debug.getinfo
 
 

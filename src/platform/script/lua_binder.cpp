@@ -11,6 +11,7 @@
 #include "platform/binding/view.h"
 #include "platform/diagnostics/debug.h"
 #include "platform/runtime/embedded_files.h"
+#include "platform/script/debug_guards.h"
 #include "platform/text/strings.h"
 
 namespace Engine::Detail {
@@ -777,6 +778,12 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_setfield(lua, -2, "entries");
     lua_pushcfunction(lua, ForgetKnownProperties);
     lua_setfield(lua, -2, "forgetKeys");
+    PushOwnUpvalueFunctions(lua);
+    for (const char* name : {"getupvalue", "setupvalue", "upvaluejoin"}) {
+        lua_getfield(lua, -1, name);
+        lua_setfield(lua, -3, name);
+    }
+    lua_pop(lua, 1);
     lua_pushcfunction(lua, ReportScriptError);
     lua_setfield(lua, -2, "reportError");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));

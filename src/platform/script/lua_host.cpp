@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include "platform/binding/class_info.h"
+#include "platform/script/debug_guards.h"
 #include "platform/script/lua_binder.h"
 #include "platform/script/nesting_bounds.h"
 
@@ -107,6 +108,7 @@ ScriptAnchor::~ScriptAnchor() {
 LuaHost::LuaHost() : main_(luaL_newstate()) {
     if (!main_) throw Error("there is no memory for a script state");
     luaL_openlibs(main_);
+    GuardDebugLibrary(main_);
     InstallNestingBounds(*this, main_);
     GuardBoxMetatables();
 

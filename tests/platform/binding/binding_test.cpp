@@ -41,6 +41,8 @@ static_assert(sizeof(void*) != 8 || sizeof(Wide) == sizeof(Value) + 2 * sizeof(v
 Value kept;
 /// How often `Tally` has run.
 int tallies = 0;
+/// How often `Counted` has run through its C function, which a script calls, rather than through the FFI.
+int countedByCFunctions = 0;
 
 struct Probe : Component {
     void Hear(const std::string& word) { heard += word; }
@@ -133,6 +135,13 @@ void Declare(Registry& registry) {
         .CallsNoScripts()
         .Static("Tally", [](float a) { return std::tuple(a, ++tallies); })
         .CallsNoScripts()
+        .Static("Counted",
+                [](float a) {
+                    if (!ScriptState::CallerStack().empty()) ++countedByCFunctions;
+                    return a;
+                })
+        .CallsNoScripts()
+        .Static("CountedByCFunctions", [] { return countedByCFunctions; })
         .Method("Mark",
                 [](Probe& self, std::string_view word, bool twice) {
                     self.heard.append(word).append(twice ? word : "");
@@ -187,6 +196,25 @@ struct BindingTest : Testing::ClientTest {
                 return stopped, aborted, result
             end)lua");
     }
+
+    /// What `function` gives for each of `mistakes`, a Lua list of argument lists with their counts, as
+    /// `describeMistakes` in the state tells it, where it is the library's own: in a state that no binding has touched.
+    static std::string AsTheLibraryTellsIt(std::string_view function, std::string_view mistakes) {
+        ScriptState untouched;
+        return FromValue<std::string>(untouched.Run(
+            fmt::format("{} return describeMistakes({}, {})", kDescribeMistakes, function, mistakes), "library"));
+    }
+
+    static constexpr std::string_view kDescribeMistakes = R"lua(
+        function describeMistakes(call, mistakes)
+            local told = {}
+            for _, mistake in ipairs(mistakes) do
+                local done, message = pcall(call, unpack(mistake, 1, mistake.n))
+                told[#told + 1] = tostring(done) .. ": " .. tostring(message)
+            end
+            return table.concat(told, "\n")
+        end
+    )lua";
 
     /// Whether the state compiles script code; the tests of the compiled calls skip where it does not.
     bool HasJit() { return Eval<bool>("jit ~= nil and jit.status() and (pcall(require, 'ffi'))"); }
@@ -337,11 +365,11 @@ TEST_F(BindingTest, ABoxFreedWithoutItsFinaliserLeavesNoObjectBehind) {
     )lua");
 }
 
-// The registry holds the state's own functions, and they hold more as upvalues, which the debug library hands to any
-// script: each takes any arguments or none. The constructor's call with none moved the stack below its frame, the
-// error handler read a text that was not there, the protected call ran what no call had given it, and the call that
-// runs an interrupter called below its frame; each crashed.
-TEST_F(BindingTest, TheFunctionsThatTheRegistryHoldsTakeAnythingFromAScript) {
+// The metatables of objects, records and classes hold the state's own functions, which the debug library hands to any
+// script, as it did those of the registry: each takes any arguments or none. The constructor's call with none moved
+// the stack below its frame, the error handler read a text that was not there, the protected call ran what no call
+// had given it, and the call that runs an interrupter called below its frame; each crashed.
+TEST_F(BindingTest, TheFunctionsThatScriptsReachTakeAnythingFromAScript) {
     Lua(R"lua(
         -- The walk reaches this chunk too.
         if walking then return end
@@ -371,13 +399,144 @@ TEST_F(BindingTest, TheFunctionsThatTheRegistryHoldsTakeAnythingFromAScript) {
             for _, entry in next, value do entries[#entries + 1] = entry end
             for _, entry in ipairs(entries) do callEach(entry, depth + 1) end
         end
-        callEach(debug.getregistry(), 0)
-        assert(called > 100, called)
+        local roots = {debug.getregistry(), Engine.SceneObject, Test.Ticket, go, probe, Test.Ticket(1), Engine.Vector3(),
+                       Test.Probe.Wide()}
+        for _, root in ipairs(roots) do callEach(root, 0) end
+        assert(called > 50, called)
         local made, object = pcall(debug.getmetatable(Engine.SceneObject).__call)
         equal({made, object.name}, {true, "New Object"})
     )lua");
     // What the functions that report errors were handed.
     TakeError("");
+}
+
+// The client's C functions read native addresses from their upvalues: a script that replaced one crashed the client.
+// The debug library touches no C function's upvalues, as in Lua 5.1, and those of a script's own functions as before.
+TEST_F(BindingTest, TheDebugLibraryLeavesNativeUpvaluesAlone) {
+    Lua(R"lua(
+        jit.off()
+        local natives = {Test.Probe.Sum, debug.getmetatable(probe).__index, debug.getmetatable(probe).__gc,
+                         debug.setmetatable, string.gsub, coroutine.wrap(print), Test.Ticket.New, print}
+        local set = {}
+        for i, native in ipairs(natives) do set[i] = debug.setupvalue(native, 1, false) or "" end
+        equal({Test.Probe.Sum(1, 2), probe.count, string.gsub("ab", "a", function() return "c" end)}, {3, 0, "cb", 1})
+        jit.on()
+        for i, native in ipairs(natives) do
+            equal({set[i], debug.getupvalue(native, 1)}, {""})
+        end
+
+        local kept = 1
+        local function own(x) return kept + x end
+        equal({debug.getupvalue(own, 1)}, {"kept", 1})
+        equal({debug.setupvalue(own, 1, 5), own(1), debug.getlocal(own, 1)}, {"kept", 6, "x"})
+        local function frame(here)
+            equal({debug.getlocal(1, 1)}, {"here", 3})
+            equal({debug.setlocal(1, 1, 4), here}, {"here", 4})
+            fails("level out of range", debug.getlocal, 100, 1)
+        end
+        frame(3)
+        local co = coroutine.create(function(a) coroutine.yield() end)
+        coroutine.resume(co, 7)
+        equal({debug.setlocal(co, 1, 1, 8), debug.getlocal(co, 1, 1)}, {"a", "a", 8})
+    )lua");
+}
+
+// The Lua functions in front of native members hold the block of addresses that their native entry reads, as upvalues
+// and, while their chunk runs, as locals: a script that wrote it, or handed one function another's, crashed the client.
+// The debug library reaches neither.
+TEST_F(BindingTest, TheDebugLibraryLeavesTheFunctionsInFrontOfMembersAlone) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        local function spoil(site) site.host, site.form = nil, nil end
+        local Sum, Mark = Test.Probe.Sum, probe.Mark
+        local function own() return Sum end
+        equal(debug.getinfo(Sum, "S").source, "=binding")
+        for i = 1, 20 do
+            local name, value = debug.getupvalue(Sum, i)
+            if name == "site" then spoil(value) end
+            -- The entry takes any userdata for the block.
+            if debug.getupvalue(Mark, i) == "site" then debug.setupvalue(Mark, i, Test.Probe.Wide()) end
+        end
+        -- A hook that runs while the chunk of a member first met makes its functions.
+        debug.sethook(function()
+            for level = 2, 4 do
+                local frame = debug.getinfo(level, "S")
+                for i = 1, frame and frame.source == "=binding" and 30 or 0 do
+                    for _, named in ipairs({level, tostring(level)}) do
+                        local name, value = debug.getlocal(named, i)
+                        if name == "site" then spoil(value) end
+                    end
+                end
+            end
+        end, "l")
+        local Poke = probe.Poke
+        debug.sethook()
+        local total = 0
+        for i = 1, 300 do total = total + Sum(i, 0) + Mark(probe, "", false) + (Poke(probe, 1) or 0) end
+        equal(total, 300 * 301 / 2)
+        fails("Lua function expected", debug.upvaluejoin, Sum, 1, own, 1)
+        fails("Lua function expected", debug.upvaluejoin, own, 1, Sum, 1)
+    )lua");
+}
+
+// The binding's Lua that makes those functions keeps the caches of the classes' members, which their C __index reads
+// as it finds them: a script that reached them from `jit.on`, say, and wrote a userdata for a property crashed the
+// client.
+TEST_F(BindingTest, TheDebugLibraryLeavesTheCachesOfMembersAlone) {
+    if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    Lua(R"lua(
+        -- With the C __index alone, and more properties than it knows by the key's address, so that it reads some
+        -- from the cache.
+        jit.off()
+        local properties = {"heard", "tint", "mask", "partner", "numbers", "scores", "points", "moved", "changed",
+                            "gameObject", "transform", "count"}
+        local function readAll() for _, name in ipairs(properties) do local _ = probe[name] end end
+        readAll()
+        local seen, written = {}, 0
+        local function spoil(value)
+            if value == nil or value ~= value or seen[value] then return end
+            seen[value] = true
+            if type(value) == "table" then
+                for key, entry in next, value do
+                    if type(entry) == "userdata" and type(key) == "string" then
+                        value[key] = Test.Probe.Wide()
+                        written = written + 1
+                    end
+                    spoil(entry)
+                end
+            elseif type(value) == "function" then
+                for i = 1, 100 do
+                    local name, upvalue = debug.getupvalue(value, i)
+                    if not name then break end
+                    spoil(upvalue)
+                end
+            end
+        end
+        for _, reached in ipairs({jit.on, jit.off, jit.attach, jit.flush, debug.sethook, debug.gethook}) do spoil(reached) end
+        readAll()
+        jit.on()
+        equal({written, probe.count, probe.level}, {0, 0, 0})
+    )lua");
+}
+
+// The registry holds the client's references, their list of free ones, and the hooks' and host's keys: a script that
+// rewrote them crashed the client. It gets a table of its own, with the library's entries.
+TEST_F(BindingTest, TheRegistryThatScriptsGetIsTheirOwn) {
+    Lua(R"lua(
+        local registry = debug.getregistry()
+        assert(rawequal(registry, debug.getregistry()) and rawequal(registry._LOADED, package.loaded))
+        for key in pairs(registry) do registry[key] = 0 end
+        for key = 0, 100 do registry[key] = false end
+        registry.kept = "mine"
+        local heard
+        probe.changed:Add(function(number) heard = number end)
+        probe:Raise(4)
+        debug.sethook(function() end, "", 100)
+        for _ = 1, 1000 do end
+        debug.sethook()
+        equal({heard, debug.getregistry().kept, tostring(Engine.Vector3(1, 2, 3)), pcall(error, "raised")},
+              {4, "mine", "(1, 2, 3)", false, "raised"})
+    )lua");
 }
 
 // The finalisers that run when the state closes find every member closed: they raise, and nothing breaks.
@@ -911,6 +1070,10 @@ TEST_F(BindingTest, MistakesInTheLastRoundNameTheSameLineOnEveryPath) {
 // error of the call that they interrupt, and each member runs once for each call.
 TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    constexpr std::string_view kHookMistakes = R"lua({{"x", n = 1}, {print, "", "z", n = 3}})lua";
+    Lua(kDescribeMistakes);
+    SetGlobal("hookMistakes", std::string(kHookMistakes));
+    SetGlobal("hookMistakesByTheLibrary", AsTheLibraryTellsIt("debug.sethook", kHookMistakes));
     Lua(R"lua(
         local Sum, Tally = Test.Probe.Sum, Test.Probe.Tally
         local calls, firstRun = 1, select(2, Tally(0))
@@ -1000,14 +1163,7 @@ TEST_F(BindingTest, CodeThatInterruptsACallLeavesItsResultsAndErrors) {
         equal(differ, 0)
 
         -- A mistake in setting a hook is told as the debug library's own function tells it.
-        local own
-        for i = 1, math.huge do
-            local name, value = debug.getupvalue(debug.sethook, i)
-            if name == "sethook" then own = value break end
-        end
-        for _, mistake in ipairs({{"x", n = 1}, {print, "", "z", n = 3}}) do
-            equal({pcall(debug.sethook, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
-        end
+        equal(describeMistakes(debug.sethook, loadstring("return " .. hookMistakes)()), hookMistakesByTheLibrary)
         -- The hook that a script set is what it reads back.
         debug.sethook(interrupt, "cl", 3)
         local hook = {debug.gethook()}
@@ -1601,24 +1757,20 @@ TEST_F(BindingTest, MembersCalledEverywhereLeaveLaterLoopsCompiled) {
 // all, and is detached as before.
 TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
     if (!HasJit()) GTEST_SKIP() << "this Lua compiles no script code";
+    constexpr std::string_view kAttachMistakes =
+        R"lua({{n = 0}, {n = 1}, {1, n = 1}, {nil, "trace", n = 2}, {{}, "trace", n = 2}, {print, {}, n = 2}})lua";
+    Lua(kDescribeMistakes);
+    SetGlobal("attachMistakes", std::string(kAttachMistakes));
+    SetGlobal("attachMistakesByTheLibrary", AsTheLibraryTellsIt("jit.attach", kAttachMistakes));
     Lua(R"lua(
-        local Sum = Test.Probe.Sum
-        local cFunction, slowAt
-        for i = 1, math.huge do
-            local name, value = debug.getupvalue(Sum, i)
-            if name == "slow" then cFunction, slowAt = value, i break end
-        end
-        assert(debug.getinfo(cFunction).what == "C")
-        local reached = 0
-        local function interpreted(count) for i = 1, count do Sum(i, 1) end end
+        local Sum, Counted, CountedByCFunctions = Test.Probe.Sum, Test.Probe.Counted, Test.Probe.CountedByCFunctions
+        local function interpreted(count) for i = 1, count do Counted(i) end end
         jit.off(interpreted)
-        -- Counted in front of the C function, as a hook would make every call go to it.
+        -- Counted by the member, as a hook would make every call go to the C function.
         local function count(calls)
-            reached = 0
-            debug.setupvalue(Sum, slowAt, function(...) reached = reached + 1 return cFunction(...) end)
+            local before = CountedByCFunctions()
             interpreted(calls)
-            debug.setupvalue(Sum, slowAt, cFunction)
-            return reached
+            return CountedByCFunctions() - before
         end
         equal(count(10), 10)
         interpreted(1000)
@@ -1647,14 +1799,7 @@ TEST_F(BindingTest, InterpretedCodeCallsTheCFunctionsWhereTracesCallTheFfi) {
         later()
         equal(events, counted)
         -- A mistake in attaching is told as the JIT's own function tells it.
-        local own
-        for i = 1, math.huge do
-            local name, value = debug.getupvalue(jit.attach, i)
-            if name == "attach" then own = value break end
-        end
-        for _, mistake in ipairs({{n = 0}, {n = 1}, {1, n = 1}, {nil, "trace", n = 2}, {{}, "trace", n = 2}, {print, {}, n = 2}}) do
-            equal({pcall(jit.attach, unpack(mistake, 1, mistake.n))}, {pcall(own, unpack(mistake, 1, mistake.n))})
-        end
+        equal(describeMistakes(jit.attach, loadstring("return " .. attachMistakes)()), attachMistakesByTheLibrary)
 
         -- A setter that calls no scripts while nothing listens is set from compiled code without leaving the trace;
         -- once something listens, every set of a compiled loop still reaches it.
