@@ -155,15 +155,30 @@ void SetLocalPosFromInterpretedLua(benchmark::State& bench) {
 }
 BENCHMARK(SetLocalPosFromInterpretedLua)->Iterations(1);
 
-void SetLocalPosWithoutJit(benchmark::State& bench) {
-    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.2, true);
-    // What the type checks that refuse a numeric string cost by hand, apart from the binding.
+/// What the type checks that refuse a numeric string cost by hand, apart from the binding.
+double RefusingTextByHand() {
     Client client;
     SwitchJitOff(client);
     const auto runByHand = [&](lua_CFunction function) { RunByHand(LuaOf(client), kSetLoop, function); };
     const auto [refusing, taking] =
         Bench::SecondsInTurns([&] { runByHand(SetByHandRefusingText); }, [&] { runByHand(SetByHand); });
-    bench.counters["refusing text by hand, times by hand"] = refusing / taking;
+    return refusing / taking;
+}
+
+/// A function that the script took while the JIT was on and kept, called once the JIT is off.
+double KeptFromBeforeTheSwitch() {
+    Client client;
+    const Value kept = client.state.Run("return Framework.TransformUtil.SetLocalPos", "setup");
+    SwitchJitOff(client);
+    const Value transform = client.state.Run("return Engine.SceneObject.New('Mover').transform", "setup");
+    const auto runByHand = [&] { RunByHand(LuaOf(client), kSetLoop, SetByHand); };
+    return ThroughTheBinding(client, kSetLoop, runByHand, kept, transform).timesByHand;
+}
+
+void SetLocalPosWithoutJit(benchmark::State& bench) {
+    TransformUtilFromLua(bench, "SetLocalPos", kSetLoop, SetByHand, 1.2, true);
+    bench.counters["refusing text by hand, times by hand"] = RefusingTextByHand();
+    bench.counters["kept from before the switch, times by hand"] = KeptFromBeforeTheSwitch();
 }
 BENCHMARK(SetLocalPosWithoutJit)->Iterations(1);
 

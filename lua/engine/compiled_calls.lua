@@ -89,6 +89,12 @@ end
 local recording = false
 local function recordingHolder(...) return recording end
 
+-- Whether the JIT is off for the whole state, which every function in front of a C function reads too, and which only
+-- the switches below set, from outside, as `recording` is set: a function that a script kept from before the switch
+-- then goes straight on to the C function, which serves the interpreter best.
+local off = false
+local function offHolder(...) return off end
+
 -- The debug library's own, which the one that scripts get keeps away from the functions of this file and of those that
 -- it compiles.
 local getupvalue, upvaluejoin, setupvalue, getinfo = native.getupvalue, native.upvaluejoin, native.setupvalue,
@@ -272,6 +278,7 @@ local function compileFronts(source, ...)
             local name = getupvalue(front, i)
             if name == nil then break end
             if name == "recording" then upvaluejoin(front, i, recordingHolder, 1) end
+            if name == "off" then upvaluejoin(front, i, offHolder, 1) end
         end
     end
     return unpack(fronts)
@@ -323,7 +330,7 @@ local function callerSource(parameters, results, ...)
     -- a tail call, so that an error names the line of the script that called.
     local source = concat({
         "local ffi, siteType, entry, type, select, interrupters, host, form, slow, raise = ...",
-        "local recording = false",
+        "local recording, off = false, false",
         "local site = ffi.new(siteType, host, form)",
         "local out = site.results",
         "local function call(" .. given .. ")",
@@ -335,6 +342,7 @@ local function callerSource(parameters, results, ...)
         format('if select("#", ...) == %d then return call(...) end', #parameters),
         "return slow(...)",
         "end",
+        "if off then return slow(...) end",
         "while true do",
         format('if select("#", ...) == %d then', #parameters),
         #parameters > 0 and format("local %s = %s", given, concat(picked, ", ")) or "",
@@ -446,6 +454,7 @@ for _, name in ipairs({"on", "off"}) do
         -- A call for one function is a tail call, so that the level that it names stays the caller's.
         if select("#", ...) > 0 and (...) ~= nil then return switch(...) end
         switch()
+        setupvalue(offHolder, 1, not jitStatus())
         remake()
     end
 end
