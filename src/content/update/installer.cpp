@@ -201,13 +201,14 @@ ZipUtil::Result Installer::Copy(std::size_t index, const std::stop_token& stop) 
     return {UnzipStatus::Success, {name}};
 }
 
-// The download's check was made before the pass; another writer may have changed the file since, or deleted it.
+// The download's check was made before the pass; another writer may have changed the file since, deleted it, or put
+// a pipe or a device in its place, which is refused as it is opened, never waited on.
 void Installer::ReadDownload(std::size_t index, const std::stop_token& stop, const Engine::ByteSink& sink) {
     const Download::DownloadFileInfo& file = job_.files[index];
     const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
     Engine::Md5 digest;
     try {
-        Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
+        Engine::File::OpenFileToRead(path).ReadToEnd([&](std::string_view piece) {
             if (stop.stop_requested()) throw Engine::Error("stopped");
             digest.Add(piece);
             sink(piece);
@@ -230,7 +231,7 @@ void Installer::FindOtherChangedDownloads(const std::stop_token& stop) {
         const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
         Engine::Md5 digest;
         try {
-            Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) { digest.Add(piece); });
+            Engine::File::OpenFileToRead(path).ReadToEnd([&](std::string_view piece) { digest.Add(piece); });
         } catch (const Engine::FileError&) {
             // Gone, or unreadable: a fetch puts it right either way.
         }

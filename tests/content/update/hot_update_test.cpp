@@ -1,6 +1,10 @@
 #include <cerrno>
 #include <future>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "content/download/download_mgr.h"
 #include "content/download/resumable_fetch.h"
 #include "content/update/updating_client.h"
@@ -29,6 +33,36 @@ const std::string kCacheList(HotUpdateDefs::kLocalCacheVersionDataFile);
 const std::string kVideo = "/files/video/intro #1.mp4";
 /// The version record that an update to 1.0.2 stores.
 const std::string kStoredVersion = R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})";
+
+/// A pipe put in a file's place, whose writer has given the file's bytes and stays until the pipe is read: an open that
+/// waits for a writer returns, and a read then ends, so that a reader that takes the pipe for the file reads its bytes.
+class PipeInPlace {
+public:
+    PipeInPlace() = default;
+    PipeInPlace(const PipeInPlace&) = delete;
+    PipeInPlace& operator=(const PipeInPlace&) = delete;
+    ~PipeInPlace() { EndWriter(); }
+
+    void Put(const std::string& path, const std::string& bytes) {
+        Files::Delete(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        path_ = path;
+        writer_ = open(path.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_EQ(write(writer_, bytes.data(), bytes.size()), std::ssize(bytes));
+    }
+    /// For a rule of file faults, which sees each operation: a read of the pipe ends the writer.
+    void Follow(std::string_view operation, const std::string& path) {
+        if (operation == "read" && path == path_) EndWriter();
+    }
+
+private:
+    void EndWriter() {
+        if (writer_ >= 0) close(std::exchange(writer_, -1));
+    }
+
+    std::string path_;
+    int writer_ = -1;
+};
 
 class HotUpdate : public testing::Test {
 protected:
@@ -289,6 +323,24 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         UpdatingClient::ReportFreeSpace(65 << 20);
     };
 
+    // A pipe that gives the download's own bytes takes its place once it has been fetched, as its MD5 is checked; it
+    // goes again as soon as the client works on any other file.
+    PipeInPlace pipe;
+    const auto pipeAtTheCheck = [&] {
+        Engine::Local<Engine::FileFaults>().SetRule([&, download = std::string(), isPlaced = false](
+                                                        std::string_view operation, const std::string& path) mutable {
+            if (!isPlaced && operation == "open" && path.ends_with("/Temp/video/intro #1.mp4")) {
+                isPlaced = true;
+                download = path;
+                pipe.Put(path, video);
+            } else if (!download.empty() && path != download) {
+                Files::Delete(std::exchange(download, {}));
+            }
+            pipe.Follow(operation, path);
+            return 0;
+        });
+    };
+
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
         {"bottomless manifest", serve(kProjectManifest, {std::string(100'000, '[')}), 3},
@@ -313,6 +365,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"403", serve(kVideo, {"forbidden", 403}), 8, 3},
         {"404", serve(kVideo, {"not found", 404}), 8, 2},
         {"full disk when downloading", fullDiskAt("/Temp/"), 8, 4},
+        {"a pipe in place of the download as it is checked", pipeAtTheCheck, 8, 6},
         {"full disk when unpacking", fullDiskAt("/UI/"), 13, 4},
         {"full disk when committing", fullDiskAt(kCacheList), 13, 4},
         {"../ in an archive", archive(WriteZip({{"a\\..\\..\\..\\x", ""}})), 13, 6},
@@ -600,19 +653,30 @@ TEST_F(HotUpdate, ADownloadIntoAPlaceThatTheSwitchIsMovingFails) {
 // into it would make it: the install fails and keeps the old version, where it placed the changed bytes under the new
 // one; and the retry fetches the download again, where it installed the same bytes again and failed for good. So too
 // where the change comes before the install measures the archives, which an archive that no longer reads fails.
+// A pipe that takes a download's place, even one that gives the download's own bytes, is refused as the install opens
+// it, where it was read as the download, or waited on for good for a writer.
 TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetchesItAgain) {
     struct Change {
         std::string name;
         std::optional<std::string> bytes;  ///< None for a deletion.
         bool isEarly = false;              ///< As the pass starts, rather than as it stages the files.
+        bool isPipe = false;               ///< A pipe that gives `bytes` in the file's place.
     };
     const std::string changedZip = WriteZip({{"ui/main.data", "changed"}});
     const Change changes[] = {
-        {"video/intro #1.mp4", "changed"}, {"video/intro #1.mp4", std::nullopt}, {"2.zip", changedZip},
-        {"2.zip", std::nullopt},           {"2.zip", "changed", true},           {"2.zip", std::nullopt, true},
+        {"video/intro #1.mp4", "changed"},
+        {"video/intro #1.mp4", std::nullopt},
+        {"2.zip", changedZip},
+        {"2.zip", std::nullopt},
+        {"2.zip", "changed", true},
+        {"2.zip", std::nullopt, true},
+        {"video/intro #1.mp4", video, false, true},
     };
     for (const Change& change : changes) {
-        SCOPED_TRACE(testing::Message() << change.name << (change.bytes ? " changed" : " deleted")
+        SCOPED_TRACE(testing::Message() << change.name
+                                        << (change.isPipe  ? " piped"
+                                            : change.bytes ? " changed"
+                                                           : " deleted")
                                         << (change.isEarly ? " early" : ""));
         const Device fresh;
         UpdatingClient client(fresh, server);
@@ -620,16 +684,24 @@ TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetc
         // The pass starts on a thread of its own, where it clears the install folder.
         const std::string_view start = change.isEarly ? HotUpdateDefs::kInstallFolder : "/staged/";
         const std::thread::id mainThread = std::this_thread::get_id();
+        PipeInPlace pipe;
+        const auto makeChange = [&] {
+            if (change.isPipe) return pipe.Put(download, *change.bytes);
+            change.bytes ? Files::Write(download, *change.bytes) : Files::Delete(download);
+        };
         Engine::Local<Engine::FileFaults>().SetRule(
             [&, isInstalling = false, changed = false](std::string_view operation, const std::string& path) mutable {
                 isInstalling =
                     isInstalling || (path.find(start) != std::string::npos && std::this_thread::get_id() != mainThread);
                 if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
-                    change.bytes ? Files::Write(download, *change.bytes) : Files::Delete(download);
+                    makeChange();
+                pipe.Follow(operation, path);
                 return 0;
             });
         EXPECT_EQ(client.Update(), 13);
         Engine::Local<Engine::FileFaults>().SetRule({});
+        // The pipe goes, as the fetch of a download needs.
+        if (change.isPipe) Files::Delete(download);
         EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
         for (const auto& [file, bytes] : fresh.Files()) {
             if (!file.starts_with("Temp/")) {
@@ -947,6 +1019,56 @@ TEST_F(HotUpdate, DamagedRecordsNeverClaimMoreThanTheyHold) {
                 EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("old"));
             }
         }
+    }
+}
+
+// The records are read as what they are, and within their bound: a pipe in the version record's place as it is read,
+// even one that gives a version, or a record longer than the bound, is a failure of the disk, which claims no version
+// and deletes nothing; a cache list longer than the bound fails the cache's load, and the cache stays.
+TEST_F(HotUpdate, ARecordThatIsNoFileOrIsTooLongClaimsNothingAndDeletesNothing) {
+    const std::string record = R"({"version":"1.0.3"})", list = R"({"version":"1.0.3","fileNames":["old"]})";
+    const std::string padding(2000, ' ');
+    const struct {
+        const char* name;
+        std::string record, list;
+        bool isPiped = false;
+    } cases[] = {
+        {"a piped record", record, list, true},
+        {"a long record", record + padding, list},
+        {"a long cache list", record, list + padding},
+    };
+    for (const auto& [name, recordText, listText, isPiped] : cases) {
+        SCOPED_TRACE(name);
+        const Device used;
+        Files::Write(used.Cache("version"), recordText);
+        Files::Write(used.Cache(kCacheList), listText);
+        Files::Write(used.Cache("old"), "");
+        UpdatingClient client(used, server);
+        Engine::Local<Framework::HotUpdate::RecordLimits>().maxBytes = 1000;
+        PipeInPlace pipe;
+        if (isPiped) {
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [&, isPlaced = false](std::string_view operation, const std::string& path) mutable {
+                    if (operation == "open" && path == used.Cache("version") && !std::exchange(isPlaced, true))
+                        pipe.Put(path, R"({"version":"9.9.9"})");
+                    pipe.Follow(operation, path);
+                    return 0;
+                });
+        }
+        VersionMgr& versions = VersionMgr::Instance();
+        versions.LoadLocalVersionCode();
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        const bool isListLong = listText.size() > list.size();
+        EXPECT_EQ(versions.LocalVersion(), isListLong ? "1.0.3" : "1.0.0");
+        if (isListLong) {
+            EXPECT_THROW(versions.LoadLocalCacheVersionData(), Engine::FileError);
+        }
+        EXPECT_TRUE(Files::IsFile(used.Cache("old")));
+        if (!isPiped) {
+            EXPECT_EQ(Files::Read(used.Cache("version")), recordText);
+        }
+        EXPECT_EQ(Files::Read(used.Cache(kCacheList)), listText);
+        Engine::Local<Framework::HotUpdate::RecordLimits>() = {};
     }
 }
 
