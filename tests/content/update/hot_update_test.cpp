@@ -2,6 +2,7 @@
 #include <future>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
 #include "support/mutations.h"
+#include "support/small_volume.h"
 
 namespace Testing {
 namespace {
@@ -954,6 +956,77 @@ TEST_F(HotUpdate, QuittingDuringTheInstallLosesNothing) {
         UpdatingClient client(fresh, server);
         EXPECT_EQ(client.Update(), 15);
         ExpectInstalled(fresh);
+    }
+}
+
+// The client dies at any step of an update, from its first download to its last record, as a disk that fails every
+// operation from then on shows: the next start finds the old cache or the new one whole, and ends with the new one.
+TEST_F(HotUpdate, ADeathAtAnyStepOfAnUpdateLosesNothing) {
+    bool died = true;
+    for (int n = 1; died; ++n) {
+        SCOPED_TRACE(testing::Message() << "died at " << n);
+        const Device used;
+        Files::Write(used.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(used.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+        Files::Write(used.Cache("UI/Main.data"), "oldest");
+        const auto before = used.Files();
+        {
+            UpdatingClient client(used, server);
+            // The package is read, and the client started, before the update.
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [&, left = n](std::string_view, const std::string& path) mutable {
+                    if (!(path + "/").starts_with(used.Cache())) return 0;
+                    return --left < 0 ? EIO : 0;
+                });
+            client.Update();
+            died = Engine::Local<Engine::FileFaults>().Injected() > 0;
+            Engine::Local<Engine::FileFaults>().SetRule({});
+        }
+        // The next start puts back what a switch that it cut off had moved, before it reads the records.
+        UpdatingClient client(used, server);
+        VersionMgr::Instance().LoadLocalVersionCode();
+        auto files = used.Files();
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
+        });
+        ASSERT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
+        ASSERT_EQ(client.Update(), 15);
+        ExpectInstalled(used);
+    }
+}
+
+// A disk that fills up at any point of an update, whatever the platform tells of its room: the update fails with the
+// old cache whole, or ends with the new one, and once there is room again the next start ends with the new one.
+TEST_F(HotUpdate, ADiskThatFillsUpAtAnyPointOfAnUpdateLosesNothing) {
+    for (std::size_t kibibytes = 16; kibibytes <= 64; kibibytes += 4) {
+        const auto found = Testing::OnSmallVolume(kibibytes << 10, [&](const std::string& root) -> std::string {
+            setenv("TMPDIR", root.c_str(), 1);
+            const Device used;
+            Files::Write(used.Cache("version"), R"({"version":"1.0.1"})");
+            Files::Write(used.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+            Files::Write(used.Cache("UI/Main.data"), "oldest");
+            const auto before = used.Files();
+            {
+                UpdatingClient client(used, server);
+                UpdatingClient::ReportFreeSpace(std::int64_t{1} << 40);
+                client.Update();
+            }
+            auto files = used.Files();
+            std::erase_if(files, [](const auto& file) {
+                return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
+            });
+            if (files != before && files != Installed()) return "left " + testing::PrintToString(files);
+            const std::string options = "size=" + std::to_string(std::size_t{64} << 20) + ",nr_inodes=4096";
+            if (mount("tmpfs", root.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) < 0)
+                return "cannot make room";
+            UpdatingClient client(used, server);
+            if (const int event = client.Update(); event != 15)
+                return "the update with room ended at " + std::to_string(event);
+            if (used.Files() != Installed()) return "installed " + testing::PrintToString(used.Files());
+            return "";
+        });
+        if (!found) GTEST_SKIP() << "no volume can be mounted here";
+        EXPECT_EQ(*found, "") << kibibytes << " KiB";
     }
 }
 
