@@ -717,6 +717,29 @@ TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetc
     }
 }
 
+// A download that grows as the install reads it, as it would without end, is read no further than the manifest's size,
+// where the install read on as long as it grew, and copied all of it into the install folder; the retry fetches it.
+TEST_F(HotUpdate, ADownloadThatGrowsAsItIsInstalledIsReadNoFurtherThanItsSize) {
+    const Device fresh;
+    UpdatingClient client(fresh, server);
+    const std::string download = fresh.Cache("Temp/video/intro #1.mp4");
+    int reads = 0;
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isInstalling = false](std::string_view operation, const std::string& path) mutable {
+            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+            // A bound on the growth, so that the install without one still ends.
+            if (isInstalling && operation == "read" && path == download && ++reads < 1000)
+                Files::Append(download, std::string(64 * 1024, 'g'));
+            return 0;
+        });
+    EXPECT_EQ(client.Update(), 13);
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    EXPECT_LE(reads, 4);
+    EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+    EXPECT_EQ(client.Retry(), 15);
+    ExpectInstalled(fresh);
+}
+
 // Every download changes before the install reads the first: the pass fails at that one, and the one retry fetches
 // them all again, where it fetched only that one and the next pass failed at the next.
 TEST_F(HotUpdate, ARetryFetchesEveryDownloadThatChangedSinceItsCheck) {
