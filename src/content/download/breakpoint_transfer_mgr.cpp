@@ -9,6 +9,7 @@
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/runtime/local.h"
 
 namespace Framework::Download {
 
@@ -77,7 +78,8 @@ bool BreakpointTransferMgr::DeleteUnlessHeld(const std::string& path) const {
 
 BreakpointTransferInfo BreakpointTransferMgr::ReadTransferProgress() const {
     std::optional<std::string> text;
-    LogFileError([&] { text = Engine::Files::ReadIfPresent(recordPath_); });
+    LogFileError(
+        [&] { text = Engine::Files::ReadIfPresent(recordPath_, Engine::Local<HotUpdate::RecordLimits>().maxBytes); });
     try {
         if (text) return BreakpointTransferInfo::FromJson(*text);
     } catch (const Engine::Error&) {

@@ -31,11 +31,12 @@ std::string CombineUrl(std::string_view root, std::string_view path) {
     return fmt::format("{}/{}", root, path);
 }
 
-/// Empty for a missing file.
+/// Empty for a missing file. What took the file's place after the look, a pipe or a device, is refused as it is
+/// opened, never waited on for a writer nor taken for the file's bytes.
 std::string Md5OfFile(const std::string& path, const std::stop_token& stop) {
     if (!Engine::Files::IsFile(path)) return {};
     Engine::Md5 digest;
-    Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
+    Engine::File::OpenFileToRead(path).ReadToEnd([&](std::string_view piece) {
         if (stop.stop_requested()) throw Engine::Error("the check of \"{}\" was stopped", path);
         digest.Add(piece);
     });

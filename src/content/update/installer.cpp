@@ -48,6 +48,29 @@ void CheckBundle(const std::string& place, const std::string& path) {
     }
 }
 
+/// What ends the read of a download that holds more than the manifest's size.
+struct LongerThanItsSize {};
+
+/// The MD5 of the download at `path`, whose pieces `sink` takes too; none once it holds more than `size` bytes, the
+/// manifest's length, which a checked download never does: a file that grows in its place is not read on without end.
+std::optional<std::string> DigestOfDownload(const std::string& path, std::int64_t size, const std::stop_token& stop,
+                                            const Engine::ByteSink& sink) {
+    Engine::Md5 digest;
+    std::int64_t left = size;
+    try {
+        Engine::File::OpenFileToRead(path).ReadToEnd([&](std::string_view piece) {
+            if (stop.stop_requested()) throw Engine::Error("stopped");
+            if (std::ssize(piece) > left) throw LongerThanItsSize{};
+            left -= std::ssize(piece);
+            digest.Add(piece);
+            sink(piece);
+        });
+    } catch (const LongerThanItsSize&) {
+        return std::nullopt;
+    }
+    return digest.Hex();
+}
+
 }  // namespace
 
 Installer::Installer(Job job, VersionMgr& versions)
@@ -201,22 +224,19 @@ ZipUtil::Result Installer::Copy(std::size_t index, const std::stop_token& stop) 
     return {UnzipStatus::Success, {name}};
 }
 
-// The download's check was made before the pass; another writer may have changed the file since, or deleted it.
+// The download's check was made before the pass; another writer may have changed the file since, deleted it, or put
+// a pipe or a device in its place, which is refused as it is opened, never waited on.
 void Installer::ReadDownload(std::size_t index, const std::stop_token& stop, const Engine::ByteSink& sink) {
     const Download::DownloadFileInfo& file = job_.files[index];
     const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
-    Engine::Md5 digest;
+    std::optional<std::string> digest;
     try {
-        Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) {
-            if (stop.stop_requested()) throw Engine::Error("stopped");
-            digest.Add(piece);
-            sink(piece);
-        });
+        digest = DigestOfDownload(path, file.size, stop, sink);
     } catch (const Engine::FileError&) {
         if (!Engine::Files::IsFile(path)) changedDownloads_ = {file.path};
         throw;
     }
-    if (digest.Hex() == file.md5) return;
+    if (digest == file.md5) return;
     changedDownloads_ = {file.path};
     throw Engine::Error("the download \"{}\" is no longer the one whose MD5 was checked", file.path);
 }
@@ -228,13 +248,14 @@ void Installer::FindOtherChangedDownloads(const std::stop_token& stop) {
         if (stop.stop_requested()) return;
         if (found.contains(file.path)) continue;
         const std::string path = Engine::Paths::JoinUnder(job_.tempRoot, file.path);
-        Engine::Md5 digest;
+        std::optional<std::string> digest;
         try {
-            Engine::File::OpenToRead(path).ReadToEnd([&](std::string_view piece) { digest.Add(piece); });
+            // A stop is heeded between the files.
+            digest = DigestOfDownload(path, file.size, {}, [](std::string_view) {});
         } catch (const Engine::FileError&) {
             // Gone, or unreadable: a fetch puts it right either way.
         }
-        if (digest.Hex() == file.md5) continue;
+        if (digest == file.md5) continue;
         found.insert(file.path);
         changedDownloads_.push_back(file.path);
     }

@@ -3,13 +3,14 @@
 #include "content/versions/local_cache_version_data_mgr.h"
 #include "core/logging/clogger.h"
 #include "platform/files/files.h"
+#include "platform/runtime/local.h"
 #include "platform/text/numbers.h"
 
 namespace Framework::InGameUpdate {
 
 LocalDownloadManifestData LocalDownloadManifestData::Load(const std::string& file) {
     LocalDownloadManifestData list;
-    const auto text = Engine::Files::ReadIfPresent(file);
+    const auto text = Engine::Files::ReadIfPresent(file, Engine::Local<HotUpdate::RecordLimits>().maxBytes);
     if (!text) return list;
     try {
         // Paths that clash are settled as the cache settles them, so that a list of an earlier build still reads.

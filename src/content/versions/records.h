@@ -36,6 +36,14 @@ struct BreakpointTransferInfo {
 
 namespace Framework::HotUpdate {
 
+/// What a record that the client stores on the device, the version record, a cache list, a transfer record or a list
+/// of installed files, may hold as it is read, as an `Engine::Local`: a longer one, as it stands or as it grows while
+/// it is read, is refused as a failure of the disk ("File too large"), which deletes nothing. Set it before the
+/// records are read.
+struct RecordLimits {
+    std::int64_t maxBytes = 64 * 1024 * 1024;
+};
+
 /// The server's version manifest; also the local version record and the package's, of which only `version` counts.
 struct ResponseVersionManifestData {
     std::string version;

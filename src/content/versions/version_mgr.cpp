@@ -30,11 +30,18 @@ void WriteVersion(const CacheLayout& layout, const std::string& version) {
     Files::Replace(layout.VersionFile(), VersionMgr::VersionRecordText(version));
 }
 
+/// A record of the client's own, within its bound. What is no file, a pipe or a device in the record's place, is
+/// refused as it is opened, never waited on.
+std::optional<std::string> ReadRecord(const std::string& file) {
+    return Files::ReadIfPresent(file, Engine::Local<RecordLimits>().maxBytes);
+}
+
 /// "0.0.0" for a record that is missing or damaged; none when the disk fails to give it.
 std::optional<BaseVersionData> ReadStoredVersion(const std::string& file) {
-    if (!Files::IsFile(file)) return BaseVersionData();
     try {
-        const BaseVersionData stored = ReadVersion(Files::Read(file));
+        const std::optional<std::string> text = ReadRecord(file);
+        if (!text) return BaseVersionData();
+        const BaseVersionData stored = ReadVersion(*text);
         CLogger::Log("VersionMgr::LoadLocalVersionCode() - Load local version code: " + stored.Text());
         return stored;
     } catch (const Engine::Error& error) {
@@ -47,7 +54,7 @@ std::optional<BaseVersionData> ReadStoredVersion(const std::string& file) {
 /// Whether the stored cache list does not read, or is of another major version. A passing disk error is no damage.
 bool IsCacheListDamaged(int major) {
     try {
-        const auto text = Files::ReadIfPresent(CacheLayout::Current().CacheListFile());
+        const auto text = ReadRecord(CacheLayout::Current().CacheListFile());
         return text && BaseVersionData(LocalCacheVersionData::FromJson(*text).version).Major() != major;
     } catch (const Engine::Error& error) {
         CLogger::LogError(fmt::format("VersionMgr::LoadLocalVersionCode() - bad cache list: {}", error.what()));
@@ -130,7 +137,7 @@ void VersionMgr::LoadLocalCacheVersionData() {
     const auto version = std::make_shared<BaseVersionData>();
     LocalCacheVersionData list;
     bool usable = true;
-    if (const auto text = Files::ReadIfPresent(layout.CacheListFile())) {
+    if (const auto text = ReadRecord(layout.CacheListFile())) {
         try {
             list = LocalCacheVersionData::FromJson(*text);
             version->SetVersion(list.version);

@@ -121,13 +121,19 @@ void Build(const std::string& from, const std::string& staging, const std::strin
     SyncFolders(staging, copy, entries);
 }
 
+/// What a move does with a place that the destination holds, other than a folder to enter.
+enum class Taken {
+    Fail,  ///< The rename puts the copy's entry there, or fails.
+    Keep,  ///< What is there stays, and the copy's entry goes with the rest of the copy.
+};
+
 /// Renames what `staged` holds into `to`, entering the folders that both have, and notes each rename in `moves`.
-void MoveIn(const std::string& staged, const std::string& to, std::vector<Move>& moves) {
+void MoveIn(const std::string& staged, const std::string& to, std::vector<Move>& moves, Taken taken) {
     for (const std::string& name : Files::List(staged)) {
         const std::string from = Paths::Join(staged, name), target = Paths::Join(to, name);
         if (Files::IsFolder(from) && Files::IsFolder(target)) {
-            MoveIn(from, target, moves);
-        } else {
+            MoveIn(from, target, moves, taken);
+        } else if (taken == Taken::Fail || !IsTaken(target)) {
             Files::Rename(from, target);
             moves.emplace_back(from, target);
         }
@@ -181,7 +187,7 @@ void FolderCopy::Merge(const std::string& place) const {
     const std::string staging = StagingOf(place);
     std::vector<Move> moves;
     try {
-        MoveIn(staging, place, moves);
+        MoveIn(staging, place, moves, Taken::Fail);
     } catch (const Error&) {
         // Where the renames back fail, the journal stays for `Finish` to move in the rest. Where they hold, the journal
         // becomes the note of a copy being built before the copy is deleted, so that a kill as it is deleted leaves
@@ -207,7 +213,9 @@ bool FolderCopy::Retract() const noexcept {
 
 // The destination may have changed since the kill. One that has gone is made again, as a copy into a missing folder
 // makes it, so that the copy is not lost; one that something else has taken could take in the copy only by losing
-// what took it, so the copy goes. Either way the next try decides the same, and so a kill here changes nothing.
+// what took it, so the copy goes. The same holds at every depth: a place below that something other than the copy's
+// entry has taken since, a file where the copy has a folder or a folder where it has a file, keeps what took it, and
+// the entry goes. Either way the next try decides the same, and so a kill here changes nothing.
 void FolderCopy::MoveInRest(const std::string& place) const {
     const std::string staging = StagingOf(place);
     if (Files::IsFolder(staging)) {
@@ -216,7 +224,7 @@ void FolderCopy::MoveInRest(const std::string& place) const {
             Files::SyncFolder(Paths::FolderOf(place));
         }
         std::vector<Move> moves;
-        if (Files::IsFolder(place)) MoveIn(staging, place, moves);
+        if (Files::IsFolder(place)) MoveIn(staging, place, moves, Taken::Keep);
         Files::DeleteTree(staging);
     }
     Files::Delete(journal_);

@@ -23,9 +23,10 @@ public:
     /// folder, such as a device or a pipe.
     void Copy(const std::string& from, const std::string& to) const;
     /// Moves in the rest of a copy that a kill interrupted as it moved in, and deletes what one that a kill interrupted
-    /// as it was built had built. A destination that has gone since is made again for the rest; one that something
-    /// else has taken keeps it, and the rest of the copy goes. For the start, before the destination is read; a
-    /// failure leaves the journal for the next try.
+    /// as it was built had built. A destination that has gone since is made again for the rest; a place in it, the
+    /// destination itself or one at any depth below, that something else has taken keeps what took it, and the copy's
+    /// entry for that place goes. For the start, before the destination is read; a failure leaves the journal for the
+    /// next try.
     void Finish() const;
 
 private:

@@ -154,13 +154,15 @@ TEST_F(HotUpdateCommand, AHalfFetchedFileIsResumedAfterAKillOrAQuit) {
 }
 
 TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartFinishes) {
+    // A video long enough that its copy, the first that the install makes, leaves the time to lay the pipe below.
+    release.files[1].bytes = NoiseBytes(8 << 20);
+    release.PublishOn(server);
     Run("undisturbed", server.Url());
     const std::string cacheList = "6a298f0958e31d5580515c1d97981909";
     const std::string installFolder = "c8b1a3d4e5f60718293a4b5c6d7e8f90/";
     // Opening a pipe that nobody reads blocks the installer, at the file that it would write next: the files and
     // records are made ready in the install folder, and the journal of the switch comes last. An install first clears
-    // that folder, so the pipe is laid once it has: the installer reads the video that it copies first through another
-    // pipe, which the test writes after laying this one.
+    // that folder, so the pipe is laid once it has, while the client is stopped as it copies the video.
     const std::pair<std::string, std::string> writtenAndNext[] = {{kLogicBundle, "staged/art/last.data"},
                                                                   {"art/last.data", "staged/" + cacheList},
                                                                   {cacheList, "staged/version"},
@@ -170,23 +172,19 @@ TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartF
         const std::string data = "before " + next.substr(next.rfind('/') + 1);
         const std::string install = CacheOf(data) + installFolder;
         const std::string pipe = install + next + ".replacement~";
-        const std::string video = CacheOf(data) + "Temp/video/intro.mp4";
+        const std::string stagedVideo = install + "staged/video/intro.mp4";
         const std::string holdBeforeInstall = folder / (data + " hold");
         ASSERT_EQ(mkfifo(holdBeforeInstall.c_str(), 0600), 0);
         const auto client = StartAndStopHalfway(data, holdBeforeInstall);
         server.Release("/files/video/intro.mp4");
-        {
-            // Opened once the client has fetched and checked every file; it begins the install when this closes.
-            const Engine::File hold = OpenOnceRead(holdBeforeInstall);
-            Files::Delete(video);
-            ASSERT_EQ(mkfifo(video.c_str(), 0600), 0);
-        }
-        // Opens once the installer copies the video, after it has cleared the install folder.
-        Engine::File source = OpenOnceRead(video);
+        // Opened once the client has fetched and checked every file; it begins the install when this closes.
+        OpenOnceRead(holdBeforeInstall).Close();
+        WaitUntil([&] { return Files::IsFile(stagedVideo + ".replacement~") || Files::IsFile(stagedVideo); });
+        client->Signal(SIGSTOP);
+        ASSERT_FALSE(Files::IsFile(install + next)) << "the installer was past the pipe before it was laid";
         Files::CreateFoldersAbove(pipe);
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        source.Write(release.files[1].bytes);
-        source.Close();
+        client->Signal(SIGCONT);
         WaitUntil([&, &written = written] { return Files::IsFile(install + "staged/" + written); });
         Kill(*client);
         struct stat status {};
@@ -194,11 +192,10 @@ TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartF
         EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the installer went past the pipe";
         Files::Delete(pipe);
         Files::Write(pipe, "what a killed writer leaves");
-        Files::Delete(video);
         EXPECT_THAT(Files::Read(CacheOf(data) + "version"), testing::HasSubstr("1.0.0"));
         EXPECT_FALSE(Files::IsFile(CacheOf(data) + kLogicBundle));
         // The record calls this download complete, as it would one that was killed during its check.
-        Files::Write(CacheOf(data) + "Temp/video/intro.mp4", NoiseBytes(2 * kHalf, 99));
+        Files::Write(CacheOf(data) + "Temp/video/intro.mp4", NoiseBytes(release.files[1].bytes.size(), 99));
 
         EXPECT_THAT(Run(data, server.Url()), testing::EndsWith("<14><15><new logic>"));
         EXPECT_TRUE(FilesOf(data) == FilesOf("undisturbed"));

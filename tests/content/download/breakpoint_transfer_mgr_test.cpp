@@ -33,6 +33,20 @@ TEST(TransferRecord, ProgressMovesTheTotalByTheDifferenceAndAPathOutsideTheTrans
     EXPECT_FALSE(record.GetDownloadFileInfo("c.zip"));
 }
 
+// A record longer than its bound is not read, as one that does not read: the transfer goes by the files on disk, and
+// keeps the file that the record would have told it was of another manifest.
+TEST(TransferRecord, ARecordLongerThanItsBoundIsTakenForNone) {
+    const Testing::TempFolder folder;
+    const std::string record = R"({"allFiles":[{"path":"a.zip","md5":"old","size":3,"receivedSize":3}]})";
+    folder.Write("Temp/record", record + std::string(2000, ' '));
+    folder.Write("Temp/a.zip", "aaa");
+    Engine::Local<Framework::HotUpdate::RecordLimits>().maxBytes = 1000;
+    const BreakpointTransferMgr transfer(folder / "Temp/", "record", {{"a.zip", "aa", 3, 1}});
+    EXPECT_EQ(transfer.GetDownloadFileInfo("a.zip")->receivedSize, 3);
+    EXPECT_TRUE(Engine::Files::IsFile(folder / "Temp/a.zip"));
+    Engine::DestroyLocals();
+}
+
 // A download would claim the file from an earlier manifest at the moment that the transfer, whose MD5 for it has
 // changed, deletes it: the claim is refused, or granted with the file gone, or the file stays for as long as the claim
 // is held. Checked and deleted one after the other, the claim was granted in between and the file deleted under it.

@@ -1,6 +1,11 @@
 #include <cerrno>
 #include <future>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "content/download/download_mgr.h"
 #include "content/download/resumable_fetch.h"
 #include "content/update/updating_client.h"
@@ -13,6 +18,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
 #include "support/mutations.h"
+#include "support/small_volume.h"
 
 namespace Testing {
 namespace {
@@ -29,6 +35,36 @@ const std::string kCacheList(HotUpdateDefs::kLocalCacheVersionDataFile);
 const std::string kVideo = "/files/video/intro #1.mp4";
 /// The version record that an update to 1.0.2 stores.
 const std::string kStoredVersion = R"({"version":"1.0.2","zoneId":0,"review":false,"loginUrl":"","force":0})";
+
+/// A pipe put in a file's place, whose writer has given the file's bytes and stays until the pipe is read: an open that
+/// waits for a writer returns, and a read then ends, so that a reader that takes the pipe for the file reads its bytes.
+class PipeInPlace {
+public:
+    PipeInPlace() = default;
+    PipeInPlace(const PipeInPlace&) = delete;
+    PipeInPlace& operator=(const PipeInPlace&) = delete;
+    ~PipeInPlace() { EndWriter(); }
+
+    void Put(const std::string& path, const std::string& bytes) {
+        Files::Delete(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        path_ = path;
+        writer_ = open(path.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_EQ(write(writer_, bytes.data(), bytes.size()), std::ssize(bytes));
+    }
+    /// For a rule of file faults, which sees each operation: a read of the pipe ends the writer.
+    void Follow(std::string_view operation, const std::string& path) {
+        if (operation == "read" && path == path_) EndWriter();
+    }
+
+private:
+    void EndWriter() {
+        if (writer_ >= 0) close(std::exchange(writer_, -1));
+    }
+
+    std::string path_;
+    int writer_ = -1;
+};
 
 class HotUpdate : public testing::Test {
 protected:
@@ -289,6 +325,24 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         UpdatingClient::ReportFreeSpace(65 << 20);
     };
 
+    // A pipe that gives the download's own bytes takes its place once it has been fetched, as its MD5 is checked; it
+    // goes again as soon as the client works on any other file.
+    PipeInPlace pipe;
+    const auto pipeAtTheCheck = [&] {
+        Engine::Local<Engine::FileFaults>().SetRule([&, download = std::string(), isPlaced = false](
+                                                        std::string_view operation, const std::string& path) mutable {
+            if (!isPlaced && operation == "open" && path.ends_with("/Temp/video/intro #1.mp4")) {
+                isPlaced = true;
+                download = path;
+                pipe.Put(path, video);
+            } else if (!download.empty() && path != download) {
+                Files::Delete(std::exchange(download, {}));
+            }
+            pipe.Follow(operation, path);
+            return 0;
+        });
+    };
+
     const Fault faults[] = {
         {"no version manifest", serve(kVersionManifest, {.status = 404}), 1},
         {"bottomless manifest", serve(kProjectManifest, {std::string(100'000, '[')}), 3},
@@ -313,6 +367,7 @@ TEST_F(HotUpdate, EachFaultGivesItsEventAndALaterGoodTrySucceeds) {
         {"403", serve(kVideo, {"forbidden", 403}), 8, 3},
         {"404", serve(kVideo, {"not found", 404}), 8, 2},
         {"full disk when downloading", fullDiskAt("/Temp/"), 8, 4},
+        {"a pipe in place of the download as it is checked", pipeAtTheCheck, 8, 6},
         {"full disk when unpacking", fullDiskAt("/UI/"), 13, 4},
         {"full disk when committing", fullDiskAt(kCacheList), 13, 4},
         {"../ in an archive", archive(WriteZip({{"a\\..\\..\\..\\x", ""}})), 13, 6},
@@ -600,19 +655,30 @@ TEST_F(HotUpdate, ADownloadIntoAPlaceThatTheSwitchIsMovingFails) {
 // into it would make it: the install fails and keeps the old version, where it placed the changed bytes under the new
 // one; and the retry fetches the download again, where it installed the same bytes again and failed for good. So too
 // where the change comes before the install measures the archives, which an archive that no longer reads fails.
+// A pipe that takes a download's place, even one that gives the download's own bytes, is refused as the install opens
+// it, where it was read as the download, or waited on for good for a writer.
 TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetchesItAgain) {
     struct Change {
         std::string name;
         std::optional<std::string> bytes;  ///< None for a deletion.
         bool isEarly = false;              ///< As the pass starts, rather than as it stages the files.
+        bool isPipe = false;               ///< A pipe that gives `bytes` in the file's place.
     };
     const std::string changedZip = WriteZip({{"ui/main.data", "changed"}});
     const Change changes[] = {
-        {"video/intro #1.mp4", "changed"}, {"video/intro #1.mp4", std::nullopt}, {"2.zip", changedZip},
-        {"2.zip", std::nullopt},           {"2.zip", "changed", true},           {"2.zip", std::nullopt, true},
+        {"video/intro #1.mp4", "changed"},
+        {"video/intro #1.mp4", std::nullopt},
+        {"2.zip", changedZip},
+        {"2.zip", std::nullopt},
+        {"2.zip", "changed", true},
+        {"2.zip", std::nullopt, true},
+        {"video/intro #1.mp4", video, false, true},
     };
     for (const Change& change : changes) {
-        SCOPED_TRACE(testing::Message() << change.name << (change.bytes ? " changed" : " deleted")
+        SCOPED_TRACE(testing::Message() << change.name
+                                        << (change.isPipe  ? " piped"
+                                            : change.bytes ? " changed"
+                                                           : " deleted")
                                         << (change.isEarly ? " early" : ""));
         const Device fresh;
         UpdatingClient client(fresh, server);
@@ -620,16 +686,24 @@ TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetc
         // The pass starts on a thread of its own, where it clears the install folder.
         const std::string_view start = change.isEarly ? HotUpdateDefs::kInstallFolder : "/staged/";
         const std::thread::id mainThread = std::this_thread::get_id();
+        PipeInPlace pipe;
+        const auto makeChange = [&] {
+            if (change.isPipe) return pipe.Put(download, *change.bytes);
+            change.bytes ? Files::Write(download, *change.bytes) : Files::Delete(download);
+        };
         Engine::Local<Engine::FileFaults>().SetRule(
             [&, isInstalling = false, changed = false](std::string_view operation, const std::string& path) mutable {
                 isInstalling =
                     isInstalling || (path.find(start) != std::string::npos && std::this_thread::get_id() != mainThread);
                 if (isInstalling && operation == "open" && path == download && !std::exchange(changed, true))
-                    change.bytes ? Files::Write(download, *change.bytes) : Files::Delete(download);
+                    makeChange();
+                pipe.Follow(operation, path);
                 return 0;
             });
         EXPECT_EQ(client.Update(), 13);
         Engine::Local<Engine::FileFaults>().SetRule({});
+        // The pipe goes, as the fetch of a download needs.
+        if (change.isPipe) Files::Delete(download);
         EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
         for (const auto& [file, bytes] : fresh.Files()) {
             if (!file.starts_with("Temp/")) {
@@ -641,6 +715,29 @@ TEST_F(HotUpdate, ADownloadThatChangedSinceItsCheckIsNotInstalledAndTheRetryFetc
         ExpectInstalled(fresh);
         EXPECT_GT(server.Requests("/files/" + change.name).size(), fetches);
     }
+}
+
+// A download that grows as the install reads it, as it would without end, is read no further than the manifest's size,
+// where the install read on as long as it grew, and copied all of it into the install folder; the retry fetches it.
+TEST_F(HotUpdate, ADownloadThatGrowsAsItIsInstalledIsReadNoFurtherThanItsSize) {
+    const Device fresh;
+    UpdatingClient client(fresh, server);
+    const std::string download = fresh.Cache("Temp/video/intro #1.mp4");
+    int reads = 0;
+    Engine::Local<Engine::FileFaults>().SetRule(
+        [&, isInstalling = false](std::string_view operation, const std::string& path) mutable {
+            isInstalling = isInstalling || path.find("/staged/") != std::string::npos;
+            // A bound on the growth, so that the install without one still ends.
+            if (isInstalling && operation == "read" && path == download && ++reads < 1000)
+                Files::Append(download, std::string(64 * 1024, 'g'));
+            return 0;
+        });
+    EXPECT_EQ(client.Update(), 13);
+    Engine::Local<Engine::FileFaults>().SetRule({});
+    EXPECT_LE(reads, 4);
+    EXPECT_EQ(fresh.StoredVersion(), "1.0.0");
+    EXPECT_EQ(client.Retry(), 15);
+    ExpectInstalled(fresh);
 }
 
 // Every download changes before the install reads the first: the pass fails at that one, and the one retry fetches
@@ -885,6 +982,77 @@ TEST_F(HotUpdate, QuittingDuringTheInstallLosesNothing) {
     }
 }
 
+// The client dies at any step of an update, from its first download to its last record, as a disk that fails every
+// operation from then on shows: the next start finds the old cache or the new one whole, and ends with the new one.
+TEST_F(HotUpdate, ADeathAtAnyStepOfAnUpdateLosesNothing) {
+    bool died = true;
+    for (int n = 1; died; ++n) {
+        SCOPED_TRACE(testing::Message() << "died at " << n);
+        const Device used;
+        Files::Write(used.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(used.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+        Files::Write(used.Cache("UI/Main.data"), "oldest");
+        const auto before = used.Files();
+        {
+            UpdatingClient client(used, server);
+            // The package is read, and the client started, before the update.
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [&, left = n](std::string_view, const std::string& path) mutable {
+                    if (!(path + "/").starts_with(used.Cache())) return 0;
+                    return --left < 0 ? EIO : 0;
+                });
+            client.Update();
+            died = Engine::Local<Engine::FileFaults>().Injected() > 0;
+            Engine::Local<Engine::FileFaults>().SetRule({});
+        }
+        // The next start puts back what a switch that it cut off had moved, before it reads the records.
+        UpdatingClient client(used, server);
+        VersionMgr::Instance().LoadLocalVersionCode();
+        auto files = used.Files();
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
+        });
+        ASSERT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
+        ASSERT_EQ(client.Update(), 15);
+        ExpectInstalled(used);
+    }
+}
+
+// A disk that fills up at any point of an update, whatever the platform tells of its room: the update fails with the
+// old cache whole, or ends with the new one, and once there is room again the next start ends with the new one.
+TEST_F(HotUpdate, ADiskThatFillsUpAtAnyPointOfAnUpdateLosesNothing) {
+    for (std::size_t kibibytes = 16; kibibytes <= 64; kibibytes += 4) {
+        const auto found = Testing::OnSmallVolume(kibibytes << 10, [&](const std::string& root) -> std::string {
+            setenv("TMPDIR", root.c_str(), 1);
+            const Device used;
+            Files::Write(used.Cache("version"), R"({"version":"1.0.1"})");
+            Files::Write(used.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+            Files::Write(used.Cache("UI/Main.data"), "oldest");
+            const auto before = used.Files();
+            {
+                UpdatingClient client(used, server);
+                UpdatingClient::ReportFreeSpace(std::int64_t{1} << 40);
+                client.Update();
+            }
+            auto files = used.Files();
+            std::erase_if(files, [](const auto& file) {
+                return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
+            });
+            if (files != before && files != Installed()) return "left " + testing::PrintToString(files);
+            const std::string options = "size=" + std::to_string(std::size_t{64} << 20) + ",nr_inodes=4096";
+            if (mount("tmpfs", root.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) < 0)
+                return "cannot make room";
+            UpdatingClient client(used, server);
+            if (const int event = client.Update(); event != 15)
+                return "the update with room ended at " + std::to_string(event);
+            if (used.Files() != Installed()) return "installed " + testing::PrintToString(used.Files());
+            return "";
+        });
+        if (!found) GTEST_SKIP() << "no volume can be mounted here";
+        EXPECT_EQ(*found, "") << kibibytes << " KiB";
+    }
+}
+
 // The server's archive is damaged, with a checksum that matches: the client installs what it holds, entry for entry, or
 // none of it and keeps its version.
 TEST_F(HotUpdate, ADamagedArchiveIsInstalledWholeOrNotAtAll) {
@@ -947,6 +1115,56 @@ TEST_F(HotUpdate, DamagedRecordsNeverClaimMoreThanTheyHold) {
                 EXPECT_FALSE(VersionMgr::Instance().IsLocalCacheFile("old"));
             }
         }
+    }
+}
+
+// The records are read as what they are, and within their bound: a pipe in the version record's place as it is read,
+// even one that gives a version, or a record longer than the bound, is a failure of the disk, which claims no version
+// and deletes nothing; a cache list longer than the bound fails the cache's load, and the cache stays.
+TEST_F(HotUpdate, ARecordThatIsNoFileOrIsTooLongClaimsNothingAndDeletesNothing) {
+    const std::string record = R"({"version":"1.0.3"})", list = R"({"version":"1.0.3","fileNames":["old"]})";
+    const std::string padding(2000, ' ');
+    const struct {
+        const char* name;
+        std::string record, list;
+        bool isPiped = false;
+    } cases[] = {
+        {"a piped record", record, list, true},
+        {"a long record", record + padding, list},
+        {"a long cache list", record, list + padding},
+    };
+    for (const auto& [name, recordText, listText, isPiped] : cases) {
+        SCOPED_TRACE(name);
+        const Device used;
+        Files::Write(used.Cache("version"), recordText);
+        Files::Write(used.Cache(kCacheList), listText);
+        Files::Write(used.Cache("old"), "");
+        UpdatingClient client(used, server);
+        Engine::Local<Framework::HotUpdate::RecordLimits>().maxBytes = 1000;
+        PipeInPlace pipe;
+        if (isPiped) {
+            Engine::Local<Engine::FileFaults>().SetRule(
+                [&, isPlaced = false](std::string_view operation, const std::string& path) mutable {
+                    if (operation == "open" && path == used.Cache("version") && !std::exchange(isPlaced, true))
+                        pipe.Put(path, R"({"version":"9.9.9"})");
+                    pipe.Follow(operation, path);
+                    return 0;
+                });
+        }
+        VersionMgr& versions = VersionMgr::Instance();
+        versions.LoadLocalVersionCode();
+        Engine::Local<Engine::FileFaults>().SetRule({});
+        const bool isListLong = listText.size() > list.size();
+        EXPECT_EQ(versions.LocalVersion(), isListLong ? "1.0.3" : "1.0.0");
+        if (isListLong) {
+            EXPECT_THROW(versions.LoadLocalCacheVersionData(), Engine::FileError);
+        }
+        EXPECT_TRUE(Files::IsFile(used.Cache("old")));
+        if (!isPiped) {
+            EXPECT_EQ(Files::Read(used.Cache("version")), recordText);
+        }
+        EXPECT_EQ(Files::Read(used.Cache(kCacheList)), listText);
+        Engine::Local<Framework::HotUpdate::RecordLimits>() = {};
     }
 }
 

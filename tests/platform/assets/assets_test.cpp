@@ -8,6 +8,7 @@
 #include "platform/assets/asset_decoders.h"
 #include "platform/assets/bundle_cache.h"
 #include "platform/assets/bundle_request.h"
+#include "platform/assets/resources.h"
 #include "platform/assets/scene_loading.h"
 #include "platform/assets/text_asset.h"
 #include "platform/binding/registry.h"
@@ -304,6 +305,40 @@ TEST_F(AssetsTest, AnUncompressedCopyHoldsOnlyWhatTheBundleHolds) {
     ASSERT_EQ(copy.Entries().size(), 1);
     EXPECT_EQ(copy.Read(copy.Entries()[0]), "a");
     EXPECT_LT(cache.maximumBytes - cache.FreeBytes(), 1024);
+}
+
+/// The folder that holds the package, made before the client that runs from it.
+struct PackageFolder {
+    Testing::TempFolder package;
+};
+
+/// A client whose package is "game" in its folder: a folder of built-in resources, or an archive that holds them.
+struct BuiltInResourcesTest : PackageFolder, Testing::ClientTest {
+    BuiltInResourcesTest() : ClientTest(Declare, {.dataPath = package / "game"}) {}
+
+    /// The built-in resource "big", of `size` bytes, is refused by a bound of one byte less, and loads within its size.
+    void ExpectLoadsWithin(std::int64_t size) {
+        Local<BundleRequestLimits>().maxBytes = size - 1;
+        EXPECT_EQ(Resources::Load("big"), nullptr);
+        EXPECT_TRUE(TakeError("too large"));
+        Local<BundleRequestLimits>().maxBytes = size;
+        const auto* text = Resources::Load<TextAsset>("big");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::ssize(text->Bytes()), size);
+    }
+};
+
+// A built-in resource is held whole as it decodes, as a bundle read from the package is, and so within the same bound,
+// from the package's folder of resources or from its archive: a huge or growing file, or an entry that declared
+// gigabytes, was read whole into memory.
+TEST_F(BuiltInResourcesTest, AResourceOfTheFolderHoldsNoMoreThanABundle) {
+    package.Write("game/Resources/big.txt", std::string(8000, 'a'));
+    ExpectLoadsWithin(8000);
+}
+
+TEST_F(BuiltInResourcesTest, AResourceOfTheArchiveHoldsNoMoreThanABundle) {
+    package.Write("game", WriteZip({{"resources/big.txt", std::string(8000, 'a')}}));
+    ExpectLoadsWithin(8000);
 }
 
 // A bundle read from a file, or from an entry of the package, is held whole as a downloaded one is, and so within the

@@ -217,31 +217,49 @@ TEST_F(FolderCopyTest, AMergeThatFailsAndIsKilledAsItTakesBackLeavesTheDestinati
     }
 }
 
-// A destination that goes, or that a file takes, after a kill cut off a merge into it does not stop the next start:
-// the copy moves into a folder made again where nothing is, as a copy into a missing folder does, and goes where
-// something else has taken the place; copies then work again.
+// A destination that goes, or that something else takes, at its top or at a folder or a file below it, after a kill
+// cut off a merge into it does not stop the next start: the copy moves into a folder made again where nothing is, as a
+// copy into a missing folder does; what took a place keeps it, and the copy's entry for that place goes. Copies then
+// work again.
 TEST_F(FolderCopyTest, AKilledMergeWhoseDestinationIsGoneOrTakenIsFinishedAtTheNextStart) {
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"gone", [&] { Files::DeleteTree(folder / "out/to"); }},
-        {"taken by a file",
-         [&] {
-             Files::DeleteTree(folder / "out/to");
-             folder.Write("out/to", "taker");
-         }},
+    const auto takeWithAFile = [&](const std::string& place) {
+        Files::DeleteTree(folder / place);
+        folder.Write(place, "taker");
     };
-    for (const auto& [name, change] : changes) {
+    const auto takeWithAFolder = [&](const std::string& place) {
+        Files::DeleteTree(folder / place);
+        folder.Write(place + "/inner", "taker");
+    };
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        Tree taker;  ///< What took a place, by its path under the destination.
+    };
+    const std::vector<Change> changes{
+        {"gone", [&] { Files::DeleteTree(folder / "out/to"); }, {}},
+        {"taken by a file", [&] { takeWithAFile("out/to"); }, {}},
+        {"a folder below taken by a file", [&] { takeWithAFile("out/to/a/deep"); }, {{"a/deep", "taker"}}},
+        {"a file below taken by a folder", [&] { takeWithAFolder("out/to/a/one"); }, {{"a/one/inner", "taker"}}},
+    };
+    for (const auto& [name, change, taker] : changes) {
         bool killed = true;
         for (int n = 1; killed; ++n) {
             Reset(cases[1]);
             killed = Testing::KilledAtOperation(n, [&] { Copy(); });
             change();
             ASSERT_NO_THROW(copy.Finish()) << name << ", killed at " << n;
+            EXPECT_FALSE(Files::IsFile(folder / "journal")) << name << ", killed at " << n;
             EXPECT_THAT(Files::List(folder / "out"), testing::IsSubsetOf({"to"})) << name << ", killed at " << n;
             if (name == "taken by a file") {
                 EXPECT_EQ(folder.Read("out/to"), "taker") << "killed at " << n;
             } else {
-                for (const auto& [path, bytes] : TreeOf("out/to"))
-                    EXPECT_EQ(source.at(path), bytes) << name << ", killed at " << n;
+                const Tree left = TreeOf("out/to"), merged = Merged(cases[1].before);
+                for (const auto& [path, bytes] : taker) EXPECT_EQ(left.at(path), bytes) << name << ", killed at " << n;
+                for (const auto& [path, bytes] : left) {
+                    if (!taker.contains(path)) {
+                        EXPECT_EQ(merged.at(path), bytes) << name << ", killed at " << n;
+                    }
+                }
             }
             Files::DeleteTree(folder / "out/to");
             Copy();
