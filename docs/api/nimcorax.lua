@@ -7148,6 +7148,7 @@ Velk.LuaComponentExtend = {}
 
 --- Owns the client's one script state. It runs the hot-update entry when the bundle loader says so, and the game's
 --- entry on the message "StartupGame", each after loading its script bundles. It sits at "Root/Managers/LuaManager".
+--- One that comes while another runs, in a template say, logs a warning and does nothing.
 ---@class Velk.LuaManager : Engine.Component
 local Velk_LuaManager = {}
 

@@ -227,6 +227,28 @@ TEST(Boot, AScriptMayDestroyTheScriptManagerThatRunsIt) {
     }
 }
 
+// A template that holds a script manager of its own brings a second one into the running game.
+TEST(Boot, ASecondScriptManagerDoesNothingAndTheRunningGameKeepsItsScripts) {
+    Game game;
+    game.Write("GameAssets/Second.prefab", R"({"components": [{"type": "Velk.LuaManager"}]})");
+    game.Write("Scripts/Lua/logic/Later.lua", "return 42");
+    game.SetMain(R"(
+        local template = Engine.Routine.Await(function(done)
+            Velk.BundleManager.LoadAssetAsync("second.prefab", "Second", Engine.SceneObject, done)
+        end)
+        local second = Engine.Object.Instantiate(template)
+        second:SendMessage("StartupGame")
+        Engine.Routine.WaitFrames(2)
+        assert(require("Later") == 42)
+        Engine.Object.Destroy(second)
+        Engine.Routine.WaitFrames(2)
+        assert(Engine.SceneObject.Find("Root/Managers/LuaManager")))");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game.Play(), 0) << game.Log();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("(Clone): a script manager runs already, and this one does nothing"));
+}
+
 TEST(Boot, AStartThatIsStillWaitingIsReplacedByTheNext) {
     Game game;
     game.SetHotUpdate("startGame() startGame()");

@@ -111,6 +111,16 @@ TEST(Command, AGameWhoseNameIsDotsNeedsADataFolderGiven) {
     }
 }
 
+// A replay is read within a bound, so that a huge file or a device that never ends cannot fill the memory.
+TEST(Command, AReplayFileTooLargeIsRefusedByName) {
+    Game game;
+    const std::string input = game.folder.Write("huge.txt", "");
+    std::filesystem::resize_file(input, (64 << 20) + 1);
+    const ProcessResult result = game.RunCommand({"--input", input});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, HasSubstr("huge.txt\": File too large"));
+}
+
 TEST(Command, ASignalQuitsNormallyAndPreferencesReachTheNextProcess) {
     for (const int signal : {SIGINT, SIGTERM}) {
         Game game;

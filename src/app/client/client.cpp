@@ -73,13 +73,20 @@ int FrameRate() {
     return scripts && scripts->IsLoadingScripts() ? kRateWhileLoadingScripts : Application::Get().targetFrameRate;
 }
 
+/// A replay's million events, one to a line, fit in this bound; a longer file, or a device that never ends, is refused
+/// before it fills the memory.
+void LoadReplay(const std::string& file) {
+    constexpr std::int64_t kMaxReplayBytes = 64 << 20;
+    InputReplay::Get().Load(Files::ReadWithin(file, kMaxReplayBytes), file);
+}
+
 }  // namespace
 
 Client::Client(ClientOptions options)
     : options_(std::move(options)), package_(options_.game), runtime_(SettingsFor(options_, package_), Bindings::App) {
     ConnectLayers();
     if (!options_.headless) Local<Window>().OpenContext();
-    if (!options_.inputFile.empty()) InputReplay::Get().Load(Files::Read(options_.inputFile), options_.inputFile);
+    if (!options_.inputFile.empty()) LoadReplay(options_.inputFile);
     try {
         DefineProjectLayers(Resources::BuiltIn());
         LoadScene(kStartupScene);

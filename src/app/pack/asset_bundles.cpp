@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "content/paths/content_path.h"
 #include "content/paths/file_utils.h"
 #include "content/resources/dependency_cycle.h"
 #include "platform/files/files.h"
@@ -29,6 +30,13 @@ std::string MarkedFolderOf(const std::string& root, std::string_view path) {
     while (!folder.empty() && !Files::IsFile(fmt::format("{}/{}/{}", root, folder, kBundleMark)))
         folder = Paths::FolderOf(folder);
     return folder;
+}
+
+/// The client refuses the whole main manifest for one bundle name that could steer its files elsewhere, as a part
+/// ".." between backslashes would, or that no file system could hold.
+void RequireLoadableName(const std::string& bundleName, const std::string& location) {
+    if (!Framework::IsContentPath(bundleName))
+        throw Error("{}: its bundle would be called \"{}\", a name that the client refuses", location, bundleName);
 }
 
 void RequireNoCycle(const BundlePlan& plan) {
@@ -58,6 +66,7 @@ BundlePlan PlanAssetBundles(const std::string& folder, const std::vector<AssetCo
         const std::string marked = MarkedFolderOf(folder, path);
         const std::string origin = marked.empty() ? path : marked;
         const std::string bundleName = FileUtils::BundleFileName(Strings::ToLower(origin));
+        RequireLoadableName(bundleName, location);
         PlannedBundle& bundle = plan[bundleName];
         bundle.assets.Add(name, Files::Read(location), location);
         bundle.origin = Paths::Join(folder, origin);

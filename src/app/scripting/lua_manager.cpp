@@ -9,6 +9,7 @@
 #include "core/native/tandem_mgr.h"
 #include "core/scripting/lua_event_manager.h"
 #include "core/settings/os_def.h"
+#include "platform/diagnostics/debug.h"
 #include "platform/files/files.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/scene.h"
@@ -64,7 +65,12 @@ ScriptState* LuaManager::Lua() const {
     return scripts_ ? &scripts_->State() : nullptr;
 }
 
+// A second manager, as a template that holds one brings, would take the running game's script loader from it.
 void LuaManager::Awake() {
+    if (Instance()) {
+        return Debug::LogWarning(
+            fmt::format("{}: a script manager runs already, and this one does nothing", GetSceneObject().Name()));
+    }
     Local<LiveManager>().manager = this;
     loader_ = ScriptLoader::Install<LuaLoader>();
     Scene::Get().sceneLoaded.Add({this, &LuaManager::OnLevelLoaded});
@@ -124,6 +130,7 @@ void LuaManager::StartHotUpdate() {
 }
 
 void LuaManager::StartupGame() {
+    if (!loader_) return Debug::LogWarning("StartupGame: this script manager does nothing, as another runs");
     Track(kGameStartRequested);
     if (hasGameStarted_) return Debug::LogWarning("StartupGame: the game has started already");
     StopRoutine(gameStart_);

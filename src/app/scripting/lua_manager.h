@@ -18,6 +18,7 @@ class LuaLoader;
 
 /// Owns the client's one script state. It runs the hot-update entry when the bundle loader says so, and the game's
 /// entry on the message "StartupGame", each after loading its script bundles. It sits at "Root/Managers/LuaManager".
+/// One that comes while another runs, in a template say, logs a warning and does nothing.
 class LuaManager : public Engine::Component {
 public:
     /// Null when there is none, and once it has closed its state.

@@ -123,7 +123,11 @@ std::optional<std::int64_t> SizeOf(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
-    return ReadAtMost(File::OpenToRead(path), std::numeric_limits<std::int64_t>::max());
+    return ReadWithin(path, std::numeric_limits<std::int64_t>::max());
+}
+
+std::string ReadWithin(const std::string& path, std::int64_t maxBytes) {
+    return ReadAtMost(File::OpenToRead(path), maxBytes);
 }
 
 // Opened before it is looked at, so that a pipe put in the file's place after the check is refused, not waited on.

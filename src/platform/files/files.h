@@ -30,6 +30,9 @@ std::optional<Status> StatusOf(const std::string& path);
 std::optional<std::int64_t> SizeOf(const std::string& path);
 
 std::string Read(const std::string& path);
+/// As `Read`, but a file longer than `maxBytes`, as it stands or as it grows while it is read, or a device or a pipe
+/// that gives more, is refused ("File too large") before more than that is held.
+std::string ReadWithin(const std::string& path, std::int64_t maxBytes);
 /// None when there is no such file. A file longer than `maxBytes`, as it stands or as it grows while it is read, is
 /// refused ("File too large") before more than that is held.
 std::optional<std::string> ReadIfPresent(const std::string& path,

@@ -120,6 +120,9 @@ TEST(PackerTest, ErrorsNameTheFileAndTheField) {
         {{{"Resources/version.manifest", R"({"version": "1.2"})"}}, "version.manifest: version: "},
         {{{"GameAssets/a.txt", ""}, {"GameAssets/A.txt", ""}}, "GameAssets/a.txt: it would be packed as"},
         {{{"StreamingAssets/Android/main_manifest.data", ""}}, "and so would the main manifest"},
+        {{{"GameAssets/x\\..\\y.txt", ""}}, "x\\..\\y.txt: its bundle would be called \"x\\..\\y.txt.data\", a name"},
+        {{{"GameAssets/Art/" + std::string(240, 'a'), ""}}, "a name that the client refuses"},
+        {{{"GameAssets/c:x.txt", ""}}, "a name that the client refuses"},
         {{{"Scripts/Lua/framework/Tools.lua", ""}, {"nimcorax-framework/Scripts/Lua/tools.lua", ""}},
          "Scripts/Lua/tools.lua: it would be packed as \"assets/gameassets/luabytes/framework/tools.lua.bytes\", and "
          "so would"},
