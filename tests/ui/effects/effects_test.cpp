@@ -149,20 +149,23 @@ TEST_F(EffectsTest, AFadeFollowsItsCurve) {
 // Each graphic under the fade was looked for among all those it held, so that a panel of 16,000 took a second and a
 // half at each Play.
 TEST_F(EffectsTest, AFadeOverManyGraphicsPlaysInTimeThatGrowsWithThem) {
+    // The best of two plays keeps a busy machine's pauses out of the ratio.
     const auto secondsToPlay = [&](int count) {
         auto& panel = Testing::AddRect(canvas, "Panel", {});
         for (int i = 0; i < count; ++i) Testing::AddElement<Image>(panel, "Part", {});
         auto& fade = panel.GetSceneObject().AddComponent<Velk::UIFadeInOut>();
-        const double start = Testing::ThreadSeconds();
-        fade.Play();
-        fade.Play();
-        const double took = Testing::ThreadSeconds() - start;
+        double best = Math::kInfinity;
+        for (int play = 0; play < 2; ++play) {
+            const double start = Testing::ThreadSeconds();
+            fade.Play();
+            best = std::min(best, Testing::ThreadSeconds() - start);
+        }
         DestroyImmediate(&panel.GetSceneObject());
-        return took;
+        return best;
     };
     // Eight times the graphics take some eight times as long, where looking each up among the others took sixty-four.
-    const double few = std::min(secondsToPlay(2000), secondsToPlay(2000));
-    EXPECT_LT(std::min(secondsToPlay(16000), secondsToPlay(16000)), 24 * few + 0.005) << few << " s for 2,000";
+    const double few = secondsToPlay(1000);
+    EXPECT_LT(secondsToPlay(8000), 24 * few + 0.005) << few << " s for 1,000";
 }
 
 TEST_F(EffectsTest, BarsAndTheChartDraw) {

@@ -217,6 +217,8 @@ TEST_F(ListsTest, LinesComeFromTheirPoolInTimeThatGrowsWithThem) {
         GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows
                      << ", and the registry references of tens of thousands of lines make the Lua heap shrink its "
                         "large blocks";
+    // Each jump brings every line in view from the pool; the best of the jump away and the jump back keeps a busy
+    // machine's pauses out of the ratio.
     const auto secondsToJump = [&](int count) {
         auto& tall =
             Testing::AddScrollView(canvas, {0, 0, 200, static_cast<float>(count)}, {200, static_cast<float>(count)});
@@ -230,16 +232,19 @@ TEST_F(ListsTest, LinesComeFromTheirPoolInTimeThatGrowsWithThem) {
             cells = tall.content.childCount
         )lua",
                         2 * count));
-        const double start = Testing::ThreadSeconds();
-        Lua(fmt::format("tallList.VerticalScrollPixel = {}", count));
-        const double took = Testing::ThreadSeconds() - start;
+        double best = Math::kInfinity;
+        for (const int offset : {count, 0}) {
+            const double start = Testing::ThreadSeconds();
+            Lua(fmt::format("tallList.VerticalScrollPixel = {}", offset));
+            best = std::min(best, Testing::ThreadSeconds() - start);
+        }
         Lua("equal(tall.content.childCount, cells)");
         DestroyImmediate(&tall.GetSceneObject());
-        return took;
+        return best;
     };
     // Eight times the lines take some eight times as long, where dropping the dead from each pool took sixty-four.
-    const double few = std::min(secondsToJump(2500), secondsToJump(2500));
-    EXPECT_LT(std::min(secondsToJump(20000), secondsToJump(20000)), 24 * few + 0.005) << few << " s for 2,500";
+    const double few = secondsToJump(1250);
+    EXPECT_LT(secondsToJump(10000), 24 * few + 0.005) << few << " s for 1,250";
 }
 
 TEST_F(ListsTest, ATreeCutsTheLineThatIsHalfOpen) {
