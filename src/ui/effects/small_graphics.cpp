@@ -1,6 +1,7 @@
 #include "ui/effects/small_graphics.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/runtime/time.h"
 #include "platform/ui/layout/content_size_fitter.h"
@@ -16,12 +17,15 @@ void UIFadeInOut::OnEnable() {
     if (playOnEnable) Play();
 }
 
+// Each graphic is looked for among those held by its address, so that a panel of many takes a time that grows with
+// their number: those held are all alive, so no two share an address.
 void UIFadeInOut::Play() {
     StopAllRoutines();
     std::erase(cacheGraphics_, nullptr);
+    std::unordered_set<const Graphic*> held;
+    for (const Handle<Graphic>& graphic : cacheGraphics_) held.insert(graphic.Get());
     for (Graphic* graphic : GetSceneObject().GetComponentsInChildren<Graphic>()) {
-        if (std::ranges::count(cacheGraphics_, graphic, &Handle<Graphic>::Get) == 0)
-            cacheGraphics_.emplace_back(graphic);
+        if (held.insert(graphic).second) cacheGraphics_.emplace_back(graphic);
     }
     StartRoutine(Fade());
 }

@@ -59,8 +59,10 @@ RectTransform* TypedCellList::GetRenderCellRect(int index) const {
 
 RectTransform& TypedCellList::CellFor(int index, int type) {
     if (!GetRenderCellRect(index)) {
+        // Only the destroyed cells before the first whole one are dropped, so that taking many cells from a pool takes
+        // a time that grows with their number; the rest go as they come to the front.
         auto& pool = pools_[type];
-        std::erase_if(pool, [](const auto& cell) { return !cell->rect; });
+        while (!pool.empty() && !pool.front()->rect) pool.pop_front();
         if (pool.empty()) pool.push_back(std::make_shared<ScrollCell>(Content()));
         renderCells[index] = std::move(pool.front());
         pool.pop_front();

@@ -10,10 +10,12 @@
 #include "platform/ui/events/graphic_raycaster.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/outline.h"
+#include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/rects/screen_space.h"
 #include "support/font.h"
 #include "support/picture.h"
+#include "support/thread_time.h"
 #include "support/ui_test.h"
 
 namespace Engine {
@@ -287,6 +289,32 @@ TEST_F(UiDrawingTest, ManyElementsShareDrawCallsAndOnlyChangesAreRebuilt) {
     EXPECT_EQ(rebuildsInFrame(), 2) << "the one mesh, and the canvas";
     label->GetRectTransform().SetAnchoredPosition({});
     EXPECT_EQ(rebuildsInFrame(), 1) << "the canvas alone";
+}
+
+// Each element's texture and material were looked for among all those met before on the canvas, so that a canvas of
+// 32,000 pictures of their own spent a quarter of a second of each rebuild in the search.
+TEST_F(UiDrawingTest, ACanvasOfManyTexturesIsRebuiltInTimeThatGrowsWithThem) {
+    // The best of two rebuilds keeps a busy machine's pauses out of the ratio.
+    const auto secondsToRebuild = [&](int count) {
+        auto& panel = Testing::AddRect(canvas, "Panel", {0, 0, 10, 10});
+        for (int i = 0; i < count; ++i) {
+            AddElement<RawImage>(panel, "Picture", {0, 0, 10, 10}).SetTexture(&Create<Texture2D>(1, 1));
+        }
+        UiPass::Get().Run();
+        double best = Math::kInfinity;
+        for (const float x : {1.0f, 2.0f}) {
+            const double start = Testing::ThreadSeconds();
+            panel.SetAnchoredPosition({x, 0});
+            canvas.RefreshBatches();
+            best = std::min(best, Testing::ThreadSeconds() - start);
+        }
+        EXPECT_EQ(canvas.BatchCount(), count);
+        DestroyImmediate(&panel.GetSceneObject());
+        return best;
+    };
+    // Sixteen times the pictures take some sixteen times as long, where the search took 256.
+    const double few = secondsToRebuild(2000);
+    EXPECT_LT(secondsToRebuild(32000), 48 * few + 0.005) << few << " s for 2,000";
 }
 
 TEST_F(UiDrawingTest, APixelPerfectCanvasSnapsItsGraphics) {

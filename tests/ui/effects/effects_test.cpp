@@ -7,6 +7,7 @@
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/rects/polygon_collider_2d.h"
 #include "support/picture.h"
+#include "support/thread_time.h"
 #include "support/ui_builder.h"
 #include "support/ui_test.h"
 #include "ui/bindings.h"
@@ -143,6 +144,28 @@ TEST_F(EffectsTest, AFadeFollowsItsCurve) {
         {"type": "Velk.UIFadeInOut", "duration": 1, "fadeCurve": {"keys": [[0, 0, 1, 1], [1, 1, 1, 1]]}}]})");
     RunFrames(2, 0.25f);
     EXPECT_TRUE(Picture().Shows(320, 180, {0.5f, 0.5f, 0.5f}));
+}
+
+// Each graphic under the fade was looked for among all those it held, so that a panel of 16,000 took a second and a
+// half at each Play.
+TEST_F(EffectsTest, AFadeOverManyGraphicsPlaysInTimeThatGrowsWithThem) {
+    // The best of two plays keeps a busy machine's pauses out of the ratio.
+    const auto secondsToPlay = [&](int count) {
+        auto& panel = Testing::AddRect(canvas, "Panel", {});
+        for (int i = 0; i < count; ++i) Testing::AddElement<Image>(panel, "Part", {});
+        auto& fade = panel.GetSceneObject().AddComponent<Velk::UIFadeInOut>();
+        double best = Math::kInfinity;
+        for (int play = 0; play < 2; ++play) {
+            const double start = Testing::ThreadSeconds();
+            fade.Play();
+            best = std::min(best, Testing::ThreadSeconds() - start);
+        }
+        DestroyImmediate(&panel.GetSceneObject());
+        return best;
+    };
+    // Eight times the graphics take some eight times as long, where looking each up among the others took sixty-four.
+    const double few = secondsToPlay(1000);
+    EXPECT_LT(secondsToPlay(8000), 24 * few + 0.005) << few << " s for 1,000";
 }
 
 TEST_F(EffectsTest, BarsAndTheChartDraw) {

@@ -1,8 +1,10 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/graphics/image.h"
 #include "support/memory_mappings.h"
 #include "support/picture.h"
+#include "support/thread_time.h"
 #include "support/ui_builder.h"
 #include "support/ui_test.h"
 #include "ui/bindings.h"
@@ -206,6 +208,43 @@ TEST_F(ListsTest, LinesOfAnyLengthReuseCellsOfTheirType) {
         heardSince{"20", "21"}
         equal({list.HasInit, content.childCount}, {false, 0})
     )lua");
+}
+
+// A cell was taken from the pool of its type once every destroyed cell had been dropped from the whole pool, so that a
+// jump that brought 20,000 lines from the pool into view took a second.
+TEST_F(ListsTest, LinesComeFromTheirPoolInTimeThatGrowsWithThem) {
+    if (!Testing::ShrinkingAMappingSparesWhatFollows())
+        GTEST_SKIP() << Testing::kShrinkingLosesWhatFollows
+                     << ", and the registry references of tens of thousands of lines make the Lua heap shrink its "
+                        "large blocks";
+    // Each jump brings every line in view from the pool; the best of the jump away and the jump back keeps a busy
+    // machine's pauses out of the ratio.
+    const auto secondsToJump = [&](int count) {
+        auto& tall =
+            Testing::AddScrollView(canvas, {0, 0, 200, static_cast<float>(count)}, {200, static_cast<float>(count)});
+        tall.horizontal = false;
+        SetGlobal("tall", tall);
+        Lua(fmt::format(R"lua(
+            tallList, lines = Velk.InfiniteIrregularScrollView.Get(tall.gameObject), {{}}
+            for i = 1, {} do lines[i] = Velk.IrregularInfo(0, 1, 0) end
+            tallList:Init(1, lines, function() end)
+            tallList:UpdateCells(true, false)
+            cells = tall.content.childCount
+        )lua",
+                        2 * count));
+        double best = Math::kInfinity;
+        for (const int offset : {count, 0}) {
+            const double start = Testing::ThreadSeconds();
+            Lua(fmt::format("tallList.VerticalScrollPixel = {}", offset));
+            best = std::min(best, Testing::ThreadSeconds() - start);
+        }
+        Lua("equal(tall.content.childCount, cells)");
+        DestroyImmediate(&tall.GetSceneObject());
+        return best;
+    };
+    // Eight times the lines take some eight times as long, where dropping the dead from each pool took sixty-four.
+    const double few = secondsToJump(1250);
+    EXPECT_LT(secondsToJump(10000), 24 * few + 0.005) << few << " s for 1,250";
 }
 
 TEST_F(ListsTest, ATreeCutsTheLineThatIsHalfOpen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/render/material.h"
 #include "platform/render/painter.h"
@@ -75,6 +76,16 @@ BatchCandidate Place(const UiMesh& mesh, const Matrix4x4& toCanvas, Color tint, 
 
 }  // namespace
 
+std::size_t CanvasBatches::Look::Hash::operator()(const Look& look) const {
+    const std::size_t stencil = look.stencil.reference | look.stencil.readMask << 8 |
+                                static_cast<std::size_t>(look.stencil.onPass) << 16 |
+                                static_cast<std::size_t>(look.colorWrite) << 24;
+    std::size_t hash = std::hash<const void*>()(look.material);
+    for (const std::size_t part : {std::hash<const void*>()(look.texture), stencil})
+        hash ^= part + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
 void CanvasBatches::Refresh(const Canvas& canvas) {
     std::swap(elements_, lastElements_);
     elements_.clear();
@@ -131,7 +142,9 @@ void CanvasBatches::AddElement(const Graphic& graphic, const Inherited& inherite
 void CanvasBatches::Rebuild() {
     UiPass::Get().CountRebuild();
 
-    std::vector<Look> looks;
+    // Numbered in the order in which they first come, and found by their hash, so that a canvas of many textures is
+    // rebuilt in a time that grows with their number.
+    std::unordered_map<Look, int, Look::Hash> kinds;
     std::vector<BatchCandidate> candidates;
     std::vector<BatchVertex> vertices;
     std::vector<std::uint32_t> triangles;
@@ -142,9 +155,7 @@ void CanvasBatches::Rebuild() {
             Place(element.graphic->GetRenderer().GetMesh(), element.toCanvas, element.tint, vertices, triangles));
         firstVertices.push_back(vertices.size());
         firstIndices.push_back(triangles.size());
-        const auto known = std::ranges::find(looks, element.look);
-        candidates.back().kind = static_cast<int>(known - looks.begin());
-        if (known == looks.end()) looks.push_back(element.look);
+        candidates.back().kind = kinds.try_emplace(element.look, static_cast<int>(kinds.size())).first->second;
     }
 
     buffer_.Clear();

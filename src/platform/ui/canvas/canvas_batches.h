@@ -30,6 +30,10 @@ private:
         bool colorWrite;
 
         bool operator==(const Look&) const = default;
+
+        struct Hash {
+            std::size_t operator()(const Look& look) const;
+        };
     };
 
     /// Its pointers are only compared once its frame is over.
