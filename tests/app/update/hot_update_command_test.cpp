@@ -155,7 +155,7 @@ TEST_F(HotUpdateCommand, AHalfFetchedFileIsResumedAfterAKillOrAQuit) {
 
 TEST_F(HotUpdateCommand, AKillWhileInstallingLeavesTheOldVersionAndTheNextStartFinishes) {
     // A video long enough that its copy, the first that the install makes, leaves the time to lay the pipe below.
-    release.files[1].bytes = NoiseBytes(8 << 20);
+    release.files[1].bytes = NoiseBytes(16 << 20);
     release.PublishOn(server);
     Run("undisturbed", server.Url());
     const std::string cacheList = "6a298f0958e31d5580515c1d97981909";
