@@ -1,7 +1,6 @@
 -- Calls of native members that the JIT compiles into the trace of their caller. The binder runs this file once for
 -- each state, with the JIT, and hands it every layout and number of its side in `native`:
---   site        the C declaration of a call site, and `siteLayout` its size and the offsets of `status` and
---               `results`
+--   site        the C declaration of a call site, and `siteLayout` its size and the offset of each of its fields
 --   status      the numbers of a call that is done, and of one that raised: any other is not done
 --   slots       the letter of each kind of parameter and result: number, boolean, text, reference
 --   entries     entries[pointers][numbers], the entry that takes so many of each: its address and its C declaration
@@ -10,7 +9,8 @@
 --   reportError logs a script's error that nobody handled, (message, stack), as every other one is
 --   interrupters  the address of the count of the script's functions that run between two steps of another, as
 --               its hook, its handlers of the JIT's events and its profiler's callback do: while any runs, the binder
---               refuses every call through the FFI, which then gives NaN and leaves the site as it was
+--               refuses every call through the FFI, which then gives NaN and leaves the site as it was;
+--               `interruptersType` the C type of that address
 --   interrupting  calls (run, ...) as such a function, counted while it runs and no longer once it has returned or
 --               raised; an error passes on as it was raised
 --   guardHook   after a change of the script's hook, makes the binder's hook run it, counted as such a function;
@@ -50,11 +50,16 @@ local interrupting, guardHook, isGuarded, atNextStep = native.interrupting, nati
     native.atNextStep
 
 local siteType = ffi.typeof(native.site)
-local interrupters = ffi.cast("const int*", native.interrupters)
-assert(ffi.sizeof(siteType) == native.siteLayout.size and
-           ffi.offsetof(siteType, "status") == native.siteLayout.status and
-           ffi.offsetof(siteType, "results") == native.siteLayout.results,
-       "the call site's layout differs from the binder's")
+local interrupters = ffi.cast(native.interruptersType, native.interrupters)
+local function laidOutAsTheBinders(...)
+    local layout = native.siteLayout
+    if ffi.sizeof(siteType) ~= layout.size then return false end
+    for _, field in ipairs({"host", "form", "status", "results"}) do
+        if ffi.offsetof(siteType, field) ~= layout[field] then return false end
+    end
+    return true
+end
+assert(laidOutAsTheBinders(), "the call site's layout differs from the binder's")
 
 local luaTypes = {[slots.number] = "number", [slots.boolean] = "boolean", [slots.text] = "string"}
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/binding/class_info.h"
@@ -761,6 +762,8 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     SetField(lua, "site", CompiledSiteDeclaration());
     lua_newtable(lua);
     SetField(lua, "size", sizeof(CompiledSite));
+    SetField(lua, "host", offsetof(CompiledSite, host));
+    SetField(lua, "form", offsetof(CompiledSite, form));
     SetField(lua, "status", offsetof(CompiledSite, status));
     SetField(lua, "results", offsetof(CompiledSite, results));
     lua_setfield(lua, -2, "siteLayout");
@@ -786,8 +789,10 @@ void PushCompiledCallsInterface(LuaHost& host, lua_State* lua) {
     lua_pop(lua, 1);
     lua_pushcfunction(lua, ReportScriptError);
     lua_setfield(lua, -2, "reportError");
+    static_assert(std::is_same_v<decltype(host.Interrupters()), const int*>, "the script reads the count as an int");
     lua_pushlightuserdata(lua, const_cast<int*>(host.Interrupters()));
     lua_setfield(lua, -2, "interrupters");
+    SetField(lua, "interruptersType", "const int*");
     lua_pushcfunction(lua, CallAtNextStep);
     lua_setfield(lua, -2, "atNextStep");
     for (const auto& [name, note] : {luaL_Reg{"interrupting", CallInterrupting},

@@ -170,11 +170,14 @@ struct BindingTest : Testing::ClientTest {
     BindingTest() : ClientTest(Declare) {
         Lua("go = Engine.SceneObject.New('Hero'); probe = go:AddComponent(Test.Probe)");
         // Checks that `outcomes(rounds)` gives with the JIT on, interpreted and compiled, what it gives with the JIT
-        // off for the whole state.
+        // off for the whole state; only the last where the JIT can't be switched on, as in a build without it.
         Lua(R"lua(
+            canCompile = jit ~= nil and (pcall(jit.on))
+
             function sameOnEveryPath(outcomes)
-                jit.off()
+                if jit then jit.off() end
                 local alone = outcomes(1)
+                if not canCompile then return end
                 jit.on()
                 jit.off(outcomes)
                 equal(outcomes(300), alone)
@@ -289,7 +292,7 @@ TEST_F(BindingTest, NoUserdataPassesForAnotherKind) {
         local wide, V = Test.Probe.Wide(), Engine.Vector3
         wide.a, wide.f = 0, 1e300
         equal({wide.a, wide.f}, {0, 1e300})
-        for _, switch in ipairs({jit.off, jit.on}) do
+        for _, switch in ipairs(canCompile and {jit.off, jit.on} or {function() end}) do
             switch()
             for other, kind in pairs({[wide] = "Test.Wide", [io.stdout] = "foreign value", [newproxy(true)] = "foreign value"}) do
                 fails("self: expected Test.Probe, got a " .. kind, Test.Probe.Raise, other, 1)
@@ -420,7 +423,7 @@ TEST_F(BindingTest, TheDebugLibraryLeavesNativeUpvaluesAlone) {
         local set = {}
         for i, native in ipairs(natives) do set[i] = debug.setupvalue(native, 1, false) or "" end
         equal({Test.Probe.Sum(1, 2), probe.count, string.gsub("ab", "a", function() return "c" end)}, {3, 0, "cb", 1})
-        jit.on()
+        if canCompile then jit.on() end
         for i, native in ipairs(natives) do
             equal({set[i], debug.getupvalue(native, 1)}, {""})
         end
@@ -790,7 +793,7 @@ TEST_F(BindingTest, TheCFunctionsAloneCheckAndFailAsTheUsualWayDoes) {
         for round = 1, 3 do
             equal(reads(), expected)
             -- Switching the JIT empties the caches of the members, which the keys known to __index outlive.
-            if jit then jit.on(); jit.off() end
+            if canCompile then jit.on(); jit.off() end
             collectgarbage()
         end
         probe.count = 5
@@ -1017,7 +1020,7 @@ TEST_F(BindingTest, ShapedFunctionsGiveWhatTheUsualWayGives) {
             return seen
         end
         go:SetActive(true)
-        if not jit then return equal(#outcomes(1), #cases) end
+        equal(#outcomes(1), #cases)
         sameOnEveryPath(outcomes)
     )lua");
 }
