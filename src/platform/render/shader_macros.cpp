@@ -91,6 +91,8 @@ struct Macro {
     /// For each token of the body, the place of the parameter that it names, or kNoParameter: found once as the macro
     /// is defined, since looking for each token among thousands of parameters at each call takes time in their square.
     std::vector<std::size_t> parameterOf;
+    /// For each parameter, whether the body reads its argument as code: somewhere other than beside a `##`.
+    std::vector<bool> readsParameter;
 };
 
 /// The places of a call's arguments in the body of its macro.
@@ -114,6 +116,24 @@ using Branches = std::shared_ptr<const std::vector<std::size_t>>;
 bool LiesWithin(const Branches& inner, const Branches& outer) {
     if (!outer || outer->empty()) return true;
     return inner && inner->size() >= outer->size() && std::equal(outer->begin(), outer->end(), inner->begin());
+}
+
+/// Whether the body's tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. A
+/// body lies in the code, so marks side by side there are side by side in the code.
+bool IsPasteAt(std::span<const std::string_view> body, std::size_t at) {
+    return at + 1 < body.size() && body[at] == "#" && body[at + 1] == "#" && body[at].data() + 1 == body[at + 1].data();
+}
+
+/// For each of the macro's parameters, whether its body reads the argument as code: a `##` beside it pastes the
+/// argument as it came.
+std::vector<bool> ParametersRead(const Macro& macro, std::size_t parameters) {
+    std::vector<bool> read(parameters);
+    for (std::size_t at = 0; at < macro.body.size(); ++at) {
+        const std::size_t place = macro.parameterOf[at];
+        const bool pasted = IsPasteAt(macro.body, at + 1) || (at >= 2 && IsPasteAt(macro.body, at - 2));
+        if (place != kNoParameter && !pasted) read[place] = true;
+    }
+    return read;
 }
 
 /// A token waiting to be read, with the macros that made it, which it does not call again.
@@ -174,6 +194,7 @@ public:
         macro.body.assign(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(bodyStart, tokens.size())),
                           tokens.end());
         macro.parameterOf = ParametersOf(macro.body, parameters);
+        macro.readsParameter = ParametersRead(macro, parameters.size());
         std::vector<Macro>& definitions = macros_[tokens[0]];
         if (!inConditional) definitions.clear();
         definitions.push_back(std::move(macro));
@@ -192,31 +213,54 @@ public:
             pending.push_back({.text = *token, .makers = none, .branches = branches_});
         pending.insert(pending.end(), stack_.begin(), stack_.end());
         stack_ = std::move(pending);
-        while (!stack_.empty()) {
-            const Pending token = Take();
-            const std::vector<Candidate> candidates = CandidatesOf(token);
-            if (candidates.empty()) {
-                Count(made_);
-                continue;
-            }
-            if (!AnyApplies(candidates)) {
-                if (more && stack_.empty()) {
-                    stack_.push_back(token);
-                    return;
-                }
-                if (const std::optional<bool> waits = ExpandNext(more)) {
-                    stack_.push_back(token);
-                    if (*waits) return;
-                    continue;
-                }
-                Count(made_);
-                continue;
-            }
-            if (!Replace(candidates, more)) {
-                stack_.push_back(token);
-                return;
-            }
+        for (;;) {
+            StartApart();
+            if (stack_.empty() && !EndApart()) return;
+            // An argument read apart is whole: only the code itself waits for more.
+            if (!stack_.empty() && !ReadNext(more && suspended_.empty())) return;
         }
+    }
+
+    /// Reads the next token, and what it makes in its place. False where it waits for `more` code, put back.
+    bool ReadNext(bool more) {
+        const Pending token = Take();
+        const std::vector<Candidate> candidates = CandidatesOf(token);
+        if (candidates.empty()) {
+            Count(made_);
+            return true;
+        }
+        if (!AnyApplies(candidates)) {
+            if (more && stack_.empty()) {
+                stack_.push_back(token);
+                return false;
+            }
+            if (const std::optional<bool> waits = ExpandNext(more)) {
+                stack_.push_back(token);
+                return !*waits;
+            }
+            Count(made_);
+            return true;
+        }
+        if (!Replace(candidates, more)) {
+            stack_.push_back(token);
+            return false;
+        }
+        return true;
+    }
+
+    /// Starts to read an argument apart where one waits, the code that was being read waiting until it is done.
+    void StartApart() {
+        if (apart_.empty()) return;
+        suspended_.push_back(std::exchange(stack_, {apart_.back().rbegin(), apart_.back().rend()}));
+        apart_.pop_back();
+    }
+
+    /// Goes on with the code that waited for an argument read apart; false where none waits.
+    bool EndApart() {
+        if (suspended_.empty()) return false;
+        stack_ = std::move(suspended_.back());
+        suspended_.pop_back();
+        return true;
     }
 
     /// The code that is expanded from here on lies in these branches.
@@ -399,7 +443,7 @@ private:
     /// back, where the call is open and `more` code follows.
     bool Replace(const std::vector<Candidate>& candidates, bool more) {
         const bool called = CallFollows() && AnyTakesArguments(candidates);
-        const Call call = called ? TakeCall() : Call();
+        Call call = called ? TakeCall() : Call();
         if (called && !call.closed && more) {
             stack_.insert(stack_.end(), call.tokens.rbegin(), call.tokens.rend());
             return false;
@@ -425,7 +469,22 @@ private:
             }
         }
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
+        ReadUnreadApart(candidates, call.arguments);
         return true;
+    }
+
+    /// Lets each argument that no body reads as code be read by itself, as a driver reads it where it skips the branch
+    /// that opened the call, or one of its parentheses: the tokens are code to it, whatever the body makes of them.
+    void ReadUnreadApart(const std::vector<Candidate>& candidates, std::vector<std::vector<Pending>>& arguments) {
+        for (std::size_t place = 0; place < arguments.size(); ++place) {
+            const auto reads = [place](const Macro& macro) {
+                return place < macro.readsParameter.size() && macro.readsParameter[place];
+            };
+            const bool read = std::ranges::any_of(candidates, [&](const Candidate& candidate) {
+                return std::ranges::any_of(*candidate.definitions, reads);
+            });
+            if (!read && !arguments[place].empty()) apart_.push_back(std::move(arguments[place]));
+        }
     }
 
     /// Whether the name calls a macro where a parenthesis follows it.
@@ -497,13 +556,6 @@ private:
         return made;
     }
 
-    /// Whether the body's tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. A
-    /// body lies in the code, so marks side by side there are side by side in the code.
-    static bool IsPasteAt(std::span<const std::string_view> body, std::size_t at) {
-        return at + 1 < body.size() && body[at] == "#" && body[at + 1] == "#" &&
-               body[at].data() + 1 == body[at + 1].data();
-    }
-
     /// Joins the tokens on either side of each `##` of the macro's body into one, which is read again as any other: a
     /// macro may name another by pasting its name together. Marks that an argument brings are two tokens, as the
     /// driver takes them. An empty argument is pasted as nothing, so that the tokens beside it stay apart, and is
@@ -530,7 +582,9 @@ private:
 
     std::deque<std::string> pastes_;  ///< The texts of pasted tokens, which stay where they are as more are made.
     std::map<std::string_view, std::vector<Macro>, std::less<>> macros_;
-    std::vector<Pending> stack_;  ///< What is to be read, the next last.
+    std::vector<Pending> stack_;               ///< What is to be read, the next last.
+    std::vector<std::vector<Pending>> apart_;  ///< Arguments to be read by themselves, in their order, the next last.
+    std::vector<std::vector<Pending>> suspended_;  ///< What was being read before each argument read apart.
     Branches branches_;
     std::size_t made_ = 0;
     std::size_t steps_ = 0;

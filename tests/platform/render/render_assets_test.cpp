@@ -457,6 +457,16 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"inner.shader",
          chain("\n", copies + "#define H(x) x\nfloat f() { return H\n#if A\nF\n#if 0\nz\n#endif\n#endif\n(M12); }")},
         {"taken.shader", chain("\n", copies + "float f() { return 0.0\n#ifdef A\n+ F\n#else\nz\n#endif\n(M12); }")},
+        // A driver that skips the branch that opens a call, or one of its parentheses, reads its arguments as code,
+        // also those that the macro leaves out, has no parameter for or pastes.
+        {"openedInBranch.shader",
+         chain("\n", copies + "#define D(a)\nfloat f() { return 0.0\n#ifdef A\n+ D(\n#endif\nF(M12)); }")},
+        {"parenthesisInBranch.shader",
+         chain("\n", copies + "#define D(a)\nfloat f() { return D(z\n#ifdef A\n+ (\n#endif\n) F(M12)); }")},
+        {"surplusArgument.shader",
+         chain("\n", copies + "#define D(a)\nfloat f() { return 0.0\n#ifdef A\n+ D(z,\n#endif\nF(M12)); }")},
+        {"pastedArgument.shader",
+         chain("\n", copies + "#define D(a) z##a\nfloat f() { return 0.0\n#ifdef A\n+ D(\n#endif\nF(M12)); }")},
         // A call's arguments are expanded before its body reads them again, where a parenthesis that a macro in them
         // makes calls the name before it.
         {"expandedArgument.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return G(F M12); }")},
