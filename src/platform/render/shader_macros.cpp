@@ -168,7 +168,8 @@ struct Call {
 /// Which branch of a conditional the driver takes is not known here, so a definition made in one is taken as made, and
 /// as made beside the definitions of its name that came before, and an undefinition in one as never made: a macro
 /// defined otherwise or undefined in a branch that the driver skips cannot hide the definition that it keeps. A name
-/// of several definitions makes what each of them would make, one after the other.
+/// of several definitions makes what each of them would make, one after the other, in an order in which each reaches
+/// the code around it as it would alone.
 ///
 /// A call whose arguments go on past a definition or an undefinition is read with the code after it, as the driver
 /// reads it: its arguments are expanded by the definitions made in them, and the directives made in them count as
@@ -448,7 +449,8 @@ private:
             stack_.insert(stack_.end(), call.tokens.rbegin(), call.tokens.rend());
             return false;
         }
-        std::vector<Pending> replacement;
+        std::vector<std::pair<int, std::vector<Pending>>> outputs;  ///< Each by its reach.
+        std::size_t made = 0;
         for (const Candidate& candidate : candidates) {
             // Copying the names of the macros that made the token is a step for each of them, so that a chain of
             // thousands of macros, each naming the next, cannot take time in the square of their number unseen.
@@ -459,18 +461,49 @@ private:
             for (const Macro& macro : *candidate.definitions) {
                 Count(steps_);
                 if (macro.takesArguments && !called) continue;
-                std::vector<Pending> made =
+                std::vector<Pending> output =
                     Substituted(macro, painted ? *painted : call.arguments,
-                                {.makers = makers, .branches = candidate.name->branches}, replacement.size());
-                Paste(made);
-                if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
-                replacement.insert(replacement.end(), made.begin(), made.end());
-                if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
+                                {.makers = makers, .branches = candidate.name->branches}, made);
+                Paste(output);
+                if (!macro.takesArguments) output.insert(output.end(), call.tokens.begin(), call.tokens.end());
+                made += output.size();
+                if (made + stack_.size() > kMostMacroTokens) Refuse();
+                if (!output.empty()) outputs.emplace_back(ReachOf(output), std::move(output));
             }
         }
+        const std::vector<Pending> replacement = Joined(std::move(outputs));
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
         ReadUnreadApart(candidates, call.arguments);
         return true;
+    }
+
+    /// How far what a definition makes reaches past it, by its parentheses and commas: 0 where it closes more than
+    /// it opens or splits the arguments of a call around it, 3 where it leaves a parenthesis open, and otherwise 1
+    /// where it starts with one, 2 where not.
+    static int ReachOf(const std::vector<Pending>& output) {
+        int depth = 0;
+        bool closes = false;
+        for (const Pending& token : output) {
+            depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+            closes = closes || depth < 0 || (depth == 0 && token.text == ",");
+        }
+        if (closes) return 0;
+        if (depth > 0) return 3;
+        return output.front().text == "(" ? 1 : 2;
+    }
+
+    /// What the definitions of a name make, one after the other, where a driver reads only one of them, between the
+    /// code before it and that after it: first those that close or split what lies around them, then one that a name
+    /// before may call, and last those that open a call, which takes the code after. The name that the last ends with
+    /// may be that which any ends with, called by a parenthesis after them.
+    std::vector<Pending> Joined(std::vector<std::pair<int, std::vector<Pending>>> outputs) {
+        std::ranges::stable_sort(outputs, {}, &std::pair<int, std::vector<Pending>>::first);
+        std::vector<Pending> joined;
+        for (const auto& [reach, output] : outputs) joined.insert(joined.end(), output.begin(), output.end());
+        for (const auto& [reach, output] : outputs) {
+            if (outputs.size() > 1 && IsName(output.back().text)) Alternate(joined.back(), output.back());
+        }
+        return joined;
     }
 
     /// Lets each argument that no body reads as code be read by itself, as a driver reads it where it skips the branch

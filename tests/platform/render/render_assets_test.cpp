@@ -476,6 +476,16 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
          chain("\n",
                "#define K(a, b) b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b\n"
                "float f() { return K(, z K M12); }")},
+        // A name defined in each branch is one of its definitions alone to a driver, between the code before it and
+        // that after it: the name that one ends with takes the parenthesis after, one's parenthesis the name before,
+        // and one's open call the code after, however the others close it.
+        {"endsOtherwise.shader",
+         chain("\n", copies + "#ifdef A\n#define X F\n#else\n#define X 1\n#endif\nfloat f() { return X(M12); }")},
+        {"startsOtherwise.shader",
+         chain("\n", copies + "#define G(x) x\n#ifdef A\n#define X z\n#else\n#define X (M12)\n"
+                              "#endif\nfloat f() { return G(F X); }")},
+        {"closesOtherwise.shader",
+         chain("\n", copies + "#ifdef A\n#define X F(\n#else\n#define X )\n#endif\nfloat f() { return X M12); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
