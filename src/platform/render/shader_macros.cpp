@@ -477,32 +477,58 @@ private:
         return true;
     }
 
-    /// How far what a definition makes reaches past it, by its parentheses and commas: 0 where it closes more than
-    /// it opens or splits the arguments of a call around it, 3 where it leaves a parenthesis open, and otherwise 1
-    /// where it starts with one, 2 where not.
-    static int ReachOf(const std::vector<Pending>& output) {
-        int depth = 0;
-        bool closes = false;
-        for (const Pending& token : output) {
-            depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
-            closes = closes || depth < 0 || (depth == 0 && token.text == ",");
+    /// Follows the parentheses of what a definition makes, from where it starts.
+    struct Nesting {
+        int depth = 0, lowest = 0;
+        /// Whether the token closes or splits what lies around what the definition makes.
+        bool ReachesOut(const Pending& token) const {
+            return depth == lowest && (token.text == ")" || token.text == ",");
         }
-        if (closes) return 0;
-        if (depth > 0) return 3;
+        void Take(const Pending& token) {
+            depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+            lowest = std::min(lowest, depth);
+        }
+        bool LeavesOpen() const { return depth > lowest; }
+    };
+
+    /// How far what a definition makes reaches past it, by its parentheses and commas: 3 where it leaves a
+    /// parenthesis open, 0 where it closes or splits what lies around it, and otherwise 1 where it starts with a
+    /// parenthesis, 2 where not.
+    static int ReachOf(const std::vector<Pending>& output) {
+        Nesting nesting;
+        bool reachesOut = false;
+        for (const Pending& token : output) {
+            reachesOut = reachesOut || nesting.ReachesOut(token);
+            nesting.Take(token);
+        }
+        if (nesting.LeavesOpen()) return 3;
+        if (reachesOut) return 0;
         return output.front().text == "(" ? 1 : 2;
     }
 
     /// What the definitions of a name make, one after the other, where a driver reads only one of them, between the
     /// code before it and that after it: first those that close or split what lies around them, then one that a name
-    /// before may call, and last those that open a call, which takes the code after. The name that the last ends with
-    /// may be that which any ends with, called by a parenthesis after them.
+    /// before may call, and last those that open a call, which takes the code after, so that what those after it
+    /// close or split around them is left out. The name that the last ends with may be that which any ends with,
+    /// called by a parenthesis after them.
     std::vector<Pending> Joined(std::vector<std::pair<int, std::vector<Pending>>> outputs) {
         std::ranges::stable_sort(outputs, {}, &std::pair<int, std::vector<Pending>>::first);
-        std::vector<Pending> joined;
-        for (const auto& [reach, output] : outputs) joined.insert(joined.end(), output.begin(), output.end());
+        std::vector<Pending> ends;
         for (const auto& [reach, output] : outputs) {
-            if (outputs.size() > 1 && IsName(output.back().text)) Alternate(joined.back(), output.back());
+            if (outputs.size() > 1 && IsName(output.back().text)) ends.push_back(output.back());
         }
+        std::vector<Pending> joined;
+        bool opened = false;
+        for (auto& [reach, output] : outputs) {
+            Nesting nesting;
+            for (Pending& token : output) {
+                if (opened && nesting.ReachesOut(token)) continue;
+                nesting.Take(token);
+                joined.push_back(std::move(token));
+            }
+            opened = opened || nesting.LeavesOpen();
+        }
+        for (const Pending& end : ends) Alternate(joined.back(), end);
         return joined;
     }
 

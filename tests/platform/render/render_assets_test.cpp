@@ -486,6 +486,9 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
                               "#endif\nfloat f() { return G(F X); }")},
         {"closesOtherwise.shader",
          chain("\n", copies + "#ifdef A\n#define X F(\n#else\n#define X )\n#endif\nfloat f() { return X M12); }")},
+        {"reopensOtherwise.shader",
+         chain("\n", copies + "#define G(x) x\n#ifdef A\n#define X ) F(\n#else\n#define X ) G(\n"
+                              "#endif\nfloat f() { return (z X M12)); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
