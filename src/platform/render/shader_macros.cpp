@@ -295,11 +295,15 @@ public:
     }
     /// All that waits for the code after a directive, as it waits.
     const std::vector<Pending>& Waiting() const { return stack_; }
+    /// Takes all that waits for the code after a directive away, for a driver that reads other code next.
+    std::vector<Pending> Withdraw() { return std::exchange(stack_, {}); }
     /// Lets a call that waited before be read again before what waits now, for a driver that skips the code that has
     /// closed it since: the code after the directive goes on with its arguments. What waits, which a driver that takes
     /// that code reads next, is read among them: a name that waits alone takes its parenthesis from the code after,
-    /// and would take none with the call between them.
+    /// and would take none with the call between them. Where that code has left a call open, that one takes the code
+    /// after as well, for the driver that takes it: the call that waited is called with its arguments.
     void Reopen(const std::vector<Pending>& call) {
+        if (OpenCall()) return Alternate(stack_.back(), call.back());
         Count(steps_, call.size());
         stack_.insert(stack_.end(), call.begin(), call.end());
     }
@@ -684,11 +688,31 @@ class SkippedBranches {
 public:
     /// After the code before the directive has been expanded; `depth` is that of the lines after it.
     void Cross(Expansion& expansion, std::string_view directive, int depth) {
+        CrossWithSiblings(expansion, directive);
         CrossWithName(expansion, directive, depth);
         CrossWithCall(expansion, directive, depth);
     }
 
 private:
+    struct Conditional {
+        std::optional<Pending> before;               ///< The call that waited as it began.
+        std::vector<std::vector<Pending>> leftOpen;  ///< The calls that its branches opened and left open.
+    };
+
+    /// A call that a branch opens and leaves open goes on after the conditional, as a driver that takes the branch
+    /// reads it, and not into the branches after it, which that driver skips.
+    void CrossWithSiblings(Expansion& expansion, std::string_view directive) {
+        if (ConditionalsOpened(directive) > 0) return conditionals_.push_back({expansion.OpenCall(), {}});
+        if (conditionals_.empty()) return;
+        Conditional& conditional = conditionals_.back();
+        const std::optional<Pending> open = expansion.OpenCall();
+        if (open && !(conditional.before && expansion.StillOpen(*conditional.before)))
+            conditional.leftOpen.push_back(expansion.Withdraw());
+        if (directive != "endif") return;
+        for (const std::vector<Pending>& call : conditional.leftOpen) expansion.Reopen(call);
+        conditionals_.pop_back();
+    }
+
     struct Dangling {
         Pending name;
         int depth;                    ///< Of the lines within the conditional whose branches may be skipped.
@@ -734,6 +758,7 @@ private:
 
     std::optional<Dangling> dangling_;
     std::optional<OpenCall> open_;
+    std::vector<Conditional> conditionals_;  ///< Those that the lines are in, the innermost last.
 };
 
 /// The directives that begin, change or end a branch of a conditional.

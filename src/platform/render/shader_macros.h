@@ -20,7 +20,8 @@ constexpr std::size_t kMostMacroTokens = 1 << 18;
 /// apart from the code, and passes over the branches that it skips, takes it; where a skipped branch may hold another
 /// name before the parenthesis, the call is counted as one of either. A name that a call's arguments hold before a
 /// conditional is counted as called by a parenthesis after its branches alike, a call that a branch closes as going on
-/// with the code after the branch, where a driver may skip it, and the tokens after a comma in a branch that the call's
+/// with the code after the branch, where a driver may skip it, a call that a branch leaves open as going on after the
+/// conditional and not into the branches after it, and the tokens after a comma in a branch that the call's
 /// parenthesis is not in as the argument before it as well. An argument that the body leaves out or pastes is expanded
 /// by itself too, as code, as a driver reads it that skips the branch that opened the call or one of its parentheses.
 void CheckMacroExpansion(std::string_view code);

@@ -457,6 +457,14 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"inner.shader",
          chain("\n", copies + "#define H(x) x\nfloat f() { return H\n#if A\nF\n#if 0\nz\n#endif\n#endif\n(M12); }")},
         {"taken.shader", chain("\n", copies + "float f() { return 0.0\n#ifdef A\n+ F\n#else\nz\n#endif\n(M12); }")},
+        // A call that a branch opens and leaves open takes the code after the conditional, also where a call from
+        // before it, which the branch closed, goes on there, and not the code of the branches after it, which a driver
+        // that takes the branch skips.
+        {"leftOpenInBranch.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return G(\n#ifdef A\nz) + F(\n"
+                                                         "#endif\n#ifdef B\n)\n#endif\nM12); }")},
+        {"leftOpenBeforeElse.shader",
+         chain("\n", copies + "#define G(x) x\nfloat f() { return G(\n#ifdef A\nz) + F(\n#else\nz) + G(\n"
+                              "#endif\n#ifdef B\n)\n#endif\nM12); }")},
         // A driver that skips the branch that opens a call, or one of its parentheses, reads its arguments as code,
         // also those that the macro leaves out, has no parameter for or pastes.
         {"openedInBranch.shader",
