@@ -91,6 +91,8 @@ struct Macro {
     /// For each token of the body, the place of the parameter that it names, or kNoParameter: found once as the macro
     /// is defined, since looking for each token among thousands of parameters at each call takes time in their square.
     std::vector<std::size_t> parameterOf;
+    /// For each parameter, whether the body reads its argument as code: somewhere other than beside a `##`.
+    std::vector<bool> readsParameter;
 };
 
 /// The places of a call's arguments in the body of its macro.
@@ -114,6 +116,24 @@ using Branches = std::shared_ptr<const std::vector<std::size_t>>;
 bool LiesWithin(const Branches& inner, const Branches& outer) {
     if (!outer || outer->empty()) return true;
     return inner && inner->size() >= outer->size() && std::equal(outer->begin(), outer->end(), inner->begin());
+}
+
+/// Whether the body's tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. A
+/// body lies in the code, so marks side by side there are side by side in the code.
+bool IsPasteAt(std::span<const std::string_view> body, std::size_t at) {
+    return at + 1 < body.size() && body[at] == "#" && body[at + 1] == "#" && body[at].data() + 1 == body[at + 1].data();
+}
+
+/// For each of the macro's parameters, whether its body reads the argument as code: a `##` beside it pastes the
+/// argument as it came.
+std::vector<bool> ParametersRead(const Macro& macro, std::size_t parameters) {
+    std::vector<bool> read(parameters);
+    for (std::size_t at = 0; at < macro.body.size(); ++at) {
+        const std::size_t place = macro.parameterOf[at];
+        const bool pasted = IsPasteAt(macro.body, at + 1) || (at >= 2 && IsPasteAt(macro.body, at - 2));
+        if (place != kNoParameter && !pasted) read[place] = true;
+    }
+    return read;
 }
 
 /// A token waiting to be read, with the macros that made it, which it does not call again.
@@ -148,7 +168,8 @@ struct Call {
 /// Which branch of a conditional the driver takes is not known here, so a definition made in one is taken as made, and
 /// as made beside the definitions of its name that came before, and an undefinition in one as never made: a macro
 /// defined otherwise or undefined in a branch that the driver skips cannot hide the definition that it keeps. A name
-/// of several definitions makes what each of them would make, one after the other.
+/// of several definitions makes what each of them would make, one after the other, in an order in which each reaches
+/// the code around it as it would alone.
 ///
 /// A call whose arguments go on past a definition or an undefinition is read with the code after it, as the driver
 /// reads it: its arguments are expanded by the definitions made in them, and the directives made in them count as
@@ -174,6 +195,7 @@ public:
         macro.body.assign(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(bodyStart, tokens.size())),
                           tokens.end());
         macro.parameterOf = ParametersOf(macro.body, parameters);
+        macro.readsParameter = ParametersRead(macro, parameters.size());
         std::vector<Macro>& definitions = macros_[tokens[0]];
         if (!inConditional) definitions.clear();
         definitions.push_back(std::move(macro));
@@ -192,31 +214,54 @@ public:
             pending.push_back({.text = *token, .makers = none, .branches = branches_});
         pending.insert(pending.end(), stack_.begin(), stack_.end());
         stack_ = std::move(pending);
-        while (!stack_.empty()) {
-            const Pending token = Take();
-            const std::vector<Candidate> candidates = CandidatesOf(token);
-            if (candidates.empty()) {
-                Count(made_);
-                continue;
-            }
-            if (!AnyApplies(candidates)) {
-                if (more && stack_.empty()) {
-                    stack_.push_back(token);
-                    return;
-                }
-                if (const std::optional<bool> waits = ExpandNext(more)) {
-                    stack_.push_back(token);
-                    if (*waits) return;
-                    continue;
-                }
-                Count(made_);
-                continue;
-            }
-            if (!Replace(candidates, more)) {
-                stack_.push_back(token);
-                return;
-            }
+        for (;;) {
+            StartApart();
+            if (stack_.empty() && !EndApart()) return;
+            // An argument read apart is whole: only the code itself waits for more.
+            if (!stack_.empty() && !ReadNext(more && suspended_.empty())) return;
         }
+    }
+
+    /// Reads the next token, and what it makes in its place. False where it waits for `more` code, put back.
+    bool ReadNext(bool more) {
+        const Pending token = Take();
+        const std::vector<Candidate> candidates = CandidatesOf(token);
+        if (candidates.empty()) {
+            Count(made_);
+            return true;
+        }
+        if (!AnyApplies(candidates)) {
+            if (more && stack_.empty()) {
+                stack_.push_back(token);
+                return false;
+            }
+            if (const std::optional<bool> waits = ExpandNext(more)) {
+                stack_.push_back(token);
+                return !*waits;
+            }
+            Count(made_);
+            return true;
+        }
+        if (!Replace(candidates, more)) {
+            stack_.push_back(token);
+            return false;
+        }
+        return true;
+    }
+
+    /// Starts to read an argument apart where one waits, the code that was being read waiting until it is done.
+    void StartApart() {
+        if (apart_.empty()) return;
+        suspended_.push_back(std::exchange(stack_, {apart_.back().rbegin(), apart_.back().rend()}));
+        apart_.pop_back();
+    }
+
+    /// Goes on with the code that waited for an argument read apart; false where none waits.
+    bool EndApart() {
+        if (suspended_.empty()) return false;
+        stack_ = std::move(suspended_.back());
+        suspended_.pop_back();
+        return true;
     }
 
     /// The code that is expanded from here on lies in these branches.
@@ -250,11 +295,15 @@ public:
     }
     /// All that waits for the code after a directive, as it waits.
     const std::vector<Pending>& Waiting() const { return stack_; }
+    /// Takes all that waits for the code after a directive away, for a driver that reads other code next.
+    std::vector<Pending> Withdraw() { return std::exchange(stack_, {}); }
     /// Lets a call that waited before be read again before what waits now, for a driver that skips the code that has
     /// closed it since: the code after the directive goes on with its arguments. What waits, which a driver that takes
     /// that code reads next, is read among them: a name that waits alone takes its parenthesis from the code after,
-    /// and would take none with the call between them.
+    /// and would take none with the call between them. Where that code has left a call open, that one takes the code
+    /// after as well, for the driver that takes it: the call that waited is called with its arguments.
     void Reopen(const std::vector<Pending>& call) {
+        if (OpenCall()) return Alternate(stack_.back(), call.back());
         Count(steps_, call.size());
         stack_.insert(stack_.end(), call.begin(), call.end());
     }
@@ -399,12 +448,13 @@ private:
     /// back, where the call is open and `more` code follows.
     bool Replace(const std::vector<Candidate>& candidates, bool more) {
         const bool called = CallFollows() && AnyTakesArguments(candidates);
-        const Call call = called ? TakeCall() : Call();
+        Call call = called ? TakeCall() : Call();
         if (called && !call.closed && more) {
             stack_.insert(stack_.end(), call.tokens.rbegin(), call.tokens.rend());
             return false;
         }
-        std::vector<Pending> replacement;
+        std::vector<std::pair<int, std::vector<Pending>>> outputs;  ///< Each by its reach.
+        std::size_t made = 0;
         for (const Candidate& candidate : candidates) {
             // Copying the names of the macros that made the token is a step for each of them, so that a chain of
             // thousands of macros, each naming the next, cannot take time in the square of their number unseen.
@@ -415,17 +465,89 @@ private:
             for (const Macro& macro : *candidate.definitions) {
                 Count(steps_);
                 if (macro.takesArguments && !called) continue;
-                std::vector<Pending> made =
+                std::vector<Pending> output =
                     Substituted(macro, painted ? *painted : call.arguments,
-                                {.makers = makers, .branches = candidate.name->branches}, replacement.size());
-                Paste(made);
-                if (!macro.takesArguments) made.insert(made.end(), call.tokens.begin(), call.tokens.end());
-                replacement.insert(replacement.end(), made.begin(), made.end());
-                if (replacement.size() + stack_.size() > kMostMacroTokens) Refuse();
+                                {.makers = makers, .branches = candidate.name->branches}, made);
+                Paste(output);
+                if (!macro.takesArguments) output.insert(output.end(), call.tokens.begin(), call.tokens.end());
+                made += output.size();
+                if (made + stack_.size() > kMostMacroTokens) Refuse();
+                if (!output.empty()) outputs.emplace_back(ReachOf(output), std::move(output));
             }
         }
+        const std::vector<Pending> replacement = Joined(std::move(outputs));
         stack_.insert(stack_.end(), replacement.rbegin(), replacement.rend());
+        ReadUnreadApart(candidates, call.arguments);
         return true;
+    }
+
+    /// Follows the parentheses of what a definition makes, from where it starts.
+    struct Nesting {
+        int depth = 0, lowest = 0;
+        /// Whether the token closes or splits what lies around what the definition makes.
+        bool ReachesOut(const Pending& token) const {
+            return depth == lowest && (token.text == ")" || token.text == ",");
+        }
+        void Take(const Pending& token) {
+            depth += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+            lowest = std::min(lowest, depth);
+        }
+        bool LeavesOpen() const { return depth > lowest; }
+    };
+
+    /// How far what a definition makes reaches past it, by its parentheses and commas: 3 where it leaves a
+    /// parenthesis open, 0 where it closes or splits what lies around it, and otherwise 1 where it starts with a
+    /// parenthesis, 2 where not.
+    static int ReachOf(const std::vector<Pending>& output) {
+        Nesting nesting;
+        bool reachesOut = false;
+        for (const Pending& token : output) {
+            reachesOut = reachesOut || nesting.ReachesOut(token);
+            nesting.Take(token);
+        }
+        if (nesting.LeavesOpen()) return 3;
+        if (reachesOut) return 0;
+        return output.front().text == "(" ? 1 : 2;
+    }
+
+    /// What the definitions of a name make, one after the other, where a driver reads only one of them, between the
+    /// code before it and that after it: first those that close or split what lies around them, then one that a name
+    /// before may call, and last those that open a call, which takes the code after, so that what those after it
+    /// close or split around them is left out. The name that the last ends with may be that which any ends with,
+    /// called by a parenthesis after them.
+    std::vector<Pending> Joined(std::vector<std::pair<int, std::vector<Pending>>> outputs) {
+        std::ranges::stable_sort(outputs, {}, &std::pair<int, std::vector<Pending>>::first);
+        std::vector<Pending> ends;
+        for (const auto& [reach, output] : outputs) {
+            if (outputs.size() > 1 && IsName(output.back().text)) ends.push_back(output.back());
+        }
+        std::vector<Pending> joined;
+        bool opened = false;
+        for (auto& [reach, output] : outputs) {
+            Nesting nesting;
+            for (Pending& token : output) {
+                if (opened && nesting.ReachesOut(token)) continue;
+                nesting.Take(token);
+                joined.push_back(std::move(token));
+            }
+            opened = opened || nesting.LeavesOpen();
+        }
+        for (const Pending& end : ends) Alternate(joined.back(), end);
+        return joined;
+    }
+
+    /// Lets each argument that no body reads as code be read by itself, as a driver reads it where it skips the branch
+    /// that opened the call, or one of its parentheses: the tokens are code to it, whatever the body makes of them.
+    void ReadUnreadApart(const std::vector<Candidate>& candidates, std::vector<std::vector<Pending>>& arguments) {
+        for (std::size_t place = 0; place < arguments.size(); ++place) {
+            const auto reads = [place](const Macro& macro) {
+                return place < macro.readsParameter.size() && macro.readsParameter[place];
+            };
+            const bool read = std::ranges::any_of(candidates, [&](const Candidate& candidate) {
+                return std::ranges::any_of(*candidate.definitions, reads);
+            });
+            if (!read && !arguments[place].empty()) apart_.push_back(std::move(arguments[place]));
+        }
     }
 
     /// Whether the name calls a macro where a parenthesis follows it.
@@ -497,13 +619,6 @@ private:
         return made;
     }
 
-    /// Whether the body's tokens at `at` are `##`: two marks with nothing between them, as two apart are two tokens. A
-    /// body lies in the code, so marks side by side there are side by side in the code.
-    static bool IsPasteAt(std::span<const std::string_view> body, std::size_t at) {
-        return at + 1 < body.size() && body[at] == "#" && body[at + 1] == "#" &&
-               body[at].data() + 1 == body[at + 1].data();
-    }
-
     /// Joins the tokens on either side of each `##` of the macro's body into one, which is read again as any other: a
     /// macro may name another by pasting its name together. Marks that an argument brings are two tokens, as the
     /// driver takes them. An empty argument is pasted as nothing, so that the tokens beside it stay apart, and is
@@ -530,7 +645,9 @@ private:
 
     std::deque<std::string> pastes_;  ///< The texts of pasted tokens, which stay where they are as more are made.
     std::map<std::string_view, std::vector<Macro>, std::less<>> macros_;
-    std::vector<Pending> stack_;  ///< What is to be read, the next last.
+    std::vector<Pending> stack_;               ///< What is to be read, the next last.
+    std::vector<std::vector<Pending>> apart_;  ///< Arguments to be read by themselves, in their order, the next last.
+    std::vector<std::vector<Pending>> suspended_;  ///< What was being read before each argument read apart.
     Branches branches_;
     std::size_t made_ = 0;
     std::size_t steps_ = 0;
@@ -571,11 +688,31 @@ class SkippedBranches {
 public:
     /// After the code before the directive has been expanded; `depth` is that of the lines after it.
     void Cross(Expansion& expansion, std::string_view directive, int depth) {
+        CrossWithSiblings(expansion, directive);
         CrossWithName(expansion, directive, depth);
         CrossWithCall(expansion, directive, depth);
     }
 
 private:
+    struct Conditional {
+        std::optional<Pending> before;               ///< The call that waited as it began.
+        std::vector<std::vector<Pending>> leftOpen;  ///< The calls that its branches opened and left open.
+    };
+
+    /// A call that a branch opens and leaves open goes on after the conditional, as a driver that takes the branch
+    /// reads it, and not into the branches after it, which that driver skips.
+    void CrossWithSiblings(Expansion& expansion, std::string_view directive) {
+        if (ConditionalsOpened(directive) > 0) return conditionals_.push_back({expansion.OpenCall(), {}});
+        if (conditionals_.empty()) return;
+        Conditional& conditional = conditionals_.back();
+        const std::optional<Pending> open = expansion.OpenCall();
+        if (open && !(conditional.before && expansion.StillOpen(*conditional.before)))
+            conditional.leftOpen.push_back(expansion.Withdraw());
+        if (directive != "endif") return;
+        for (const std::vector<Pending>& call : conditional.leftOpen) expansion.Reopen(call);
+        conditionals_.pop_back();
+    }
+
     struct Dangling {
         Pending name;
         int depth;                    ///< Of the lines within the conditional whose branches may be skipped.
@@ -621,6 +758,7 @@ private:
 
     std::optional<Dangling> dangling_;
     std::optional<OpenCall> open_;
+    std::vector<Conditional> conditionals_;  ///< Those that the lines are in, the innermost last.
 };
 
 /// The directives that begin, change or end a branch of a conditional.

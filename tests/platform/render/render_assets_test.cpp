@@ -457,6 +457,24 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
         {"inner.shader",
          chain("\n", copies + "#define H(x) x\nfloat f() { return H\n#if A\nF\n#if 0\nz\n#endif\n#endif\n(M12); }")},
         {"taken.shader", chain("\n", copies + "float f() { return 0.0\n#ifdef A\n+ F\n#else\nz\n#endif\n(M12); }")},
+        // A call that a branch opens and leaves open takes the code after the conditional, also where a call from
+        // before it, which the branch closed, goes on there, and not the code of the branches after it, which a driver
+        // that takes the branch skips.
+        {"leftOpenInBranch.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return G(\n#ifdef A\nz) + F(\n"
+                                                         "#endif\n#ifdef B\n)\n#endif\nM12); }")},
+        {"leftOpenBeforeElse.shader",
+         chain("\n", copies + "#define G(x) x\nfloat f() { return G(\n#ifdef A\nz) + F(\n#else\nz) + G(\n"
+                              "#endif\n#ifdef B\n)\n#endif\nM12); }")},
+        // A driver that skips the branch that opens a call, or one of its parentheses, reads its arguments as code,
+        // also those that the macro leaves out, has no parameter for or pastes.
+        {"openedInBranch.shader",
+         chain("\n", copies + "#define D(a)\nfloat f() { return 0.0\n#ifdef A\n+ D(\n#endif\nF(M12)); }")},
+        {"parenthesisInBranch.shader",
+         chain("\n", copies + "#define D(a)\nfloat f() { return D(z\n#ifdef A\n+ (\n#endif\n) F(M12)); }")},
+        {"surplusArgument.shader",
+         chain("\n", copies + "#define D(a)\nfloat f() { return 0.0\n#ifdef A\n+ D(z,\n#endif\nF(M12)); }")},
+        {"pastedArgument.shader",
+         chain("\n", copies + "#define D(a) z##a\nfloat f() { return 0.0\n#ifdef A\n+ D(\n#endif\nF(M12)); }")},
         // A call's arguments are expanded before its body reads them again, where a parenthesis that a macro in them
         // makes calls the name before it.
         {"expandedArgument.shader", chain("\n", copies + "#define G(x) x\nfloat f() { return G(F M12); }")},
@@ -466,6 +484,19 @@ TEST_F(RenderAssetsTest, ABadFileIsALoggedErrorThatNamesIt) {
          chain("\n",
                "#define K(a, b) b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b b\n"
                "float f() { return K(, z K M12); }")},
+        // A name defined in each branch is one of its definitions alone to a driver, between the code before it and
+        // that after it: the name that one ends with takes the parenthesis after, one's parenthesis the name before,
+        // and one's open call the code after, however the others close it.
+        {"endsOtherwise.shader",
+         chain("\n", copies + "#ifdef A\n#define X F\n#else\n#define X 1\n#endif\nfloat f() { return X(M12); }")},
+        {"startsOtherwise.shader",
+         chain("\n", copies + "#define G(x) x\n#ifdef A\n#define X z\n#else\n#define X (M12)\n"
+                              "#endif\nfloat f() { return G(F X); }")},
+        {"closesOtherwise.shader",
+         chain("\n", copies + "#ifdef A\n#define X F(\n#else\n#define X )\n#endif\nfloat f() { return X M12); }")},
+        {"reopensOtherwise.shader",
+         chain("\n", copies + "#define G(x) x\n#ifdef A\n#define X ) F(\n#else\n#define X ) G(\n"
+                              "#endif\nfloat f() { return (z X M12)); }")},
         {"object.shader", doubling("1.0", "(M{1} + M{1})", "M40")},
         // Two marks apart are two tokens, not the operator that pastes.
         {"apart.shader", doubling("1.0", "M{1} # # M{1}", "M40")},
