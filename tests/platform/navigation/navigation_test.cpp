@@ -488,7 +488,8 @@ TEST_F(NavigationTest, ANearestNodeAsNearInALaterGraphLosesToTheEarlierOne) {
 }
 
 // A nearest-node query of a point graph looks at the nodes near the point, through the index of their places, rather
-// than at all of them: with two in each path request, a graph of 8,000 nodes cost each request the whole graph.
+// than at all of them: with two in each path request, a graph of 8,000 nodes cost each request the whole graph, and
+// sixteen times the nodes took fourteen times as long.
 TEST_F(NavigationTest, ANearestPointNodeQueryCostsWhatLiesNearThePoint) {
     const auto secondsToQuery = [&](int count) {
         SceneObject& board = Board(count, 1.5f);
@@ -503,8 +504,8 @@ TEST_F(NavigationTest, ANearestPointNodeQueryCostsWhatLiesNearThePoint) {
         DestroyImmediate(&board);
         return took;
     };
-    const double few = std::min(secondsToQuery(1000), secondsToQuery(1000));
-    EXPECT_LT(std::min(secondsToQuery(8000), secondsToQuery(8000)), 3 * few);
+    const double few = std::min(secondsToQuery(500), secondsToQuery(500));
+    EXPECT_LT(std::min(secondsToQuery(8000), secondsToQuery(8000)), 4 * few);
 }
 
 // Smoothing cuts a path into 65,536 pieces at most, however short the pieces that it is asked for: each segment had up
