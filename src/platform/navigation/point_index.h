@@ -25,9 +25,10 @@ public:
     /// The indices of the nodes whose positions, as they were indexed, the box contains, in ascending order.
     std::vector<int> NodesIn(const Bounds& box) const;
 
-    /// Of the nodes that `admits` and whose distance from `point`, taken as `Distance` takes it, is below `reach`,
-    /// the nearest, and the lowest in index of those as near as it: the node that a look at each in turn would keep.
-    /// Only the halves that could hold a node as near as the best so far are looked into.
+    /// Of the nodes that `admits` and whose distance from `point`, taken as `Distance` takes it from their positions
+    /// as they were indexed, is below `reach`, the nearest, and the lowest in index of those as near as it: the node
+    /// that a look at each in turn would keep. Only the halves that could hold a node as near as the best so far are
+    /// looked into.
     std::optional<Nearest> NearestTo(Vector3 point, float reach, const std::function<bool(int)>& admits) const;
 
 private:
