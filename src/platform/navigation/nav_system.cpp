@@ -25,15 +25,20 @@ struct ActiveSystem {
     Handle<NavSystem> system;
 };
 
-/// Keeps the best of the nodes that it is shown.
+/// Keeps the best of the nodes that it is shown: the nearest below its reach, and of those as near, the first in the
+/// order of the graphs and then of the nodes.
 class NearestSearch {
 public:
     NearestSearch(Vector3 point, const NodeFilter& filter, float reach)
         : point_(point), filter_(filter), reach_(reach) {}
 
-    void Search(const std::shared_ptr<NavMap>& map) {
+    /// `index` is that of a point graph's map.
+    void Search(const std::shared_ptr<NavMap>& map, const std::optional<PointIndex>& index) {
         if (map->grid) return SearchRings(map);
-        for (int index = 0; index < std::ssize(map->nodes); ++index) Consider(map, index);
+        const auto nearest = index->NearestTo(point_, reach_, [&](int node) { return Admits(map->nodes[node]); });
+        if (!nearest) return;
+        reach_ = nearest->distance;
+        best_.emplace(map, nearest->node);
     }
 
     std::optional<NearestNode> Result() const {
@@ -42,12 +47,14 @@ public:
     }
 
 private:
+    bool Admits(const NavMap::Node& node) const {
+        return (!filter_.walkableOnly || node.walkable) &&
+               (filter_.area == NodeFilter::kAnyArea || node.area == filter_.area);
+    }
+
     void Consider(const std::shared_ptr<NavMap>& map, int index) {
-        const NavMap::Node& node = map->nodes[index];
-        if ((filter_.walkableOnly && !node.walkable) ||
-            (filter_.area != NodeFilter::kAnyArea && node.area != filter_.area))
-            return;
-        const float distance = Distance(node.position, point_);
+        if (!Admits(map->nodes[index])) return;
+        const float distance = Distance(map->nodes[index].position, point_);
         if (!(distance < reach_)) return;
         reach_ = distance;
         best_.emplace(map, index);
@@ -206,7 +213,7 @@ std::optional<std::vector<NavNode>> NavSystem::PointGraphNodes() {
 std::optional<NearestNode> NavSystem::GetNearest(Vector3 point, const NodeFilter& filter) {
     NearestSearch search(point, filter, fullNearestSearch ? Math::kInfinity : maxNearestDistance);
     for (int graph = 0; const Scanned& scanned : Maps()) {
-        if (filter.graphMask >> graph++ & 1) search.Search(scanned.map);
+        if (filter.graphMask >> graph++ & 1) search.Search(scanned.map, scanned.index);
     }
     return search.Result();
 }

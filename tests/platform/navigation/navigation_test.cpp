@@ -1,3 +1,6 @@
+#include <functional>
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json.h"
@@ -382,6 +385,127 @@ TEST_F(NavigationTest, APointGraphUpdateReachesTheNodesInItsBoxAlone) {
     RunFrames(1);
     EXPECT_EQ(moved->applied.size(), 29);  // the heap that was at (3, 0, 3)
     DestroyImmediate(&board);
+}
+
+/// The node that a look at each node of the first point graph in turn keeps: the nearest of those the filter admits
+/// below the system's reach, the first of those as near.
+std::optional<int> NearestByLookingAtEach(NavSystem& system, Vector3 point, const NodeFilter& filter) {
+    float reach = system.fullNearestSearch ? Math::kInfinity : system.maxNearestDistance;
+    std::optional<int> best;
+    const std::vector<NavNode> nodes = *system.PointGraphNodes();
+    for (const NavNode& node : nodes) {
+        const NavMap::Node& data = node.Data();
+        if ((filter.walkableOnly && !data.walkable) ||
+            (filter.area != NodeFilter::kAnyArea && data.area != filter.area))
+            continue;
+        const float distance = Distance(data.position, point);
+        if (distance < reach) reach = distance, best = node.Index();
+    }
+    return best;
+}
+
+// A nearest-node query of a point graph finds the node that a look at every node finds, through the index of their
+// places: among random nodes on whole coordinates, whose distances often tie; in heaps at one point; on a line; among
+// nodes beyond any number, at none, and so far off that their distance is; around points where the nodes are not
+// walkable; under every filter and reach, from points on nodes, between them, beyond any number and at none.
+TEST_F(NavigationTest, ANearestPointNodeIsTheOneThatALookAtEveryNodeFinds) {
+    constexpr float kInfinity = Math::kInfinity;
+    const float nan = std::nanf("");
+    std::mt19937 random(7);
+    const auto whole = [&](int below) { return float(std::uniform_int_distribution(0, below - 1)(random)); };
+    const Vector3 odd[] = {
+        {kInfinity, 0, 1}, {-kInfinity, kInfinity, 0}, {nan, 0, 0}, {1e30f, -1e30f, 2}, {1e20f, 0, 0}};
+    const std::function<Vector3(int)> layouts[] = {
+        [&](int) {
+            return Vector3{whole(12), whole(3), whole(12)};
+        },
+        [&](int i) {
+            return Vector3{float(i % 4), 0, float(i % 4)};
+        },
+        [&](int i) {
+            return Vector3{float(i % 37) / 2, 1, 3};
+        },
+        [&](int i) {
+            return i % 3 == 0 ? odd[i / 3 % 5] : Vector3{whole(10) / 4, 0, whole(10) / 4};
+        },
+    };
+    for (int layout = 0; layout < std::ssize(layouts); ++layout) {
+        SceneObject& board = Board(400, 1.1f);
+        const std::vector<Transform*> points = SceneObject::Find("Points")->GetTransform().Children();
+        for (int i = 0; i < std::ssize(points); ++i) points[i]->SetLocalPosition(layouts[layout](i));
+        NavSystem& system = *board.GetComponent<NavSystem>();
+        system.Scan();
+        Change(Bounds{{5, 0, 5}, {4, 4, 4}}, false);
+        Change(Bounds{{1, 0, 1}, {0.5f, 0.5f, 0.5f}}, false);
+        RunFrames(1);
+
+        std::vector<Vector3> from = {{5, 0, 5},   {1, 0, 1},   {0, 0, 0},         {3.5f, 0.5f, 2},    {9.25f, 1, 3},
+                                     {-40, 0, 7}, {nan, 0, 0}, {kInfinity, 0, 1}, {1e30f, -1e30f, 2}, {1e20f, 0, 0}};
+        for (int i = 0; i < 60; ++i) from.push_back({whole(50) / 4 - 0.5f, whole(9) / 4, whole(50) / 4 - 0.5f});
+        const int area = system.PointGraphNodes()->at(5).Data().area;
+        for (const float reach : {100.0f, 2.5f, 1.0f, 0.0f, -1.0f, nan, kInfinity}) {
+            for (const bool full : {false, true}) {
+                system.maxNearestDistance = reach;
+                system.fullNearestSearch = full;
+                for (const NodeFilter& filter :
+                     {NodeFilter{}, NodeFilter{.walkableOnly = false}, NodeFilter{.area = area}}) {
+                    for (size_t query = 0; query < from.size(); ++query) {
+                        const auto found = system.GetNearest(from[query], filter);
+                        EXPECT_EQ(found ? std::optional(found->node.Index()) : std::nullopt,
+                                  NearestByLookingAtEach(system, from[query], filter))
+                            << layout << " " << query << " " << reach << " " << full << " " << filter.area;
+                    }
+                }
+            }
+        }
+        DestroyImmediate(&board);
+    }
+}
+
+// A node of a later graph is kept only when it is nearer than the best of those before: one as near loses to it.
+TEST_F(NavigationTest, ANearestNodeAsNearInALaterGraphLosesToTheEarlierOne) {
+    const auto point = [](float x) {
+        return nlohmann::json{{"components", {{{"type", "Engine.Transform"}, {"localPosition", {x, 0, 0}}}}}};
+    };
+    const auto graph = [](const char* root) {
+        return nlohmann::json{{"type", "Engine.PointGraph"}, {"root", {{"object", root}}}, {"maxDistance", 0}};
+    };
+    const nlohmann::json two = {
+        {"components", {{{"type", "Engine.NavSystem"}, {"graphs", {graph("First"), graph("Second")}}}}},
+        {"children",
+         {{{"name", "First"}, {"children", {point(1), point(3)}}},
+          {{"name", "Second"}, {"children", {point(-1), point(2)}}}}}};
+    NavSystem& system = *Instantiate(ReadTemplate(two, {})).GetComponent<NavSystem>();
+    const std::shared_ptr<NavMap> first = system.PointGraphNodes()->front().Map();
+    const auto nearest = [&](Vector3 from, int mask) {
+        const NavNode node = system.GetNearest(from, {mask})->node;
+        return std::pair(node.Map() == first ? 1 : 2, node.Index());
+    };
+    EXPECT_EQ(nearest({0, 0, 0}, kAllGraphs), std::pair(1, 0));
+    EXPECT_EQ(nearest({2.25f, 0, 0}, kAllGraphs), std::pair(2, 1));
+    EXPECT_EQ(nearest({2.5f, 0, 0}, kAllGraphs), std::pair(1, 1));
+    EXPECT_EQ(nearest({0, 0, 0}, 2), std::pair(2, 0));
+}
+
+// A nearest-node query of a point graph looks at the nodes near the point, through the index of their places, rather
+// than at all of them: with two in each path request, a graph of 8,000 nodes cost each request the whole graph, and
+// sixteen times the nodes took fourteen times as long.
+TEST_F(NavigationTest, ANearestPointNodeQueryCostsWhatLiesNearThePoint) {
+    const auto secondsToQuery = [&](int count) {
+        SceneObject& board = Board(count, 1.5f);
+        NavSystem& system = *board.GetComponent<NavSystem>();
+        system.Scan();
+        const double start = Testing::ThreadSeconds();
+        for (int i = 0; i < 20'000; ++i) {
+            const Vector3 point{float(i * 37 % 1000) / 10, 0.5f, float(i * 53 % (count / 10)) / 10};
+            EXPECT_TRUE(system.GetNearest(point));
+        }
+        const double took = Testing::ThreadSeconds() - start;
+        DestroyImmediate(&board);
+        return took;
+    };
+    const double few = std::min(secondsToQuery(500), secondsToQuery(500));
+    EXPECT_LT(std::min(secondsToQuery(8000), secondsToQuery(8000)), 4 * few);
 }
 
 // Smoothing cuts a path into 65,536 pieces at most, however short the pieces that it is asked for: each segment had up
