@@ -1,5 +1,6 @@
 #include "content/update/installer.h"
 
+#include <algorithm>
 #include <ctime>
 #include <thread>
 
@@ -44,9 +45,9 @@ TEST(Installer, APassThatFindsManyDownloadsGoneTakesTimeInProportionToThem) {
         EXPECT_EQ(installer.ChangedDownloads().size(), count);
         return seconds;
     };
-    const double once = std::min(secondsFor(10'000), secondsFor(10'000));
-    const double fourTimes = std::min(secondsFor(40'000), secondsFor(40'000));
-    // Each file costs a failed open besides, which keeps the ratio of a walk below sixteen. The best of two runs of
+    const double once = std::min({secondsFor(10'000), secondsFor(10'000), secondsFor(10'000)});
+    const double fourTimes = std::min({secondsFor(40'000), secondsFor(40'000), secondsFor(40'000)});
+    // Each file costs a failed open besides, which keeps the ratio of a walk below sixteen. The best of three runs of
     // each size keeps a busy machine's pauses out of the ratio.
     EXPECT_LT(fourTimes, 6 * once) << once << " s for 10,000, " << fourTimes << " s for four times that";
 }
