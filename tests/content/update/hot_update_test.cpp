@@ -84,6 +84,25 @@ protected:
     /// The release is installed and nothing else is left.
     void ExpectInstalled(const Device& on) const { EXPECT_EQ(on.Files(), Installed()); }
 
+    /// Stores version 1.0.1, whose one file the release replaces, and gives the files that the cache then holds.
+    static std::map<std::string, std::string> StoreTheVersionBefore(const Device& on) {
+        Files::Write(on.Cache("version"), R"({"version":"1.0.1"})");
+        Files::Write(on.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
+        Files::Write(on.Cache("UI/Main.data"), "oldest");
+        return on.Files();
+    }
+
+    /// The cache's files but for the downloads and what a failed clean-up of the install folder left aside: the old
+    /// cache or the new one, byte for byte, whatever broke an update off.
+    static std::map<std::string, std::string> CacheOf(const Device& on) {
+        auto files = on.Files();
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("Temp/") ||
+                   file.first.starts_with(Framework::HotUpdate::HotUpdateDefs::kInstallFolder);
+        });
+        return files;
+    }
+
     /// Updates to `next` in one go, and gives the files that the cache then holds.
     std::map<std::string, std::string> FilesAfterUpdatingTo(const Release& next) {
         next.PublishOn(server);
@@ -963,18 +982,12 @@ TEST_F(HotUpdate, QuittingDuringTheInstallLosesNothing) {
     for (const int event : {10, 12, 16}) {
         SCOPED_TRACE(event);
         const Device fresh;
-        Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
-        Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
-        Files::Write(fresh.Cache("UI/Main.data"), "oldest");
-        const auto before = fresh.Files();
+        const auto before = StoreTheVersionBefore(fresh);
         {
             UpdatingClient client(fresh, server);
             client.Lua(fmt::format("start() waitUntil(function() return #calls[{}] > 0 end, 0.25)", event));
         }
-        auto files = fresh.Files();
-        std::erase_if(files, [](const auto& file) {
-            return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
-        });
+        const auto files = CacheOf(fresh);
         EXPECT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
         UpdatingClient client(fresh, server);
         EXPECT_EQ(client.Update(), 15);
@@ -989,10 +1002,7 @@ TEST_F(HotUpdate, ADeathAtAnyStepOfAnUpdateLosesNothing) {
     for (int n = 1; died; ++n) {
         SCOPED_TRACE(testing::Message() << "died at " << n);
         const Device used;
-        Files::Write(used.Cache("version"), R"({"version":"1.0.1"})");
-        Files::Write(used.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
-        Files::Write(used.Cache("UI/Main.data"), "oldest");
-        const auto before = used.Files();
+        const auto before = StoreTheVersionBefore(used);
         {
             UpdatingClient client(used, server);
             // The package is read, and the client started, before the update.
@@ -1008,10 +1018,7 @@ TEST_F(HotUpdate, ADeathAtAnyStepOfAnUpdateLosesNothing) {
         // The next start puts back what a switch that it cut off had moved, before it reads the records.
         UpdatingClient client(used, server);
         VersionMgr::Instance().LoadLocalVersionCode();
-        auto files = used.Files();
-        std::erase_if(files, [](const auto& file) {
-            return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
-        });
+        const auto files = CacheOf(used);
         ASSERT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
         ASSERT_EQ(client.Update(), 15);
         ExpectInstalled(used);
@@ -1025,19 +1032,13 @@ TEST_F(HotUpdate, ADiskThatFillsUpAtAnyPointOfAnUpdateLosesNothing) {
         const auto found = Testing::OnSmallVolume(kibibytes << 10, [&](const std::string& root) -> std::string {
             setenv("TMPDIR", root.c_str(), 1);
             const Device used;
-            Files::Write(used.Cache("version"), R"({"version":"1.0.1"})");
-            Files::Write(used.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
-            Files::Write(used.Cache("UI/Main.data"), "oldest");
-            const auto before = used.Files();
+            const auto before = StoreTheVersionBefore(used);
             {
                 UpdatingClient client(used, server);
                 UpdatingClient::ReportFreeSpace(std::int64_t{1} << 40);
                 client.Update();
             }
-            auto files = used.Files();
-            std::erase_if(files, [](const auto& file) {
-                return file.first.starts_with("Temp/") || file.first.starts_with(HotUpdateDefs::kInstallFolder);
-            });
+            const auto files = CacheOf(used);
             if (files != before && files != Installed()) return "left " + testing::PrintToString(files);
             const std::string options = "size=" + std::to_string(std::size_t{64} << 20) + ",nr_inodes=4096";
             if (mount("tmpfs", root.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) < 0)
@@ -1339,10 +1340,7 @@ TEST_P(HotUpdateWithFailingDisk, TheVersionIsTheOldOneOrTheNewOneWithEveryFile) 
     for (int n = 1, injected = 1; injected > 0 && !HasFailure(); ++n) {
         SCOPED_TRACE(fmt::format("operation {}", n));
         const Device fresh;
-        Files::Write(fresh.Cache("version"), R"({"version":"1.0.1"})");
-        Files::Write(fresh.Cache(kCacheList), R"({"version":"1.0.1","fileNames":["ui/main.data"]})");
-        Files::Write(fresh.Cache("UI/Main.data"), "oldest");
-        const auto before = fresh.Files();
+        const auto before = StoreTheVersionBefore(fresh);
         std::optional<UpdatingClient> client(std::in_place, fresh, server);
         auto& faults = Engine::Local<Engine::FileFaults>();
         faults.SetRule([n, isKill, count = 0, root = fresh.Cache()](std::string_view, const std::string& path) mutable {
@@ -1359,13 +1357,7 @@ TEST_P(HotUpdateWithFailingDisk, TheVersionIsTheOldOneOrTheNewOneWithEveryFile) 
             client.emplace(fresh, server);
             VersionMgr::Instance().LoadLocalVersionCode();
         }
-        // The whole cache, the downloads and what a failed clean-up of the install folder left aside, is the old one
-        // or the new one, byte for byte.
-        auto files = fresh.Files();
-        std::erase_if(files, [](const auto& file) {
-            return file.first.starts_with("Temp/") ||
-                   file.first.starts_with(Framework::HotUpdate::HotUpdateDefs::kInstallFolder);
-        });
+        const auto files = CacheOf(fresh);
         EXPECT_TRUE(files == before || files == Installed()) << testing::PrintToString(files);
         EXPECT_EQ(files == Installed(), fresh.StoredVersion() == "1.0.2");
         EXPECT_THAT(fresh.StoredVersion(), testing::AnyOf("1.0.2", event == 15 ? "1.0.2" : "1.0.1"));
