@@ -101,15 +101,17 @@ TEST_F(MathScriptTest, ScriptsParseAColourOrGetNil) {
     )lua");
 }
 
-// The span between two keys at opposite ends of the floats is no float: each time between them gave NaN.
-TEST_F(MathScriptTest, ACurveBetweenKeysFarApartStaysBetweenTheirValues) {
+// The span between two keys at opposite ends of the floats is no float: times between them gave NaN.
+TEST_F(MathScriptTest, CurvesAndGradientsBetweenKeysFarApartStayBetweenTheirValues) {
     Lua(R"lua(
-        local K = Engine.Keyframe
+        local K, red, blue = Engine.Keyframe, Engine.Color(1, 0, 0), Engine.Color(0, 0, 1)
+        local gradient = Engine.Gradient({Engine.ColorKey(-3e38, red), Engine.ColorKey(3e38, blue)})
         for _, keys in ipairs {{K(-3e38, 1), K(3e38, 5)}, {K(-3e38, 1, 0, 1e-38), K(3e38, 5, 1e-38, 0)}} do
             local curve = Engine.AnimationCurve.New(keys)
             for _, time in ipairs {-1e38, 0, 2e38} do
-                local value = curve:Evaluate(time)
+                local value, blend = curve:Evaluate(time), gradient:Evaluate(time)
                 assert(value >= 1 and value <= 5, time .. ": " .. value)
+                near(blend.r + blend.b, 1, 1e-6)
             end
         end
     )lua");
