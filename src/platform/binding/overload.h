@@ -146,11 +146,12 @@ concept TupleLike = requires {
     std::tuple_size<R>::value;
 };
 
-/// A record type whose copy is all of it, small enough to be handed back in DirectForm::Out.
+/// A record type whose copy is all of it, small enough to be handed back in DirectForm::Out. A record that may be
+/// missing, such as an optional one, is not: its bytes are not the record's.
 template <class R>
 concept DirectRecord = std::is_class_v<R> && !TupleLike<R> && std::is_trivially_copyable_v<R> &&
                        (sizeof(R) <= DirectForm::kMaxRecordSize) && (alignof(R) <= alignof(std::max_align_t)) &&
-                       Convert<R>::type.kind == Kind::Record;
+                       Convert<R>::type.kind == Kind::Record && Convert<R>::type.absence == TypeInfo::Absence::Never;
 
 template <DirectRecord R>
 struct DirectResults<R> {

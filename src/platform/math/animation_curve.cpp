@@ -8,12 +8,13 @@ namespace Engine {
 
 namespace {
 
+// In doubles: the span between keys far apart, and its product with a slope, need not be a float.
 float Hermite(const Keyframe& from, const Keyframe& to, float time) {
     if (!std::isfinite(from.outTangent) || !std::isfinite(to.inTangent)) return from.value;
-    const float span = to.time - from.time;
-    const float t = (time - from.time) / span, rest = 1 - t;
-    return from.value + (to.value - from.value) * t * t * (3 - 2 * t) +
-           span * t * rest * (from.outTangent * rest - to.inTangent * t);
+    const double span = double{to.time} - from.time;
+    const double t = (time - double{from.time}) / span, rest = 1 - t;
+    return static_cast<float>(from.value + (double{to.value} - from.value) * t * t * (3 - 2 * t) +
+                              span * t * rest * (from.outTangent * rest - to.inTangent * t));
 }
 
 }  // namespace

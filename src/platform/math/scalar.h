@@ -54,8 +54,9 @@ constexpr float LerpUnclamped(float from, float to, float t) {
 constexpr float Lerp(float from, float to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
+/// In doubles, because the span between values far apart need not be a float.
 constexpr float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
+    return from == to ? 0 : Clamp01(static_cast<float>((double{value} - from) / (double{to} - from)));
 }
 
 /// Equal but for rounding errors.

@@ -5,6 +5,7 @@
 #include "platform/math/gradient.h"
 #include "platform/math/matrix.h"
 #include "platform/math/random.h"
+#include "support/client_test.h"
 #include "support/thread_time.h"
 
 namespace Engine {
@@ -85,6 +86,35 @@ TEST(Math, GradientsBlendTheKeysAroundATime) {
     for (int point = 0; point < 16'384; ++point) sum += fine.Evaluate(point / 16'384.0f).a;
     EXPECT_EQ(sum, 16'384);
     EXPECT_LT(Testing::ThreadSeconds() - start, 0.5) << "seconds of processor time";
+}
+
+using MathScriptTest = Testing::ClientTest;
+
+// A colour that may be missing came back to scripts as a record of no class they know, so every parse failed.
+TEST_F(MathScriptTest, ScriptsParseAColourOrGetNil) {
+    Lua(R"lua(
+        equal(Engine.Color.Parse("#ff000080"), Engine.Color(1, 0, 0, 128 / 255))
+        equal(Engine.Color.Parse("Lime"), Engine.Color(0, 1, 0))
+        for _, bad in ipairs {"", "#", "#ff000", "#-fff", "#0x12", "lime ", string.rep("#", 100000)} do
+            equal(Engine.Color.Parse(bad), nil)
+        end
+    )lua");
+}
+
+// The span between two keys at opposite ends of the floats is no float: times between them gave NaN.
+TEST_F(MathScriptTest, CurvesAndGradientsBetweenKeysFarApartStayBetweenTheirValues) {
+    Lua(R"lua(
+        local K, red, blue = Engine.Keyframe, Engine.Color(1, 0, 0), Engine.Color(0, 0, 1)
+        local gradient = Engine.Gradient({Engine.ColorKey(-3e38, red), Engine.ColorKey(3e38, blue)})
+        for _, keys in ipairs {{K(-3e38, 1), K(3e38, 5)}, {K(-3e38, 1, 0, 1e-38), K(3e38, 5, 1e-38, 0)}} do
+            local curve = Engine.AnimationCurve.New(keys)
+            for _, time in ipairs {-1e38, 0, 2e38} do
+                local value, blend = curve:Evaluate(time), gradient:Evaluate(time)
+                assert(value >= 1 and value <= 5, time .. ": " .. value)
+                near(blend.r + blend.b, 1, 1e-6)
+            end
+        end
+    )lua");
 }
 
 TEST(Math, RandomRangesStayInBounds) {
