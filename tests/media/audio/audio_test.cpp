@@ -282,7 +282,7 @@ TEST_F(MusicTest, ASourceThatAScriptDestroysIsMadeAgain) {
 
 // Where a script destroys a source alone, its object is left, and takes the new one: it was left behind for good.
 TEST_F(MusicTest, ASourceThatAScriptDestroysAloneIsMadeAgainOnItsObject) {
-    SetGlobal("file", folder.Write("speech.wav", Wav(880, 0.2f)));
+    SetGlobal("file", folder.Write("speech.wav", Wav(880, 2)));
     Lua(R"lua(
         audio:PlayBgm("theme.wav")
         untilMusic()
@@ -300,7 +300,8 @@ TEST_F(MusicTest, ASourceThatAScriptDestroysAloneIsMadeAgainOnItsObject) {
         untilMusic()
         effect("hit.wav")
         outer:Play(file)
-        wait()
+        -- The track lowers the music once it has loaded and plays.
+        waitUntil(function() return audio.BgVolume < 0.5 end)
         hears{[660] = 0.1, [1000] = 1, [880] = 1}
         equal(root.transform.childCount, children)
     )lua");
